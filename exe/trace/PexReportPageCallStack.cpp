@@ -477,6 +477,12 @@ CPexReportPageCallStack::StackRow CPexReportPageCallStack::ReadEntry(const BYTE*
     return row;
 }
 
+int CPexReportPageCallStack::HeaderCount(const BYTE* header, int offset)
+{
+    const CString text = Field(header, offset, 3).Trim();
+    return text.SpanIncluding("0123456789") == text ? TextToInt(text) : 0;
+}
+
 void CPexReportPageCallStack::RetrieveCallStack()
 {
     if (m_pEventManager && m_pEventManager->IsRunning())
@@ -523,11 +529,9 @@ void CPexReportPageCallStack::RetrieveCallStack()
         finish(false);
         return;
     }
-    const CString countText = Field(text, 0, 3).Trim();
-    const CString longCountText = Field(text, 3, 3).Trim();
     const CString hostError = Field(text, 60, 50).Trim();
-    const int count = countText.SpanIncluding("0123456789") == countText ? TextToInt(countText) : 0;
-    const int longCount = longCountText.SpanIncluding("0123456789") == longCountText ? TextToInt(longCountText) : 0;
+    const int count = HeaderCount(text, 0);
+    const int longCount = HeaderCount(text, 3);
     if (!hostError.IsEmpty() || count <= 0)
     {
         if (m_listStack.GetSafeHwnd())

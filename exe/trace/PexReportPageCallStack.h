@@ -74,6 +74,9 @@ public:
         CString procedure;
     };
     static StackRow ReadEntry(const BYTE* text, const BYTE* raw);
+    // A count of the user space's header (three characters of decimal text at offset): 0 for
+    // blanks or anything but digits.
+    static int HeaderCount(const BYTE* header, int offset);
     // The whole retrieval into the list and the name table.
     void RetrieveCallStack();
 

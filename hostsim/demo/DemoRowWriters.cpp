@@ -1,5 +1,6 @@
 // The writers of the collector files whose rows are not one per interval.
 #include "DemoRowModel.h"
+#include "DemoTracePartition.h"
 
 namespace
 {
@@ -425,43 +426,45 @@ const std::map<std::string, Writer>& Writers()
          [](RowWriter& out, const DemoCollection& collection)
          {
              const int64_t events = static_cast<int64_t>(TraceEvents(collection).size());
-             return out.Write({{"QRNAME", collection.name},
-                               {"QRSTART", TimestampOf(collection.start)},
-                               {"QREND", TimestampOf(collection.end)},
-                               {"QRNVRM", collection.release},
-                               // ENDPEX stores TEXT(*BLANK) as blanks.
-                               {"QRNDSC", collection.description == "*BLANK" ? std::string() : collection.description},
-                               {"QRNJOB", std::string("QZKMGVCOL ANALYST   100100")},
-                               {"QRNDFN", std::string("QDISKTRACE")},
-                               {"QRNFTRN", std::string("*NONE")},
-                               {"QRNEVT", events},
-                               {"QRNEVM", int64_t{0}},
-                               {"QRNFTR2", int64_t{0}},
-                               {"QRNSYS", collection.systemName},
-                               {"QRNPGS", int64_t{4194304}},
-                               {"QRNOSV", collection.release},
-                               {"QRNTYP", std::string("9105")},
-                               {"QRNMDL", std::string("22A")},
-                               {"QRNSER", std::string("78B4420")},
-                               {"QRNJOBS", int64_t{412}},
-                               {"QRNTSK", int64_t{1630}},
-                               {"QRNTHD", int64_t{2204}},
-                               {"QRNDAR", int64_t{0}},
-                               {"QRNTTS", int64_t{0}},
-                               {"QRNTSS", std::string(kUnsetTimestamp)},
-                               {"QRNTRZ", std::string(kUnsetTimestamp)},
-                               {"QRNWRP", int64_t{0}},
-                               {"QRNPMCO", int64_t{10000}},
-                               {"QRNDSZ", events * 96},
-                               {"QRNPMULVL", int64_t{6}},
-                               {"QRNTSR", TimestampOf(collection.start)},
-                               {"QRNTEN", TimestampOf(collection.end)},
-                               {"QCFTYP", std::string("*TRACE")},
-                               {"QCFORG", std::string("*NONE")},
-                               {"QCFRND", int64_t{0}},
-                               {"QCFLAJ", int64_t{1}},
-                               {"QCFADD", int64_t{1}},
-                               {"QCFPRF", std::string("*NONE")}});
+             Row run = {{"QRNAME", collection.name},
+                        {"QRSTART", TimestampOf(collection.start)},
+                        {"QREND", TimestampOf(collection.end)},
+                        {"QRNVRM", collection.release},
+                        // ENDPEX stores TEXT(*BLANK) as blanks.
+                        {"QRNDSC", collection.description == "*BLANK" ? std::string() : collection.description},
+                        {"QRNJOB", std::string("QZKMGVCOL ANALYST   100100")},
+                        {"QRNDFN", std::string("QDISKTRACE")},
+                        {"QRNFTRN", std::string("*NONE")},
+                        {"QRNEVT", events},
+                        {"QRNEVM", int64_t{0}},
+                        {"QRNFTR2", int64_t{0}},
+                        {"QRNSYS", collection.systemName},
+                        {"QRNPGS", int64_t{4194304}},
+                        {"QRNOSV", collection.release},
+                        {"QRNTYP", std::string("9105")},
+                        {"QRNMDL", std::string("22A")},
+                        {"QRNSER", std::string("78B4420")},
+                        {"QRNJOBS", int64_t{412}},
+                        {"QRNTSK", int64_t{1630}},
+                        {"QRNTHD", int64_t{2204}},
+                        {"QRNDAR", int64_t{0}},
+                        {"QRNTTS", int64_t{0}},
+                        {"QRNTSS", std::string(kUnsetTimestamp)},
+                        {"QRNTRZ", std::string(kUnsetTimestamp)},
+                        {"QRNWRP", int64_t{0}},
+                        {"QRNPMCO", int64_t{10000}},
+                        {"QRNDSZ", events * 96},
+                        {"QRNPMULVL", int64_t{6}},
+                        {"QRNTSR", TimestampOf(collection.start)},
+                        {"QRNTEN", TimestampOf(collection.end)},
+                        {"QCFTYP", std::string("*TRACE")},
+                        {"QCFORG", std::string("*NONE")},
+                        {"QCFRND", int64_t{0}},
+                        {"QCFLAJ", int64_t{1}},
+                        {"QCFADD", int64_t{1}},
+                        {"QCFPRF", std::string("*NONE")}};
+             run.merge(DemoTracePartition::Columns());
+             return out.Write(run);
          }},
         {"QAYPETIDX",
          [](RowWriter& out, const DemoCollection& collection)

@@ -3,6 +3,8 @@
 #include "DemoData.h"
 #include "DemoRowModel.h"
 #include "DemoSituations.h"
+#include "DemoTcpIpTrace.h"
+#include "DemoTracePartition.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "TraceCollectionFlags.h"
@@ -159,9 +161,9 @@ bool AddProcedures(sqlite3* db, const std::string& reference, std::string& error
     return ok;
 }
 
-// Every fifth event has a call stack (600 of TRACE1's 3,000); stacks come in runs of ten
-// equal ones: QSYS/QCMD, the OPM order entry, one of the four application procedures in
-// turn, then LIC code. The events of a grown trace's batch task each have one, the same
+// Every fifth event has a call stack (600 of TRACE1's 3,000, 80 of the profile's 400
+// samples); stacks come in runs of ten equal ones: QSYS/QCMD, the OPM order entry, one of
+// the four application procedures in turn, then LIC code. The events of a grown trace's batch task each have one, the same
 // until the last event's.
 constexpr int64_t kStackEvery = 5;
 
@@ -299,6 +301,8 @@ bool AddTraceFile(sqlite3* db, const char* file, const TraceSpec& spec, std::str
                                     "SELECT i, 1 + i % 2, 1 + i % 6, CASE (i / 4) % 3 WHEN 0 THEN 'R' ELSE 'W' END, "
                                     "8 * (1 + i % 8), 300 + i % 900 FROM n WHERE i % 4 = 3",
                                 {}, error);
+    if (std::string(file) == "QAYPECMN")
+        return DemoTcpIpTrace::AddEvents(db, kLibrary, reference, spec.events, error);
     if (std::string(file) == "QAYPESTATS")
         return RunDemoStatement(db,
                                 into + "(QSTPGM, QSTLIB, QSTINV, QSTCPU) VALUES ('ORDENTRY', 'APPLIB', 1200, 480000), "
@@ -423,6 +427,23 @@ bool AddTraceRun(sqlite3* db, const TraceSpec& spec, int64_t start, int64_t end,
         error);
 }
 
+// The partition the trace ran on.
+bool AddTracePartition(sqlite3* db, const TraceSpec& spec, std::string& error)
+{
+    const auto run = HostMembers::Find(db, kLibrary, "QAYPERUNI", spec.name);
+    if (!run)
+        return false;
+    std::string assignments;
+    std::vector<std::string> values;
+    for (const auto& [column, value] : DemoTracePartition::Columns())
+    {
+        assignments += std::string(assignments.empty() ? "" : ", ") + column + " = ?";
+        const auto* number = std::get_if<int64_t>(&value);
+        values.push_back(number ? std::to_string(*number) : std::get<std::string>(value));
+    }
+    return RunDemoStatement(db, "UPDATE " + run->SqliteName() + " SET " + assignments, values, error);
+}
+
 bool AddTraceSessionRows(sqlite3* db, int64_t now, const std::string& systemName, std::string& error)
 {
     std::string reference;
@@ -498,11 +519,14 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEven
                                                  "QAYPEPROCI", "QAYPEBASE", "QAYPEDASD", "QAYPETASKI"};
     const std::vector<TraceSpec> specs = {
         {"TRACE1", "Order entry trace", "*TRACE", "", traceEvents, traceFiles, "", 2 * 86400, longTaskFrom},
-        {"PROFILE1", "Processor profile", "*PROFILE", "", 400, {"QAYPEEVENT", "QAYPELMET"}, "", 3 * 86400},
+        {"PROFILE1", "Processor profile", "*PROFILE", "", 400, {"QAYPEEVENT", "QAYPELMET", "QAYPEIAD", "QAYPEPROCI"},
+         "", 3 * 86400},
         {"STATFLAT", "Flat statistics", "*STATS", "*FLAT", 200, {"QAYPESTATS"}, "", 4 * 86400},
         {"STATHIER", "Hierarchical statistics", "*STATS", "*HIER", 200, {"QAYPESTATS"}, "", 5 * 86400},
         {"NOEVENT", "Trace without its event file", "*TRACE", "", 300, {"QAYPELMET"}, "", 6 * 86400},
         {"SYCOL", "Sanitised trace", "*TRACE", "", 100, traceFiles, "SY#LPAR1", 7 * 86400},
+        {DemoTcpIpTrace::kCollection, "TCP/IP communications trace", "*TRACE", "", 800,
+         {"QAYPEEVENT", "QAYPELMET", "QAYPETASKI", "QAYPECMN"}, "", 8 * 86400},
     };
     if (!HostCatalog::AddLibrary(libraries, kLibrary, "*PROD", "Trace laboratory", error) ||
         !RunDemoStatement(libraries, "UPDATE hostsim_libraries SET owner = 'ANALYST' WHERE name = ?", {kLibrary},
@@ -513,7 +537,8 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, int64_t traceEven
         const int64_t end = now - spec.ageSeconds;
         // Ten milliseconds an event, and a second more.
         const int64_t start = end - spec.events / 100 - 1;
-        if (!AddTraceRun(libraries, spec, start, end, systemName, release, error))
+        if (!AddTraceRun(libraries, spec, start, end, systemName, release, error) ||
+            !AddTracePartition(libraries, spec, error))
             return false;
         if ((std::string(spec.type) != "*STATS") && !AddTraceEvents(libraries, spec, start, error))
             return false;

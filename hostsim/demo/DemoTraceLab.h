@@ -1,7 +1,8 @@
 #pragma once
 // The trace laboratory of the demo host: library PEXLAB with one collection of each trace
-// kind (a trace with call stacks, a profile, flat and hierarchical statistics, a trace
-// without its event file, a sanitised trace), its session table with a running, a
+// kind (a trace with call stacks, a profile with its sampled stacks, flat and hierarchical
+// statistics, a trace without its event file, a sanitised trace, a trace of TCP/IP
+// communications), its session table with a running, a
 // suspended, a failed and a management-collection row, and the host's PEX sessions of the
 // running and the suspended one.
 #include <cstdint>

@@ -208,6 +208,11 @@ private:
     bool SummariseTraceProfile(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // QZKMGVCMN1: a trace's TCP/IP events in a time range by operation and by the breakdowns
+    // its options ask for into <lib>/QAZKMGVCMN (TraceCommunicationsRoutine.cpp).
+    bool SummariseTraceCommunications(const NativeRoutine& routine, const HostSqlResult& statement,
+                                      const wire::ParameterSet& parameters, JobCursor& cursor,
+                                      wire::ResultReply& reply, wire::ErrorReply& error);
     // QZKMVKSTKA: a job-wait collection's call stacks cut to a number of levels and counted
     // in a time range into <lib>/QAZKMVKSTK (JobWaitCallStackRoutine.cpp).
     bool SummariseJobWaitCallStacks(const NativeRoutine& routine, const HostSqlResult& statement,

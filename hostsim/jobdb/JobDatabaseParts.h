@@ -44,6 +44,14 @@ inline bool IsRangeSizeText(const std::string& text)
 }
 // The text without its leading and trailing blanks.
 std::string TrimmedBlanks(const std::string& text);
+// 'text' with each apostrophe doubled: an SQL string literal.
+inline std::string SqlText(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
 // "COL [ASC|DESC], ..." over a list's own columns as an ORDER BY clause ("" for a blank
 // sort); false for anything else, so that the text cannot reach the statement.
 bool SortClause(const std::string& given, const std::set<std::string>& columns, std::string& clause);

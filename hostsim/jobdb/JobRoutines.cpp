@@ -131,6 +131,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVPIOC", 3, nullptr, &JobDatabase::SummariseTraceHotData},
         {"QZKMGVSDF1", 3, nullptr, &JobDatabase::SummariseTraceStatistics},
         {"QZKMGVTPRF", 5, nullptr, &JobDatabase::SummariseTraceProfile},
+        // A trace's TCP/IP events over a time range.
+        {"QZKMGVCMN1", 9, nullptr, &JobDatabase::SummariseTraceCommunications},
         // A job-wait collection's call stacks by stack over a time range.
         {"QZKMVKSTKA", 6, "VK", &JobDatabase::SummariseJobWaitCallStacks},
         // The job summary of job-wait collections over a time range.

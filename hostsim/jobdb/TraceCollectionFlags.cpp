@@ -12,7 +12,7 @@ namespace
 // Files whose member with rows sets a position.
 const std::pair<const char*, size_t> kTraceFilePositions[] = {{"QAYPETIDX", 1},  {"QAYPEEVENT", 2}, {"QAYPELMET", 3},
                                                          {"QAYPESTATS", 38}, {"QAYPEIAD", 39}, {"QAYPEBASE", 41},
-                                                         {"QAYPEPROCI", 42}};
+                                                         {"QAYPEPROCI", 42}, {"QAYPECMN", 25}};
 // Event types of the event file and the position each sets: traces from 91 on, the
 // event groups after 115 (46 for the other kinds).
 struct TraceEventPosition
@@ -21,7 +21,8 @@ struct TraceEventPosition
     int tracePosition; // -1: only in the group list
     int groupOffset;   // -1: none
 };
-const TraceEventPosition kTraceEventPositions[] = {{1, 92, -1}, {2, -1, 10}, {3, 97, -1}, {6, -1, 15}};
+// Type 12 is the communications events of TCP/IP.
+const TraceEventPosition kTraceEventPositions[] = {{1, 92, -1}, {2, -1, 10}, {3, 97, -1}, {6, -1, 15}, {12, 104, 18}};
 
 std::string TraceTrimmedUpper(std::string value)
 {

@@ -31,14 +31,6 @@ int64_t WholeNumber(const std::string& text)
     return std::stoll(text);
 }
 
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
 // The host's refusal of an analysis call, with its message.
 bool Refused(wire::ErrorReply& error, const std::string& text)
 {
@@ -132,10 +124,10 @@ bool JobDatabase::SummariseTraceStatistics(const NativeRoutine& routine, const H
             const int64_t invocations = read.Int(2);
             const int64_t cpu = read.Int(3);
             const int64_t total = read.Int(4);
-            rows.push_back(Quoted(jobdb::TrimmedBlanks(read.Text(0))) + ", " +
-                           Quoted(jobdb::TrimmedBlanks(read.Text(1))) + ", " + std::to_string(invocations) + ", " +
-                           std::to_string(cpu) + ", " + std::to_string(invocations ? cpu / invocations : 0) + ", " +
-                           std::to_string(total ? cpu * 1000 / total : 0) + ", " + std::to_string(levels));
+            rows.push_back(jobdb::SqlText(jobdb::TrimmedBlanks(read.Text(0))) + ", " +
+                           jobdb::SqlText(jobdb::TrimmedBlanks(read.Text(1))) + ", " + std::to_string(invocations) +
+                           ", " + std::to_string(cpu) + ", " + std::to_string(invocations ? cpu / invocations : 0) +
+                           ", " + std::to_string(total ? cpu * 1000 / total : 0) + ", " + std::to_string(levels));
         }
     }
     if (!ReplaceCollectionRows(call, kStatisticsTable,
@@ -204,11 +196,12 @@ bool JobDatabase::SummariseTraceProfile(const NativeRoutine& routine, const Host
             if (found == hits.end() || found->second.inclusive <= fewest)
                 continue;
             const ProcedureHits& counted = found->second;
-            rows.push_back(
-                Quoted(jobdb::TrimmedBlanks(read.Text(1))) + ", " + Quoted(jobdb::TrimmedBlanks(read.Text(2))) + ", " +
-                Quoted(jobdb::TrimmedBlanks(read.Text(3)).substr(0, 256)) + ", " + std::to_string(counted.inclusive) +
-                ", " + std::to_string(counted.leaf) + ", " + std::to_string(samples) + ", " + std::to_string(fewest) +
-                ", '" + call.start + "', '" + call.end + "'");
+            rows.push_back(jobdb::SqlText(jobdb::TrimmedBlanks(read.Text(1))) + ", " +
+                           jobdb::SqlText(jobdb::TrimmedBlanks(read.Text(2))) + ", " +
+                           jobdb::SqlText(jobdb::TrimmedBlanks(read.Text(3)).substr(0, 256)) + ", " +
+                           std::to_string(counted.inclusive) + ", " + std::to_string(counted.leaf) + ", " +
+                           std::to_string(samples) + ", " + std::to_string(fewest) + ", '" + call.start + "', '" +
+                           call.end + "'");
         }
     }
     // The timestamps were checked as timestamps: they go into the statements as they are.

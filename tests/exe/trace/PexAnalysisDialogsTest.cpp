@@ -138,6 +138,43 @@ TEST_F(PexAnalysisDialogsTest, TheTimeRangeComesBackAsPassedInUnlessAPickerMoved
     CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
 }
 
+// Every dialog with a time range hands back two timestamps the host reads when a start or
+// an end passed in cannot be read: the picker's value stands for it.
+TEST_F(PexAnalysisDialogsTest, UnreadableStartsAndEndsComeBackAsTimestampsFromEveryRangeDialog)
+{
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    const QRegularExpression timestamp("^\\d{4}-\\d\\d-\\d\\d-\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d{6}$");
+    const struct
+    {
+        const char* start;
+        const char* end;
+    } ranges[] = {{"abc", kEnd}, {kStart, "2024-13-45-99.99.99.000000"}, {"", "x"}, {"2024-03-01", "11.00.00"}};
+    const auto check = [&](const CPexTimeRange& range, const char* what)
+    {
+        EXPECT_TRUE(timestamp.match(QString(range.m_strNewStartTime.GetString())).hasMatch())
+            << what << ": " << range.m_strNewStartTime.GetString();
+        EXPECT_TRUE(timestamp.match(QString(range.m_strNewEndTime.GetString())).hasMatch())
+            << what << ": " << range.m_strNewEndTime.GetString();
+    };
+    const auto accepted = [&](auto& dialog, const char* what)
+    {
+        EXPECT_EQ(Accept(dialog), IDOK) << what;
+        check(dialog, what);
+    };
+    for (const auto& r : ranges)
+    {
+        SCOPED_TRACE(std::string(r.start) + " to " + r.end);
+        CPexTimeFilteringDlg filter(r.start, r.end, &m_sheetFrame);
+        accepted(filter, "time filter");
+        CPexGenerateCallStacksDlg stacks(r.start, r.end, &m_sheetFrame);
+        accepted(stacks, "call stacks");
+        CPexGenerateTCPIPReportsDlg tcp(r.start, r.end, &m_sheetFrame);
+        accepted(tcp, "TCP/IP");
+        CPexGenerateTPROFReportsDlg profile(r.start, r.end, &m_sheetFrame);
+        accepted(profile, "profile");
+    }
+}
+
 TEST_F(PexAnalysisDialogsTest, TheOptionsTextsAndParameterTextsAreGolden)
 {
     for (const char* name : {"CPexGenerateCallStacksDlg_m_iIncludeJobsTable",

@@ -112,3 +112,19 @@ TEST(PexReportSheet, AnEntryReadsAsTheListShowsIt)
     EXPECT_EQ(Entry().Put(0, "0").Read().level, 0);
     EXPECT_EQ(Entry().Put(0, "x1").Read().level, -1);
 }
+
+TEST(PexReportSheet, TheHeadersCountsReadOnlyAsDigits)
+{
+    const struct
+    {
+        const char* field;
+        int count;
+    } counts[] = {{"  0", 0}, {"abc", 0}, {"1 2", 0}, {"-12", 0}, {"   ", 0}, {" 12", 12}, {"999", 999}};
+    for (const auto& c : counts)
+    {
+        std::string header(CPexReportPageCallStack::kHeaderSize, ' ');
+        header.replace(3, 3, c.field);
+        EXPECT_EQ(CPexReportPageCallStack::HeaderCount(reinterpret_cast<const BYTE*>(header.data()), 3), c.count)
+            << "'" << c.field << "'";
+    }
+}

@@ -40,7 +40,7 @@ TEST_F(TraceHostTest, TheCachedFlagsAreTheFunctionsAndDecodeToEachCollectionsSta
 {
     const LookupRows cached = Query("SELECT COLNAME, FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'GV' AND LIBNAME = "
                                     "'PEXLAB' ORDER BY COLNAME");
-    ASSERT_EQ(cached.rows.size(), 6u);
+    ASSERT_EQ(cached.rows.size(), 7u);
     std::map<CString, CString> flagsOf;
     for (size_t i = 0; i < cached.rows.size(); ++i)
     {
@@ -54,6 +54,15 @@ TEST_F(TraceHostTest, TheCachedFlagsAreTheFunctionsAndDecodeToEachCollectionsSta
     trace.ParseFlags(flagsOf["TRACE1"], "750", "TRACE1", 0);
     EXPECT_EQ(trace.GetStatusText().Left(18), "Ready - Contains: ") << trace.GetStatusText().ToStdString();
     EXPECT_GE(trace.GetOptionLetters().Find("STK"), 0);
+    // The TCP/IP trace: its communications file is the TCP option, its events the COM and TCP types.
+    CFolderPexColFlags communications;
+    communications.ParseFlags(flagsOf["TCPIP1"], "750", "TCPIP1", 0);
+    EXPECT_TRUE(communications.m_bReady) << communications.GetStatusText().ToStdString();
+    EXPECT_GE((", " + communications.GetOptionLetters() + ",").Find(", TCP,"), 0)
+        << communications.GetOptionLetters().ToStdString();
+    for (const char* type : {"COM", "TCP"})
+        EXPECT_GE((", " + communications.GetEventTypes() + ",").Find(CString(", ") + type + ","), 0)
+            << communications.GetEventTypes().ToStdString();
     CFolderPexColFlags noEvent;
     noEvent.ParseFlags(flagsOf["NOEVENT"], "750", "NOEVENT", 0);
     EXPECT_EQ(noEvent.GetStatusText(), "CRITICAL FILES MISSING: EVENT");

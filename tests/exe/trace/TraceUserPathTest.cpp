@@ -50,6 +50,7 @@
 #include "PexGeneratePDIOReportsDlg.h"
 #include "PexGeneratePDIOReportsEditDlg.h"
 #include "PexGenerateStatsDlg.h"
+#include "PexGenerateTCPIPReportsDlg.h"
 #include "PexGenerateTPROFReportsDlg.h"
 #include "PexReportPropSheet.h"
 #include "PexTimeFilteringDlg.h"
@@ -707,6 +708,10 @@ TEST_F(TraceUserPathTest, ACollectorsRunningCollectionStoppedFromItsRowIsListedS
         CPexCollection* row = listed();
         ASSERT_NE(row, nullptr);
         const int listRow = ListRowOf(row);
+        // The session is the list's last row: the list is scrolled to its end, as a user
+        // brings a row into view.
+        ListRowMouse::Table(m_list->GetListCtrl())->scrollToBottom();
+        QCoreApplication::processEvents();
         ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
@@ -831,6 +836,21 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     CString shown;
     general.GetDlgItemText(IDC_PEX_COL_FIRST_EVENT, shown);
     EXPECT_EQ(shown, general.m_strFirstTime);
+
+    // The fetch again after the page's database link was dropped: it reconnects once and reads
+    // the same times on a new server job.
+    ASSERT_NE(general.m_pDataManager, nullptr);
+    ASSERT_NE(general.m_pDataManager->GetConnection(), nullptr);
+    const CString job = general.m_pDataManager->GetConnection()->m_strJobName;
+    ASSERT_EQ(Control("drop " + job.ToStdString()), "ok");
+    general.m_strLastTime.Empty();
+    QTest::mouseClick(fetch->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !general.IsBusy() && !general.m_strLastTime.IsEmpty(); }, 30000))
+        << general.m_strFirstTime.GetString() << " " << Logged().right(2000).toStdString();
+    EXPECT_EQ(general.m_strFirstTime, span.Value(0, "F").Trim());
+    EXPECT_EQ(general.m_strLastTime, span.Value(0, "L").Trim());
+    ASSERT_NE(general.m_pDataManager->GetConnection(), nullptr);
+    EXPECT_NE(general.m_pDataManager->GetConnection()->m_strJobName, job);
 
     // The System page by a click on its tab: the record's rows and the run row's processor mode.
     const int systemIndex = sheet->GetPageIndex(&sheet->m_pageSystem);
@@ -2950,4 +2970,261 @@ TEST_F(TraceSheetUserPathTest, TheProfileAnalysisFromARowCountsTheHostsSampledPr
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85IAD", nullptr);
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVTPR", nullptr);
+}
+
+// The TCP/IP analysis from the TCP/IP trace's row menu: the switches ticked reach the host,
+// which counts the trace's own communications events of the range by operation, by
+// connection and one row each, and leaves out the ports it was not asked for.
+TEST_F(TraceSheetUserPathTest, TheTcpIpAnalysisFromARowCountsTheTracesCommunicationsEventsByTheOptionsTicked)
+{
+    CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
+    for (int option = 2; option <= 5; ++option)
+        CVantrelPreferences::SetInt(CString::Formatted("CPexGenerateTCPIPReportsDlg_Option%d", option), option < 5,
+                                    FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVCMN", nullptr);
+    CPexCollection* trace = PexlabCollection("TCPIP1");
+    ASSERT_NE(trace, nullptr);
+    constexpr UINT kTcpIp = 39120 + 46;
+    PopupItemStates states;
+    CString options, start, end;
+    const bool answered = AnswerRowCommand<CPexGenerateTCPIPReportsDlg>(
+        ListRowOf(trace), kTcpIp, states,
+        [&](CPexGenerateTCPIPReportsDlg& dialog)
+        {
+            // Ports off, detail on.
+            for (const int id : {1421, 1422})
+            {
+                QWidget* box = dialog.GetDlgItem(id)->GetWidget();
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            }
+            ClickDialogControl(dialog, IDOK);
+            options = dialog.GetOptionsText();
+            start = dialog.m_strNewStartTime;
+            end = dialog.m_strNewEndTime;
+        });
+    ASSERT_TRUE(answered) << "offered: " << states.enabled.count(kTcpIp) << Logged().right(3000).toStdString();
+    EXPECT_EQ(options, "11101");
+    const LookupRows counted = RowsOnceAnalysed(kSystem, "SELECT SECTION, ITEM, EVENTS, BYTESSENT, BYTESRECEIVED, "
+                                                "OPTIONS FROM PEXLAB/QAZKMGVCMN WHERE COLNAME = 'TCPIP1' ORDER BY "
+                                                "SECTION, ITEM");
+    ASSERT_FALSE(counted.rows.empty()) << Logged().right(3000).toStdString();
+    for (const char* file : {"QAYPECMN", "QAYPETIDX"})
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85" + CString(file).Mid(5), nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS QGPL/H85" + CString(file).Mid(5) + " FOR PEXLAB/" + file + "(TCPIP1)", nullptr));
+    }
+    const CString inRange = " FROM QGPL/H85CMN C WHERE C.QRECN IN (SELECT QRECN FROM QGPL/H85TIDX WHERE QTITSP "
+                            "BETWEEN '" + start + "' AND '" + end + "')";
+    LookupRows operations, connections, events;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT TRIM(QCMOPR) AS OPR, COUNT(*) AS N, SUM(QCMBYT) AS B" + inRange +
+                                                " GROUP BY TRIM(QCMOPR) ORDER BY 1",
+                                            {}, 0, nullptr, operations));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COUNT(*) AS N FROM (SELECT QCMRAD, QCMRPT" + inRange +
+                                                " GROUP BY QCMRAD, QCMRPT) X",
+                                            {}, 1, nullptr, connections));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N" + inRange, {}, 1, nullptr, events));
+    ASSERT_EQ(operations.rows.size(), 4u) << "connect, send, receive and close";
+    std::map<CString, std::vector<size_t>> bySection;
+    for (size_t i = 0; i < counted.rows.size(); ++i)
+    {
+        bySection[counted.Value(i, "SECTION").Trim()].push_back(i);
+        EXPECT_EQ(counted.Value(i, "OPTIONS").Trim(), "11101");
+    }
+    EXPECT_EQ(bySection.count("PORT"), 0u) << "ports were not asked for";
+    EXPECT_EQ(bySection["SOCKET"].size(), 5u) << "five descriptors in turn";
+    EXPECT_EQ(bySection["CONNECTION"].size(), static_cast<size_t>(TextToInt(connections.Value(0, "N"))));
+    EXPECT_EQ(bySection["DETAIL"].size(), static_cast<size_t>(TextToInt(events.Value(0, "N"))));
+    ASSERT_EQ(bySection["OPERATION"].size(), operations.rows.size());
+    for (size_t i = 0; i < operations.rows.size(); ++i)
+    {
+        const size_t row = bySection["OPERATION"][i];
+        const CString operation = operations.Value(i, "OPR").Trim();
+        SCOPED_TRACE(operation.ToStdString());
+        EXPECT_EQ(counted.Value(row, "ITEM").Trim(), operation);
+        EXPECT_EQ(counted.Value(row, "EVENTS").Trim(), operations.Value(i, "N").Trim());
+        const int bytes = TextToInt(counted.Value(row, "BYTESSENT")) + TextToInt(counted.Value(row, "BYTESRECEIVED"));
+        EXPECT_EQ(bytes, TextToInt(operations.Value(i, "B")));
+    }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85CMN", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVCMN", nullptr);
+}
+
+namespace
+{
+std::vector<std::pair<CString, CString>> ListRows(CVirtualListCtrl& list)
+{
+    std::vector<std::pair<CString, CString>> rows;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        rows.emplace_back(list.GetItemText(i, 0), list.GetItemText(i, 1));
+    return rows;
+}
+} // namespace
+
+// The System page of TRACE1 (release 750) by a click on its tab: after the record's rows,
+// every row of the run information of the three release levels, each with the host's value
+// or its decoded word, then the feature codes.
+TEST_F(TraceSheetUserPathTest, TheSystemPageShowsEveryRunInformationRowOfTheTracesReleaseWithItsWords)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = nullptr;
+    CPexCollectionSheet* sheet = OpenProperties("TRACE1", trace);
+    if (HasFatalFailure() || !sheet)
+        return;
+    ASSERT_EQ(sheet->m_record.m_strCollectionVRM, "750");
+    CPexColPageSystem& system = sheet->m_pageSystem;
+    ClickTab(*sheet, system);
+    ASSERT_TRUE(PumpUntil([&] { return system.m_bInitDone && system.m_list.GetItemCount() > 0; }, 30000))
+        << Logged().right(2000).toStdString();
+    const std::vector<std::pair<CString, CString>> rows = ListRows(system.m_list);
+    const auto memory = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.first == "  Memory"; });
+    ASSERT_NE(memory, rows.end());
+    EXPECT_EQ(rows.front().first, "System information:");
+    // The demo partition's run information: QRNTHD holds the host's secondary threads.
+    const std::vector<std::pair<CString, CString>> expected = {
+        {"  Partition ID", "3"},
+        {"  User who started collection", "ANALYST"},
+        {"  Maximum processors during collection", "8"},
+        {"  Active processors at collection start", "6"},
+        {"  Active processors at collection end", "7"},
+        {"  Configured ASPs", "2"},
+        {"  Configured logical DASD", "12"},
+        {"  Processor mode", "Shared"},
+        {"  Processor multithreading", "On"},
+        {"  FrestelPC MMCR0 register", "00000400"},
+        {"  FrestelPC MMCR1 register", "1E000000"},
+        {"  FrestelPC MMCRA register", "00002001"},
+        {"  FrestelPC IMR or IMC register", "00000000"},
+        {"  Calibration state", "Complete"},
+        {"  Affinity balancer state", "VFY"},
+        {"  Effective processor version", "FP10"},
+        {"  Effective processor compatibility", "FP9"},
+        {"  Current partition index", "3"},
+        {"  Partitions active ", "4"},
+        {"  Mobility action ", "0"},
+        {"  Processor folding action", "1"},
+        {"  Processors at start", "6"},
+        {"  Processors at end ", "7"},
+        {"  Processor folding status at start", "Enabled"},
+        {"  Processor folding status at end", "Disabled"},
+        {"  Processor folding switch at start", "System controlled"},
+        {"  Processor folding switch at end", "On"},
+        {"  Power save mode at start", "0"},
+        {"  Power save mode at end  ", "1"},
+        {"  Power draw limit at start ", "*NOMAX"},
+        {"  Power draw limit at end  ", "1500"},
+        {"", ""},
+        {"Feature codes:", ""},
+        {"  Processor feature", "EP2A"},
+        {"  Processor order feature", "4710"},
+        {"  Interactive order feature", "4970"},
+    };
+    const std::vector<std::pair<CString, CString>> run(memory + 1, rows.end());
+    EXPECT_EQ(run, expected);
+}
+
+// The Collection jobs, Collection tasks and CPU totals pages of TRACE1 by clicks on their
+// tabs: each list holds the rows of its report's statement over the host's file.
+TEST_F(TraceSheetUserPathTest, TheJobsTasksAndCPUTotalsPagesListTheHostsRowsOfTheirReports)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* trace = nullptr;
+    CPexCollectionSheet* sheet = OpenProperties("TRACE1", trace);
+    if (HasFatalFailure() || !sheet)
+        return;
+    const struct
+    {
+        const char* what;
+        CPexColReportPage* page;
+        const char* file;
+        const char* select; // the page's column of the rows, as V
+        int column;
+    } pages[] = {
+        {"jobs", &sheet->m_pageJobs, "QAYPETASKI",
+         "SELECT QTSNM AS V FROM QGPL/H85PAGE ORDER BY QTSMI DESC, QTSJNM, QTSJUS, QTSJNB, QTSTHI", 6},
+        {"tasks", &sheet->m_pageTasks, "QAYPELNAMT", "SELECT QLTTNM AS V FROM QGPL/H85PAGE ORDER BY QLTTNM", 0},
+        {"CPU totals", &sheet->m_pageCPU, "QAYPETIDX",
+         "SELECT COUNT(*) AS V FROM QGPL/H85PAGE GROUP BY QTIPRN ORDER BY QTIPRN", 1},
+    };
+    for (const auto& p : pages)
+    {
+        SCOPED_TRACE(p.what);
+        ClickTab(*sheet, *p.page);
+        ASSERT_TRUE(PumpUntil([&] { return p.page->m_bInitDone && p.page->m_list.GetItemCount() > 0; }, 30000))
+            << p.page->m_strLastMessage.GetString() << Logged().right(2000).toStdString();
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85PAGE", nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, CString("CREATE ALIAS QGPL/H85PAGE FOR PEXLAB/") + p.file + "(TRACE1)", nullptr));
+        LookupRows host;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, p.select, {}, 0, nullptr, host));
+        ASSERT_GT(host.rows.size(), 1u);
+        ASSERT_EQ(p.page->m_list.GetItemCount(), static_cast<int>(host.rows.size()));
+        for (size_t i = 0; i < host.rows.size(); ++i)
+            EXPECT_EQ(p.page->m_list.GetItemText(static_cast<int>(i), p.column).Trim(), host.Value(i, "V").Trim())
+                << i;
+    }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85PAGE", nullptr);
+}
+
+// The General page's job check: the job-log button shows only for the running job of a
+// collection viewed on the system that collected it (a 26-character qualified job); its
+// click opens that job's log in the main window.
+TEST_F(TraceSheetUserPathTest, TheGeneralPagesJobLogShowsOnlyForTheCollectionsRunningJobAndOpensItsLog)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    CPexCollection* live = PexlabCollection("LIVE1");
+    ASSERT_NE(live, nullptr);
+    const CPexColData record = live->GetColData();
+    const CString job = record.m_strCollectionJob;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    const struct
+    {
+        const char* what;
+        CString job;
+        CString collectedOn;
+        bool shown;
+    } cases[] = {
+        {"its running job", job, record.m_strSysCollectedOn, true},
+        {"a 25-character job", job.Left(25), record.m_strSysCollectedOn, false},
+        {"a job the host does not have", job.Left(20) + "999999", record.m_strSysCollectedOn, false},
+        {"collected on another system", job, "OTHERSYS", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CPexColData changed = record;
+        changed.m_strCollectionJob = c.job;
+        changed.m_strSysCollectedOn = c.collectedOn;
+        SheetMap map;
+        auto* sheet = new CPexCollectionSheet(changed, m_window.get(), new CPexDataDefinition(), nullptr, 0);
+        sheet->m_bOwnsDefinition = TRUE;
+        ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &map));
+        ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGen.m_bInitDone; }, 30000));
+        CWnd* button = sheet->m_pageGen.GetDlgItem(IDC_PEX_COL_JOB_LOG);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->IsWindowVisible() != FALSE, c.shown);
+        if (c.shown)
+        {
+            QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+            CVantrelSQLChildWnd* report = LoadedWindow(*m_window);
+            ASSERT_NE(report, nullptr) << Logged().right(2000).toStdString();
+            const CVantrelQueryDefinition* definition = report->GetDataView()->GetDefinition();
+            ASSERT_NE(definition, nullptr);
+            EXPECT_EQ(definition->m_strReportDesc, "Job log of " + job.Left(10).Trim() + "/" +
+                                                       job.Mid(10, 10).Trim() + "/" + job.Right(6));
+        }
+        CAppPropertySheet::CleanupMap(&map);
+    }
 }
