@@ -256,7 +256,7 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
         else
             folders.assign(m_start.collections.begin(), m_start.collections.end());
         CExplorerReportOpener opener(*list);
-        opener.m_pDataViewer = m_pFrame;
+        opener.m_pTargetDataViewer = m_pFrame;
         opener.OpenMultiCollectionReport(reportId, base, number, true, &folders);
     }
     if (!Generating() || !IsWindow(m_hFrame))
