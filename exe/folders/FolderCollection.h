@@ -131,6 +131,9 @@ public:
     // reports opened, captured and written into one page; TRUE when the run reached its end
     // or was scheduled (FolderCollectionReports.cpp).
     virtual BOOL GenerateReports(BOOL fromTree, const CString& listName, BOOL skipConfirm);
+    // Queues the making of the IFS directory and of the set's directory below it (the set's
+    // own with its "/") on the host.
+    void QueueReportDirectories(const CString& ifsDirectory, const CString& hostDirectory);
     // Queues the upload of one file of the set's report directory into the host directory.
     virtual void UploadReports(const CString& fileName, int index, int count, const CString& hostDirectory);
     // The collection's report, graph and analysis entries in the popup; 1 when filled.

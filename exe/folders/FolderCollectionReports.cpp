@@ -73,14 +73,7 @@ BOOL CFolderCollection::GenerateReports(BOOL fromTree, const CString& listName, 
         start.transfersOff = TRUE;
     }
     else if (CVantrelPreferences::GetInt("RGUpload", 0) == 1)
-    {
-        CString top = ifsDirectory;
-        CString setDirectory = start.hostDirectory;
-        if (setDirectory.Right(1) == "/")
-            setDirectory = setDirectory.Left(setDirectory.GetLength() - 1);
-        CRemoteCommand::AddCommand(GetSystem(), "MKDIR DIR(" + ClQuotedValue(top) + ")", "Directory created");
-        CRemoteCommand::AddCommand(GetSystem(), "MKDIR DIR(" + ClQuotedValue(setDirectory) + ")", "Directory created");
-    }
+        QueueReportDirectories(ifsDirectory, start.hostDirectory);
     const auto run = ReportGenerationLink().Get();
     if (!run)
     {
@@ -88,6 +81,15 @@ BOOL CFolderCollection::GenerateReports(BOOL fromTree, const CString& listName, 
         return FALSE;
     }
     return run(*this, start);
+}
+
+void CFolderCollection::QueueReportDirectories(const CString& ifsDirectory, const CString& hostDirectory)
+{
+    CString setDirectory = hostDirectory;
+    if (setDirectory.Right(1) == "/")
+        setDirectory = setDirectory.Left(setDirectory.GetLength() - 1);
+    CRemoteCommand::AddCommand(GetSystem(), "MKDIR DIR(" + ClQuotedValue(ifsDirectory) + ")", "Directory created");
+    CRemoteCommand::AddCommand(GetSystem(), "MKDIR DIR(" + ClQuotedValue(setDirectory) + ")", "Directory created");
 }
 
 void CFolderCollection::UploadReports(const CString& fileName, int index, int count, const CString& hostDirectory)
