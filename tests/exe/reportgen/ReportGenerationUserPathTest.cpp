@@ -228,3 +228,46 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     EXPECT_EQ(uploads.back(), CString("/QKVD/UserData/Vantrel/reports/" + set + "/" + page));
     EXPECT_EQ(uploads.size(), static_cast<size_t>(named.size() + 1));
 }
+
+TEST_F(ReportGenerationUserPathTest, TheCollectionsTreeItemGeneratesItsSetThroughTheTree)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Libraries"});
+    const QString library = ChildNamed({root, "Libraries"}, "VKDATA1");
+    Open({root, "Libraries", library});
+    const std::vector<QString> path{root, "Libraries", library, "M007"};
+    ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 30000));
+    Open(path, false);
+    ASSERT_NE(dynamic_cast<CFolderCollection*>(m_tree->GetSelectedFolder()), nullptr);
+    OpenedDocuments opened;
+    int table = 0;
+    bool shown = false;
+    const bool answered = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            shown = true;
+            table = AddFirstInRange(dialog, 49000, 56899);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(33267);
+            RightClickTreeItem(path);
+            PumpUntil([&] { return shown && !g_bGeneratingReports.load() && !opened.m_vecOpened.empty(); }, 240000);
+        },
+        [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+    ASSERT_TRUE(answered) << "the tree item's Generate reports opened the dialog";
+    ASSERT_NE(table, 0);
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << Logged().right(3000).toStdString();
+    const QString set = pages.front().left(pages.front().size() - 5);
+    EXPECT_TRUE(set.contains(" VKDATA1 ")) << set.toStdString();
+    const QString picture = QString("%1%2").arg(set, QString("1_VK%1_0.jpg").arg(table));
+    EXPECT_TRUE(ReadFile(m_reports.filePath(pages.front())).contains("<img src=\"" + picture + "\">"));
+    EXPECT_FALSE(QImage(m_reports.filePath(picture), "JPG").isNull()) << picture.toStdString();
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run's own Data Viewer is closed";
+}
