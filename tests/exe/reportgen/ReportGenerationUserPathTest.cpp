@@ -38,6 +38,8 @@ protected:
         options.demoSeed = 1;
         options.allServerLibraries = true;
         options.demoMonitorCollections = true;
+        // The host's own FTP server takes the set's files, signed on as the session's profile.
+        options.ftpServer = true;
         StartHost(options);
         CSqlDataManagerFactory::Install();
     }
@@ -55,6 +57,8 @@ protected:
         CVantrelPreferences::SetString("RGPages", "3", FALSE);
         CVantrelPreferences::SetInt("RGUpload", 1, FALSE);
         CVantrelPreferences::SetInt("RGPDF", m_bPdf ? 1 : 0, FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
     }
     void TearDown() override
     {
@@ -227,6 +231,20 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     ASSERT_FALSE(uploads.empty());
     EXPECT_EQ(uploads.back(), CString("/QKVD/UserData/Vantrel/reports/" + set + "/" + page));
     EXPECT_EQ(uploads.size(), static_cast<size_t>(named.size() + 1));
+    // The host learned every file: read back from its IFS, byte for byte.
+    named << page;
+    for (const QString& name : named)
+    {
+        QFile local(m_reports.filePath(name));
+        ASSERT_TRUE(local.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = local.readAll();
+        const auto onHost = [&]
+        {
+            QFile file(hostSet + "/" + name);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+        };
+        EXPECT_TRUE(PumpUntil(onHost, 60000)) << name.toStdString() << QueueText();
+    }
 }
 
 TEST_F(ReportGenerationUserPathTest, TheCollectionsTreeItemGeneratesItsSetThroughTheTree)
