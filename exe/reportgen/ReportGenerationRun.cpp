@@ -272,18 +272,18 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
     child->SetFocus();
     CString title;
     child->GetWindowText(title);
-    const CString base_name = ReportSetNames::BaseName(m_strRepeat, m_strCode, reportId, pass);
+    const CString pictureBase = ReportSetNames::BaseName(m_strRepeat, m_strCode, reportId, pass);
     const bool capture = !m_bDebug;
     if (capture)
     {
-        Capture(child, base_name);
+        Capture(child, pictureBase);
         m_strHtml += "<B>" + Escaped(title) + "</B><BR>" +
-                     ReportSetNames::ImageReference(m_start.setName + base_name + ".jpg") + "<BR><BR>";
+                     ReportSetNames::ImageReference(m_start.setName + pictureBase + ".jpg") + "<BR><BR>";
     }
     if (!Generating() || !capture)
         m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
     else if (dynamic_cast<CVantrelGraphWnd*>(child))
-        HandleGraph(child, base_name);
+        HandleGraph(child, pictureBase);
     else if (dynamic_cast<CVantrelSQLChildWnd*>(child))
         HandleTable(child, reportId);
     if (IsWindow(handle))

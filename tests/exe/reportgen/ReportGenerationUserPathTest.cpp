@@ -112,6 +112,28 @@ protected:
         return 0;
     }
 
+    // The row's "Generate reports..." chosen from its menu, the step applied in the dialog, and
+    // the run waited for until it opened its page; whether the dialog came.
+    bool GenerateFromRow(int row, OpenedDocuments& opened, const std::function<void(CVantrelReportGeneratorDlg&)>& step)
+    {
+        bool stepped = false;
+        return AnswerModalDuring<CVantrelReportGeneratorDlg>(
+            [&](CVantrelReportGeneratorDlg& dialog)
+            {
+                stepped = true;
+                step(dialog);
+            },
+            [&]
+            {
+                ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+                ChooseFromPopupWhenShown(33267);
+                RightClickRow(row);
+                PumpUntil([&] { return stepped && !g_bGeneratingReports.load() && !opened.m_vecOpened.empty(); },
+                          240000);
+            },
+            [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+    }
+
     QString ReadFile(const QString& path) const
     {
         QFile file(path);
@@ -145,7 +167,8 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     int graph = 0;
     QStringList included;
     bool shown = false;
-    const bool answered = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+    const bool answered = GenerateFromRow(
+        row, opened,
         [&](CVantrelReportGeneratorDlg& dialog)
         {
             shown = true;
@@ -154,15 +177,7 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
             for (int i = 0; i < dialog.m_wndIncluded.GetItemCount(); ++i)
                 included << dialog.m_wndIncluded.GetItemText(i, 0).Q();
             ClickDialogControl(dialog, IDOK);
-        },
-        [&]
-        {
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-            ChooseFromPopupWhenShown(33267);
-            RightClickRow(row);
-            PumpUntil([&] { return shown && !g_bGeneratingReports.load() && !opened.m_vecOpened.empty(); }, 240000);
-        },
-        [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+        });
     ASSERT_TRUE(answered) << "the row menu's Generate reports opened the dialog\n" << Logged().right(2000).toStdString();
     ASSERT_NE(table, 0) << "the dialog offers the collection's tables";
     ASSERT_NE(graph, 0) << "the dialog offers the collection's graphs";
