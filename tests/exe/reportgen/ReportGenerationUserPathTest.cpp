@@ -24,6 +24,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 
 namespace
@@ -303,4 +304,54 @@ TEST_F(ReportGenerationUserPathTest, TheCollectionsTreeItemGeneratesItsSetThroug
     EXPECT_TRUE(ReadFile(m_reports.filePath(pages.front())).contains("<img src=\"" + picture + "\">"));
     EXPECT_FALSE(QImage(m_reports.filePath(picture), "JPG").isNull()) << picture.toStdString();
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run's own Data Viewer is closed";
+}
+
+TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichStillWritesItsPage)
+{
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    OpenedDocuments opened;
+    std::vector<int> tables;
+    // Once the first picture is written, the analyst closes the run's Data Viewer.
+    bool closed = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (closed || QDir(m_reports.path()).entryList({"*.jpg"}, QDir::Files).isEmpty())
+                             return;
+                         for (const auto& entry : ProgramTestApp().GetDataViewers())
+                             if (QWidget* frame = entry.second->GetWidget())
+                             {
+                                 closed = true;
+                                 frame->close();
+                             }
+                     });
+    closer.start();
+    ASSERT_TRUE(GenerateFromRow(row, opened,
+                                [&](CVantrelReportGeneratorDlg& dialog)
+                                {
+                                    CListCtrl& available = dialog.m_wndAvailable;
+                                    for (int i = 0; i < available.GetItemCount() && tables.size() < 2; ++i)
+                                        if (const int id = static_cast<int>(available.GetItemData(i)); id >= 49000)
+                                        {
+                                            tables.push_back(id);
+                                            ListRowMouse::ClickRow(available, i);
+                                            ClickDialogControl(dialog, ReportGeneratorIds::kAddSelected);
+                                        }
+                                    ClickDialogControl(dialog, IDOK);
+                                }))
+        << Logged().right(2000).toStdString();
+    closer.stop();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_TRUE(closed);
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << "the stopped run still writes its page";
+    const QString html = ReadFile(m_reports.filePath(pages.front()));
+    EXPECT_TRUE(html.contains(QString("1_VK%1_0.jpg").arg(tables[0])));
+    EXPECT_FALSE(html.contains(QString("VK%1_").arg(tables[1]))) << "the second report never opened";
+    EXPECT_TRUE(html.endsWith("</BODY></HTML>"));
+    EXPECT_FALSE(g_bGeneratingReports.load());
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run closes its Data Viewer at its end";
 }
