@@ -67,8 +67,7 @@ BOOL CFolderCollection::GenerateReports(BOOL fromTree, const CString& listName, 
 
     if (CVantrelPreferences::GetConnectionFTPMethod(GetSystem(), FALSE) == TRANSFER_DISABLED)
     {
-        if (MsgBoxAppWnd(kTransfersOffQuestion, MB_YESNO | MB_ICONQUESTION, "Generate Reports") ==
-            ID_MESSAGE_BAR_NO)
+        if (MsgBoxAppWnd(kTransfersOffQuestion, MB_YESNO | MB_ICONQUESTION, "Generate Reports") == ID_MESSAGE_BAR_NO)
             return FALSE;
         start.transfersOff = TRUE;
     }

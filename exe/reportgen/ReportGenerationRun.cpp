@@ -110,10 +110,10 @@ BOOL CReportGenerationRun::Run()
         ShowInMainBar(kNoMail, 1);
 
     CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* made = app ? app->CreateNewDataViewer(m_folder.GetSystem(), CString(),
-                                                          m_folder.m_strCollectionSystem, m_folder.GetLibrary(),
-                                                          componentType, 1)
-                               : nullptr;
+    CMainFrameLink* made =
+        app ? app->CreateNewDataViewer(m_folder.GetSystem(), CString(), m_folder.m_strCollectionSystem,
+                                       m_folder.GetLibrary(), componentType, 1)
+            : nullptr;
     m_pFrame = dynamic_cast<CVantrelDataViewerFrm*>(made);
     if (!m_pFrame)
     {

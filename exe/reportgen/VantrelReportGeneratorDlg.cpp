@@ -79,8 +79,8 @@ CVantrelReportGeneratorDlg::CVantrelReportGeneratorDlg(int componentType, const 
     if (m_pFirst)
         m_strSystemName = m_pFirst->GetSystem();
     const CString prefix = "CVantrelReportGeneratorDlg_" + m_strComponentCode;
-    m_strReportList = listName.IsEmpty() ? CVantrelPreferences::GetString(prefix + "m_strReportList", CString())
-                                         : listName;
+    m_strReportList =
+        listName.IsEmpty() ? CVantrelPreferences::GetString(prefix + "m_strReportList", CString()) : listName;
     m_strFolderFilter = CVantrelPreferences::GetString(prefix + "m_strFolderFilter", kAllFolders);
 }
 
@@ -259,8 +259,7 @@ BOOL CVantrelReportGeneratorDlg::DoInit()
         const int wanted = FindListEntryByPrefix(m_strListArgument);
         if (wanted < 0)
         {
-            SetError("Unable to locate report list '" + m_strListArgument +
-                         "' for scheduled task to generate reports.",
+            SetError("Unable to locate report list '" + m_strListArgument + "' for scheduled task to generate reports.",
                      0, 0, 0, FALSE, FALSE);
             m_bInitialLoad = false;
             return TRUE;
@@ -334,8 +333,8 @@ void CVantrelReportGeneratorDlg::AddMenuItems(CMenu* menu, const CString& path)
         return;
     CString search = m_strSearch;
     search.TrimRight();
-    const bool filtering = m_strFolderFilter != kAllFolders && m_strFolderFilter != kUserGraphs &&
-                           m_strFolderFilter != kUserReports;
+    const bool filtering =
+        m_strFolderFilter != kAllFolders && m_strFolderFilter != kUserGraphs && m_strFolderFilter != kUserReports;
     for (int i = 0; i < menu->GetMenuItemCount(); ++i)
     {
         CString text;
@@ -389,11 +388,10 @@ void CVantrelReportGeneratorDlg::ApplyTypeFilterRows()
         const CString description = m_wndAvailable.GetItemText(row, 0);
         const CString folder = m_wndAvailable.GetItemText(row, 1);
         const CString type = m_wndAvailable.GetItemText(row, 2);
-        const bool drop =
-            (m_iTypeFilter == 2 && description.Find("rankings") < 0 && folder.Find("rankings") < 0) ||
-            (m_iTypeFilter == 3 && type.Find("Report") < 0 && type.Find("Table") < 0 &&
-             folder.Find("User-defined report") < 0) ||
-            (m_iTypeFilter == 4 && type.Find("Graph") < 0 && folder.Find("User-defined graph") < 0);
+        const bool drop = (m_iTypeFilter == 2 && description.Find("rankings") < 0 && folder.Find("rankings") < 0) ||
+                          (m_iTypeFilter == 3 && type.Find("Report") < 0 && type.Find("Table") < 0 &&
+                           folder.Find("User-defined report") < 0) ||
+                          (m_iTypeFilter == 4 && type.Find("Graph") < 0 && folder.Find("User-defined graph") < 0);
         if (drop)
             m_wndAvailable.DeleteItem(row);
     }
@@ -414,8 +412,8 @@ void CVantrelReportGeneratorDlg::AddSelectedToIncluded()
         const int id = static_cast<int>(m_wndAvailable.GetItemData(row));
         if (IncludedHasId(id))
             continue;
-        const int added = m_wndIncluded.InsertItem(m_wndIncluded.GetItemCount(),
-                                                   m_wndAvailable.GetItemText(row, 0).GetString());
+        const int added =
+            m_wndIncluded.InsertItem(m_wndIncluded.GetItemCount(), m_wndAvailable.GetItemText(row, 0).GetString());
         m_wndIncluded.SetItemText(added, 1, m_wndAvailable.GetItemText(row, 1).GetString());
         m_wndIncluded.SetItemText(added, 2, m_wndAvailable.GetItemText(row, 2).GetString());
         m_wndIncluded.SetItemData(added, static_cast<DWORD_PTR>(id));
@@ -581,8 +579,7 @@ void CVantrelReportGeneratorDlg::LoadSavedList(bool initial)
         m_wndIncluded.DeleteAllItems();
         m_vecIds.clear();
         m_wndListName.GetLBText(selected, entry);
-        const CString sql =
-            "SELECT * FROM " + TableName() + " WHERE GENNAME = " + SqlLiteral(entry) + " ORDER BY 1";
+        const CString sql = "SELECT * FROM " + TableName() + " WHERE GENNAME = " + SqlLiteral(entry) + " ORDER BY 1";
         LookupRows rows;
         std::vector<int> ids;
         if (RunLookupQueryOnDataManager(m_strUserDBSystem, sql, {}, 1, this, rows) && !rows.rows.empty())
@@ -631,8 +628,8 @@ bool CVantrelReportGeneratorDlg::SaveList(const CString& name)
     for (int row = 0; row < m_wndIncluded.GetItemCount(); ++row)
         ids.push_back(static_cast<int>(m_wndIncluded.GetItemData(row)));
     const CString table = TableName();
-    RunStatementOnDataManager(m_strUserDBSystem, "DELETE FROM " + table + " WHERE GENNAME = " + SqlLiteral(name),
-                              this, true);
+    RunStatementOnDataManager(m_strUserDBSystem, "DELETE FROM " + table + " WHERE GENNAME = " + SqlLiteral(name), this,
+                              true);
     return RunStatementOnDataManager(m_strUserDBSystem,
                                      "INSERT INTO " + table + " VALUES(" + SqlLiteral(name) + ", " +
                                          SqlLiteral(ReportListText::Compose(KeyText(), ids)) + ")",
@@ -698,8 +695,7 @@ bool CVantrelReportGeneratorDlg::ValidateAndApply()
     }
     if (!IsProcessElevated() && CVantrelPreferences::GetInt("RGPDF", 1) == 1)
     {
-        SetError("Launch Vantrel as the administrator in order to use the Save As PDF feature.", 0, 0, 0, FALSE,
-                 FALSE);
+        SetError("Launch Vantrel as the administrator in order to use the Save As PDF feature.", 0, 0, 0, FALSE, FALSE);
         return false;
     }
     const CString directory =

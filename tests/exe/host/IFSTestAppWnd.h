@@ -5,9 +5,9 @@
 #include "FTPTransfer.h"
 #include "FtpServerFixture.h"
 #include "HostTestSupport.h"
+#include "SqlMessages.h"
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
-#include "SqlMessages.h"
 
 #include <atomic>
 
@@ -57,4 +57,3 @@ public:
 private:
     const FtpServerFixture& m_ftp;
 };
-

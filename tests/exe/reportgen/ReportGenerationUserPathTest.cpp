@@ -59,7 +59,8 @@ protected:
         CVantrelPreferences::SetInt("RGUpload", 1, FALSE);
         CVantrelPreferences::SetInt("RGPDF", m_bPdf ? 1 : 0, FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
     }
     void TearDown() override
     {
@@ -168,18 +169,18 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     int graph = 0;
     QStringList included;
     bool shown = false;
-    const bool answered = GenerateFromRow(
-        row, opened,
-        [&](CVantrelReportGeneratorDlg& dialog)
-        {
-            shown = true;
-            table = AddFirstInRange(dialog, 49000, 56899);
-            graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
-            for (int i = 0; i < dialog.m_wndIncluded.GetItemCount(); ++i)
-                included << dialog.m_wndIncluded.GetItemText(i, 0).Q();
-            ClickDialogControl(dialog, IDOK);
-        });
-    ASSERT_TRUE(answered) << "the row menu's Generate reports opened the dialog\n" << Logged().right(2000).toStdString();
+    const bool answered = GenerateFromRow(row, opened,
+                                          [&](CVantrelReportGeneratorDlg& dialog)
+                                          {
+                                              shown = true;
+                                              table = AddFirstInRange(dialog, 49000, 56899);
+                                              graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
+                                              for (int i = 0; i < dialog.m_wndIncluded.GetItemCount(); ++i)
+                                                  included << dialog.m_wndIncluded.GetItemText(i, 0).Q();
+                                              ClickDialogControl(dialog, IDOK);
+                                          });
+    ASSERT_TRUE(answered) << "the row menu's Generate reports opened the dialog\n"
+                          << Logged().right(2000).toStdString();
     ASSERT_NE(table, 0) << "the dialog offers the collection's tables";
     ASSERT_NE(graph, 0) << "the dialog offers the collection's graphs";
     EXPECT_EQ(included.size(), 2);
@@ -192,7 +193,8 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     const QString set = page.left(page.size() - 5);
     EXPECT_TRUE(set.endsWith(QString("_VK_%1 VKDATA1 M007_").arg(kSystem), Qt::CaseInsensitive)) << set.toStdString();
     const QString html = ReadFile(m_reports.filePath(page));
-    EXPECT_TRUE(html.startsWith("<HTML>\n<head><style>\nimg { width: 1000px; height: auto; } \n")) << html.left(200).toStdString();
+    EXPECT_TRUE(html.startsWith("<HTML>\n<head><style>\nimg { width: 1000px; height: auto; } \n"))
+        << html.left(200).toStdString();
     EXPECT_TRUE(html.contains("(VK) " + QString(kSystem) + ", VKDATA1 (M007)<BR></H3></TH></TR>", Qt::CaseInsensitive));
     EXPECT_TRUE(html.contains("<TH>Collection</TH><TH>Creation settings</TH><TH>Definition</TH><TR><TD>M007</TD>"));
     EXPECT_TRUE(html.contains("<B>System information:</B><BR>"));

@@ -44,8 +44,7 @@ TEST(ReportSetNames, FurtherPagesStopAtThePagesWantedAndTheRows)
         {1, 250, 100, {}},         // the default: the first page alone
         {3, 250, 100, {101, 201}}, // pages 1 and 2 after the first
         {3, 200, 100, {101, 201}}, // exactly 200 rows: page 2 is still taken
-        {3, 150, 100, {101}},
-        {3, 99, 100, {}},
+        {3, 150, 100, {101}},      {3, 99, 100, {}},
         {5, 250, 0, {}}, // a window without a page size takes no further pages
     };
     for (const Case& c : cases)
@@ -55,7 +54,8 @@ TEST(ReportSetNames, FurtherPagesStopAtThePagesWantedAndTheRows)
 
 TEST(ReportSetNames, PageTextsAreEscaped)
 {
-    EXPECT_EQ(ReportSetNames::EscapeHtml("<b>Night's</b> & \"day\""), "&lt;b&gt;Night's&lt;/b&gt; &amp; &quot;day&quot;");
+    EXPECT_EQ(ReportSetNames::EscapeHtml("<b>Night's</b> & \"day\""),
+              "&lt;b&gt;Night's&lt;/b&gt; &amp; &quot;day&quot;");
     EXPECT_EQ(ReportSetNames::ImageReference("S 1.jpg"), "<img src=\"S 1.jpg\">");
 }
 
@@ -77,10 +77,9 @@ TEST(ReportListText, SavedIdsAreReadInOrderWithoutEmptyPieces)
 
 TEST(ReportListText, OnlyMenuIdsOfReportsAndGraphsAreListed)
 {
-    const std::tuple<int, bool, const char*> cases[] = {{39999, false, "Graph"}, {40000, true, "Graph"},
-                                                        {48999, true, "Graph"},  {49000, true, "Table"},
-                                                        {56899, true, "Table"},  {56900, true, ""},
-                                                        {56901, false, ""}};
+    const std::tuple<int, bool, const char*> cases[] = {
+        {39999, false, "Graph"}, {40000, true, "Graph"}, {48999, true, "Graph"}, {49000, true, "Table"},
+        {56899, true, "Table"},  {56900, true, ""},      {56901, false, ""}};
     for (const auto& [id, listed, type] : cases)
     {
         EXPECT_EQ(ReportListText::IsListedId(id), listed) << id;

@@ -111,7 +111,8 @@ TEST_F(ReportUploadHostTest, TheSetsFilesWithBlanksInTheirNamesArriveInTheHostsI
     const CString host = CString(kIfsDir) + "/" + kSet + "/";
     // The set's directory as the host's MKDIR makes it (the user path sees the host make it).
     ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + host.Q()));
-    ASSERT_EQ(CVantrelPreferences::GetConnectionFTPMethod(m_collection.GetSystem(), FALSE), 0) << m_collection.GetSystem().GetString();
+    ASSERT_EQ(CVantrelPreferences::GetConnectionFTPMethod(m_collection.GetSystem(), FALSE), 0)
+        << m_collection.GetSystem().GetString();
     ASSERT_EQ(CVantrelPreferences::GetInt("RGUpload", 0), 1);
     m_collection.UploadReports(CString(kSet) + "1_VK49044_0.jpg", 0, 2, host);
     m_collection.UploadReports(CString(kSet) + ".html", 1, 2, host);
