@@ -23,6 +23,7 @@
 #include "ODBCCaches.h"
 #include "ODBCDataManager.h"
 #include "RemoteCommandQueue.h"
+#include "ReportGenerationRun.h"
 #include "ReportDefinitionServices.h"
 #include "SignonDialogPrompt.h"
 #include "ServerRoutineMgr.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
     InstallReportDefinitions();
     InstallGraphDefinitions();
     InstallFolderReportLinks();
+    CReportGenerationRun::Install();
     CCollectionPropertiesSheet::Install();
     CVantrelChangeUserDBDlg::Install();
     CVantrelFieldSelectionDlg::Install();

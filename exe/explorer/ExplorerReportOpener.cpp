@@ -103,7 +103,7 @@ void CExplorerReportOpener::AddCollectionTexts(const CFolderCollection& collecti
 int CExplorerReportOpener::OpenMultiCollectionReport(int commandId, int base, int dataViewer, bool noConfirm,
                                                      const std::vector<CFolder*>* given)
 {
-    m_pDataViewer = nullptr;
+    m_pDataViewer = m_pTargetDataViewer;
     const int entryNumber = commandId - base;
     std::vector<CFolder*> folders = given ? *given : m_host.GetSelectedFolders();
     if (folders.empty() || (!given && std::find(folders.begin(), folders.end(), nullptr) != folders.end()))

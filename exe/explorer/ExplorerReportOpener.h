@@ -33,6 +33,9 @@ public:
     CString m_strCombinedStart;
     CString m_strCombinedEnd;
     CMainFrameLink* m_pDataViewer = nullptr;
+    // The frame every report of a request goes to (a report generation's own); null: the
+    // frame the main window gives.
+    CMainFrameLink* m_pTargetDataViewer = nullptr;
 
 private:
     // Whether the request combines; false with the message shown when it must end (set in `ended`).

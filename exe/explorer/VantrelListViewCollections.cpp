@@ -288,6 +288,24 @@ void OnCopyMoveCollections(CVantrelListView& list, UINT id)
     ListCommands::StartBothQueues(list);
 }
 
+// The report set of the first selected row's collection (its selection's collections).
+void OnGenerateReports(CVantrelListView& list, UINT)
+{
+    const std::vector<CFolder*> selected = list.GetSelectedFolders();
+    if (selected.empty())
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    auto* collection = dynamic_cast<CFolderCollection*>(selected.front());
+    if (!collection || !CFolder::IsValidFolder(collection))
+    {
+        list.SetError("The Generate Reports option is only available for collections.", 0);
+        return;
+    }
+    collection->GenerateReports(FALSE, CString(), FALSE);
+}
+
 const ListFamilyCommand kCollectionRows[] = {
     {37203, 37203, "CVantrelListView::OnGraphJobPairs", OnGraphJobPairs},
     {37309, 37309, "CVantrelListView::OnSearchCollections", OnSearchCollections},
@@ -301,6 +319,8 @@ const ListFamilyCommand kCollectionRows[] = {
     {37561, 37561, "CVantrelListView::OnRunADDZKMUSR", OnRunADDZKMUSR},
     {33039, 33039, "CVantrelListView::CopyMoveHelper", OnCopyMoveCollections},
     {38320, 38320, "CVantrelListView::CopyMoveHelper", OnCopyMoveCollections},
+    // The run is long and the analyst may use the list meanwhile: no busy hold.
+    {33267, 33267, "CVantrelListView::OnGenerateReports", OnGenerateReports, true},
 };
 } // namespace
 

@@ -227,8 +227,11 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
     case 5:
         collection->SearchCollection(CString(), 0, job);
         break;
+    case 6:
+        // The temporary folder is no item of the tree: its reports open through the list.
+        collection->GenerateReports(FALSE, CString(), FALSE);
+        break;
     default:
-        // 6 (report generation) waits for its dialog.
         break;
     }
     return true;

@@ -126,6 +126,18 @@ public:
         (void)what;
         return CString();
     }
+    // ---- Report generation ----
+    // The report set of the selected collections (the list's, or this one): the dialog's
+    // reports opened, captured and written into one page; TRUE when the run reached its end
+    // or was scheduled (FolderCollectionReports.cpp).
+    virtual BOOL GenerateReports(BOOL fromTree, const CString& listName, BOOL skipConfirm);
+    // Queues the making of the IFS directory and of the set's directory below it (the set's
+    // own with its "/") on the host.
+    void QueueReportDirectories(const CString& ifsDirectory, const CString& hostDirectory);
+    // Queues the upload of one file of the set's report directory into the host directory.
+    virtual void UploadReports(const CString& fileName, int index, int count, const CString& hostDirectory);
+    // The collection's report, graph and analysis entries in the popup; 1 when filled.
+    int BuildReportMenu(CMenu* menu) { return LoadSummaryGraphMenu(menu, nullptr, FALSE, nullptr, nullptr, FALSE, FALSE); }
     // The folder type the collection takes when it becomes active or not; -1 keeps it.
     virtual int GetActiveFolderType(bool active) const
     {

@@ -83,3 +83,9 @@ const CJobPairComponent* FindJobPairComponent(int componentType)
     const auto found = JobPairComponents().find(componentType);
     return found == JobPairComponents().end() ? nullptr : &found->second;
 }
+
+platform::Hook<ReportGenerationRunner>& ReportGenerationLink()
+{
+    static platform::Hook<ReportGenerationRunner> link;
+    return link;
+}

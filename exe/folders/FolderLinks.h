@@ -148,3 +148,23 @@ struct CJobPairComponent
 void RegisterJobPairComponent(int componentType, CJobPairComponent component);
 // Null for a component type that registered nothing.
 const CJobPairComponent* FindJobPairComponent(int componentType);
+
+// ---- Report generation of a collection ----
+// What the collection folder hands the report generator once the selection is accepted,
+// the names made and the host directories queued.
+struct ReportGenerationStart
+{
+    // The run's collections in list order, not owned.
+    std::vector<CFolderCollection*> collections;
+    CString setName;
+    CString hostDirectory;
+    BOOL fromTree = FALSE;
+    CString listName;
+    BOOL skipConfirm = FALSE;
+    // The analyst generates without sending anything to the host (transfers switched off).
+    BOOL transfersOff = FALSE;
+};
+// The dialog, the reports and the page of the run; its result is GenerateReports'.
+// Unset: FALSE, nothing is generated.
+using ReportGenerationRunner = BOOL(CFolderCollection& folder, const ReportGenerationStart& start);
+platform::Hook<ReportGenerationRunner>& ReportGenerationLink();

@@ -15,6 +15,7 @@ const TreeFamilyCommand kCollectionRows[] = {
     {33557, 33557, [](CVantrelTreeView& tree, UINT) { tree.OnDeleteCollections(); }},
     {37377, 37377, [](CVantrelTreeView& tree, UINT) { tree.OnRefreshCollectionStatus(); }},
     {37672, 37672, [](CVantrelTreeView& tree, UINT) { tree.OnRefreshCCA(); }},
+    {33267, 33267, [](CVantrelTreeView& tree, UINT) { tree.OnGenerateReports(); }},
 };
 } // namespace
 
@@ -59,4 +60,12 @@ void CVantrelTreeView::OnRefreshCCA()
         return;
     RegisterActiveViews();
     RefreshCollectionCatalogOf(*folder);
+}
+
+void CVantrelTreeView::OnGenerateReports()
+{
+    if (!BeginCommand("CVantrelTreeView::OnGenerateReports"))
+        return;
+    if (auto* collection = dynamic_cast<CFolderCollection*>(GetSelectedFolder()))
+        collection->GenerateReports(TRUE, CString(), TRUE);
 }

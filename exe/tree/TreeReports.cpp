@@ -9,9 +9,11 @@
 #include "FolderLib.h"
 #include "FolderVantrelReport.h"
 #include "HostNames.h"
+#include "MainFrm.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "ModuleTexts.h"
+#include "NumberReleaseText.h"
 #include "ReportCatalogLink.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
@@ -109,6 +111,11 @@ int CVantrelTreeView::OpenReportFromCatalog(int commandId, int baseId, int viewe
         definition->m_strCollectionEnd = source.library->GetLastEndTime();
     }
     CVantrelAppWndLink* app = AppWnd();
+    // A report generation waits for the window it asked for, in its own Data Viewer: it is made at once.
+    if (app && g_bGeneratingReports.load() && viewerOption >= 0)
+        for (CMainFrameLink* viewer : app->GetDataViewerFrames())
+            if (auto* numbered = dynamic_cast<CMainFrame*>(viewer); numbered && numbered->m_nFrameNumber == viewerOption)
+                return numbered->CreateReportWindow(definition.release()) ? 1 : 0;
     CMainFrameLink* frame =
         app ? app->GetDataViewerForReport(m_strSystemName, viewerOption, CString(), collection->m_strCollectionLib,
                                           collection->m_strCollectionName, 1)

@@ -209,6 +209,8 @@ public:
     void OnDeleteCollections();
     // A collection's cached flags recomputed on the host through the SQL queue.
     void OnRefreshCollectionStatus();
+    // 33267: the report set of the selected collection.
+    void OnGenerateReports();
     // The host's collection catalogue of the selected folder's kind (the root's without one).
     void OnRefreshCCA();
     // Analysis number (id - 39120) over the selected root, library or collection.

@@ -79,6 +79,8 @@ bool JobDatabase::ListSystemCollections(const NativeRoutine& routine, const Host
     const std::string cache = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMCOLS"));
     const bool cacheExists = HostCatalog::Find(m_db, "QUSRSYS", "QAZKMCOLS", "").has_value();
     const auto systemFile = HostCatalog::Find(m_db, library, "QAPMSYSTEM", "");
+    // A collection whose cached answer is out of date has no file level yet.
+    const std::string stale = m_store.SystemValue("STALECOLLECTION");
     for (const HostMember& member : HostMembers::List(m_db, library, "QAPMCONF"))
     {
         std::string description = member.text;
@@ -126,7 +128,7 @@ bool JobDatabase::ListSystemCollections(const NativeRoutine& routine, const Host
                              "?, ?, ?, ?)");
         insert.Bind(1, member.name)
             .Bind(2, description)
-            .Bind(3, std::string("1"))
+            .Bind(3, std::string(stale == library + "/" + member.name ? "" : "1"))
             .Bind(4, std::to_string(intervals))
             .Bind(5, flags)
             .Bind(6, osvrm)

@@ -358,6 +358,12 @@ std::string NetworkServer::Control(const std::string& command)
         // "firmware AL730_077": the firmware level RTVFMWLVL reports.
         return m_store.SetSystemValue("FIRMWARE", AsciiUpper(argument)) ? "ok" : "firmware not set";
     }
+    if (verb == "stalecollection")
+    {
+        // "stalecollection LIB/COL": the server's answer about that system collection is out of
+        // date, so the system list gives it no file level; without a name none is.
+        return m_store.SetSystemValue("STALECOLLECTION", AsciiUpper(argument)) ? "ok" : "not set";
+    }
     if (verb == "profile")
     {
         // "profile NAME": the profile's home directory as the host keeps it.

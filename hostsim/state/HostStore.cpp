@@ -176,6 +176,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     }
     // Every host has the folder of its users' home directories.
     fs::create_directories(options.directory + "/ifs/home", code);
+    // The product's installation makes its folder of user data in the IFS.
+    if (options.allServerLibraries)
+        fs::create_directories(options.directory + "/ifs/QKVD/UserData/Vantrel", code);
 
     Database state;
     if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK ||

@@ -172,6 +172,23 @@ TEST_F(ActiveCollectionHostTest, AJobWaitCommandRunsOnATemporaryFolderOfTheActiv
     EXPECT_TRUE(opened);
     EXPECT_EQ(asked, (std::vector<CString>{m_root->m_strActiveLibrary + "/M007 M007 ODG,"}));
     EXPECT_EQ(m_made.destroyed, 1);
+
+    // Report generation: the active collection alone, its reports opened through the list.
+    std::vector<CString> generated;
+    ReportGenerationLink().Set(
+        [&generated](CFolderCollection& folder, const ReportGenerationStart& start)
+        {
+            generated.push_back(folder.m_strCollectionName +
+                                CString::Formatted(" %d %d", static_cast<int>(start.collections.size()),
+                                                   static_cast<int>(start.fromTree)));
+            return TRUE;
+        });
+    m_made = MadeLog();
+    const bool generating = m_root->OpenActiveCollection(1, 6);
+    ReportGenerationLink().Set(nullptr);
+    EXPECT_TRUE(generating);
+    EXPECT_EQ(generated, (std::vector<CString>{"M007 1 0"}));
+    EXPECT_EQ(m_made.destroyed, 1);
 }
 
 // Last in the suite: it deletes the demo's active job-wait monitor.

@@ -814,6 +814,41 @@ TEST_F(MonitorCollectionsHostTest, TheTraceMonitorsManagementCollectionsShowThei
     EXPECT_LT(std::atof(collections.at("GVMON001")->GetValue(3).GetString()), 1000.0);
 }
 
+TEST_F(MonitorCollectionsHostTest, ACollectionWithoutAFileLevelEndsTheSystemListAndAsksTheServerAfresh)
+{
+    Collections("CSMON");
+    ASSERT_NE(m_monitor, nullptr);
+    // A system monitor over a library of three collections.
+    for (const char* command : {"QSYS/CRTLIB LIB(CSFL)",
+                                "QSYS/CRTPF FILE(CSFL/QAPMCONF) RCDLEN(20) MBR(Q001000001) MAXMBRS(*NOMAX)",
+                                "QSYS/ADDPFM FILE(CSFL/QAPMCONF) MBR(Q002000001)",
+                                "QSYS/ADDPFM FILE(CSFL/QAPMCONF) MBR(Q003000001)"})
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2/QCMDEXC('" + CString(command) + "')", nullptr))
+            << command;
+    MonitorRecord record = m_monitor->GetRecord();
+    record.m_strMonitor = "CSFL";
+    record.m_strMonitorLibrary = "CSFL";
+    const auto listed = [&]
+    {
+        auto* monitor = new CFolderMonitor(m_monitor->GetParent(), record);
+        m_monitor->GetParent()->AddChild(monitor, -1);
+        monitor->Populate();
+        std::vector<CString> names;
+        for (int i = 0; i < monitor->GetChildCount(); ++i)
+            names.push_back(dynamic_cast<CFolderCollection*>(monitor->GetChild(i))->m_strCollectionName);
+        return std::make_pair(names, monitor->m_bNoCache);
+    };
+    const auto before = listed();
+    ASSERT_EQ(before.first.size(), 3u);
+    ASSERT_EQ(before.second, 0);
+    // The server's answer about the second collection is out of date: its row has no file level.
+    ASSERT_EQ(s_host->Control("stalecollection CSFL/" + CString(before.first[1]).MakeUpper().ToStdString()), "ok");
+    const auto after = listed();
+    ASSERT_EQ(s_host->Control("stalecollection"), "ok");
+    EXPECT_EQ(after.first, std::vector<CString>{before.first[0]}) << "the rows after it are not read";
+    EXPECT_EQ(after.second, 1);
+}
+
 TEST_F(MonitorCollectionsHostTest, AnEmptyAnswerMakesTheNextListAskTheServerAfresh)
 {
     CFolderSubRoot* monitors = Monitors();

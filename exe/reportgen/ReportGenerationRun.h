@@ -1,0 +1,51 @@
+#pragma once
+// One run of a collection's report generation after the selection: the report generator
+// dialog, a Data Viewer frame of its own in which each chosen report opens and is
+// photographed (its further pages too), the HTML page of the collections' properties and
+// the pictures, its PDF, and the upload of the set into the host's IFS. User-interface
+// thread; every wait pumps, and the flag g_bGeneratingReports stops the run.
+#include "FolderLinks.h"
+
+#include <vector>
+
+class CFolderCollection;
+class CMDIChildWnd;
+class CVantrelDataViewerFrm;
+class CVantrelListView;
+class CVantrelMDIChildWndEx;
+class CVantrelTreeView;
+
+class CReportGenerationRun
+{
+public:
+    CReportGenerationRun(CFolderCollection& folder, const ReportGenerationStart& start);
+    // GenerateReports' result from the dialog on.
+    BOOL Run();
+    // Registers the run as the collections' report generator.
+    static void Install();
+
+private:
+    bool WindowsAreThere();
+    void WriteHead();
+    // FALSE when the explorer windows went away (the run then ends without a page).
+    BOOL RunReports(const std::vector<int>& ids);
+    void RunOne(int reportId, int pass);
+    void HandleGraph(CVantrelMDIChildWndEx* child, const CString& base);
+    void HandleTable(CVantrelMDIChildWndEx* child, int reportId);
+    bool Capture(CVantrelMDIChildWndEx* child, const CString& name);
+    void Finish();
+    void WaitForReport();
+
+    CFolderCollection& m_folder;
+    ReportGenerationStart m_start;
+    CString m_strReportDir;
+    CString m_strCode;
+    CString m_strRepeat;
+    int m_iPages = 1;
+    bool m_bDebug = false;
+    bool m_bPdf = true;
+    CVantrelDataViewerFrm* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+    CString m_strHtml;
+    std::vector<CString> m_vecUploads;
+};

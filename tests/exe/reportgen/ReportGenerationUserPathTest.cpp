@@ -1,0 +1,359 @@
+// A job-wait collection's report set on the real main window and the demo host: the
+// collection's row menu opens the report generator, a table and a graph are added by
+// clicks and OK starts the run; the pictures, the page and its PDF are written into the
+// report folder, and the host makes the set's IFS directories.
+#include "ComponentWindowUserPath.h"
+
+#include "FolderCollection.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "HostApi.h"
+#include "JobWait.h"
+#include "NumberReleaseText.h"
+#include "OpenedDocuments.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "ReportGenerationRun.h"
+#include "ReportGeneratorIds.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelListView.h"
+#include "VantrelPreferences.h"
+#include "VantrelReportGeneratorDlg.h"
+#include "VorskTreeView.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+
+namespace
+{
+class ReportGenerationUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
+{
+protected:
+    ReportGenerationUserPathTest() : ComponentWindowUserPath(1) {}
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.demoMonitorCollections = true;
+        // The host's own FTP server takes the set's files, signed on as the session's profile.
+        options.ftpServer = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallJobWait();
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        CReportGenerationRun::Install();
+        CRemoteCommandQueue::Install().Clear();
+        ASSERT_TRUE(m_reports.isValid());
+        CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
+        CVantrelPreferences::SetString("RGPages", "3", FALSE);
+        CVantrelPreferences::SetInt("RGUpload", 1, FALSE);
+        CVantrelPreferences::SetInt("RGPDF", m_bPdf ? 1 : 0, FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        ReportGenerationLink().Set(nullptr);
+        ComponentWindowUserPath::TearDown();
+    }
+
+    // The list's row of the collection, once the monitor M lists it.
+    int ShowMonitorCollection(const CString& name)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return -1;
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Monitors"});
+        const QString monitor = ChildNamed({root, "Monitors"}, "M");
+        Open({root, "Monitors", monitor}, false);
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = -1;
+                const QStringList names = ListedNames();
+                for (int i = 0; i < names.size(); ++i)
+                    if (names[i] == name.Q())
+                        row = i;
+                return row >= 0;
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return row;
+    }
+
+    // The first Available row whose id lies in the range (and whose description is the one
+    // given), clicked and added.
+    static int AddFirstInRange(CVantrelReportGeneratorDlg& dialog, int first, int last, const QString& description = {})
+    {
+        CListCtrl& available = dialog.m_wndAvailable;
+        for (int row = 0; row < available.GetItemCount(); ++row)
+        {
+            const int id = static_cast<int>(available.GetItemData(row));
+            if (id < first || id > last || (!description.isEmpty() && available.GetItemText(row, 0).Q() != description))
+                continue;
+            ListRowMouse::ClickRow(available, row);
+            ClickDialogControl(dialog, ReportGeneratorIds::kAddSelected);
+            return id;
+        }
+        return 0;
+    }
+
+    // The row's "Generate reports..." chosen from its menu, the step applied in the dialog, and
+    // the run waited for until it opened its page; whether the dialog came.
+    bool GenerateFromRow(int row, OpenedDocuments& opened, const std::function<void(CVantrelReportGeneratorDlg&)>& step)
+    {
+        bool stepped = false;
+        return AnswerModalDuring<CVantrelReportGeneratorDlg>(
+            [&](CVantrelReportGeneratorDlg& dialog)
+            {
+                stepped = true;
+                step(dialog);
+            },
+            [&]
+            {
+                ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+                ChooseFromPopupWhenShown(33267);
+                RightClickRow(row);
+                PumpUntil([&] { return stepped && !g_bGeneratingReports.load() && !opened.m_vecOpened.empty(); },
+                          240000);
+            },
+            [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+    }
+
+    QString ReadFile(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The queue's records, a line each, for failure messages.
+    static std::string QueueText()
+    {
+        std::string text;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            text += "\n" + info.m_strCommand.ToStdString() + " -> " + info.m_strStatus.ToStdString() + " " +
+                    info.m_strErrorText.ToStdString();
+        }
+        return text;
+    }
+
+    QTemporaryDir m_reports;
+    const bool m_bPdf = IsProcessElevated() != FALSE;
+};
+} // namespace
+
+TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPicturesAndThePage)
+{
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    OpenedDocuments opened;
+    int table = 0;
+    int graph = 0;
+    QStringList included;
+    bool shown = false;
+    const bool answered = GenerateFromRow(row, opened,
+                                          [&](CVantrelReportGeneratorDlg& dialog)
+                                          {
+                                              shown = true;
+                                              table = AddFirstInRange(dialog, 49000, 56899);
+                                              graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
+                                              for (int i = 0; i < dialog.m_wndIncluded.GetItemCount(); ++i)
+                                                  included << dialog.m_wndIncluded.GetItemText(i, 0).Q();
+                                              ClickDialogControl(dialog, IDOK);
+                                          });
+    ASSERT_TRUE(answered) << "the row menu's Generate reports opened the dialog\n"
+                          << Logged().right(2000).toStdString();
+    ASSERT_NE(table, 0) << "the dialog offers the collection's tables";
+    ASSERT_NE(graph, 0) << "the dialog offers the collection's graphs";
+    EXPECT_EQ(included.size(), 2);
+    ASSERT_FALSE(opened.m_vecOpened.empty()) << Logged().right(3000).toStdString();
+
+    // One row selected: the name part is the collection's name and "_".
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << QDir(m_reports.path()).entryList().join(" | ").toStdString();
+    const QString page = pages.front();
+    const QString set = page.left(page.size() - 5);
+    EXPECT_TRUE(set.endsWith(QString("_VK_%1 VKDATA1 M007_").arg(kSystem), Qt::CaseInsensitive)) << set.toStdString();
+    const QString html = ReadFile(m_reports.filePath(page));
+    EXPECT_TRUE(html.startsWith("<HTML>\n<head><style>\nimg { width: 1000px; height: auto; } \n"))
+        << html.left(200).toStdString();
+    EXPECT_TRUE(html.contains("(VK) " + QString(kSystem) + ", VKDATA1 (M007)<BR></H3></TH></TR>", Qt::CaseInsensitive));
+    EXPECT_TRUE(html.contains("<TH>Collection</TH><TH>Creation settings</TH><TH>Definition</TH><TR><TD>M007</TD>"));
+    EXPECT_TRUE(html.contains("<B>System information:</B><BR>"));
+    EXPECT_TRUE(html.endsWith("</BODY></HTML>"));
+    // Both reports in the dialog's order, each with its first picture under its base name.
+    const qsizetype tableAt = html.indexOf(QString("<img src=\"%1%2\">").arg(set, QString("1_VK%1_0.jpg").arg(table)));
+    EXPECT_GE(tableAt, 0) << Logged().right(5000).toStdString();
+    EXPECT_GT(html.indexOf(QString("<img src=\"%1%2\">").arg(set, QString("1_VK%1_0.jpg").arg(graph))), tableAt)
+        << html.mid(static_cast<int>(tableAt)).toStdString() << Logged().right(60000).toStdString();
+    EXPECT_TRUE(html.contains("<B>" + included[0].toHtmlEscaped() + "</B><BR>") ||
+                html.contains(included[0].toHtmlEscaped()))
+        << included[0].toStdString();
+
+    // Every picture the page names is a JPEG in the folder; the table's further pages are
+    // named by its id alone.
+    const QRegularExpression images("<img src=\"([^\"]+)\">");
+    QStringList named;
+    for (auto match = images.globalMatch(html); match.hasNext();)
+        named << match.next().captured(1);
+    ASSERT_GE(named.size(), 2);
+    for (const QString& name : named)
+    {
+        QImage picture(m_reports.filePath(name), "JPG");
+        EXPECT_FALSE(picture.isNull()) << name.toStdString();
+    }
+    for (const QString& name : named.mid(1))
+    {
+        if (name.contains(QString("VK%1_").arg(table)) && !name.contains("_0.jpg"))
+        {
+            EXPECT_TRUE(name == QString("%1VK%2_1.jpg").arg(set).arg(table) ||
+                        name == QString("%1VK%2_2.jpg").arg(set).arg(table))
+                << name.toStdString();
+        }
+    }
+    if (m_bPdf)
+    {
+        EXPECT_TRUE(QFileInfo::exists(m_reports.filePath(set + ".pdf"))) << Logged().right(2000).toStdString();
+    }
+
+    // The run's Data Viewer is gone and the host made the set's directory.
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+    const QString hostSet = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/reports/" + set;
+    EXPECT_TRUE(PumpUntil([&] { return QFileInfo(hostSet).isDir(); }, 60000)) << hostSet.toStdString() << QueueText();
+    // Every picture and the page are queued for the upload, with their paths in the record.
+    std::vector<CString> uploads;
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        if (info.m_strCommand.Left(4) == "put ")
+            uploads.push_back(info.m_strRemotePath);
+    }
+    ASSERT_FALSE(uploads.empty());
+    EXPECT_EQ(uploads.back(), CString("/QKVD/UserData/Vantrel/reports/" + set + "/" + page));
+    EXPECT_EQ(uploads.size(), static_cast<size_t>(named.size() + 1));
+    // The host learned every file: read back from its IFS, byte for byte.
+    named << page;
+    for (const QString& name : named)
+    {
+        QFile local(m_reports.filePath(name));
+        ASSERT_TRUE(local.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = local.readAll();
+        const auto onHost = [&]
+        {
+            QFile file(hostSet + "/" + name);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+        };
+        EXPECT_TRUE(PumpUntil(onHost, 60000)) << name.toStdString() << QueueText();
+    }
+}
+
+TEST_F(ReportGenerationUserPathTest, TheCollectionsTreeItemGeneratesItsSetThroughTheTree)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Libraries"});
+    const QString library = ChildNamed({root, "Libraries"}, "VKDATA1");
+    Open({root, "Libraries", library});
+    const std::vector<QString> path{root, "Libraries", library, "M007"};
+    ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 30000));
+    Open(path, false);
+    ASSERT_NE(dynamic_cast<CFolderCollection*>(m_tree->GetSelectedFolder()), nullptr);
+    OpenedDocuments opened;
+    int table = 0;
+    bool shown = false;
+    const bool answered = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            shown = true;
+            table = AddFirstInRange(dialog, 49000, 56899);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(33267);
+            RightClickTreeItem(path);
+            PumpUntil([&] { return shown && !g_bGeneratingReports.load() && !opened.m_vecOpened.empty(); }, 240000);
+        },
+        [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+    ASSERT_TRUE(answered) << "the tree item's Generate reports opened the dialog";
+    ASSERT_NE(table, 0);
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << Logged().right(3000).toStdString();
+    const QString set = pages.front().left(pages.front().size() - 5);
+    EXPECT_TRUE(set.contains(" VKDATA1 ")) << set.toStdString();
+    const QString picture = QString("%1%2").arg(set, QString("1_VK%1_0.jpg").arg(table));
+    EXPECT_TRUE(ReadFile(m_reports.filePath(pages.front())).contains("<img src=\"" + picture + "\">"));
+    EXPECT_FALSE(QImage(m_reports.filePath(picture), "JPG").isNull()) << picture.toStdString();
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run's own Data Viewer is closed";
+}
+
+TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichStillWritesItsPage)
+{
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    OpenedDocuments opened;
+    std::vector<int> tables;
+    // Once the first picture is written, the analyst closes the run's Data Viewer.
+    bool closed = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (closed || QDir(m_reports.path()).entryList({"*.jpg"}, QDir::Files).isEmpty())
+                             return;
+                         for (const auto& entry : ProgramTestApp().GetDataViewers())
+                             if (QWidget* frame = entry.second->GetWidget())
+                             {
+                                 closed = true;
+                                 frame->close();
+                             }
+                     });
+    closer.start();
+    ASSERT_TRUE(GenerateFromRow(row, opened,
+                                [&](CVantrelReportGeneratorDlg& dialog)
+                                {
+                                    CListCtrl& available = dialog.m_wndAvailable;
+                                    for (int i = 0; i < available.GetItemCount() && tables.size() < 2; ++i)
+                                        if (const int id = static_cast<int>(available.GetItemData(i)); id >= 49000)
+                                        {
+                                            tables.push_back(id);
+                                            ListRowMouse::ClickRow(available, i);
+                                            ClickDialogControl(dialog, ReportGeneratorIds::kAddSelected);
+                                        }
+                                    ClickDialogControl(dialog, IDOK);
+                                }))
+        << Logged().right(2000).toStdString();
+    closer.stop();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_TRUE(closed);
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << "the stopped run still writes its page";
+    const QString html = ReadFile(m_reports.filePath(pages.front()));
+    EXPECT_TRUE(html.contains(QString("1_VK%1_0.jpg").arg(tables[0])));
+    EXPECT_FALSE(html.contains(QString("VK%1_").arg(tables[1]))) << "the second report never opened";
+    EXPECT_TRUE(html.endsWith("</BODY></HTML>"));
+    EXPECT_FALSE(g_bGeneratingReports.load());
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run closes its Data Viewer at its end";
+}
