@@ -62,6 +62,17 @@ protected:
         definition->m_strSelectedInterval = interval;
         return definition;
     }
+    // A definition of a job of the running system collection in the interval, as its report row leaves it.
+    std::unique_ptr<CZYVDataDefinition> SystemJob(const CString& member, const CString& tde, const CString& interval)
+    {
+        auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
+        definition->SetOwnerWnd(m_window.get());
+        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        definition->m_strReportCategory = "SUM";
+        definition->m_strSelectedInterval = interval;
+        definition->SetTDE(tde);
+        return definition;
+    }
     std::unique_ptr<CSWIntervalReportPropSheet> Sheet(CVorskDataDefinition& definition)
     {
         std::unique_ptr<CPropertySheet> made(
@@ -298,12 +309,7 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithIt
     const CString where = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND JBTYPE <> 'V'";
     const CString tde = First("SELECT MIN(CHAR(HEX(JBTDE))) AS T" + where, "T");
     ASSERT_FALSE(tde.IsEmpty());
-    auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
-    definition->SetOwnerWnd(m_window.get());
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    definition->m_strReportCategory = "SUM";
-    definition->m_strSelectedInterval = "1";
-    definition->SetTDE(tde);
+    auto definition = SystemJob(member, tde, "1");
     // The sheet reaches the definition's TDE and job through the interface it shares with the graph views.
     ISystemCollectionDefinition* system = definition.get();
     EXPECT_EQ(system->GetTDE(), "'" + tde + "'");
@@ -329,12 +335,7 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsPageShowsTheJobsOwnValuesInTheBl
     std::unique_ptr<CPropertySheet> made;
     auto open = [&](const CString& tde) -> CSWIntervalReportPropSheet*
     {
-        auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
-        definition->SetOwnerWnd(m_window.get());
-        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-        definition->m_strReportCategory = "SUM";
-        definition->m_strSelectedInterval = "1";
-        definition->SetTDE(tde);
+        auto definition = SystemJob(member, tde, "1");
         made.reset(definition->CreateReportPropSheet(m_window.get(), nullptr, 0, "1", nullptr, CString(), nullptr));
         auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
         if (!sheet || !sheet->CreateInView(&host) || !sheet->SetActivePage(&sheet->m_pageBuckets))
@@ -423,12 +424,7 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsJVMPageListsItsJobsJVMStatistics
     const CString where = " FROM " + alias + " WHERE INTNUM = 2";
     const CString tde = First("SELECT CHAR(HEX(JVTDE)) AS T" + where, "T");
     ASSERT_FALSE(tde.IsEmpty());
-    auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
-    definition->SetOwnerWnd(m_window.get());
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    definition->m_strReportCategory = "SUM";
-    definition->m_strSelectedInterval = "2";
-    definition->SetTDE(tde);
+    auto definition = SystemJob(member, tde, "2");
     std::unique_ptr<CPropertySheet> made(
         definition->CreateReportPropSheet(m_window.get(), nullptr, 0, "2", nullptr, CString(), nullptr));
     auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());

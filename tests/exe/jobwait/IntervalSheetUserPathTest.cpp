@@ -110,6 +110,23 @@ protected:
             }
         return false;
     }
+    // The first row's sheet with its "Waits" tab clicked, once the page lists the thread's 32
+    // buckets (null when it did not).
+    CSWIntervalReportPageBuckets* OpenWaitsPage(Sheet*& sheet)
+    {
+        ListCtrlView* table = OpenThreadIntervals();
+        sheet = table ? OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; })
+                      : nullptr;
+        if (!sheet || !ClickTab(*sheet, "Waits"))
+            return nullptr;
+        CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+        const bool listed = PumpUntil(
+            [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() &&
+                         waits.m_listCtrl.GetItemCount() == 32; },
+            30000);
+        EXPECT_TRUE(listed) << waits.m_strLastMessage.ToStdString();
+        return listed ? &waits : nullptr;
+    }
     // One click on the spinner's arrow.
     static void ClickArrow(CSpinButtonCtrl& spin, const char* arrow)
     {
@@ -560,16 +577,11 @@ TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersShe
 
 TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSelectedRow)
 {
-    ListCtrlView* table = OpenThreadIntervals();
-    ASSERT_NE(table, nullptr);
-    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ClickTab(*sheet, "Waits"));
-    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+    Sheet* sheet = nullptr;
+    CSWIntervalReportPageBuckets* shown = OpenWaitsPage(sheet);
+    ASSERT_NE(shown, nullptr);
+    CSWIntervalReportPageBuckets& waits = *shown;
     CVKJobListCtrl& list = waits.m_listCtrl;
-    ASSERT_TRUE(PumpUntil(
-        [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() && list.GetItemCount() == 32; },
-        30000));
     EXPECT_EQ(list.m_strInterval, "1") << "the page's interval for the list's menus";
     QWidget* top = ListRowMouse::Table(list)->viewport()->window();
     top->resize(top->width() + 200, top->height() + 400);
@@ -588,16 +600,10 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSe
 
 TEST_F(IntervalSheetUserPathTest, TheGeneralInformationBlockKeepsItsRowsAndColumnStopsWhenTheSheetGrows)
 {
-    ListCtrlView* table = OpenThreadIntervals();
-    ASSERT_NE(table, nullptr);
-    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ClickTab(*sheet, "Waits"));
-    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
-    ASSERT_TRUE(PumpUntil(
-        [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() &&
-                     waits.m_listCtrl.GetItemCount() == 32; },
-        30000));
+    Sheet* sheet = nullptr;
+    CSWIntervalReportPageBuckets* shown = OpenWaitsPage(sheet);
+    ASSERT_NE(shown, nullptr);
+    CSWIntervalReportPageBuckets& waits = *shown;
     const auto& rows = IntervalBlockRows(true);
     ASSERT_EQ(rows.size(), 7u);
     std::map<UINT, QRect> before;
