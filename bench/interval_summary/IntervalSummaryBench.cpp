@@ -1,4 +1,4 @@
-// interval_summary: the newest job-wait collection of VKDATA1 made of 200 intervals of 500
+// interval_summary: the newest job-wait collection of VKDATA1 made of 2,000 intervals of 500
 // threads; its interval summary sheet is opened at the first interval and stepped through
 // every interval with the waits page refreshed (top 35) at each step, against a plain loop
 // that runs the same substituted statements on a plain data manager and fetches 35 rows, in
@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr int kIntervals = 200;
+constexpr int kIntervals = 2000;
 constexpr int kThreads = 500;
 constexpr int kTop = 35;
 

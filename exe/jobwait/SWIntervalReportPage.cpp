@@ -15,6 +15,8 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "GraphKnowledgeBase.h"
+#include "HelpTexts.h"
+#include "IntervalPageLayout.h"
 #include "SystemCache.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
@@ -33,6 +35,17 @@
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CSWIntervalReportPage, CAppPropertyPage)
+
+namespace
+{
+const CString kJobTip = "This identifies the type of job or task.  Click the button for drill-down options.";
+const CString kIntervalTip =
+    "This notes the time interval captured.  An interval provides statistics between two snapshots.";
+const CString kRefreshTip = "Refresh the window using the displayed interval number.";
+const CString kNextActiveTip = "Go to the next active (CPU using) interval.";
+const CString kSpinTip = "This modifies the interval number showing idle or active (CPU using) records.";
+const CString kPreviousActiveTip = "Go to the previous active (CPU using) interval.";
+} // namespace
 
 BEGIN_MESSAGE_MAP(CSWIntervalReportPage, CAppPropertyPage)
 ON_NOTIFY(UDN_DELTAPOS, CSWIntervalReportPage::kIntervalSpin, OnIntervalDeltaPos)
@@ -59,29 +72,6 @@ ON_COMMAND_RANGE(kHolderGraphBase, kThreadGraphBase + 1999, OnDrillDownReport)
 ON_COMMAND_RANGE(kSystemJobGraphBase, kLastHolderReportCommand, OnDrillDownReport)
 END_MESSAGE_MAP()
 
-namespace
-{
-// Controls of the general-information block.
-enum : int
-{
-    kTypeLabel = 3503,
-    kSubsystem = 4162,
-    kWait = 2172,
-    kStatusLabel = 3515,
-    kStatus = 4163,
-    kFunction = 4157,
-    kClientLabel = 3462,
-    kTempStorage = 4374,
-    kCPU = 4158,
-    kEndTime = 4153,
-    kDuration = 4149,
-    kPriority = 4268,
-    kPool = 4265,
-    kCurrentUser = 4051,
-    kWaitDuration = 4052,
-    kState = 4050,
-};
-} // namespace
 
 CSWIntervalReportPage::CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID,
                                              const CString& strClassName)
@@ -187,32 +177,52 @@ void CSWIntervalReportPage::DoDataExchange(CDataExchange* pDX)
         if (CWnd* control = GetDlgItem(id))
             control->SetWindowText(text);
     };
-    set(kTypeLabel, ThreadTypeLabel(sheet->m_strThreadType));
+    set(IDC_ITV_TYPE_LABEL, ThreadTypeLabel(sheet->m_strThreadType));
     set(kJobButton, sheet->m_strJobDesc);
-    set(kSubsystem, sheet->m_strSubsystem);
-    set(kWait, sheet->m_strCurrentWait);
-    set(kTempStorage, sheet->m_strTempStorage);
-    set(kCPU, sheet->m_strCPU);
-    set(kEndTime, sheet->m_strStartTime);
-    set(kDuration, sheet->m_strIntervalDuration);
-    set(kPriority, sheet->m_strPriority);
-    set(kPool, sheet->m_strPool);
-    set(kCurrentUser, sheet->m_strCurrentUser);
-    set(kWaitDuration, sheet->m_strWaitDuration);
-    set(kState, sheet->m_strState);
+    set(IDC_ITV_SUBSYSTEM, sheet->m_strSubsystem);
+    set(IDC_ITV_WAIT, sheet->m_strCurrentWait);
+    set(IDC_ITV_TEMP_STORAGE, sheet->m_strTempStorage);
+    set(IDC_ITV_CPU, sheet->m_strCPU);
+    set(IDC_ITV_END, sheet->m_strStartTime);
+    set(IDC_ITV_DURATION, sheet->m_strIntervalDuration);
+    set(IDC_ITV_PRIORITY, sheet->m_strPriority);
+    set(IDC_ITV_POOL, sheet->m_strPool);
+    set(IDC_ITV_USER, sheet->m_strCurrentUser);
+    set(IDC_ITV_WAIT_DURATION, sheet->m_strWaitDuration);
+    set(IDC_ITV_STATE, sheet->m_strState);
     if (m_bJobWaitData)
     {
-        set(kStatus, sheet->m_strStatus);
-        set(kFunction, sheet->m_strFunction);
-        set(kClientLabel, sheet->m_bClientFromHolder ? "Holder's SQL client:" : "SQL client job:");
+        set(IDC_ITV_STATUS, sheet->m_strStatus);
+        set(IDC_ITV_FUNCTION, sheet->m_strFunction);
+        set(IDC_ITV_CLIENT_LABEL, sheet->m_bClientFromHolder ? "Holder's SQL client:" : "SQL client job:");
         set(kWaitObjectButton, sheet->m_strWaitObject);
         set(kHolderButton, sheet->m_strHolder);
     }
+    else
+    {
+        set(IDC_ITV_THREAD_NAME, sheet->m_strJBTNAME);
+        set(IDC_ITV_JOB_TYPE, sheet->m_strJobTypeText);
+        set(IDC_ITV_ACTIVE_THREADS, sheet->m_strJBTHAC);
+        set(IDC_ITV_THREAD_COUNT, sheet->m_strJBTHCT);
+    }
+}
+
+int CSWIntervalReportPage::GeneralInfoRows() const
+{
+    return static_cast<int>(IntervalBlockRows(m_bJobWaitData).size());
+}
+
+void CSWIntervalReportPage::InitResizeLayout(BOOL bFirstPass)
+{
+    CAppPropertyPage::InitResizeLayout(bFirstPass);
+    PlaceIntervalBlock(*this, m_bJobWaitData, m_dCurrentRow, bFirstPass);
 }
 
 BOOL CSWIntervalReportPage::OnInitDialog()
 {
     CAppPropertyPage::OnInitDialog();
+    // Here rather than in DoInit, which the list and record pages replace.
+    AddBlockToolTips();
     const struct
     {
         CBitmap& bitmap;
@@ -244,6 +254,50 @@ BOOL CSWIntervalReportPage::PreTranslateMessage(MSG* pMsg)
         }
     }
     return CAppPropertyPage::PreTranslateMessage(pMsg);
+}
+
+void CSWIntervalReportPage::AddBlockToolTips()
+{
+    // A label and its value share a text; the value names the label as its companion.
+    const struct
+    {
+        UINT label;
+        UINT value;
+        const CString& text;
+    } tips[] = {
+        {IDC_ITV_INTERVAL_LABEL, IDC_ITV_INTERVAL, kIntervalTip},
+        {IDC_ITV_SUBSYSTEM_LABEL, IDC_ITV_SUBSYSTEM, g_strHelpSubsystem},
+        {IDC_ITV_FUNCTION_LABEL, IDC_ITV_FUNCTION, g_strHelpLastFunction},
+        {IDC_ITV_POOL_LABEL, IDC_ITV_POOL, g_strHelpPool},
+        {IDC_ITV_USER_LABEL, IDC_ITV_USER, g_strHelpCurrentUser},
+        {IDC_ITV_CPU_LABEL, IDC_ITV_CPU, g_strHelpCpuUtil},
+        {IDC_ITV_PRIORITY_LABEL, IDC_ITV_PRIORITY, g_strHelpPriority},
+        {IDC_ITV_WAIT_LABEL, IDC_ITV_WAIT, g_strHelpWaitType},
+        {IDC_ITV_WAIT_DURATION_LABEL, IDC_ITV_WAIT_DURATION, g_strHelpWaitDuration},
+        {IDC_ITV_DURATION_LABEL, IDC_ITV_DURATION, g_strHelpIntervalDuration},
+        {IDC_ITV_END_LABEL, IDC_ITV_END, g_strHelpIntervalEnd},
+        {IDC_ITV_TYPE_LABEL, IDC_ITV_JOB, kJobTip},
+        {0, IDC_ITV_PRIMARY, g_strHelpViewPrimaryThread},
+        {0, IDC_ITV_REFRESH, kRefreshTip},
+        {0, IDC_ITV_NEXT, kNextActiveTip},
+        {0, IDC_ITV_SPIN, kSpinTip},
+        {0, IDC_ITV_PREVIOUS, kPreviousActiveTip},
+    };
+    for (const auto& tip : tips)
+    {
+        if (tip.label)
+            AddToolTip(static_cast<int>(tip.label), tip.text, 0);
+        AddToolTip(static_cast<int>(tip.value), tip.text, static_cast<int>(tip.label));
+    }
+    AddToolTip(IDC_ITV_WAIT_OBJECT_LABEL, g_strHelpWaitObject, 0);
+    AddToolTip(IDC_ITV_WAIT_OBJECT, g_strHelpWaitObject + "\n" + g_strHelpDrillDown, IDC_ITV_WAIT_OBJECT_LABEL);
+    if (m_bJobWaitData)
+    {
+        AddToolTip(IDC_ITV_TEMP_STORAGE_LABEL, g_strHelpTempStorageInterval, 0);
+        AddToolTip(IDC_ITV_TEMP_STORAGE, g_strHelpTempStorageInterval, IDC_ITV_TEMP_STORAGE_LABEL);
+    }
+    if (CWnd* spin = GetDlgItem(kIntervalSpin))
+        spin->SetWindowText("Interval spinner");
 }
 
 BOOL CSWIntervalReportPage::DoInit()
@@ -316,26 +370,43 @@ BOOL CSWIntervalReportPage::UpdateGeneralInfo()
     m_strFirstInterval = sheet->m_strFirstInterval;
     if (CWnd* primary = GetDlgItem(kPrimaryButton))
         primary->ShowWindow(sheet->m_strThreadType == "S" ? SW_SHOW : SW_HIDE);
-    AddToolTip(kWait, "The wait of the thread or task at the end of the interval.\n" + sheet->m_strCurrentWait, 0);
-    if (m_bJobWaitData)
+    if (!m_bJobWaitData)
     {
-        const int show = sheet->m_strStatus.IsEmpty() ? SW_HIDE : SW_SHOW;
-        for (int id : {static_cast<int>(kStatusLabel), static_cast<int>(kStatus)})
+        // A job's own values: its primary thread's row only.
+        const int show = sheet->m_strThreadType == "P" ? SW_SHOW : SW_HIDE;
+        for (UINT id : {IDC_ITV_ACTIVE_THREADS_LABEL, IDC_ITV_ACTIVE_THREADS, IDC_ITV_THREAD_COUNT_LABEL,
+                        IDC_ITV_THREAD_COUNT, IDC_ITV_TEMP_STORAGE_LABEL, IDC_ITV_TEMP_STORAGE})
             if (CWnd* control = GetDlgItem(id))
                 control->ShowWindow(show);
-        AddToolTip(kJobButton, "This identifies the type of job or task and the job information.  "
-                               "Click for drill-down options", 0);
-        AddToolTip(kStatus, GetThreadStatusText(), 0);
-        AddToolTip(kHolderButton,
-                   "This is the job/thread/task that was preventing this job/thread/task from doing work at the "
-                   "moment the snapshot was taken.\n" +
-                       sheet->m_strHolder + "\nClick for drill-down options",
-                   0);
+    }
+    const CString waitTip = g_strHelpWaitType + "\n" + sheet->m_strCurrentWait;
+    AddToolTip(IDC_ITV_WAIT_LABEL, waitTip, 0);
+    AddToolTip(IDC_ITV_WAIT, waitTip, IDC_ITV_WAIT_LABEL);
+    if (m_bJobWaitData)
+    {
+        const CString stateTip = GetJobStateToolTip(sheet->m_strState);
+        AddToolTip(IDC_ITV_STATE_LABEL, stateTip, 0);
+        AddToolTip(IDC_ITV_STATE, stateTip, IDC_ITV_STATE_LABEL);
+        AddToolTip(IDC_ITV_WAIT_OBJECT_LABEL, g_strHelpWaitObject + "\n" + sheet->m_strWaitObject, 0);
+        AddToolTip(IDC_ITV_WAIT_OBJECT, g_strHelpWaitObject + "\n" + sheet->m_strWaitObject + "\n" + g_strHelpDrillDown,
+                   IDC_ITV_WAIT_OBJECT_LABEL);
+        AddToolTip(IDC_ITV_HOLDER_LABEL, g_strHelpHolder + "\n" + sheet->m_strHolder, 0);
+        const int show = sheet->m_strStatus.IsEmpty() ? SW_HIDE : SW_SHOW;
+        for (int id : {static_cast<int>(IDC_ITV_STATUS_LABEL), static_cast<int>(IDC_ITV_STATUS)})
+            if (CWnd* control = GetDlgItem(id))
+                control->ShowWindow(show);
+        const CString jobTip = "This identifies the type of job or task and the job information.  " + g_strHelpDrillDown;
+        AddToolTip(IDC_ITV_TYPE_LABEL, jobTip, 0);
+        AddToolTip(kJobButton, jobTip, IDC_ITV_TYPE_LABEL);
+        AddToolTip(IDC_ITV_STATUS_LABEL, GetThreadStatusText(), 0);
+        AddToolTip(IDC_ITV_STATUS, GetThreadStatusText(), IDC_ITV_STATUS_LABEL);
+        AddToolTip(kHolderButton, g_strHelpHolder + "\n" + sheet->m_strHolder + "\n" + g_strHelpDrillDown,
+                   IDC_ITV_HOLDER_LABEL);
         const CString clientTip = "This will either show the SQL client job, QRO hash, QRO hash + plan ID, or Plan ID "
                                   "depending on what exists in the data.  Any of those that do not appear, do not "
                                   "exist in the current job/interval.";
         AddToolTip(kSQLClientCombo, clientTip, 0);
-        AddToolTip(kSQLClientButton, clientTip + "\nClick for drill-down options", 0);
+        AddToolTip(kSQLClientButton, clientTip + "\n" + g_strHelpDrillDown, 0);
         UpdateSQLClientField();
     }
     UpdatePageData(FALSE);

@@ -41,7 +41,9 @@ public:
     static constexpr int kSystemComponentType = 5;
     // Grid rows of the general-information block (a system collection's has no wait-object
     // row); the pages' own rows start below it.
-    int GeneralInfoRows() const { return m_bJobWaitData ? 7 : 6; }
+    int GeneralInfoRows() const;
+    // The block's rows under the page's message line.
+    void InitResizeLayout(BOOL bFirstPass) override;
 
     // From the parent definition alone (a sheet opened without a data manager).
     CSWIntervalReportPage(CVantrelQueryDefinition* pDefinition, UINT nTemplateID, const CString& strClassName);
@@ -153,6 +155,8 @@ protected:
 
 private:
     void FillFromDefinition(CVantrelQueryDefinition* pDefinition);
+    // The block's tips that do not change with the interval.
+    void AddBlockToolTips();
     BOOL StepInterval(bool bNext);
     // Shows a message in the page's line (kind 0 error, 1 information).
     void ShowMessage(const CString& text, int kind);

@@ -6,6 +6,7 @@
 #include "CDataExchange.h"
 #include "ControlMessages.h"
 #include "HostApi.h"
+#include "IntervalPageLayout.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
 #include "PathTemplates.h"
@@ -97,6 +98,20 @@ void CSWIntervalReportPageCallStack::DoDataExchange(CDataExchange* pDX)
         DDX_CBIndex(pDX, kModeCombo, m_iMode);
     if (GetDlgItem(kIncludeLIC))
         DDX_Check(pDX, kIncludeLIC, m_iIncludeLIC);
+}
+
+void CSWIntervalReportPageCallStack::InitResizeLayout(BOOL bFirstPass)
+{
+    CSWIntervalReportPage::InitResizeLayout(bFirstPass);
+    const double band = m_dCurrentRow + GeneralInfoRows();
+    const IntervalBlockCell cells[] = {
+        {kHeading, 0, 1}, {kModeCombo, 1, 3}, {kIncludeLIC, 3, 4}, {kStackStatus, 4, 8}, {kHolderButton, 8, kRightEdge}};
+    for (const IntervalBlockCell& cell : cells)
+        if (GetDlgItem(cell.id))
+            PlaceInRows(static_cast<int>(cell.id), IntervalColumnStop(cell.left), IntervalColumnStop(cell.right), band,
+                        band + 1, bFirstPass);
+    if (GetDlgItem(kList))
+        PlaceInRows(static_cast<int>(kList), 0, 1, band + 1, m_grid.m_dRows, bFirstPass);
 }
 
 BOOL CSWIntervalReportPageCallStack::OnInitDialog()

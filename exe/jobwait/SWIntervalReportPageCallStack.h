@@ -69,6 +69,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // The mode band under the block, the stack list below it taking the growth.
+    void InitResizeLayout(BOOL bFirstPass) override;
     void OnIncludeLICClicked();
     void OnCallStackItemChanged(NMHDR* pNotify, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()

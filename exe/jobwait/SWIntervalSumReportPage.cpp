@@ -126,9 +126,14 @@ void CSWIntervalSumReportPage::DoDataExchange(CDataExchange* pDX)
         m_bListEmpty = m_list.GetItemCount() == 0;
     if (pDX->m_bSaveAndValidate)
         return;
+    // Each step writes every figure again; a text kept as it is is not laid out again.
     auto set = [this](int id, const CString& text)
     {
-        if (CWnd* control = GetDlgItem(id))
+        CWnd* control = GetDlgItem(id);
+        CString shown;
+        if (control)
+            control->GetWindowText(shown);
+        if (control && shown != text)
             control->SetWindowText(text);
     };
     if (m_bVorskerMode)
@@ -372,6 +377,10 @@ BOOL CSWIntervalSumReportPage::RunList(const CString& strStatement)
     // A limit fetches that many rows and counts none; no limit counts and lists every row.
     const int rows = std::atoi(limit.GetString());
     m_pReportDefinition->SetNumberOfRows(rows > 0 ? rows : 0);
+    // A step changes the statement's values, never the files it reads: the field definitions
+    // of the page's first run stay with the definition.
+    if (m_pListDM && m_pReportDefinition->GetFieldDefCount() > 0)
+        m_pListDM->m_bInitFieldDefs = FALSE;
     if (!m_pListDM)
         m_pListDM = new CODBCDataManager(m_pReportDefinition.get(), this, TRUE, 0, CString(), FALSE, FALSE, nullptr,
                                          nullptr, FALSE);

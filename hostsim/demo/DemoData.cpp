@@ -2,6 +2,7 @@
 #include "DemoUserCatalogues.h"
 
 #include "CollectionLayouts.h"
+#include "DemoJobWaitIndexes.h"
 #include "DemoJobWaitSummary.h"
 #include "DemoRows.h"
 #include "DemoRunTables.h"
@@ -262,6 +263,8 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
         const auto member = HostMembers::Find(db, library.name, file, collection.name);
         if (!member || !HostMembers::SuspendCounting(db, *member, error) ||
             !DemoRows::Fill(db, file, reference, collection, error) || !HostMembers::ResumeCounting(db, *member, error))
+            return false;
+        if (&kind == &kJobWait && !DemoJobWaitIndexes::AddIntervalTaskKey(db, member->sqliteTable, error))
             return false;
         // The collector made the member when the collection started and wrote it until it ended.
         const int64_t changed = collection.running ? options.now : collection.end;

@@ -541,6 +541,24 @@ TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
                                  f.file + "' AND member = '" + sized[0] + "'"),
                   std::vector<std::string>{std::to_string(f.rows)})
             << f.file;
+    // The collector's files are read by interval and task count: a file with both is keyed by
+    // them, so a step to an interval searches its rows instead of scanning the member.
+    auto plan = [&](const char* file, const char* where)
+    {
+        const std::vector<std::string> table = libraries.Rows(
+            std::string("SELECT sqlite_table FROM hostsim_members WHERE library = 'VKDATA1' AND file = '") + file +
+            "' AND member = '" + sized[0] + "'");
+        std::string steps;
+        for (const std::string& row : table.empty() ? table
+                                                    : libraries.Rows("EXPLAIN QUERY PLAN SELECT * FROM \"" +
+                                                                     table[0] + "\" WHERE " + where))
+            steps += row + ";";
+        return steps;
+    };
+    for (const char* file : {"QAPYVKTDE", "QAPYVKSTS", "QAPYVKSQL"})
+        EXPECT_NE(plan(file, "INTERVAL = 3 AND TASKCOUNT = 1001").find("USING INDEX"), std::string::npos) << file;
+    EXPECT_NE(plan("QAPYVKTDE", "INTERVAL = 3").find("USING INDEX"), std::string::npos);
+    EXPECT_EQ(plan("QAPYVKSYS", "INTERVAL = 3").find("USING INDEX"), std::string::npos) << "no task count, no key";
 }
 // The summarised job-wait collection: its flags say so and its summary tables hold what its
 // own detail rows sum to, interval by interval and task by task.

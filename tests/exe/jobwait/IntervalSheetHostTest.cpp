@@ -8,6 +8,8 @@
 #include "ModalDialogRun.h"
 #include "VantrelErrorDlg.h"
 #include "CodeLookups.h"
+#include "CodeTextLookups.h"
+#include "IntervalPageLayout.h"
 #include "NumberText.h"
 #include "PumpUntil.h"
 #include "ODBCDataManager.h"
@@ -58,6 +60,17 @@ protected:
         definition->m_strReportCategory = "SUM";
         definition->m_strTaskCount = taskCount;
         definition->m_strSelectedInterval = interval;
+        return definition;
+    }
+    // A definition of a job of the running system collection in the interval, as its report row leaves it.
+    std::unique_ptr<CZYVDataDefinition> SystemJob(const CString& member, const CString& tde, const CString& interval)
+    {
+        auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
+        definition->SetOwnerWnd(m_window.get());
+        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        definition->m_strReportCategory = "SUM";
+        definition->m_strSelectedInterval = interval;
+        definition->SetTDE(tde);
         return definition;
     }
     std::unique_ptr<CSWIntervalReportPropSheet> Sheet(CVorskDataDefinition& definition)
@@ -296,12 +309,7 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithIt
     const CString where = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND JBTYPE <> 'V'";
     const CString tde = First("SELECT MIN(CHAR(HEX(JBTDE))) AS T" + where, "T");
     ASSERT_FALSE(tde.IsEmpty());
-    auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
-    definition->SetOwnerWnd(m_window.get());
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    definition->m_strReportCategory = "SUM";
-    definition->m_strSelectedInterval = "1";
-    definition->SetTDE(tde);
+    auto definition = SystemJob(member, tde, "1");
     // The sheet reaches the definition's TDE and job through the interface it shares with the graph views.
     ISystemCollectionDefinition* system = definition.get();
     EXPECT_EQ(system->GetTDE(), "'" + tde + "'");
@@ -317,6 +325,93 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsJobOpensItsIntervalDetailsWithIt
     EXPECT_EQ(sheet->m_strPool, First("SELECT CHAR(JBPOOL) AS P" + job, "P"));
 }
 
+TEST_F(IntervalSheetHostTest, ASystemCollectionsPageShowsTheJobsOwnValuesInTheBlocksSixRows)
+{
+    const CString member = RunningCollection();
+    ASSERT_FALSE(member.IsEmpty());
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 900, 700), m_window.get(), 0));
+    // The waits page of the task's interval details, shown.
+    std::unique_ptr<CPropertySheet> made;
+    auto open = [&](const CString& tde) -> CSWIntervalReportPropSheet*
+    {
+        auto definition = SystemJob(member, tde, "1");
+        made.reset(definition->CreateReportPropSheet(m_window.get(), nullptr, 0, "1", nullptr, CString(), nullptr));
+        auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());
+        if (!sheet || !sheet->CreateInView(&host) || !sheet->SetActivePage(&sheet->m_pageBuckets))
+            return nullptr;
+        CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+        EXPECT_TRUE(PumpUntil([&] { return waits.m_bInitDone && !waits.m_strLastInterval.IsEmpty(); }, 30000))
+            << waits.m_strLastMessage.ToStdString();
+        return sheet;
+    };
+    auto text = [](CWnd& page, UINT id)
+    {
+        CString value;
+        page.GetDlgItem(id)->GetWindowText(value);
+        return value.Trim();
+    };
+    const UINT jobValues[] = {IDC_ITV_ACTIVE_THREADS_LABEL, IDC_ITV_ACTIVE_THREADS, IDC_ITV_THREAD_COUNT_LABEL,
+                              IDC_ITV_THREAD_COUNT, IDC_ITV_TEMP_STORAGE};
+
+    // A job's primary thread, of a job with a second thread.
+    const CString primary = First("SELECT MIN(CHAR(HEX(JBTDE))) AS T FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND "
+                                  "JBTYPE <> 'V' AND JBTHDF = 0 AND JBTHCT > 1",
+                                  "T");
+    ASSERT_FALSE(primary.IsEmpty());
+    CSWIntervalReportPropSheet* sheet = open(primary);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->m_strThreadType, "P");
+    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+    // The job's own values as the host recorded them, shown for its primary thread.
+    const CString job = " FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND CHAR(HEX(JBTDE)) = '" + primary + "'";
+    EXPECT_EQ(text(waits, IDC_ITV_ACTIVE_THREADS), First("SELECT JBTHAC" + job, "JBTHAC"));
+    EXPECT_EQ(text(waits, IDC_ITV_THREAD_COUNT), "2");
+    EXPECT_EQ(text(waits, IDC_ITV_JOB_TYPE),
+              GetCodeTextLookups().LookupJobTypeText(First("SELECT JBTYPE" + job, "JBTYPE")));
+    for (UINT id : jobValues)
+        EXPECT_TRUE(waits.GetDlgItem(id)->IsWindowVisible()) << id;
+    // Every control of the six rows, on its row's line, left to right, the rows top to bottom.
+    const auto& rows = IntervalBlockRows(false);
+    ASSERT_EQ(rows.size(), 6u);
+    int previousCentre = -1;
+    for (const auto& row : rows)
+    {
+        int right = -1;
+        ASSERT_NE(waits.GetDlgItem(row.front().id), nullptr) << row.front().id;
+        const QRect first = waits.GetDlgItem(row.front().id)->GetWidget()->geometry();
+        for (const IntervalBlockCell& cell : row)
+        {
+            CWnd* control = waits.GetDlgItem(cell.id);
+            ASSERT_NE(control, nullptr) << "the template lacks " << cell.id;
+            const QRect rect = control->GetWidget()->geometry();
+            EXPECT_NEAR(rect.center().y(), first.center().y(), 2) << cell.id;
+            EXPECT_GT(rect.left(), right) << cell.id;
+            right = rect.right();
+        }
+        EXPECT_GT(first.center().y(), previousCentre + 8);
+        previousCentre = first.center().y();
+    }
+    // The sheet made wider: the interval end keeps to the list's right edge, the CPU to its stops.
+    auto geometry = [&](UINT id) { return waits.GetDlgItem(id)->GetWidget()->geometry(); };
+    const QRect listBefore = geometry(CSWIntervalReportListPage::kList);
+    const QRect endBefore = geometry(IDC_ITV_END);
+    const QRect cpuBefore = geometry(IDC_ITV_CPU);
+    QWidget* page = waits.GetWidget();
+    const int pageWidth = page->width();
+    sheet->GetWidget()->resize(sheet->GetWidget()->width() + 200, sheet->GetWidget()->height() + 100);
+    ASSERT_TRUE(PumpUntil([&] { return page->width() > pageWidth + 100 && geometry(IDC_ITV_END) != endBefore; },
+                          15000));
+    const int wider = geometry(CSWIntervalReportListPage::kList).right() - listBefore.right();
+    ASSERT_GT(wider, 50);
+    EXPECT_NEAR(geometry(IDC_ITV_END).right() - endBefore.right(), wider, 3);
+    EXPECT_NEAR(geometry(IDC_ITV_CPU).left() - cpuBefore.left(), IntervalColumnStop(6) * wider, 3);
+    EXPECT_NEAR(geometry(IDC_ITV_CPU).right() - cpuBefore.right(), IntervalColumnStop(7) * wider, 3);
+
+    made.reset();
+    host.DestroyWindow();
+}
+
 TEST_F(IntervalSheetHostTest, ASystemCollectionsJVMPageListsItsJobsJVMStatisticsOfTheInterval)
 {
     const CString member = RunningCollection();
@@ -329,12 +424,7 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsJVMPageListsItsJobsJVMStatistics
     const CString where = " FROM " + alias + " WHERE INTNUM = 2";
     const CString tde = First("SELECT CHAR(HEX(JVTDE)) AS T" + where, "T");
     ASSERT_FALSE(tde.IsEmpty());
-    auto definition = std::make_unique<CZYVDataDefinition>(kSystem, "QPFRDATA", "QAPMJOBMI", member);
-    definition->SetOwnerWnd(m_window.get());
-    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-    definition->m_strReportCategory = "SUM";
-    definition->m_strSelectedInterval = "2";
-    definition->SetTDE(tde);
+    auto definition = SystemJob(member, tde, "2");
     std::unique_ptr<CPropertySheet> made(
         definition->CreateReportPropSheet(m_window.get(), nullptr, 0, "2", nullptr, CString(), nullptr));
     auto* sheet = dynamic_cast<CSWIntervalReportPropSheet*>(made.get());

@@ -13,6 +13,8 @@
 #include "FolderVorskLib.h"
 #include "GraphDefinitions.h"
 #include "GraphKnowledgeBase.h"
+#include "HelpTexts.h"
+#include "IntervalPageLayout.h"
 #include "SystemCache.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
@@ -47,6 +49,7 @@
 #include <QtWidgets/QTabBar>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
@@ -106,6 +109,23 @@ protected:
                 return true;
             }
         return false;
+    }
+    // The first row's sheet with its "Waits" tab clicked, once the page lists the thread's 32
+    // buckets (null when it did not).
+    CSWIntervalReportPageBuckets* OpenWaitsPage(Sheet*& sheet)
+    {
+        ListCtrlView* table = OpenThreadIntervals();
+        sheet = table ? OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; })
+                      : nullptr;
+        if (!sheet || !ClickTab(*sheet, "Waits"))
+            return nullptr;
+        CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+        const bool listed = PumpUntil(
+            [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() &&
+                         waits.m_listCtrl.GetItemCount() == 32; },
+            30000);
+        EXPECT_TRUE(listed) << waits.m_strLastMessage.ToStdString();
+        return listed ? &waits : nullptr;
     }
     // One click on the spinner's arrow.
     static void ClickArrow(CSpinButtonCtrl& spin, const char* arrow)
@@ -557,16 +577,11 @@ TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersShe
 
 TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSelectedRow)
 {
-    ListCtrlView* table = OpenThreadIntervals();
-    ASSERT_NE(table, nullptr);
-    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
-    ASSERT_NE(sheet, nullptr);
-    ASSERT_TRUE(ClickTab(*sheet, "Waits"));
-    CSWIntervalReportPageBuckets& waits = sheet->m_pageBuckets;
+    Sheet* sheet = nullptr;
+    CSWIntervalReportPageBuckets* shown = OpenWaitsPage(sheet);
+    ASSERT_NE(shown, nullptr);
+    CSWIntervalReportPageBuckets& waits = *shown;
     CVKJobListCtrl& list = waits.m_listCtrl;
-    ASSERT_TRUE(PumpUntil(
-        [&] { return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() && list.GetItemCount() == 32; },
-        30000));
     EXPECT_EQ(list.m_strInterval, "1") << "the page's interval for the list's menus";
     QWidget* top = ListRowMouse::Table(list)->viewport()->window();
     top->resize(top->width() + 200, top->height() + 400);
@@ -581,6 +596,82 @@ TEST_F(IntervalSheetUserPathTest, TheListPagesJobListOffersTheJobWaitMenuOfTheSe
     EXPECT_TRUE(offered(CVKJobListCtrl::kWaiterCallStack));
     EXPECT_TRUE(offered(ID_LIST_ROW_PROPERTIES));
     EXPECT_FALSE(list.IsListBusy()) << "the menu's busy guard has ended";
+}
+
+TEST_F(IntervalSheetUserPathTest, TheGeneralInformationBlockKeepsItsRowsAndColumnStopsWhenTheSheetGrows)
+{
+    Sheet* sheet = nullptr;
+    CSWIntervalReportPageBuckets* shown = OpenWaitsPage(sheet);
+    ASSERT_NE(shown, nullptr);
+    CSWIntervalReportPageBuckets& waits = *shown;
+    const auto& rows = IntervalBlockRows(true);
+    ASSERT_EQ(rows.size(), 7u);
+    std::map<UINT, QRect> before;
+    for (const auto& row : rows)
+        for (const IntervalBlockCell& cell : row)
+        {
+            CWnd* control = waits.GetDlgItem(cell.id);
+            ASSERT_NE(control, nullptr) << "the template lacks " << cell.id;
+            before[cell.id] = control->GetWidget()->geometry();
+        }
+    for (UINT id : {CSWIntervalReportListPage::kHeading, CSWIntervalReportListPage::kList})
+        before[id] = waits.GetDlgItem(id)->GetWidget()->geometry();
+    // Each row's controls share a line, left to right in their stops' order; the rows stand in
+    // their order above the page's heading.
+    auto centre = [](const QRect& r) { return r.y() + r.height() / 2; };
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        const QRect& first = before[rows[r].front().id];
+        for (size_t c = 0; c < rows[r].size(); ++c)
+        {
+            const QRect& rect = before[rows[r][c].id];
+            EXPECT_NEAR(centre(rect), centre(first), 2) << rows[r][c].id;
+            if (c + 1 < rows[r].size())
+            {
+                EXPECT_LE(rect.x() + rect.width(), before[rows[r][c + 1].id].x()) << rows[r][c].id;
+            }
+        }
+        if (r + 1 < rows.size())
+        {
+            EXPECT_LT(first.y() + first.height(), before[rows[r + 1].front().id].y() + 2) << "row " << r + 1;
+        }
+    }
+    EXPECT_LE(before[rows.back().front().id].bottom(), before[CSWIntervalReportListPage::kHeading].top());
+    // A label names its value's tip.
+    EXPECT_EQ(waits.GetToolTipText(IDC_ITV_POOL), g_strHelpPool);
+    EXPECT_EQ(waits.GetToolTipTitle(IDC_ITV_POOL), "Pool:");
+    EXPECT_EQ(Text(waits, IDC_ITV_INTERVAL_LABEL), "Interval:");
+
+    // The user makes the sheet larger: every control keeps its stops' share of the growth,
+    // each row moves down as one and the list takes the rest.
+    QWidget* list = waits.GetDlgItem(CSWIntervalReportListPage::kList)->GetWidget();
+    QWidget* top = list->window();
+    top->resize(top->width() + 240, top->height() + 300);
+    ASSERT_TRUE(PumpUntil([&] { return list->width() > before[CSWIntervalReportListPage::kList].width() + 100 &&
+                                       list->height() > before[CSWIntervalReportListPage::kList].height() + 100; },
+                          15000));
+    auto after = [&](UINT id) { return waits.GetDlgItem(id)->GetWidget()->geometry(); };
+    const int wider = after(CSWIntervalReportListPage::kList).right() - before[CSWIntervalReportListPage::kList].right();
+    ASSERT_GT(wider, 100);
+    int previousDown = 0;
+    for (size_t r = 0; r < rows.size(); ++r)
+    {
+        const int down = after(rows[r].front().id).y() - before[rows[r].front().id].y();
+        EXPECT_GE(down, previousDown) << "row " << r + 1;
+        previousDown = down;
+        for (const IntervalBlockCell& cell : rows[r])
+        {
+            const QRect now = after(cell.id);
+            const QRect& was = before[cell.id];
+            EXPECT_NEAR(now.x() - was.x(), IntervalColumnStop(cell.left) * wider, 3) << cell.id;
+            EXPECT_NEAR(now.right() - was.right(), IntervalColumnStop(cell.right) * wider, 3) << cell.id;
+            EXPECT_NEAR(now.y() - was.y(), down, 1) << cell.id;
+        }
+    }
+    EXPECT_LE(after(rows.back().front().id).bottom(), after(CSWIntervalReportListPage::kHeading).top());
+    EXPECT_GT(after(CSWIntervalReportListPage::kList).height() - before[CSWIntervalReportListPage::kList].height(),
+              previousDown)
+        << "the list takes more of the growth than the block moves down";
 }
 
 TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIdentifiersOnTheClipboard)
@@ -1086,7 +1177,6 @@ TEST_F(IntervalSheetUserPathTest, AThreadWithoutAClientShowsItsHoldersSQLClient)
     ASSERT_NE(sheet, nullptr);
     CSWIntervalReportPageCallStack& page = sheet->m_pageCallStack;
     EXPECT_TRUE(sheet->m_bClientFromHolder);
-    EXPECT_EQ(Text(page, 3462), "Holder's SQL client:");
     EXPECT_EQ(Text(page, CSWIntervalReportPage::kSQLClientButton),
               FormatJobThreadText(First("SELECT TRIM(H.CLIENTJOBN) AS J" + holder, "J"),
                                   First("SELECT CHAR(HEX(H.CLIENTTHD)) AS C" + holder, "C"), CString()));

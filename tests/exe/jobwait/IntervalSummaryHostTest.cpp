@@ -160,6 +160,42 @@ TEST_F(IntervalSummaryHostTest, TheStatementFormsAndThePageSetFollowTheReleaseSu
         EXPECT_LT(statement.Find(f.lacks), 0) << statement.ToStdString();
         EXPECT_GE(statement.Find("ORDER BY 1"), 0);
     }
+    // The whole job-wait forms, each piece on its own line: the base and the summarised one at 740.
+    const CString head =
+        "select INTI.INTERVAL AS INTERVAL, \n"
+        "MAX(WAITJOBS) AS WAITJOBS, MAX(HELDJOBS) AS HELDJOBS, MAX(ASELTDECNT) AS TOTACT, MAX( SYSTDECNT) - "
+        "MAX(ASELTDECNT)  AS TOTIDL, AVG(AVGINTDUR) AS AVGINTDUR, MAX(JSTOTAL) * 1000 AS INTTOTCPU, \n"
+        "CASE WHEN MAX(JSCFGAV) > 0 THEN DEC(MAX(JSTOTAL)/DOUBLE(MAX(JSCFGAV)) * 100.00, 15, 2) ELSE 0 END AS "
+        "PCTSYSCPU,  MAX(ISTARTTOD) AS ISTARTTOD \n";
+    const CString join = "FROM QTEMP/QAPYVKINTI_<<LIBNAME>>_<<MBRNAME>> INTI LEFT OUTER JOIN "
+                         "QTEMP/QAPYVKSYS_<<LIBNAME>>_<<MBRNAME>> CPU ON CPU.INTERVAL = INTI.INTERVAL \n"
+                         "LEFT OUTER JOIN (\n"
+                         "SELECT GAP.INTERVAL, SUM(case when WOSEGTYP <> '0000' AND WOOBJTYP <> '0000' THEN 1 ELSE 0 "
+                         "END) AS WAITJOBS, SUM(CASE WHEN GAP.HTASKCNT > 0 AND CURRSTATE = 'WAIT' THEN 1 ElSE 0 END) "
+                         "AS HELDJOBS, AVG(GAP.TDEUSECS) AS AVGINTDUR \n";
+    const CString tail = "ON INTI.INTERVAL = TDE.INTERVAL \nGROUP BY INTI.INTERVAL ORDER BY 1 \n";
+    const struct
+    {
+        bool summarized;
+        CString expected;
+    } golden[] = {
+        {false, head + join + "FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> GAP GROUP BY GAP.INTERVAL) TDE \n" + tail},
+        {true, head + ", AVG(DOUBLE(CURTMPSTG))/1073741824 AS SYAJOBTMPGB \n" + join +
+                   ", SUM(DOUBLE(CURTMPSTG)) AS CURTMPSTG \n"
+                   "FROM <<LIBNAME>>/QAZKMVKGAP_<<MBRNAME>> GAP LEFT OUTER JOIN QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> "
+                   "TDE ON GAP.TDEINT = TDE.INTERVAL  AND GAP.TASKCOUNT = TDE.TASKCOUNT \n"
+                   "LEFT OUTER JOIN QTEMP/QAPYVKPRC_<<LIBNAME>>_<<MBRNAME>> PRC ON TDE.INTERVAL = PRC.INTERVAL  AND "
+                   "TDE.TASKCOUNT = PRC.TASKCOUNT GROUP BY GAP.INTERVAL) TDE \n" +
+                   tail},
+    };
+    for (const auto& g : golden)
+    {
+        sheet->m_strReportVRM = "740";
+        sheet->m_pDefinition->m_bSummarized = g.summarized;
+        sheet->m_pDefinition->m_strCategoryVersionSQL = ", 12";
+        CString error;
+        EXPECT_EQ(sheet->BuildStatement(error), g.expected) << (g.summarized ? "summarised" : "base");
+    }
     sheet->m_pDefinition->m_bSummarized = false;
     // The summary's totals pages, and the report mode's statistics, by collection.
     const struct
