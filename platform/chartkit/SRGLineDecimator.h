@@ -64,6 +64,8 @@ public:
     // Lets a started layout go unfinished.
     void Done();
     bool Pending() const { return m_bUnfinished; }
+    // Whether the workers have made all of a started layout (and its trace).
+    bool WorkersDone() const { return m_batch && m_batch->AllWorkerDone(); }
     // The threads that share the layouts; null lays every line out in one pass here.
     void SetWorkers(SRGLineWorkers* workers) { m_pWorkers = workers; }
     // Columns a range of a divided layout holds at least.

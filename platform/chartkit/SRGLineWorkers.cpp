@@ -28,6 +28,14 @@ bool SRGLineWorkers::Batch::WorkerDone(size_t unit) const
     return m_states[unit].load(std::memory_order_acquire) == kWorkerDone;
 }
 
+bool SRGLineWorkers::Batch::AllWorkerDone() const
+{
+    for (size_t unit = 0; unit < m_states.size(); ++unit)
+        if (!WorkerDone(unit))
+            return false;
+    return true;
+}
+
 bool SRGLineWorkers::Batch::Claimed(size_t unit) const
 {
     return m_states[unit].load(std::memory_order_relaxed) == kClaimed;
@@ -105,17 +113,13 @@ void SRGLineWorkers::Wake()
         wake = Signal();
     }
     if (wake)
-        m_queued.notify_one();
+        m_queued.notify_all();
 }
 
 bool SRGLineWorkers::Signal()
 {
-    // Waking a thread costs its waker dearly: the drawing thread wakes one, and that one
-    // the others.
-    if (m_nSleeping == 0 || m_bSignalled)
-        return false;
-    m_bSignalled = true;
-    return true;
+    // A thread awake takes the batch without a wake, which costs its waker dearly.
+    return m_nSleeping > 0;
 }
 
 void SRGLineWorkers::Rest()
@@ -135,7 +139,7 @@ void SRGLineWorkers::Start(const std::shared_ptr<Batch>& batch)
         wake = Signal();
     }
     if (wake)
-        m_queued.notify_one();
+        m_queued.notify_all();
 }
 
 void SRGLineWorkers::Run()
@@ -151,16 +155,6 @@ void SRGLineWorkers::Run()
             ++m_nSleeping;
             m_queued.wait(lock, [&] { return m_bStop || !m_queue.empty() || m_nWakes != wakes; });
             --m_nSleeping;
-            if (m_bSignalled)
-            {
-                m_bSignalled = false;
-                if (m_nSleeping > 0)
-                {
-                    lock.unlock();
-                    m_queued.notify_all();
-                    lock.lock();
-                }
-            }
         }
         wakes = m_nWakes;
         if (m_bStop)

@@ -35,6 +35,8 @@ public:
         bool Claim(size_t unit);
         // Whether a worker has finished the unit; its results may be read then.
         bool WorkerDone(size_t unit) const;
+        // Whether the workers have finished every unit.
+        bool AllWorkerDone() const;
         // Whether the drawing thread took the unit itself.
         bool Claimed(size_t unit) const;
         // Whether the drawing thread has left: what the workers make now is not used.
@@ -83,7 +85,7 @@ public:
 
 private:
     void Run();
-    // Under the lock: whether the caller is to wake a sleeping worker.
+    // Under the lock: whether the caller is to wake the sleeping workers.
     bool Signal();
 
     std::mutex m_mutex;
@@ -95,6 +97,5 @@ private:
     std::chrono::steady_clock::time_point m_awake;
     uint64_t m_nWakes = 0;
     int m_nSleeping = 0;
-    bool m_bSignalled = false;
     std::vector<std::thread> m_threads;
 };
