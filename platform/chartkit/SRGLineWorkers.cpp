@@ -145,17 +145,19 @@ void SRGLineWorkers::Start(const std::shared_ptr<Batch>& batch)
 void SRGLineWorkers::Run()
 {
     uint64_t wakes = 0;
+    bool worked = false;
     std::unique_lock lock(m_mutex);
     for (;;)
     {
-        // Awake for a while after a wake: a frame's batch follows its wake at once, and a
-        // sleeping thread takes long to wake.
-        if (m_queue.empty() && std::chrono::steady_clock::now() - m_awake > kAwake)
+        // Awake for a while after a wake, until its batch comes: a frame's batch follows
+        // its wake at once, and a sleeping thread takes long to wake. After a batch, asleep.
+        if (m_queue.empty() && (worked || std::chrono::steady_clock::now() - m_awake > kAwake))
         {
             ++m_nSleeping;
             m_queued.wait(lock, [&] { return m_bStop || !m_queue.empty() || m_nWakes != wakes; });
             --m_nSleeping;
         }
+        worked = false;
         wakes = m_nWakes;
         if (m_bStop)
             return;
@@ -170,8 +172,9 @@ void SRGLineWorkers::Run()
         lock.unlock();
         batch->Work();
         lock.lock();
-        // Every unit of it is taken now; the workers sleep until the next wake or batch.
+        // Every unit of it is taken now.
         if (!m_queue.empty() && m_queue.front() == batch)
             m_queue.pop_front();
+        worked = true;
     }
 }
