@@ -66,21 +66,22 @@ size_t SRGLineDecimator::ColumnEnd(const SRGLineLayout& layout, size_t i, size_t
     return columnEnd;
 }
 
-size_t SRGLineDecimator::LastBefore(const SRGLineLayout& layout, size_t first, size_t end, double past)
+size_t SRGLineDecimator::LastBefore(const SRGLineLayout& layout, size_t first, size_t end, double past,
+                                    double indexesPerPixel)
 {
     // Indexes fit a signed 64-bit integer, whose conversion to double is one step.
     auto x = [&layout](size_t index) { return layout.X(static_cast<double>(static_cast<int64_t>(index))); };
-    const double estimate = layout.firstIndex + (past - layout.left) / layout.pixelsPerIndex;
+    const double estimate = layout.firstIndex + (past - layout.left) * indexesPerPixel;
     // Only a start for the search below, which finds the index exactly.
     const double clamped = std::clamp(estimate, static_cast<double>(first), static_cast<double>(end));
     const int64_t whole = static_cast<int64_t>(clamped);
-    size_t columnEnd = static_cast<size_t>(
+    size_t last = static_cast<size_t>(
         std::max<int64_t>(static_cast<int64_t>(first), whole - (clamped == static_cast<double>(whole))));
-    while (columnEnd > first && x(columnEnd) >= past)
-        --columnEnd;
-    while (columnEnd < end && x(columnEnd + 1) < past)
-        ++columnEnd;
-    return columnEnd;
+    while (last > first && x(last) >= past)
+        --last;
+    while (last < end && x(last + 1) < past)
+        ++last;
+    return last;
 }
 
 size_t SRGLineDecimator::LayoutColumns(const double* values, const SRGLineTree& tree, size_t first, size_t end,
@@ -90,27 +91,12 @@ size_t SRGLineDecimator::LayoutColumns(const double* values, const SRGLineTree& 
     const double indexesPerPixel = 1.0 / layout.pixelsPerIndex;
     size_t n = 0;
     auto y = [&layout](double value) { return FloorToLong(layout.Y(value)); };
-    // Pixel by pixel: each column's last index comes from its own x, not from the column
-    // before, so the columns' arithmetic does not wait on one another. A point lies past
-    // column c when its x reaches c + 1.
-    const double low = static_cast<double>(first);
-    const double high = static_cast<double>(end);
     uint64_t reads = 0;
-    // Indexes fit a signed 64-bit integer, whose conversion to double is one step.
-    auto x = [&layout](size_t index) { return layout.X(static_cast<double>(static_cast<int64_t>(index))); };
     for (double column = from; column <= lastColumn; ++column)
     {
-        const double past = column + 1;
-        const double estimate = layout.firstIndex + (past - layout.left) * indexesPerPixel;
-        // Only a start for the search below, which finds the column's last index exactly.
-        const double clamped = std::clamp(estimate, low, high);
-        const int64_t whole = static_cast<int64_t>(clamped);
-        size_t columnEnd = static_cast<size_t>(std::max<int64_t>(static_cast<int64_t>(first),
-                                                                 whole - (clamped == static_cast<double>(whole))));
-        while (columnEnd > first && x(columnEnd) >= past)
-            --columnEnd;
-        while (columnEnd < end && x(columnEnd + 1) < past)
-            ++columnEnd;
+        // Each column's last index comes from its own x, not from the column before, so
+        // the columns' arithmetic does not wait on one another.
+        const size_t columnEnd = LastBefore(layout, first, end, column + 1, indexesPerPixel);
         // A pixel no point falls into.
         if (columnEnd < i)
             continue;
@@ -182,7 +168,8 @@ size_t SRGLineDecimator::LayoutRange(const Unbroken& line, const Range& range, P
     // The range's first index follows the last one of the column before it.
     const size_t i = range.fromColumn == line.firstColumn
                          ? line.first
-                         : LastBefore(line.layout, line.first, line.end, range.fromColumn) + 1;
+                         : LastBefore(line.layout, line.first, line.end, range.fromColumn,
+                                      1.0 / line.layout.pixelsPerIndex) + 1;
     return LayoutColumns(line.values, *line.tree, line.first, line.end, line.layout, range.fromColumn,
                          range.toColumn, i, out, rawReads);
 }

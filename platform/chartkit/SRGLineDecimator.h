@@ -63,7 +63,6 @@ public:
     void Finish(uint64_t& rawReads);
     // Lets a started layout go unfinished.
     void Done();
-    bool Pending() const { return m_bUnfinished; }
     // Whether the workers have made all of a started layout (and its trace).
     bool WorkersDone() const { return m_batch && m_batch->AllWorkerDone(); }
     // The threads that share the layouts; null lays every line out in one pass here.
@@ -139,8 +138,10 @@ private:
     static size_t LayoutColumns(const double* values, const SRGLineTree& tree, size_t first, size_t end,
                                 const SRGLineLayout& layout, double from, double last, size_t i, POINT* out,
                                 uint64_t& rawReads);
-    // The last index whose x lies before past (first when none does).
-    static size_t LastBefore(const SRGLineLayout& layout, size_t first, size_t end, double past);
+    // The last index in [first, end] whose x lies before past (first when none does); a
+    // point lies past column c when its x reaches c + 1.
+    [[gnu::always_inline]] static inline size_t LastBefore(const SRGLineLayout& layout, size_t first, size_t end,
+                                                            double past, double indexesPerPixel);
     // Joins the ranges' points into one run.
     void Assemble();
     void Break();
