@@ -118,8 +118,13 @@ void SRGLineWorkers::Wake()
 
 bool SRGLineWorkers::Signal()
 {
-    // A thread awake takes the batch without a wake, which costs its waker dearly.
-    return m_nSleeping > 0;
+    // A thread awake, or woken already, takes the batch without another wake, which
+    // costs its waker dearly.
+    if (m_nUnwoken == 0)
+        return false;
+    m_nUnwoken = 0;
+    ++m_nNotices;
+    return true;
 }
 
 void SRGLineWorkers::Rest()
@@ -153,9 +158,11 @@ void SRGLineWorkers::Run()
         // its wake at once, and a sleeping thread takes long to wake. After a batch, asleep.
         if (m_queue.empty() && (worked || std::chrono::steady_clock::now() - m_awake > kAwake))
         {
-            ++m_nSleeping;
+            ++m_nUnwoken;
+            const uint64_t notices = m_nNotices;
             m_queued.wait(lock, [&] { return m_bStop || !m_queue.empty() || m_nWakes != wakes; });
-            --m_nSleeping;
+            if (m_nNotices == notices)
+                --m_nUnwoken;
         }
         worked = false;
         wakes = m_nWakes;

@@ -96,6 +96,8 @@ private:
     static constexpr std::chrono::microseconds kAwake{1000};
     std::chrono::steady_clock::time_point m_awake;
     uint64_t m_nWakes = 0;
-    int m_nSleeping = 0;
+    // Workers asleep that no notice has woken yet, and the notices given.
+    int m_nUnwoken = 0;
+    uint64_t m_nNotices = 0;
     std::vector<std::thread> m_threads;
 };
