@@ -192,7 +192,7 @@ void SRGLineDecimator::Done()
         return;
     m_batch->Leave();
     m_batch.reset();
-    m_workerResults.reset();
+    m_spareResults = std::move(m_workerResults);
 }
 
 void SRGLineDecimator::Finish(uint64_t& rawReads)
@@ -284,11 +284,20 @@ void SRGLineDecimator::Begin(SRGGroupData& data, const SRGLineLayout& layout, bo
     if (!workers || workers->Threads() == 0 || m_ranges.empty() || (!early && m_ranges.size() < 2))
         return;
     // Each worker's points go into results of the batch's own: a worker may still be
-    // making a range when this layout has made it itself and moved on.
-    auto results = std::make_shared<WorkerResults>();
+    // making a range when this layout has made it itself and moved on. The last batch's
+    // results are made again once every thread has left that batch.
+    std::shared_ptr<WorkerResults> results;
+    if (m_spareResults && m_spareResults->released.load(std::memory_order_acquire))
+        results = std::move(m_spareResults);
+    else
+        results = std::make_shared<WorkerResults>();
+    m_spareResults.reset();
+    results->released.store(false, std::memory_order_relaxed);
     results->points.resize(m_ranges.size());
     results->counts.assign(m_ranges.size(), 0);
     results->reads.assign(m_ranges.size(), 0);
+    for (Trace& trace : results->traces)
+        trace.ok = false;
     m_workerResults = results;
     data.AddReader();
     SRGGroupData* group = &data;
@@ -331,7 +340,11 @@ void SRGLineDecimator::Begin(SRGGroupData& data, const SRGLineLayout& layout, bo
             Trace& trace = results->traces[k];
             trace.ok = TraceRange(part.data() + take, take, results->counts[k], k == 0, k + 1 == ranges.size(), trace);
         },
-        [group] { group->ReleaseReader(); });
+        [group, results]
+        {
+            results->released.store(true, std::memory_order_release);
+            group->ReleaseReader();
+        });
     workers->Start(m_batch);
 }
 

@@ -14,6 +14,7 @@
 
 #include "Win32Types.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <new>
@@ -119,6 +120,8 @@ private:
         std::vector<size_t> counts;
         std::vector<uint64_t> reads;
         std::vector<Trace> traces;
+        // Set when every thread has left the batch that made them.
+        std::atomic<bool> released{false};
     };
     // Sets the layout up: the ranges of an unbroken line, else the whole layout made now.
     void Plan(SRGGroupData& data, const SRGLineLayout& layout);
@@ -163,6 +166,7 @@ private:
     uint64_t m_nGeneralReads = 0;
     std::shared_ptr<SRGLineWorkers::Batch> m_batch;
     std::shared_ptr<WorkerResults> m_workerResults;
+    std::shared_ptr<WorkerResults> m_spareResults;
     bool m_bUnfinished = false;
     std::vector<SRGLineRaster::Span> m_traced;
     bool m_bTraced = false;
