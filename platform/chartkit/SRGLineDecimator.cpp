@@ -151,8 +151,7 @@ void SRGLineDecimator::Assemble()
         m_runs.push_back(Run{0, static_cast<int>(n)});
 }
 
-bool SRGLineDecimator::TraceRange(const POINT* points, size_t lead, size_t count, bool first, bool last,
-                                  Trace& trace)
+bool SRGLineDecimator::TraceRange(const POINT* points, size_t lead, size_t count, bool first, bool last, Trace& trace)
 {
     if (count == 0)
         return false;
@@ -166,12 +165,12 @@ bool SRGLineDecimator::TraceRange(const POINT* points, size_t lead, size_t count
 size_t SRGLineDecimator::LayoutRange(const Unbroken& line, const Range& range, POINT* out, uint64_t& rawReads)
 {
     // The range's first index follows the last one of the column before it.
-    const size_t i = range.fromColumn == line.firstColumn
-                         ? line.first
-                         : LastBefore(line.layout, line.first, line.end, range.fromColumn,
-                                      1.0 / line.layout.pixelsPerIndex) + 1;
-    return LayoutColumns(line.values, *line.tree, line.first, line.end, line.layout, range.fromColumn,
-                         range.toColumn, i, out, rawReads);
+    const size_t i =
+        range.fromColumn == line.firstColumn
+            ? line.first
+            : LastBefore(line.layout, line.first, line.end, range.fromColumn, 1.0 / line.layout.pixelsPerIndex) + 1;
+    return LayoutColumns(line.values, *line.tree, line.first, line.end, line.layout, range.fromColumn, range.toColumn,
+                         i, out, rawReads);
 }
 
 bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
@@ -211,8 +210,8 @@ void SRGLineDecimator::Finish(uint64_t& rawReads)
     for (size_t range = 0; range < m_ranges.size(); ++range)
         if (!m_batch || m_batch->Claim(range))
         {
-            m_rangeCounts[range] = LayoutRange(m_line, m_ranges[range], m_points.data() + m_ranges[range].start,
-                                               m_rangeReads[range]);
+            m_rangeCounts[range] =
+                LayoutRange(m_line, m_ranges[range], m_points.data() + m_ranges[range].start, m_rangeReads[range]);
             mine[range] = true;
         }
     for (size_t range = 0; range < m_ranges.size(); ++range)
@@ -251,8 +250,8 @@ void SRGLineDecimator::Finish(uint64_t& rawReads)
             {
                 m_batch->Claim(ranges + k);
                 const size_t take = k > 0 ? std::min(m_rangeCounts[k - 1], static_cast<size_t>(kTraceLead) + 1) : 0;
-                own[k].ok = TraceRange(m_points.data() + offset, take, m_rangeCounts[k], k == 0,
-                                       k + 1 == ranges, own[k]);
+                own[k].ok =
+                    TraceRange(m_points.data() + offset, take, m_rangeCounts[k], k == 0, k + 1 == ranges, own[k]);
                 parts[k] = &own[k];
             }
             traced = parts[k]->ok && (k == 0 || parts[k]->start == parts[k - 1]->end);

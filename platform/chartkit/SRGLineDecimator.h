@@ -56,8 +56,8 @@ public:
     // Lays the group out; rawReads grows by the values read directly. The same values
     // laid out the same way again keep the last runs and read nothing.
     void Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads);
-    // Starts laying the group out on the workers and returns; the values must stay as
-    // they are until Layout with the same layout (which then only waits for it) or Finish.
+    // Starts laying the group out on the workers and returns; Layout with the same layout
+    // or Finish takes it. A change of the values meanwhile waits until the workers let go.
     void Start(SRGGroupData& data, const SRGLineLayout& layout);
     // Ends a started layout (making here what no worker has made); rawReads grows by
     // its reads.
@@ -133,8 +133,7 @@ private:
     static bool TraceRange(const POINT* points, size_t lead, size_t count, bool first, bool last, Trace& trace);
     static size_t LayoutRange(const Unbroken& line, const Range& range, POINT* out, uint64_t& rawReads);
     // Sparse points or a line with null items.
-    void LayoutGeneral(SRGGroupData& data, const SRGLineLayout& layout, size_t first, size_t end,
-                       uint64_t& rawReads);
+    void LayoutGeneral(SRGGroupData& data, const SRGLineLayout& layout, size_t first, size_t end, uint64_t& rawReads);
     // Two points a column or more, on a line without null items: columns from to last,
     // the first of them starting at index i; four points a column at most into out.
     // Returns the points written.
@@ -144,7 +143,7 @@ private:
     // The last index in [first, end] whose x lies before past (first when none does); a
     // point lies past column c when its x reaches c + 1.
     [[gnu::always_inline]] static inline size_t LastBefore(const SRGLineLayout& layout, size_t first, size_t end,
-                                                            double past, double indexesPerPixel);
+                                                           double past, double indexesPerPixel);
     // Joins the ranges' points into one run.
     void Assemble();
     void Break();

@@ -8,9 +8,9 @@
 // until the last of its threads has left it: its release runs then.
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>

@@ -377,10 +377,10 @@ void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphS
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
     CPen* old = m_pDC->SelectObject(pen);
     QPainter* painter = m_pDC->Painter();
-    const bool direct = m_bDirectLines && painter &&
-                        (m_pTraced && points == m_pTracedPoints
-                             ? SRGLineRaster::DrawTraced(*painter, points, count, true, *m_pTraced)
-                                   : SRGLineRaster::Draw(*painter, points, count));
+    const bool direct =
+        m_bDirectLines && painter &&
+        (m_pTraced && points == m_pTracedPoints ? SRGLineRaster::DrawTraced(*painter, points, count, true, *m_pTraced)
+                                                : SRGLineRaster::Draw(*painter, points, count));
     if (direct)
         ++m_nDirectLines;
     else

@@ -285,7 +285,8 @@ TEST(LineRaster, FramesAreThePaintersRectangleOutlines)
         if (!paint(direct, true))
         {
             // Only a frame beyond the engine's margin is left to the painter.
-            EXPECT_TRUE(x + width + (trial % 3 == 0 ? 1 : 0) > kImageWidth + 1 || y + height > kImageHeight + 1) << trial;
+            EXPECT_TRUE(x + width + (trial % 3 == 0 ? 1 : 0) > kImageWidth + 1 || y + height > kImageHeight + 1)
+                << trial;
             continue;
         }
         ASSERT_EQ(direct, reference) << "trial " << trial << ": " << x << ", " << y << ", " << width << " x " << height;

@@ -130,8 +130,11 @@ TEST(LineWorkers, ALayoutTheWorkersMadeIsTheOnePassLayoutAndItsTraceItsPixels)
     };
     // The whole line, a panned tenth at a fraction of a pixel, the data's far end past
     // the plot's right edge, few points a column, and sparse points.
-    const View views[] = {{"whole", 0, kPoints - 1},        {"panned", 12345.3, 6000.5}, {"far end", 52000, 9000},
-                          {"three a column", 20000.5, 2600}, {"sparse", 100, 700}};
+    const View views[] = {{"whole", 0, kPoints - 1},
+                          {"panned", 12345.3, 6000.5},
+                          {"far end", 52000, 9000},
+                          {"three a column", 20000.5, 2600},
+                          {"sparse", 100, 700}};
     for (const Series& series : SeriesTable())
     {
         SRGGroupData data;
