@@ -9,7 +9,8 @@
 // as the drawing thread alone would spend it. The kit lays a moving line out and traces
 // it on its worker threads while the labels are drawn; moving_cpu_ms is the process's
 // processor time over a moving kit frame, the workers' included (the peer's frame draws
-// on one thread), and the workers sleep before the peer's frame starts.
+// on one thread); the kit's frame ends by sending its workers to sleep, so that they
+// do not spin through the peer's frame.
 #include "CDC.h"
 #include "ChartRanges.h"
 #include "SRGLineDecimator.h"
