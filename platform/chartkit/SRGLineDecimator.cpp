@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -206,8 +207,9 @@ void SRGLineDecimator::Finish(uint64_t& rawReads)
         Done();
         return;
     }
+    // The workers take ranges from the first on, this thread from the last back.
     std::vector<bool> mine(m_ranges.size(), false);
-    for (size_t range = 0; range < m_ranges.size(); ++range)
+    for (size_t range = m_ranges.size(); range-- > 0;)
         if (!m_batch || m_batch->Claim(range))
         {
             m_rangeCounts[range] =
@@ -239,24 +241,39 @@ void SRGLineDecimator::Finish(uint64_t& rawReads)
     {
         std::vector<Trace> own(ranges);
         std::vector<const Trace*> parts(ranges, nullptr);
-        size_t offset = 0;
-        bool traced = true;
-        for (size_t k = 0; k < ranges && traced; ++k)
+        std::vector<size_t> offsets(ranges, 0);
+        for (size_t k = 1; k < ranges; ++k)
+            offsets[k] = offsets[k - 1] + m_rangeCounts[k - 1];
+        auto trace = [&](size_t k)
         {
+            const auto start = std::chrono::steady_clock::now();
+            const size_t take = k > 0 ? std::min(m_rangeCounts[k - 1], static_cast<size_t>(kTraceLead) + 1) : 0;
+            own[k].ok =
+                TraceRange(m_points.data() + offsets[k], take, m_rangeCounts[k], k == 0, k + 1 == ranges, own[k]);
+            parts[k] = &own[k];
+            m_traceTime = std::chrono::steady_clock::now() - start;
+        };
+        // The parts no worker took, from the last back; then the workers' ones, each
+        // waited for at most as long as making it here takes.
+        for (size_t k = ranges; k-- > 0;)
+            if (m_batch->Claim(ranges + k))
+                trace(k);
+        for (size_t k = 0; k < ranges; ++k)
+        {
+            if (parts[k])
+                continue;
+            const auto until = std::chrono::steady_clock::now() + m_traceTime;
+            while (!m_batch->WorkerDone(ranges + k) && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
             const Trace& theirs = m_workerResults->traces[k];
             if (m_batch->WorkerDone(ranges + k) && theirs.ok)
                 parts[k] = &theirs;
             else
-            {
-                m_batch->Claim(ranges + k);
-                const size_t take = k > 0 ? std::min(m_rangeCounts[k - 1], static_cast<size_t>(kTraceLead) + 1) : 0;
-                own[k].ok =
-                    TraceRange(m_points.data() + offset, take, m_rangeCounts[k], k == 0, k + 1 == ranges, own[k]);
-                parts[k] = &own[k];
-            }
-            traced = parts[k]->ok && (k == 0 || parts[k]->start == parts[k - 1]->end);
-            offset += m_rangeCounts[k];
+                trace(k);
         }
+        bool traced = true;
+        for (size_t k = 0; k < ranges; ++k)
+            traced = traced && parts[k]->ok && (k == 0 || parts[k]->start == parts[k - 1]->end);
         if (traced)
         {
             m_traced.clear();

@@ -15,6 +15,7 @@
 #include "Win32Types.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <new>
@@ -169,5 +170,7 @@ private:
     bool m_bUnfinished = false;
     std::vector<SRGLineRaster::Span> m_traced;
     bool m_bTraced = false;
+    // How long this thread took for the last part it traced itself.
+    std::chrono::steady_clock::duration m_traceTime = std::chrono::microseconds(20);
     SRGLineWorkers* m_pWorkers = &SRGLineWorkers::Shared();
 };
