@@ -5,7 +5,12 @@
 // and labels and no grid; the image is cleared before each frame outside the timing.
 // The first 20 frames show one range, which the kit lays out once; ratio_moving is the
 // ratio over the 40 frames whose range changes from the last, and moving_split_ms how a
-// moving frame's time divides between the line's layout, its pixels and the rest.
+// moving frame's time divides between the line's layout, its pixels and the rest, each
+// as the drawing thread alone would spend it. The kit lays a moving line out and traces
+// it on its worker threads while the labels are drawn; moving_cpu_ms is the process's
+// processor time over a moving kit frame, the workers' included (the peer's frame draws
+// on one thread); the kit's frame ends by sending its workers to sleep, so that they
+// do not spin through the peer's frame.
 #include "CDC.h"
 #include "ChartRanges.h"
 #include "SRGLineDecimator.h"
@@ -26,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -39,6 +45,14 @@ constexpr int kMovingFrames = 40;
 constexpr QRgb kSeries = 0xFF0000FF;
 
 using Clock = std::chrono::steady_clock;
+
+// The process's processor time, every thread's, in milliseconds.
+double CpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Milliseconds(Clock::duration duration)
 {
@@ -171,6 +185,7 @@ int main(int argc, char** argv)
     double kitTotal = 0;
     double peerTotal = 0;
     double kitMoving = 0;
+    double kitMovingCpu = 0;
     double peerMoving = 0;
     bool failed = false;
     const std::vector<Range> ranges = Ranges();
@@ -214,9 +229,11 @@ int main(int argc, char** argv)
     {
         const Range& range = ranges[static_cast<size_t>(frame)];
         image.fill(0xFFFFFFFF);
+        const double cpuStart = CpuMilliseconds();
         start = Clock::now();
         kit.Frame(image, range);
         const double kitMs = Milliseconds(Clock::now() - start);
+        const double kitCpuMs = CpuMilliseconds() - cpuStart;
         kitTotal += kitMs;
         const double kitCovered = CoveredColumns(image, kit.Plot());
 
@@ -234,6 +251,7 @@ int main(int argc, char** argv)
                           range.last != ranges[static_cast<size_t>(frame) - 1].last))
         {
             kitMoving += kitMs;
+            kitMovingCpu += kitCpuMs;
             peerMoving += peerMs;
         }
         const double peerCovered = CoveredColumns(image, peer.axisRect()->rect());
@@ -259,6 +277,9 @@ int main(int argc, char** argv)
             layouts.push_back(kit.display->LineLayout(0));
         }
         SRGLineDecimator decimators[2];
+        // The work itself, on this thread alone.
+        for (SRGLineDecimator& decimator : decimators)
+            decimator.SetWorkers(nullptr);
         SRGGroupData* data = kit.graph.GetGroupData(0);
         for (size_t frame = 0; frame < layouts.size(); ++frame)
         {
@@ -298,6 +319,7 @@ int main(int argc, char** argv)
     std::printf("peer_frame_ms %.3f\n", peerTotal / kFrames);
     std::printf("moving_frame_ms %.3f\n", kitMoving / kMovingFrames);
     std::printf("peer_moving_frame_ms %.3f\n", peerMoving / kMovingFrames);
+    std::printf("moving_cpu_ms %.3f\n", kitMovingCpu / kMovingFrames);
     std::printf("moving_split_ms decimation %.3f raster %.3f rest %.3f\n", decimationMs / kMovingFrames,
                 rasterMs / kMovingFrames, (kitMoving - decimationMs - rasterMs) / kMovingFrames);
     std::printf("fill_ms %.3f\n", fillMs);

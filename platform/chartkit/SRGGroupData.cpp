@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <bit>
+#include <thread>
 
 namespace
 {
@@ -15,8 +16,21 @@ uint64_t SRGGroupData::Generation()
     return m_nGeneration;
 }
 
+SRGGroupData::~SRGGroupData()
+{
+    WaitForReaders();
+}
+
+void SRGGroupData::WaitForReaders() const
+{
+    // A reader is a worker between its units: it lets go within one unit's time.
+    while (m_nReaders.load(std::memory_order_acquire) != 0)
+        std::this_thread::yield();
+}
+
 void SRGGroupData::Reserve(size_t count)
 {
+    WaitForReaders();
     m_values.reserve(count);
     m_nulls.reserve((count + 63) / 64);
 }
@@ -40,6 +54,7 @@ void SRGGroupData::Grow(size_t count)
 
 void SRGGroupData::SetValue(size_t index, double value)
 {
+    WaitForReaders();
     Grow(index + 1);
     m_values[index] = value;
     uint64_t& word = m_nulls[index >> 6];
@@ -55,6 +70,7 @@ void SRGGroupData::SetValue(size_t index, double value)
 
 void SRGGroupData::SetNull(size_t index)
 {
+    WaitForReaders();
     Grow(index + 1);
     m_values[index] = 0.0;
     uint64_t& word = m_nulls[index >> 6];
@@ -144,6 +160,7 @@ const SRGLineTree& SRGGroupData::Tree()
 {
     if (!m_bTreeValid)
     {
+        WaitForReaders();
         m_tree.Build(m_values.data(), Nulls(), m_values.size());
         m_bTreeValid = true;
         ++m_nTreeBuilds;

@@ -6,6 +6,7 @@
 #include "SRGLineTree.h"
 #include "SRGraphStyle.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,6 +14,11 @@
 class SRGGroupData
 {
 public:
+    SRGGroupData() = default;
+    ~SRGGroupData();
+    SRGGroupData(const SRGGroupData&) = delete;
+    SRGGroupData& operator=(const SRGGroupData&) = delete;
+
     size_t Count() const { return m_values.size(); }
     void SetValue(size_t index, double value);
     void SetNull(size_t index);
@@ -49,8 +55,15 @@ public:
 
     size_t StorageBytes() const;
 
+    // A layout on other threads reads the values and the tree: a change of them, and the
+    // group's end, wait until every such reader has let go.
+    void AddReader() { m_nReaders.fetch_add(1, std::memory_order_relaxed); }
+    void ReleaseReader() { m_nReaders.fetch_sub(1, std::memory_order_release); }
+    int Readers() const { return m_nReaders.load(std::memory_order_acquire); }
+
 private:
     void Grow(size_t count);
+    void WaitForReaders() const;
 
     std::vector<double> m_values;
     std::vector<uint64_t> m_nulls;
@@ -63,4 +76,5 @@ private:
     std::map<size_t, CString> m_annotations;
     SRGraphStyle m_style;
     CString m_strHeader;
+    std::atomic<int> m_nReaders{0};
 };

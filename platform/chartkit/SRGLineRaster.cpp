@@ -61,6 +61,9 @@ void CapAdjust(int caps, int& from, int& to, int& minor, int step)
         to += 32;
 }
 
+// How far a traced line may reach: the clip of a trace, which sets nothing.
+constexpr int kTraceReach = 1 << 28;
+
 // One polyline's stepping state: the last pixel set and the direction it went in.
 class Stepper
 {
@@ -69,6 +72,28 @@ public:
         : m_nLeft(clip.left()), m_nTop(clip.top()), m_nRight(clip.right()), m_nBottom(clip.bottom()), m_bits(bits),
           m_stride(stride), m_color(color)
     {
+    }
+    // Keeps the pixels as column spans instead of setting them.
+    explicit Stepper(std::vector<SRGLineRaster::Span>& spans)
+        : m_nLeft(-kTraceReach), m_nTop(-kTraceReach), m_nRight(kTraceReach), m_nBottom(kTraceReach), m_bits(nullptr),
+          m_stride(0), m_color(0), m_pSpans(&spans)
+    {
+    }
+    // Steps without keeping any pixel until Record.
+    void Dry()
+    {
+        m_nLeft = 1;
+        m_nRight = 0;
+    }
+    void Record()
+    {
+        m_bPending = false;
+        m_nLeft = -kTraceReach;
+        m_nRight = kTraceReach;
+    }
+    SRGLineRaster::TraceState State() const
+    {
+        return SRGLineRaster::TraceState{m_last.x, m_last.y, m_lastDir, m_bLastAxisAligned};
     }
 
     // Sets the joined column run still held back.
@@ -81,6 +106,11 @@ public:
         const int to = std::min(m_nPendingTo, m_nBottom + 1);
         if (from >= to)
             return;
+        if (m_pSpans)
+        {
+            m_pSpans->push_back(SRGLineRaster::Span{m_nPendingX, from, to});
+            return;
+        }
         uint32_t* pixel = m_bits + static_cast<qsizetype>(from) * m_stride + m_nPendingX;
         for (int y = from; y < to; ++y, pixel += m_stride)
             *pixel = m_color;
@@ -166,7 +196,11 @@ private:
 
     void Set(int x, int y)
     {
-        if (x >= m_nLeft && x <= m_nRight && y >= m_nTop && y <= m_nBottom)
+        if (x < m_nLeft || x > m_nRight || y < m_nTop || y > m_nBottom)
+            return;
+        if (m_pSpans)
+            m_pSpans->push_back(SRGLineRaster::Span{x, y, y + 1});
+        else
             m_bits[static_cast<qsizetype>(y) * m_stride + x] = m_color;
     }
 
@@ -304,6 +338,7 @@ private:
     uint32_t* m_bits;
     qsizetype m_stride;
     uint32_t m_color;
+    std::vector<SRGLineRaster::Span>* m_pSpans = nullptr;
     Pixel m_last;
     int m_lastDir = kNoDirection;
     bool m_bLastAxisAligned = false;
@@ -314,12 +349,10 @@ private:
 };
 } // namespace
 
-void SRGLineRaster::Rasterize(const POINT* points, int count, bool caps, const QRect& clip, uint32_t* bits,
-                              qsizetype stride, QRgb color)
+namespace
 {
-    if (!points || count < 2)
-        return;
-    Stepper stepper(clip, bits, stride, color);
+void Step(Stepper& stepper, const POINT* points, int count, bool caps)
+{
     int cap = caps ? kCapBegin : 0;
     for (int i = 1; i < count; ++i)
     {
@@ -329,6 +362,53 @@ void SRGLineRaster::Rasterize(const POINT* points, int count, bool caps, const Q
         cap = 0;
     }
     stepper.Flush();
+}
+} // namespace
+
+void SRGLineRaster::Rasterize(const POINT* points, int count, bool caps, const QRect& clip, uint32_t* bits,
+                              qsizetype stride, QRgb color)
+{
+    if (!points || count < 2)
+        return;
+    Stepper stepper(clip, bits, stride, color);
+    Step(stepper, points, count, caps);
+}
+
+bool SRGLineRaster::Trace(const POINT* points, int count, bool caps, std::vector<Span>& spans)
+{
+    TraceState start;
+    TraceState end;
+    return TracePart(points, count, 0, caps, caps, spans, start, end);
+}
+
+bool SRGLineRaster::TracePart(const POINT* points, int count, int lead, bool capBegin, bool capEnd,
+                              std::vector<Span>& spans, TraceState& start, TraceState& end)
+{
+    spans.clear();
+    if (!points || count < 2 || lead < 0 || lead >= count - 1)
+        return false;
+    // Far points are for the painter to cut (and would leave the stepper's fixed point).
+    for (int i = 0; i < count; ++i)
+        if (std::abs(points[i].x) > kTraceReach >> 14 || std::abs(points[i].y) > kTraceReach >> 14)
+            return false;
+    Stepper stepper(spans);
+    if (lead)
+        stepper.Dry();
+    for (int i = 1; i < count; ++i)
+    {
+        if (i == lead + 1)
+        {
+            stepper.Record();
+            start = stepper.State();
+        }
+        int cap = i == 1 && capBegin ? kCapBegin : 0;
+        if (i == count - 1 && capEnd)
+            cap |= kCapEnd;
+        stepper.Segment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, cap);
+    }
+    stepper.Flush();
+    end = stepper.State();
+    return true;
 }
 
 bool SRGLineRaster::Prepare(QPainter& painter, Target& target)
@@ -365,12 +445,11 @@ bool SRGLineRaster::Prepare(QPainter& painter, Target& target)
     return true;
 }
 
-bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
+bool SRGLineRaster::Accepts(QPainter& painter, const POINT* points, int count, Target& target)
 {
     // A closed line is joined round by the engine.
     if (!points || count < 2 || (points[0].x == points[count - 1].x && points[0].y == points[count - 1].y))
         return false;
-    Target target;
     if (!Prepare(painter, target))
         return false;
     // Points outside the engine's margin round the device are cut to it.
@@ -386,8 +465,14 @@ bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
     }
-    if (qint64(left) + target.dx < device.left() - 1 || qint64(right) + target.dx > device.right() + 2 ||
-        qint64(top) + target.dy < device.top() - 1 || qint64(bottom) + target.dy > device.bottom() + 2)
+    return qint64(left) + target.dx >= device.left() - 1 && qint64(right) + target.dx <= device.right() + 2 &&
+           qint64(top) + target.dy >= device.top() - 1 && qint64(bottom) + target.dy <= device.bottom() + 2;
+}
+
+bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
+{
+    Target target;
+    if (!Accepts(painter, points, count, target))
         return false;
     if (target.clip.isEmpty())
         return true;
@@ -406,6 +491,32 @@ bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
     const QPen& pen = painter.pen();
     Rasterize(devicePoints, count, pen.capStyle() != Qt::FlatCap, target.clip, target.bits, target.stride,
               pen.color().rgba());
+    return true;
+}
+
+bool SRGLineRaster::DrawTraced(QPainter& painter, const POINT* points, int count, bool caps,
+                               const std::vector<Span>& spans)
+{
+    Target target;
+    if (!Accepts(painter, points, count, target))
+        return false;
+    if (caps != (painter.pen().capStyle() != Qt::FlatCap))
+        return Draw(painter, points, count);
+    const QRect& clip = target.clip;
+    if (clip.isEmpty())
+        return true;
+    const uint32_t color = painter.pen().color().rgba();
+    for (const Span& span : spans)
+    {
+        const int x = span.x + target.dx;
+        if (x < clip.left() || x > clip.right())
+            continue;
+        const int from = std::max(span.from + target.dy, clip.top());
+        const int to = std::min(span.to + target.dy, clip.bottom() + 1);
+        uint32_t* pixel = target.bits + static_cast<qsizetype>(from) * target.stride + x;
+        for (int y = from; y < to; ++y, pixel += target.stride)
+            *pixel = color;
+    }
     return true;
 }
 

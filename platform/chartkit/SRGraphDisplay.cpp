@@ -24,6 +24,78 @@ SRGraphDisplay::SRGraphDisplay()
 
 SRGraphDisplay::~SRGraphDisplay() = default;
 
+void SRGraphDisplay::SetLineWorkers(SRGLineWorkers* workers)
+{
+    m_pWorkers = workers;
+    for (auto& decimator : m_decimators)
+        if (decimator)
+        {
+            decimator->Done();
+            decimator->SetWorkers(workers);
+        }
+}
+
+void SRGraphDisplay::DrawForeground()
+{
+    // The workers take a while to wake: they do it while the labels are laid out.
+    if (m_pWorkers && m_pParent && DrawsLines())
+        m_pWorkers->Wake();
+    SRGDisplayBase::DrawForeground();
+    m_rcLastPlot = m_rcPlot;
+    // No layout is left running over values the caller may change next.
+    uint64_t reads = 0;
+    for (const auto& decimator : m_decimators)
+        if (decimator)
+            decimator->Finish(reads);
+    if (m_pParent)
+        m_pParent->RawReads() += reads;
+    if (m_pWorkers && m_pParent && DrawsLines())
+        m_pWorkers->Rest();
+}
+
+void SRGraphDisplay::AdjustRect()
+{
+    SRGDisplayBase::AdjustRect();
+    if (!m_pWorkers || m_rcLastPlot.IsRectEmpty() || (m_nLabelSetting & 0xF0) == 0)
+        return;
+    const CRect plot = m_rcPlot;
+    m_rcPlot = m_rcLastPlot;
+    StartLines();
+    m_rcPlot = plot;
+}
+
+bool SRGraphDisplay::DrawsLines() const
+{
+    const int major = GetChartMajor();
+    if (GetChartSubtype() != 1)
+        return false;
+    return major == 1 || major == 11 || major == 13 || major == 16 || major == 20 || major == 21 || major == 22;
+}
+
+SRGLineDecimator& SRGraphDisplay::Decimator(int group)
+{
+    if (m_decimators.size() <= static_cast<size_t>(group))
+        m_decimators.resize(static_cast<size_t>(group) + 1);
+    auto& decimator = m_decimators[static_cast<size_t>(group)];
+    if (!decimator)
+        decimator = std::make_unique<SRGLineDecimator>();
+    decimator->SetWorkers(m_pWorkers);
+    return *decimator;
+}
+
+void SRGraphDisplay::StartLines()
+{
+    if (!m_pWorkers || !m_pParent || !DrawsLines() || GetIndexCount() <= 0 || m_rcPlot.Width() < 2 ||
+        m_rcPlot.Height() < 2)
+        return;
+    for (int group = m_nMinGroup; group <= m_nMaxGroup; ++group)
+    {
+        SRGGroupData* data = m_pParent->GetGroupData(group);
+        if (data && data->Count() != 0)
+            Decimator(group).Start(*data, LineLayout(group));
+    }
+}
+
 void SRGraphDisplay::DrawData()
 {
     const int major = GetChartMajor();
@@ -305,7 +377,11 @@ void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphS
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
     CPen* old = m_pDC->SelectObject(pen);
     QPainter* painter = m_pDC->Painter();
-    if (m_bDirectLines && painter && SRGLineRaster::Draw(*painter, points, count))
+    const bool direct =
+        m_bDirectLines && painter &&
+        (m_pTraced && points == m_pTracedPoints ? SRGLineRaster::DrawTraced(*painter, points, count, true, *m_pTraced)
+                                                : SRGLineRaster::Draw(*painter, points, count));
+    if (direct)
         ++m_nDirectLines;
     else
         m_pDC->Polyline(points, count);
@@ -347,9 +423,7 @@ void SRGraphDisplay::DrawLineData()
         SetCurrentGroup(group);
         SRGraphStyle* style = m_pParent->GetGroupStyle(group);
         const SRGLineLayout layout = LineLayout(group);
-        if (m_decimators.size() <= static_cast<size_t>(group))
-            m_decimators.resize(static_cast<size_t>(group) + 1);
-        SRGLineDecimator& decimator = m_decimators[static_cast<size_t>(group)];
+        SRGLineDecimator& decimator = Decimator(group);
         decimator.Layout(*data, layout, m_pParent->RawReads());
         const auto& points = decimator.Points();
         const bool widgets = style && !style->GetWidget().IsEmpty() && style->GetWidget() != "NONE";
@@ -362,7 +436,11 @@ void SRGraphDisplay::DrawLineData()
                 DrawWiget(CPoint(p.x, p.y), style, group);
                 continue;
             }
+            // A line a worker traced while the labels were drawn is set from its trace.
+            m_pTraced = decimator.Runs().size() == 1 ? decimator.Traced() : nullptr;
+            m_pTracedPoints = points.data() + run.first;
             DrawStyledPolyline(points.data() + run.first, run.count, style, group, 0);
+            m_pTraced = nullptr;
             if (widgets && decimator.Sparse())
                 for (int i = 0; i < run.count; ++i)
                 {
@@ -586,6 +664,8 @@ void SRGraphDisplay::LayoutLabels(bool exchanged)
         }
         if (pass == 0 && m_pParent)
             m_pParent->RegisterRect(999, 999, m_rcPlot, this);
+        if (pass == 0)
+            StartLines();
     }
 }
 

@@ -25,6 +25,8 @@ public:
     SRGraphDisplay();
     ~SRGraphDisplay() override;
 
+    void DrawForeground() override;
+    void AdjustRect() override;
     void DrawData() override;
     void DrawAxis() override;
     void DrawLabels() override;
@@ -38,6 +40,9 @@ public:
     // default).
     void SetDirectLines(BOOL on) { m_bDirectLines = on; }
     BOOL GetDirectLines() const { return m_bDirectLines; }
+    // The threads that lay the lines out beside the drawing (the kit's own by default);
+    // null lays each line out in one pass as it is drawn. The pictures are the same.
+    void SetLineWorkers(SRGLineWorkers* workers);
     // Polylines the last drawing set straight into the image.
     int GetDirectLineCount() const { return m_nDirectLines; }
 
@@ -90,12 +95,26 @@ protected:
     void LayoutLabels(bool exchanged);
 
 private:
-    // One per group, so that a repaint of unchanged lines lays none of them out again.
-    std::vector<SRGLineDecimator> m_decimators;
+    // Whether DrawData draws lines.
+    bool DrawsLines() const;
+    // Starts laying the lines out on the kit's workers once the plot's edges are final,
+    // while the labels and axes are drawn; DrawLineData takes the layouts that match.
+    void StartLines();
+    SRGLineDecimator& Decimator(int group);
+    // One per group, so that a repaint of unchanged lines lays none of them out again;
+    // each stays where it is while its layout runs.
+    std::vector<std::unique_ptr<SRGLineDecimator>> m_decimators;
     BOOL m_bDirectLines = TRUE;
     int m_nDirectLines = 0;
     bool m_bProbing = false;
     bool m_bKitLineForm = false;
     int m_nLineFormChecked = 0;
     CPen m_customPen;
+    // The plot as the last drawing left it: the lines start out on it before the labels
+    // have set this drawing's, and start again if that differs.
+    CRect m_rcLastPlot;
+    SRGLineWorkers* m_pWorkers = &SRGLineWorkers::Shared();
+    // The trace of the polyline DrawLineData hands to DrawStyledPolyline, if any.
+    const std::vector<SRGLineRaster::Span>* m_pTraced = nullptr;
+    const POINT* m_pTracedPoints = nullptr;
 };

@@ -120,6 +120,88 @@ TEST(LineRaster, SetsThePixelsOfThePaintersPolyline)
         }
 }
 
+// A line traced apart sets what Draw sets: whole, through DrawTraced in every painter
+// state Draw takes, and in parts traced on their own from a few segments of the part
+// before, wherever each part starts in the state the part before it ended in.
+TEST(LineRaster, TracedLinesAndTheirPartsSetDrawsPixels)
+{
+    const PainterState states[] = {
+        {"square cap", Pen(Qt::SquareCap), false, {}},
+        {"flat cap", Pen(Qt::FlatCap), false, {}},
+        {"translated, clipped", Pen(Qt::SquareCap), true, {0, 1}},
+    };
+    std::mt19937 random(54);
+    int joined = 0;
+    for (int trial = 0; trial < 240; ++trial)
+    {
+        const std::vector<POINT> points = RandomPolyline(random, trial % 4);
+        const int count = static_cast<int>(points.size());
+        for (const PainterState& state : states)
+        {
+            const bool caps = state.pen.capStyle() != Qt::FlatCap;
+            std::vector<SRGLineRaster::Span> spans;
+            ASSERT_TRUE(SRGLineRaster::Trace(points.data(), count, caps, spans));
+            auto paint = [&](QImage& image, bool traced)
+            {
+                QPainter painter(&image);
+                painter.translate(state.translation);
+                if (state.clip)
+                    painter.setClipRect(QRect(12, 9, 140, 95));
+                painter.setPen(state.pen);
+                return traced ? SRGLineRaster::DrawTraced(painter, points.data(), count, caps, spans)
+                              : SRGLineRaster::Draw(painter, points.data(), count);
+            };
+            QImage drawn = Blank();
+            QImage traced = Blank();
+            ASSERT_TRUE(paint(drawn, false));
+            ASSERT_TRUE(paint(traced, true));
+            ASSERT_EQ(traced, drawn) << state.name << ", trial " << trial;
+        }
+        // Parts of the line, cut at three points, each led in by up to 8 segments.
+        if (count < 12)
+            continue;
+        std::vector<int> cuts{0};
+        for (int c = 1; c <= 3; ++c)
+            cuts.push_back(count * c / 4 + static_cast<int>(random() % 3));
+        cuts.push_back(count - 1);
+        std::vector<SRGLineRaster::Span> all;
+        SRGLineRaster::TraceState before;
+        bool seams = true;
+        for (size_t p = 0; p + 1 < cuts.size(); ++p)
+        {
+            // Segments cuts[p] + 1 .. cuts[p + 1], led in from up to 8 before them.
+            const int lead = std::min(8, cuts[p]);
+            const int from = cuts[p] - lead;
+            std::vector<SRGLineRaster::Span> spans;
+            SRGLineRaster::TraceState start;
+            SRGLineRaster::TraceState end;
+            ASSERT_TRUE(SRGLineRaster::TracePart(points.data() + from, cuts[p + 1] - from + 1, lead, p == 0,
+                                                 p + 2 == cuts.size(), spans, start, end));
+            seams = seams && (p == 0 || start == before);
+            before = end;
+            all.insert(all.end(), spans.begin(), spans.end());
+        }
+        if (!seams)
+            continue;
+        ++joined;
+        QImage whole = Blank();
+        QImage parts = Blank();
+        {
+            QPainter painter(&whole);
+            painter.setPen(Pen(Qt::SquareCap));
+            ASSERT_TRUE(SRGLineRaster::Draw(painter, points.data(), count));
+        }
+        {
+            QPainter painter(&parts);
+            painter.setPen(Pen(Qt::SquareCap));
+            ASSERT_TRUE(SRGLineRaster::DrawTraced(painter, points.data(), count, true, all));
+        }
+        ASSERT_EQ(parts, whole) << "parts of trial " << trial;
+    }
+    // Most of the 180 lines cut (the short ones are not) meet each cut in the same state.
+    EXPECT_GE(joined, 120);
+}
+
 TEST(LineRaster, LeavesOtherPainterStatesToThePainter)
 {
     const std::vector<POINT> line{{10, 10}, {11, 60}, {40, 20}};
@@ -203,7 +285,8 @@ TEST(LineRaster, FramesAreThePaintersRectangleOutlines)
         if (!paint(direct, true))
         {
             // Only a frame beyond the engine's margin is left to the painter.
-            EXPECT_TRUE(x + width + (trial % 3 == 0 ? 1 : 0) > kImageWidth + 1 || y + height > kImageHeight + 1) << trial;
+            EXPECT_TRUE(x + width + (trial % 3 == 0 ? 1 : 0) > kImageWidth + 1 || y + height > kImageHeight + 1)
+                << trial;
             continue;
         }
         ASSERT_EQ(direct, reference) << "trial " << trial << ": " << x << ", " << y << ", " << width << " x " << height;
