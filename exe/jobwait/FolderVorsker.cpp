@@ -3,6 +3,7 @@
 #include "ComponentTypes.h"
 #include "FolderVorskLib.h"
 #include "FolderVorskerDefinitions.h"
+#include "FolderVorskerRepository.h"
 #include "JobWaitResourceIds.h"
 #include "VorskDataDefinition.h"
 
@@ -25,6 +26,8 @@ BOOL CFolderVorsker::BuildList()
 {
     AddChild(new CFolderVorskerSubRoot(this, CFolderSubRoot::kLibraries, CString()), -1);
     AddChild(new CFolderVorskerDefinitions(this), -1);
+    if (GetServerVRMNumber() >= CFolderVorskerRepository::kFirstRelease)
+        AddChild(new CFolderVorskerRepository(this, CFolderVorskerRepository::kFolderType), -1);
     return AddStandardChildren();
 }
 

@@ -10,6 +10,8 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FolderVorsker.h"
+#include "FolderVorskerDefinitions.h"
+#include "FolderVorskerRepository.h"
 #include "JobWait.h"
 #include "NumberText.h"
 #include "PumpUntil.h"
@@ -418,6 +420,26 @@ protected:
     }
 };
 } // namespace
+
+// The root's own children in order on each release: the repository needs release 720.
+TEST_F(JobWaitFoldersHostTest, TheRootShowsTheLibrariesTheDefinitionsAndTheRepositoryFirst)
+{
+    ASSERT_GE(m_root->GetChildCount(), 3);
+    auto* libraries = dynamic_cast<CFolderVorskerSubRoot*>(m_root->GetChild(0));
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_EQ(libraries->GetFolderType(), CFolderSubRoot::kLibraries);
+    EXPECT_NE(dynamic_cast<CFolderVorskerDefinitions*>(m_root->GetChild(1)), nullptr);
+    auto* repository = dynamic_cast<CFolderVorskerRepository*>(m_root->GetChild(2));
+    ASSERT_NE(repository, nullptr);
+    EXPECT_EQ(repository->GetFolderType(), CFolderVorskerRepository::kFolderType);
+}
+
+TEST_F(JobWaitFolders710HostTest, TheRootOfAnOlderHostHasNoRepository)
+{
+    ASSERT_GE(m_root->GetChildCount(), 2);
+    for (int i = 0; i < m_root->GetChildCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CFolderVorskerRepository*>(m_root->GetChild(i)), nullptr) << i;
+}
 
 TEST_F(JobWaitFolders710HostTest, UpdateFlagsQueuesNothingBelowRelease720)
 {
