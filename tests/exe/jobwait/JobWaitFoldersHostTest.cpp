@@ -114,7 +114,8 @@ protected:
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
                                                 "SELECT COLLDESC, COLLSIZE, COLLSTAT, ENDRSN, TDERCDCNT, SYSTNAME, "
-                                                "PTYPE, CRITSTAT, OSVRM FROM " + alias,
+                                                "PTYPE, CRITSTAT, OSVRM FROM " +
+                                                    alias,
                                                 {}, 10, nullptr, rows));
         return rows;
     }
@@ -164,11 +165,11 @@ TEST_F(JobWaitFoldersHostTest, ALibraryListsItsCollectionsNewestFirstWithTheHost
         ASSERT_EQ(run.rows.size(), 1u);
         EXPECT_EQ(collection->GetValueByName("LIBNAME"), "VKDATA1");
         EXPECT_EQ(collection->GetValueByName("COLLDESC"), run.Value(0, "COLLDESC").Trim());
-        EXPECT_EQ(collection->GetValueByName("COLLSIZE"), FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
+        EXPECT_EQ(collection->GetValueByName("COLLSIZE"),
+                  FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
         EXPECT_EQ(collection->GetValueByName("SYSTNAME"), run.Value(0, "SYSTNAME").Trim());
         EXPECT_EQ(collection->GetValueByName("PTYPE"), run.Value(0, "PTYPE").Trim());
-        EXPECT_EQ(collection->GetValueByName("DATATYPE"),
-                  CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
+        EXPECT_EQ(collection->GetValueByName("DATATYPE"), CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
         EXPECT_EQ(collection->m_strVRM, CFolderVorskLib::ReleaseText(run.Value(0, "OSVRM").Trim(), CString()));
         if (run.Value(0, "COLLSTAT").Trim() == "E")
         {
@@ -229,7 +230,8 @@ TEST_F(JobWaitFoldersHostTest, ACollectionsStatusNamesTheCollectorFilesWithoutRo
     ASSERT_NE(collection, nullptr);
     ASSERT_TRUE(collection->UpdateFlags(CString()));
     const CString flagsQuery = "SELECT FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'MIXEDLIB' AND "
-                               "COLNAME = '" + emptied + "'";
+                               "COLNAME = '" +
+                               emptied + "'";
     CString flags;
     EXPECT_TRUE(PumpUntil(
         [&]
@@ -358,8 +360,8 @@ TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForg
     const CString name = collection->m_strCollectionName;
     const CString link = "VKDATA1/QAZKMVKPC_" + name;
     RunStatementOnDataManager(kSystem, "DROP TABLE " + link, nullptr);
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + link + " (TBL CHAR(30), SNAPSHOT CHAR(30))",
-                                          nullptr));
+    ASSERT_TRUE(
+        RunStatementOnDataManager(kSystem, "CREATE TABLE " + link + " (TBL CHAR(30), SNAPSHOT CHAR(30))", nullptr));
     ASSERT_TRUE(RunStatementOnDataManager(
         kSystem, "INSERT INTO " + link + " (TBL, SNAPSHOT) VALUES('SQLPERF/GONESNAP', 'Dropped snapshot')", nullptr));
     const CString where = " WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "' AND COLTYPE = 'VK'";
@@ -379,9 +381,10 @@ TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForg
     std::vector<CString> queued;
     for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
         queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
-    EXPECT_EQ(queued, (std::vector<CString>{"DROP TABLE " + link,
-                                            "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'",
-                                            "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'"}));
+    EXPECT_EQ(queued,
+              (std::vector<CString>{"DROP TABLE " + link,
+                                    "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'",
+                                    "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'"}));
     for (int i = 0; i < linked->GetChildCount(); ++i)
     {
         auto* child = dynamic_cast<CFolderCollection*>(linked->GetChild(i));
@@ -400,7 +403,8 @@ TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForg
                    count("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'") ==
                        0 &&
                    count("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
-                         "'QAZKMVKPC_" + name + "'") == 0;
+                         "'QAZKMVKPC_" +
+                         name + "'") == 0;
         },
         60000));
 }
