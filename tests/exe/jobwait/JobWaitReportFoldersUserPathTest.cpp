@@ -46,21 +46,8 @@ protected:
     // of that title (-1 when the way failed).
     int OpenUserReports(const CString& library, const CString& collection, const CString& title)
     {
-        LaunchComponentWindow();
-        if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+        if (!OpenCollectionFolder(library, collection, "USER DEFINED REPORTS"))
             return -1;
-        std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
-        Open(path);
-        path.push_back("Libraries");
-        Open(path);
-        for (const CString& name : {library, collection, CString("USER DEFINED REPORTS")})
-        {
-            const QString child = ChildNamed(path, name);
-            if (child.isEmpty())
-                return -1;
-            path.push_back(child);
-            Open(path, name == library || name == collection);
-        }
         int found = -1;
         EXPECT_TRUE(PumpUntil(
             [&]

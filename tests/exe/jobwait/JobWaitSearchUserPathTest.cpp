@@ -3,6 +3,8 @@
 // intervals, a typed value searches, and the report's rows are the host's own.
 #include "JobWaitReportUserPath.h"
 
+#include "DrawnGraphView.h"
+
 #include "BrowseRowPick.h"
 #include "CodeLookups.h"
 #include "FolderVorsk.h"
@@ -104,28 +106,6 @@ protected:
         QWidget* widget = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
         const QPoint at = id == IDOK || id == IDCANCEL ? widget->rect().center() : QPoint(6, widget->height() / 2);
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    }
-    // The first graph window's view of any data viewer once its rows are drawn, or null.
-    static CVantrelSRGraphView* DrawnGraphView()
-    {
-        CVantrelSRGraphView* view = nullptr;
-        PumpUntil(
-            [&]
-            {
-                CVantrelGraphWnd* window = nullptr;
-                for (const auto& viewer : ProgramTestApp().GetDataViewers())
-                {
-                    std::vector<CVantrelMDIChildWndEx*> children;
-                    viewer.second->GetChildWnds(&children);
-                    for (CVantrelMDIChildWndEx* child : children)
-                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                            window = found;
-                }
-                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-                return view && view->m_bResultReady && !view->IsSQLRunning();
-            },
-            60000);
-        return view && view->m_bResultReady ? view : nullptr;
     }
     // A dialog that refused its values would hold the test: it is cancelled after a while.
     static void CancelLater(CWnd& dialog)
