@@ -4,6 +4,7 @@
 #include "FolderVorskLib.h"
 #include "FolderVorskerDefinitions.h"
 #include "FolderVorskerRepository.h"
+#include "FoldersResourceIds.h"
 #include "JobWaitResourceIds.h"
 #include "VorskDataDefinition.h"
 
@@ -44,4 +45,28 @@ CFolder* CFolderVorskerSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
 UINT CFolderVorsker::GetMenuId()
 {
     return IDR_VK_ROOT_MENU;
+}
+
+int CFolderVorskerSubRoot::GetImageIndex() const
+{
+    switch (m_iFolderType)
+    {
+    case kLibraries:
+    case kLibrariesAlt:
+        return IDI_FOLDER_VK_LIBRARIES;
+    case kMonitors:
+        return IDI_FOLDER_VK_MONITORS;
+    case kActiveJobs:
+        return IDI_FOLDER_VK_ACTIVE_JOBS;
+    case kOwnedObjects:
+    case kAllObjects:
+    case kAllFiles:
+    case kIFSObjects:
+        return IDI_FOLDER_VK_OBJECTS;
+    case kSQLTables:
+    case kJobSummary:
+        return IDI_FOLDER_VK_TABLES;
+    default:
+        return IDI_FOLDER_BOOKMARK_GROUP;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "FoldersResourceIds.h"
 #include "LibraryLists.h"
 
 #include <memory>
@@ -37,6 +38,11 @@ FolderFieldList* CFolderVorskerRepository::GetFieldDefinitions()
 CString CFolderVorskerRepository::GetColumnSetVersion() const
 {
     return CFolderVorskerSubRoot::GetColumnSetVersion() + "_07272022";
+}
+
+int CFolderVorskerRepository::GetImageIndex() const
+{
+    return IDI_FOLDER_VK_REPOSITORY;
 }
 
 BOOL CFolderVorskerRepository::BuildList()

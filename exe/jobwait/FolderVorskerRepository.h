@@ -16,4 +16,5 @@ public:
     BOOL BuildList() override;
     FolderFieldList* GetFieldDefinitions() override;
     CString GetColumnSetVersion() const override;
+    int GetImageIndex() const override;
 };

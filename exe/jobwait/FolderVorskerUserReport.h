@@ -2,6 +2,7 @@
 // One user-defined report or graph under a job-wait collection. A statement that asks for
 // a watched job (and its thread) lets the user choose one before it opens.
 #include "FolderUserDefinedReport.h"
+#include "FoldersResourceIds.h"
 
 class CVorskDataDefinition;
 
@@ -9,7 +10,7 @@ class CFolderVorskerUserReport : public CFolderUserDefinedReport
 {
     DECLARE_DYNAMIC(CFolderVorskerUserReport)
 public:
-    static constexpr int kIcon = 5149;
+    static constexpr int kIcon = IDI_FOLDER_VK_USER_REPORT;
 
     CFolderVorskerUserReport(CFolder* parent, CReportCatalogEntry* entry);
 

@@ -3,6 +3,8 @@
 // collections, and the library folder's member filter, release and interval setting.
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "FolderVorskerDefinitions.h"
+#include "FolderVorskerRepository.h"
 #include "FolderVorskerUserReport.h"
 #include "FolderVorskerVantrelReport.h"
 #include "VantrelPreferences.h"
@@ -188,4 +190,25 @@ TEST(FolderVorskSectionReports, TheSectionKindChoosesTheReportFolderAndTheTitleT
         EXPECT_EQ(report->m_pVorsk, &collection);
         EXPECT_EQ(report->GetValue(0), "Waits by " + CVantrelPreferences::GetDefaultTimeRangeGrouping());
     }
+}
+
+// The job-wait sub-roots show the icon of their kind; the repository and a definition their own.
+TEST(FolderVorskSectionReports, SubRootsRepositoryAndDefinitionShowTheirOwnIcons)
+{
+    const struct
+    {
+        int folderType;
+        int icon;
+    } kinds[] = {{CFolderSubRoot::kLibraries, 5037},  {CFolderSubRoot::kSQLTables, 1316},
+                 {CFolderSubRoot::kJobSummary, 1316}, {CFolderSubRoot::kMonitors, 5039},
+                 {CFolderSubRoot::kAllObjects, 5071}, {CFolderSubRoot::kScheduledJobs, 4958}};
+    for (const auto& k : kinds)
+    {
+        CFolderVorskerSubRoot subRoot(nullptr, k.folderType, CString());
+        EXPECT_EQ(subRoot.GetImageIndex(), k.icon) << k.folderType;
+    }
+    CFolderVorskerRepository repository(nullptr, CFolderVorskerRepository::kFolderType);
+    EXPECT_EQ(repository.GetImageIndex(), 5275);
+    CFolderVorskerDfn definition(nullptr, "Q1");
+    EXPECT_EQ(definition.GetImageIndex(), 5019);
 }
