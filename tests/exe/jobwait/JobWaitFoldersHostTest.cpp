@@ -20,6 +20,7 @@
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
@@ -436,6 +437,27 @@ TEST_F(JobWaitFoldersHostTest, TheRootShowsTheLibrariesTheDefinitionsAndTheRepos
     auto* repository = dynamic_cast<CFolderVorskerRepository*>(m_root->GetChild(2));
     ASSERT_NE(repository, nullptr);
     EXPECT_EQ(repository->GetFolderType(), CFolderVorskerRepository::kFolderType);
+}
+
+// A definition the host does not keep is not removed: the host's messages show with the
+// folder's text. The command length of the list is cut at 998 whatever the preference asks.
+TEST_F(JobWaitFoldersHostTest, AFailedDefinitionRemovalShowsTheHostsMessagesAndTheCommandsAreCutAt998)
+{
+    std::vector<CString> errors;
+    CVantrelRPC::SetErrorDialog([&errors](const RPCHostError& error)
+                                { errors.push_back(error.m_strCaption + "\n" + error.m_strDetails); });
+    CFolderVorskerDfn missing(m_root.get(), "NOSUCHDFN");
+    missing.m_pUtil = m_util.get();
+    EXPECT_EQ(missing.Delete(), FALSE);
+    CVantrelRPC::SetErrorDialog(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.back().Find("Unable to remove the definition."), -1) << errors.back().ToStdString();
+    EXPECT_NE(errors.back().Find("NOSUCHDFN"), -1) << errors.back().ToStdString();
+
+    CVantrelPreferences::SetString("SQLMaxFieldBytes3", "5000", TRUE);
+    EXPECT_EQ(CFolderVorskerDefinitions::CommandBytes(), CFolderVorskerDefinitions::kMostCommandBytes);
+    CVantrelPreferences::SetString("SQLMaxFieldBytes3", "265", TRUE);
+    EXPECT_EQ(CFolderVorskerDefinitions::CommandBytes(), 265);
 }
 
 TEST_F(JobWaitFolders710HostTest, TheRootOfAnOlderHostHasNoRepository)
