@@ -70,6 +70,18 @@ constexpr unsigned int IDI_FOLDER_SESSION_ENTRY = 6369;
 constexpr unsigned int IDI_FOLDER_SESSIONS = 6370;
 constexpr unsigned int IDI_FOLDER_SCHEDULED = 5159;
 constexpr unsigned int IDI_FOLDER_SCHEDULED_TASK = 5161;
+// The job-wait folders' own icons: collection libraries 5037, monitors 5039, active jobs 5036,
+// object lists 5071, analysis tables 1316, definitions 5038 and one definition 5019, the
+// repository 5275 and a user-defined job-wait report 5149.
+constexpr unsigned int IDI_FOLDER_VK_LIBRARIES = 5037;
+constexpr unsigned int IDI_FOLDER_VK_MONITORS = 5039;
+constexpr unsigned int IDI_FOLDER_VK_ACTIVE_JOBS = 5036;
+constexpr unsigned int IDI_FOLDER_VK_OBJECTS = 5071;
+constexpr unsigned int IDI_FOLDER_VK_TABLES = 1316;
+constexpr unsigned int IDI_FOLDER_VK_DEFINITIONS = 5038;
+constexpr unsigned int IDI_FOLDER_VK_DEFINITION = 5019;
+constexpr unsigned int IDI_FOLDER_VK_REPOSITORY = 5275;
+constexpr unsigned int IDI_FOLDER_VK_USER_REPORT = 5149;
 
 // Collection menus: the report context menu of SQL table rows while data viewers are
 // open, the menu collection types may take, and the collection commands.

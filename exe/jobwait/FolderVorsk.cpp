@@ -18,13 +18,6 @@
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CFolderVorsk, CFolderCollection)
-IMPLEMENT_DYNAMIC(CFolderVorskSection, CFolderSection)
-
-CFolderVorskSection::CFolderVorskSection(CFolder* parent, int folderType, int sectionKind)
-    : CFolderSection(parent, folderType, sectionKind)
-{
-    InitFieldDefinitions();
-}
 
 namespace
 {

@@ -5,6 +5,7 @@
 #include "FolderCollection.h"
 #include "FolderKinds.h"
 #include "FolderSection.h"
+#include "FolderVorskSection.h"
 
 #include <memory>
 #include <vector>
@@ -140,13 +141,4 @@ private:
     // The lookups behind the job sheets this folder opened; they live as long as the folder.
     std::vector<std::unique_ptr<JobLookup>> m_vecJobLookups;
     std::unique_ptr<JobLookup> m_pLastLookup;
-};
-
-// A section under a job-wait collection or library: the product reports of one catalogue
-// section, the output files or the user-defined reports.
-class CFolderVorskSection : public CFolderSection
-{
-    DECLARE_DYNAMIC(CFolderVorskSection)
-public:
-    CFolderVorskSection(CFolder* parent, int folderType, int sectionKind);
 };

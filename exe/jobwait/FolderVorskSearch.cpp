@@ -69,6 +69,9 @@ bool CFolderVorsk::OpenSearchReport(const VKSearchRequest& request, const std::v
     filter.m_strCategory = "JFD";
     const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
     IVantrelWindow* owner = GetOwnerWindow();
+    // A graph entry's definition is loaded for the definition's owner.
+    if (!definition->GetOwnerWnd())
+        definition->SetOwnerWnd(owner);
     if (!entries || entries->empty())
     {
         MsgBox(owner, kNoSearchQuery, MB_ICONINFORMATION, kSearchCaption);
@@ -79,6 +82,12 @@ bool CFolderVorsk::OpenSearchReport(const VKSearchRequest& request, const std::v
         if (CString(found->m_strReportSubType).Trim().IsEmpty() || TextToInt(found->m_strReportSubType) != request.type)
             continue;
         CReportCatalogEntry entry = *found;
+        // A statement of the report table names the graph that draws it in its graph reference.
+        if (CString(entry.m_strGraphID).Trim().IsEmpty() && TextToInt(entry.m_strGraphRef) > 0)
+        {
+            entry.m_strGraphID = CString(entry.m_strGraphRef).Trim();
+            entry.m_strGraphRef.Empty();
+        }
         CString title;
         const CString sql = VKSearchStatement::Build(request, entry.m_strSQL, title);
         if (sql.IsEmpty())
@@ -88,6 +97,13 @@ bool CFolderVorsk::OpenSearchReport(const VKSearchRequest& request, const std::v
         entry.m_strSQL = sql;
         if (!PrepareCatalogReport(entry, definition.get(), CString()))
             return false;
+        // A search graph draws the rows the search found: the collection graph it names
+        // gives its layout, not its statement over every thread.
+        if (definition->m_bGraphMode)
+        {
+            definition->SetParameterizedSQL(sql);
+            definition->SetSQL(sql);
+        }
         definition->SetReportOSVRM(m_strVRM.Left(3));
         definition->m_strReportCategory = "SUM";
         definition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);

@@ -3,6 +3,8 @@
 #include "ComponentTypes.h"
 #include "FolderVorskLib.h"
 #include "FolderVorskerDefinitions.h"
+#include "FolderVorskerRepository.h"
+#include "FoldersResourceIds.h"
 #include "JobWaitResourceIds.h"
 #include "VorskDataDefinition.h"
 
@@ -25,6 +27,8 @@ BOOL CFolderVorsker::BuildList()
 {
     AddChild(new CFolderVorskerSubRoot(this, CFolderSubRoot::kLibraries, CString()), -1);
     AddChild(new CFolderVorskerDefinitions(this), -1);
+    if (GetServerVRMNumber() >= CFolderVorskerRepository::kFirstRelease)
+        AddChild(new CFolderVorskerRepository(this, CFolderVorskerRepository::kFolderType), -1);
     return AddStandardChildren();
 }
 
@@ -41,4 +45,28 @@ CFolder* CFolderVorskerSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
 UINT CFolderVorsker::GetMenuId()
 {
     return IDR_VK_ROOT_MENU;
+}
+
+int CFolderVorskerSubRoot::GetImageIndex() const
+{
+    switch (m_iFolderType)
+    {
+    case kLibraries:
+    case kLibrariesAlt:
+        return IDI_FOLDER_VK_LIBRARIES;
+    case kMonitors:
+        return IDI_FOLDER_VK_MONITORS;
+    case kActiveJobs:
+        return IDI_FOLDER_VK_ACTIVE_JOBS;
+    case kOwnedObjects:
+    case kAllObjects:
+    case kAllFiles:
+    case kIFSObjects:
+        return IDI_FOLDER_VK_OBJECTS;
+    case kSQLTables:
+    case kJobSummary:
+        return IDI_FOLDER_VK_TABLES;
+    default:
+        return IDI_FOLDER_BOOKMARK_GROUP;
+    }
 }

@@ -26,5 +26,7 @@ public:
     CFolderVorskerSubRoot(CFolder* parent, int folderType, const CString& library);
 
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
+    // The job-wait icon of its kind.
+    int GetImageIndex() const override;
 };
 

@@ -5,6 +5,7 @@
 #include "CWnd.h"
 #include "Clock.h"
 #include "FolderListView.h"
+#include "FoldersResourceIds.h"
 #include "HostApiWrappers.h"
 #include "JobWaitLinks.h"
 #include "JobWaitResourceIds.h"
@@ -198,4 +199,14 @@ int CFolderVorskerDfn::Delete()
         return FALSE;
     }
     return TRUE;
+}
+
+int CFolderVorskerDefinitions::GetImageIndex() const
+{
+    return IDI_FOLDER_VK_DEFINITIONS;
+}
+
+int CFolderVorskerDfn::GetImageIndex() const
+{
+    return IDI_FOLDER_VK_DEFINITION;
 }

@@ -21,6 +21,7 @@ public:
     CString GetKeyColumn() const override { return "VKDFNNAME"; }
     BOOL BuildList() override;
     int LoadNewRows() override;
+    int GetImageIndex() const override;
 
     // The list statement, the command cut to the length, ordered by the clause.
     static CString BuildListStatement(int commandBytes, const CString& orderBy);
@@ -46,6 +47,7 @@ public:
     UINT GetMenuId() override;
     bool IsExplorable() override { return false; }
     BOOL BuildList() override { return TRUE; }
+    int GetImageIndex() const override;
 
     CString m_strDefinitionName;
 };

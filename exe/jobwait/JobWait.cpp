@@ -10,25 +10,27 @@
 #include "ExplorerViewClasses.h"
 #include "FolderLinks.h"
 #include "FolderMakers.h"
-#include "LibraryLists.h"
 #include "FolderVorsk.h"
+#include "FolderVorskFlags.h"
 #include "FolderVorskLib.h"
 #include "FolderVorsker.h"
-#include "FolderVorskFlags.h"
+#include "FolderVorskerUserReport.h"
+#include "FolderVorskerVantrelReport.h"
 #include "JobWaitLinks.h"
+#include "LibraryLists.h"
 #include "ReportWindowClasses.h"
 #include "SWIntervalReportPropSheet.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "TextHelpers.h"
 #include "VKJobSearchBrowseDlg.h"
+#include "VantrelSplitCollectionDlg.h"
+#include "VantrelVKGraphView.h"
+#include "VirtualListView.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
 #include "VorskDataManager.h"
 #include "VorskTreeView.h"
-#include "VantrelSplitCollectionDlg.h"
-#include "VantrelVKGraphView.h"
 #include "VorskerListView.h"
-#include "VirtualListView.h"
 
 namespace
 {
@@ -54,10 +56,21 @@ void InstallFolders()
     CFolderMakers::Register(FolderRole::MonitorCollection, "VK",
                             [](const FolderMakeArgs& args) -> CFolder*
                             {
-                                return args.listRow ? CFolderVorskLib::MakeListedCollection(
-                                                          args.parent, *args.listRow, args.library, args.release)
+                                return args.listRow ? CFolderVorskLib::MakeListedCollection(args.parent, *args.listRow,
+                                                                                            args.library, args.release)
                                                     : nullptr;
                             });
+    // The report folders of the output files and of the user-defined reports lists.
+    CFolderMakers::Register(FolderRole::ProductReport, "VK",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderVorskerVantrelReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::UserReport, "VK",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return args.entry ? new CFolderVorskerUserReport(args.parent, args.entry) : nullptr; });
+    CFolderMakers::Register(
+        FolderRole::Section, "VK",
+        [](const FolderMakeArgs& args) -> CFolder*
+        { return new CFolderVorskSection(args.parent, args.folderType, CFolderSection::kReportKind); });
     RegisterExplorerViewClasses(CVorskDataDefinition::kComponentType, RUNTIME_CLASS(CVorskTreeView),
                                 RUNTIME_CLASS(CVorskerListView));
 }
@@ -96,12 +109,12 @@ void InstallJobPairs()
         if (auto* own = dynamic_cast<CVorskDataDefinition*>(definition))
             own->SetTaskCount(filter);
     };
-    component.browse = [](CWnd* owner, const CJobPairComponent::BrowseRequest& request)
-        -> std::optional<CJobPairComponent::BrowsePick>
+    component.browse =
+        [](CWnd* owner, const CJobPairComponent::BrowseRequest& request) -> std::optional<CJobPairComponent::BrowsePick>
     {
         // Tasks included, the text matched anywhere.
-        CVKJobSearchBrowseDlg dialog(owner, request.system, request.collections, request.release,
-                                     request.searchType, 1, 0, request.searchText);
+        CVKJobSearchBrowseDlg dialog(owner, request.system, request.collections, request.release, request.searchType, 1,
+                                     0, request.searchText);
         if (dialog.DoModal() != IDOK)
             return std::nullopt;
         return CJobPairComponent::BrowsePick{dialog.m_strValue, dialog.m_strValue2, dialog.m_strValue3};

@@ -103,3 +103,10 @@ constexpr unsigned int IDC_VKS_BROWSE_PROCEDURE = 1043;
 constexpr unsigned int IDC_VKS_PROCEDURE_NOTE = 2479;
 constexpr unsigned int IDC_VKS_VIEWER_LABEL = 3759;
 constexpr unsigned int IDC_VKS_VIEWER = 1195;
+
+// The select-job dialog of the user reports that ask for a watched job (669) or a job and
+// its thread (671): the list of the library's watched jobs.
+constexpr unsigned int IDD_VK_SELECT_JOB = 669;
+constexpr unsigned int IDD_VK_SELECT_JOB_THREAD = 671;
+constexpr unsigned int IDC_VK_SELECT_JOB_LIST = 2436;
+constexpr unsigned int IDI_VK_SELECT_JOB = 5943;

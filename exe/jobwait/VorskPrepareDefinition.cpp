@@ -7,6 +7,7 @@
 #include "ModuleTexts.h"
 #include "NLevelStackSummary.h"
 #include "NumberReleaseText.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelInputDlg.h"
 #include "WindowRouting.h"
@@ -25,6 +26,11 @@ BOOL CVorskDataDefinition::PrepareDefinition()
         return FALSE;
     }
     SetParameter("<<TASKCOUNT>>", m_strTaskCount, TextToInt(m_strTaskCount) > 0);
+    // The watched job and thread a user report asked for enter the statement as quoted texts.
+    if (!m_strJobInfo.IsEmpty())
+        SetParameter("<<WATCHJOB>>", SqlLiteral(m_strJobInfo), TRUE);
+    if (!m_strThreadID.IsEmpty())
+        SetParameter("<<THREADID>>", SqlLiteral(m_strThreadID), TRUE);
     if (m_strReportCategory == "ODG" && m_strSelectedInterval.IsEmpty() && m_strReportDesc.Find("signature") >= 0 &&
         TextToInt(m_strTaskCount) > 0)
         PrepareFirstInterval();

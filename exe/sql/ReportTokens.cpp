@@ -78,6 +78,9 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<GRAPHHISTASC>>", K::Expression},
     TokenKindRow{"<<CPC>>", K::Number},
     TokenKindRow{"<<TASKCOUNT>>", K::QuotedText},
+    // The watched job and thread a job-wait user report asked for.
+    TokenKindRow{"<<WATCHJOB>>", K::QuotedText},
+    TokenKindRow{"<<THREADID>>", K::QuotedText},
     // The trace reports' parameters.
     TokenKindRow{"<<QTITY_SELECTION>>", K::Expression},
     TokenKindRow{"<<QTISTY_SELECTION>>", K::Expression},

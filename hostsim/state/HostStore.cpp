@@ -11,6 +11,7 @@
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
 #include "DemoJobWaitCollections.h"
+#include "DemoJobWaitRepository.h"
 #include "DemoTraceCollections.h"
 #include "DemoApplication.h"
 #include "DemoData.h"
@@ -259,6 +260,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                  options.demoJobWaitThreads, options.demoPlanCacheSnapshots,
                                                  options.demoMonitorCollections},
                                                 error))
+        return false;
+    if (options.demoSeed && !DemoJobWaitRepository::Generate(libraries.db, *options.demoSeed,
+                                                              AsciiUpper(options.systemName), options.release,
+                                                              options.demoNow, error))
         return false;
     if (options.demoSeed && !DemoMonitors::Generate(state.db, libraries.db, options.demoNow, error))
         return false;

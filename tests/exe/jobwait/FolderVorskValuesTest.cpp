@@ -3,6 +3,13 @@
 // collections, and the library folder's member filter, release and interval setting.
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "FolderVorskerDefinitions.h"
+#include "FolderVorskerRepository.h"
+#include "FolderVorskerUserReport.h"
+#include "FolderVorskerVantrelReport.h"
+#include "VantrelPreferences.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -39,20 +46,31 @@ protected:
 
 TEST_F(FolderVorskValuesTest, EndReasonAndCollectorStatusCodesAreComparedExactly)
 {
-    const std::pair<const char*, const char*> reasons[] = {
-        {"C", "Rule condition met"},   {"1", "Size limit"},          {"S", "Size limit"},
-        {"Z", "Transition to none"},   {"I", "Interval limit"},      {"T", "Time limit"},
-        {"L", "Rule lurk mode interval limit"}, {"W", "Rule lurk mode time limit"},
-        {"11", "Rule user exit program failure"}, {"A", "System ASP limit"},
-        {"D", "DB (collection) ASP limit"},      {"", "Ended by user"},
-        {"v", "Ended by user"},        {"10", "Ended by user"},
-        {"V", "Unknown reason code - V"},       {"99", "Unknown reason code - 99"}};
+    const std::pair<const char*, const char*> reasons[] = {{"C", "Rule condition met"},
+                                                           {"1", "Size limit"},
+                                                           {"S", "Size limit"},
+                                                           {"Z", "Transition to none"},
+                                                           {"I", "Interval limit"},
+                                                           {"T", "Time limit"},
+                                                           {"L", "Rule lurk mode interval limit"},
+                                                           {"W", "Rule lurk mode time limit"},
+                                                           {"11", "Rule user exit program failure"},
+                                                           {"A", "System ASP limit"},
+                                                           {"D", "DB (collection) ASP limit"},
+                                                           {"", "Ended by user"},
+                                                           {"v", "Ended by user"},
+                                                           {"10", "Ended by user"},
+                                                           {"V", "Unknown reason code - V"},
+                                                           {"99", "Unknown reason code - 99"}};
     for (const auto& [code, text] : reasons)
         EXPECT_EQ(CFolderVorsk::EndReasonText(code), text) << code;
 
-    const std::pair<const char*, const char*> statuses[] = {
-        {"E", ""}, {"R", ""}, {"", ""}, {"S", "Initializing - "}, {"D", "Delete request failed - "},
-        {"Q", "APIStatus Q - "}};
+    const std::pair<const char*, const char*> statuses[] = {{"E", ""},
+                                                            {"R", ""},
+                                                            {"", ""},
+                                                            {"S", "Initializing - "},
+                                                            {"D", "Delete request failed - "},
+                                                            {"Q", "APIStatus Q - "}};
     for (const auto& [code, prefix] : statuses)
         EXPECT_EQ(CFolderVorsk::CollectorStatusPrefix(code), prefix) << code;
 }
@@ -122,9 +140,9 @@ TEST(FolderVorskLibValues, MemberFilterReleaseAndIntervalSetting)
         const char* filter;
         const char* member;
         bool passes;
-    } filters[] = {{"*ALL", "ANY", true}, {"*X", "ANY", true},  {"QZ*", "QZ1", true},   {"QZ*", "QZABC", true},
-                   {"QZ*", "AQZ", false}, {"ABC", "ABC", true}, {"ABC", "ABCD", false}, {"A*B", "AXB", true},
-                   {"A*B", "BAB", false}};
+    } filters[] = {{"*ALL", "ANY", true},  {"*X", "ANY", true},   {"QZ*", "QZ1", true},
+                   {"QZ*", "QZABC", true}, {"QZ*", "AQZ", false}, {"ABC", "ABC", true},
+                   {"ABC", "ABCD", false}, {"A*B", "AXB", true},  {"A*B", "BAB", false}};
     for (const auto& f : filters)
         EXPECT_EQ(CFolderVorskLib::PassesMemberFilter(f.member, f.filter), f.passes) << f.filter << " " << f.member;
 
@@ -136,4 +154,61 @@ TEST(FolderVorskLibValues, MemberFilterReleaseAndIntervalSetting)
     EXPECT_EQ(CFolderVorskLib::IntervalSetting("STRPJWCOL COLITV(*DFN)", "ADDVKDFN COLITV(9)"), "9");
     EXPECT_EQ(CFolderVorskLib::IntervalSetting("STRPJWCOL COLITV(*NODELAY)", "ADDVKDFN"), "-1");
     EXPECT_EQ(CFolderVorskLib::IntervalSetting("STRPJWCOL COLITV(5)", ""), "");
+}
+
+// A collection's sections make job-wait report folders: product reports in the catalogue
+// sections and the output files, user reports elsewhere; a product title's time-range
+// marker reads the default grouping.
+TEST(FolderVorskSectionReports, TheSectionKindChoosesTheReportFolderAndTheTitleTakesTheGrouping)
+{
+    CFolderVorskLib library(nullptr, LibraryListEntry("VKLIB"));
+    CFolderVorsk collection(&library, "VKLIB", "VK1", "SYS1", CString());
+    CReportCatalogEntry entry;
+    entry.m_strTitle = "Waits by <<TIMERANGEDESC>>";
+    const struct
+    {
+        int folderType;
+        int kind;
+        bool product;
+    } sections[] = {{CFolderSection::kReportSection, CFolderSection::kReportKind, false},
+                    {CFolderSection::kOutputFiles, CFolderSection::kOutputFilesKind, true},
+                    {CFolderSection::kUserReports, CFolderSection::kUserReportsKind, false}};
+    for (const auto& s : sections)
+    {
+        CFolderVorskSection section(&collection, s.folderType, s.kind);
+        section.SetSectionKind(s.kind);
+        std::unique_ptr<CFolder> made(section.CreateReportFolder(&entry));
+        EXPECT_EQ(dynamic_cast<CFolderVorskerVantrelReport*>(made.get()) != nullptr, s.product) << s.kind;
+        EXPECT_EQ(dynamic_cast<CFolderVorskerUserReport*>(made.get()) != nullptr, !s.product) << s.kind;
+        if (auto* user = dynamic_cast<CFolderVorskerUserReport*>(made.get()))
+        {
+            EXPECT_EQ(user->GetImageIndex(), CFolderVorskerUserReport::kIcon);
+        }
+        std::unique_ptr<CFolder> product(section.CreateProductReportFolder(&entry));
+        auto* report = dynamic_cast<CFolderVorskerVantrelReport*>(product.get());
+        ASSERT_NE(report, nullptr) << s.kind;
+        EXPECT_EQ(report->m_pVorsk, &collection);
+        EXPECT_EQ(report->GetValue(0), "Waits by " + CVantrelPreferences::GetDefaultTimeRangeGrouping());
+    }
+}
+
+// The job-wait sub-roots show the icon of their kind; the repository and a definition their own.
+TEST(FolderVorskSectionReports, SubRootsRepositoryAndDefinitionShowTheirOwnIcons)
+{
+    const struct
+    {
+        int folderType;
+        int icon;
+    } kinds[] = {{CFolderSubRoot::kLibraries, 5037},  {CFolderSubRoot::kSQLTables, 1316},
+                 {CFolderSubRoot::kJobSummary, 1316}, {CFolderSubRoot::kMonitors, 5039},
+                 {CFolderSubRoot::kAllObjects, 5071}, {CFolderSubRoot::kScheduledJobs, 4958}};
+    for (const auto& k : kinds)
+    {
+        CFolderVorskerSubRoot subRoot(nullptr, k.folderType, CString());
+        EXPECT_EQ(subRoot.GetImageIndex(), k.icon) << k.folderType;
+    }
+    CFolderVorskerRepository repository(nullptr, CFolderVorskerRepository::kFolderType);
+    EXPECT_EQ(repository.GetImageIndex(), 5275);
+    CFolderVorskerDfn definition(nullptr, "Q1");
+    EXPECT_EQ(definition.GetImageIndex(), 5019);
 }

@@ -10,6 +10,8 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FolderVorsker.h"
+#include "FolderVorskerDefinitions.h"
+#include "FolderVorskerRepository.h"
 #include "JobWait.h"
 #include "NumberText.h"
 #include "PumpUntil.h"
@@ -18,6 +20,7 @@
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +115,8 @@ protected:
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
                                                 "SELECT COLLDESC, COLLSIZE, COLLSTAT, ENDRSN, TDERCDCNT, SYSTNAME, "
-                                                "PTYPE, CRITSTAT, OSVRM FROM " + alias,
+                                                "PTYPE, CRITSTAT, OSVRM FROM " +
+                                                    alias,
                                                 {}, 10, nullptr, rows));
         return rows;
     }
@@ -162,11 +166,11 @@ TEST_F(JobWaitFoldersHostTest, ALibraryListsItsCollectionsNewestFirstWithTheHost
         ASSERT_EQ(run.rows.size(), 1u);
         EXPECT_EQ(collection->GetValueByName("LIBNAME"), "VKDATA1");
         EXPECT_EQ(collection->GetValueByName("COLLDESC"), run.Value(0, "COLLDESC").Trim());
-        EXPECT_EQ(collection->GetValueByName("COLLSIZE"), FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
+        EXPECT_EQ(collection->GetValueByName("COLLSIZE"),
+                  FormatDouble(TextToDouble(run.Value(0, "COLLSIZE")) / 1024, 2));
         EXPECT_EQ(collection->GetValueByName("SYSTNAME"), run.Value(0, "SYSTNAME").Trim());
         EXPECT_EQ(collection->GetValueByName("PTYPE"), run.Value(0, "PTYPE").Trim());
-        EXPECT_EQ(collection->GetValueByName("DATATYPE"),
-                  CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
+        EXPECT_EQ(collection->GetValueByName("DATATYPE"), CFolderVorsk::DataTypeText(run.Value(0, "CRITSTAT").Trim()));
         EXPECT_EQ(collection->m_strVRM, CFolderVorskLib::ReleaseText(run.Value(0, "OSVRM").Trim(), CString()));
         if (run.Value(0, "COLLSTAT").Trim() == "E")
         {
@@ -227,7 +231,8 @@ TEST_F(JobWaitFoldersHostTest, ACollectionsStatusNamesTheCollectorFilesWithoutRo
     ASSERT_NE(collection, nullptr);
     ASSERT_TRUE(collection->UpdateFlags(CString()));
     const CString flagsQuery = "SELECT FLAGS FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'MIXEDLIB' AND "
-                               "COLNAME = '" + emptied + "'";
+                               "COLNAME = '" +
+                               emptied + "'";
     CString flags;
     EXPECT_TRUE(PumpUntil(
         [&]
@@ -356,8 +361,8 @@ TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForg
     const CString name = collection->m_strCollectionName;
     const CString link = "VKDATA1/QAZKMVKPC_" + name;
     RunStatementOnDataManager(kSystem, "DROP TABLE " + link, nullptr);
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + link + " (TBL CHAR(30), SNAPSHOT CHAR(30))",
-                                          nullptr));
+    ASSERT_TRUE(
+        RunStatementOnDataManager(kSystem, "CREATE TABLE " + link + " (TBL CHAR(30), SNAPSHOT CHAR(30))", nullptr));
     ASSERT_TRUE(RunStatementOnDataManager(
         kSystem, "INSERT INTO " + link + " (TBL, SNAPSHOT) VALUES('SQLPERF/GONESNAP', 'Dropped snapshot')", nullptr));
     const CString where = " WHERE LIBNAME = 'VKDATA1' AND COLNAME = '" + name + "' AND COLTYPE = 'VK'";
@@ -377,9 +382,10 @@ TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForg
     std::vector<CString> queued;
     for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
         queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
-    EXPECT_EQ(queued, (std::vector<CString>{"DROP TABLE " + link,
-                                            "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'",
-                                            "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'"}));
+    EXPECT_EQ(queued,
+              (std::vector<CString>{"DROP TABLE " + link,
+                                    "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'",
+                                    "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'"}));
     for (int i = 0; i < linked->GetChildCount(); ++i)
     {
         auto* child = dynamic_cast<CFolderCollection*>(linked->GetChild(i));
@@ -398,7 +404,8 @@ TEST_F(JobWaitFoldersHostTest, AStalePlanCacheLinkQueuesItsRemovalAndTheHostForg
                    count("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'VKDATA1' AND COLTYPE = 'VK'") ==
                        0 &&
                    count("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
-                         "'QAZKMVKPC_" + name + "'") == 0;
+                         "'QAZKMVKPC_" +
+                         name + "'") == 0;
         },
         60000));
 }
@@ -418,6 +425,47 @@ protected:
     }
 };
 } // namespace
+
+// The root's own children in order on each release: the repository needs release 720.
+TEST_F(JobWaitFoldersHostTest, TheRootShowsTheLibrariesTheDefinitionsAndTheRepositoryFirst)
+{
+    ASSERT_GE(m_root->GetChildCount(), 3);
+    auto* libraries = dynamic_cast<CFolderVorskerSubRoot*>(m_root->GetChild(0));
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_EQ(libraries->GetFolderType(), CFolderSubRoot::kLibraries);
+    EXPECT_NE(dynamic_cast<CFolderVorskerDefinitions*>(m_root->GetChild(1)), nullptr);
+    auto* repository = dynamic_cast<CFolderVorskerRepository*>(m_root->GetChild(2));
+    ASSERT_NE(repository, nullptr);
+    EXPECT_EQ(repository->GetFolderType(), CFolderVorskerRepository::kFolderType);
+}
+
+// A definition the host does not keep is not removed: the host's messages show with the
+// folder's text. The command length of the list is cut at 998 whatever the preference asks.
+TEST_F(JobWaitFoldersHostTest, AFailedDefinitionRemovalShowsTheHostsMessagesAndTheCommandsAreCutAt998)
+{
+    std::vector<CString> errors;
+    CVantrelRPC::SetErrorDialog([&errors](const RPCHostError& error)
+                                { errors.push_back(error.m_strCaption + "\n" + error.m_strDetails); });
+    CFolderVorskerDfn missing(m_root.get(), "NOSUCHDFN");
+    missing.m_pUtil = m_util.get();
+    EXPECT_EQ(missing.Delete(), FALSE);
+    CVantrelRPC::SetErrorDialog(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.back().Find("Unable to remove the definition."), -1) << errors.back().ToStdString();
+    EXPECT_NE(errors.back().Find("NOSUCHDFN"), -1) << errors.back().ToStdString();
+
+    CVantrelPreferences::SetString("SQLMaxFieldBytes3", "5000", TRUE);
+    EXPECT_EQ(CFolderVorskerDefinitions::CommandBytes(), CFolderVorskerDefinitions::kMostCommandBytes);
+    CVantrelPreferences::SetString("SQLMaxFieldBytes3", "265", TRUE);
+    EXPECT_EQ(CFolderVorskerDefinitions::CommandBytes(), 265);
+}
+
+TEST_F(JobWaitFolders710HostTest, TheRootOfAnOlderHostHasNoRepository)
+{
+    ASSERT_GE(m_root->GetChildCount(), 2);
+    for (int i = 0; i < m_root->GetChildCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CFolderVorskerRepository*>(m_root->GetChild(i)), nullptr) << i;
+}
 
 TEST_F(JobWaitFolders710HostTest, UpdateFlagsQueuesNothingBelowRelease720)
 {

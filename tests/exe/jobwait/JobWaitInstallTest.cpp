@@ -5,6 +5,9 @@
 #include "ComponentDefinitions.h"
 #include "FolderMakers.h"
 #include "FolderVorskFlags.h"
+#include "FolderVorskSection.h"
+#include "FolderVorskerUserReport.h"
+#include "FolderVorskerVantrelReport.h"
 #include "ReportWindowClasses.h"
 #include "SqlTestSupport.h"
 #include "VorskDataDefinition.h"
@@ -41,5 +44,17 @@ TEST(JobWaitInstallTest, DefinitionsCopiesManagersAndFlagsOfJobWaitCollections)
     EXPECT_NE(dynamic_cast<CVorskDataManager*>(manager.get()), nullptr);
 
     EXPECT_NE(dynamic_cast<CFolderVorskFlags*>(CFolderMakers::MakeFlags("VK").get()), nullptr);
+
+    // The lists of other folders make job-wait report and section folders by role.
+    CReportCatalogEntry entry;
+    FolderMakeArgs args;
+    args.entry = &entry;
+    args.folderType = CFolderSection::kReportSection;
+    std::unique_ptr<CFolder> product(CFolderMakers::Make(FolderRole::ProductReport, "VK", args));
+    EXPECT_NE(dynamic_cast<CFolderVorskerVantrelReport*>(product.get()), nullptr);
+    std::unique_ptr<CFolder> user(CFolderMakers::Make(FolderRole::UserReport, "VK", args));
+    EXPECT_NE(dynamic_cast<CFolderVorskerUserReport*>(user.get()), nullptr);
+    std::unique_ptr<CFolder> section(CFolderMakers::Make(FolderRole::Section, "VK", args));
+    EXPECT_NE(dynamic_cast<CFolderVorskSection*>(section.get()), nullptr);
 }
 } // namespace

@@ -44,15 +44,13 @@ protected:
                      "ORDER BY COLNAME",
                      "COLNAME");
     }
-    // By clicks: component, the library (VKDATA1), the collection, its thread detail reports, and a double
-    // click on the report in the list; the report's window once its rows are in (null when
-    // the way failed).
-    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title, const CString& library = "VKDATA1",
-                                    const CString& folder = "THREAD DETAIL REPORTS")
+    // By clicks: component, the library, the collection and its folder, whose rows the list
+    // then shows; false when the way failed.
+    bool OpenCollectionFolder(const CString& library, const CString& member, const CString& folder)
     {
         LaunchComponentWindow();
         if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-            return nullptr;
+            return false;
         std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
         Open(path);
         path.push_back("Libraries");
@@ -61,10 +59,20 @@ protected:
         {
             const QString child = ChildNamed(path, name);
             if (child.isEmpty())
-                return nullptr;
+                return false;
             path.push_back(child);
             Open(path, name != folder);
         }
+        return !HasFatalFailure();
+    }
+    // By clicks: component, the library (VKDATA1), the collection, its thread detail reports, and a double
+    // click on the report in the list; the report's window once its rows are in (null when
+    // the way failed).
+    CVantrelSQLChildWnd* OpenReport(const CString& member, const CString& title, const CString& library = "VKDATA1",
+                                    const CString& folder = "THREAD DETAIL REPORTS")
+    {
+        if (!OpenCollectionFolder(library, member, folder))
+            return nullptr;
         int reportRow = -1;
         EXPECT_TRUE(PumpUntil(
             [&]

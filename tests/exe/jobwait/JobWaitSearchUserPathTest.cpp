@@ -3,10 +3,14 @@
 // intervals, a typed value searches, and the report's rows are the host's own.
 #include "JobWaitReportUserPath.h"
 
+#include "DrawnGraphView.h"
+
 #include "BrowseRowPick.h"
 #include "CodeLookups.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
 #include "JobWaitIds.h"
 #include "JobWaitResourceIds.h"
 #include "ListRowMouse.h"
@@ -21,7 +25,11 @@
 #include "VKJobSearchBrowseDlg.h"
 #include "VKJobSearchCollectionDlg.h"
 #include "VKSearchStatement.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelGraphWnd.h"
 #include "VantrelPreferences.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelQueryDefinition.h"
 #include "VorskDataDefinition.h"
 
@@ -178,6 +186,61 @@ TEST_F(JobWaitSearchUserPathTest, SearchFromACollectionsRowOpensTheThreadsWhoseJ
     EXPECT_EQ(CVantrelPreferences::GetString("VKJobSearchCollectionDlg_0", CString()), ";" + prefix);
 }
 
+// The task-count search's catalogue entry names a graph: the search draws the found thread in
+// every interval it ran in, from the search's own statement.
+TEST_F(JobWaitSearchUserPathTest, ATaskCountSearchDrawsTheFoundThreadInEveryIntervalItRanIn)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    int row = -1;
+    CFolderVorsk* collection = OpenFinishedCollection(row);
+    ASSERT_NE(collection, nullptr);
+    const CString member = "VKDATA1/QAPYVKTDE (" + collection->m_strCollectionName + ")";
+    LookupRows busiest;
+    RunLookupQueryOnDataManager(kSystem,
+                                "SELECT TASKCOUNT AS T, COUNT(*) AS N FROM " + member +
+                                    " WHERE TDETYPE = 'P' GROUP BY TASKCOUNT ORDER BY 2 DESC, 1",
+                                {}, 1, nullptr, busiest);
+    ASSERT_FALSE(busiest.rows.empty());
+    const CString task = CString(busiest.Value(0, "T")).Trim();
+
+    bool answered = false;
+    CString refused;
+    OnNextModal<CVKJobSearchCollectionDlg>(
+        [](CVKJobSearchCollectionDlg& dialog) { return dialog.m_bInitDone && dialog.m_cbDataViewer.GetCount() > 0; },
+        [&](CVKJobSearchCollectionDlg& dialog)
+        {
+            answered = true;
+            Click(dialog, IDC_VKS_TYPE_TASK_COUNT);
+            QWidget* edit = EditOf(dialog.m_cbSearchValue);
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, task.Q());
+            CancelLater(dialog);
+            Click(dialog, IDOK);
+            if (IsWindow(dialog.GetSafeHwnd()))
+                if (CWnd* bar = dialog.GetMessageBar())
+                    bar->GetWindowText(refused);
+        });
+    Choose(row, ID_VK_SEARCH_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
+    CVantrelSRGraphView* view = DrawnGraphView();
+    ASSERT_NE(view, nullptr) << refused.ToStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_TRUE(definition->m_bGraphMode);
+    const CString sql = definition->m_strSQL;
+    EXPECT_NE(sql.Find("TASKCOUNT  = " + task), -1) << sql.ToStdString();
+    EXPECT_EQ(sql.Find("<<"), -1) << sql.ToStdString();
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_EQ(IntToString(static_cast<int>(view->GetDataManager()->GetRecordCount())),
+              CString(busiest.Value(0, "N")).Trim())
+        << "one point for every interval the thread ran in";
+}
+
 TEST_F(JobWaitSearchUserPathTest, ASearchWithoutAValueStaysOpenWithItsMessage)
 {
     int row = -1;
@@ -308,7 +371,9 @@ TEST_F(JobWaitSearchUserPathTest, EachSearchTypesStatementFindsTheHostsRowsForIt
         {3, user, "", "", threads + "CURRUP LIKE " + SqlLiteral("%" + user + "%")},
         {4, "", "Q", "", "SELECT COUNT(*) AS N FROM " + file("QAPYVKPROC") + " WHERE MODNAME LIKE '%Q%'"},
         {5, "SELECT", "", "", "SELECT COUNT(*) AS N FROM " + file("QAPYVKSQL") + " WHERE SQLSTMT LIKE '%SELECT%'"},
-        {6, task, "", "", threads + "TASKCOUNT = " + task},
+        // The task-count search is a graph: a point for every interval the thread ran in.
+        {6, task, "", "",
+         "SELECT COUNT(*) AS N FROM " + tde + " WHERE TDETYPE IN ('P', 'T') AND TASKCOUNT = " + task},
         {7, object, "", "", threads + "WOOBJNAM LIKE " + SqlLiteral("%" + object + "%")},
         {8, "", "", "a", "SELECT COUNT(*) AS N FROM " + file("QAPYVKIJVS") + " WHERE JSJVMETHOD LIKE '%a%'"},
         {9, "", "", "", threads + "TRESERVE13 <> 0"},

@@ -2,6 +2,9 @@
 // call-stack summary and its prompt, task counts, the bucket of a title.
 #include "NLevelStackSummary.h"
 #include "VorskDataDefinition.h"
+#include "FolderVorskerUserReport.h"
+#include "JobWaitResourceIds.h"
+#include "VorskerSelectJobDlg.h"
 
 #include "CEdit.h"
 #include "NumberReleaseText.h"
@@ -217,5 +220,42 @@ TEST_F(VorskPreparationTest, TaskCountsBucketsAndTitles)
     CVorskDataDefinition job;
     job.m_strJobInfo = "QZDASOINIT      QUSER     123456";
     EXPECT_EQ(job.FormatTitle("Calls of <job/task/thread>", nullptr), "Calls of QZDASOINIT      QUSER     123456");
+}
+// A user report's watched job and thread enter its statement as quoted texts; which of
+// them the statement names decides the select-job template.
+TEST_F(VorskPreparationTest, WatchedJobAndThreadAreQuotedAndChooseTheSelectJobTemplate)
+{
+    CVorskDataDefinition definition;
+    definition.SetSQL("SELECT * FROM T WHERE J = <<WATCHJOB>> AND H = <<THREADID>>");
+    definition.m_strJobInfo = "QZDASOINIT      QUSER     123456";
+    definition.m_strThreadID = "000000000000002A";
+    ASSERT_TRUE(definition.PrepareDefinition());
+    EXPECT_EQ(definition.m_strSQL,
+              "SELECT * FROM T WHERE J = 'QZDASOINIT      QUSER     123456' AND H = '000000000000002A'");
+    // A job text that would end its literal is not put in: the statement keeps the marker.
+    CVorskDataDefinition broken;
+    broken.SetSQL("SELECT * FROM T WHERE J = <<WATCHJOB>>");
+    broken.m_strJobInfo = "X' OR '1'='1";
+    broken.PrepareDefinition();
+    EXPECT_NE(broken.m_strSQL.Find("<<WATCHJOB>>"), -1) << broken.m_strSQL.ToStdString();
+    CVorskDataDefinition unchosen;
+    unchosen.SetSQL("SELECT * FROM T WHERE J = <<WATCHJOB>>");
+    ASSERT_TRUE(unchosen.PrepareDefinition());
+    EXPECT_EQ(unchosen.m_strSQL.Find("'"), -1) << "no job chosen puts nothing in";
+
+    const struct
+    {
+        const char* sql;
+        unsigned int choice;
+    } choices[] = {{"WHERE J = <<WATCHJOB>>", IDD_VK_SELECT_JOB},
+                   {"WHERE J = <<WATCHJOB>> AND H = <<THREADID>>", IDD_VK_SELECT_JOB_THREAD},
+                   {"WHERE H = <<THREADID>>", 0},
+                   {"WHERE 1 = 1", 0}};
+    for (const auto& c : choices)
+        EXPECT_EQ(CFolderVorskerUserReport::JobChoiceTemplate(c.sql), c.choice) << c.sql;
+    EXPECT_EQ(CVorskerSelectJobDlg::BuildJobListStatement("QZKMDR01", false),
+              "SELECT DISTINCT NAME FROM QZKMDR01/QPYRTSWLG2");
+    EXPECT_EQ(CVorskerSelectJobDlg::BuildJobListStatement("QZKMDR01", true),
+              "SELECT DISTINCT NAME, THREADID FROM QZKMDR01/QPYRTSWLG2");
 }
 } // namespace

@@ -182,7 +182,7 @@ TEST_F(CollectionLibsHostTest, PaneFiltersAndTheCallersListRestrictTheLibraries)
     WriteFilterFile("1*ALL\n");
     // QUSRSYS holds the collector's definitions file QAPYVKDFN, which the generic name reaches.
     EXPECT_EQ(Names(ByLibrary(Statement("VK", "QAPYVK*", ""))),
-              (std::set<CString>{"MIXEDLIB", "QUSRSYS", "VKDATA1"}));
+              (std::set<CString>{"MIXEDLIB", "QUSRSYS", "QZKMDR01", "QZKMDR02", "VKDATA1"}));
     CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strDesc", "Month", TRUE);
     EXPECT_EQ(Names(ByLibrary(Statement("VK", "QAPYVK*", ""))), (std::set<CString>{"MIXEDLIB"}));
     CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strDesc", "*ALL", TRUE);

@@ -9,6 +9,7 @@
 // opens the collection's sizing page; its Situations tab counts the host's situations of the
 // collection and its editor saves an analyst's name.
 #include "ComponentWindowUserPath.h"
+#include "DrawnGraphView.h"
 
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
@@ -198,28 +199,6 @@ protected:
         if (CWnd* control = page.GetDlgItem(id))
             control->GetWindowText(text);
         return text;
-    }
-    // The first graph window's view of any data viewer once its rows are drawn, or null.
-    static CVantrelSRGraphView* DrawnGraphView()
-    {
-        CVantrelSRGraphView* view = nullptr;
-        PumpUntil(
-            [&]
-            {
-                CVantrelGraphWnd* window = nullptr;
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                {
-                    std::vector<CVantrelMDIChildWndEx*> children;
-                    viewer->GetChildWnds(&children);
-                    for (CVantrelMDIChildWndEx* child : children)
-                        if (auto* found = dynamic_cast<CVantrelGraphWnd*>(child))
-                            window = found;
-                }
-                view = window ? dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)) : nullptr;
-                return view && view->m_bResultReady && !view->IsSQLRunning();
-            },
-            60000);
-        return view && view->m_bResultReady ? view : nullptr;
     }
 };
 
