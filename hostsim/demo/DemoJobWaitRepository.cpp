@@ -39,6 +39,12 @@ bool AddCollection(sqlite3* db, const DemoCollection& collection, std::string& e
     for (const char* file : DemoData::JobWaitCollectionFiles())
         if (!DemoData::AddCollectionMember(db, collection.library, file, collection, error))
             return false;
+    // The collector made the members when the collection started and wrote them until it ended.
+    if (!RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND member = ?",
+                          {std::to_string(collection.start), std::to_string(collection.end), collection.library,
+                           collection.name},
+                          error))
+        return false;
     return RunDemoStatement(db,
                             "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, "
                             "SYSOSVRM, STARTTOD, ENDTOD) VALUES('VK', ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -86,7 +92,8 @@ bool Generate(sqlite3* db, uint32_t seed, const std::string& systemName, const s
     bool ok = true;
     // Apart from the counted collections of the demo, whose noise follows their place.
     int ordinal = 3000;
-    int ageDays = 3;
+    // Gathered before the demo's own collections and snapshots, whose periods they stay out of.
+    int ageDays = 45;
     for (const RepositoryLibrary& library : kLibraries)
     {
         ok = ok && HostCatalog::AddLibrary(db, library.name, "*PROD", library.text, error);
