@@ -362,7 +362,8 @@ protected:
         ChooseFromPopupWhenShown(command, &states);
         QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           widget->mapTo(widget->window(), QPoint(at.x, at.y)));
-        const bool shown = PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000);
+        // A loaded machine under the sanitizer can take many seconds to show it.
+        const bool shown = PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000);
         QString offered;
         for (const auto& [id, on] : states.enabled)
             offered += QString::number(id) + (on ? " " : "(grey) ");
