@@ -9,8 +9,10 @@
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
+#include "HostStore.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -63,6 +65,24 @@ void PutText(std::string& space, size_t at, const std::string& text, size_t widt
 {
     space.replace(at, width, HostBytes::ToEbcdic(text.substr(0, width), width, codePage));
 }
+
+// The fault a test asked of the next retrieval ("stackspace ..."), taken once.
+std::string TakeSpaceFault(HostStore* store)
+{
+    std::string fault;
+    if (store)
+        store->WithState(true,
+                         [&](sqlite3* db)
+                         {
+                             HostSql row(db, "SELECT value FROM system_values WHERE name = 'STACKSPACEFAULT'");
+                             if (row.Step())
+                                 fault = row.Text(0);
+                             HostSql clear(db, "DELETE FROM system_values WHERE name = 'STACKSPACEFAULT'");
+                             clear.Step();
+                             return true;
+                         });
+    return fault;
+}
 } // namespace
 
 CommandOutcome CommandInterpreter::TraceCallStackCommand(const ClCommand& command)
@@ -82,9 +102,14 @@ CommandOutcome CommandInterpreter::TraceCallStackCommand(const ClCommand& comman
     const auto stacks = HostMembers::Find(m_job.db, library, "QAYPEIAD", collection);
     const auto procedures = HostMembers::Find(m_job.db, library, "QAYPEPROCI", collection);
     if (!stacks || stacks->name != collection || !procedures || procedures->name != collection)
-        return EscapeOutcome("CPF9898", {"Collection " + collection + " in library " + library + " has no call stacks"});
+        return EscapeOutcome("CPF9898",
+                             {"Collection " + collection + " in library " + library + " has no call stacks"});
 
     const int codePage = m_job.ccsid;
+    // "zerolevel N" writes entry N's call level as 0; "cutlongnames" leaves the space
+    // without the long-name entries its header counts.
+    const std::string fault = TakeSpaceFault(m_job.store);
+    const size_t zeroEntry = fault.rfind("zerolevel ", 0) == 0 ? static_cast<size_t>(std::atoi(fault.c_str() + 10)) : 0;
     std::string space(kHeaderSize + kMostEntries * kEntrySize, HostBytes::ToEbcdic(" ")[0]);
     std::vector<std::string> keys;
     {
@@ -115,7 +140,7 @@ CommandOutcome CommandInterpreter::TraceCallStackCommand(const ClCommand& comman
             continue;
         ++level;
         const size_t at = kHeaderSize + (level - 1) * kEntrySize;
-        PutText(space, at + 0, DecimalText(level, 3), 3, codePage);
+        PutText(space, at + 0, DecimalText(level == zeroEntry ? 0 : level, 3), 3, codePage);
         PutText(space, at + 6, procedure.Text(3), 10, codePage);
         PutText(space, at + 16, procedure.Text(4), 10, codePage);
         PutText(space, at + 26, procedure.Text(8), 8, codePage);
@@ -139,6 +164,8 @@ CommandOutcome CommandInterpreter::TraceCallStackCommand(const ClCommand& comman
         PutText(space, kErrorAt, "No call stack for record " + std::to_string(std::stoll(record)), 50, codePage);
     for (const auto& [owner, rest] : longNames)
     {
+        if (fault == "cutlongnames")
+            break;
         std::string entry = HostBytes::ToEbcdic(DecimalText(owner, 3), 3, codePage);
         entry += HostBytes::ToEbcdic(rest, kLongNameWidth, codePage);
         space += entry;

@@ -294,6 +294,19 @@ std::string NetworkServer::Control(const std::string& command)
             m_dropAfter += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         return "ok";
     }
+    if (verb == "stackspace")
+    {
+        // "stackspace zerolevel N" or "stackspace cutlongnames": the next call-stack retrieval
+        // writes entry N with call level 0, or a space that ends before its long names.
+        std::string rest;
+        std::getline(words, rest);
+        rest.erase(0, rest.find_first_not_of(' '));
+        const std::string fault = rest.empty() ? argument : argument + " " + rest;
+        if (fault != "cutlongnames" &&
+            (argument != "zerolevel" || rest.empty() || rest.find_first_not_of("0123456789") != std::string::npos))
+            return "stackspace takes zerolevel N or cutlongnames";
+        return m_store.SetSystemValue("STACKSPACEFAULT", fault) ? "ok" : "not set";
+    }
     if (verb == "exitprogram")
     {
         if (argument != "reject" && argument != "fail" && argument != "none")

@@ -1185,6 +1185,33 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
         ASSERT_TRUE(idle()) << page.m_strLastMessage.GetString();
         ClickDialogControl(page, id);
     };
+
+    // The host's space with a call level of 0 at its second entry: the rows end before it.
+    ASSERT_EQ(Control("stackspace zerolevel 2"), "ok");
+    clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_listStack.GetItemCount() == 1; }, 30000))
+        << page.m_listStack.GetItemCount() << " " << Logged().right(2000).toStdString();
+    EXPECT_EQ(cell(0, 2), "QCMD");
+    EXPECT_EQ(page.m_arrProcNames[1], "main");
+    EXPECT_TRUE(page.m_arrProcNames[2].IsEmpty()) << page.m_arrProcNames[2].GetString();
+    // A space that ends before the long names its header counts: the host refuses the read,
+    // the rows read stay and the page says so.
+    const CString unreadable = "Unable to retrieve one or more long procedure names from this call stack.";
+    ASSERT_EQ(Control("stackspace cutlongnames"), "ok");
+    clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_strLastMessage == unreadable; }, 30000))
+        << page.m_strLastMessage.GetString();
+    EXPECT_EQ(page.m_listStack.GetItemCount(), 4);
+    ASSERT_EQ(page.m_arrProcNames.size(), 5u);
+    EXPECT_EQ(page.m_arrProcNames[3].GetLength(), 256);
+    // Each fault was the host's once: the next refresh reads the whole stack.
+    clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !page.IsBusy() && page.m_arrProcNames.size() == 5 && page.m_arrProcNames[3].GetLength() == 300; },
+        30000));
+    EXPECT_EQ(page.m_listStack.GetItemCount(), 4);
+    EXPECT_NE(page.m_strLastMessage, unreadable);
+
     // The jumps start from the first mode, whatever an earlier run left in the preferences.
     QWidget* jumps = page.GetDlgItem(CPexReportPageCallStack::kSkipMode)->GetWidget();
     jumps->setFocus();
