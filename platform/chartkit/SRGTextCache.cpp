@@ -345,6 +345,12 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
     {
         const QRgb background = reinterpret_cast<const QRgb*>(image->constScanLine(y))[x];
         QRect ink;
+        if (qAlpha(background) == 255 && PutMerged(entry, *image, x, y, background, color.rgba(), hints))
+        {
+            ++m_nReuses;
+            ++m_nMerged;
+            return;
+        }
         if (qAlpha(background) == 255 &&
             DrawGlyphs(*m_pLastTexts, entry, *image, x, y, background, color.rgba(), hints, ink))
         {
@@ -463,8 +469,8 @@ int SRGTextCache::Ink(Texts& texts, InkSet& set, int character, QPointF fraction
     return slot;
 }
 
-bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, int x, int y, QRgb background,
-                              QRgb color, int hints, QRect& drawn)
+bool SRGTextCache::DrawGlyphs(Texts& texts, Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color,
+                              int hints, QRect& drawn)
 {
     drawn = QRect();
     if (texts.height < 0)
@@ -519,5 +525,49 @@ bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, i
         PutBack(image, placed[k].topLeft(), ink.size, set->pixels.data() + ink.offset, ink.size.width());
         drawn |= placed[k];
     }
+    Merge(entry, *set, inks, placed, x, y);
+    return true;
+}
+
+void SRGTextCache::Merge(Entry& entry, const InkSet& set, const int* inks, const QRect* placed, int x, int y)
+{
+    Entry::Merged& merged = entry.merged;
+    QRect box;
+    for (int k = 0; k < entry.length; ++k)
+        if (!set.glyphs[static_cast<size_t>(inks[k])].Empty())
+            box |= placed[k];
+    merged.box = box.translated(-x, -y);
+    merged.background = set.background;
+    merged.color = set.color;
+    merged.hints = set.hints;
+    merged.format = set.format;
+    merged.pixels.assign(static_cast<size_t>(box.width()) * static_cast<size_t>(box.height()), set.background);
+    for (int k = 0; k < entry.length; ++k)
+    {
+        const GlyphInk& ink = set.glyphs[static_cast<size_t>(inks[k])];
+        if (ink.Empty())
+            continue;
+        const QRgb* from = set.pixels.data() + ink.offset;
+        QRgb* to = merged.pixels.data() + static_cast<size_t>(placed[k].top() - box.top()) * box.width() +
+                   (placed[k].left() - box.left());
+        for (int row = 0; row < ink.size.height(); ++row, from += ink.size.width(), to += box.width())
+            std::copy(from, from + ink.size.width(), to);
+    }
+    merged.valid = true;
+}
+
+bool SRGTextCache::PutMerged(const Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color, int hints)
+{
+    const Entry::Merged& merged = entry.merged;
+    if (!merged.valid || merged.background != background || merged.color != color || merged.hints != hints ||
+        merged.format != image.format())
+        return false;
+    if (merged.box.isEmpty())
+        return true;
+    const QRect box = merged.box.translated(x, y);
+    QRgb plain = 0;
+    if (!image.rect().contains(box) || !Plain(image, box, plain) || plain != background)
+        return false;
+    PutBack(image, box.topLeft(), box.size(), merged.pixels.data(), box.width());
     return true;
 }
