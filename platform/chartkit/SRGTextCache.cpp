@@ -106,6 +106,7 @@ void SRGTextCache::Clear()
     m_fonts.clear();
     m_pLastTexts = nullptr;
     m_nCount = 0;
+    m_nMergedPixels = 0;
 }
 
 void SRGTextCache::DropTexts()
@@ -113,6 +114,7 @@ void SRGTextCache::DropTexts()
     for (Texts& texts : m_fonts)
         texts.entries.clear();
     m_nCount = 0;
+    m_nMergedPixels = 0;
 }
 
 const QFont& SRGTextCache::Shared(const QFont& font)
@@ -536,12 +538,23 @@ void SRGTextCache::Merge(Entry& entry, const InkSet& set, const int* inks, const
     for (int k = 0; k < entry.length; ++k)
         if (!set.glyphs[static_cast<size_t>(inks[k])].Empty())
             box |= placed[k];
+    // The merged copies of all texts together stay within a budget; beyond it a text is
+    // put down glyph by glyph.
+    const size_t pixels = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
+    m_nMergedPixels -= merged.pixels.size();
+    merged.valid = false;
+    if (m_nMergedPixels + pixels > kMostMergedPixels)
+    {
+        merged.pixels = std::vector<QRgb>();
+        return;
+    }
+    m_nMergedPixels += pixels;
     merged.box = box.translated(-x, -y);
     merged.background = set.background;
     merged.color = set.color;
     merged.hints = set.hints;
     merged.format = set.format;
-    merged.pixels.assign(static_cast<size_t>(box.width()) * static_cast<size_t>(box.height()), set.background);
+    merged.pixels.assign(pixels, set.background);
     for (int k = 0; k < entry.length; ++k)
     {
         const GlyphInk& ink = set.glyphs[static_cast<size_t>(inks[k])];

@@ -42,6 +42,8 @@ class SRGTextCache
 {
 public:
     static constexpr int kMaxEntries = 2048;
+    // The most pixels the merged glyphs of all texts hold together (4 MB).
+    static constexpr size_t kMostMergedPixels = size_t(1) << 20;
 
     // The text laid out in the font, made on first use.
     const QStaticText& Get(const QString& text, const QFont& font);
@@ -67,6 +69,7 @@ public:
     int GlyphDraws() const { return m_nGlyphDraws; }
     // Draws that put a composed text's merged glyphs back in one copy.
     int MergedDraws() const { return m_nMerged; }
+    size_t MergedPixels() const { return m_nMergedPixels; }
     void Clear();
 
 private:
@@ -193,7 +196,7 @@ private:
                     QRect& drawn);
     // Makes the entry's merged glyphs from the set's kept pixels after DrawGlyphs put
     // them down at the point; placed: where each glyph went.
-    static void Merge(Entry& entry, const InkSet& set, const int* inks, const QRect* placed, int x, int y);
+    void Merge(Entry& entry, const InkSet& set, const int* inks, const QRect* placed, int x, int y);
     // Puts the entry's merged glyphs back at the point when they were made for these
     // conditions and the box there is all background.
     bool PutMerged(const Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color, int hints);
@@ -220,6 +223,8 @@ private:
     int m_nComposed = 0;
     int m_nGlyphDraws = 0;
     int m_nMerged = 0;
+    // The pixels of every entry's merged glyphs.
+    size_t m_nMergedPixels = 0;
     // Where glyphs are drawn alone to keep their pixels.
     QImage m_scratch;
     // One row of the background, for comparing rows against.

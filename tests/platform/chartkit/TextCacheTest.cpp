@@ -304,6 +304,48 @@ TEST(TextCache, APixelBetweenTheGlyphsKeepsTheMergedCopyOff)
     EXPECT_EQ(spotted, expected);
 }
 
+// Long number texts in a large font: the merged copies stop at their budget, and a
+// text beyond it is still drawn from its glyphs as the shaped text.
+TEST(TextCache, MergedGlyphsStayWithinTheirBudget)
+{
+    const QFont font = Font(40);
+    QImage image(1900, 60, QImage::Format_ARGB32_Premultiplied);
+    SRGTextCache cache;
+    QString last;
+    for (int i = 0; i < 200; ++i)
+    {
+        last = QString::number(1000000 + i).repeated(4);
+        for (int draw = 0; draw < 2; ++draw)
+        {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            cache.Draw(painter, 5, 5, last, font, Qt::black);
+        }
+    }
+    EXPECT_GT(cache.MergedDraws(), 0);
+    EXPECT_LT(cache.MergedDraws(), 200);
+    EXPECT_LE(cache.MergedPixels(), SRGTextCache::kMostMergedPixels);
+    QImage drawn(1900, 60, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        cache.Draw(painter, 5, 5, last, font, Qt::black);
+    }
+    QImage shaped(drawn.size(), drawn.format());
+    shaped.fill(Qt::white);
+    {
+        QPainter painter(&shaped);
+        painter.setFont(font);
+        QStaticText whole(last);
+        whole.setTextFormat(Qt::PlainText);
+        whole.prepare(QTransform(), font);
+        painter.drawStaticText(QPointF(5, 5), whole);
+    }
+    EXPECT_EQ(drawn, shaped);
+    cache.Clear();
+    EXPECT_EQ(cache.MergedPixels(), 0u);
+}
+
 TEST(TextCache, EmptiesItselfWhenFull)
 {
     SRGTextCache cache;
