@@ -578,9 +578,26 @@ bool SRGTextCache::PutMerged(const Entry& entry, QImage& image, int x, int y, QR
     if (merged.box.isEmpty())
         return true;
     const QRect box = merged.box.translated(x, y);
-    QRgb plain = 0;
-    if (!image.rect().contains(box) || !Plain(image, box, plain) || plain != background)
+    if (!image.rect().contains(box))
         return false;
-    PutBack(image, box.topLeft(), box.size(), merged.pixels.data(), box.width());
+    // Row by row, each checked and then copied: a row that is not all background stops
+    // it, and the rows copied before it, all background before, are made so again.
+    const size_t width = static_cast<size_t>(box.width());
+    m_plainRow.assign(width, background);
+    const size_t bytes = width * sizeof(QRgb);
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const first = reinterpret_cast<QRgb*>(image.bits()) + box.top() * stride + box.left();
+    const QRgb* from = merged.pixels.data();
+    QRgb* to = first;
+    for (int row = 0; row < box.height(); ++row, to += stride, from += width)
+    {
+        if (std::memcmp(to, m_plainRow.data(), bytes) != 0)
+        {
+            for (QRgb* copied = first; copied != to; copied += stride)
+                std::memcpy(copied, m_plainRow.data(), bytes);
+            return false;
+        }
+        std::memcpy(to, from, bytes);
+    }
     return true;
 }
