@@ -106,6 +106,7 @@ void SRGTextCache::Clear()
     m_fonts.clear();
     m_pLastTexts = nullptr;
     m_nCount = 0;
+    m_nMergedPixels = 0;
 }
 
 void SRGTextCache::DropTexts()
@@ -113,6 +114,7 @@ void SRGTextCache::DropTexts()
     for (Texts& texts : m_fonts)
         texts.entries.clear();
     m_nCount = 0;
+    m_nMergedPixels = 0;
 }
 
 const QFont& SRGTextCache::Shared(const QFont& font)
@@ -345,6 +347,12 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
     {
         const QRgb background = reinterpret_cast<const QRgb*>(image->constScanLine(y))[x];
         QRect ink;
+        if (qAlpha(background) == 255 && PutMerged(entry, *image, x, y, background, color.rgba(), hints))
+        {
+            ++m_nReuses;
+            ++m_nMerged;
+            return;
+        }
         if (qAlpha(background) == 255 &&
             DrawGlyphs(*m_pLastTexts, entry, *image, x, y, background, color.rgba(), hints, ink))
         {
@@ -463,8 +471,8 @@ int SRGTextCache::Ink(Texts& texts, InkSet& set, int character, QPointF fraction
     return slot;
 }
 
-bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, int x, int y, QRgb background,
-                              QRgb color, int hints, QRect& drawn)
+bool SRGTextCache::DrawGlyphs(Texts& texts, Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color,
+                              int hints, QRect& drawn)
 {
     drawn = QRect();
     if (texts.height < 0)
@@ -518,6 +526,78 @@ bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, i
             continue;
         PutBack(image, placed[k].topLeft(), ink.size, set->pixels.data() + ink.offset, ink.size.width());
         drawn |= placed[k];
+    }
+    Merge(entry, *set, inks, placed, x, y);
+    return true;
+}
+
+void SRGTextCache::Merge(Entry& entry, const InkSet& set, const int* inks, const QRect* placed, int x, int y)
+{
+    Entry::Merged& merged = entry.merged;
+    QRect box;
+    for (int k = 0; k < entry.length; ++k)
+        if (!set.glyphs[static_cast<size_t>(inks[k])].Empty())
+            box |= placed[k];
+    // The merged copies of all texts together stay within a budget; beyond it a text is
+    // put down glyph by glyph.
+    const size_t pixels = static_cast<size_t>(box.width()) * static_cast<size_t>(box.height());
+    m_nMergedPixels -= merged.pixels.size();
+    merged.valid = false;
+    if (m_nMergedPixels + pixels > kMostMergedPixels)
+    {
+        merged.pixels = std::vector<QRgb>();
+        return;
+    }
+    m_nMergedPixels += pixels;
+    merged.box = box.translated(-x, -y);
+    merged.background = set.background;
+    merged.color = set.color;
+    merged.hints = set.hints;
+    merged.format = set.format;
+    merged.pixels.assign(pixels, set.background);
+    for (int k = 0; k < entry.length; ++k)
+    {
+        const GlyphInk& ink = set.glyphs[static_cast<size_t>(inks[k])];
+        if (ink.Empty())
+            continue;
+        const QRgb* from = set.pixels.data() + ink.offset;
+        QRgb* to = merged.pixels.data() + static_cast<size_t>(placed[k].top() - box.top()) * box.width() +
+                   (placed[k].left() - box.left());
+        for (int row = 0; row < ink.size.height(); ++row, from += ink.size.width(), to += box.width())
+            std::copy(from, from + ink.size.width(), to);
+    }
+    merged.valid = true;
+}
+
+bool SRGTextCache::PutMerged(const Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color, int hints)
+{
+    const Entry::Merged& merged = entry.merged;
+    if (!merged.valid || merged.background != background || merged.color != color || merged.hints != hints ||
+        merged.format != image.format())
+        return false;
+    if (merged.box.isEmpty())
+        return true;
+    const QRect box = merged.box.translated(x, y);
+    if (!image.rect().contains(box))
+        return false;
+    // Row by row, each checked and then copied: a row that is not all background stops
+    // it, and the rows copied before it, all background before, are made so again.
+    const size_t width = static_cast<size_t>(box.width());
+    m_plainRow.assign(width, background);
+    const size_t bytes = width * sizeof(QRgb);
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* const first = reinterpret_cast<QRgb*>(image.bits()) + box.top() * stride + box.left();
+    const QRgb* from = merged.pixels.data();
+    QRgb* to = first;
+    for (int row = 0; row < box.height(); ++row, to += stride, from += width)
+    {
+        if (std::memcmp(to, m_plainRow.data(), bytes) != 0)
+        {
+            for (QRgb* copied = first; copied != to; copied += stride)
+                std::memcpy(copied, m_plainRow.data(), bytes);
+            return false;
+        }
+        std::memcpy(to, from, bytes);
     }
     return true;
 }

@@ -19,6 +19,9 @@
 // opaque background when drawn alone at the same place within a pixel, where the
 // glyphs' pixels do not meet and every pixel they cover is that background: a glyph
 // blended alone changes what it changes in the text, and no other pixel is read.
+// Drawn again in the same colour over the same background, such a text is put down in
+// one copy of its glyphs' pixels with the background between them, wherever the box
+// around them is all that background.
 #include <QtCore/QHash>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -39,6 +42,8 @@ class SRGTextCache
 {
 public:
     static constexpr int kMaxEntries = 2048;
+    // The most pixels the merged glyphs of all texts hold together (4 MB).
+    static constexpr size_t kMostMergedPixels = size_t(1) << 20;
 
     // The text laid out in the font, made on first use.
     const QStaticText& Get(const QString& text, const QFont& font);
@@ -62,6 +67,9 @@ public:
     int Composed() const { return m_nComposed; }
     // Draws put together from the glyphs' kept pixels.
     int GlyphDraws() const { return m_nGlyphDraws; }
+    // Draws that put a composed text's merged glyphs back in one copy.
+    int MergedDraws() const { return m_nMerged; }
+    size_t MergedPixels() const { return m_nMergedPixels; }
     void Clear();
 
 private:
@@ -93,6 +101,20 @@ private:
         std::optional<QGlyphRun> run;
         int advance = 0;
         Kept kept;
+        // A composed text's glyphs put down together: the box around their pixels, from
+        // the text's corner, with the background between them, made from the glyphs'
+        // kept pixels for one background, colour and painter. Put back where the whole
+        // box is that background, in one copy.
+        struct Merged
+        {
+            QRect box;
+            QRgb background = 0;
+            QRgb color = 0;
+            int hints = 0;
+            QImage::Format format = QImage::Format_Invalid;
+            std::vector<QRgb> pixels;
+            bool valid = false;
+        } merged;
     };
     // The characters a text may be composed of.
     static constexpr char16_t kComposable[] = u"0123456789.,-+eE:/ JanFbMrApyulgSOctNovDP";
@@ -168,9 +190,16 @@ private:
     const QStaticText& Prepared(Entry& entry, const QString& text, const QFont& font);
     // Puts a composed text down from its glyphs' kept pixels; false, leaving the image
     // as it was, where a glyph's pixels meet another's, leave the image or cover a pixel
-    // other than the background. drawn: the bounds of the pixels put down.
-    bool DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color,
-                    int hints, QRect& drawn);
+    // other than the background. drawn: the bounds of the pixels put down. Merges the
+    // entry's glyphs for the next draw.
+    bool DrawGlyphs(Texts& texts, Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color, int hints,
+                    QRect& drawn);
+    // Makes the entry's merged glyphs from the set's kept pixels after DrawGlyphs put
+    // them down at the point; placed: where each glyph went.
+    void Merge(Entry& entry, const InkSet& set, const int* inks, const QRect* placed, int x, int y);
+    // Puts the entry's merged glyphs back at the point when they were made for these
+    // conditions and the box there is all background.
+    bool PutMerged(const Entry& entry, QImage& image, int x, int y, QRgb background, QRgb color, int hints);
     // Keeps the pixels in ink (image coordinates) for the entry drawn at the point.
     static void Keep(Kept& kept, const QImage& image, const QRect& ink, const QRect& relative, QRgb background,
                      QRgb color, int hints, int x, int y);
@@ -193,6 +222,9 @@ private:
     int m_nReuses = 0;
     int m_nComposed = 0;
     int m_nGlyphDraws = 0;
+    int m_nMerged = 0;
+    // The pixels of every entry's merged glyphs.
+    size_t m_nMergedPixels = 0;
     // Where glyphs are drawn alone to keep their pixels.
     QImage m_scratch;
     // One row of the background, for comparing rows against.

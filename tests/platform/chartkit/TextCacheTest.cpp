@@ -196,6 +196,156 @@ TEST(TextCache, PutsKeptPixelsBackOnlyOverTheSamePlainBackground)
     }
 }
 
+// A composed text drawn again is put down from its glyphs merged into one copy, at any
+// place: the pixels must be those of the text shaped whole and drawn there, and where
+// the box around its glyphs is not all background it is drawn as before.
+TEST(TextCache, MergedGlyphsDrawTheShapedTextsPixels)
+{
+    QFont italic = Font(14);
+    italic.setItalic(true);
+    const QFont fonts[] = {Font(9), Font(12), Font(13, true), italic};
+    const QString texts[] = {"0", "-1250.5", "1e+06", "999,999", "12:30:00", "Jan 05 10:30 PM", " 7 "};
+    // Where the text goes after its first draw at (21, 9), and whether it comes from the
+    // merged glyphs there: 1 yes, 0 no (they leave the image), -1 as the glyphs reach
+    // (a letter's ink may start left of its origin).
+    struct Place
+    {
+        const char* what;
+        QPoint at;
+        int merged;
+    } places[] = {{"the same place", {21, 9}, 1},
+                  {"another place", {57, 23}, 1},
+                  {"at the corner", {0, 0}, -1},
+                  {"past the right edge", {196, 20}, 0},
+                  {"past the bottom edge", {30, 46}, 0}};
+    const QColor background(200, 200, 200);
+    for (const QFont& font : fonts)
+        for (const QString& text : texts)
+            for (const Place& place : places)
+            {
+                const std::string what = text.toStdString() + " at " + std::to_string(font.pixelSize()) + " px" +
+                                         (font.italic() ? " italic" : "") + ", " + place.what;
+                QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+                image.fill(background);
+                QImage shaped = image;
+                SRGTextCache cache;
+                {
+                    QImage first = image;
+                    QPainter painter(&first);
+                    cache.Draw(painter, 21, 9, text, font, Qt::red);
+                }
+                {
+                    QPainter painter(&image);
+                    cache.Draw(painter, place.at.x(), place.at.y(), text, font, Qt::red);
+                }
+                {
+                    QPainter painter(&shaped);
+                    painter.setPen(QColor(Qt::red));
+                    QStaticText whole(text);
+                    whole.setTextFormat(Qt::PlainText);
+                    whole.prepare(QTransform(), font);
+                    painter.setFont(font);
+                    painter.drawStaticText(QPointF(place.at), whole);
+                }
+                EXPECT_EQ(image, shaped) << what;
+                if (place.merged == 0)
+                {
+                    EXPECT_EQ(cache.MergedDraws(), 0) << what;
+                }
+                // A text put down from its glyphs the first time is merged the second.
+                else if (place.merged == 1 && cache.GlyphDraws() == 1)
+                {
+                    EXPECT_EQ(cache.MergedDraws(), 1) << what;
+                }
+            }
+    // The numbers of the upright fonts are put down from their glyphs.
+    SRGTextCache cache;
+    QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter painter(&image);
+    cache.Draw(painter, 21, 9, "-1250.5", Font(12), Qt::red);
+    cache.Draw(painter, 21, 29, "-1250.5", Font(12), Qt::red);
+    EXPECT_EQ(cache.MergedDraws(), 1);
+}
+
+// The merged glyphs cover the box around them: a pixel inside it that no glyph covers
+// sends the text back to its glyphs, which leave that pixel as it is.
+TEST(TextCache, APixelBetweenTheGlyphsKeepsTheMergedCopyOff)
+{
+    const QFont font = Font(13);
+    const QString text = "1 1";
+    QImage white(120, 50, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    SRGTextCache cache;
+    {
+        QImage first = white;
+        QPainter painter(&first);
+        cache.Draw(painter, 20, 12, text, font, Qt::black);
+    }
+    ASSERT_EQ(cache.GlyphDraws(), 1);
+    // The blank's column between the two glyphs, half way down the line.
+    const QImage fresh = DrawnAfresh(white, text, font, Qt::black);
+    int left = -1;
+    int right = -1;
+    const int row = 12 + QFontMetrics(font).ascent() - 3;
+    for (int x = 0; x < fresh.width(); ++x)
+        if (fresh.pixel(x, row) != white.pixel(x, row))
+            (left < 0 ? left : right) = x;
+    ASSERT_GT(right, left + 2);
+    QImage spotted = white;
+    spotted.setPixel((left + right) / 2, row, qRgb(0, 128, 0));
+    {
+        QPainter painter(&spotted);
+        cache.Draw(painter, 20, 12, text, font, Qt::black);
+    }
+    EXPECT_EQ(cache.MergedDraws(), 0);
+    QImage expected = fresh;
+    expected.setPixel((left + right) / 2, row, qRgb(0, 128, 0));
+    EXPECT_EQ(spotted, expected);
+}
+
+// Long number texts in a large font: the merged copies stop at their budget, and a
+// text beyond it is still drawn from its glyphs as the shaped text.
+TEST(TextCache, MergedGlyphsStayWithinTheirBudget)
+{
+    const QFont font = Font(40);
+    QImage image(1900, 60, QImage::Format_ARGB32_Premultiplied);
+    SRGTextCache cache;
+    QString last;
+    for (int i = 0; i < 200; ++i)
+    {
+        last = QString::number(1000000 + i).repeated(4);
+        for (int draw = 0; draw < 2; ++draw)
+        {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            cache.Draw(painter, 5, 5, last, font, Qt::black);
+        }
+    }
+    EXPECT_GT(cache.MergedDraws(), 0);
+    EXPECT_LT(cache.MergedDraws(), 200);
+    EXPECT_LE(cache.MergedPixels(), SRGTextCache::kMostMergedPixels);
+    QImage drawn(1900, 60, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        cache.Draw(painter, 5, 5, last, font, Qt::black);
+    }
+    QImage shaped(drawn.size(), drawn.format());
+    shaped.fill(Qt::white);
+    {
+        QPainter painter(&shaped);
+        painter.setFont(font);
+        QStaticText whole(last);
+        whole.setTextFormat(Qt::PlainText);
+        whole.prepare(QTransform(), font);
+        painter.drawStaticText(QPointF(5, 5), whole);
+    }
+    EXPECT_EQ(drawn, shaped);
+    cache.Clear();
+    EXPECT_EQ(cache.MergedPixels(), 0u);
+}
+
 TEST(TextCache, EmptiesItselfWhenFull)
 {
     SRGTextCache cache;
