@@ -222,6 +222,25 @@ protected:
         return true;
     }
 
+    // A real click on the scroll bar below its slider: a page down.
+    static void ClickBelowSlider(QScrollBar& scroll)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&scroll);
+        option.orientation = Qt::Vertical;
+        option.minimum = scroll.minimum();
+        option.maximum = scroll.maximum();
+        option.sliderPosition = scroll.sliderPosition();
+        option.sliderValue = scroll.value();
+        option.pageStep = scroll.pageStep();
+        option.singleStep = scroll.singleStep();
+        option.subControls = QStyle::SC_All;
+        QTest::mouseClick(&scroll, Qt::LeftButton, {},
+                          scroll.style()
+                              ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, &scroll)
+                              .center());
+    }
+
     CVantrelGraphWnd* m_window2 = nullptr;
 };
 
@@ -855,23 +874,58 @@ TEST_F(GraphTableUserPathTest, TheGraphSelectsTheClickedTableRowAndStartsAtTheTa
     ListCtrlView* rows = ListRowMouse::Table(table->GetListCtrl());
     ASSERT_NE(rows, nullptr);
     const int before = table->GetFirstShownRow();
-    // A real click on the table's scroll bar below its slider.
-    QScrollBar* scroll = rows->verticalScrollBar();
-    QStyleOptionSlider option;
-    option.initFrom(scroll);
-    option.orientation = Qt::Vertical;
-    option.minimum = scroll->minimum();
-    option.maximum = scroll->maximum();
-    option.sliderPosition = scroll->sliderPosition();
-    option.sliderValue = scroll->value();
-    option.pageStep = scroll->pageStep();
-    option.singleStep = scroll->singleStep();
-    option.subControls = QStyle::SC_All;
-    QTest::mouseClick(scroll, Qt::LeftButton, {},
-                      scroll->style()
-                          ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, scroll)
-                          .center());
+    ClickBelowSlider(*rows->verticalScrollBar());
     ASSERT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() > before; }, 10000)) << "the table pages down";
     EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == table->GetFirstShownRow() + 1; }, 10000))
         << "graph at " << view->m_iPage << ", table at " << table->GetFirstShownRow();
+}
+
+// Ctrl+F in the graph's table clears the table's selection for the find and hands the graph
+// the table's first row and its selection, also when a jump to the top of the table's
+// scroll bar (which the graph does not follow) has left the graph elsewhere.
+TEST_F(GraphTableUserPathTest, CtrlFInTheGraphsTableBringsTheGraphToTheTablesFirstRowAndSelection)
+{
+    CVantrelPreferences::SetString("BarsPerPageVert", "50", FALSE);
+    struct Restore
+    {
+        ~Restore() { CVantrelPreferences::SetString("BarsPerPageVert", "288", FALSE); }
+    } restore;
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Waits by interval");
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_GT(manager->GetGraphRecordCount(), manager->GetBarsPerPage());
+    ListCtrlView* rows = ListRowMouse::Table(table->GetListCtrl());
+    ASSERT_NE(rows, nullptr);
+    QScrollBar* scroll = rows->verticalScrollBar();
+
+    ListRowMouse::ClickRow(table->GetListCtrl(), 2);
+    std::vector<int> bars;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            manager->GetSelectedRows(bars);
+            return bars == std::vector<int>{2};
+        },
+        10000));
+    ClickBelowSlider(*scroll);
+    ASSERT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() > 0 && view->m_iPage > 1; }, 10000))
+        << "the graph follows the paged table";
+    const int paged = view->m_iPage;
+    // Home on the bar jumps to the top; the graph stays where it was.
+    QTest::keyClick(scroll, Qt::Key_Home);
+    ASSERT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->m_iPage, paged);
+
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == table->GetFirstShownRow() + 1; }, 10000))
+        << "graph at " << view->m_iPage << ", table at " << table->GetFirstShownRow();
+    std::vector<int> selected;
+    table->GetSelectedTableRows(selected);
+    EXPECT_TRUE(selected.empty()) << "the find starts without a selection";
+    manager->GetSelectedRows(bars);
+    EXPECT_TRUE(bars.empty()) << "selected bars: " << bars.size();
 }
