@@ -101,6 +101,16 @@ INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC,
     SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
     ('VK', 'SUM', 'WAITTBL', 3, 'Wait tables', 'Wait counts and times as tables', 4, NULL, '0', '0', 4, 710, 0, NULL);
 UPDATE QAZKMSQL SET SQRYCATSUB = 'WAITTBL' WHERE SIDCOMP = 'VK' AND SQRYCAT = 'SUM' AND SREFNO = 10;
+-- A wait table whose statement has no place for a field list: the chosen list selects from it.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
+    ('VK', 'SUM', 'WAITTBL', 66, 3, '1',
+     'SELECT INTERVAL, TASKCOUNT, QCOUNT01 AS WAITCOUNT, QTIME01 AS WAITTIME FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTERVAL, TASKCOUNT',
+     'Processor waits by interval and thread', 'Processor waits by interval and thread', 'The processor waits of every thread and task in every interval, or only the chosen field list.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '5,4', 'QAPYVKSTS');
+INSERT INTO QAZKMALTSQL VALUES
+    (4, 'Intervals and threads only', 'INTERVAL, TASKCOUNT', 710, 0),
+    (5, 'Intervals, threads and processor waits', 'INTERVAL, TASKCOUNT, WAITCOUNT, WAITTIME', 710, 0);
 
 -- The interval detail sheet's list pages (category COL): one thread or task in one interval.
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",

@@ -186,6 +186,12 @@ void CVantrelGraphCacheView::OnVScroll(UINT code, UINT position, CWnd* bar)
         NotifyPosition({kHintFirstRecord});
 }
 
+void CVantrelGraphCacheView::OnDisplayFindDialog()
+{
+    CVirtualListView::OnDisplayFindDialog();
+    NotifyPosition({kHintFirstRecord, kHintSelection});
+}
+
 void CVantrelGraphCacheView::OnChangeRecPosition(const CString& text)
 {
     CVantrelGraphDataManager* manager = GetGraphDataManager();

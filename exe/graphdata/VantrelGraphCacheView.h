@@ -58,6 +58,8 @@ public:
     void SetPosition(int position);
     // The record-position box changed.
     void OnChangeRecPosition(const CString& text);
+    // After the list's find, the graph takes the table's first row and its selection.
+    void OnDisplayFindDialog() override;
     CWnd* GetGraphView();
     CWnd* GetLegendView();
     CVantrelGraphDataManager* GetGraphDataManager();

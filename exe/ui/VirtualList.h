@@ -180,6 +180,8 @@ public:
     virtual void FindNextInList(BOOL bForward);
     // Ctrl+F: the main frame's find pane.
     void ClearSelectionAndFind();
+    // The find command of the list's owner; the list logic alone only clears the selection.
+    virtual void OnDisplayFindDialog() { ClearSelectionAndFind(); }
     // 0 none, 1 sum, 2 average, 3 minimum and maximum, 4 percent, 5 and 6 differences.
     int m_nCalcMode = 0;
     CString m_strTotalsText;

@@ -276,7 +276,7 @@ int CVirtualList::OnKeyDownHelper(UINT nKey)
     else if (nKey == kKeyC && m_bCtrlDown)
         CopySelection(-1);
     else if (nKey == kKeyF && m_bCtrlDown)
-        ClearSelectionAndFind();
+        OnDisplayFindDialog();
     else if (nKey == VK_F3)
         FindNextInList(!m_bShiftDown);
     else if (nKey == VK_F5)

@@ -121,6 +121,8 @@ public:
     void OnCopyBookmark();
     // The font dialog for the list (refused while busy).
     void OnDisplayFontDialog();
+    // Ctrl+F: refused while busy, else the selection cleared for the find pane.
+    void OnDisplayFindDialog() override;
     // Greyed while the knowledge base is not in the program.
     void OnUpdateSaveToKB(CCmdUI* pCmdUI);
     // A report-menu command's drill-down report for the selected rows.

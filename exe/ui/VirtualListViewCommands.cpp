@@ -411,6 +411,12 @@ void CVirtualListView::OnDisplayFontDialog()
         ChooseListFont();
 }
 
+void CVirtualListView::OnDisplayFindDialog()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnDisplayFindDialog"))
+        ClearSelectionAndFind();
+}
+
 void CVirtualListView::OnUpdateSaveToKB(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IsValid() && IsKnowledgeBaseAvailable());

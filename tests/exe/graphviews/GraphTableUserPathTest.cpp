@@ -222,7 +222,98 @@ protected:
         return true;
     }
 
+    // A real click on the scroll bar below its slider: a page down.
+    static void ClickBelowSlider(QScrollBar& scroll)
+    {
+        QStyleOptionSlider option;
+        option.initFrom(&scroll);
+        option.orientation = Qt::Vertical;
+        option.minimum = scroll.minimum();
+        option.maximum = scroll.maximum();
+        option.sliderPosition = scroll.sliderPosition();
+        option.sliderValue = scroll.value();
+        option.pageStep = scroll.pageStep();
+        option.singleStep = scroll.singleStep();
+        option.subControls = QStyle::SC_All;
+        QTest::mouseClick(&scroll, Qt::LeftButton, {},
+                          scroll.style()
+                              ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, &scroll)
+                              .center());
+    }
+
+    // By clicks: the wait table of that title and its data viewer's Alternate Views pane, once
+    // the pane's table box lists the report's two field lists and the SQL's order; the box
+    // (null when the way failed).
+    CComboBox* OpenWaitTableLists(const CString& title, CVantrelSQLChildWnd*& window, CVantrelPane*& pane)
+    {
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        window = OpenReport(FirstMember(), title, "VKDATA1", "WAIT TABLES");
+        auto* viewer = window ? dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame()) : nullptr;
+        pane = viewer ? ShowAltViewsPane(*viewer) : nullptr;
+        auto* tables = pane ? dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE)) : nullptr;
+        EXPECT_NE(tables, nullptr) << "the pane's table box";
+        if (!tables || !PumpUntil([&] { return tables->GetCount() == 3; }, 15000))
+            return nullptr;
+        return tables;
+    }
+    // One keyboard step in the box to the field list of that text: the host runs a statement
+    // holding selected, and the table then shows the column wanted and not the column gone.
+    void PickFieldList(CComboBox& tables, CVantrelSQLChildWnd& window, const CString& list, const QString& selected,
+                       const CString& wanted, const CString& gone)
+    {
+        const int target = tables.FindStringExact(-1, list.GetString());
+        const int now = tables.GetCurSel();
+        ASSERT_EQ(std::abs(now - target), 1) << now << " to " << target;
+        const auto runs = [this, &selected]
+        { return static_cast<int>(QString::fromStdString(Control("statements")).count(selected)); };
+        const int before = runs();
+        tables.GetWidget()->setFocus();
+        QTest::keyClick(tables.GetWidget(), now < target ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_TRUE(PumpUntil([&] { return runs() > before; }, 30000)) << Logged().right(2000).toStdString();
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                auto* shown = dynamic_cast<CVirtualDataManager*>(window.GetDataView()->GetDataManager());
+                return shown && !shown->IsRunning() && shown->FindColumn(wanted) >= 0 && shown->FindColumn(gone) < 0 &&
+                       shown->GetRecordCount() > 0;
+            },
+            30000))
+            << "the table shows the picked list's columns";
+    }
+
+    // "Waits by interval" at 50 bars a page, so that the collection's intervals take more
+    // than a page, with its data table shown and the table's row 2 clicked, once that row is
+    // the graph's one selected bar; null when the way failed.
+    CVantrelGraphCacheView* OpenPagedWaitsTable(CVantrelSRGraphView*& view)
+    {
+        CVantrelPreferences::SetString("BarsPerPageVert", "50", FALSE);
+        m_bPagedBars = true;
+        view = OpenWaitGraph(FirstMember(), "Waits by interval");
+        CVantrelGraphCacheView* table = view ? ShowDataTable(*view) : nullptr;
+        if (!table || table->GetListCtrl().GetItemCount() <= 3)
+            return nullptr;
+        ListRowMouse::ClickRow(table->GetListCtrl(), 2);
+        std::vector<int> bars;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                view->GetDataManager()->GetSelectedRows(bars);
+                return bars == std::vector<int>{2};
+            },
+            10000))
+            << "selected bars: " << bars.size();
+        return bars == std::vector<int>{2} ? table : nullptr;
+    }
+    void TearDown() override
+    {
+        if (m_bPagedBars)
+            CVantrelPreferences::SetString("BarsPerPageVert", "288", FALSE);
+        JobWaitReportUserPath::TearDown();
+    }
+
     CVantrelGraphWnd* m_window2 = nullptr;
+    bool m_bPagedBars = false;
 };
 
 // A click on the Waits heading of the graph's table sorts the report by the waits: the
@@ -584,18 +675,10 @@ TEST_F(GraphTableUserPathTest, TheLegendsFilterDialogOffersTheGraphsFieldsAndFil
 // the keyboard runs the report on the host again with that select list, and the table follows.
 TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePickedFieldList)
 {
-    InstallGraphDefinitions();
-    RegisterGraphWindowClasses();
-    CVantrelSQLChildWnd* window =
-        OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
-    ASSERT_NE(window, nullptr);
-    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
-    ASSERT_NE(viewer, nullptr);
-    CVantrelPane* pane = ShowAltViewsPane(*viewer);
-    ASSERT_NE(pane, nullptr);
-    auto* tables = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE));
+    CVantrelSQLChildWnd* window = nullptr;
+    CVantrelPane* pane = nullptr;
+    CComboBox* tables = OpenWaitTableLists("Wait counts or times by interval", window, pane);
     ASSERT_NE(tables, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return tables->GetCount() == 3; }, 15000)) << tables->GetCount();
     std::vector<CString> texts;
     for (int i = 0; i < tables->GetCount(); ++i)
     {
@@ -612,27 +695,8 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePick
     // One keyboard step to the list the table does not show yet.
     const bool showsTimes = manager->FindColumn("WAITTIME") >= 0;
     const CString wanted = showsTimes ? "WAITCOUNT" : "WAITTIME";
-    const CString other = showsTimes ? "WAITTIME" : "WAITCOUNT";
-    const int target = tables->FindStringExact(-1, showsTimes ? "Wait counts only" : "Wait times only");
-    const int now = tables->GetCurSel();
-    ASSERT_EQ(std::abs(now - target), 1) << now;
-    const auto runs = [this, &wanted]
-    {
-        const QString select = "AS " + wanted.Q() + " FROM QTEMP/QAPYVKSTS_";
-        return static_cast<int>(QString::fromStdString(Control("statements")).count(select));
-    };
-    const int before = runs();
-    tables->GetWidget()->setFocus();
-    QTest::keyClick(tables->GetWidget(), now < target ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_TRUE(PumpUntil([&] { return runs() > before; }, 30000)) << Logged().right(2000).toStdString();
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            auto* shown = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
-            return shown && !shown->IsRunning() && shown->FindColumn(wanted) >= 0 && shown->FindColumn(other) < 0;
-        },
-        30000))
-        << "the table shows the picked list's column";
+    PickFieldList(*tables, *window, showsTimes ? "Wait counts only" : "Wait times only",
+                  "AS " + wanted.Q() + " FROM QTEMP/QAPYVKSTS_", wanted, showsTimes ? "WAITTIME" : "WAITCOUNT");
 }
 
 // On a job-wait graph, a row picked in the graph's table and the menu opened there hand the
@@ -826,52 +890,68 @@ TEST_F(GraphTableUserPathTest, TheLegendPassesTheColumnWidthsToTheGraphsTableAnd
 // on the table's scroll bar below its slider starts the graph at the table's new first row.
 TEST_F(GraphTableUserPathTest, TheGraphSelectsTheClickedTableRowAndStartsAtTheTablesFirstRow)
 {
-    // 50 bars a page, so that the collection's intervals take more than a page.
-    CVantrelPreferences::SetString("BarsPerPageVert", "50", FALSE);
-    struct Restore
-    {
-        ~Restore() { CVantrelPreferences::SetString("BarsPerPageVert", "288", FALSE); }
-    } restore;
-    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Waits by interval");
-    ASSERT_NE(view, nullptr);
-    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    CVantrelSRGraphView* view = nullptr;
+    CVantrelGraphCacheView* table = OpenPagedWaitsTable(view);
     ASSERT_NE(table, nullptr);
     CVantrelGraphNewDataManager* manager = view->GetDataManager();
-    ASSERT_GT(table->GetListCtrl().GetItemCount(), 3);
-
-    ListRowMouse::ClickRow(table->GetListCtrl(), 2);
-    std::vector<int> bars;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            manager->GetSelectedRows(bars);
-            return bars == std::vector<int>{2};
-        },
-        10000))
-        << "selected bars: " << bars.size();
-
     ASSERT_GT(manager->GetGraphRecordCount(), manager->GetBarsPerPage())
         << "the graph needs more than one page of records";
     ListCtrlView* rows = ListRowMouse::Table(table->GetListCtrl());
     ASSERT_NE(rows, nullptr);
     const int before = table->GetFirstShownRow();
-    // A real click on the table's scroll bar below its slider.
-    QScrollBar* scroll = rows->verticalScrollBar();
-    QStyleOptionSlider option;
-    option.initFrom(scroll);
-    option.orientation = Qt::Vertical;
-    option.minimum = scroll->minimum();
-    option.maximum = scroll->maximum();
-    option.sliderPosition = scroll->sliderPosition();
-    option.sliderValue = scroll->value();
-    option.pageStep = scroll->pageStep();
-    option.singleStep = scroll->singleStep();
-    option.subControls = QStyle::SC_All;
-    QTest::mouseClick(scroll, Qt::LeftButton, {},
-                      scroll->style()
-                          ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, scroll)
-                          .center());
+    ClickBelowSlider(*rows->verticalScrollBar());
     ASSERT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() > before; }, 10000)) << "the table pages down";
     EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == table->GetFirstShownRow() + 1; }, 10000))
         << "graph at " << view->m_iPage << ", table at " << table->GetFirstShownRow();
+}
+
+// Ctrl+F in the graph's table clears the table's selection for the find and hands the graph
+// the table's first row and its selection, also when a jump to the top of the table's
+// scroll bar (which the graph does not follow) has left the graph elsewhere.
+TEST_F(GraphTableUserPathTest, CtrlFInTheGraphsTableBringsTheGraphToTheTablesFirstRowAndSelection)
+{
+    CVantrelSRGraphView* view = nullptr;
+    CVantrelGraphCacheView* table = OpenPagedWaitsTable(view);
+    ASSERT_NE(table, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_GT(manager->GetGraphRecordCount(), manager->GetBarsPerPage());
+    ListCtrlView* rows = ListRowMouse::Table(table->GetListCtrl());
+    ASSERT_NE(rows, nullptr);
+    QScrollBar* scroll = rows->verticalScrollBar();
+    ClickBelowSlider(*scroll);
+    ASSERT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() > 0 && view->m_iPage > 1; }, 10000))
+        << "the graph follows the paged table";
+    const int paged = view->m_iPage;
+    // Home on the bar jumps to the top; the graph stays where it was.
+    QTest::keyClick(scroll, Qt::Key_Home);
+    ASSERT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->m_iPage, paged);
+
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == table->GetFirstShownRow() + 1; }, 10000))
+        << "graph at " << view->m_iPage << ", table at " << table->GetFirstShownRow();
+    std::vector<int> selected;
+    table->GetSelectedTableRows(selected);
+    EXPECT_TRUE(selected.empty()) << "the find starts without a selection";
+    std::vector<int> bars;
+    manager->GetSelectedRows(bars);
+    EXPECT_TRUE(bars.empty()) << "selected bars: " << bars.size();
+}
+
+// A wait table whose statement has no place for a field list: the Alternate Views pane's pick
+// runs it on the host again with the picked list selected from the report's own statement.
+TEST_F(GraphTableUserPathTest, TheAlternateViewsPanesFieldListSelectsFromAStatementWithoutItsMarker)
+{
+    CVantrelSQLChildWnd* window = nullptr;
+    CVantrelPane* pane = nullptr;
+    CComboBox* tables = OpenWaitTableLists("Processor waits by interval and thread", window, pane);
+    ASSERT_NE(tables, nullptr);
+    auto* manager = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GE(manager->FindColumn("WAITTIME"), 0) << "the statement's own fields first";
+    PickFieldList(*tables, *window, "Intervals and threads only",
+                  "SELECT INTERVAL, TASKCOUNT FROM (SELECT INTERVAL, TASKCOUNT, QCOUNT01 AS WAITCOUNT", "TASKCOUNT",
+                  "WAITTIME");
 }
