@@ -82,6 +82,13 @@ constexpr unsigned int IDI_FOLDER_VK_DEFINITIONS = 5038;
 constexpr unsigned int IDI_FOLDER_VK_DEFINITION = 5019;
 constexpr unsigned int IDI_FOLDER_VK_REPOSITORY = 5275;
 constexpr unsigned int IDI_FOLDER_VK_USER_REPORT = 5149;
+// The job-wait root 5033, a collection library 5026, a collection 5016 and its analysis
+// table and index rows 5169 and 5245.
+constexpr unsigned int IDI_FOLDER_VK_ROOT = 5033;
+constexpr unsigned int IDI_FOLDER_VK_LIBRARY = 5026;
+constexpr unsigned int IDI_FOLDER_VK_COLLECTION = 5016;
+constexpr unsigned int IDI_FOLDER_VK_SQL_TABLE = 5169;
+constexpr unsigned int IDI_FOLDER_VK_SQL_INDEX = 5245;
 
 // Collection menus: the report context menu of SQL table rows while data viewers are
 // open, the menu collection types may take, and the collection commands.

@@ -4,6 +4,7 @@
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderVorskFlags.h"
+#include "FoldersResourceIds.h"
 #include "CodeLookups.h"
 #include "HostApiWrappers.h"
 #include "JobWaitResourceIds.h"
@@ -64,6 +65,13 @@ UINT CFolderVorsk::GetMenuId()
 {
     // An analysis table or index row has no menu of its own here.
     return m_bSQLTable || m_bSQLIndex ? 0 : IDR_MENU_VK_COLLECTION;
+}
+
+int CFolderVorsk::GetImageIndex() const
+{
+    if (m_bSQLTable)
+        return IDI_FOLDER_VK_SQL_TABLE;
+    return m_bSQLIndex ? IDI_FOLDER_VK_SQL_INDEX : IDI_FOLDER_VK_COLLECTION;
 }
 
 bool CFolderVorsk::CanSummarize()

@@ -30,6 +30,8 @@ public:
 
     BOOL BuildList() override;
     UINT GetMenuId() override;
+    // A collection, or one of its analysis table or index rows.
+    int GetImageIndex() const override;
     int GetActiveFolderType(bool active) const override { return active ? kActiveFolderType : kFolderType; }
     CString GetStatusText(const CString& flags, const CString& release, int updateTable,
                           const CString& versions) override;

@@ -6,6 +6,7 @@
 #include "FolderVorsk.h"
 #include "FolderVorsker.h"
 #include "HostNames.h"
+#include "FoldersResourceIds.h"
 #include "JobWaitResourceIds.h"
 #include "CachedRowReader.h"
 #include "ODBCDataManager.h"
@@ -84,6 +85,11 @@ BOOL CFolderVorskLib::BuildList()
 UINT CFolderVorskLib::GetMenuId()
 {
     return IDR_MENU_VK_LIBRARY;
+}
+
+int CFolderVorskLib::GetImageIndex() const
+{
+    return IDI_FOLDER_VK_LIBRARY;
 }
 
 CString CFolderVorskLib::GetReportVersionFilter()

@@ -24,6 +24,7 @@ public:
     // themselves rather than paging rows of the data manager.
     bool IsVirtualList() const override { return false; }
     UINT GetMenuId() override;
+    int GetImageIndex() const override;
     CString GetColumnSetVersion() const override { return "VKLib_24_10_10"; }
     FolderFieldList* GetFieldDefinitions() override;
     BOOL BuildList() override;

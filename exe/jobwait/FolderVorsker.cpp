@@ -47,6 +47,11 @@ UINT CFolderVorsker::GetMenuId()
     return IDR_VK_ROOT_MENU;
 }
 
+int CFolderVorsker::GetImageIndex() const
+{
+    return IDI_FOLDER_VK_ROOT;
+}
+
 int CFolderVorskerSubRoot::GetImageIndex() const
 {
     switch (m_iFolderType)

@@ -16,6 +16,7 @@ public:
     BOOL BuildList() override;
     // Its menu starts a collection through the collector's start wizard.
     UINT GetMenuId() override;
+    int GetImageIndex() const override;
 };
 
 // The job-wait sub-root: the base's lists, with job-wait library folders for its library rows.

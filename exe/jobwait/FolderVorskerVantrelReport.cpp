@@ -51,5 +51,13 @@ BOOL CFolderVorskerVantrelReport::SetupDefinition(CVorskDataDefinition* definiti
     if (!m_pVorsk->PrepareCatalogReport(entry, definition, entry.m_strBucketID))
         return FALSE;
     definition->SetBucketID(entry.m_strBucketID);
-    return PrepareDefinition(definition);
+    if (!PrepareDefinition(definition))
+        return FALSE;
+    // The report is titled as its row, with the time grouping filled in.
+    if (!GetValue(0).IsEmpty() && !m_entry.m_strTitle.IsEmpty())
+    {
+        definition->SetReportDesc(GetValue(0));
+        definition->m_strDescription = GetValue(0);
+    }
+    return TRUE;
 }

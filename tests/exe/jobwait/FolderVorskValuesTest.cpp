@@ -212,3 +212,21 @@ TEST(FolderVorskSectionReports, SubRootsRepositoryAndDefinitionShowTheirOwnIcons
     CFolderVorskerDfn definition(nullptr, "Q1");
     EXPECT_EQ(definition.GetImageIndex(), 5019);
 }
+
+// A collection shows 5016, its analysis table rows 5169 and index rows 5245.
+TEST(FolderVorskSectionReports, ACollectionAndItsTableAndIndexRowsShowTheirOwnIcons)
+{
+    const struct
+    {
+        bool table;
+        bool index;
+        int icon;
+    } rows[] = {{false, false, 5016}, {true, false, 5169}, {false, true, 5245}};
+    for (const auto& r : rows)
+    {
+        CFolderVorsk collection(nullptr, "VKDATA1", "C1", CString(), CString());
+        collection.m_bSQLTable = r.table;
+        collection.m_bSQLIndex = r.index;
+        EXPECT_EQ(collection.GetImageIndex(), r.icon) << r.table << r.index;
+    }
+}

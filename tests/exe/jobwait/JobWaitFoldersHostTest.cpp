@@ -14,7 +14,9 @@
 #include "FolderVorskerRepository.h"
 #include "JobWait.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 #include "PumpUntil.h"
+#include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
@@ -475,4 +477,106 @@ TEST_F(JobWaitFolders710HostTest, UpdateFlagsQueuesNothingBelowRelease720)
     CRemoteDBCommand::Clear();
     EXPECT_TRUE(collection.UpdateFlags(CString()));
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+}
+
+// Deleting a user definition sends RMVVKDFN with the name as it stands, one and ten
+// characters alike, and the host no longer keeps its row.
+TEST_F(JobWaitFoldersHostTest, DeletingAUserDefinitionRemovesItsRowWithTheCollectorsCommand)
+{
+    CVantrelRPC* session = m_root->GetRPCConnection();
+    ASSERT_NE(session, nullptr);
+    const auto rows = [](const CString& name)
+    {
+        LookupRows found;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT VKDFNNAME FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = " + SqlLiteral(name), {}, 10, nullptr,
+            found));
+        return found.rows.size();
+    };
+    for (const char* name : {"D", "DFNTENCHAR"})
+    {
+        ASSERT_EQ(session->RunCommand(kSystem, CString("QSYS/ADDVKDFN DFN(") + name + ") COLITV(5)"), 0)
+            << session->GetHostMessages().GetString();
+        ASSERT_EQ(rows(name), 1u);
+        CFolderVorskerDfn definition(m_root.get(), name);
+        definition.m_pUtil = m_util.get();
+        EXPECT_EQ(definition.Delete(), TRUE) << name;
+        EXPECT_EQ(rows(name), 0u) << name;
+        EXPECT_TRUE(Logged().contains(QString("CL command: QSYS/RMVVKDFN DFN(%1) returned 0").arg(name))) << name;
+    }
+}
+
+// The definitions come 100 rows a block: the first run makes folders for its block only, and
+// the rows the list scrolls to next come from the open cursor in name order.
+TEST_F(JobWaitFoldersHostTest, TheDefinitionsComeInBlocksOfAHundredRowsAsTheListScrolls)
+{
+    for (int i = 0; i < 150; ++i)
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                              CString::Formatted("INSERT INTO QUSRSYS/QAPYVKDFN (VKDFNNAME, VKDFNDESCR, "
+                                                                 "VKDFNVERS, VKDFNCMD) VALUES('PAGE%03d', 'Paged', 1, "
+                                                                 "'QSYS/ADDVKDFN DFN(PAGE%03d)')",
+                                                                 i, i),
+                                              nullptr));
+    auto* definitions = dynamic_cast<CFolderVorskerDefinitions*>(m_root->GetChild(1));
+    ASSERT_NE(definitions, nullptr);
+    definitions->SetListView(&m_view);
+    definitions->SetTreeView(&m_tree);
+    definitions->Populate();
+    CODBCDataManager* manager = definitions->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    const long records = manager->GetRecordCount();
+    ASSERT_GE(records, 150);
+    EXPECT_EQ(manager->GetCachedRowCount(), CFolderVorskerDefinitions::kFirstBlock);
+    ASSERT_EQ(definitions->GetChildCount(), records);
+    const auto made = [&](long row) { return (*definitions->m_pChildren)[static_cast<size_t>(row)] != nullptr; };
+    EXPECT_TRUE(made(0) && made(99));
+    EXPECT_FALSE(made(100)) << "folders only for the rows of the first block";
+
+    m_view.m_iTop = 110;
+    m_view.m_iLast = 140;
+    manager->PrepareCache(110, 141);
+    definitions->LoadNewRows();
+    CString previous;
+    for (long row = 0; row <= 140; ++row)
+    {
+        auto* definition = dynamic_cast<CFolderVorskerDfn*>((*definitions->m_pChildren)[static_cast<size_t>(row)]);
+        ASSERT_NE(definition, nullptr) << "no folder for row " << row;
+        EXPECT_LT(previous, definition->m_strDefinitionName) << "row " << row;
+        previous = definition->m_strDefinitionName;
+    }
+    m_root.reset();
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME LIKE 'PAGE%'",
+                                          nullptr));
+}
+
+namespace
+{
+// The demo host with its two repository libraries deleted.
+class JobWaitFoldersWithoutRepositoryHostTest : public JobWaitFoldersHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+};
+} // namespace
+
+// Without any QZKMDR library the repository is still the root's third child and lists nothing.
+TEST_F(JobWaitFoldersWithoutRepositoryHostTest, TheRepositoryOfAHostWithoutRepositoryLibrariesListsNothing)
+{
+    CVantrelRPC* session = m_root->GetRPCConnection();
+    ASSERT_NE(session, nullptr);
+    for (const char* library : {"QZKMDR01", "QZKMDR02"})
+        ASSERT_EQ(session->RunCommand(kSystem, CString("QSYS/DLTLIB LIB(") + library + ")"), 0)
+            << session->GetHostMessages().GetString();
+    ASSERT_GE(m_root->GetChildCount(), 3);
+    auto* repository = dynamic_cast<CFolderVorskerRepository*>(m_root->GetChild(2));
+    ASSERT_NE(repository, nullptr);
+    repository->SetListView(&m_view);
+    repository->SetTreeView(&m_tree);
+    EXPECT_TRUE(repository->BuildList());
+    EXPECT_EQ(repository->GetChildCount(), 0);
 }

@@ -15,6 +15,7 @@
 #include "TextHelpers.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
 #include "VorskerSelectJobDlg.h"
 
 #include <QtCore/QTimer>
@@ -234,3 +235,33 @@ TEST_F(JobWaitReportFoldersUserPathTest, AWatchedJobReportOfALibraryWithoutTheFi
     }
 }
 } // namespace
+
+// A wait table titled by the time grouping shows the default grouping in its list row and in
+// its window's title, and opens with the host's rows.
+TEST_F(JobWaitReportFoldersUserPathTest, AReportTitledByTheTimeGroupingShowsTheDefaultGroupingAndOpens)
+{
+    const CString title = "Waits by " + CVantrelPreferences::GetDefaultTimeRangeGrouping();
+    ASSERT_NE(title, "Waits by ");
+    ASSERT_TRUE(OpenCollectionFolder("VKDATA1", FirstMember(), "WAIT TABLES"));
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; !m_list->IsListBusy() && i < shown.size(); ++i)
+                if (auto* report =
+                        CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
+                    report && report->GetEntry().m_strSQL.Find("<<TIMERANGEX>>") >= 0)
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000));
+    EXPECT_EQ(m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValue(0), title);
+    DoubleClickRow(row);
+    CVantrelSQLChildWnd* window = LoadedReportWindow();
+    ASSERT_NE(window, nullptr);
+    CString caption;
+    window->GetWindowText(caption);
+    EXPECT_NE(caption.Find(title), -1) << caption.ToStdString();
+    EXPECT_GT(ReportRows(*window), 0);
+}

@@ -11,6 +11,8 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "FolderVorsker.h"
+#include "FolderIconTable.h"
+#include "FoldersResourceIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "JobWait.h"
@@ -63,6 +65,29 @@ protected:
         ReportWindowHostSuite::TearDown();
     }
 
+    void OpenWindow()
+    {
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+            m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CVorskTreeView*>(m_frame->GetLeftPane());
+        m_list = dynamic_cast<CVantrelListView*>(m_frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_NE(m_list, nullptr);
+        m_frame->MoveWindow(0, 0, 1000, 700);
+        ASSERT_TRUE(
+            PumpUntil([&] { return !m_list->IsFilling() && RowOf<CFolderVorskerSubRoot>() != nullptr; }, 60000));
+    }
+    // VKDATA1 opened from the list's "Libraries" row, its collections listed.
+    void OpenVkdata1(CFolderVorskLib*& library)
+    {
+        CFolderVorskerSubRoot* libraries = RowOf<CFolderVorskerSubRoot>();
+        ASSERT_TRUE(OpenRow(libraries));
+        library = RowOf<CFolderVorskLib>([](CFolderVorskLib& l) { return l.GetLibraryName() == "VKDATA1"; });
+        ASSERT_NE(library, nullptr);
+        ASSERT_TRUE(OpenRow(library));
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && RowOf<CFolderVorsk>() != nullptr; }, 60000));
+    }
     ListCtrlView* ListWidget() { return dynamic_cast<ListCtrlView*>(m_list->GetListCtrl().GetWidget()); }
     QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
     CString Cell(int row) { return CString(ListWidget()->model()->index(row, 0).data().toString()); }
@@ -196,15 +221,9 @@ TEST_F(JobWaitTreeHostTest, TheComponentWindowListsVkdata1sCollectionsAndOneOfTh
 // next from the list stays open there, though the tree opens "Libraries" to show its item.
 TEST_F(JobWaitTreeHostTest, ALibraryOpenedFromTheListStaysOpenWhileTheTreeOpensItsParent)
 {
-    m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(
-        m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
-    ASSERT_NE(m_frame, nullptr);
-    m_tree = dynamic_cast<CVorskTreeView*>(m_frame->GetLeftPane());
-    m_list = dynamic_cast<CVantrelListView*>(m_frame->GetRightPane());
-    ASSERT_NE(m_tree, nullptr);
-    ASSERT_NE(m_list, nullptr);
-    m_frame->MoveWindow(0, 0, 1000, 700);
-    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && RowOf<CFolderVorskerSubRoot>() != nullptr; }, 60000));
+    OpenWindow();
+    if (HasFatalFailure())
+        return;
     CFolderVorskerSubRoot* libraries = RowOf<CFolderVorskerSubRoot>();
     ASSERT_TRUE(OpenRow(libraries));
     ASSERT_FALSE(m_tree->GetTreeCtrl().GetItemState(libraries->GetTreeItem(), TVIS_EXPANDED) & TVIS_EXPANDED);
@@ -218,4 +237,74 @@ TEST_F(JobWaitTreeHostTest, ALibraryOpenedFromTheListStaysOpenWhileTheTreeOpensI
     EXPECT_EQ(m_list->GetCurrentFolder(), library);
     EXPECT_NE(RowOf<CFolderVorsk>(), nullptr) << "the collections are listed";
     EXPECT_EQ(m_tree->GetSelectedFolder(), library);
+}
+
+// The root, a library and a collection show their own icons in the tree, and the list's
+// rows draw the same images.
+TEST_F(JobWaitTreeHostTest, TheRootALibraryAndACollectionShowTheirOwnIcons)
+{
+    OpenWindow();
+    if (HasFatalFailure())
+        return;
+    CTreeCtrl& tree = m_tree->GetTreeCtrl();
+    const auto imageOf = [](unsigned int icon)
+    {
+        const std::vector<int>& own = CFolderIconTable::GetOwnFolderIcons();
+        const auto at = std::find(own.begin(), own.end(), static_cast<int>(icon));
+        EXPECT_NE(at, own.end()) << icon;
+        return static_cast<int>(CFolderIconTable::GetFolderIconTable().size() + static_cast<size_t>(at - own.begin()));
+    };
+    const auto treeImage = [&](HTREEITEM item)
+    {
+        int image = -1, selected = -1;
+        EXPECT_TRUE(tree.GetItemImage(item, image, selected));
+        EXPECT_LT(image, tree.GetImageList(TVSIL_NORMAL)->GetImageCount());
+        return image;
+    };
+    EXPECT_EQ(treeImage(m_tree->GetRootItem()), imageOf(IDI_FOLDER_VK_ROOT));
+
+    CFolderVorskLib* library = nullptr;
+    OpenVkdata1(library);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(library->GetListImage(), imageOf(IDI_FOLDER_VK_LIBRARY));
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && !m_tree->IsSQLRunning() && library->GetTreeItem(); }));
+    EXPECT_EQ(treeImage(library->GetTreeItem()), imageOf(IDI_FOLDER_VK_LIBRARY));
+
+    CFolderVorsk* collection = RowOf<CFolderVorsk>();
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->GetListImage(), imageOf(IDI_FOLDER_VK_COLLECTION));
+    ASSERT_TRUE(OpenRow(collection));
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsFilling() && collection->GetTreeItem(); }));
+    EXPECT_EQ(treeImage(collection->GetTreeItem()), imageOf(IDI_FOLDER_VK_COLLECTION));
+    EXPECT_LT(imageOf(IDI_FOLDER_VK_COLLECTION), m_list->GetListCtrl().GetImageList(LVSIL_SMALL)->GetImageCount())
+        << "the list's images hold it";
+}
+
+// "End collection" on a collection's row menu is offered for the running collection only.
+TEST_F(JobWaitTreeHostTest, EndCollectionIsEnabledOnTheRunningCollectionsRowOnly)
+{
+    OpenWindow();
+    if (HasFatalFailure())
+        return;
+    CFolderVorskLib* library = nullptr;
+    OpenVkdata1(library);
+    if (HasFatalFailure())
+        return;
+    for (const bool running : {true, false})
+    {
+        CFolderVorsk* collection = RowOf<CFolderVorsk>([&](CFolderVorsk& c)
+                                                       { return (c.GetFolderType() == 231) == running; });
+        ASSERT_NE(collection, nullptr) << running;
+        const std::vector<CFolder*>& rows = m_list->GetFolderArray();
+        const int row = static_cast<int>(std::find(rows.begin(), rows.end(), collection) - rows.begin());
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(0, &states);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_STOP) > 0; }, 15000)) << running;
+        EXPECT_EQ(states.enabled[ID_COLLECTION_STOP], running) << collection->m_strCollectionName.GetString();
+        EXPECT_EQ(states.texts[ID_COLLECTION_STOP], "&End collection");
+        ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy(); }));
+    }
 }
