@@ -25,6 +25,25 @@ bool Matches(const std::string& pattern, const std::string& job)
         return job.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
     return pattern == job;
 }
+
+// One column of an entry set; the statement is one of the fixed texts of SetCommand and SetStatus.
+bool UpdateEntry(HostStore& store, const char* statement, const std::string& job, const std::string& number,
+                 const std::string& value)
+{
+    bool changed = false;
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql(db, statement)
+                            .Bind(1, value)
+                            .Bind(2, job)
+                            .Bind(3, static_cast<int64_t>(std::atoll(number.c_str())))
+                            .Run();
+                        changed = HostSqlChanged(db);
+                        return true;
+                    });
+    return changed;
+}
 } // namespace
 
 namespace HostScheduleEntries
@@ -82,20 +101,8 @@ std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, 
 
 bool SetCommand(HostStore& store, const std::string& job, const std::string& number, const std::string& command)
 {
-    bool changed = false;
-    store.WithState(true,
-                    [&](sqlite3* db)
-                    {
-                        HostSql(db, "UPDATE job_schedule_entries SET command = ? WHERE job = ? AND "
-                                    "CAST(number AS INTEGER) = ?")
-                            .Bind(1, command)
-                            .Bind(2, job)
-                            .Bind(3, static_cast<int64_t>(std::atoll(number.c_str())))
-                            .Run();
-                        changed = HostSqlChanged(db);
-                        return true;
-                    });
-    return changed;
+    return UpdateEntry(store, "UPDATE job_schedule_entries SET command = ? WHERE job = ? AND CAST(number AS INTEGER) = ?",
+                       job, number, command);
 }
 
 bool Remove(HostStore& store, const std::string& job, const std::string& number)
@@ -116,20 +123,8 @@ bool Remove(HostStore& store, const std::string& job, const std::string& number)
 
 bool SetStatus(HostStore& store, const std::string& job, const std::string& number, const std::string& status)
 {
-    bool changed = false;
-    store.WithState(true,
-                    [&](sqlite3* db)
-                    {
-                        HostSql(db, "UPDATE job_schedule_entries SET status = ? WHERE job = ? AND "
-                                    "CAST(number AS INTEGER) = ?")
-                            .Bind(1, status)
-                            .Bind(2, job)
-                            .Bind(3, static_cast<int64_t>(std::atoll(number.c_str())))
-                            .Run();
-                        changed = HostSqlChanged(db);
-                        return true;
-                    });
-    return changed;
+    return UpdateEntry(store, "UPDATE job_schedule_entries SET status = ? WHERE job = ? AND CAST(number AS INTEGER) = ?",
+                       job, number, status);
 }
 
 std::vector<HostScheduleEntry> List(HostStore& store, const std::string& job)
