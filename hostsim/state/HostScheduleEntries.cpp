@@ -101,8 +101,9 @@ std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, 
 
 bool SetCommand(HostStore& store, const std::string& job, const std::string& number, const std::string& command)
 {
-    return UpdateEntry(store, "UPDATE job_schedule_entries SET command = ? WHERE job = ? AND CAST(number AS INTEGER) = ?",
-                       job, number, command);
+    return UpdateEntry(store,
+                       "UPDATE job_schedule_entries SET command = ? WHERE job = ? AND CAST(number AS INTEGER) = ?", job,
+                       number, command);
 }
 
 bool Remove(HostStore& store, const std::string& job, const std::string& number)
@@ -123,8 +124,9 @@ bool Remove(HostStore& store, const std::string& job, const std::string& number)
 
 bool SetStatus(HostStore& store, const std::string& job, const std::string& number, const std::string& status)
 {
-    return UpdateEntry(store, "UPDATE job_schedule_entries SET status = ? WHERE job = ? AND CAST(number AS INTEGER) = ?",
-                       job, number, status);
+    return UpdateEntry(store,
+                       "UPDATE job_schedule_entries SET status = ? WHERE job = ? AND CAST(number AS INTEGER) = ?", job,
+                       number, status);
 }
 
 std::vector<HostScheduleEntry> List(HostStore& store, const std::string& job)
