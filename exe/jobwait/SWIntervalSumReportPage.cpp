@@ -7,6 +7,7 @@
 #include "ControlMessages.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "ReportParameterSubstitution.h"
 #include "SWIntervalSumReportPropSheet.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
@@ -15,6 +16,7 @@
 #include "WaitBuckets.h"
 
 #include <cstdlib>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CSWIntervalSumReportPage, CAppPropertyPage)
 
@@ -114,18 +116,6 @@ void CSWIntervalSumReportPage::DoDataExchange(CDataExchange* pDX)
     CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
     if (!sheet || !sheet->GetSafeHwnd() || IsSQLRunning())
         return;
-    if (GetDlgItem(kLimitEdit))
-        DDX_Text(pDX, kLimitEdit, m_strLimit);
-    if (GetDlgItem(kList) && !m_list.GetSafeHwnd())
-        DDX_Control(pDX, kList, m_list);
-    if (GetDlgItem(kIntervalSpin) && !m_spin.GetSafeHwnd())
-        DDX_Control(pDX, kIntervalSpin, m_spin);
-    if (GetDlgItem(kIntervalEdit))
-        DDX_Text(pDX, kIntervalEdit, m_strInterval);
-    if (m_list.GetSafeHwnd() && m_bInitDone)
-        m_bListEmpty = m_list.GetItemCount() == 0;
-    if (pDX->m_bSaveAndValidate)
-        return;
     // Each step writes every figure again; a text kept as it is is not laid out again.
     auto set = [this](int id, const CString& text)
     {
@@ -136,6 +126,25 @@ void CSWIntervalSumReportPage::DoDataExchange(CDataExchange* pDX)
         if (control && shown != text)
             control->SetWindowText(text);
     };
+    auto exchange = [&](int id, CString& text)
+    {
+        if (!GetDlgItem(id))
+            return;
+        if (pDX->m_bSaveAndValidate)
+            DDX_Text(pDX, id, text);
+        else
+            set(id, text);
+    };
+    exchange(kLimitEdit, m_strLimit);
+    if (GetDlgItem(kList) && !m_list.GetSafeHwnd())
+        DDX_Control(pDX, kList, m_list);
+    if (GetDlgItem(kIntervalSpin) && !m_spin.GetSafeHwnd())
+        DDX_Control(pDX, kIntervalSpin, m_spin);
+    exchange(kIntervalEdit, m_strInterval);
+    if (m_list.GetSafeHwnd() && m_bInitDone)
+        m_bListEmpty = m_list.GetItemCount() == 0;
+    if (pDX->m_bSaveAndValidate)
+        return;
     if (m_bVorskerMode)
     {
         set(4043, sheet->m_strTOTACT);
@@ -356,22 +365,57 @@ BOOL CSWIntervalSumReportPage::CheckLimit()
     return FALSE;
 }
 
-BOOL CSWIntervalSumReportPage::RunList(const CString& strStatement)
+BOOL CSWIntervalSumReportPage::RunList(const CString& strStatement, const CString& strIntervalTemplate)
 {
     CSWIntervalSumReportPropSheet* sheet = GetSumSheet();
     if (!sheet || !m_pReportDefinition || !m_list.GetSafeHwnd())
         return FALSE;
     CString statement = strStatement;
+    CString templ = strIntervalTemplate;
     CString limit = m_strLimit;
     limit.Trim();
     limit.MakeUpper();
     if (!limit.IsEmpty() && limit != "0")
+    {
         statement += " FETCH FIRST " + limit + " ROWS ONLY ";
+        if (!templ.IsEmpty())
+            templ += " FETCH FIRST " + limit + " ROWS ONLY ";
+    }
     m_pReportDefinition->m_strSelectedInterval = m_strInterval;
-    m_pReportDefinition->SetSQL(statement);
     m_pReportDefinition->SetReportDesc(m_strReportDescription.IsEmpty() ? sheet->GetCaptionText() + " - " + m_strTitle
                                                                         : m_strReportDescription);
-    m_pReportDefinition->PrepareDefinition();
+    if (!templ.IsEmpty() && templ == m_strPreparedTemplate)
+    {
+        CString prepared = m_strPreparedTemplateSQL;
+        prepared.Replace("<<INTERVAL>>", m_strInterval);
+        m_pReportDefinition->SetSQL(prepared);
+        m_pReportDefinition->SetParameter("<<INTSELECTED>>", m_strInterval, 1);
+        CReportParameterSubstitution::SetTitles(*m_pReportDefinition);
+    }
+    else
+    {
+        m_strPreparedTemplate.Empty();
+        m_strPreparedTemplateSQL.Empty();
+        m_pReportDefinition->SetSQL(statement);
+        m_pReportDefinition->PrepareDefinition();
+        if (!templ.IsEmpty())
+        {
+            // The template prepared on a copy is kept only where it gives this very statement.
+            std::unique_ptr<CVantrelQueryDefinition> probe(m_pReportDefinition->CreateNewDefinition());
+            if (probe)
+            {
+                probe->SetSQL(templ);
+                probe->PrepareDefinition();
+                CString check = probe->m_strSQL;
+                check.Replace("<<INTERVAL>>", m_strInterval);
+                if (probe->m_strSQL.Find("<<INTERVAL>>") >= 0 && check == m_pReportDefinition->m_strSQL)
+                {
+                    m_strPreparedTemplate = templ;
+                    m_strPreparedTemplateSQL = probe->m_strSQL;
+                }
+            }
+        }
+    }
     m_pReportDefinition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
     m_pReportDefinition->SetColumnDesc("OBJVALUE", "Taskcount", true);
     // A limit fetches that many rows and counts none; no limit counts and lists every row.

@@ -55,7 +55,9 @@ public:
     // The limit is empty (no limit) or a whole number of 0 or more; else the page says so.
     BOOL CheckLimit();
     // The statement into the page's list, cut to the limit.
-    BOOL RunList(const CString& strStatement);
+    // strIntervalTemplate: the same statement with "<<INTERVAL>>" still in it; a step that
+    // changes only the interval then reuses the first run's preparation.
+    BOOL RunList(const CString& strStatement, const CString& strIntervalTemplate = CString());
 
     bool m_bVorskerMode = true;
     CVantrelQueryDefinition* m_pParentQD = nullptr;
@@ -81,6 +83,9 @@ public:
     int m_nListRuns = 0;
     // The statement the list ran last, as sent.
     CString m_strLastStatement;
+    // The interval template the list last prepared, and its prepared text ("<<INTERVAL>>" kept).
+    CString m_strPreparedTemplate;
+    CString m_strPreparedTemplateSQL;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -54,7 +54,7 @@ BOOL CSWIntervalSumReportPageBuckets::DoInit()
     return Refresh();
 }
 
-CString CSWIntervalSumReportPageBuckets::SubstituteStatement(int bucket) const
+CString CSWIntervalSumReportPageBuckets::SubstituteStatement(int bucket, const CString& interval) const
 {
     CString order = m_strSortOrder;
     if (order.IsEmpty())
@@ -63,7 +63,7 @@ CString CSWIntervalSumReportPageBuckets::SubstituteStatement(int bucket) const
         order += ", OBJNAME";
     CString statement = m_strCatalogSQL;
     statement.Replace("<<ORDERBY>>", order);
-    statement.Replace("<<INTERVAL>>", m_strInterval);
+    statement.Replace("<<INTERVAL>>", interval);
     const CString number = bucket < 1 ? CString("01") : (bucket < 10 ? "0" : "") + IntToString(bucket);
     statement.Replace("<<BUCKETNUM>>", number);
     statement.Replace("<<CURWAITFLAG>>", m_bCurrentWaitOnly ? "1" : "0");
@@ -100,7 +100,7 @@ BOOL CSWIntervalSumReportPageBuckets::Refresh()
     m_strLastDSASPRun = sheet->m_strDSASP;
     m_strLastLimit = m_strLimit;
     m_bForceRefresh = false;
-    return RunList(SubstituteStatement(bucket));
+    return RunList(SubstituteStatement(bucket), SubstituteStatement(bucket, "<<INTERVAL>>"));
 }
 
 void CSWIntervalSumReportPageBuckets::OnSortChanged()

@@ -19,7 +19,8 @@ public:
     BOOL DoInit() override;
     BOOL Refresh() override;
     // The catalogue statement with the interval, bucket, current-wait flag and order in place.
-    CString SubstituteStatement(int bucket) const;
+    CString SubstituteStatement(int bucket) const { return SubstituteStatement(bucket, m_strInterval); }
+    CString SubstituteStatement(int bucket, const CString& interval) const;
 
     CComboBox m_bucketList;
     int m_bCurrentWaitOnly = 0;

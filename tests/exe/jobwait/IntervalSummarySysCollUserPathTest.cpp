@@ -265,6 +265,19 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     };
     choose(Qt::Key_Down, "33", all + " AND TRIM(D.DSASP) = '33'");
     choose(Qt::Key_End, "1, 33", all);
+    // A typed limit that is no whole number of 0 or more runs nothing and says so.
+    CWnd* limit = disks.GetDlgItem(CSWIntervalSumReportPage::kLimitEdit);
+    ASSERT_NE(limit, nullptr);
+    const int runs = disks.m_nListRuns;
+    for (const char* bad : {"5x", "-1", "1.5"})
+    {
+        limit->SetWindowText("");
+        QTest::keyClicks(limit->GetWidget(), bad);
+        QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
+        EXPECT_NE(disks.m_strLastMessage.Find("whole number"), -1) << bad << " " << disks.m_strLastMessage.ToStdString();
+        EXPECT_EQ(disks.m_nListRuns, runs) << bad;
+    }
+    disks.m_strLimit = disks.m_strLimitAtStart;
 }
 
 TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndRankItsJobsInABadCurrentWait)

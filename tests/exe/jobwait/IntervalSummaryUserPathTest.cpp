@@ -33,6 +33,7 @@
 #include <QtWidgets/QTabBar>
 
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -131,6 +132,16 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     arrow("up");
     listed("2");
     EXPECT_EQ(waits.m_nListRuns, runs + 1);
+    {
+        // The step reused the first run's preparation: its statement is what a full one gives.
+        EXPECT_FALSE(waits.m_strPreparedTemplate.IsEmpty());
+        const int bucket = static_cast<int>(waits.m_bucketList.GetItemData(waits.m_bucketList.GetCurSel()));
+        std::unique_ptr<CVantrelQueryDefinition> full(waits.m_pReportDefinition->CreateNewDefinition());
+        full->SetSQL(waits.SubstituteStatement(bucket) + " FETCH FIRST " + waits.m_strLimit + " ROWS ONLY ");
+        full->PrepareDefinition();
+        EXPECT_EQ(waits.m_strLastStatement, full->m_strSQL);
+        EXPECT_EQ(waits.m_strLastStatement.Find("<<"), -1) << waits.m_strLastStatement.ToStdString();
+    }
     // Down to the first interval, and once more: the range, the list kept.
     arrow("down");
     listed("1");
