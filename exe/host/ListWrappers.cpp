@@ -200,5 +200,6 @@ BOOL GetSpooledFileData_QSPGETSP(CVantrelRPC* session, UserSpaceList& list, int 
     AddInputs(call, {In::Text(list.m_strSpace, 20), In::Text("SPFR0300", 8), In::Binary(bufferNumber),
                      In::Text("*ERROR", 10)});
     call.ErrorCode();
-    return FinishList(call, list, "Get Spooled File Data (QSPGETSP) API failed.", FALSE);
+    // The space holds print data, not a list: the call's success is the answer.
+    return call.Run("Get Spooled File Data (QSPGETSP) API failed.");
 }

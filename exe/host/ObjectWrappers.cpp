@@ -124,10 +124,14 @@ BOOL OpenSpooledFile_QSPOPNSP(CVantrelRPC* session, const CString& qualifiedJob,
 {
     if (!CVantrelRPC::IsValid(session))
         return FALSE;
+    CString job = qualifiedJob;
+    CString file = spooledFile;
+    job.MakeUpper();
+    file.MakeUpper();
     CHostApiCall call(session, "QSPOPNSP");
     const int opened = call.Bytes(std::vector<BYTE>(4, 0));
-    AddInputs(call, {In::Text(qualifiedJob, 26), In::Text(CString(), 16), In::Text(CString(), 16),
-                     In::Text(spooledFile, 10), In::Binary(number), In::Binary(buffers)});
+    AddInputs(call, {In::Text(job, 26), In::Text(CString(), 16), In::Text(CString(), 16), In::Text(file, 10),
+                     In::Binary(number), In::Binary(buffers)});
     call.ErrorCode();
     if (!call.Run("Open spooled file (QSPOPNSP) API failed."))
         return FALSE;

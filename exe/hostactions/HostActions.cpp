@@ -1,6 +1,7 @@
 #include "HostActions.h"
 
 #include "LibraryCleaner.h"
+#include "SpoolFileEditView.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelEditSQLTableComment.h"
@@ -19,4 +20,5 @@ void InstallHostActions()
     CVantrelSaveLibDlg::Install();
     CVantrelBrowseLibrariesDlg::Install();
     CLibraryCleaner::Install();
+    CSpoolFileEditView::Install();
 }

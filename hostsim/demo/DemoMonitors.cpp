@@ -2,7 +2,11 @@
 
 #include "HostSql.h"
 #include "HostStore.h"
+#include "JobLogInfo.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -115,6 +119,9 @@ std::string JobTime(int64_t seconds)
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("1yyMMddHHmmss")).toStdString();
 }
 
+// The job log's printer file's page length.
+constexpr int64_t kJobLogLinesPerPage = 66;
+
 // The job numbers of the running job-wait collections' jobs, from this one.
 constexpr int kFirstCollectionJobNumber = 200105;
 
@@ -123,6 +130,40 @@ std::string Padded(const std::string& text, size_t width)
     std::string padded = text.substr(0, width);
     padded.resize(width, ' ');
     return padded;
+}
+// The log an ended monitor's job left on QEZJOBLOG: its start, an hourly line of each of its
+// collections' cycles, and its end by the operator; long enough to fill more than a page.
+std::string EndedMonitorJobLog(const DemoMonitor& monitor, const std::string& user, int64_t started, int64_t ended)
+{
+    const std::string name = monitor.jobName;
+    const std::string qualified = std::string(monitor.jobNumber) + "/" + user + "/" + name;
+    std::string log = "Job name . . . . . . . . . . :   " + name + "     User  . . . . . . :   " + user +
+                      "     Number . . . . . . . . . . . :   " + monitor.jobNumber + "\n";
+    log += "Job description  . . . . . . :   QZKMJOBD     Library . . . . . :   QZKMGUI\n";
+    log += HostJobLog::MessageLine("CPF1124", "Information", 0, "Job " + qualified + " started.") + "\n";
+    log += HostJobLog::RequestLine("QZKMGUI/STRMON MONITOR(" + std::string(monitor.name) + ")") + "\n";
+    const int collections = std::max(1, std::atoi(monitor.activeIndex));
+    const int64_t hours = std::max<int64_t>(1, (ended - started) / 3600);
+    for (int64_t hour = 0; hour < hours; ++hour)
+    {
+        const int collection = static_cast<int>(hour * collections / hours) + 1;
+        char member[16];
+        std::snprintf(member, sizeof member, "%s%03d", monitor.name, collection);
+        const QString at = QDateTime::fromSecsSinceEpoch(started + hour * 3600).toString(QStringLiteral("HH:mm"));
+        if (hour * collections % hours < collections)
+            log += HostJobLog::MessageLine("*NONE", "Information", 0,
+                                           "Collection " + std::string(member) + " started in library " +
+                                               monitor.library + ".") +
+                   "\n";
+        log += HostJobLog::MessageLine("*NONE", "Information", 0,
+                                       "Interval data of " + std::string(member) + " written at " +
+                                           at.toStdString() + ".") +
+               "\n";
+    }
+    log += HostJobLog::MessageLine("CPC1126", "Completion", 0, "Job " + qualified + " was ended by ENDJOB.") + "\n";
+    log += "      The job was ended by the operator with OPTION(*CNTRLD).\n";
+    log += HostJobLog::MessageLine("CPF1164", "Completion", 0, "Job " + qualified + " ended; end code 10.") + "\n";
+    return log;
 }
 } // namespace
 
@@ -150,6 +191,43 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
                  .Run())
         {
             error = "cannot add the job of monitor " + std::string(monitor.name);
+            return false;
+        }
+        const std::string jobLog =
+            std::string(monitor.jobStatus) == "*OUTQ" ? EndedMonitorJobLog(monitor, user, started, now - 3600) : "";
+        const auto logLines = static_cast<int64_t>(std::count(jobLog.begin(), jobLog.end(), '\n'));
+        if (!jobLog.empty() &&
+            !HostSql(state, "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, "
+                            "output_queue, output_queue_library, user_data, created, pages, data) "
+                            "VALUES(?, ?, ?, 'QPJOBLOG', 1, 'QEZJOBLOG', 'QUSRSYS', ?, ?, ?, ?)")
+                 .Bind(1, monitor.jobName)
+                 .Bind(2, user)
+                 .Bind(3, monitor.jobNumber)
+                 .Bind(4, monitor.jobName)
+                 .Bind(5, JobTime(now - 3600))
+                 .Bind(6, (logLines + kJobLogLinesPerPage - 1) / kJobLogLinesPerPage)
+                 .Bind(7, jobLog)
+                 .Run())
+        {
+            error = "cannot add the job log of monitor " + std::string(monitor.name);
+            return false;
+        }
+        // Its summary of the collections it made, printed when it ended.
+        if (!jobLog.empty() &&
+            !HostSql(state, "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, "
+                            "output_queue, output_queue_library, user_data, created, pages, data) "
+                            "VALUES(?, ?, ?, 'QPRINT', 1, 'QPRINT', 'QGPL', ?, ?, 1, ?)")
+                 .Bind(1, monitor.jobName)
+                 .Bind(2, user)
+                 .Bind(3, monitor.jobNumber)
+                 .Bind(4, monitor.name)
+                 .Bind(5, JobTime(now - 3600))
+                 .Bind(6, std::string("Monitor ") + monitor.name + " (" + monitor.description + ")\nCollections " +
+                              monitor.name + "001 to " + monitor.name + monitor.activeIndex + " in library " +
+                              monitor.library + "\n")
+                 .Run())
+        {
+            error = "cannot add the summary of monitor " + std::string(monitor.name);
             return false;
         }
         if (*monitor.waitState && !HostSql(state, "INSERT OR REPLACE INTO job_wait_states(name, user, number, state) "

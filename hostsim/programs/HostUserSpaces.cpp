@@ -31,14 +31,17 @@ CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent
     const std::string qualified = call.Text(spaceIndex, 0, 20);
     HostUserSpace* space = Find(call.Job(), qualified);
     if (!space)
-    {
-        std::string padded = qualified;
-        padded.resize(20, ' ');
-        return call.Error(errorIndex, "CPF9801",
-                          {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
-    }
+        return NotFound(call, qualified, errorIndex);
     Write(call, *space, content);
     return {};
+}
+
+CommandOutcome NotFound(ProgramCall& call, const std::string& qualified, size_t errorIndex)
+{
+    std::string padded = qualified;
+    padded.resize(20, ' ');
+    return call.Error(errorIndex, "CPF9801",
+                      {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
 }
 
 size_t ListOffset(const ListContent& content)

@@ -15,6 +15,8 @@ namespace HostUserSpaces
 // The space of a qualified name (name 10, library 10, PC text); only QTEMP (or *LIBL and
 // *CURLIB, which find QTEMP) holds user spaces. Null when there is none.
 HostUserSpace* Find(HostJob& job, const std::string& qualified);
+// The host's answer to a space that Find does not find.
+CommandOutcome NotFound(ProgramCall& call, const std::string& qualified, size_t errorIndex);
 
 struct ListContent
 {

@@ -1,14 +1,19 @@
-// Lists and attributes of spooled files over the host's spooled files, and the
-// attributes of the printer files that made them.
+// Lists and attributes of spooled files over the host's spooled files, the attributes of
+// the printer files that made them, and the reading of a file's print data.
 #include "HostBytes.h"
+#include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostPrinting.h"
 #include "HostProgramTable.h"
+#include "HostScsPrint.h"
 #include "HostStore.h"
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
 #include "ProgramCall.h"
 #include "SystemFormats.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -72,6 +77,37 @@ CommandOutcome ListSpooledFiles(ProgramCall& call)
     return HostUserSpaces::WriteList(call, 0, list, errorCode);
 }
 
+// The spooled file a call names by qualified job ("*" the caller's), name and number (-1
+// the last of that name, 0 the only one); the host's message when the job or file is not
+// there.
+std::optional<CommandOutcome> FindSpooledFile(ProgramCall& call, size_t errorCode, size_t jobIndex,
+                                              const std::string& fileName, int32_t fileNumber, HostSpooledFile& found)
+{
+    const std::string job = call.Text(jobIndex, 0, 26);
+    std::string name, user, number;
+    const std::string qualified = job == "*" ? call.Job().Qualified() : job;
+    if (!HostJobTable::SplitQualified(qualified, name, user, number) ||
+        !HostJobTable::Find(call.Store(), name, user, number))
+        return call.Error(errorCode, "CPF3C53", {name, user, number});
+    std::vector<HostSpooledFile> matching;
+    for (HostSpooledFile& file : HostJobTable::SpooledFiles(call.Store(), qualified, "", "", "", ""))
+        if (file.file == fileName && (fileNumber <= 0 || file.number == fileNumber))
+            matching.push_back(std::move(file));
+    if (matching.empty() || (fileNumber == 0 && matching.size() > 1))
+        return call.Error(errorCode, "CPF3303", {fileName, name});
+    found = std::move(matching.back());
+    return std::nullopt;
+}
+
+// The print data's pages as the file's printer file lays them out.
+std::vector<std::string> PrintBuffers(ProgramCall& call, const HostSpooledFile& file, std::string& deviceType)
+{
+    const HostSpooledFileSource source = HostPrinting::SourceOf(call.Store(), file);
+    const auto printerFile = HostPrinting::FindPrinterFile(call.Store(), source.printerFileLibrary, source.printerFile);
+    deviceType = printerFile ? printerFile->deviceType : "*SCS";
+    return HostScsPrint::Pages(file.data, printerFile ? printerFile->pageLength : 0, call.Job().CodePage());
+}
+
 CommandOutcome RetrieveSpooledFileAttributes(ProgramCall& call)
 {
     // Receiver, length, format, qualified job, internal job and file identifiers, file
@@ -82,23 +118,12 @@ CommandOutcome RetrieveSpooledFileAttributes(ProgramCall& call)
     const int32_t length = call.Int(1);
     if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {"SPLA0200"}))
         return *refused;
-    const std::string job = call.Text(3, 0, 26);
-    std::string name, user, number;
-    const std::string qualified = job == "*" ? call.Job().Qualified() : job;
-    if (!HostJobTable::SplitQualified(qualified, name, user, number) ||
-        !HostJobTable::Find(call.Store(), name, user, number))
-        return call.Error(errorCode, "CPF3C53", {name, user, number});
-    const std::string fileName = call.Text(6);
-    const int32_t fileNumber = call.Int(7);
-    std::vector<HostSpooledFile> matching;
-    for (HostSpooledFile& file : HostJobTable::SpooledFiles(call.Store(), qualified, "", "", "", ""))
-        if (file.file == fileName && (fileNumber <= 0 || file.number == fileNumber))
-            matching.push_back(std::move(file));
-    if (matching.empty() || (fileNumber == 0 && matching.size() > 1))
-        return call.Error(errorCode, "CPF3303", {fileName, name});
-    const HostSpooledFile& file = matching.back();
+    HostSpooledFile file;
+    if (auto missing = FindSpooledFile(call, errorCode, 3, call.Text(6), call.Int(7), file))
+        return *missing;
     const HostSpooledFileSource source = HostPrinting::SourceOf(call.Store(), file);
-    const auto printerFile = HostPrinting::FindPrinterFile(call.Store(), source.printerFileLibrary, source.printerFile);
+    std::string deviceType;
+    const size_t buffers = PrintBuffers(call, file, deviceType).size();
 
     std::string record(SPLA0200::kSize, '\0');
     HostBytes::Put(record, SPLA0200::JobName, file.jobName);
@@ -116,9 +141,95 @@ CommandOutcome RetrieveSpooledFileAttributes(ProgramCall& call)
     HostBytes::Put(record, SPLA0200::TimeOpened, file.created.size() > 7 ? file.created.substr(7, 6) : "");
     HostBytes::Put(record, SPLA0200::PrinterFile, source.printerFile);
     HostBytes::Put(record, SPLA0200::PrinterFileLibrary, source.printerFileLibrary);
-    HostBytes::Put(record, SPLA0200::DeviceType, printerFile ? printerFile->deviceType : "*SCS");
+    HostBytes::Put(record, SPLA0200::PrinterDeviceType, deviceType);
     HostBytes::Put(record, SPLA0200::RecordLength, source.recordLength);
+    HostBytes::Put(record, SPLA0200::BufferCount, static_cast<int64_t>(buffers));
     call.Return(0, record, length);
+    return {};
+}
+
+CommandOutcome OpenSpooledFile(ProgramCall& call)
+{
+    // Handle (out), qualified job, internal job and file identifiers, file name, file
+    // number, number of buffers a read returns (-1 all), error code.
+    if (call.Count() != 8)
+        return call.WrongCount();
+    const size_t errorCode = 7;
+    const int32_t perRead = call.Int(6);
+    if (perRead == 0 || perRead < -1)
+        return call.Error(errorCode, "CPF3C3C", {"NBRBUF"});
+    HostSpooledFile file;
+    if (auto missing = FindSpooledFile(call, errorCode, 1, call.Text(4), call.Int(5), file))
+        return *missing;
+    HostOpenSpooledFile opened;
+    std::string deviceType;
+    opened.buffers = PrintBuffers(call, file, deviceType);
+    opened.buffersPerRead = perRead == -1 ? static_cast<int32_t>(opened.buffers.size()) : perRead;
+    HostJob& job = call.Job();
+    const int32_t handle = job.nextSpooledFileHandle++;
+    job.openSpooledFiles[handle] = std::move(opened);
+    std::string& out = call.Bytes(0);
+    if (out.size() < 4)
+        out.resize(4, '\0');
+    HostBytes::PutInt32(out, 0, handle);
+    return {};
+}
+
+CommandOutcome GetSpooledFileData(ProgramCall& call)
+{
+    // Handle, user space, format, ordinal buffer number (-1 the next ones), end of open
+    // ("*WAIT" or "*ERROR"), error code.
+    if (call.Count() != 6)
+        return call.WrongCount();
+    const size_t errorCode = 5;
+    if (call.Text(2) != "SPFR0300")
+        return call.Error(errorCode, "CPF3C21", {call.Text(2)});
+    const auto open = call.Job().openSpooledFiles.find(call.Int(0));
+    if (open == call.Job().openSpooledFiles.end())
+        return call.Error(errorCode, "CPF3C2B", {std::to_string(call.Int(0))});
+    const std::string qualified = call.Text(1, 0, 20);
+    HostUserSpace* space = HostUserSpaces::Find(call.Job(), qualified);
+    if (!space)
+        return HostUserSpaces::NotFound(call, qualified, errorCode);
+    // The file is closed for writing: past its end a read returns no buffers.
+    HostOpenSpooledFile& file = open->second;
+    const int32_t ordinal = call.Int(3);
+    size_t first = file.next;
+    size_t count = std::min(file.buffers.size() - std::min(first, file.buffers.size()),
+                            static_cast<size_t>(file.buffersPerRead));
+    if (ordinal != -1)
+    {
+        if (ordinal < 1 || static_cast<size_t>(ordinal) > file.buffers.size())
+            return call.Error(errorCode, "CPF3C3C", {"BUFNBR"});
+        first = static_cast<size_t>(ordinal) - 1;
+        count = 1;
+    }
+    std::string data;
+    for (size_t i = first; i < first + count; ++i)
+        data += file.buffers[i];
+    file.next = first + count;
+    std::string bytes(SPFR0300::kHeaderSize, '\0');
+    HostBytes::Put(bytes, SPFR0300::PrintDataOffset, static_cast<int64_t>(SPFR0300::kHeaderSize));
+    HostBytes::Put(bytes, SPFR0300::PrintDataSize, static_cast<int64_t>(data.size()));
+    HostBytes::Put(bytes, SPFR0300::BuffersReturned, static_cast<int64_t>(count));
+    bytes += data;
+    if (bytes.size() > space->bytes.size())
+    {
+        if (!space->extendible)
+            return call.Error(errorCode, "CPF3C3C", {"SPCNAME"});
+        space->bytes.resize(bytes.size(), space->initialValue);
+    }
+    space->bytes.replace(0, bytes.size(), bytes);
+    return {};
+}
+
+CommandOutcome CloseSpooledFile(ProgramCall& call)
+{
+    // Handle, error code.
+    if (call.Count() != 2)
+        return call.WrongCount();
+    if (call.Job().openSpooledFiles.erase(call.Int(0)) == 0)
+        return call.Error(1, "CPF3C2B", {std::to_string(call.Int(0))});
     return {};
 }
 
@@ -155,4 +266,7 @@ void RegisterSpooledFilePrograms(HostProgramTable& table)
     table.AddProgram("QSYS", "QUSLSPL", ListSpooledFiles);
     table.AddProgram("QSYS", "QUSRSPLA", RetrieveSpooledFileAttributes);
     table.AddProgram("QSYS", "QDFRPRTA", RetrievePrinterFileAttributes);
+    table.AddProgram("QSYS", "QSPOPNSP", OpenSpooledFile);
+    table.AddProgram("QSYS", "QSPGETSP", GetSpooledFileData);
+    table.AddProgram("QSYS", "QSPCLOSP", CloseSpooledFile);
 }

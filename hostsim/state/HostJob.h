@@ -42,6 +42,14 @@ struct HostOpenList
     int32_t recordLength = 0;
 };
 
+// A spooled file opened by QSPOPNSP: its print data's buffers and the next one to read.
+struct HostOpenSpooledFile
+{
+    std::vector<std::string> buffers;
+    size_t next = 0;
+    int32_t buffersPerRead = 1;
+};
+
 struct HostJob
 {
     HostStore* store = nullptr;
@@ -59,6 +67,8 @@ struct HostJob
     std::vector<HostProgramCopy> qtempPrograms;      // programs duplicated into QTEMP
     std::map<int32_t, HostOpenList> openLists;       // by request handle
     int32_t nextListHandle = 1;
+    std::map<int32_t, HostOpenSpooledFile> openSpooledFiles; // by handle
+    int32_t nextSpooledFileHandle = 1;
     std::vector<std::string> log; // the job log's lines
     // The job's ASP group (SETASPGRP): the device of its primary pool; empty: none.
     std::string aspGroup;

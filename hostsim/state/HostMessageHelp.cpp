@@ -101,6 +101,8 @@ const OwnHelp kOwnHelpTexts[] = {
      "Specify an object type the API supports and call it again."},
     {"CPF3C53", "The job &3/&2/&1 was not found in the system.",
      "Correct the qualified job name and call the API again."},
+    {"CPF3C2B", "The handle &1 names no spooled file this job has open.",
+     "Open the spooled file with QSPOPNSP and use the handle it returns."},
     {"CPF3C82", "The key &1 is not one the API &2 supports.", "Specify a key the API supports and call it again."},
     {"CPF3C1D",
      "The length given for the input variable in parameter &1 is less than zero or more than the variable holds.",

@@ -53,6 +53,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF3C36", 40, "Number of parameters, &1, entered for this API was not valid.", {{"*BIN", 4}}},
         {"CPF3C31", 40, "Object type &1 is not valid.", {{"*CHAR", 10}}},
         {"CPF3C53", 40, "Job &3/&2/&1 not found.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 6}}},
+        {"CPF3C2B", 40, "Spooled file handle &1 not valid.", {{"*CHAR", 10}}},
         {"CPF3C82", 40, "Key &1 not valid for API &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3C1D", 40, "Input variable length in parameter &1 not valid.", {{"*CHAR", 32}}},
         {"CPF3C1E", 40, "Required parameter &1 omitted.", {{"*CHAR", 32}}},

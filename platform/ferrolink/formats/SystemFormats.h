@@ -18,21 +18,32 @@ inline constexpr Field UserName = Char(50, 10);
 inline constexpr Field JobNumber = Char(60, 6);
 inline constexpr Field FileName = Char(66, 10);
 inline constexpr Field FileNumber = Bin4(76);
-inline constexpr Field FormType = Char(80, 10);
-inline constexpr Field UserData = Char(90, 10);
-inline constexpr Field Status = Char(100, 10);
-inline constexpr Field TotalPages = Bin4(140);
-inline constexpr Field OutputQueue = Char(182, 10);
-inline constexpr Field OutputQueueLibrary = Char(192, 10);
-inline constexpr Field DateOpened = Char(202, 7);
-inline constexpr Field TimeOpened = Char(209, 6);
+inline constexpr Field FormType = Char(88, 10);
+inline constexpr Field UserData = Char(98, 10);
+inline constexpr Field Status = Char(108, 10);
+inline constexpr Field TotalPages = Bin4(148);
+inline constexpr Field OutputQueue = Char(190, 10);
+inline constexpr Field OutputQueueLibrary = Char(200, 10);
+inline constexpr Field DateOpened = Char(210, 7);
+inline constexpr Field TimeOpened = Char(217, 6);
 inline constexpr Field PrinterFile = Char(223, 10);
 inline constexpr Field PrinterFileLibrary = Char(233, 10);
-inline constexpr Field DeviceType = Char(243, 10);
 // -1 when the file has no fixed record length (*SCS data).
 inline constexpr Field RecordLength = Bin4(308);
-inline constexpr std::uint32_t kSize = 312;
+inline constexpr Field PrinterDeviceType = Char(326, 10);
+// The buffers of the print data (QSPGETSP reads them); a page is one buffer.
+inline constexpr Field BufferCount = Bin4(996);
+inline constexpr std::uint32_t kSize = 1000;
 } // namespace SPLA0200
+
+// QSPGETSP: the space's header, then the print data of the buffers read.
+namespace SPFR0300
+{
+inline constexpr Field PrintDataOffset = Bin4(92);
+inline constexpr Field PrintDataSize = Bin4(96);
+inline constexpr Field BuffersReturned = Bin4(100);
+inline constexpr std::uint32_t kHeaderSize = 132;
+} // namespace SPFR0300
 
 // QDFRPRTA, printer file attributes.
 namespace PRTF0100

@@ -54,6 +54,7 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
     UserSpaceList list;
     CString out;
     CComboBox combo;
+    int spooledHandle = 0;
     // A job that ended: its job log waits on the output queue.
     CVantrelRPC* other = Session(7);
     ASSERT_NE(other, nullptr);
@@ -275,6 +276,16 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { EXPECT_EQ(out, "PF"); }},
         {"FillLibraryComboBoxForFile", [&] { return FillLibraryComboBoxForFile(s, &combo, "QAZKMCOLS"); },
          [] {}},
+        // The ended job's log opened and closed; a handle no file was opened with is refused.
+        {"QSPOPNSP", [&] { return OpenSpooledFile_QSPOPNSP(s, ended, "QPJOBLOG", 1, 1, spooledHandle); },
+         [&]
+         {
+             EXPECT_GT(spooledHandle, 0);
+             EXPECT_TRUE(CloseSpooledFile_QSPCLOSP(s, spooledHandle));
+         }},
+        {"QSPGETSP of no open file", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 99, -1); }, nullptr,
+         nullptr},
+        {"QSPCLOSP of no open file", [&] { return CloseSpooledFile_QSPCLOSP(s, 99); }, nullptr, nullptr},
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
@@ -291,15 +302,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QDBLDBR",
          [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
-        {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
-
-        {"QSPOPNSP",
-         [&]
-         {
-             int handle = 0;
-             return OpenSpooledFile_QSPOPNSP(s, ended, "QPJOBLOG", 1, 1, handle);
-         }},
-        {"QSPCLOSP", [&] { return CloseSpooledFile_QSPCLOSP(s, 1); }},
         // These delete their space afterwards: the host's last messages are the deletion's.
         {"GetSaveFileInfo",
          [&]

@@ -1,0 +1,128 @@
+#include "ScsTextDecoder.h"
+
+#include "HostReceivers.h"
+
+namespace
+{
+// Host bytes.
+constexpr BYTE kNull = 0x00;
+constexpr BYTE kFormFeed = 0x0C;
+constexpr BYTE kCarriageReturn = 0x0D;
+constexpr BYTE kNewLine = 0x15;
+constexpr BYTE kPositionOrder = 0x34;
+// Converted bytes: the position order and its horizontal and vertical kinds, and the
+// escape that either positions or ends a line.
+constexpr BYTE kConvertedPositionOrder = 0x94;
+constexpr BYTE kHorizontal = 0x7B;
+constexpr BYTE kVertical = 0x44;
+constexpr BYTE kEscape = 0xDE;
+
+bool IsDroppedControl(BYTE converted)
+{
+    return converted <= 0x08 || (converted >= 0x0E && converted <= 0x1B);
+}
+} // namespace
+
+BOOL CScsTextDecoder::Feed(const BYTE* raw, const BYTE* text, int length, const KeepGoing& keepGoing)
+{
+    if (raw && text && length > 0)
+    {
+        m_vecRaw.insert(m_vecRaw.end(), raw, raw + length);
+        m_vecText.insert(m_vecText.end(), text, text + length);
+    }
+    return Walk(false, keepGoing);
+}
+
+void CScsTextDecoder::Finish()
+{
+    Walk(true, {});
+    m_strText += m_strLine;
+    m_strLine.Empty();
+}
+
+void CScsTextDecoder::EndLine(bool trimLeadingBlanks)
+{
+    if (trimLeadingBlanks)
+        m_strLine.TrimLeft(' ');
+    m_strText += m_strLine + "\r\n";
+    m_strLine.Empty();
+}
+
+BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
+{
+    const std::vector<BYTE>& b = m_vecRaw;
+    const std::vector<BYTE>& t = m_vecText;
+    const size_t n = b.size();
+    size_t i = 0;
+    BOOL walked = TRUE;
+    while (i < n)
+    {
+        if (keepGoing && !keepGoing())
+        {
+            walked = FALSE;
+            break;
+        }
+        const bool second = i + 1 < n;
+        const bool positionStart = t[i] == kConvertedPositionOrder || b[i] == kPositionOrder || t[i] == kEscape;
+        const bool mayPair = positionStart || b[i] == kNewLine || b[i] == kNull;
+        // The control's next byte comes with the next read.
+        if (!second && mayPair && !final)
+            break;
+        const bool position =
+            second && (((t[i] == kConvertedPositionOrder || b[i] == kPositionOrder) &&
+                        (t[i + 1] == kHorizontal || t[i + 1] == kVertical)) ||
+                       (t[i] == kEscape && t[i + 1] == kHorizontal));
+        if (position)
+        {
+            if (i + 2 >= n)
+            {
+                if (!final)
+                    break;
+                i = n;
+                continue;
+            }
+            const int column = b[i + 2];
+            while (m_strLine.GetLength() < column)
+                m_strLine += ' ';
+            i += 3;
+        }
+        else if (second && (((b[i] == kNewLine || b[i] == kNull) && b[i + 1] == kNewLine) ||
+                            (t[i] == kNull && t[i + 1] == kFormFeed && !m_strLine.IsEmpty())))
+        {
+            EndLine(true);
+            i += 2;
+        }
+        else if (b[i] == kNewLine || b[i] == kCarriageReturn)
+            ++i;
+        else if (b[i] == kFormFeed)
+        {
+            m_strLine += '\n';
+            ++i;
+        }
+        else if (t[i] == kEscape)
+        {
+            if (second && t[i + 1] == kVertical)
+            {
+                EndLine(false);
+                i += 2;
+            }
+            else
+                ++i;
+        }
+        else if (IsDroppedControl(t[i]))
+            ++i;
+        else
+        {
+            m_strLine += AnsiBytesToText(&t[i], 1);
+            ++i;
+        }
+    }
+    m_vecRaw.erase(m_vecRaw.begin(), m_vecRaw.begin() + static_cast<std::ptrdiff_t>(i));
+    m_vecText.erase(m_vecText.begin(), m_vecText.begin() + static_cast<std::ptrdiff_t>(i));
+    if (final)
+    {
+        m_vecRaw.clear();
+        m_vecText.clear();
+    }
+    return walked;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The text of SNA character string (SCS) print data: position orders become blanks, line
+// ends become CR LF, form feeds LF, and the other controls are dropped. Each read of the
+// data is fed as its host bytes and the same bytes in the workstation's code page. A
+// control split between two reads is completed by the next one, and the line being built
+// carries on into it.
+#include "CString.h"
+#include "Win32Types.h"
+
+#include <functional>
+#include <vector>
+
+class CScsTextDecoder
+{
+public:
+    // Called before each byte; false stops the walk (the read was cancelled).
+    using KeepGoing = std::function<bool()>;
+
+    // Walks the bytes of one read; FALSE when keepGoing stopped it.
+    BOOL Feed(const BYTE* raw, const BYTE* text, int length, const KeepGoing& keepGoing = {});
+    // Walks what a read left held as the data's last bytes.
+    void Finish();
+    // The text so far, with the line being built at its end without a line end.
+    CString GetText() const { return m_strText + m_strLine; }
+
+private:
+    // Walks the held bytes; with final, nothing is held for a next read.
+    BOOL Walk(bool final, const KeepGoing& keepGoing);
+    void EndLine(bool trimLeadingBlanks);
+
+    CString m_strText;
+    CString m_strLine;
+    std::vector<BYTE> m_vecRaw;
+    std::vector<BYTE> m_vecText;
+};

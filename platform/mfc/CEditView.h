@@ -1,0 +1,34 @@
+#pragma once
+// A view that is an edit control: a multi-line edit fills the view and scrolls both
+// ways; the view's own styles (ES_READONLY and the like) reach the edit. Text, font,
+// selection and find go to the edit, as the class library's edit view's do.
+#include "CEdit.h"
+#include "CView.h"
+
+// The edit of an edit view. On Windows the view's window is the edit itself, so the
+// edit's input messages reach the view's handlers first.
+class CEditViewEditCtrl : public CEdit
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class CEditView : public CView
+{
+    DECLARE_DYNCREATE(CEditView)
+public:
+    static constexpr UINT kEditId = 1;
+    CEdit& GetEditCtrl() const { return m_wndEdit; }
+
+    // Selects the next occurrence of the text after the selection (before it when not
+    // next), wrapping round once; FALSE when the text is not there.
+    BOOL FindText(const CString& text, BOOL next = TRUE, BOOL matchCase = TRUE);
+
+    int OnCreate(LPCREATESTRUCT create);
+    void OnSize(UINT type, int cx, int cy);
+    void OnSetFocus(CWnd* previous);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    mutable CEditViewEditCtrl m_wndEdit;
+};
