@@ -9,6 +9,7 @@
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
+#include "MenuBarClick.h"
 #include "MonitorResourceIds.h"
 #include "ScsTextDecoder.h"
 #include "SpoolFileEditView.h"
@@ -16,10 +17,15 @@
 #include "SystemFormats.h"
 #include "TextHelpers.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelFont.h"
 #include "VantrelMsgBar.h"
+#include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
+
+#include <cstring>
 
 namespace
 {
@@ -99,7 +105,6 @@ TEST_F(SpoolFileUserPathTest, AnEndedMonitorsJobLogOpensAsASpoolFileWindowWithTh
     CString title;
     window->GetWindowText(title);
     EXPECT_NE(title.Find(" Spool File:  Qpjoblog for job Qzkmqxmon/Qsecofr/000104"), -1) << title.ToStdString();
-    EXPECT_NE(dynamic_cast<CVantrelDataViewerFrm*>(view->GetParentFrame()->GetParentFrame()), nullptr);
     EXPECT_EQ(view->GetPrinterDeviceType(), "*SCS");
     EXPECT_EQ(view->GetNumberOfReads(), 1) << "two pages are two buffers, one read of 32";
     EXPECT_NE(view->GetSpooledFileHandle(), 0);
@@ -129,6 +134,42 @@ TEST_F(SpoolFileUserPathTest, AnEndedMonitorsJobLogOpensAsASpoolFileWindowWithTh
             << "a control byte at " << i;
     EXPECT_EQ(text.Find('?'), -1) << "no control shows as an unknown character";
     EXPECT_TRUE(view->GetEditCtrl().GetStyle() & ES_READONLY);
+
+    // The viewer's Font... goes to the view: the fixed-pitch font the user picks is the text's.
+    struct FontRestore
+    {
+        CString font = CVantrelPreferences::GetString("FixedFont", "");
+        CString size = CVantrelPreferences::GetString("FixedFontSize", "");
+        int overrideFont = CVantrelPreferences::GetInt("OverrideFont", 0);
+        ~FontRestore()
+        {
+            CVantrelFont::SetFontDialog({});
+            CVantrelPreferences::SetString("FixedFont", font, TRUE);
+            CVantrelPreferences::SetString("FixedFontSize", size, TRUE);
+            CVantrelPreferences::SetInt("OverrideFont", overrideFont, TRUE);
+            CVantrelPreferences::UpdateFonts(96);
+        }
+    } restore;
+    std::vector<std::pair<CWnd*, BOOL>> asked;
+    CVantrelFont::SetFontDialog(
+        [&asked](CWnd* owner, BOOL fixedPitchOnly, LOGFONT& font, int& tenths, COLORREF&) -> BOOL
+        {
+            asked.emplace_back(owner, fixedPitchOnly);
+            std::strcpy(font.lfFaceName, "DejaVu Sans Mono");
+            font.lfHeight = -16;
+            tenths = 120;
+            return TRUE;
+        });
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetParentFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", CVantrelDataViewerFrm::kChooseFontCommand));
+    ASSERT_TRUE(PumpUntil([&] { return !asked.empty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, static_cast<CWnd*>(view)) << "asked over the view that took the command";
+    EXPECT_TRUE(asked[0].second) << "fixed-pitch faces only";
+    EXPECT_EQ(CVantrelPreferences::GetInt("OverrideFont", 0), 1);
+    EXPECT_EQ(view->GetEditCtrl().GetWidget()->font().family(), QStringLiteral("DejaVu Sans Mono"));
 
     // The window's close ends the file's reading on the host: its handle is no longer open.
     const int handle = view->GetSpooledFileHandle();
