@@ -196,38 +196,34 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         const std::string jobLog =
             std::string(monitor.jobStatus) == "*OUTQ" ? EndedMonitorJobLog(monitor, user, started, now - 3600) : "";
         const auto logLines = static_cast<int64_t>(std::count(jobLog.begin(), jobLog.end(), '\n'));
-        if (!jobLog.empty() &&
-            !HostSql(state, "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, "
-                            "output_queue, output_queue_library, user_data, created, pages, data) "
-                            "VALUES(?, ?, ?, 'QPJOBLOG', 1, 'QEZJOBLOG', 'QUSRSYS', ?, ?, ?, ?)")
-                 .Bind(1, monitor.jobName)
-                 .Bind(2, user)
-                 .Bind(3, monitor.jobNumber)
-                 .Bind(4, monitor.jobName)
-                 .Bind(5, JobTime(now - 3600))
-                 .Bind(6, (logLines + kJobLogLinesPerPage - 1) / kJobLogLinesPerPage)
-                 .Bind(7, jobLog)
-                 .Run())
+        const auto addSpooled = [&](const char* file, const char* queue, const char* queueLibrary,
+                                    const std::string& userData, int64_t pages, const std::string& data)
         {
-            error = "cannot add the job log of monitor " + std::string(monitor.name);
-            return false;
-        }
-        // Its summary of the collections it made, printed when it ended.
+            return HostSql(state, "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, "
+                                  "output_queue, output_queue_library, user_data, created, pages, data) "
+                                  "VALUES(?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)")
+                .Bind(1, monitor.jobName)
+                .Bind(2, user)
+                .Bind(3, monitor.jobNumber)
+                .Bind(4, file)
+                .Bind(5, queue)
+                .Bind(6, queueLibrary)
+                .Bind(7, userData)
+                .Bind(8, JobTime(now - 3600))
+                .Bind(9, pages)
+                .Bind(10, data)
+                .Run();
+        };
+        // Its log, and its summary of the collections it made, printed when it ended.
+        const std::string summary = std::string("Monitor ") + monitor.name + " (" + monitor.description +
+                                    ")\nCollections " + monitor.name + "001 to " + monitor.name +
+                                    monitor.activeIndex + " in library " + monitor.library + "\n";
         if (!jobLog.empty() &&
-            !HostSql(state, "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, "
-                            "output_queue, output_queue_library, user_data, created, pages, data) "
-                            "VALUES(?, ?, ?, 'QPRINT', 1, 'QPRINT', 'QGPL', ?, ?, 1, ?)")
-                 .Bind(1, monitor.jobName)
-                 .Bind(2, user)
-                 .Bind(3, monitor.jobNumber)
-                 .Bind(4, monitor.name)
-                 .Bind(5, JobTime(now - 3600))
-                 .Bind(6, std::string("Monitor ") + monitor.name + " (" + monitor.description + ")\nCollections " +
-                              monitor.name + "001 to " + monitor.name + monitor.activeIndex + " in library " +
-                              monitor.library + "\n")
-                 .Run())
+            (!addSpooled("QPJOBLOG", "QEZJOBLOG", "QUSRSYS", monitor.jobName,
+                         (logLines + kJobLogLinesPerPage - 1) / kJobLogLinesPerPage, jobLog) ||
+             !addSpooled("QPRINT", "QPRINT", "QGPL", monitor.name, 1, summary)))
         {
-            error = "cannot add the summary of monitor " + std::string(monitor.name);
+            error = "cannot add the spooled files of monitor " + std::string(monitor.name);
             return false;
         }
         if (*monitor.waitState && !HostSql(state, "INSERT OR REPLACE INTO job_wait_states(name, user, number, state) "

@@ -1,24 +1,8 @@
 #include "CEditView.h"
 
 #include "ControlMessages.h"
-#include "ViewInputMessages.h"
 
 IMPLEMENT_DYNCREATE(CEditView, CView)
-
-LRESULT CEditViewEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (IsViewInputMessage(message))
-    {
-        auto* view = dynamic_cast<CEditView*>(GetParent());
-        const HWND self = m_hWnd;
-        LRESULT result = 0;
-        if (view && view->DispatchWidgetMessage(message, wParam, lParam, &result))
-            return result;
-        if (!IsWindow(self))
-            return result;
-    }
-    return CEdit::WindowProc(message, wParam, lParam);
-}
 
 BEGIN_MESSAGE_MAP(CEditView, CView)
 ON_WM_CREATE()

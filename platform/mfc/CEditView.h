@@ -5,14 +5,6 @@
 #include "CEdit.h"
 #include "CView.h"
 
-// The edit of an edit view. On Windows the view's window is the edit itself, so the
-// edit's input messages reach the view's handlers first.
-class CEditViewEditCtrl : public CEdit
-{
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-};
-
 class CEditView : public CView
 {
     DECLARE_DYNCREATE(CEditView)
@@ -30,5 +22,5 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
-    mutable CEditViewEditCtrl m_wndEdit;
+    mutable CEdit m_wndEdit;
 };

@@ -56,6 +56,21 @@ protected:
         return row;
     }
 
+    // "Display job log" chosen on QXMON's row; the spooled-file view and its window once the
+    // data viewer shows them.
+    CSpoolFileEditView* OpenMonitorJobLog(CMDIChildWnd*& window)
+    {
+        const int row = OpenMonitors();
+        EXPECT_GE(row, 0);
+        if (row < 0)
+            return nullptr;
+        ChooseFromRowMenu(row, ID_MONITOR_JOB_LOG);
+        CSpoolFileEditView* view = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return (view = ShownSpoolFileView(&window)) != nullptr; }, 60000))
+            << Logged().right(3000).toStdString();
+        return view;
+    }
+
     // The spooled-file view of a data viewer, once one is there.
     static CSpoolFileEditView* ShownSpoolFileView(CMDIChildWnd** window = nullptr)
     {
@@ -93,15 +108,9 @@ class SpoolFileGoneUserPathTest : public SpoolFileUserPathTest
 
 TEST_F(SpoolFileUserPathTest, AnEndedMonitorsJobLogOpensAsASpoolFileWindowWithTheLogsText)
 {
-    const int row = OpenMonitors();
-    ASSERT_GE(row, 0);
-    ChooseFromRowMenu(row, ID_MONITOR_JOB_LOG);
-    if (HasFatalFailure())
-        return;
     CMDIChildWnd* window = nullptr;
-    CSpoolFileEditView* view = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (view = ShownSpoolFileView(&window)) != nullptr; }, 60000))
-        << Logged().right(3000).toStdString();
+    CSpoolFileEditView* view = OpenMonitorJobLog(window);
+    ASSERT_NE(view, nullptr);
     CString title;
     window->GetWindowText(title);
     EXPECT_NE(title.Find(" Spool File:  Qpjoblog for job Qzkmqxmon/Qsecofr/000104"), -1) << title.ToStdString();
@@ -268,14 +277,9 @@ TEST_F(SpoolFileUserPathTest, TheSpooledFileAPIsReadTheLogsPagesAndRefuseWhatThe
 TEST_F(SpoolFileGoneUserPathTest, AJobLogTheHostNoLongerHasGivesTheHostsMessage)
 {
     ASSERT_EQ(Run("QSYS/DLTSPLF FILE(QPJOBLOG) JOB(" + CString(kEndedJobNumbered) + ") SPLNBR(*LAST)"), 0);
-    const int row = OpenMonitors();
-    ASSERT_GE(row, 0);
-    ChooseFromRowMenu(row, ID_MONITOR_JOB_LOG);
-    if (HasFatalFailure())
-        return;
     CMDIChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return ShownSpoolFileView(&window) != nullptr; }, 60000))
-        << Logged().right(3000).toStdString();
+    CSpoolFileEditView* view = OpenMonitorJobLog(window);
+    ASSERT_NE(view, nullptr);
     auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetParentFrame());
     ASSERT_NE(viewer, nullptr);
     // The bar of the window that asked for the log shows it (and keeps it in its history
@@ -293,8 +297,6 @@ TEST_F(SpoolFileGoneUserPathTest, AJobLogTheHostNoLongerHasGivesTheHostsMessage)
     EXPECT_NE(shown.Find("Retrieve spooled file attributes (QUSRSPLA) failed."), -1) << shown.ToStdString();
     EXPECT_NE(shown.Find("File QPJOBLOG not found in job QZKMQXMON."), -1) << shown.ToStdString();
     EXPECT_NE(shown.Find("CPF3303"), -1) << shown.ToStdString();
-    CSpoolFileEditView* view = ShownSpoolFileView();
-    ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->HasFailed());
     EXPECT_EQ(view->GetSpooledFileHandle(), 0) << "nothing was opened on the host";
     CString text;
