@@ -68,10 +68,9 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
         // The control's next byte comes with the next read.
         if (!second && mayPair && !final)
             break;
-        const bool position =
-            second && (((t[i] == kConvertedPositionOrder || b[i] == kPositionOrder) &&
-                        (t[i + 1] == kHorizontal || t[i + 1] == kVertical)) ||
-                       (t[i] == kEscape && t[i + 1] == kHorizontal));
+        const bool position = second && (((t[i] == kConvertedPositionOrder || b[i] == kPositionOrder) &&
+                                          (t[i + 1] == kHorizontal || t[i + 1] == kVertical)) ||
+                                         (t[i] == kEscape && t[i + 1] == kHorizontal));
         if (position)
         {
             if (i + 2 >= n)

@@ -156,8 +156,8 @@ std::string EndedMonitorJobLog(const DemoMonitor& monitor, const std::string& us
                                                monitor.library + ".") +
                    "\n";
         log += HostJobLog::MessageLine("*NONE", "Information", 0,
-                                       "Interval data of " + std::string(member) + " written at " +
-                                           at.toStdString() + ".") +
+                                       "Interval data of " + std::string(member) + " written at " + at.toStdString() +
+                                           ".") +
                "\n";
     }
     log += HostJobLog::MessageLine("CPC1126", "Completion", 0, "Job " + qualified + " was ended by ENDJOB.") + "\n";
@@ -216,12 +216,11 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         };
         // Its log, and its summary of the collections it made, printed when it ended.
         const std::string summary = std::string("Monitor ") + monitor.name + " (" + monitor.description +
-                                    ")\nCollections " + monitor.name + "001 to " + monitor.name +
-                                    monitor.activeIndex + " in library " + monitor.library + "\n";
-        if (!jobLog.empty() &&
-            (!addSpooled("QPJOBLOG", "QEZJOBLOG", "QUSRSYS", monitor.jobName,
-                         (logLines + kJobLogLinesPerPage - 1) / kJobLogLinesPerPage, jobLog) ||
-             !addSpooled("QPRINT", "QPRINT", "QGPL", monitor.name, 1, summary)))
+                                    ")\nCollections " + monitor.name + "001 to " + monitor.name + monitor.activeIndex +
+                                    " in library " + monitor.library + "\n";
+        if (!jobLog.empty() && (!addSpooled("QPJOBLOG", "QEZJOBLOG", "QUSRSYS", monitor.jobName,
+                                            (logLines + kJobLogLinesPerPage - 1) / kJobLogLinesPerPage, jobLog) ||
+                                !addSpooled("QPRINT", "QPRINT", "QGPL", monitor.name, 1, summary)))
         {
             error = "cannot add the spooled files of monitor " + std::string(monitor.name);
             return false;

@@ -195,8 +195,8 @@ CommandOutcome GetSpooledFileData(ProgramCall& call)
     HostOpenSpooledFile& file = open->second;
     const int32_t ordinal = call.Int(3);
     size_t first = file.next;
-    size_t count = std::min(file.buffers.size() - std::min(first, file.buffers.size()),
-                            static_cast<size_t>(file.buffersPerRead));
+    size_t count =
+        std::min(file.buffers.size() - std::min(first, file.buffers.size()), static_cast<size_t>(file.buffersPerRead));
     if (ordinal != -1)
     {
         if (ordinal < 1 || static_cast<size_t>(ordinal) > file.buffers.size())
