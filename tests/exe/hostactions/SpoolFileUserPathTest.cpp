@@ -5,6 +5,7 @@
 // gives the host's message.
 #include "HostActionsUserPath.h"
 
+#include "CProgressCtrl.h"
 #include "CodeLookups.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
@@ -16,14 +17,19 @@
 #include "SpoolFileEditView.h"
 #include "SystemFormats.h"
 #include "TextHelpers.h"
+#include "UiResourceIds.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelFont.h"
 #include "VantrelMsgBar.h"
 #include "VantrelPreferences.h"
+#include "VantrelProgressWnd.h"
 #include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 #include <cstring>
 
@@ -83,6 +89,18 @@ protected:
                     return view;
                 }
         return nullptr;
+    }
+
+    // The entry of the main window's or the viewer's bar history that holds the part; empty
+    // while none does.
+    CString BarEntry(const char* part, CMainFrame* viewer) const
+    {
+        CString shown;
+        for (CMainFrame* frame : {static_cast<CMainFrame*>(m_window.get()), viewer})
+            for (const CString& entry : frame->GetMsgBar().GetHistory().Entries())
+                if (entry.Find(part) >= 0)
+                    shown = entry;
+        return shown;
     }
 
     // The texts of the job's log messages, as the host's job log function gives them.
@@ -285,15 +303,8 @@ TEST_F(SpoolFileGoneUserPathTest, AJobLogTheHostNoLongerHasGivesTheHostsMessage)
     // The bar of the window that asked for the log shows it (and keeps it in its history
     // once later texts replace it).
     CString shown;
-    const auto barShowed = [&]
-    {
-        for (CMainFrame* frame : {static_cast<CMainFrame*>(m_window.get()), static_cast<CMainFrame*>(viewer)})
-            for (const CString& entry : frame->GetMsgBar().GetHistory().Entries())
-                if (entry.Find("(QUSRSPLA)") >= 0)
-                    shown = entry;
-        return !shown.IsEmpty();
-    };
-    ASSERT_TRUE(PumpUntil(barShowed, 15000)) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    ASSERT_TRUE(PumpUntil([&] { return !(shown = BarEntry("(QUSRSPLA)", viewer)).IsEmpty(); }, 15000))
+        << m_window->GetMsgBar().GetMessageText().ToStdString();
     EXPECT_NE(shown.Find("Retrieve spooled file attributes (QUSRSPLA) failed."), -1) << shown.ToStdString();
     EXPECT_NE(shown.Find("File QPJOBLOG not found in job QZKMQXMON."), -1) << shown.ToStdString();
     EXPECT_NE(shown.Find("CPF3303"), -1) << shown.ToStdString();
@@ -302,4 +313,71 @@ TEST_F(SpoolFileGoneUserPathTest, AJobLogTheHostNoLongerHasGivesTheHostsMessage)
     CString text;
     view->GetEditCtrl().GetWindowText(text);
     EXPECT_TRUE(text.IsEmpty());
+}
+
+// A log of more than 32 pages is read in two reads; Cancel during the second leaves the
+// first read's text in the window, with the cancel message.
+TEST_F(SpoolFileUserPathTest, CancelDuringTheSecondReadKeepsTheFirstReadsText)
+{
+    // A command session's job that logs each command it ran, then ends: its log is 34 pages.
+    CString error;
+    CVantrelRPC* other = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 7);
+    ASSERT_NE(other, nullptr) << error.ToStdString();
+    const CString job = other->m_strJob;
+    for (int i = 0; i < 2200; ++i)
+        ASSERT_EQ(other->RunCommand(kSystem, "QSYS/CHKOBJ OBJ(QSYS/QGPL) OBJTYPE(*LIB)"), 0);
+    ASSERT_EQ(Control("endjob " + job.ToStdString()), "ok");
+    CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
+    CVantrelRPC* session = Session();
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return RetrieveSpooledFileAttributes_QUSRSPLA(session, job, "QPJOBLOG", -1, &text, &raw) != FALSE; },
+        15000));
+    const int buffers = ReadBinary4(raw, static_cast<int>(hostfmt::SPLA0200::BufferCount.offset));
+    ASSERT_GE(buffers, 33);
+    ASSERT_LT(buffers, 64) << "two reads";
+
+    // The progress window's Cancel clicked once the second read has begun.
+    bool clicked = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                             if (auto* progress = dynamic_cast<CVantrelProgressWnd*>(CWnd::FromWidget(top));
+                                 progress && !clicked && progress->GetProgressCtrl() &&
+                                 progress->GetProgressCtrl()->GetPos() >= 2)
+                             {
+                                 clicked = true;
+                                 QWidget* cancel = progress->GetDlgItem(IDC_PROGRESS_CANCEL)->GetWidget();
+                                 QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+                             }
+                     });
+    timer.start();
+    ASSERT_TRUE(m_window->OpenSpooledFileView(m_window.get(), kSystem, "QPJOBLOG", job, -1));
+    timer.stop();
+    ASSERT_TRUE(clicked);
+    CMDIChildWnd* window = nullptr;
+    CSpoolFileEditView* view = ShownSpoolFileView(&window);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetNumberOfReads(), 2);
+    CString shown;
+    view->GetEditCtrl().GetWindowText(shown);
+    // The first read's 32 pages of 66 lines each, and a part of the next page at the most.
+    int lines = 0;
+    for (int at = shown.Find("\r\n"); at >= 0; at = shown.Find("\r\n", at + 2))
+        ++lines;
+    EXPECT_GE(lines, 32 * 66) << "the first read stays";
+    EXPECT_LT(lines, 33 * 66) << "the rest was not read";
+    EXPECT_NE(shown.Find("Job " + job.Right(6)), -1) << shown.Left(300).ToStdString();
+    auto* viewer = dynamic_cast<CMainFrame*>(window->GetParentFrame());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            return !BarEntry("Retrieve of spool file canceled.  The entire spool file was not retrieved.", viewer)
+                        .IsEmpty();
+        },
+        15000));
 }
