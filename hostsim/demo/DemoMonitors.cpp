@@ -225,6 +225,25 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
             error = "cannot add the spooled files of monitor " + std::string(monitor.name);
             return false;
         }
+        // The summary went through the monitor's own printer file, an Advanced Function
+        // Printing one.
+        if (!jobLog.empty() &&
+            (!HostSql(state, "INSERT OR IGNORE INTO printer_files(library, name, device_type, page_length, "
+                             "page_width, text) VALUES(?, 'QXSUMMARY', '*AFPDS', 66, 132, 'Monitor summary')")
+                  .Bind(1, monitor.library)
+                  .Run() ||
+             !HostSql(state, "INSERT OR IGNORE INTO spooled_file_sources(job_name, job_user, job_number, file, number, "
+                             "printer_file, printer_file_library, record_length) "
+                             "VALUES(?, ?, ?, 'QPRINT', 1, 'QXSUMMARY', ?, -1)")
+                  .Bind(1, monitor.jobName)
+                  .Bind(2, user)
+                  .Bind(3, monitor.jobNumber)
+                  .Bind(4, monitor.library)
+                  .Run()))
+        {
+            error = "cannot add the printer file of monitor " + std::string(monitor.name);
+            return false;
+        }
         if (*monitor.waitState && !HostSql(state, "INSERT OR REPLACE INTO job_wait_states(name, user, number, state) "
                                                   "VALUES(?, ?, ?, ?)")
                                        .Bind(1, monitor.jobName)

@@ -381,3 +381,21 @@ TEST_F(SpoolFileUserPathTest, CancelDuringTheSecondReadKeepsTheFirstReadsText)
         },
         15000));
 }
+
+// A spooled file of an Advanced Function Printing printer file is not shown: the message names
+// its device type and the window stays empty.
+TEST_F(SpoolFileUserPathTest, AnAFPSpooledFileNamesItsDeviceTypeAndShowsNoText)
+{
+    ASSERT_TRUE(m_window->OpenSpooledFileView(m_window.get(), kSystem, "QPRINT", kEndedJob, -1));
+    CMDIChildWnd* window = nullptr;
+    CSpoolFileEditView* view = ShownSpoolFileView(&window);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetPrinterDeviceType(), "*AFPDS");
+    auto* viewer = dynamic_cast<CMainFrame*>(window->GetParentFrame());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(
+        PumpUntil([&] { return !BarEntry("Print device type *AFPDS not yet supported.", viewer).IsEmpty(); }, 15000));
+    CString text;
+    view->GetEditCtrl().GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty()) << text.Left(200).ToStdString();
+}
