@@ -14,22 +14,22 @@
 
 namespace
 {
-// A piece of print data: text (PC characters to EBCDIC 037) or control bytes as they stand.
-struct Piece
+// A run of print data: text (PC characters to EBCDIC 037) or control bytes as they stand.
+struct Chunk
 {
     std::string text;
     std::vector<BYTE> bytes;
 };
-Piece T(const char* text)
+Chunk T(const char* text)
 {
     return {text, {}};
 }
-Piece B(std::initializer_list<int> bytes)
+Chunk B(std::initializer_list<int> bytes)
 {
-    Piece piece;
+    Chunk chunk;
     for (int b : bytes)
-        piece.bytes.push_back(static_cast<BYTE>(b));
-    return piece;
+        chunk.bytes.push_back(static_cast<BYTE>(b));
+    return chunk;
 }
 
 BYTE ToEbcdic(char32_t ch)
@@ -42,14 +42,14 @@ BYTE ToEbcdic(char32_t ch)
     return 0x6F;
 }
 
-std::vector<BYTE> Raw(const std::vector<Piece>& pieces)
+std::vector<BYTE> Raw(const std::vector<Chunk>& chunks)
 {
     std::vector<BYTE> raw;
-    for (const Piece& piece : pieces)
+    for (const Chunk& chunk : chunks)
     {
-        for (const char32_t ch : QString::fromUtf8(piece.text.c_str()).toUcs4())
+        for (const char32_t ch : QString::fromUtf8(chunk.text.c_str()).toUcs4())
             raw.push_back(ToEbcdic(ch));
-        raw.insert(raw.end(), piece.bytes.begin(), piece.bytes.end());
+        raw.insert(raw.end(), chunk.bytes.begin(), chunk.bytes.end());
     }
     return raw;
 }
@@ -65,9 +65,9 @@ std::vector<BYTE> Converted(const std::vector<BYTE>& raw)
 }
 
 // The data fed in reads cut at the given offsets.
-CString Decode(const std::vector<Piece>& pieces, std::vector<size_t> cuts = {})
+CString Decode(const std::vector<Chunk>& chunks, std::vector<size_t> cuts = {})
 {
-    const std::vector<BYTE> raw = Raw(pieces);
+    const std::vector<BYTE> raw = Raw(chunks);
     const std::vector<BYTE> text = Converted(raw);
     cuts.push_back(raw.size());
     CScsTextDecoder decoder;
@@ -95,7 +95,7 @@ TEST(ScsTextDecoder, TurnsPrintDataIntoLines)
     const struct
     {
         const char* what;
-        std::vector<Piece> data;
+        std::vector<Chunk> data;
         const char* text;
     } cases[] = {
         {"a pair of new lines ends a line, leading blanks removed",
@@ -141,7 +141,7 @@ TEST(ScsTextDecoder, APositionToColumn150PadsTheLineTo150Characters)
 // read boundary is completed by the next read, and the line goes on.
 TEST(ScsTextDecoder, AControlOrLineCutByAReadBoundaryIsCompletedByTheNextRead)
 {
-    const std::vector<Piece> data = {T("AB"), B({PP, AHPP, 6}), T("CD"), B({NUL, NL}), T("  EF"), B({NL, NL})};
+    const std::vector<Chunk> data = {T("AB"), B({PP, AHPP, 6}), T("CD"), B({NUL, NL}), T("  EF"), B({NL, NL})};
     const CString whole = Decode(data);
     ASSERT_EQ(whole, "AB    CD\r\nEF\r\n");
     const size_t size = Raw(data).size();
