@@ -177,6 +177,11 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
         EXPECT_FALSE(button->icon().isNull()) << id;
         EXPECT_EQ(button->iconSize(), QSize(16, 16)) << id;
     }
+    // A held arrow keeps to one interval a step (the platform's test holds one).
+    UDACCEL accel[2];
+    ASSERT_EQ(page.m_spinInterval.GetAccel(2, accel), 1u);
+    EXPECT_EQ(accel[0].nSec, 1u);
+    EXPECT_EQ(accel[0].nInc, 1u);
 
     // The spinner's up arrow steps to the next interval, the down arrow back.
     ClickArrow(page.m_spinInterval, "up");
