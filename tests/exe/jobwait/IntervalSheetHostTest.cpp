@@ -408,6 +408,25 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsPageShowsTheJobsOwnValuesInTheBl
     EXPECT_NEAR(geometry(IDC_ITV_CPU).left() - cpuBefore.left(), IntervalColumnStop(6) * wider, 3);
     EXPECT_NEAR(geometry(IDC_ITV_CPU).right() - cpuBefore.right(), IntervalColumnStop(7) * wider, 3);
 
+    // The same job's second thread: its own waits and state, none of the job's values.
+    const CString second = First("SELECT CHAR(HEX(JBTDE)) AS T FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND "
+                                 "JBTHDF = 1 AND CHAR(HEX(JBPTDE)) = '" + primary + "'",
+                                 "T");
+    ASSERT_FALSE(second.IsEmpty());
+    CSWIntervalReportPropSheet* secondary = open(second);
+    ASSERT_NE(secondary, nullptr);
+    EXPECT_TRUE(secondary->m_strRunError.IsEmpty()) << secondary->m_strRunError.ToStdString();
+    ASSERT_EQ(secondary->m_strThreadType, "S");
+    CSWIntervalReportPageBuckets& secondWaits = secondary->m_pageBuckets;
+    const CString waitRow = " FROM QPFRDATA/QAPMJOBWT WHERE INTNUM = 1 AND CHAR(HEX(JWTDE)) = '" + second + "'";
+    EXPECT_EQ(secondary->m_strWaitDuration,
+              FormatDurationText(TextToInt64(First("SELECT JWCURT" + waitRow, "JWCURT")), false, 3));
+    for (UINT id : jobValues)
+        EXPECT_FALSE(secondWaits.GetDlgItem(id)->IsWindowVisible()) << id;
+    EXPECT_FALSE(secondWaits.GetDlgItem(IDC_ITV_TEMP_STORAGE_LABEL)->IsWindowVisible());
+    EXPECT_TRUE(secondWaits.GetDlgItem(IDC_ITV_JOB_TYPE)->IsWindowVisible()) << "the row's other values stay";
+    EXPECT_TRUE(secondWaits.GetDlgItem(CSWIntervalReportPage::kPrimaryButton)->IsWindowVisible());
+
     made.reset();
     host.DestroyWindow();
 }
