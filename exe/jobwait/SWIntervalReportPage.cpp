@@ -297,7 +297,12 @@ void CSWIntervalReportPage::AddBlockToolTips()
         AddToolTip(IDC_ITV_TEMP_STORAGE, g_strHelpTempStorageInterval, IDC_ITV_TEMP_STORAGE_LABEL);
     }
     if (CWnd* spin = GetDlgItem(kIntervalSpin))
+    {
         spin->SetWindowText("Interval spinner");
+        // A held arrow keeps stepping one interval at a time.
+        UDACCEL accel{1, 1};
+        spin->SendMessage(UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+    }
 }
 
 BOOL CSWIntervalReportPage::DoInit()

@@ -212,6 +212,12 @@ BOOL CSWIntervalSumReportPage::DoInit()
             : "Sort and filter the list of jobs by those experiencing the most time in the selected wait bucket..";
     AddToolTip(7170, listTip, 0);
     AddToolTip(kBucketList, listTip, 0);
+    // One interval per step, from the first step on.
+    if (CWnd* spin = GetDlgItem(kIntervalSpin))
+    {
+        UDACCEL accel{0, 1};
+        spin->SendMessage(UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
+    }
     m_strInterval = sheet->m_strInterval;
     UpdatePageData(FALSE);
     return TRUE;

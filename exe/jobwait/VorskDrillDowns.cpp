@@ -286,8 +286,8 @@ void CVorskDataDefinition::RunCallStackReport(int id)
     copy->ResetSQL();
     copy->m_strReportCategory = "SUM";
     copy->m_bGraphMode = false;
-    CReportCatalogFilter filter = GetReportCatalogFilter();
-    filter.m_strCategory = "CS1";
+    // The menu's own look-up: the current report's subcategory is no filter of these reports.
+    CReportCatalogFilter filter = CategoryFilter(GetReportCatalogFilter(), "CS1");
     filter.m_strReportID = CString::Formatted("%d", id - static_cast<int>(kCallStackReportBase));
     const CReportCatalogListPtr list = CReportCatalog::GetReportCatalog(filter);
     if (!list || list->size() != 1)

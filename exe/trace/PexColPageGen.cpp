@@ -292,7 +292,9 @@ void CPexColPageGen::OnFetchEventTimes()
         }
         const CString error = m_pDataManager->GetLastErrorText();
         SetError(error, 0, 0, 0, FALSE, TRUE);
-        if (attempt > 0 || !m_pDataManager->IsConnectionLost())
+        // The manager's own rerun may have lost its new link too: the map still holds that
+        // link, so only the manager's connected state tells.
+        if (attempt > 0 || m_pDataManager->HasConnection())
         {
             // A failure that is not a lost link: the field no longer says the query runs.
             m_strFirstTime = error.IsEmpty() ? CString("SQL FAILED") : error;

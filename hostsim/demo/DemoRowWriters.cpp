@@ -122,27 +122,37 @@ const std::map<std::string, Writer>& Writers()
         {"QAPMJOBWT",
          [](RowWriter& out, const DemoCollection& collection)
          {
+             const std::vector<DemoJob> jobs = Jobs(std::min(collection.jobs, kBaseJobs));
              return ForIntervals(collection,
                                  [&](int interval, const IntervalUse& use)
                                  {
                                      for (size_t j = 0; j < use.jobs.size(); ++j)
                                      {
                                          const JobUse& one = use.jobs[j];
-                                         Row row = IntervalColumns(collection, interval);
-                                         row.insert({{"JWTDE", Element(j)},
-                                                     {"JWCURB", int64_t{one.waits[4] > one.waits[6] ? 5 : 7}},
-                                                     {"JWCURE", int64_t{300 + static_cast<int64_t>(j % 7)}},
-                                                     {"JWCURT", one.waits[4] / 1000},
-                                                     {"JWDSEQ", int64_t{1}}});
-                                         for (int b = 0; b < kBuckets; ++b)
+                                         // A threaded job's second thread waits its share, as QAPMJOBMI gives it.
+                                         const bool threaded = j < jobs.size() && Threaded(jobs[j], j);
+                                         const int64_t parts = threaded && jobs[j].kind == JobKind::Heavy ? 8 : 3;
+                                         for (int thread = 0; thread < (threaded ? 2 : 1); ++thread)
                                          {
-                                             row[BucketColumn(BucketField::Count, b)] = one.counts[b];
-                                             row[BucketColumn(BucketField::Time, b)] = one.waits[b];
-                                             row[BucketColumn(BucketField::JobCount, b)] =
-                                                 int64_t{one.counts[b] > 0 ? 1 : 0};
+                                             const auto share = [&](int64_t value)
+                                             { return thread == 0 ? value : value / parts; };
+                                             Row row = IntervalColumns(collection, interval);
+                                             row.insert(
+                                                 {{"JWTDE", Element(thread == 0 ? j : j + kSecondThreads)},
+                                                  {"JWCURB", int64_t{one.waits[4] > one.waits[6] ? 5 : 7}},
+                                                  {"JWCURE", int64_t{300 + static_cast<int64_t>(j % 7)}},
+                                                  {"JWCURT", share(one.waits[4]) / 1000},
+                                                  {"JWDSEQ", int64_t{1}}});
+                                             for (int b = 0; b < kBuckets; ++b)
+                                             {
+                                                 row[BucketColumn(BucketField::Count, b)] = share(one.counts[b]);
+                                                 row[BucketColumn(BucketField::Time, b)] = share(one.waits[b]);
+                                                 row[BucketColumn(BucketField::JobCount, b)] =
+                                                     int64_t{share(one.counts[b]) > 0 ? 1 : 0};
+                                             }
+                                             if (!out.Write(row))
+                                                 return false;
                                          }
-                                         if (!out.Write(row))
-                                             return false;
                                      }
                                      return true;
                                  });

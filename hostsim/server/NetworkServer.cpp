@@ -216,6 +216,15 @@ void NetworkServer::WaitWhileSignonsHeld()
     m_holdChanged.wait_for(lock, std::chrono::minutes(1), [this] { return !m_bHoldSignons || m_stopping; });
 }
 
+bool NetworkServer::TakeStatementDrop(const std::string& statement)
+{
+    std::lock_guard<std::mutex> guard(m_delayLock);
+    if (m_dropStatements <= 0 || statement.find(m_dropStatementMatch) == std::string::npos)
+        return false;
+    --m_dropStatements;
+    return true;
+}
+
 bool NetworkServer::TakeDropAfter(const std::string& name)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -269,6 +278,20 @@ std::string NetworkServer::Control(const std::string& command)
         std::lock_guard<std::mutex> guard(m_delayLock);
         m_delayMs = std::atoi(argument.c_str());
         m_delayMatch = match;
+        return "ok";
+    }
+    if (verb == "dropstatement")
+    {
+        // "dropstatement N TEXT": the next N statements that hold the text lose their link,
+        // whichever connection runs them; other jobs' traffic does not take the drops.
+        std::string match;
+        std::getline(words, match);
+        match.erase(0, match.find_first_not_of(' '));
+        if (argument.empty() || argument.find_first_not_of("0123456789") != std::string::npos || match.empty())
+            return "dropstatement takes a count and a text";
+        std::lock_guard<std::mutex> guard(m_delayLock);
+        m_dropStatements = std::atoi(argument.c_str());
+        m_dropStatementMatch = match;
         return "ok";
     }
     if (verb == "holdsignon" || verb == "releasesignon")

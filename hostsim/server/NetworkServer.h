@@ -79,6 +79,9 @@ public:
     ExitProgramMode ExitProgram() const { return m_exitProgram; }
     // True once for the next command or program of that name after "dropafter NAME".
     bool TakeDropAfter(const std::string& name);
+    // True for each of the next N statements holding the text of "dropstatement N TEXT":
+    // their job drops its link instead of answering.
+    bool TakeStatementDrop(const std::string& statement);
 
 private:
     void Reap(bool all);
@@ -94,6 +97,8 @@ private:
     std::mutex m_delayLock;
     int m_delayMs = 0;
     std::string m_delayMatch;
+    int m_dropStatements = 0;
+    std::string m_dropStatementMatch;
     std::mutex m_holdLock;
     std::condition_variable m_holdChanged;
     bool m_bHoldSignons = false;

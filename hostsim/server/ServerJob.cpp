@@ -306,6 +306,13 @@ bool ServerJob::DelayAnswer(int milliseconds, uint32_t sequence)
 std::vector<uint8_t> ServerJob::Answer(const JobRequest& request)
 {
     m_server.CountCall();
+    if ((request.type == wire::kExecDirect || request.type == wire::kPrepare) &&
+        m_server.TakeStatementDrop(request.sql))
+    {
+        // The link goes before the statement runs; the job answers nothing.
+        End("connection dropped");
+        return {};
+    }
     switch (request.type)
     {
     case wire::kExecDirect:

@@ -3,6 +3,10 @@
 // range, send UDN_DELTAPOS and, with UDS_SETBUDDYINT, write the position into the buddy.
 #include "CWnd.h"
 
+#include <QtCore/QElapsedTimer>
+
+#include <vector>
+
 class CSpinButtonCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
@@ -20,10 +24,17 @@ public:
     // One step as an arrow click does it (delta +1 up, -1 down); FALSE when the parent
     // refused it through UDN_DELTAPOS.
     BOOL Step(int delta);
+    // The acceleration of a held arrow (UDM_SETACCEL, UDM_GETACCEL); entries in rising nSec.
+    BOOL SetAccel(int nAccel, UDACCEL* pAccel);
+    UINT GetAccel(int nAccel, UDACCEL* pAccel) const;
+    // The increment of a step made after an arrow was held that many milliseconds: the
+    // last entry whose seconds have passed, else the first.
+    int AccelIncrement(qint64 heldMs) const;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void OnWidgetCreated() override;
+    BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     void UpdateBuddy();
@@ -31,4 +42,8 @@ private:
     int m_nUpper = 100;
     int m_nPos = 0;
     HWND m_hBuddy = nullptr;
+    // The up-down control's own acceleration until a caller sets one.
+    std::vector<UDACCEL> m_vecAccel = {{0, 1}, {2, 5}, {5, 20}};
+    // Since the arrow now held went down.
+    QElapsedTimer m_held;
 };

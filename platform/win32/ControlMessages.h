@@ -510,3 +510,12 @@ struct NMUPDOWN
     int iPos = 0;
     int iDelta = 0;
 };
+// One step of an up-down control's acceleration: from nSec seconds of holding an arrow on,
+// each step moves by nInc.
+struct UDACCEL
+{
+    UINT nSec = 0;
+    UINT nInc = 0;
+};
+constexpr UINT UDM_SETACCEL = WM_USER + 107;
+constexpr UINT UDM_GETACCEL = WM_USER + 108;

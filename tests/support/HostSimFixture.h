@@ -84,7 +84,8 @@ public:
     // allowed|denied" (the profile's own usage of a registered function), "firmware <level>"
     // (what RTVFMWLVL reports, "AL770_048" unless set), "ptf <product> <ptf> <status> [release]"
     // (a PTF's state, NONE removes it), "resource remove <name>" (a hardware resource taken out),
-    // "lockwait <ms>" (the jobs' wait for a lock another job holds, 30000 unless set).
+    // "lockwait <ms>" (the jobs' wait for a lock another job holds, 30000 unless set),
+    // "dropstatement <n> <text>" (the next n statements holding the text lose their link).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

@@ -8,6 +8,7 @@
 #include "ModalDialogRun.h"
 #include "VantrelErrorDlg.h"
 #include "CodeLookups.h"
+#include "CollectionPageEntry.h"
 #include "CodeTextLookups.h"
 #include "IntervalPageLayout.h"
 #include "NumberText.h"
@@ -258,6 +259,88 @@ TEST_F(IntervalSheetHostTest, TheStatementVariantsRunOnTheHost)
     EXPECT_EQ(sheet->m_strInterval, "3");
 }
 
+// A list page over a call-stack entry without an interval and task count of its own: the host
+// runs its statement with the two QAPYVKSTK sub-selects and gives the entry's thread's rows
+// of the entry's interval, as the statement with those numbers does. A report row naming the
+// entry opens the sheet of the entry's thread and interval.
+TEST_F(IntervalSheetHostTest, ACallStackEntrysRowAndItsListPagesSubSelectsRunOnTheHost)
+{
+    const CString where = " FROM VKDATA1/QAPYVKSTK S WHERE TASKCOUNT = 1001 AND INTERVAL = 3";
+    const CString rrn = First("SELECT MIN(RRN(S)) AS R" + where, "R");
+    ASSERT_FALSE(rrn.IsEmpty());
+    std::unique_ptr<CVorskDataDefinition> stack = Thread("", "");
+    stack->m_strStackRRN = rrn;
+    const CCollectionPageEntry found = FindCollectionPageEntry(*stack, "15");
+    ASSERT_NE(found.m_pEntry, nullptr);
+    // The page's statement and its rows on the host, through a copy of the definition.
+    const auto statement = [&](const CString& interval, const CString& task)
+    {
+        CSWIntervalReportPageBuckets page(nullptr);
+        page.m_strPageSQL = found.m_pEntry->m_strSQL;
+        page.m_strPageStackRRN = rrn;
+        page.m_strInterval = interval;
+        page.m_strPageTaskCount = task;
+        return page.SubstituteStatement();
+    };
+    // A statement run on the host over a copy of the definition, as a page runs it.
+    std::vector<std::unique_ptr<CVantrelQueryDefinition>> copies;
+    const auto run = [&](const CString& sql)
+    {
+        copies.emplace_back(stack->CreateNewDefinition());
+        copies.back()->m_strReportCategory = "SUM";
+        copies.back()->SetSQL(sql);
+        copies.back()->PrepareDefinition();
+        auto manager = std::make_unique<CODBCDataManager>(copies.back().get(), nullptr, FALSE, 0, CString(), FALSE,
+                                                          TRUE, nullptr, nullptr, TRUE);
+        EXPECT_TRUE(manager->RetrieveAllRecordsIntoCache(FALSE, 100, FALSE, FALSE, FALSE, -1))
+            << manager->GetLastErrorText().ToStdString();
+        manager->m_bRunning.exchange(false);
+        return manager;
+    };
+    const auto rows = [&](const CString& sql)
+    {
+        const std::unique_ptr<CODBCDataManager> manager = run(sql);
+        std::vector<CString> values;
+        for (manager->MoveFirstRow(); !manager->IsEOF(); manager->MoveNextRow())
+            for (const CString& column : manager->m_vecColumnNames)
+            {
+                CString value;
+                manager->GetFieldValue(column, value);
+                values.push_back(value);
+            }
+        return values;
+    };
+    const CString viaStack = statement("", "");
+    const CString stackRow = " FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>> STK WHERE RRN(STK) = " + rrn + ") ";
+    ASSERT_GE(viaStack.Find("(SELECT INTERVAL" + stackRow), 0) << viaStack.ToStdString();
+    ASSERT_GE(viaStack.Find("(SELECT TASKCOUNT" + stackRow), 0) << viaStack.ToStdString();
+    const std::vector<CString> byStack = rows(viaStack);
+    EXPECT_FALSE(byStack.empty());
+    EXPECT_EQ(byStack, rows(statement("3", "1001")));
+    EXPECT_NE(byStack, rows(statement("4", "1001"))) << "the entry's own interval";
+
+    // A report row of that entry (TASKCOUNT, INTERVAL, STACK_RRN) leaves the definition on the
+    // entry alone, and its sheet finds the entry's thread and interval; a row without one is
+    // a thread's row again.
+    std::unique_ptr<CVorskDataDefinition> report = Thread("1002", "5");
+    const std::unique_ptr<CODBCDataManager> entry =
+        run("SELECT TASKCOUNT, INTERVAL, RRN(S) AS STACK_RRN FROM QTEMP/QAPYVKSTK_<<LIBNAME>>_<<MBRNAME>> S WHERE "
+            "RRN(S) = " + rrn);
+    report->TakeRowForProperties(*entry, 0, FALSE);
+    EXPECT_EQ(report->m_strStackRRN, rrn);
+    EXPECT_TRUE(report->m_strTaskCount.IsEmpty());
+    std::unique_ptr<CSWIntervalReportPropSheet> sheet = Sheet(*report);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_strTaskCount, "1001");
+    EXPECT_EQ(sheet->m_strInterval, "3");
+    const std::unique_ptr<CODBCDataManager> thread =
+        run("SELECT TASKCOUNT, INTERVAL FROM QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE TASKCOUNT = 1002 AND "
+            "INTERVAL = 5");
+    report->TakeRowForProperties(*thread, 0, FALSE);
+    EXPECT_TRUE(report->m_strStackRRN.IsEmpty());
+    EXPECT_EQ(report->m_strTaskCount, "1002");
+}
+
 TEST_F(IntervalSheetHostTest, ThePageSetFollowsTheThreadKindAndTheCollectionsJVMFlag)
 {
     // Position 33 of the flags text: the collection took its JVMs.
@@ -407,6 +490,25 @@ TEST_F(IntervalSheetHostTest, ASystemCollectionsPageShowsTheJobsOwnValuesInTheBl
     EXPECT_NEAR(geometry(IDC_ITV_END).right() - endBefore.right(), wider, 3);
     EXPECT_NEAR(geometry(IDC_ITV_CPU).left() - cpuBefore.left(), IntervalColumnStop(6) * wider, 3);
     EXPECT_NEAR(geometry(IDC_ITV_CPU).right() - cpuBefore.right(), IntervalColumnStop(7) * wider, 3);
+
+    // The same job's second thread: its own waits and state, none of the job's values.
+    const CString second = First("SELECT CHAR(HEX(JBTDE)) AS T FROM QPFRDATA/QAPMJOBMI WHERE INTNUM = 1 AND "
+                                 "JBTHDF = 1 AND CHAR(HEX(JBPTDE)) = '" + primary + "'",
+                                 "T");
+    ASSERT_FALSE(second.IsEmpty());
+    CSWIntervalReportPropSheet* secondary = open(second);
+    ASSERT_NE(secondary, nullptr);
+    EXPECT_TRUE(secondary->m_strRunError.IsEmpty()) << secondary->m_strRunError.ToStdString();
+    ASSERT_EQ(secondary->m_strThreadType, "S");
+    CSWIntervalReportPageBuckets& secondWaits = secondary->m_pageBuckets;
+    const CString waitRow = " FROM QPFRDATA/QAPMJOBWT WHERE INTNUM = 1 AND CHAR(HEX(JWTDE)) = '" + second + "'";
+    EXPECT_EQ(secondary->m_strWaitDuration,
+              FormatDurationText(TextToInt64(First("SELECT JWCURT" + waitRow, "JWCURT")), false, 3));
+    for (UINT id : jobValues)
+        EXPECT_FALSE(secondWaits.GetDlgItem(id)->IsWindowVisible()) << id;
+    EXPECT_FALSE(secondWaits.GetDlgItem(IDC_ITV_TEMP_STORAGE_LABEL)->IsWindowVisible());
+    EXPECT_TRUE(secondWaits.GetDlgItem(IDC_ITV_JOB_TYPE)->IsWindowVisible()) << "the row's other values stay";
+    EXPECT_TRUE(secondWaits.GetDlgItem(CSWIntervalReportPage::kPrimaryButton)->IsWindowVisible());
 
     made.reset();
     host.DestroyWindow();

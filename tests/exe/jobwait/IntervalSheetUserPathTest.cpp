@@ -177,6 +177,11 @@ TEST_F(IntervalSheetUserPathTest, AReportRowsPropertiesOpenItsThreadsIntervalsAn
         EXPECT_FALSE(button->icon().isNull()) << id;
         EXPECT_EQ(button->iconSize(), QSize(16, 16)) << id;
     }
+    // A held arrow keeps to one interval a step (the platform's test holds one).
+    UDACCEL accel[2];
+    ASSERT_EQ(page.m_spinInterval.GetAccel(2, accel), 1u);
+    EXPECT_EQ(accel[0].nSec, 1u);
+    EXPECT_EQ(accel[0].nInc, 1u);
 
     // The spinner's up arrow steps to the next interval, the down arrow back.
     ClickArrow(page.m_spinInterval, "up");
@@ -523,6 +528,76 @@ TEST_F(IntervalSheetUserPathTest, TheCallStackPageListsTheHostsStackOfTheInterva
     ASSERT_TRUE(PumpUntil([&] { return page.m_strLastInterval == "6" && list.GetItemCount() == 1; }, 15000))
         << page.m_strLastMessage.ToStdString();
     EXPECT_EQ(list.GetItemText(0, 0), "No call stack collected for this interval");
+}
+
+// Two levels of a thread's call stack lead, from the list's menu, to the report of every
+// stack entry holding them; an entry's Record Quick View opens the sheet of that entry, which
+// finds its thread and interval through the stack file, and its Waits tab lists that
+// thread's buckets of that interval as the host holds them.
+TEST_F(IntervalSheetUserPathTest, ACallStackRowsPropertiesOpenTheSheetOfItsEntrysThreadAndInterval)
+{
+    CVantrelSQLChildWnd* intervals = OpenReport(FirstMember(), "Thread intervals");
+    ASSERT_NE(intervals, nullptr);
+    ListCtrlView* table = Table(*intervals->GetDataView());
+    ASSERT_NE(table, nullptr);
+    Sheet* sheet = OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePageIndex(1));
+    CVKCallStackListCtrl& list = sheet->m_pageCallStack.m_listCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() > 2; }, 30000));
+    ListRowMouse::ClickRow(list, 0);
+    ListRowMouse::ClickRow(list, 1, Qt::ControlModifier);
+    // The menu reads the catalogue before it shows.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kCallStackReportBase + 50, &states);
+    ListRowMouse::RightClickRow(list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kCallStackReportBase + 50) > 0; }, 15000));
+    ASSERT_TRUE(states.enabled[kCallStackReportBase + 50]);
+    CVantrelSQLChildWnd* entries = OtherLoadedWindow(intervals);
+    ASSERT_NE(entries, nullptr) << "the two levels' report opened with rows";
+    ListCtrlView* stackRows = Table(*entries->GetDataView());
+    CODBCDataManager* rowsManager = entries->GetDataView()->GetManager();
+    ASSERT_TRUE(stackRows && rowsManager);
+    const auto cell = [&](int row, const char* column)
+    {
+        CString value;
+        rowsManager->GetFieldValue(column, value, row);
+        return value.Trim();
+    };
+    // The last entry, and its thread and interval as the stack file holds them.
+    const int row = stackRows->model()->rowCount() - 1;
+    const CString rrn = cell(row, "STACK_RRN");
+    ASSERT_FALSE(rrn.IsEmpty()) << "the report shows the entry's record number";
+    const CString entryWhere = " FROM VKDATA1/QAPYVKSTK S WHERE RRN(S) = " + rrn;
+    const CString task = First("SELECT TASKCOUNT" + entryWhere, "TASKCOUNT");
+    const CString interval = First("SELECT INTERVAL" + entryWhere, "INTERVAL");
+    EXPECT_EQ(cell(row, "TASKCOUNT"), task);
+
+    Sheet* entry = OpenQuickView<Sheet>(*stackRows, row,
+                                       [&](Sheet& shown)
+                                       { return shown.m_strStackRRN == rrn && shown.m_pageCallStack.m_bInitDone; });
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_strTaskCount, task);
+    EXPECT_EQ(entry->m_strInterval, interval);
+    ASSERT_TRUE(ClickTab(*entry, "Waits"));
+    CSWIntervalReportPageBuckets& waits = entry->m_pageBuckets;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return waits.m_bPageLoaded && waits.m_pListDM && !waits.m_pListDM->IsBusy() &&
+                   waits.m_listCtrl.GetItemCount() == 32;
+        },
+        30000))
+        << waits.m_strLastMessage.ToStdString();
+    EXPECT_EQ(waits.m_strLastInterval, interval);
+    const CString where = " FROM VKDATA1/QAPYVKSTS WHERE TASKCOUNT = " + task + " AND INTERVAL = " + interval;
+    for (int bucket : {1, 5, 16, 32})
+    {
+        const CString column = CString::Formatted("%02d", bucket);
+        CString time = waits.m_listCtrl.GetItemText(bucket - 1, 1);
+        time.Remove(',');
+        EXPECT_EQ(time.Trim(), First("SELECT QTIME" + column + where, "QTIME" + column)) << bucket;
+    }
 }
 
 TEST_F(IntervalSheetUserPathTest, AWaitingThreadsCallStackPageOpensItsHoldersSheetAndTheHostRefusesUnknownMembers)

@@ -132,6 +132,11 @@ TEST_F(IntervalSummaryUserPathTest, AnIntervalRowsPropertiesOpenItsSummaryWhoseW
     arrow("up");
     listed("2");
     EXPECT_EQ(waits.m_nListRuns, runs + 1);
+    // Each notification of a held arrow is one interval, from the first on.
+    UDACCEL accel[2];
+    ASSERT_EQ(waits.m_spin.GetAccel(2, accel), 1u);
+    EXPECT_EQ(accel[0].nSec, 0u);
+    EXPECT_EQ(accel[0].nInc, 1u);
     {
         // The step reused the first run's preparation: its statement is what a full one gives.
         EXPECT_FALSE(waits.m_strPreparedTemplate.IsEmpty());

@@ -66,6 +66,13 @@ TEST_F(WaitBucketsTest, ReleaseListsAreCachedByTheirKey)
     EXPECT_EQ(none->size(), 1u) << "only the placeholder";
     EXPECT_EQ(GetWaitBucketName("999", "0", nullptr), "");
     EXPECT_EQ(GetWaitBucketName("999", "5", nullptr), "Dispatched CPU");
+
+    // A release with a quote is a value of the look-up, not part of its statement: it runs
+    // and finds no release.
+    const CWaitBucketList* quoted = GetWaitBuckets("72'0", nullptr);
+    ASSERT_NE(quoted, nullptr) << "the look-up ran";
+    EXPECT_EQ(quoted->size(), 1u);
+    EXPECT_NE(quoted, none);
 }
 
 TEST_F(WaitBucketsTest, EmptyDescriptionMovesLaterBucketsDownAndOverridesApply)

@@ -852,6 +852,21 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     ASSERT_NE(general.m_pDataManager->GetConnection(), nullptr);
     EXPECT_NE(general.m_pDataManager->GetConnection()->m_strJobName, job);
 
+    // The link lost again on the manager's own rerun: the page's first attempt fails with the
+    // lost link, and its own reconnect reads the times on the host.
+    ASSERT_EQ(Control("dropstatement 2 min(qtitsp) AS FIRSTTIME"), "ok");
+    general.m_strFirstTime.Empty();
+    general.m_strLastTime.Empty();
+    general.m_strLastMessage.Empty();
+    QTest::mouseClick(fetch->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !general.IsBusy() && !general.m_strLastTime.IsEmpty(); }, 30000))
+        << "busy " << general.IsBusy() << " first [" << general.m_strFirstTime.GetString() << "] message ["
+        << general.m_strLastMessage.GetString() << "] " << Logged().right(3000).toStdString();
+    EXPECT_EQ(general.m_strFirstTime, span.Value(0, "F").Trim());
+    EXPECT_EQ(general.m_strLastTime, span.Value(0, "L").Trim());
+    EXPECT_GE(general.m_strLastMessage.Find("FKLCO1047"), 0) << "the first attempt's lost link was shown";
+    EXPECT_EQ(Control("dropstatement 0 min(qtitsp) AS FIRSTTIME"), "ok");
+
     // The System page by a click on its tab: the record's rows and the run row's processor mode.
     const int systemIndex = sheet->GetPageIndex(&sheet->m_pageSystem);
     ASSERT_GE(systemIndex, 0);

@@ -12,8 +12,11 @@
 #include "CStatic.h"
 #include "CTabCtrl.h"
 #include "CTreeCtrl.h"
+#include "PumpUntil.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -23,6 +26,8 @@
 #include <QtWidgets/QRadioButton>
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace
 {
@@ -34,6 +39,7 @@ public:
     std::vector<std::pair<UINT, UINT>> m_vecCommands; // id, code
     std::vector<std::pair<UINT_PTR, UINT>> m_vecNotifications;
     std::vector<UINT> m_vecPreTranslated;
+    std::vector<int> m_vecSpinDeltas;
     bool m_bEatKeys = false;
 
     BOOL PreTranslateMessage(MSG* message) override
@@ -56,6 +62,8 @@ protected:
     {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         m_vecNotifications.emplace_back(header->idFrom, header->code);
+        if (header->code == UDN_DELTAPOS)
+            m_vecSpinDeltas.push_back(reinterpret_cast<NMUPDOWN*>(lParam)->iDelta);
         return CWnd::OnNotify(wParam, lParam, result);
     }
 };
@@ -351,4 +359,53 @@ TEST_F(ControlsTest, ProgressSpinAndTreeKeepTheirState)
     tree->SelectItem(b);
     EXPECT_EQ(tree->GetSelectedItem(), b);
     EXPECT_THAT(parent.m_vecNotifications, ::testing::Contains(std::make_pair(UINT_PTR{33}, TVN_SELCHANGED)));
+}
+
+// An arrow held down steps faster by the acceleration it has reached: the control's own
+// goes to 5 a step after two seconds; one entry of 1 set through UDM_SETACCEL keeps to
+// single steps however long the arrow is held.
+TEST_F(ControlsTest, AHeldArrowStepsByTheAccelerationItHasReached)
+{
+    auto spin = Make<CSpinButtonCtrl>(0, 34);
+    spin->SetRange32(0, 100000);
+    QAbstractButton* up = nullptr;
+    for (auto* button : spin->GetWidget()->findChildren<QAbstractButton*>())
+        if (button->objectName() == QLatin1String("up"))
+            up = button;
+    ASSERT_NE(up, nullptr);
+    // The deltas of a real press held until steps came after 2.5 seconds, then released.
+    const auto hold = [&]
+    {
+        parent.m_vecSpinDeltas.clear();
+        QElapsedTimer held;
+        QTest::mousePress(up, Qt::LeftButton);
+        held.start();
+        size_t early = 0;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (held.elapsed() < 2500)
+                    early = parent.m_vecSpinDeltas.size();
+                return held.elapsed() >= 2500 && parent.m_vecSpinDeltas.size() >= early + 3;
+            },
+            20000));
+        QTest::mouseRelease(up, Qt::LeftButton);
+        return parent.m_vecSpinDeltas;
+    };
+    const std::vector<int> byDefault = hold();
+    ASSERT_GE(byDefault.size(), 5u);
+    EXPECT_EQ(byDefault.front(), 1);
+    EXPECT_EQ(byDefault.back(), 5);
+    EXPECT_EQ(spin->GetPos32(), std::accumulate(byDefault.begin(), byDefault.end(), 0));
+
+    UDACCEL single{1, 1};
+    EXPECT_TRUE(spin->SetAccel(1, &single));
+    UDACCEL read[3];
+    EXPECT_EQ(spin->GetAccel(3, read), 1u);
+    EXPECT_EQ(read[0].nSec, 1u);
+    EXPECT_EQ(read[0].nInc, 1u);
+    const std::vector<int> steady = hold();
+    ASSERT_GE(steady.size(), 5u);
+    EXPECT_THAT(steady, ::testing::Each(1));
+    EXPECT_FALSE(spin->SetAccel(0, &single)) << "an empty table is refused";
 }
