@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "ChildFrameView.h"
 #include "Clock.h"
 #include "DocumentOpener.h"
 #include "ExplorerReportOpener.h"
@@ -19,11 +20,14 @@
 #include "VantrelListView.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelReportGeneratorDlg.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelTreeView.h"
+#include "UnattendedReportGenerator.h"
 #include "VantrelWindowCapture.h"
+#include "VirtualDataManager.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -35,6 +39,7 @@ constexpr const char* kEnded = "Generate Reports ended prematurely.  Do not use 
                                "want the Generate Reports function to finish.";
 constexpr const char* kNoMail =
     "Generate Reports - the PDF is not mailed: no mail program is available on this workstation.";
+constexpr const char* kNeedsInput = "Error: Report requires user input and cannot be used with this interface.";
 constexpr const char* kImageWidth = "1000";
 // A report that never finishes loading is photographed as it stands.
 constexpr qint64 kReportWaitMs = 120000;
@@ -71,6 +76,7 @@ void CReportGenerationRun::Install()
 {
     ReportGenerationLink().Set([](CFolderCollection& folder, const ReportGenerationStart& start)
                                { return CReportGenerationRun(folder, start).Run(); });
+    CUnattendedReportGenerator::Install();
 }
 
 bool CReportGenerationRun::WindowsAreThere()
@@ -93,10 +99,15 @@ BOOL CReportGenerationRun::Run()
         m_folder.SetMessage(dialog.GetLastMessage(), 1);
         return TRUE;
     }
+    return Generate(dialog.GetSelectedIds());
+}
+
+BOOL CReportGenerationRun::Generate(const std::vector<int>& ids)
+{
     if (!WindowsAreThere())
         return FALSE;
     g_bGeneratingReports = true;
-    const std::vector<int> ids = dialog.GetSelectedIds();
+    const int componentType = static_cast<int>(m_folder.GetDocument().m_iComponentType);
 
     m_strReportDir = CVantrelPaths::MapWindowsPath(CVantrelPreferences::GetString("RGReportDir", kReportDirDefault));
     m_strRepeat = CVantrelPreferences::GetString("RGRepeat", "1");
@@ -212,10 +223,11 @@ BOOL CReportGenerationRun::RunReports(const std::vector<int>& ids)
     return TRUE;
 }
 
-void CReportGenerationRun::WaitForReport()
+bool CReportGenerationRun::WaitForReport(CString& sql)
 {
+    sql.Empty();
     CString system;
-    m_pFrame->WaitForActiveView(FALSE, system);
+    const BOOL capture = m_pFrame->WaitForActiveView(m_bDebug ? TRUE : FALSE, system);
     // A graph draws after its statement: the picture waits for its result.
     QElapsedTimer waited;
     waited.start();
@@ -231,6 +243,18 @@ void CReportGenerationRun::WaitForReport()
         Sleep(100);
         PeekAndPump();
     }
+    if (!m_bDebug)
+        return true;
+    if (!capture || !IsWindow(m_hFrame))
+        return false;
+    CMDIChildWnd* child = m_pFrame->MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    CWnd* cancelTarget = nullptr;
+    auto* frameView = dynamic_cast<IChildFrameView*>(view);
+    CVirtualDataManager* manager = frameView ? frameView->GetCloseDataManager(cancelTarget) : nullptr;
+    if (manager && manager->m_pDefinition)
+        sql = manager->m_pDefinition->m_strSQL;
+    return true;
 }
 
 void CReportGenerationRun::RunOne(int reportId, int pass)
@@ -261,7 +285,9 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
     }
     if (!Generating() || !IsWindow(m_hFrame))
         return;
-    WaitForReport();
+    CString sql;
+    const bool capture = WaitForReport(sql);
+    const bool needsInput = sql.Find("<<") >= 0 && sql.Find(">>") >= 0;
     CVantrelMDIChildWndEx* child = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;
     if (!child)
     {
@@ -273,12 +299,13 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
     CString title;
     child->GetWindowText(title);
     const CString pictureBase = ReportSetNames::BaseName(m_strRepeat, m_strCode, reportId, pass);
-    const bool capture = !m_bDebug;
     if (capture)
     {
         Capture(child, pictureBase);
         m_strHtml += "<B>" + Escaped(title) + "</B><BR>" +
-                     ReportSetNames::ImageReference(m_start.setName + pictureBase + ".jpg") + "<BR><BR>";
+                     (needsInput ? CString(kNeedsInput)
+                                 : ReportSetNames::ImageReference(m_start.setName + pictureBase + ".jpg")) +
+                     "<BR><BR>";
     }
     if (!Generating() || !capture)
         m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
@@ -379,7 +406,8 @@ void CReportGenerationRun::Finish()
     CUtil util(GetAppWnd());
     CString error;
     IVantrelWindow* owner = m_folder.GetOwnerWindow();
-    if (!CVantrelPaths::EnsureFolder(m_strReportDir) || !util.WriteFileText(pagePath, m_strHtml, error))
+    const bool written = CVantrelPaths::EnsureFolder(m_strReportDir) && util.WriteFileText(pagePath, m_strHtml, error);
+    if (!written)
         ShowInMainBar("Generate Reports - the page " + pagePath + " could not be written. " + error, 0);
     else if (!m_bPdf)
         OpenURLOrFile(owner, FileUrl(pagePath));
@@ -395,7 +423,9 @@ void CReportGenerationRun::Finish()
             OpenURLOrFile(owner, FileUrl(pagePath));
         }
     }
-    m_vecUploads.push_back(m_start.setName + ".html");
+    // Like a picture, the page goes to the host only when it exists.
+    if (written)
+        m_vecUploads.push_back(m_start.setName + ".html");
     if (CVantrelPreferences::GetInt("RGUpload", 0) != 1 || m_start.transfersOff)
         return;
     const int count = static_cast<int>(m_vecUploads.size());

@@ -21,7 +21,9 @@ public:
     CReportGenerationRun(CFolderCollection& folder, const ReportGenerationStart& start);
     // GenerateReports' result from the dialog on.
     BOOL Run();
-    // Registers the run as the collections' report generator.
+    // From the dialog's OK on: the reports of the ids in their order, the page and the uploads.
+    BOOL Generate(const std::vector<int>& ids);
+    // Registers the run as the collections' report generator, and the unattended generator.
     static void Install();
 
 private:
@@ -34,7 +36,9 @@ private:
     void HandleTable(CVantrelMDIChildWndEx* child, int reportId);
     bool Capture(CVantrelMDIChildWndEx* child, const CString& name);
     void Finish();
-    void WaitForReport();
+    // Whether the report's window is photographed; in a test run a report that ran cleanly is
+    // only listed, and one that did not hands back its statement.
+    bool WaitForReport(CString& sql);
 
     CFolderCollection& m_folder;
     ReportGenerationStart m_start;
