@@ -307,14 +307,63 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
                                  : ReportSetNames::ImageReference(m_start.setName + pictureBase + ".jpg")) +
                      "<BR><BR>";
     }
-    if (!Generating() || !capture)
+    const bool levelTwo = CVantrelPreferences::GetInt("RGGraphLvl2", 0) == 1;
+    if (!Generating() || (!capture && !levelTwo))
         m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
     else if (dynamic_cast<CVantrelGraphWnd*>(child))
-        HandleGraph(child, pictureBase);
+        HandleGraph(child, pictureBase, title, capture);
     else if (dynamic_cast<CVantrelSQLChildWnd*>(child))
         HandleTable(child, reportId);
-    if (IsWindow(handle))
+    // After drill-downs the window closed is the last one taken; the others go with the next report.
+    CVantrelMDIChildWndEx* last = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;
+    if (last && last != child && IsWindow(last->GetSafeHwnd()))
+        last->SendMessage(WM_CLOSE, 0, 0);
+    else if (IsWindow(handle))
         child->SendMessage(WM_CLOSE, 0, 0);
+}
+
+CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title,
+                                                                  const CString& name)
+{
+    // The first point selected and the menu prepared: while generating no menu shows, but the
+    // definition learns its default drill-down.
+    view.SelectPoint(0, 0, 0, TRUE);
+    view.ShowGraphContextMenu(CPoint(-1, -1));
+    CVantrelQueryDefinition* definition = view.GetReportDefinition();
+    if (!definition || definition->m_DefaultDrillDown.m_strTitle.IsEmpty())
+        return nullptr;
+    const int id = definition->m_DefaultDrillDown.m_strReportID.Q().trimmed().toInt();
+    if (id < 40000 || std::find(m_vecDrilledTitles.begin(), m_vecDrilledTitles.end(), title) != m_vecDrilledTitles.end())
+        return nullptr;
+    m_vecDrilledTitles.push_back(title);
+    CVantrelMDIChildWndEx* before = m_pFrame->GetActiveChild();
+    view.OnOpenDetailReport(static_cast<UINT>(id));
+    CString sql;
+    WaitForReport(sql);
+    CVantrelMDIChildWndEx* opened = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;
+    auto* graph = dynamic_cast<CVantrelGraphWnd*>(opened);
+    auto* openedView = graph ? dynamic_cast<CVantrelSRGraphView*>(graph->GetGraphView(0)) : nullptr;
+    if (!opened || opened == before || !openedView)
+        return nullptr;
+    CVantrelGraphNewDataManager* manager = openedView->GetDataManager();
+    if (!manager)
+        return nullptr;
+    if (manager->IsCanceling() || manager->IsCanceled())
+    {
+        g_bGeneratingReports = false;
+        return opened;
+    }
+    CString openedTitle;
+    opened->GetWindowText(openedTitle);
+    if (m_bDebug && manager->GetRecordCount() != 0)
+        m_strHtml += "<B>" + Escaped(openedTitle) + "</B>  ------ OK!<BR>";
+    else
+    {
+        m_strHtml += "<B>" + Escaped(openedTitle) + "</B><BR>";
+        Capture(opened, name);
+        m_strHtml += ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
+    }
+    return opened;
 }
 
 bool CReportGenerationRun::Capture(CVantrelMDIChildWndEx* child, const CString& name)
@@ -328,7 +377,8 @@ bool CReportGenerationRun::Capture(CVantrelMDIChildWndEx* child, const CString& 
     return true;
 }
 
-void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CString& base)
+void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CString& base, const CString& title,
+                                       bool capture)
 {
     auto* view = dynamic_cast<CVantrelSRGraphView*>(dynamic_cast<CVantrelGraphWnd*>(child)->GetGraphView(0));
     CVantrelGraphNewDataManager* manager = view ? view->GetDataManager() : nullptr;
@@ -337,9 +387,40 @@ void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CStri
     const auto stopped = [manager] { return manager->IsCanceling() || manager->IsCanceled(); };
     if (stopped())
     {
+        if (!capture)
+            m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
         g_bGeneratingReports = false;
         return;
     }
+    if (!capture)
+        m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
+    else
+        CapturePages(child, *view, *manager, base);
+    if (!Generating() || CVantrelPreferences::GetInt("RGGraphLvl2", 0) != 1)
+        return;
+    CVantrelMDIChildWndEx* levelTwo = OpenDefaultDrillDown(*view, title, base + "_DefaultLvl2");
+    auto* levelTwoGraph = dynamic_cast<CVantrelGraphWnd*>(levelTwo);
+    auto* levelTwoView =
+        levelTwoGraph ? dynamic_cast<CVantrelSRGraphView*>(levelTwoGraph->GetGraphView(0)) : nullptr;
+    if (!levelTwoView || !Generating() || CVantrelPreferences::GetInt("RGGraphLvl3", 0) != 1)
+        return;
+    CString levelTwoTitle;
+    levelTwo->GetWindowText(levelTwoTitle);
+    CVantrelMDIChildWndEx* levelThree = OpenDefaultDrillDown(*levelTwoView, levelTwoTitle, base + "_DefaultLvl3");
+    if (levelThree)
+    {
+        CString levelThreeTitle;
+        levelThree->GetWindowText(levelThreeTitle);
+        m_vecDrilledTitles.push_back(levelThreeTitle);
+    }
+}
+
+void CReportGenerationRun::CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& graphView,
+                                        CVantrelGraphNewDataManager& graphManager, const CString& base)
+{
+    CVantrelSRGraphView* view = &graphView;
+    CVantrelGraphNewDataManager* manager = &graphManager;
+    const auto stopped = [manager] { return manager->IsCanceling() || manager->IsCanceled(); };
     const long rows = manager->GetGraphRecordCount();
     const long perPage = manager->GetPageBarCount();
     long page = 1;

@@ -616,3 +616,69 @@ TEST_F(ReportGenerationUserPathTest, AGraphOfThreePagesWantedGivesItsFirstPictur
     }
     EXPECT_FALSE(QFileInfo::exists(m_reports.filePath(base + "_31.jpg"))) << "three pages in all";
 }
+
+TEST_F(ReportGenerationUserPathTest, ATestRunListsCleanReportsAsOkAndWithDrillDownsOnTakesOnlyTheTablesFurtherPages)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    CVantrelPreferences::SetInt("RGDebug", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    int table = 0;
+    int graph = 0;
+    QStringList titles;
+    // Each run from the row's menu with the same table and graph; whether its page was opened.
+    const auto generate = [&]
+    {
+        OpenedDocuments opened;
+        return GenerateFromRow(row, opened,
+                               [&](CVantrelReportGeneratorDlg& dialog)
+                               {
+                                   table = AddFirstInRange(dialog, 49000, 56899);
+                                   graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
+                                   ClickDialogControl(dialog, IDOK);
+                               }) &&
+               !opened.m_vecOpened.empty();
+    };
+    const auto page = [&]
+    {
+        const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files, QDir::Time);
+        return pages.isEmpty() ? QString() : ReadFile(m_reports.filePath(pages.front()));
+    };
+    const bool plain = generate();
+    const QString listed = page();
+    CVantrelPreferences::SetInt("RGGraphLvl2", 1, FALSE);
+    for (const QString& name : QDir(m_reports.path()).entryList(QDir::Files))
+        QFile::remove(m_reports.filePath(name));
+    const bool drilled = generate();
+    const QString withLevels = page();
+    const QStringList pictures = QDir(m_reports.path()).entryList({"*.jpg"}, QDir::Files);
+    CVantrelPreferences::SetInt("RGGraphLvl2", 0, FALSE);
+    CVantrelPreferences::SetInt("RGDebug", 0, FALSE);
+    ASSERT_TRUE(plain && drilled) << Logged().right(2000).toStdString();
+    ASSERT_NE(table, 0);
+    ASSERT_NE(graph, 0);
+
+    // Both ran cleanly on a live connection: listed as OK, without a picture.
+    const QRegularExpression ok("<B>([^<]+)</B>  ------ OK!<BR>");
+    QStringList okTitles;
+    for (auto match = ok.globalMatch(listed); match.hasNext();)
+        okTitles << match.next().captured(1);
+    EXPECT_EQ(okTitles.size(), 2) << listed.toStdString();
+    EXPECT_FALSE(listed.contains("<img src=")) << listed.toStdString();
+
+    // With drill-downs on the graph is still listed so; the table is not listed, and only its
+    // further pages are photographed, from page 1 on.
+    QStringList drilledTitles;
+    for (auto match = ok.globalMatch(withLevels); match.hasNext();)
+        drilledTitles << match.next().captured(1);
+    ASSERT_EQ(drilledTitles.size(), 1) << withLevels.toStdString();
+    EXPECT_TRUE(drilledTitles.front().endsWith("Longest waits")) << drilledTitles.front().toStdString();
+    ASSERT_FALSE(pictures.isEmpty()) << withLevels.toStdString();
+    for (const QString& name : pictures)
+    {
+        EXPECT_TRUE(name.endsWith(QString("VK%1_1.jpg").arg(table)) || name.endsWith(QString("VK%1_2.jpg").arg(table)))
+            << name.toStdString();
+        EXPECT_TRUE(withLevels.contains("<img src=\"" + name + "\">")) << name.toStdString();
+    }
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+}
