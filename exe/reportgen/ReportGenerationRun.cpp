@@ -12,6 +12,7 @@
 #include "RemoteCommand.h"
 #include "ReportSetNames.h"
 #include "ThreadHelpers.h"
+#include "UnattendedReportGenerator.h"
 #include "Util.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
@@ -25,7 +26,6 @@
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelTreeView.h"
-#include "UnattendedReportGenerator.h"
 #include "VantrelWindowCapture.h"
 #include "VirtualDataManager.h"
 
@@ -333,7 +333,8 @@ CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGrap
     if (!definition || definition->m_DefaultDrillDown.m_strTitle.IsEmpty())
         return nullptr;
     const int id = definition->m_DefaultDrillDown.m_strReportID.Q().trimmed().toInt();
-    if (id < 40000 || std::find(m_vecDrilledTitles.begin(), m_vecDrilledTitles.end(), title) != m_vecDrilledTitles.end())
+    if (id < 40000 ||
+        std::find(m_vecDrilledTitles.begin(), m_vecDrilledTitles.end(), title) != m_vecDrilledTitles.end())
         return nullptr;
     m_vecDrilledTitles.push_back(title);
     CVantrelMDIChildWndEx* before = m_pFrame->GetActiveChild();
@@ -400,8 +401,7 @@ void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CStri
         return;
     CVantrelMDIChildWndEx* levelTwo = OpenDefaultDrillDown(*view, title, base + "_DefaultLvl2");
     auto* levelTwoGraph = dynamic_cast<CVantrelGraphWnd*>(levelTwo);
-    auto* levelTwoView =
-        levelTwoGraph ? dynamic_cast<CVantrelSRGraphView*>(levelTwoGraph->GetGraphView(0)) : nullptr;
+    auto* levelTwoView = levelTwoGraph ? dynamic_cast<CVantrelSRGraphView*>(levelTwoGraph->GetGraphView(0)) : nullptr;
     if (!levelTwoView || !Generating() || CVantrelPreferences::GetInt("RGGraphLvl3", 0) != 1)
         return;
     CString levelTwoTitle;

@@ -40,8 +40,7 @@ private:
     // The graph's further pages of the first ASP.
     void CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view, CVantrelGraphNewDataManager& manager,
                       const CString& base);
-    CVantrelMDIChildWndEx* OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title,
-                                                const CString& name);
+    CVantrelMDIChildWndEx* OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title, const CString& name);
     void HandleTable(CVantrelMDIChildWndEx* child, int reportId);
     bool Capture(CVantrelMDIChildWndEx* child, const CString& name);
     void Finish();

@@ -14,13 +14,6 @@ namespace
 constexpr const char* kUnattendedFunction = "CUnattendedReportGenerator::GenerateReports";
 // A library's collections list comes from the host: a loaded one may take a while.
 constexpr qint64 kListWaitMs = 120000;
-
-CString CollectionKey(CString text)
-{
-    text.Trim();
-    text.MakeUpper();
-    return text;
-}
 } // namespace
 
 void CUnattendedReportGenerator::Install()
@@ -32,17 +25,19 @@ void CUnattendedReportGenerator::Install()
 CFolderCollection* CUnattendedReportGenerator::FindCollection(CVantrelTreeView& tree, const CString& collection)
 {
     const HWND handle = tree.GetSafeHwnd();
-    const CString wanted = CollectionKey(collection);
+    const QString wanted = collection.Q().trimmed();
     QElapsedTimer waited;
     waited.start();
     while (IsWindow(handle))
     {
         CTreeCtrl& items = tree.GetTreeCtrl();
         const HTREEITEM library = items.GetSelectedItem();
-        for (HTREEITEM item = library ? items.GetChildItem(library) : nullptr; item; item = items.GetNextSiblingItem(item))
+        for (HTREEITEM item = library ? items.GetChildItem(library) : nullptr; item;
+             item = items.GetNextSiblingItem(item))
         {
             auto* folder = dynamic_cast<CFolderCollection*>(tree.GetFolderFromItem(item));
-            if (folder && CFolder::IsValidFolder(folder) && CollectionKey(folder->GetCollection()) == wanted)
+            if (folder && CFolder::IsValidFolder(folder) &&
+                folder->GetCollection().Q().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             {
                 tree.SelectItem(item);
                 tree.RefreshSelection();
@@ -71,7 +66,8 @@ BOOL CUnattendedReportGenerator::GenerateReports(const ReportGenerationRequest& 
     auto* tree = child ? dynamic_cast<CVantrelTreeView*>(child->GetActiveView()) : nullptr;
     if (!tree)
     {
-        VANTREL_LOG(request.m_strSystem + " - No component view for the report generation", LOG_ERROR, kUnattendedFunction);
+        VANTREL_LOG(request.m_strSystem + " - No component view for the report generation", LOG_ERROR,
+                    kUnattendedFunction);
         return FALSE;
     }
     if (!tree->SelectLibraryFolder(request.m_strLibrary))

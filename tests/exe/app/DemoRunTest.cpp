@@ -183,7 +183,8 @@ TEST_F(DemoRunTest, WithoutADisplayTheNewestSystemCollectionsReportSetIsGenerate
     // The saved list of the host's user-defined reports library chose the reports: its graph
     // of the newest QPFRDATA collection is photographed and named in the page.
     const QDir reports(m_reports.path());
-    const QStringList pages = reports.entryList({QStringLiteral("VantrelReport*_CS_DEMO QPFRDATA *.html")}, QDir::Files);
+    const QStringList pages =
+        reports.entryList({QStringLiteral("VantrelReport*_CS_DEMO QPFRDATA *.html")}, QDir::Files);
     ASSERT_EQ(pages.size(), 1) << reports.entryList().join(QLatin1Char('|')).toStdString();
     const QString set = pages.front().chopped(5);
     QFile page(reports.filePath(pages.front()));

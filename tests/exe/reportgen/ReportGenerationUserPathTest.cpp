@@ -440,7 +440,8 @@ TEST_F(ReportGenerationUserPathTest, AnIdBelow25000GivesItsEntryAndThePageMatche
     // The collection's description on the host holds markup.
     LookupRows before;
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/RGDESC FOR VKDATA1/QAPYVKRUNI(M007)", nullptr));
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COLLDESC FROM QGPL/RGDESC", {}, 10, m_window.get(), before));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT COLLDESC FROM QGPL/RGDESC", {}, 10, m_window.get(), before));
     ASSERT_EQ(before.rows.size(), 1u);
     const CString original = before.Value(0, "COLLDESC");
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/RGDESC SET COLLDESC = '<b>Night</b> run'", nullptr));
@@ -468,7 +469,8 @@ TEST_F(ReportGenerationUserPathTest, AnIdBelow25000GivesItsEntryAndThePageMatche
         EXPECT_EQ(html.toStdString(), GoldenPage("page-invalid-id.html").toStdString());
         EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
     }
-    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/RGDESC SET COLLDESC = " + SqlLiteral(original), nullptr));
+    EXPECT_TRUE(
+        RunStatementOnDataManager(kSystem, "UPDATE QGPL/RGDESC SET COLLDESC = " + SqlLiteral(original), nullptr));
     EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/RGDESC", nullptr));
 }
 
@@ -572,7 +574,8 @@ TEST_F(ReportGenerationUserPathTest, AskedToMailThePdfTheRunSaysOnceThatItIsNotM
     CVantrelPreferences::SetInt("RGEmail", 0, FALSE);
     CVantrelPreferences::SetString("RGEmailAddress", CString(), FALSE);
     ASSERT_TRUE(ran);
-    const CString noMail = "Generate Reports - the PDF is not mailed: no mail program is available on this workstation.";
+    const CString noMail =
+        "Generate Reports - the PDF is not mailed: no mail program is available on this workstation.";
     const std::vector<CString> texts = m_window->GetMessageBarTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), noMail), 1) << Logged().right(2000).toStdString();
     const QString pdf = m_reports.filePath(m_strSet.Q() + ".pdf");
