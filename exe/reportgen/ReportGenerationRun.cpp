@@ -415,20 +415,18 @@ void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CStri
     }
 }
 
-void CReportGenerationRun::CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& graphView,
-                                        CVantrelGraphNewDataManager& graphManager, const CString& base)
+void CReportGenerationRun::CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view,
+                                        CVantrelGraphNewDataManager& manager, const CString& base)
 {
-    CVantrelSRGraphView* view = &graphView;
-    CVantrelGraphNewDataManager* manager = &graphManager;
-    const auto stopped = [manager] { return manager->IsCanceling() || manager->IsCanceled(); };
-    const long rows = manager->GetGraphRecordCount();
-    const long perPage = manager->GetPageBarCount();
+    const auto stopped = [&manager] { return manager.IsCanceling() || manager.IsCanceled(); };
+    const long rows = manager.GetGraphRecordCount();
+    const long perPage = manager.GetPageBarCount();
     long page = 1;
     for (const long start : ReportSetNames::FurtherPageStarts(m_iPages, rows, perPage))
     {
         if (!Generating())
             break;
-        view->ShowPosition(static_cast<int>(start), TRUE, FALSE, TRUE, FALSE);
+        view.ShowPosition(static_cast<int>(start), TRUE, FALSE, TRUE, FALSE);
         PeekAndPump();
         if (stopped())
         {
