@@ -140,23 +140,32 @@ int main(int argc, char* argv[])
     InstallTransfer();
     InstallGraphViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
+    int checks = 0;
+    // The sign-on comes before an unattended run, which the start itself carries out.
+    theApp.m_fnWindowCreated = [&](CVantrelAppWnd& created)
+    {
+        CString error;
+        if (!system.IsEmpty() && !passwordFile.IsEmpty() &&
+            !CHeadlessChecks::TakePasswordFile(created, system, passwordFile, error))
+        {
+            std::printf("Sign-on: FAILED %s\n", error.GetString());
+            checks = 1;
+        }
+    };
     if (!theApp.InitInstance())
         return 1;
     std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());
     std::fflush(stdout);
     auto* window = dynamic_cast<CVantrelAppWnd*>(theApp.m_pMainWnd);
-    int checks = 0;
-    if (window && !system.IsEmpty() && !passwordFile.IsEmpty())
+    if (theApp.m_cmdLine.m_bReportGen)
     {
-        CString error;
-        if (!CHeadlessChecks::TakePasswordFile(*window, system, passwordFile, error))
-        {
-            std::printf("Sign-on: FAILED %s\n", error.GetString());
+        std::printf("Report generation: %s\n", theApp.m_bReportGenResult ? "OK" : "FAILED");
+        if (!theApp.m_bReportGenResult)
             checks = 1;
-        }
     }
-    // An unattended run or a failed build check has closed the window already.
-    const bool running = window && IsWindow(window->GetSafeHwnd());
+    // An unattended run or a failed build check has closed the window already; after an
+    // unattended run the checks are not repeated.
+    const bool running = window && IsWindow(window->GetSafeHwnd()) && !theApp.m_cmdLine.m_bReportGen;
     if (running && headless && !system.IsEmpty())
     {
         // No sign-on dialog is registered here: a missing password fails the check.

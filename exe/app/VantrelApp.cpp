@@ -247,6 +247,8 @@ BOOL CVantrelApp::InitInstance()
     }
     InitLog("CVantrelAppWnd::Display 0 OK - " + commandLine, LOG_DEBUG);
     m_pMainWnd = window;
+    if (m_fnWindowCreated)
+        m_fnWindowCreated(*window);
     SetBookmarkLinkOpener([this](const CString& link, const CString& text) { return OpenBookmarkLink(link, text); });
     CBusyGuard<CVantrelAppWnd> busy(window, FALSE);
 
@@ -271,7 +273,7 @@ BOOL CVantrelApp::InitInstance()
     else
     {
         InitLog("StartReportGenerator", LOG_DEBUG);
-        StartReportGenerator();
+        m_bReportGenResult = StartReportGenerator();
     }
     if (!m_cmdLine.m_strShortcutFile.IsEmpty())
         window->OpenShortcutFile(m_cmdLine.m_strShortcutFile);

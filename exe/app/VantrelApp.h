@@ -8,12 +8,14 @@
 #include "WinThread.h"
 
 #include <ctime>
+#include <functional>
 #include <map>
 
 class CComboBox;
 class CDC;
 class CMainFrame;
 class CMultiDocTemplate;
+class CVantrelAppWnd;
 struct HINTERNET__;
 
 // Sent by the new-client check to the main window: wParam the newer build found on the web.
@@ -109,6 +111,10 @@ public:
     BOOL m_bPlainStart = FALSE;
     // Dialogs can be answered: FALSE without a display, where they are printed instead.
     BOOL m_bInteractive = TRUE;
+    // Runs once the main window exists, before what the command line asks (the start's sign-on).
+    std::function<void(CVantrelAppWnd& window)> m_fnWindowCreated;
+    // The unattended report generation's result after a "reportgen[" start.
+    BOOL m_bReportGenResult = FALSE;
     // When COM came up: the start of this session.
     std::time_t m_tSessionStart = 0;
     // The start-up splash; it hides itself, and goes with the application.

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "ChildFrameView.h"
 #include "Clock.h"
 #include "DocumentOpener.h"
 #include "ExplorerReportOpener.h"
@@ -11,6 +12,7 @@
 #include "RemoteCommand.h"
 #include "ReportSetNames.h"
 #include "ThreadHelpers.h"
+#include "UnattendedReportGenerator.h"
 #include "Util.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
@@ -19,11 +21,13 @@
 #include "VantrelListView.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelReportGeneratorDlg.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelTreeView.h"
 #include "VantrelWindowCapture.h"
+#include "VirtualDataManager.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -35,6 +39,7 @@ constexpr const char* kEnded = "Generate Reports ended prematurely.  Do not use 
                                "want the Generate Reports function to finish.";
 constexpr const char* kNoMail =
     "Generate Reports - the PDF is not mailed: no mail program is available on this workstation.";
+constexpr const char* kNeedsInput = "Error: Report requires user input and cannot be used with this interface.";
 constexpr const char* kImageWidth = "1000";
 // A report that never finishes loading is photographed as it stands.
 constexpr qint64 kReportWaitMs = 120000;
@@ -71,6 +76,7 @@ void CReportGenerationRun::Install()
 {
     ReportGenerationLink().Set([](CFolderCollection& folder, const ReportGenerationStart& start)
                                { return CReportGenerationRun(folder, start).Run(); });
+    CUnattendedReportGenerator::Install();
 }
 
 bool CReportGenerationRun::WindowsAreThere()
@@ -93,10 +99,15 @@ BOOL CReportGenerationRun::Run()
         m_folder.SetMessage(dialog.GetLastMessage(), 1);
         return TRUE;
     }
+    return Generate(dialog.GetSelectedIds());
+}
+
+BOOL CReportGenerationRun::Generate(const std::vector<int>& ids)
+{
     if (!WindowsAreThere())
         return FALSE;
     g_bGeneratingReports = true;
-    const std::vector<int> ids = dialog.GetSelectedIds();
+    const int componentType = static_cast<int>(m_folder.GetDocument().m_iComponentType);
 
     m_strReportDir = CVantrelPaths::MapWindowsPath(CVantrelPreferences::GetString("RGReportDir", kReportDirDefault));
     m_strRepeat = CVantrelPreferences::GetString("RGRepeat", "1");
@@ -212,10 +223,11 @@ BOOL CReportGenerationRun::RunReports(const std::vector<int>& ids)
     return TRUE;
 }
 
-void CReportGenerationRun::WaitForReport()
+bool CReportGenerationRun::WaitForReport(CString& sql)
 {
+    sql.Empty();
     CString system;
-    m_pFrame->WaitForActiveView(FALSE, system);
+    const BOOL capture = m_pFrame->WaitForActiveView(m_bDebug ? TRUE : FALSE, system);
     // A graph draws after its statement: the picture waits for its result.
     QElapsedTimer waited;
     waited.start();
@@ -231,6 +243,18 @@ void CReportGenerationRun::WaitForReport()
         Sleep(100);
         PeekAndPump();
     }
+    if (!m_bDebug)
+        return true;
+    if (!capture || !IsWindow(m_hFrame))
+        return false;
+    CMDIChildWnd* child = m_pFrame->MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    CWnd* cancelTarget = nullptr;
+    auto* frameView = dynamic_cast<IChildFrameView*>(view);
+    CVirtualDataManager* manager = frameView ? frameView->GetCloseDataManager(cancelTarget) : nullptr;
+    if (manager && manager->m_pDefinition)
+        sql = manager->m_pDefinition->m_strSQL;
+    return true;
 }
 
 void CReportGenerationRun::RunOne(int reportId, int pass)
@@ -261,7 +285,9 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
     }
     if (!Generating() || !IsWindow(m_hFrame))
         return;
-    WaitForReport();
+    CString sql;
+    const bool capture = WaitForReport(sql);
+    const bool needsInput = sql.Find("<<") >= 0 && sql.Find(">>") >= 0;
     CVantrelMDIChildWndEx* child = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;
     if (!child)
     {
@@ -273,21 +299,72 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
     CString title;
     child->GetWindowText(title);
     const CString pictureBase = ReportSetNames::BaseName(m_strRepeat, m_strCode, reportId, pass);
-    const bool capture = !m_bDebug;
     if (capture)
     {
         Capture(child, pictureBase);
         m_strHtml += "<B>" + Escaped(title) + "</B><BR>" +
-                     ReportSetNames::ImageReference(m_start.setName + pictureBase + ".jpg") + "<BR><BR>";
+                     (needsInput ? CString(kNeedsInput)
+                                 : ReportSetNames::ImageReference(m_start.setName + pictureBase + ".jpg")) +
+                     "<BR><BR>";
     }
-    if (!Generating() || !capture)
+    const bool levelTwo = CVantrelPreferences::GetInt("RGGraphLvl2", 0) == 1;
+    if (!Generating() || (!capture && !levelTwo))
         m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
     else if (dynamic_cast<CVantrelGraphWnd*>(child))
-        HandleGraph(child, pictureBase);
+        HandleGraph(child, pictureBase, title, capture);
     else if (dynamic_cast<CVantrelSQLChildWnd*>(child))
         HandleTable(child, reportId);
-    if (IsWindow(handle))
+    // After drill-downs the window closed is the last one taken; the others go with the next report.
+    CVantrelMDIChildWndEx* last = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;
+    if (last && last != child && IsWindow(last->GetSafeHwnd()))
+        last->SendMessage(WM_CLOSE, 0, 0);
+    else if (IsWindow(handle))
         child->SendMessage(WM_CLOSE, 0, 0);
+}
+
+CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title,
+                                                                  const CString& name)
+{
+    // The first point selected and the menu prepared: while generating no menu shows, but the
+    // definition learns its default drill-down.
+    view.SelectPoint(0, 0, 0, TRUE);
+    view.ShowGraphContextMenu(CPoint(-1, -1));
+    CVantrelQueryDefinition* definition = view.GetReportDefinition();
+    if (!definition || definition->m_DefaultDrillDown.m_strTitle.IsEmpty())
+        return nullptr;
+    const int id = definition->m_DefaultDrillDown.m_strReportID.Q().trimmed().toInt();
+    if (id < 40000 ||
+        std::find(m_vecDrilledTitles.begin(), m_vecDrilledTitles.end(), title) != m_vecDrilledTitles.end())
+        return nullptr;
+    m_vecDrilledTitles.push_back(title);
+    CVantrelMDIChildWndEx* before = m_pFrame->GetActiveChild();
+    view.OnOpenDetailReport(static_cast<UINT>(id));
+    CString sql;
+    WaitForReport(sql);
+    CVantrelMDIChildWndEx* opened = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;
+    auto* graph = dynamic_cast<CVantrelGraphWnd*>(opened);
+    auto* openedView = graph ? dynamic_cast<CVantrelSRGraphView*>(graph->GetGraphView(0)) : nullptr;
+    if (!opened || opened == before || !openedView)
+        return nullptr;
+    CVantrelGraphNewDataManager* manager = openedView->GetDataManager();
+    if (!manager)
+        return nullptr;
+    if (manager->IsCanceling() || manager->IsCanceled())
+    {
+        g_bGeneratingReports = false;
+        return opened;
+    }
+    CString openedTitle;
+    opened->GetWindowText(openedTitle);
+    if (m_bDebug && manager->GetRecordCount() != 0)
+        m_strHtml += "<B>" + Escaped(openedTitle) + "</B>  ------ OK!<BR>";
+    else
+    {
+        m_strHtml += "<B>" + Escaped(openedTitle) + "</B><BR>";
+        Capture(opened, name);
+        m_strHtml += ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
+    }
+    return opened;
 }
 
 bool CReportGenerationRun::Capture(CVantrelMDIChildWndEx* child, const CString& name)
@@ -301,7 +378,8 @@ bool CReportGenerationRun::Capture(CVantrelMDIChildWndEx* child, const CString& 
     return true;
 }
 
-void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CString& base)
+void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CString& base, const CString& title,
+                                       bool capture)
 {
     auto* view = dynamic_cast<CVantrelSRGraphView*>(dynamic_cast<CVantrelGraphWnd*>(child)->GetGraphView(0));
     CVantrelGraphNewDataManager* manager = view ? view->GetDataManager() : nullptr;
@@ -310,17 +388,45 @@ void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CStri
     const auto stopped = [manager] { return manager->IsCanceling() || manager->IsCanceled(); };
     if (stopped())
     {
+        if (!capture)
+            m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
         g_bGeneratingReports = false;
         return;
     }
-    const long rows = manager->GetGraphRecordCount();
-    const long perPage = manager->GetPageBarCount();
+    if (!capture)
+        m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
+    else
+        CapturePages(child, *view, *manager, base);
+    if (!Generating() || CVantrelPreferences::GetInt("RGGraphLvl2", 0) != 1)
+        return;
+    CVantrelMDIChildWndEx* levelTwo = OpenDefaultDrillDown(*view, title, base + "_DefaultLvl2");
+    auto* levelTwoGraph = dynamic_cast<CVantrelGraphWnd*>(levelTwo);
+    auto* levelTwoView = levelTwoGraph ? dynamic_cast<CVantrelSRGraphView*>(levelTwoGraph->GetGraphView(0)) : nullptr;
+    if (!levelTwoView || !Generating() || CVantrelPreferences::GetInt("RGGraphLvl3", 0) != 1)
+        return;
+    CString levelTwoTitle;
+    levelTwo->GetWindowText(levelTwoTitle);
+    CVantrelMDIChildWndEx* levelThree = OpenDefaultDrillDown(*levelTwoView, levelTwoTitle, base + "_DefaultLvl3");
+    if (levelThree)
+    {
+        CString levelThreeTitle;
+        levelThree->GetWindowText(levelThreeTitle);
+        m_vecDrilledTitles.push_back(levelThreeTitle);
+    }
+}
+
+void CReportGenerationRun::CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view,
+                                        CVantrelGraphNewDataManager& manager, const CString& base)
+{
+    const auto stopped = [&manager] { return manager.IsCanceling() || manager.IsCanceled(); };
+    const long rows = manager.GetGraphRecordCount();
+    const long perPage = manager.GetPageBarCount();
     long page = 1;
     for (const long start : ReportSetNames::FurtherPageStarts(m_iPages, rows, perPage))
     {
         if (!Generating())
             break;
-        view->ShowPosition(static_cast<int>(start), TRUE, FALSE, TRUE, FALSE);
+        view.ShowPosition(static_cast<int>(start), TRUE, FALSE, TRUE, FALSE);
         PeekAndPump();
         if (stopped())
         {
@@ -379,7 +485,8 @@ void CReportGenerationRun::Finish()
     CUtil util(GetAppWnd());
     CString error;
     IVantrelWindow* owner = m_folder.GetOwnerWindow();
-    if (!CVantrelPaths::EnsureFolder(m_strReportDir) || !util.WriteFileText(pagePath, m_strHtml, error))
+    const bool written = CVantrelPaths::EnsureFolder(m_strReportDir) && util.WriteFileText(pagePath, m_strHtml, error);
+    if (!written)
         ShowInMainBar("Generate Reports - the page " + pagePath + " could not be written. " + error, 0);
     else if (!m_bPdf)
         OpenURLOrFile(owner, FileUrl(pagePath));
@@ -395,7 +502,9 @@ void CReportGenerationRun::Finish()
             OpenURLOrFile(owner, FileUrl(pagePath));
         }
     }
-    m_vecUploads.push_back(m_start.setName + ".html");
+    // Like a picture, the page goes to the host only when it exists.
+    if (written)
+        m_vecUploads.push_back(m_start.setName + ".html");
     if (CVantrelPreferences::GetInt("RGUpload", 0) != 1 || m_start.transfersOff)
         return;
     const int count = static_cast<int>(m_vecUploads.size());

@@ -13,6 +13,8 @@ class CMDIChildWnd;
 class CVantrelDataViewerFrm;
 class CVantrelListView;
 class CVantrelMDIChildWndEx;
+class CVantrelGraphNewDataManager;
+class CVantrelSRGraphView;
 class CVantrelTreeView;
 
 class CReportGenerationRun
@@ -21,7 +23,9 @@ public:
     CReportGenerationRun(CFolderCollection& folder, const ReportGenerationStart& start);
     // GenerateReports' result from the dialog on.
     BOOL Run();
-    // Registers the run as the collections' report generator.
+    // From the dialog's OK on: the reports of the ids in their order, the page and the uploads.
+    BOOL Generate(const std::vector<int>& ids);
+    // Registers the run as the collections' report generator, and the unattended generator.
     static void Install();
 
 private:
@@ -30,11 +34,19 @@ private:
     // FALSE when the explorer windows went away (the run then ends without a page).
     BOOL RunReports(const std::vector<int>& ids);
     void RunOne(int reportId, int pass);
-    void HandleGraph(CVantrelMDIChildWndEx* child, const CString& base);
+    void HandleGraph(CVantrelMDIChildWndEx* child, const CString& base, const CString& title, bool capture);
+    // The graph's default drill-down opened, waited for and photographed under the base name
+    // and the suffix; the window it opened, or null when it opened none.
+    // The graph's further pages of the first ASP.
+    void CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view, CVantrelGraphNewDataManager& manager,
+                      const CString& base);
+    CVantrelMDIChildWndEx* OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title, const CString& name);
     void HandleTable(CVantrelMDIChildWndEx* child, int reportId);
     bool Capture(CVantrelMDIChildWndEx* child, const CString& name);
     void Finish();
-    void WaitForReport();
+    // Whether the report's window is photographed; in a test run a report that ran cleanly is
+    // only listed, and one that did not hands back its statement.
+    bool WaitForReport(CString& sql);
 
     CFolderCollection& m_folder;
     ReportGenerationStart m_start;
@@ -48,4 +60,6 @@ private:
     HWND m_hFrame = nullptr;
     CString m_strHtml;
     std::vector<CString> m_vecUploads;
+    // Titles of the windows whose default drill-down was opened already.
+    std::vector<CString> m_vecDrilledTitles;
 };

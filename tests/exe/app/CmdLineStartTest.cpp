@@ -152,18 +152,22 @@ TEST_F(CmdLineStart, AnUnattendedRunEndsWithItsFatalCompletedLine)
         const char* argument;
         const char* mode;
         const char* completed;
+        int exitCode;
     } cases[] = {
-        {"import[comp=VK,sys=S1]", "StartImport", "m_cmdLine.DoImport() completed - shutting down"},
+        {"import[comp=VK,sys=S1]", "StartImport", "m_cmdLine.DoImport() completed - shutting down", 0},
         // The run looks for the collection on its host: a system outside the environment fails at once
-        // (one of the environment would wait for its sign-on, which nobody answers here).
+        // (one of the environment would wait for its sign-on, which nobody answers here), and the
+        // failed generation is the program's exit code.
         {"reportgen[comp=VK,sys=NOSYS,lib=L,col=<newest>,list=R1]", "StartReportGenerator",
-         "m_cmdLine.DoReportGen() completed - shutting down"},
+         "m_cmdLine.DoReportGen() completed - shutting down", 1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.argument);
         const StartResult result = StartWorkbench({QString::fromLatin1(c.argument)});
-        EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.out.toStdString();
+        EXPECT_EQ(result.out.contains(QStringLiteral("Report generation: FAILED")), c.exitCode == 1)
+            << result.out.toStdString();
         EXPECT_TRUE(HasLine(result.log, QStringLiteral("DEBUG"), QString::fromLatin1(c.mode)));
         EXPECT_TRUE(HasLine(result.log, QStringLiteral("FATAL"), QString::fromLatin1(c.completed)))
             << result.log.toStdString();

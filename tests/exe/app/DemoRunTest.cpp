@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+#include <unistd.h>
 
 namespace
 {
@@ -62,7 +65,7 @@ class DemoRunTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_tmp.isValid() && m_logs.isValid() && m_secrets.isValid());
+        ASSERT_TRUE(m_tmp.isValid() && m_logs.isValid() && m_secrets.isValid() && m_reports.isValid());
         static const char alphabet[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
         for (int i = 0; i < 16; ++i)
             m_password += alphabet[QRandomGenerator::system()->bounded(static_cast<int>(sizeof alphabet - 1))];
@@ -80,6 +83,7 @@ protected:
         environment.insert(QStringLiteral("VANTREL_BIN"), Bin());
         environment.insert(QStringLiteral("VANTREL_DEMO_PASSWORD_FILE"), file.fileName());
         environment.insert(QStringLiteral("VANTREL_DEMO_LOG_DIR"), m_logs.path());
+        environment.insert(QStringLiteral("VANTREL_DEMO_REPORT_DIR"), m_reports.path());
         m_demo.setProcessEnvironment(environment);
         m_demo.setProcessChannelMode(QProcess::SeparateChannels);
     }
@@ -107,6 +111,7 @@ protected:
     QTemporaryDir m_tmp;
     QTemporaryDir m_logs;
     QTemporaryDir m_secrets;
+    QTemporaryDir m_reports;
     QByteArray m_password;
     QProcess m_demo;
 };
@@ -161,6 +166,41 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     ProcScan after;
     ScanProcesses(Bin(), m_tmp.path(), m_password, after);
     EXPECT_EQ(after.running, 0);
+}
+
+TEST_F(DemoRunTest, WithoutADisplayTheNewestSystemCollectionsReportSetIsGeneratedUnattended)
+{
+    m_demo.start(QStringLiteral("/bin/bash"), {Script()});
+    ASSERT_TRUE(m_demo.waitForStarted(10000));
+    ASSERT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, kRunLimitMs));
+    const QString out = QString::fromUtf8(m_demo.readAllStandardOutput());
+    EXPECT_EQ(m_demo.exitCode(), 0) << out.toStdString();
+    // The checks once, then the unattended run, which signs on by its own password file.
+    EXPECT_EQ(out.count(QStringLiteral("\nSign-on: ")), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\nReport generation: OK\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\nReport set: ") + m_reports.path())) << out.toStdString();
+
+    // The saved list of the host's user-defined reports library chose the reports: its graph
+    // of the newest QPFRDATA collection is photographed and named in the page.
+    const QDir reports(m_reports.path());
+    const QStringList pages =
+        reports.entryList({QStringLiteral("VantrelReport*_CS_DEMO QPFRDATA *.html")}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << reports.entryList().join(QLatin1Char('|')).toStdString();
+    const QString set = pages.front().chopped(5);
+    QFile page(reports.filePath(pages.front()));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const QString picture = set + QStringLiteral("1_CS40001_0.jpg");
+    EXPECT_TRUE(html.contains(QStringLiteral("<img src=\"") + picture + QStringLiteral("\">"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("(CS) DEMO, QPFRDATA (")));
+    EXPECT_TRUE(html.endsWith(QStringLiteral("</BODY></HTML>")));
+    EXPECT_TRUE(QFileInfo(reports.filePath(picture)).size() > 0);
+    // A PDF needs the administrator: run as root it lies beside the page.
+    EXPECT_EQ(QFileInfo::exists(reports.filePath(set + QStringLiteral(".pdf"))), ::geteuid() == 0);
+    const QByteArray logs = Logs();
+    EXPECT_TRUE(logs.contains("m_cmdLine.DoReportGen() completed - shutting down"));
+    EXPECT_FALSE(logs.contains(m_password));
+    EXPECT_TRUE(RunFolders().isEmpty());
 }
 
 TEST_F(DemoRunTest, CtrlCEndsTheHostAndRemovesTheRunsFolder)

@@ -9,8 +9,10 @@
 #include "GraphViews.h"
 #include "HostApi.h"
 #include "JobWait.h"
+#include "MessageBarYes.h"
 #include "NumberReleaseText.h"
 #include "OpenedDocuments.h"
+#include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "ReportGenerationRun.h"
@@ -22,6 +24,7 @@
 #include "VorskTreeView.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -136,6 +139,59 @@ protected:
             [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
     }
 
+    // The library's list of collections beside the tree, and the collection's row in it.
+    int ShowLibraryCollection(const CString& library, const CString& name)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return -1;
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Libraries"});
+        Open({root, "Libraries", ChildNamed({root, "Libraries"}, library)}, false);
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf(name.Q()));
+                return row >= 0;
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return row;
+    }
+
+    // The row's "Generate reports..." by its menu, with the run after the collection's own
+    // selection and names replaced: prepare sees the run's start, then the reports of the
+    // ids go without the dialog. Whether the run ended.
+    bool GenerateIdsFromRow(int row, const std::vector<int>& ids,
+                            const std::function<void(const ReportGenerationStart&)>& prepare = nullptr)
+    {
+        bool ran = false;
+        ReportGenerationLink().Set(
+            [&](CFolderCollection& folder, const ReportGenerationStart& start)
+            {
+                m_strSet = start.setName;
+                if (prepare)
+                    prepare(start);
+                const BOOL result = CReportGenerationRun(folder, start).Generate(ids);
+                ran = true;
+                return result;
+            });
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(33267);
+        RightClickRow(row);
+        return PumpUntil([&] { return ran; }, 240000);
+    }
+
+    bool Shown(const CString& text) const
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find(text) >= 0)
+                return true;
+        return false;
+    }
+
     QString ReadFile(const QString& path) const
     {
         QFile file(path);
@@ -156,6 +212,8 @@ protected:
     }
 
     QTemporaryDir m_reports;
+    // The set name of the last run started through GenerateIdsFromRow.
+    CString m_strSet;
     const bool m_bPdf = IsProcessElevated() != FALSE;
 };
 } // namespace
@@ -356,4 +414,274 @@ TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichSti
     EXPECT_TRUE(html.endsWith("</BODY></HTML>"));
     EXPECT_FALSE(g_bGeneratingReports.load());
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run closes its Data Viewer at its end";
+}
+
+namespace
+{
+// The golden page of a run, its set name written as "<SET>".
+QString GoldenPage(const char* name)
+{
+    QFile file(QStringLiteral(VANTREL_REPORTGEN_GOLDEN_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteGoldenWhenAsked(const char* name, const QString& text)
+{
+    if (qEnvironmentVariableIsEmpty("VANTREL_WRITE_GOLDEN"))
+        return;
+    QFile file(QStringLiteral(VANTREL_REPORTGEN_GOLDEN_DIR "/") + QLatin1String(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text.toUtf8());
+}
+} // namespace
+
+TEST_F(ReportGenerationUserPathTest, AnIdBelow25000GivesItsEntryAndThePageMatchesItsGoldenWithTheHostsTextsEscaped)
+{
+    // The collection's description on the host holds markup.
+    LookupRows before;
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/RGDESC FOR VKDATA1/QAPYVKRUNI(M007)", nullptr));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT COLLDESC FROM QGPL/RGDESC", {}, 10, m_window.get(), before));
+    ASSERT_EQ(before.rows.size(), 1u);
+    const CString original = before.Value(0, "COLLDESC");
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "UPDATE QGPL/RGDESC SET COLLDESC = '<b>Night</b> run'", nullptr));
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    const int row = ShowLibraryCollection("VKDATA1", "M007");
+    if (row >= 0)
+    {
+        OpenedDocuments opened;
+        EXPECT_TRUE(GenerateIdsFromRow(row, {24999}));
+        const QString page = m_reports.filePath(m_strSet.Q() + ".html");
+        // The page is opened, and nothing else was: the invalid id opened no report.
+        EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{CString("file://" + page)});
+        QString html = ReadFile(page);
+        EXPECT_TRUE(html.endsWith("<B>Error: Report ID 24999 invalid!</B><BR></BODY></HTML>"))
+            << html.right(300).toStdString();
+        EXPECT_TRUE(html.contains("&lt;b&gt;Night&lt;/b&gt; run")) << html.toStdString();
+        EXPECT_FALSE(html.contains("<b>Night")) << html.toStdString();
+        // The demo's collections lie at fixed distances before the host's start.
+        html.replace(m_strSet.Q(), QStringLiteral("<SET>"));
+        html.replace(QRegularExpression("\\d{4}-\\d\\d-\\d\\d-\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d{6}"),
+                     QStringLiteral("<TIMESTAMP>"));
+        html.replace(QRegularExpression("<TD>(Mon|Tues|Wednes|Thurs|Fri|Satur|Sun)day</TD>"),
+                     QStringLiteral("<TD><DAY></TD>"));
+        WriteGoldenWhenAsked("page-invalid-id.html", html);
+        EXPECT_EQ(html.toStdString(), GoldenPage("page-invalid-id.html").toStdString());
+        EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+    }
+    EXPECT_TRUE(
+        RunStatementOnDataManager(kSystem, "UPDATE QGPL/RGDESC SET COLLDESC = " + SqlLiteral(original), nullptr));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/RGDESC", nullptr));
+}
+
+TEST_F(ReportGenerationUserPathTest, APageThatCannotBeWrittenIsReportedAndNotOpenedWhileThePicturesStillGoToTheHost)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    // A folder stands where the page would be written; the run itself is the real one.
+    bool ran = false;
+    ReportGenerationLink().Set(
+        [&](CFolderCollection& folder, const ReportGenerationStart& start)
+        {
+            m_strSet = start.setName;
+            QDir(m_reports.path()).mkdir(start.setName.Q() + ".html");
+            const BOOL result = CReportGenerationRun(folder, start).Run();
+            ran = true;
+            return result;
+        });
+    OpenedDocuments opened;
+    int table = 0;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            table = AddFirstInRange(dialog, 49000, 56899);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(33267);
+            RightClickRow(row);
+            PumpUntil([&] { return ran; }, 240000);
+        },
+        [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; }));
+    ASSERT_TRUE(ran);
+    ASSERT_NE(table, 0);
+    EXPECT_TRUE(opened.m_vecOpened.empty()) << opened.m_vecOpened.front().ToStdString();
+    EXPECT_TRUE(Shown("Generate Reports - the page ")) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(Shown("could not be written."));
+
+    // The first picture exists and is the one upload; the page that is not there is not sent.
+    const QString picture = m_strSet.Q() + QString("1_VK%1_0.jpg").arg(table);
+    ASSERT_FALSE(QImage(m_reports.filePath(picture), "JPG").isNull()) << picture.toStdString();
+    std::vector<CString> uploads;
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        if (info.m_strCommand.Left(4) == "put ")
+            uploads.push_back(info.m_strRemotePath.Mid(info.m_strRemotePath.ReverseFind('/') + 1));
+    }
+    ASSERT_FALSE(uploads.empty()) << QueueText();
+    EXPECT_EQ(uploads.front(), CString(picture));
+    EXPECT_EQ(std::count(uploads.begin(), uploads.end(), CString(m_strSet + ".html")), 0);
+    QFile local(m_reports.filePath(picture));
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    const QByteArray bytes = local.readAll();
+    const QString hostFile = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/reports/" + m_strSet.Q() + "/" + picture;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            QFile file(hostFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+        },
+        60000))
+        << QueueText();
+}
+
+TEST_F(ReportGenerationUserPathTest, WithTransfersOffTheQuestionAnsweredYesByClicksGeneratesLocallyAndQueuesNothing)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "DISABLED", FALSE);
+    const int row = ShowLibraryCollection("VKDATA1", "M007");
+    ASSERT_GE(row, 0);
+    m_window->m_bAskInMessageBar = true;
+    MessageBarYes yes(m_window->GetMsgBar(), "FTP use has been disabled to this system within Vantrel.  Files will "
+                                             "not be sent to the IFS.  Continue anyway?");
+    OpenedDocuments opened;
+    const bool ran = GenerateIdsFromRow(row, {24999});
+    yes.Stop();
+    m_window->m_bAskInMessageBar = false;
+    EXPECT_TRUE(yes.Clicked()) << m_window->GetMsgBar().GetMessageText().ToStdString();
+    ASSERT_TRUE(ran) << Logged().right(2000).toStdString();
+    const QString page = m_reports.filePath(m_strSet.Q() + ".html");
+    EXPECT_TRUE(QFileInfo::exists(page));
+    EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{CString("file://" + page)});
+    // No directory and no upload for the host.
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << QueueText();
+}
+
+TEST_F(ReportGenerationUserPathTest, AskedToMailThePdfTheRunSaysOnceThatItIsNotMailedAndWritesThePdf)
+{
+    CVantrelPreferences::SetInt("RGPDF", 1, FALSE);
+    CVantrelPreferences::SetInt("RGEmail", 1, FALSE);
+    CVantrelPreferences::SetString("RGEmailAddress", "analyst@example.com", FALSE);
+    CVantrelPreferences::SetInt("RGUpload", 0, FALSE);
+    const int row = ShowLibraryCollection("VKDATA1", "M007");
+    ASSERT_GE(row, 0);
+    OpenedDocuments opened;
+    const bool ran = GenerateIdsFromRow(row, {24999});
+    CVantrelPreferences::SetInt("RGEmail", 0, FALSE);
+    CVantrelPreferences::SetString("RGEmailAddress", CString(), FALSE);
+    ASSERT_TRUE(ran);
+    const CString noMail =
+        "Generate Reports - the PDF is not mailed: no mail program is available on this workstation.";
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), noMail), 1) << Logged().right(2000).toStdString();
+    const QString pdf = m_reports.filePath(m_strSet.Q() + ".pdf");
+    EXPECT_TRUE(QFileInfo::exists(pdf)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{CString("file://" + pdf)});
+}
+
+TEST_F(ReportGenerationUserPathTest, AGraphOfThreePagesWantedGivesItsFirstPictureAndPagesOneAndTwoOfASP1)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    // Pages of a few bars, so that the graph has more than three of them.
+    CVantrelPreferences::SetString("RGBarsPerPageHorz", "2", FALSE);
+    CVantrelPreferences::SetString("RGBarsPerPageVert", "2", FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    OpenedDocuments opened;
+    int graph = 0;
+    const bool answered = GenerateFromRow(row, opened,
+                                          [&](CVantrelReportGeneratorDlg& dialog)
+                                          {
+                                              graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
+                                              ClickDialogControl(dialog, IDOK);
+                                          });
+    CVantrelPreferences::SetString("RGBarsPerPageHorz", "20", FALSE);
+    CVantrelPreferences::SetString("RGBarsPerPageVert", "288", FALSE);
+    ASSERT_TRUE(answered);
+    ASSERT_NE(graph, 0);
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1);
+    const QString set = pages.front().left(pages.front().size() - 5);
+    const QString base = set + QString("1_VK%1_0").arg(graph);
+    const QString html = ReadFile(m_reports.filePath(pages.front()));
+    qsizetype last = -1;
+    for (const QString& suffix : {QString(), QString("_11"), QString("_21")})
+    {
+        const QString name = base + suffix + ".jpg";
+        EXPECT_FALSE(QImage(m_reports.filePath(name), "JPG").isNull()) << name.toStdString();
+        const qsizetype at = html.indexOf("<img src=\"" + name + "\">");
+        EXPECT_GT(at, last) << name.toStdString();
+        last = at;
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_reports.filePath(base + "_31.jpg"))) << "three pages in all";
+}
+
+TEST_F(ReportGenerationUserPathTest, ATestRunListsCleanReportsAsOkAndWithDrillDownsOnTakesOnlyTheTablesFurtherPages)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    CVantrelPreferences::SetInt("RGDebug", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    int table = 0;
+    int graph = 0;
+    QStringList titles;
+    // Each run from the row's menu with the same table and graph; whether its page was opened.
+    const auto generate = [&]
+    {
+        OpenedDocuments opened;
+        return GenerateFromRow(row, opened,
+                               [&](CVantrelReportGeneratorDlg& dialog)
+                               {
+                                   table = AddFirstInRange(dialog, 49000, 56899);
+                                   graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
+                                   ClickDialogControl(dialog, IDOK);
+                               }) &&
+               !opened.m_vecOpened.empty();
+    };
+    const auto page = [&]
+    {
+        const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files, QDir::Time);
+        return pages.isEmpty() ? QString() : ReadFile(m_reports.filePath(pages.front()));
+    };
+    const bool plain = generate();
+    const QString listed = page();
+    CVantrelPreferences::SetInt("RGGraphLvl2", 1, FALSE);
+    for (const QString& name : QDir(m_reports.path()).entryList(QDir::Files))
+        QFile::remove(m_reports.filePath(name));
+    const bool drilled = generate();
+    const QString withLevels = page();
+    const QStringList pictures = QDir(m_reports.path()).entryList({"*.jpg"}, QDir::Files);
+    CVantrelPreferences::SetInt("RGGraphLvl2", 0, FALSE);
+    CVantrelPreferences::SetInt("RGDebug", 0, FALSE);
+    ASSERT_TRUE(plain && drilled) << Logged().right(2000).toStdString();
+    ASSERT_NE(table, 0);
+    ASSERT_NE(graph, 0);
+
+    // Both ran cleanly on a live connection: listed as OK, without a picture.
+    const QRegularExpression ok("<B>([^<]+)</B>  ------ OK!<BR>");
+    QStringList okTitles;
+    for (auto match = ok.globalMatch(listed); match.hasNext();)
+        okTitles << match.next().captured(1);
+    EXPECT_EQ(okTitles.size(), 2) << listed.toStdString();
+    EXPECT_FALSE(listed.contains("<img src=")) << listed.toStdString();
+
+    // With drill-downs on the graph is still listed so; the table is not listed, and only its
+    // further pages are photographed, from page 1 on.
+    QStringList drilledTitles;
+    for (auto match = ok.globalMatch(withLevels); match.hasNext();)
+        drilledTitles << match.next().captured(1);
+    ASSERT_EQ(drilledTitles.size(), 1) << withLevels.toStdString();
+    EXPECT_TRUE(drilledTitles.front().endsWith("Longest waits")) << drilledTitles.front().toStdString();
+    ASSERT_FALSE(pictures.isEmpty()) << withLevels.toStdString();
+    for (const QString& name : pictures)
+    {
+        EXPECT_TRUE(name.endsWith(QString("VK%1_1.jpg").arg(table)) || name.endsWith(QString("VK%1_2.jpg").arg(table)))
+            << name.toStdString();
+        EXPECT_TRUE(withLevels.contains("<img src=\"" + name + "\">")) << name.toStdString();
+    }
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }
