@@ -1,10 +1,12 @@
 #include "HostActions.h"
 
 #include "LibraryCleaner.h"
+#include "SaveFileDlg.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelNewLibDlg.h"
+#include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
 #include "VantrelSaveLibDlg.h"
 #include "WizSBMJOBOptionsDlg.h"
@@ -19,4 +21,6 @@ void InstallHostActions()
     CVantrelSaveLibDlg::Install();
     CVantrelBrowseLibrariesDlg::Install();
     CLibraryCleaner::Install();
+    CSaveFileDlg::Install();
+    CVantrelObjectPropertiesSheet::Install();
 }
