@@ -6,6 +6,7 @@
 #include "HostReceivers.h"
 #include "HostTimestamps.h"
 #include "NumberText.h"
+#include "ObjectDescriptionTexts.h"
 #include "ObjectPropertiesIds.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
@@ -17,30 +18,6 @@ namespace
 using namespace hostfmt;
 // OBJD0400 fields that the shared layout does not name.
 constexpr Field kSourceChanged = Char(180, 13);
-
-CString DateTime(const BYTE* text, const Field& field)
-{
-    return HostDateTimeToTimestamp(ReadText(text, field));
-}
-
-CString DomainText(const CString& domain)
-{
-    if (domain.Left(2) == "*S")
-        return "System domain";
-    if (domain.Left(2) == "*U")
-        return "User domain";
-    return domain;
-}
-
-CString DeviceText(const CString& device)
-{
-    static const char* const kDevices[][2] = {
-        {"*SAVF", "Save File"}, {"*DKT", "Diskette"}, {"*TAP", "Tape"}, {"*OPT", "Optical"}};
-    for (const auto& entry : kDevices)
-        if (device == entry[0])
-            return entry[1];
-    return device;
-}
 } // namespace
 
 CVantrelObjectPageGen::CVantrelObjectPageGen(const CString& system, const CString& library, const CString& object,
@@ -68,19 +45,19 @@ ObjectAttributes CVantrelObjectPageGen::ReadAttributes(const BYTE* text, const B
     a.attribute = ReadText(text, OBJD0200::ExtendedAttribute);
     a.owner = ReadText(text, OBJD0100::Owner);
     a.creator = ReadText(text, OBJD0300::Creator);
-    a.created = DateTime(text, OBJD0100::Created);
+    a.created = ObjectDateTimeText(text, OBJD0100::Created);
     a.sourceFile = ReadText(text, OBJD0200::SourceFile);
     a.sourceLibrary = ReadText(text, OBJD0200::SourceLibrary);
     a.sourceMember = ReadText(text, OBJD0200::SourceMember);
-    a.sourceChanged = DateTime(text, kSourceChanged);
+    a.sourceChanged = ObjectDateTimeText(text, kSourceChanged);
     a.createdOnSystem = ReadText(text, OBJD0300::SystemCreated);
-    a.domain = DomainText(ReadText(text, OBJD0100::Domain));
-    a.changed = DateTime(text, OBJD0100::Changed);
+    a.domain = ObjectDomainText(ReadText(text, OBJD0100::Domain));
+    a.changed = ObjectDateTimeText(text, OBJD0100::Changed);
     a.asp = ReadBinary4AsText(raw, static_cast<int>(OBJD0100::AuxiliaryPool.offset));
     a.overflowed = ReadText(text, OBJD0400::Overflowed) == "0" ? "NO" : "YES";
-    a.saved = DateTime(text, OBJD0300::SavedAt);
-    a.restored = DateTime(text, OBJD0300::RestoredAt);
-    a.device = DeviceText(ReadText(text, OBJD0300::SaveDevice));
+    a.saved = ObjectDateTimeText(text, OBJD0300::SavedAt);
+    a.restored = ObjectDateTimeText(text, OBJD0300::RestoredAt);
+    a.device = SaveDeviceText(ReadText(text, OBJD0300::SaveDevice));
     a.command = ReadText(text, OBJD0300::SaveCommand);
     a.label = ReadText(text, OBJD0300::SaveLabel);
     a.saveFile = ReadText(text, OBJD0300::SaveFile);
@@ -226,11 +203,8 @@ BOOL CVantrelObjectPageGen::FillAttributes()
     CString qualified = PadOrTruncate(m_strObjectName, 10) + m_strLibraryName;
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!RetrieveObjectDescription_QUSROBJD(session, qualified.MakeUpper(), m_strObjectType, "OBJD0400", &text, &raw))
+    if (!RetrieveObjectDescriptionWithReason(session, qualified.MakeUpper(), m_strObjectType, &text, &raw, m_strFailure))
     {
-        CString reason = session->m_strPendingError;
-        session->m_strPendingError.Empty();
-        m_strFailure = reason.IsEmpty() ? CString("Retrieve object description (QUSROBJD) failed.") : reason;
         SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
         m_list.EndFill(FALSE);
         UpdateData(FALSE);
