@@ -1,10 +1,7 @@
 #include "VantrelObjectPageGen.h"
 
-#include "ApiFormats.h"
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
-#include "HostReceivers.h"
-#include "HostTimestamps.h"
 #include "NumberText.h"
 #include "ObjectDescriptionTexts.h"
 #include "ObjectPropertiesIds.h"
@@ -12,13 +9,6 @@
 #include "VantrelRPC.h"
 
 IMPLEMENT_DYNAMIC(CVantrelObjectPageGen, CAppPropertyPage)
-
-namespace
-{
-using namespace hostfmt;
-// OBJD0400 fields that the shared layout does not name.
-constexpr Field kSourceChanged = Char(180, 13);
-} // namespace
 
 CVantrelObjectPageGen::CVantrelObjectPageGen(const CString& system, const CString& library, const CString& object,
                                              const CString& type, const CString& description)
@@ -36,40 +26,6 @@ CString CVantrelObjectPageGen::PathText(const CString& library, const CString& o
     CString kind = type;
     kind.Remove('*');
     return path + object + "." + kind;
-}
-
-ObjectAttributes CVantrelObjectPageGen::ReadAttributes(const BYTE* text, const BYTE* raw)
-{
-    ObjectAttributes a;
-    a.text = ReadText(text, OBJD0200::Text);
-    a.attribute = ReadText(text, OBJD0200::ExtendedAttribute);
-    a.owner = ReadText(text, OBJD0100::Owner);
-    a.creator = ReadText(text, OBJD0300::Creator);
-    a.created = ObjectDateTimeText(text, OBJD0100::Created);
-    a.sourceFile = ReadText(text, OBJD0200::SourceFile);
-    a.sourceLibrary = ReadText(text, OBJD0200::SourceLibrary);
-    a.sourceMember = ReadText(text, OBJD0200::SourceMember);
-    a.sourceChanged = ObjectDateTimeText(text, kSourceChanged);
-    a.createdOnSystem = ReadText(text, OBJD0300::SystemCreated);
-    a.domain = ObjectDomainText(ReadText(text, OBJD0100::Domain));
-    a.changed = ObjectDateTimeText(text, OBJD0100::Changed);
-    a.asp = ReadBinary4AsText(raw, static_cast<int>(OBJD0100::AuxiliaryPool.offset));
-    a.overflowed = ReadText(text, OBJD0400::Overflowed) == "0" ? "NO" : "YES";
-    a.saved = ObjectDateTimeText(text, OBJD0300::SavedAt);
-    a.restored = ObjectDateTimeText(text, OBJD0300::RestoredAt);
-    a.device = SaveDeviceText(ReadText(text, OBJD0300::SaveDevice));
-    a.command = ReadText(text, OBJD0300::SaveCommand);
-    a.label = ReadText(text, OBJD0300::SaveLabel);
-    a.saveFile = ReadText(text, OBJD0300::SaveFile);
-    a.saveFileLibrary = ReadText(text, OBJD0300::SaveFileLibrary);
-    a.volume = ReadText(text, OBJD0300::SaveVolume);
-    const int saveSize = ReadBinary4Signed(raw, static_cast<int>(OBJD0300::SaveSize.offset));
-    if (saveSize > 0)
-    {
-        a.lastSaveSize = IntToString(saveSize);
-        a.sequence = ReadBinary4AsText(raw, static_cast<int>(OBJD0300::SaveSequence.offset));
-    }
-    return a;
 }
 
 std::vector<std::pair<CString, CString>> CVantrelObjectPageGen::BuildRows(const ObjectAttributes& a)
@@ -210,7 +166,7 @@ BOOL CVantrelObjectPageGen::FillAttributes()
         UpdateData(FALSE);
         return FALSE;
     }
-    m_attributes = ReadAttributes(text, raw);
+    m_attributes = ReadObjectAttributes(text, raw);
     m_attributes.name = m_strObjectName;
     m_attributes.library = m_strLibraryName;
     m_attributes.type = m_strObjectType;

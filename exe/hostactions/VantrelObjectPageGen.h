@@ -3,18 +3,11 @@
 // object description (QUSROBJD, OBJD0400) gives them, grouped in sections, and its text
 // description, which OK changes on the host with CHGOBJD.
 #include "AppPropertyPage.h"
+#include "ObjectDescriptionTexts.h"
 #include "VirtualListCtrl.h"
 
 #include <utility>
 #include <vector>
-
-// What the object description tells of one object.
-struct ObjectAttributes
-{
-    CString name, library, type, text, attribute, owner, creator, created, createdOnSystem, creatingRelease, domain;
-    CString sourceFile, sourceLibrary, sourceMember, sourceChanged, changed, asp, overflowed;
-    CString saved, restored, device, command, label, saveFile, saveFileLibrary, volume, sequence, lastSaveSize;
-};
 
 class CVantrelObjectPageGen : public CAppPropertyPage
 {
@@ -28,8 +21,6 @@ public:
 
     // The page's rows in order: empty values left out, "-1" as "*NOMAX".
     static std::vector<std::pair<CString, CString>> BuildRows(const ObjectAttributes& a);
-    // The OBJD0400 receiver's attributes (text view for characters, raw view for integers).
-    static ObjectAttributes ReadAttributes(const BYTE* text, const BYTE* raw);
     // The command that sets the description; apostrophes doubled.
     static CString ChangeDescriptionCommand(const CString& library, const CString& object, const CString& type,
                                             const CString& description);

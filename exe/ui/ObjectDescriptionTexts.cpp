@@ -1,8 +1,10 @@
 #include "ObjectDescriptionTexts.h"
 
+#include "ApiFormats.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "HostTimestamps.h"
+#include "NumberText.h"
 #include "VantrelRPC.h"
 
 CString ObjectDomainText(const CString& domain)
@@ -42,4 +44,39 @@ BOOL RetrieveObjectDescriptionWithReason(CVantrelRPC* session, const CString& qu
     if (failure.IsEmpty())
         failure = "Retrieve object description (QUSROBJD) failed.";
     return FALSE;
+}
+
+ObjectAttributes ReadObjectAttributes(const BYTE* text, const BYTE* raw)
+{
+    using namespace hostfmt;
+    // The source member's change time, which the shared layout does not name.
+    constexpr Field kSourceChanged = Char(180, 13);
+    ObjectAttributes a;
+    a.text = ReadText(text, OBJD0200::Text);
+    a.attribute = ReadText(text, OBJD0200::ExtendedAttribute);
+    a.owner = ReadText(text, OBJD0100::Owner);
+    a.creator = ReadText(text, OBJD0300::Creator);
+    a.created = ObjectDateTimeText(text, OBJD0100::Created);
+    a.sourceFile = ReadText(text, OBJD0200::SourceFile);
+    a.sourceLibrary = ReadText(text, OBJD0200::SourceLibrary);
+    a.sourceMember = ReadText(text, OBJD0200::SourceMember);
+    a.sourceChanged = ObjectDateTimeText(text, kSourceChanged);
+    a.createdOnSystem = ReadText(text, OBJD0300::SystemCreated);
+    a.domain = ObjectDomainText(ReadText(text, OBJD0100::Domain));
+    a.changed = ObjectDateTimeText(text, OBJD0100::Changed);
+    a.asp = ReadBinary4AsText(raw, static_cast<int>(OBJD0100::AuxiliaryPool.offset));
+    a.overflowed = ReadText(text, OBJD0400::Overflowed) == "0" ? "NO" : "YES";
+    a.saved = ObjectDateTimeText(text, OBJD0300::SavedAt);
+    a.restored = ObjectDateTimeText(text, OBJD0300::RestoredAt);
+    a.device = SaveDeviceText(ReadText(text, OBJD0300::SaveDevice));
+    a.command = ReadText(text, OBJD0300::SaveCommand);
+    a.label = ReadText(text, OBJD0300::SaveLabel);
+    a.saveFile = ReadText(text, OBJD0300::SaveFile);
+    a.saveFileLibrary = ReadText(text, OBJD0300::SaveFileLibrary);
+    a.volume = ReadText(text, OBJD0300::SaveVolume);
+    a.sequence = ReadBinary4AsText(raw, static_cast<int>(OBJD0300::SaveSequence.offset));
+    a.saveSize = ReadBinary4Signed(raw, static_cast<int>(OBJD0300::SaveSize.offset));
+    if (a.saveSize > 0)
+        a.lastSaveSize = IntToString(a.saveSize);
+    return a;
 }

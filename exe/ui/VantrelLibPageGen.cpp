@@ -27,30 +27,30 @@ struct LibraryAttributes
     CString saved, restored, device, command, saveFile, saveFileLibrary, volume, label, sequence, lastSaveSize;
 };
 
+// The library page's own forms of the shared attributes.
 LibraryAttributes ReadAttributes(const BYTE* text, const BYTE* raw)
 {
-    using namespace hostfmt;
+    const ObjectAttributes o = ReadObjectAttributes(text, raw);
     LibraryAttributes a;
-    a.type = ReadText(text, OBJD0200::ExtendedAttribute);
-    a.owner = ReadText(text, OBJD0100::Owner);
-    a.creator = ReadText(text, OBJD0300::Creator);
-    a.created = ObjectDateTimeText(text, OBJD0100::Created);
-    a.createdOnSystem = ReadText(text, OBJD0300::SystemCreated);
-    a.domain = ObjectDomainText(ReadText(text, OBJD0100::Domain));
-    a.changed = ObjectDateTimeText(text, OBJD0100::Changed);
-    a.asp = ReadBinary4AsText(raw, static_cast<int>(OBJD0100::AuxiliaryPool.offset));
-    a.overflowed = ReadText(text, OBJD0400::Overflowed) == "0" ? "No" : "Yes";
-    a.saved = ObjectDateTimeText(text, OBJD0300::SavedAt);
-    a.restored = ObjectDateTimeText(text, OBJD0300::RestoredAt);
-    a.device = SaveDeviceText(ReadText(text, OBJD0300::SaveDevice));
-    a.command = ReadText(text, OBJD0300::SaveCommand);
-    a.saveFile = ReadText(text, OBJD0300::SaveFile);
-    a.saveFileLibrary = ReadText(text, OBJD0300::SaveFileLibrary);
-    a.volume = ReadText(text, OBJD0300::SaveVolume);
-    a.label = ReadText(text, OBJD0300::SaveLabel);
-    a.sequence = ReadBinary4AsText(raw, static_cast<int>(OBJD0300::SaveSequence.offset));
-    a.lastSaveSize =
-        FormatByteSize(ReadBinary4Signed(raw, static_cast<int>(OBJD0300::SaveSize.offset)), true, false, true);
+    a.type = o.attribute;
+    a.owner = o.owner;
+    a.creator = o.creator;
+    a.created = o.created;
+    a.createdOnSystem = o.createdOnSystem;
+    a.domain = o.domain;
+    a.changed = o.changed;
+    a.asp = o.asp;
+    a.overflowed = o.overflowed == "NO" ? "No" : "Yes";
+    a.saved = o.saved;
+    a.restored = o.restored;
+    a.device = o.device;
+    a.command = o.command;
+    a.saveFile = o.saveFile;
+    a.saveFileLibrary = o.saveFileLibrary;
+    a.volume = o.volume;
+    a.label = o.label;
+    a.sequence = o.sequence;
+    a.lastSaveSize = FormatByteSize(o.saveSize, true, false, true);
     return a;
 }
 } // namespace
