@@ -64,6 +64,13 @@ void CVantrelObjectPropertiesSheet::AddPages()
     CAppPropertySheet::AddPages();
 }
 
+void CVantrelObjectPropertiesSheet::ApplyAndClose()
+{
+    if (!SaveAllPages() || !GetSafeHwnd())
+        return;
+    CAppPropertySheet::ApplyAndClose();
+}
+
 CString CVantrelObjectPropertiesSheet::DumpViewInfo()
 {
     const auto line = [](const char* key, const CString& value) { return "<" + CString(key) + "=" + value + ">*;\r\n"; };

@@ -17,6 +17,8 @@ public:
     // "LIB/OBJ *TYPE", "OBJ *TYPE" in QSYS, "QSYS" for QSYS itself; upper case.
     static CString DisplayName(const CString& library, const CString& object, const CString& type);
     void AddPages() override;
+    // OK: every page saves its changes; a page that refuses keeps the sheet open.
+    void ApplyAndClose() override;
     CString DumpViewInfo();
 
     CString m_strLibraryName;

@@ -19,7 +19,23 @@ CommandOutcome CommandInterpreter::Chgobjd(const ClCommand& command)
     const auto object = library.empty() ? std::nullopt : HostObjectDirectory::Find(m_job, library, name.name, type);
     if (!object)
         return EscapeOutcome("CPF2105", {name.name, name.library, type.substr(1)});
-    if (type == "*FILE")
+    if (type == "*FILE" && object->attribute == "SAVF")
+    {
+        // A save file's text is kept with its attributes, not in the catalogue.
+        if (!m_job.store || !m_job.store->WithState(true,
+                                                    [&](sqlite3* db)
+                                                    {
+                                                        HostSql(db, "UPDATE object_attributes SET text = ? WHERE "
+                                                                    "library = ? AND name = ? AND type = '*SAVF'")
+                                                            .Bind(1, text)
+                                                            .Bind(2, object->library)
+                                                            .Bind(3, object->name)
+                                                            .Run();
+                                                        return HostSqlChanged(db);
+                                                    }))
+            return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});
+    }
+    else if (type == "*FILE")
         HostCatalog::SetText(m_job.db, object->library, object->name, "", text);
     else if (type == "*USRSPC" && object->library == "QTEMP")
         m_job.userSpaces.at(object->name).text = text;

@@ -1,7 +1,8 @@
 // The saved collections of the real main window on the demo host, by real events only: the
 // component window's Halvos Explorer opens "Saved collections", which lists the save files
 // the host's records name; a row's Display shows what the host's save file holds, its
-// Properties the host's description of the file, and its Delete queues the host's DLTF.
+// Properties the host's description of the file, whose OK changes its text there, and its
+// Delete queues the host's DLTF.
 #include "HostActionsUserPath.h"
 
 #include "AppPropertySheet.h"
@@ -182,7 +183,7 @@ TEST_F(SaveFilesUserPathTest, AnEmptySaveFileClosesTheDisplayAndSaysSo)
     ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
 }
 
-TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFile)
+TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFileAndOKChangesIt)
 {
     const CString owner =
         HostValue("SELECT OBJOWNER FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'",
@@ -225,6 +226,19 @@ TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFile)
     EXPECT_EQ(values["  Overflowed"], "NO");
     EXPECT_EQ(Text(sheet->m_pageGeneral, IDC_OBJECT_DESCRIPTION), text);
     EXPECT_EQ(Text(sheet->m_pageGeneral, IDC_OBJECT_PATH), "/QSYS.LIB/QGPL.LIB/SAVF001.FILE");
+
+    // A new description typed and OK: the host's object takes it and the sheet closes.
+    Type(sheet->m_pageGeneral, IDC_OBJECT_DESCRIPTION, "Year's end");
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* ok = sheet->m_pageGeneral.GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton, {}, ok->GetWidget()->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle) || !IsWindowVisible(handle); }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(
+        HostValue("SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'",
+                  "OBJTEXT"),
+        "Year's end");
 }
 
 TEST_F(SaveFilesUserPathTest, DeleteQueuesTheHostsDeletionAndKeepsTheRecord)
