@@ -15,6 +15,12 @@ struct ObjectAttributes
     CString saved, restored, device, command, label, saveFile, saveFileLibrary, volume, sequence;
     int saveSize = 0;
     CString lastSaveSize; // the save size in bytes as text, only when above 0
+    // Read only from the host's OBJECT_STATISTICS.
+    CString sqlName, sqlType, userAttribute, allowChange, changedByProgram, compressed, licensedProgram;
+    CString licensedProgramVersion, compiler, compilerVersion, controlLevel, ptf, apar, size, freed;
+    CString createAuthority, audit, digitallySigned, trustedSource, multipleSignatures, aspName, associatedSpaceSize;
+    CString spaceAlignment, journaled, journalName, journalLibrary, journalImages, omitJournalEntry;
+    CString remoteJournalFilter, journalStart, saveWhileActive, lastUsed, daysUsed, lastReset;
 };
 
 // "*S..." and "*U..." as the domain's name; other values as they are.

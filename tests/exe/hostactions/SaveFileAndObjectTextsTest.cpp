@@ -41,6 +41,8 @@ TEST(ObjectPropertiesTexts, TitlesPathsAndTheDescriptionCommand)
     EXPECT_EQ(CVantrelObjectPageGen::PathText("QSYS", "QCMD", "*PGM"), "/QSYS.LIB/QCMD.PGM");
     EXPECT_EQ(CVantrelObjectPageGen::ChangeDescriptionCommand("MYLIB", "ORDERS", "*FILE", "Year's end"),
               "QSYS/CHGOBJD OBJ(MYLIB/ORDERS) OBJTYPE(*FILE) TEXT('Year''s end') USECOUNT(*NORESET)");
+    EXPECT_EQ(CVantrelObjectPageGen::StatisticsStatement("qgpl", "o'k", "*file"),
+              "SELECT * FROM TABLE (QSYS2/OBJECT_STATISTICS('QGPL','FILE', 'O''K')) AS A");
     EXPECT_EQ(CVantrelObjectPageGen::ChangeDescriptionCommand("MYLIB", "ORDERS", "*FILE", ""),
               "QSYS/CHGOBJD OBJ(MYLIB/ORDERS) OBJTYPE(*FILE) TEXT('') USECOUNT(*NORESET)");
 }
@@ -101,4 +103,35 @@ TEST(ObjectGeneralRows, SectionsAndValueRules)
     EXPECT_LT(position("------Storage Information------"), position("------Service ------"));
     EXPECT_LT(position("------Service ------"), position("------Save/Restore------"));
     EXPECT_EQ(full.back().first, "Last save size");
+}
+
+TEST(ObjectGeneralRows, WhatOnlyTheStatisticsTellOpensItsSections)
+{
+    ObjectAttributes a;
+    a.name = "ORDERS";
+    a.library = "MYLIB";
+    a.type = "*FILE";
+    a.sqlName = "ORDERS";
+    a.size = "2048";
+    a.createAuthority = "*SYSVAL";
+    a.digitallySigned = "NO";
+    a.trustedSource = "YES";
+    a.journaled = "NO";
+    a.compiler = "5770WDS";
+    a.compilerVersion = "V7R5M0";
+    Rows rows = CVantrelObjectPageGen::BuildRows(a);
+    EXPECT_EQ(ValueOf(rows, "SQL name"), "<none>") << "the same as the object's name";
+    EXPECT_EQ(ValueOf(rows, "Size"), FormatByteSize(2048, true, false, true));
+    EXPECT_EQ(ValueOf(rows, "Create authority"), "*SYSVAL");
+    EXPECT_EQ(ValueOf(rows, "  System-trusted source"), "<none>") << "not signed";
+    EXPECT_EQ(ValueOf(rows, "------Journaling------"), "<none>");
+    EXPECT_EQ(ValueOf(rows, "Compiler"), "5770WDS  V7R5M0");
+    a.sqlName = "CUSTOMER_ORDERS";
+    a.digitallySigned = "YES";
+    a.journaled = "YES";
+    a.journalName = "QSQJRN";
+    rows = CVantrelObjectPageGen::BuildRows(a);
+    EXPECT_EQ(ValueOf(rows, "SQL name"), "CUSTOMER_ORDERS");
+    EXPECT_EQ(ValueOf(rows, "  System-trusted source"), "YES");
+    EXPECT_EQ(ValueOf(rows, "Journal name"), "QSQJRN");
 }

@@ -8,6 +8,7 @@
 #include "AppPropertySheet.h"
 #include "FolderSaveFile.h"
 #include "HostObjects.h"
+#include "NumberText.h"
 #include "ObjectPropertiesIds.h"
 #include "SaveFileDlg.h"
 #include "SaveFileDlgIds.h"
@@ -226,6 +227,31 @@ TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFileAndOKCha
     EXPECT_EQ(values["  Overflowed"], "NO");
     EXPECT_EQ(Text(sheet->m_pageGeneral, IDC_OBJECT_DESCRIPTION), text);
     EXPECT_EQ(Text(sheet->m_pageGeneral, IDC_OBJECT_PATH), "/QSYS.LIB/QGPL.LIB/SAVF001.FILE");
+
+    // The source switch reads the host's statistics of the file, whose size only they tell;
+    // switched off again, the description's rows keep it.
+    const CString size =
+        HostValue("SELECT OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'",
+                  "OBJSIZE");
+    EXPECT_EQ(values.count("Size"), 0u);
+    CWnd* source = sheet->m_pageGeneral.GetDlgItem(IDC_OBJECT_SOURCE_SWITCH);
+    ASSERT_NE(source, nullptr);
+    const auto sizeRow = [&]
+    {
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            if (list.GetItemText(i, 0) == "Size")
+                return list.GetItemText(i, 1);
+        return CString();
+    };
+    for (const int on : {1, 0})
+    {
+        // On the box itself: a check box takes clicks on its box and text only.
+        QTest::mouseClick(source->GetWidget(), Qt::LeftButton, {}, QPoint(6, source->GetWidget()->height() / 2));
+        ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_iSize == on && !sizeRow().IsEmpty(); }, 15000))
+            << "switch " << on << ": " << sheet->m_pageGeneral.m_strLastMessage.ToStdString() << "\n"
+            << Logged().right(1500).toStdString();
+        EXPECT_EQ(sizeRow(), FormatByteSize(TextToInt64(size), true, false, true));
+    }
 
     // A new description typed and OK: the host's object takes it and the sheet closes.
     Type(sheet->m_pageGeneral, IDC_OBJECT_DESCRIPTION, "Year's end");
