@@ -8,6 +8,7 @@
 #include "AppPropertySheet.h"
 #include "FolderSaveFile.h"
 #include "HostObjects.h"
+#include "ListRowMouse.h"
 #include "NumberText.h"
 #include "ObjectPropertiesIds.h"
 #include "SaveFileDlg.h"
@@ -119,6 +120,16 @@ TEST_F(SaveFilesUserPathTest, DisplayShowsWhatTheHostsSaveFileHolds)
     std::set<QString> hostFiles;
     for (size_t i = 0; i < tables.rows.size(); ++i)
         hostFiles.insert(CapitalizeFirst(CString(tables.Value(i, "OBJNAME")).Trim()).Q());
+    // The members of each file of the library, as the host's catalogue has them.
+    LookupRows partitions;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SYSTEM_TABLE_NAME, SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT "
+                                            "WHERE SYSTEM_TABLE_SCHEMA = 'VKDATA1'",
+                                            {}, 5000, m_window.get(), partitions));
+    std::map<QString, std::set<QString>> hostMembers;
+    for (size_t i = 0; i < partitions.rows.size(); ++i)
+        hostMembers[CapitalizeFirst(CString(partitions.Value(i, "SYSTEM_TABLE_NAME")).Trim()).Q()].insert(
+            CString(partitions.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q());
     OpenSavedCollections();
     ASSERT_FALSE(HasFatalFailure());
     const int row = RowOf("Savf001");
@@ -127,7 +138,10 @@ TEST_F(SaveFilesUserPathTest, DisplayShowsWhatTheHostsSaveFileHolds)
     std::map<UINT, CString> header;
     std::set<QString> files;
     QString firstType;
+    QString firstName;
     QStringList members;
+    QString otherFile;
+    QStringList otherMembers;
     QString title;
     const auto ran = OnNextDialog<CSaveFileDlg>(
         [&](CSaveFileDlg& dialog)
@@ -144,8 +158,30 @@ TEST_F(SaveFilesUserPathTest, DisplayShowsWhatTheHostsSaveFileHolds)
                 if (types[i] == "*FILE")
                     files.insert(names[i]);
             firstType = types.value(0);
+            firstName = names.value(0);
             // The first row is selected: its members are listed.
             members = Column(dialog.m_memberList, 0);
+            // A click on another file's row lists that file's saved members: one whose members
+            // differ from the first's where there is one.
+            const std::set<QString> first(members.begin(), members.end());
+            int other = -1;
+            for (int i = 1; i < names.size(); ++i)
+                if (types[i] == "*FILE" && hostMembers.count(names[i]) &&
+                    (other < 0 || (hostMembers[names[i]] != first && hostMembers[names[other]] == first)))
+                    other = i;
+            if (other > 0)
+            {
+                otherFile = names[other];
+                ListRowMouse::ClickRow(dialog.m_objectList, other);
+                PumpUntil(
+                    [&]
+                    {
+                        const QStringList shown = Column(dialog.m_memberList, 0);
+                        return std::set<QString>(shown.begin(), shown.end()) == hostMembers[otherFile];
+                    },
+                    15000);
+                otherMembers = Column(dialog.m_memberList, 0);
+            }
             ClickDialogControl(dialog, IDOK);
         });
     ChooseFromRowMenu(row, kDisplay);
@@ -163,10 +199,16 @@ TEST_F(SaveFilesUserPathTest, DisplayShowsWhatTheHostsSaveFileHolds)
               QStringList(hostFiles.begin(), hostFiles.end()).join(' ').toStdString())
         << "every physical file of the library is saved";
     EXPECT_GE(TextToInt(header[IDC_SAVF_OBJECTS]), static_cast<int>(hostFiles.size()));
-    if (firstType == "*FILE")
+    EXPECT_EQ(firstType, "*FILE");
+    EXPECT_FALSE(members.isEmpty()) << "the selected file's saved members";
+    if (hostMembers.count(firstName))
     {
-        EXPECT_FALSE(members.isEmpty()) << "the selected file's saved members";
+        EXPECT_EQ(std::set<QString>(members.begin(), members.end()), hostMembers[firstName]);
     }
+    // The other file's members are those the host's catalogue has of it.
+    ASSERT_FALSE(otherFile.isEmpty());
+    EXPECT_EQ(std::set<QString>(otherMembers.begin(), otherMembers.end()), hostMembers[otherFile])
+        << otherFile.toStdString();
 }
 
 TEST_F(SaveFilesUserPathTest, AnEmptySaveFileClosesTheDisplayAndSaysSo)
