@@ -4,8 +4,8 @@
 #include "HostApiWrappers.h"
 #include "HostFileHelpers.h"
 #include "HostReceivers.h"
-#include "SaveFileFormats.h"
 #include "NumberText.h"
+#include "SaveFileFormats.h"
 #include "TextHelpers.h"
 
 namespace
@@ -61,8 +61,7 @@ BOOL CSaveFileContents::ReadHeader(CVantrelRPC* session, const CString& qualifie
                                     found = true;
                                     header.savedLibrary = CapitalizeFirst(ReadText(text, SAVF0100::Library));
                                     header.command = ReadText(text, SAVF0100::Command);
-                                    header.savedAt =
-                                        ConvertDTSToTimestamp(session, raw + SAVF0100::Saved.offset);
+                                    header.savedAt = ConvertDTSToTimestamp(session, raw + SAVF0100::Saved.offset);
                                     header.asp = Number(raw, SAVF0100::Asp);
                                     header.records = Number(raw, SAVF0100::Records);
                                     header.objects = Number(raw, SAVF0100::Objects);
@@ -94,8 +93,8 @@ BOOL CSaveFileContents::ReadObjects(CVantrelRPC* session, const CString& qualifi
                          object.owner = ReadText(text, SAVF0200::Owner);
                          // Unsigned 32-bit factors: their product can pass 4 GB.
                          object.size =
-                             static_cast<LONGLONG>(static_cast<unsigned int>(
-                                 ReadBinary4(raw, static_cast<int>(SAVF0200::Size.offset)))) *
+                             static_cast<LONGLONG>(
+                                 static_cast<unsigned int>(ReadBinary4(raw, static_cast<int>(SAVF0200::Size.offset)))) *
                              static_cast<LONGLONG>(static_cast<unsigned int>(ReadBinary4(raw, kSizeMultiplierOffset)));
                          objects.push_back(object);
                          return true;

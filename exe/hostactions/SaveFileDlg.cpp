@@ -151,7 +151,8 @@ void CSaveFileDlg::FillMemberList()
         return;
     }
     std::vector<CString> members;
-    if (CSaveFileContents::ReadMembers(session, CSaveFileContents::QualifiedName(m_strSaveFileLibrary, m_strSaveFileName),
+    if (CSaveFileContents::ReadMembers(session,
+                                       CSaveFileContents::QualifiedName(m_strSaveFileLibrary, m_strSaveFileName),
                                        m_objectList.GetItemText(row, kObjectName), members))
     {
         for (const CString& member : members)

@@ -1,9 +1,9 @@
 #include "VantrelObjectPageGen.h"
 
-#include "CDataExchange.h"
-#include "HostApiWrappers.h"
 #include "AppLog.h"
 #include "BusyGuard.h"
+#include "CDataExchange.h"
+#include "HostApiWrappers.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "ObjectDescriptionTexts.h"
@@ -22,25 +22,41 @@ END_MESSAGE_MAP()
 namespace
 {
 // The attributes only the host's object statistics tell.
-CString ObjectAttributes::* const kStatisticsOnly[] = {
-    &ObjectAttributes::sqlName,          &ObjectAttributes::sqlType,
-    &ObjectAttributes::userAttribute,    &ObjectAttributes::allowChange,
-    &ObjectAttributes::changedByProgram, &ObjectAttributes::compressed,
-    &ObjectAttributes::licensedProgram,  &ObjectAttributes::licensedProgramVersion,
-    &ObjectAttributes::compiler,         &ObjectAttributes::compilerVersion,
-    &ObjectAttributes::controlLevel,     &ObjectAttributes::ptf,
-    &ObjectAttributes::apar,             &ObjectAttributes::size,
-    &ObjectAttributes::freed,            &ObjectAttributes::creatingRelease,
-    &ObjectAttributes::createAuthority,  &ObjectAttributes::audit,
-    &ObjectAttributes::digitallySigned,  &ObjectAttributes::trustedSource,
-    &ObjectAttributes::multipleSignatures, &ObjectAttributes::aspName,
-    &ObjectAttributes::associatedSpaceSize, &ObjectAttributes::spaceAlignment,
-    &ObjectAttributes::journaled,        &ObjectAttributes::journalName,
-    &ObjectAttributes::journalLibrary,   &ObjectAttributes::journalImages,
-    &ObjectAttributes::omitJournalEntry, &ObjectAttributes::remoteJournalFilter,
-    &ObjectAttributes::journalStart,     &ObjectAttributes::saveWhileActive,
-    &ObjectAttributes::lastUsed,         &ObjectAttributes::daysUsed,
-    &ObjectAttributes::lastReset};
+CString ObjectAttributes::*const kStatisticsOnly[] = {&ObjectAttributes::sqlName,
+                                                      &ObjectAttributes::sqlType,
+                                                      &ObjectAttributes::userAttribute,
+                                                      &ObjectAttributes::allowChange,
+                                                      &ObjectAttributes::changedByProgram,
+                                                      &ObjectAttributes::compressed,
+                                                      &ObjectAttributes::licensedProgram,
+                                                      &ObjectAttributes::licensedProgramVersion,
+                                                      &ObjectAttributes::compiler,
+                                                      &ObjectAttributes::compilerVersion,
+                                                      &ObjectAttributes::controlLevel,
+                                                      &ObjectAttributes::ptf,
+                                                      &ObjectAttributes::apar,
+                                                      &ObjectAttributes::size,
+                                                      &ObjectAttributes::freed,
+                                                      &ObjectAttributes::creatingRelease,
+                                                      &ObjectAttributes::createAuthority,
+                                                      &ObjectAttributes::audit,
+                                                      &ObjectAttributes::digitallySigned,
+                                                      &ObjectAttributes::trustedSource,
+                                                      &ObjectAttributes::multipleSignatures,
+                                                      &ObjectAttributes::aspName,
+                                                      &ObjectAttributes::associatedSpaceSize,
+                                                      &ObjectAttributes::spaceAlignment,
+                                                      &ObjectAttributes::journaled,
+                                                      &ObjectAttributes::journalName,
+                                                      &ObjectAttributes::journalLibrary,
+                                                      &ObjectAttributes::journalImages,
+                                                      &ObjectAttributes::omitJournalEntry,
+                                                      &ObjectAttributes::remoteJournalFilter,
+                                                      &ObjectAttributes::journalStart,
+                                                      &ObjectAttributes::saveWhileActive,
+                                                      &ObjectAttributes::lastUsed,
+                                                      &ObjectAttributes::daysUsed,
+                                                      &ObjectAttributes::lastReset};
 
 // The statistics' columns and the attributes they fill.
 struct StatisticsColumn
@@ -358,7 +374,8 @@ BOOL CVantrelObjectPageGen::ReadDescription(CVantrelRPC* session)
     CString qualified = PadOrTruncate(m_strObjectName, 10) + m_strLibraryName;
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!RetrieveObjectDescriptionWithReason(session, qualified.MakeUpper(), m_strObjectType, &text, &raw, m_strFailure))
+    if (!RetrieveObjectDescriptionWithReason(session, qualified.MakeUpper(), m_strObjectType, &text, &raw,
+                                             m_strFailure))
         return FALSE;
     ObjectAttributes read = ReadObjectAttributes(text, raw);
     // What only the statistics tell stays from their last reading, and so does the last save
@@ -386,8 +403,8 @@ BOOL CVantrelObjectPageGen::ReadStatistics()
     m_pDefinition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
     if (!SetReportSQL(StatisticsStatement(m_strLibraryName, m_strObjectName, m_strObjectType)))
         m_pDefinition->SetSQL(StatisticsStatement(m_strLibraryName, m_strObjectName, m_strObjectType));
-    m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                                          TRUE);
+    m_pDataManager =
+        new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     for (int attempt = 0;; ++attempt)
     {
         if (m_pDataManager->CreateConnectionHandles(TRUE) &&
@@ -414,8 +431,8 @@ CString CVantrelObjectPageGen::StatisticsStatement(const CString& library, const
     };
     CString kind = type;
     kind.Remove('*');
-    CString sql = "SELECT * FROM TABLE (QSYS2/OBJECT_STATISTICS('" + literal(library) + "','" + literal(kind) +
-                  "', '" + literal(object) + "')) AS A";
+    CString sql = "SELECT * FROM TABLE (QSYS2/OBJECT_STATISTICS('" + literal(library) + "','" + literal(kind) + "', '" +
+                  literal(object) + "')) AS A";
     return sql.MakeUpper();
 }
 
@@ -439,9 +456,8 @@ BOOL CVantrelObjectPageGen::SaveChanges()
     CVantrelRPC* session = GetRPCConnection(m_strSystemName);
     if (!session)
         return FALSE;
-    if (session->RunCommand(m_strSystemName,
-                            ChangeDescriptionCommand(m_strLibraryName, m_strObjectName, m_strObjectType,
-                                                     m_strDescription)) == 0)
+    if (session->RunCommand(m_strSystemName, ChangeDescriptionCommand(m_strLibraryName, m_strObjectName,
+                                                                      m_strObjectType, m_strDescription)) == 0)
         return TRUE;
     session->DisplayHostError("Save changes failed", FALSE);
     return FALSE;

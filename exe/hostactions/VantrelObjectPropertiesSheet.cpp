@@ -73,7 +73,8 @@ void CVantrelObjectPropertiesSheet::ApplyAndClose()
 
 CString CVantrelObjectPropertiesSheet::DumpViewInfo()
 {
-    const auto line = [](const char* key, const CString& value) { return "<" + CString(key) + "=" + value + ">*;\r\n"; };
+    const auto line = [](const char* key, const CString& value)
+    { return "<" + CString(key) + "=" + value + ">*;\r\n"; };
     return "CVantrelObjectPropertiesSheet\r\n" + line("m_strSystemName", m_strSystemName) +
            line("m_strLibraryName", m_strLibraryName) + line("m_strObjectName", m_strObjectName) +
            line("m_strObjectType", m_strObjectType) + line("m_strObjectTypeDesc", m_pageGeneral.GetDescription()) +

@@ -32,8 +32,7 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
         children.push_back(Child::Monitors);
         // Dates are "yyyy-mm-dd": as text they compare as dates; an empty one never passes.
         const CString date = facts.serverBuildStamp ? facts.serverBuildStamp->Left(10) : CString();
-        if (!date.IsEmpty() && date.Compare(kFTPDefinitionsServerDate) >= 0 &&
-            facts.release >= kFTPDefinitionsRelease)
+        if (!date.IsEmpty() && date.Compare(kFTPDefinitionsServerDate) >= 0 && facts.release >= kFTPDefinitionsRelease)
             children.push_back(Child::FTPDefinitions);
     }
     children.push_back(Child::HalvosDatabase);

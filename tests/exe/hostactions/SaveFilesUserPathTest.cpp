@@ -54,8 +54,7 @@ protected:
         Open({"Zyvanth", "Halvos Explorer"});
         Open(kSavedCollections, false);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(PumpUntil([&] { return !ListedNames().isEmpty(); }, 30000))
-            << Logged().right(2000).toStdString();
+        ASSERT_TRUE(PumpUntil([&] { return !ListedNames().isEmpty(); }, 30000)) << Logged().right(2000).toStdString();
     }
     int RowOf(const QString& name)
     {
@@ -146,8 +145,8 @@ TEST_F(SaveFilesUserPathTest, DisplayShowsWhatTheHostsSaveFileHolds)
     const auto ran = OnNextDialog<CSaveFileDlg>(
         [&](CSaveFileDlg& dialog)
         {
-            for (UINT id : {IDC_SAVF_NAME, IDC_SAVF_SAVED_LIBRARY, IDC_SAVF_COMMAND, IDC_SAVF_OBJECTS,
-                            IDC_SAVF_RELEASE, IDC_SAVF_COMPRESSED, IDC_SAVF_SAVED_AT})
+            for (UINT id : {IDC_SAVF_NAME, IDC_SAVF_SAVED_LIBRARY, IDC_SAVF_COMMAND, IDC_SAVF_OBJECTS, IDC_SAVF_RELEASE,
+                            IDC_SAVF_COMPRESSED, IDC_SAVF_SAVED_AT})
                 header[id] = Text(dialog, id);
             CString caption;
             dialog.GetWindowText(caption);
@@ -228,12 +227,10 @@ TEST_F(SaveFilesUserPathTest, AnEmptySaveFileClosesTheDisplayAndSaysSo)
 
 TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFileAndOKChangesIt)
 {
-    const CString owner =
-        HostValue("SELECT OBJOWNER FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'",
-                  "OBJOWNER");
-    const CString text =
-        HostValue("SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'",
-                  "OBJTEXT");
+    const CString owner = HostValue(
+        "SELECT OBJOWNER FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'", "OBJOWNER");
+    const CString text = HostValue(
+        "SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'", "OBJTEXT");
     ASSERT_FALSE(owner.IsEmpty());
     OpenSavedCollections();
     ASSERT_FALSE(HasFatalFailure());
@@ -248,8 +245,7 @@ TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFileAndOKCha
             for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
                 if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open))
                     sheet = found;
-            return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() &&
-                   sheet->m_pageGeneral.m_list.GetItemCount() > 0;
+            return sheet && sheet->m_pageGeneral.m_list.GetSafeHwnd() && sheet->m_pageGeneral.m_list.GetItemCount() > 0;
         },
         30000))
         << Logged().right(2000).toStdString();
@@ -272,9 +268,8 @@ TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFileAndOKCha
 
     // The source switch reads the host's statistics of the file, whose size only they tell;
     // switched off again, the description's rows keep it.
-    const CString size =
-        HostValue("SELECT OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'",
-                  "OBJSIZE");
+    const CString size = HostValue(
+        "SELECT OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJNAME = 'SAVF001'", "OBJSIZE");
     EXPECT_EQ(values.count("Size"), 0u);
     CWnd* source = sheet->m_pageGeneral.GetDlgItem(IDC_OBJECT_SOURCE_SWITCH);
     ASSERT_NE(source, nullptr);
