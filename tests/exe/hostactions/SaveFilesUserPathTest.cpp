@@ -265,6 +265,11 @@ TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFileAndOKCha
     EXPECT_EQ(values["  Overflowed"], "NO");
     EXPECT_EQ(Text(sheet->m_pageGeneral, IDC_OBJECT_DESCRIPTION), text);
     EXPECT_EQ(Text(sheet->m_pageGeneral, IDC_OBJECT_PATH), "/QSYS.LIB/QGPL.LIB/SAVF001.FILE");
+    EXPECT_EQ(sheet->m_strSystemName.CompareNoCase(kSystem), 0) << sheet->m_strSystemName.GetString();
+    EXPECT_EQ(sheet->DumpViewInfo(), "CVantrelObjectPropertiesSheet\r\n<m_strSystemName=" + sheet->m_strSystemName +
+                                         ">*;\r\n<m_strLibraryName=QGPL>*;\r\n<m_strObjectName=SAVF001>*;\r\n"
+                                         "<m_strObjectType=*FILE>*;\r\n<m_strObjectTypeDesc=" +
+                                         text + ">*;\r\n<page=0>*;\r\n");
 
     // The source switch reads the host's statistics of the file, whose size only they tell;
     // switched off again, the description's rows keep it.
