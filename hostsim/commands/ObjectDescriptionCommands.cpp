@@ -22,16 +22,14 @@ CommandOutcome CommandInterpreter::Chgobjd(const ClCommand& command)
     // The text of an object the state file keeps, by library and name: false when none changed.
     const auto setStateText = [&](const char* update)
     {
-        return m_job.store && m_job.store->WithState(true,
-                                                     [&](sqlite3* db)
-                                                     {
-                                                         HostSql(db, update)
-                                                             .Bind(1, text)
-                                                             .Bind(2, object->library)
-                                                             .Bind(3, object->name)
-                                                             .Run();
-                                                         return HostSqlChanged(db);
-                                                     });
+        return m_job.store &&
+               m_job.store->WithState(
+                   true,
+                   [&](sqlite3* db)
+                   {
+                       HostSql(db, update).Bind(1, text).Bind(2, object->library).Bind(3, object->name).Run();
+                       return HostSqlChanged(db);
+                   });
     };
     // A save file's text is kept with its attributes, not in the catalogue.
     if (type == "*FILE" && object->attribute == "SAVF")
