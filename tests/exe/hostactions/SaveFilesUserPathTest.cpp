@@ -11,6 +11,7 @@
 #include "ListRowMouse.h"
 #include "NumberText.h"
 #include "ObjectPropertiesIds.h"
+#include "Quoting.h"
 #include "SaveFileDlg.h"
 #include "SaveFileDlgIds.h"
 #include "TextHelpers.h"
@@ -223,6 +224,33 @@ TEST_F(SaveFilesUserPathTest, AnEmptySaveFileClosesTheDisplayAndSaysSo)
         30000))
         << Logged().right(2000).toStdString();
     ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+}
+
+TEST_F(SaveFilesUserPathTest, ASaveFileTheSavCommandMadeIsNotListed)
+{
+    const CString saved = HostValue("SELECT CMDSTR FROM QUSRSYS/QAZKMSF1 WHERE SAVFNAME = 'SAVF002'", "CMDSTR");
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMSF1 SET CMDSTR = 'SAV DEV(''/QSYS.LIB/QGPL.LIB/"
+                                          "SAVF002.FILE'') OBJ((''/home''))' WHERE SAVFNAME = 'SAVF002'",
+                                          nullptr));
+    OpenSavedCollections();
+    if (!HasFatalFailure())
+    {
+        const int row = RowOf("Savf002");
+        ASSERT_GE(row, 0);
+        ChooseFromRowMenu(row, kDisplay);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return Logged().contains("Save file SAVF002 in library QGPL was created by the Save Object (SAV) "
+                                         "command and cannot be displayed via this interface.");
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        EXPECT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    }
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "UPDATE QUSRSYS/QAZKMSF1 SET CMDSTR = " + SqlLiteral(saved) + " WHERE SAVFNAME = 'SAVF002'", nullptr));
 }
 
 TEST_F(SaveFilesUserPathTest, PropertiesShowTheHostsDescriptionOfTheFileAndOKChangesIt)
