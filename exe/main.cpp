@@ -38,6 +38,7 @@
 #include "SysColl.h"
 #include "Disk.h"
 #include "HostActions.h"
+#include "HostObjects.h"
 #include "Minor.h"
 #include "SqlPerf.h"
 #include "Trace.h"
@@ -136,6 +137,7 @@ int main(int argc, char* argv[])
     InstallDisk();
     InstallMinor();
     InstallSqlPerf();
+    InstallHostObjects();
     InstallHostActions();
     InstallTransfer();
     InstallGraphViews();

@@ -89,3 +89,15 @@ platform::Hook<ReportGenerationRunner>& ReportGenerationLink()
     static platform::Hook<ReportGenerationRunner> link;
     return link;
 }
+
+platform::Hook<SaveFileContentsDialog>& SaveFileContentsDialogLink()
+{
+    static platform::Hook<SaveFileContentsDialog> link;
+    return link;
+}
+
+platform::Hook<ObjectPropertiesSheetOpener>& ObjectPropertiesSheetLink()
+{
+    static platform::Hook<ObjectPropertiesSheetOpener> link;
+    return link;
+}

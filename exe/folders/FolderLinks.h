@@ -168,3 +168,15 @@ struct ReportGenerationStart
 // Unset: FALSE, nothing is generated.
 using ReportGenerationRunner = BOOL(CFolderCollection& folder, const ReportGenerationStart& start);
 platform::Hook<ReportGenerationRunner>& ReportGenerationLink();
+
+// ---- Save files and host objects of the host object actions ----
+// The contents of the system's save file (library, name, the save command its record
+// names), modal over the owner. Unset: nothing opens.
+using SaveFileContentsDialog = void(const CString& system, const CString& library, const CString& name,
+                                    const CString& command, IVantrelWindow* owner);
+platform::Hook<SaveFileContentsDialog>& SaveFileContentsDialogLink();
+// The properties sheet of a host object of the folder's system, modeless in the folder's
+// main frame and kept among the folder's open sheets, on the start page. Unset: nothing opens.
+using ObjectPropertiesSheetOpener = void(CFolder& folder, const CString& library, const CString& object,
+                                         const CString& type, const CString& attribute, int page);
+platform::Hook<ObjectPropertiesSheetOpener>& ObjectPropertiesSheetLink();

@@ -1,6 +1,8 @@
 // folderSaveFile: a save file of the product's save-file records.
 #include "FolderSaveFile.h"
 
+#include "AppLog.h"
+#include "FolderLinks.h"
 #include "MonitorResourceIds.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
@@ -34,6 +36,23 @@ CString CFolderSaveFile::GetListTitle()
 UINT CFolderSaveFile::GetMenuId()
 {
     return IDR_FOLDER_SAVE_FILE_MENU;
+}
+
+int CFolderSaveFile::DisplayProperties(IVantrelWindow* window)
+{
+    (void)window;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderSaveFile::DisplayProperties");
+    if (const auto open = ObjectPropertiesSheetLink().Get())
+        open(*this, m_strSavfLibrary, m_strSavfName, "*FILE", "SAVF", 0);
+    return 0;
+}
+
+int CFolderSaveFile::Display()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderSaveFile::Display");
+    if (const auto show = SaveFileContentsDialogLink().Get())
+        show(m_strSystem, m_strSavfLibrary, m_strSavfName, m_strSaveCommand, GetOwnerWindow());
+    return 0;
 }
 
 int CFolderSaveFile::Delete()

@@ -13,6 +13,11 @@ public:
     ~CFolderSaveFile() override;
 
     void SetupListColumns(CVirtualList* list) override { (void)list; }
+    // The save file's object properties and its contents, through the host actions' links.
+    int DisplayProperties(IVantrelWindow* window) override;
+    int Display() override;
+    bool HasProperties() override { return true; }
+    bool CanDisplay() override { return true; }
     // Queues the DLTF; the record stays until the list finds the file gone.
     int Delete() override;
     bool CanDelete() override { return true; }

@@ -1,11 +1,13 @@
 #include "HostActions.h"
 
 #include "LibraryCleaner.h"
+#include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelNewLibDlg.h"
+#include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
 #include "VantrelSaveLibDlg.h"
 #include "WizSBMJOBOptionsDlg.h"
@@ -21,4 +23,6 @@ void InstallHostActions()
     CVantrelBrowseLibrariesDlg::Install();
     CLibraryCleaner::Install();
     CSpoolFileEditView::Install();
+    CSaveFileDlg::Install();
+    CVantrelObjectPropertiesSheet::Install();
 }

@@ -5,7 +5,6 @@
 #include "FolderMakers.h"
 #include "FolderSQCol.h"
 #include "FolderSQSection.h"
-#include "FolderSQSubRoot.h"
 #include "SQLServicesDataDefinition.h"
 #include "TableMetricsIds.h"
 #include "TextHelpers.h"
@@ -17,10 +16,6 @@ void InstallTableMetrics()
     // The component's catalogue reports open over the SQL-services definition.
     RegisterComponentDefinition(TableMetricsIds::kComponentType,
                                 []() -> CVantrelQueryDefinition* { return new CSQLServicesDataDefinition(); });
-    // The host's database side stands where the host explorer's folder goes.
-    CFolderMakers::Register(FolderRole::HostExplorer, CString(),
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderSQSubRoot(args.parent, TableMetricsIds::kHalvosType); });
     // A library folder's collection for its library-level reports, and its sections.
     CFolderMakers::Register(FolderRole::TableStatisticsCollection, TableMetricsIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*

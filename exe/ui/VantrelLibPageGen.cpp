@@ -8,6 +8,7 @@
 #include "HostTimestamps.h"
 #include "LibPropertiesIds.h"
 #include "NumberText.h"
+#include "ObjectDescriptionTexts.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 
@@ -26,54 +27,30 @@ struct LibraryAttributes
     CString saved, restored, device, command, saveFile, saveFileLibrary, volume, label, sequence, lastSaveSize;
 };
 
-CString DateTime(const BYTE* text, const hostfmt::Field& field)
-{
-    return HostDateTimeToTimestamp(ReadText(text, field));
-}
-
-CString DomainText(const CString& domain)
-{
-    if (domain == "*S")
-        return "System domain";
-    if (domain == "*U")
-        return "User domain";
-    return domain;
-}
-
-CString DeviceText(const CString& device)
-{
-    static const char* const kDevices[][2] = {
-        {"*SAVF", "Save File"}, {"*DKT", "Diskette"}, {"*TAP", "Tape"}, {"*OPT", "Optical"}};
-    for (const auto& entry : kDevices)
-        if (device == entry[0])
-            return entry[1];
-    return device;
-}
-
+// The library page's own forms of the shared attributes.
 LibraryAttributes ReadAttributes(const BYTE* text, const BYTE* raw)
 {
-    using namespace hostfmt;
+    const ObjectAttributes o = ReadObjectAttributes(text, raw);
     LibraryAttributes a;
-    a.type = ReadText(text, OBJD0200::ExtendedAttribute);
-    a.owner = ReadText(text, OBJD0100::Owner);
-    a.creator = ReadText(text, OBJD0300::Creator);
-    a.created = DateTime(text, OBJD0100::Created);
-    a.createdOnSystem = ReadText(text, OBJD0300::SystemCreated);
-    a.domain = DomainText(ReadText(text, OBJD0100::Domain));
-    a.changed = DateTime(text, OBJD0100::Changed);
-    a.asp = ReadBinary4AsText(raw, static_cast<int>(OBJD0100::AuxiliaryPool.offset));
-    a.overflowed = ReadText(text, OBJD0400::Overflowed) == "0" ? "No" : "Yes";
-    a.saved = DateTime(text, OBJD0300::SavedAt);
-    a.restored = DateTime(text, OBJD0300::RestoredAt);
-    a.device = DeviceText(ReadText(text, OBJD0300::SaveDevice));
-    a.command = ReadText(text, OBJD0300::SaveCommand);
-    a.saveFile = ReadText(text, OBJD0300::SaveFile);
-    a.saveFileLibrary = ReadText(text, OBJD0300::SaveFileLibrary);
-    a.volume = ReadText(text, OBJD0300::SaveVolume);
-    a.label = ReadText(text, OBJD0300::SaveLabel);
-    a.sequence = ReadBinary4AsText(raw, static_cast<int>(OBJD0300::SaveSequence.offset));
-    a.lastSaveSize =
-        FormatByteSize(ReadBinary4Signed(raw, static_cast<int>(OBJD0300::SaveSize.offset)), true, false, true);
+    a.type = o.attribute;
+    a.owner = o.owner;
+    a.creator = o.creator;
+    a.created = o.created;
+    a.createdOnSystem = o.createdOnSystem;
+    a.domain = o.domain;
+    a.changed = o.changed;
+    a.asp = o.asp;
+    a.overflowed = o.overflowed == "NO" ? "No" : "Yes";
+    a.saved = o.saved;
+    a.restored = o.restored;
+    a.device = o.device;
+    a.command = o.command;
+    a.saveFile = o.saveFile;
+    a.saveFileLibrary = o.saveFileLibrary;
+    a.volume = o.volume;
+    a.label = o.label;
+    a.sequence = o.sequence;
+    a.lastSaveSize = FormatByteSize(o.saveSize, true, false, true);
     return a;
 }
 } // namespace
@@ -153,13 +130,9 @@ BOOL CVantrelLibPageGen::FillAttributes()
     m_list.DeleteAllItems();
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!RetrieveObjectDescription_QUSROBJD(session, PadOrTruncate(m_strLibraryName, 10) + "QSYS", "*LIB", "OBJD0400",
-                                            &text, &raw))
+    if (!RetrieveObjectDescriptionWithReason(session, PadOrTruncate(m_strLibraryName, 10) + "QSYS", "*LIB", &text, &raw,
+                                             m_strFailure))
     {
-        // The host's message, which the failed call left as the session's pending error.
-        CString reason = session->m_strPendingError;
-        session->m_strPendingError.Empty();
-        m_strFailure = reason.IsEmpty() ? CString("Retrieve object description (QUSROBJD) failed.") : reason;
         SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
         m_list.EndFill(FALSE);
         return FALSE;

@@ -40,7 +40,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SETASPGRP", {{"ASPGRP"}, {}}},
         {"CHKOBJ", {{"OBJ", "OBJTYPE", "MBR"}, {}}},
         {"RNMOBJ", {{"OBJ", "OBJTYPE", "NEWOBJ"}, {}}},
-        {"CHGOBJD", {{"OBJ", "OBJTYPE", "TEXT"}, {}}},
+        // The days-used count is never reset on this host.
+        {"CHGOBJD", {{"OBJ", "OBJTYPE", "TEXT"}, {{"USECOUNT", "*NORESET"}}}},
         {"MOVOBJ", {{"OBJ", "OBJTYPE", "TOLIB"}, {}}},
         {"STRSBS", {{"SBSD"}, {}}},
         {"DLYJOB", {{"DLY"}, {}}},

@@ -79,7 +79,9 @@ CommandOutcome RetrieveObject(ProgramCall& call)
     HostBytes::Put(record, OBJD0100::Changed, HostClock::DateTimeText(store, object ? object->changed : installed));
     if (size > OBJD0100::kSize)
     {
-        HostBytes::Put(record, OBJD0200::ExtendedAttribute, ExtendedAttribute(type));
+        // The object's own attribute where the directory knows it (a save file's "SAVF").
+        HostBytes::Put(record, OBJD0200::ExtendedAttribute,
+                       object && !object->attribute.empty() ? object->attribute : std::string(ExtendedAttribute(type)));
         HostBytes::Put(record, OBJD0200::Text, object ? object->text : std::string());
         HostBytes::Put(record, OBJD0200::SourceFile, "");
         HostBytes::Put(record, OBJD0200::SourceLibrary, "");

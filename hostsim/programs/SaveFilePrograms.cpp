@@ -109,7 +109,10 @@ CommandOutcome ListSaveFile(ProgramCall& call)
             if (format == "SAVF0100")
                 break;
             const QJsonObject object = value.toObject();
-            const std::string objectName = object["name"].toString().toStdString();
+            // A file with a long SQL name is listed by its system name, as the catalogue names it.
+            std::string objectName = object["name"].toString().toStdString();
+            if (objectName.size() > 10)
+                objectName = HostCatalog::SystemNameOf(call.Job().db, saved, objectName);
             const std::string type = object["type"].toString().toStdString();
             if (!HostObjectDirectory::MatchesName(objectFilter, objectName) ||
                 (typeFilter != "*ALL" && typeFilter != type))
@@ -122,6 +125,7 @@ CommandOutcome ListSaveFile(ProgramCall& call)
                 HostBytes::Put(entry, SAVF0200::Type, type);
                 HostBytes::Put(entry, SAVF0200::Attribute, object["attribute"].toString().toStdString());
                 HostBytes::Put(entry, SAVF0200::Size, 4096);
+                HostBytes::Put(entry, Bin4(52), 1); // the size's multiplier
                 HostBytes::Put(entry, SAVF0200::Owner, object["owner"].toString().toStdString());
                 HostBytes::Put(entry, SAVF0200::Text, object["text"].toString().toStdString());
                 list.entries.push_back(std::move(entry));

@@ -6,6 +6,7 @@
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
+#include "HostObjects.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "VantrelDataView.h"
@@ -25,6 +26,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallSqlPerf();
+        InstallHostObjects();
         CFolderCollection::FreeMenuCache();
     }
     // Opens a report of the live plan cache's "Statement reports" by a double click on its row
@@ -117,17 +119,18 @@ TEST_F(LivePlanCacheUserPathTest, ColumnsScrolledIntoViewShowTheStatementsCells)
     window->DestroyWindow();
 }
 
-// The SQL services' sections list their reports: Nesquor → "Jovane for Halvos" → "Halvos SQL
-// Services" → "PTF information", walked by double clicks.
+// The SQL services' sections list their reports: Nesquor → "Halvos Explorer" → "Jovane for
+// Halvos" → "Halvos SQL Services" → "PTF information", walked by double clicks.
 TEST_F(LivePlanCacheUserPathTest, TheSqlServicesSectionsListTheirReports)
 {
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
     Open({"Nesquor"});
-    Open({"Nesquor", "Jovane for Halvos"});
-    Open({"Nesquor", "Jovane for Halvos", "Halvos SQL Services"});
-    Open({"Nesquor", "Jovane for Halvos", "Halvos SQL Services", "PTF information"}, false);
+    Open({"Nesquor", "Halvos Explorer"});
+    Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos"});
+    Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Halvos SQL Services"});
+    Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Halvos SQL Services", "PTF information"}, false);
     if (HasFatalFailure())
         return;
     std::vector<CString> names;

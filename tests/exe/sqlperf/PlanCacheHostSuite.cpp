@@ -5,6 +5,7 @@
 #include "ReportDefinitionServices.h"
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
+#include "HostObjects.h"
 #include "SqlPerf.h"
 #include "VantrelDBConnectionMap.h"
 
@@ -31,6 +32,7 @@ void PlanCacheHostSuite::SetUp()
     CServerRoutineMgr::Install();
     InstallReportDefinitions();
     InstallSqlPerf();
+    InstallHostObjects();
 }
 
 LookupRows PlanCacheHostSuite::Query(const CString& sql)

@@ -1,7 +1,7 @@
 // The host's SQL services from the real main window on the demo host, by real events only:
-// Nesquor → "Jovane for Halvos" → "Halvos SQL Services", a section's report opened by a double
-// click in a data viewer with the rows the host answers; a live job's row's Properties open
-// the live-job sheet, whose Details page shows what the host says of that job.
+// Nesquor → "Halvos Explorer" → "Jovane for Halvos" → "Halvos SQL Services", a section's report
+// opened by a double click in a data viewer with the rows the host answers; a live job's row's
+// Properties open the live-job sheet, whose Details page shows what the host says of that job.
 #include "ComponentWindowUserPath.h"
 
 #include "ActiveJobSheet.h"
@@ -11,6 +11,7 @@
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
 #include "SQLServicesDataDefinition.h"
+#include "HostObjects.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "VantrelDataView.h"
@@ -34,6 +35,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallSqlPerf();
+        InstallHostObjects();
         CFolderCollection::FreeMenuCache();
     }
     void TearDown() override
@@ -50,10 +52,11 @@ protected:
         if (HasFatalFailure())
             return nullptr;
         Open({"Nesquor"});
-        EXPECT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
-        Open({"Nesquor", "Jovane for Halvos"});
-        Open({"Nesquor", "Jovane for Halvos", "Halvos SQL Services"});
-        Open({"Nesquor", "Jovane for Halvos", "Halvos SQL Services", section}, false);
+        EXPECT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Halvos Explorer"}) != nullptr; }, 30000));
+        Open({"Nesquor", "Halvos Explorer"});
+        Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos"});
+        Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Halvos SQL Services"});
+        Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Halvos SQL Services", section}, false);
         if (HasFatalFailure())
             return nullptr;
         return OpenListedReport(report);

@@ -132,7 +132,11 @@ protected:
 TEST_F(TableMetricsHostTest, TheHostsDatabaseSideLeadsToTheLibraryList)
 {
     m_root->Populate();
-    CFolder* halvos = ChildNamed(*m_root, "Jovane for Halvos");
+    // The host's database side is a child of the host explorer's root.
+    CFolder* explorer = ChildNamed(*m_root, "Halvos Explorer");
+    ASSERT_NE(explorer, nullptr);
+    explorer->Populate();
+    CFolder* halvos = ChildNamed(*explorer, "Jovane for Halvos");
     ASSERT_NE(halvos, nullptr);
     EXPECT_EQ(halvos->GetFolderType(), TableMetricsIds::kHalvosType);
     EXPECT_EQ(halvos->GetDocument().m_strComponentCode, "SQ");

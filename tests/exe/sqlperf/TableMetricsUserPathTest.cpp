@@ -1,5 +1,5 @@
 // The user's way to a library's table metrics on the real main window and the demo host, by
-// real events only: the plan-cache component's tree is opened through "Jovane for Halvos"
+// real events only: the plan-cache component's tree is opened through "Halvos Explorer", "Jovane for Halvos"
 // and "Table Metrics" to the libraries and the demo library APPDATA, whose tables the list
 // shows with the host's counters; three tables chosen with Ctrl-clicks are moved to
 // solid-state units from their menu, and the host's disk catalogue then shows them there.
@@ -30,6 +30,7 @@
 #include "PlanCacheTreeView.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "HostObjects.h"
 #include "SqlPerf.h"
 #include "SqlPerfIds.h"
 #include "TableMetricsIds.h"
@@ -49,6 +50,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallSqlPerf();
+        InstallHostObjects();
         CFolderCollection::FreeMenuCache();
         // The program's remote-command queue, as its start installs it.
         CRemoteCommandQueue::Install();
@@ -66,9 +68,10 @@ protected:
         if (HasFatalFailure())
             return;
         Open({"Nesquor"});
-        ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
-        Open({"Nesquor", "Jovane for Halvos"});
-        Open({"Nesquor", "Jovane for Halvos", "Table Metrics"});
+        ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Halvos Explorer"}) != nullptr; }, 30000));
+        Open({"Nesquor", "Halvos Explorer"});
+        Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos"});
+        Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Table Metrics"});
     }
     // The table folders the list shows by name, once the library's list has loaded.
     std::map<CString, int> ListedTables()
@@ -131,13 +134,14 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
     OpenTableMetrics();
     if (HasFatalFailure())
         return;
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries"});
+    Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Table Metrics", "Libraries"});
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"}); },
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Find({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"}); },
                           60000))
         << Logged().right(3000).toStdString();
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"});
+    Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"});
     if (HasFatalFailure())
         return;
 
@@ -205,9 +209,10 @@ TEST_F(TableMetricsUserPathTest, TheLibrariesListOnlyWhatTheComponentsLibraryFil
     OpenTableMetrics();
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"}); },
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Find({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"}); },
                           30000));
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"});
+    Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Table Metrics", "Libraries: APP*"});
     if (HasFatalFailure())
         return;
     std::vector<CString> names;
@@ -237,7 +242,7 @@ TEST_F(TableMetricsUserPathTest, ASnapshotCollectionDeletedFromItsMenuLeavesTheH
     OpenTableMetrics();
     if (HasFatalFailure())
         return;
-    Open({"Nesquor", "Jovane for Halvos", "Table Metrics", "Table statistics"}, false);
+    Open({"Nesquor", "Halvos Explorer", "Jovane for Halvos", "Table Metrics", "Table statistics"}, false);
     if (HasFatalFailure())
         return;
     auto listed = [&]
@@ -283,9 +288,10 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const std::vector<QString> library = {"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"};
+    const std::vector<QString> library = {"Nesquor",       "Halvos Explorer", "Jovane for Halvos",
+                                          "Table Metrics", "Libraries",       "Appdata"};
     Open({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Jovane for Halvos"}) != nullptr; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Nesquor", "Halvos Explorer"}) != nullptr; }, 30000));
     for (size_t depth = 2; depth <= library.size(); ++depth)
     {
         const std::vector<QString> path(library.begin(), library.begin() + static_cast<long>(depth));
@@ -364,7 +370,7 @@ TEST_F(TableMetricsUserPathTest, ALibraryOpenedFromTheListsRowsListsItsTablesAnd
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    for (const char* name : {"Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"})
+    for (const char* name : {"Halvos Explorer", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"})
     {
         OpenListRow(name);
         if (HasFatalFailure())
@@ -397,7 +403,8 @@ TEST_F(TableMetricsUserPathTest, ALibraryCutAtTheListLimitSaysSoInItsName)
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
-    const std::vector<QString> library = {"Nesquor", "Jovane for Halvos", "Table Metrics", "Libraries", "Appdata"};
+    const std::vector<QString> library = {"Nesquor",       "Halvos Explorer", "Jovane for Halvos",
+                                          "Table Metrics", "Libraries",       "Appdata"};
     Open({"Nesquor"});
     for (size_t depth = 2; depth <= library.size(); ++depth)
     {

@@ -1,0 +1,78 @@
+#include "FolderHalvosExplorer.h"
+
+#include "FolderMakers.h"
+#include "FolderSQSubRoot.h"
+#include "FolderSubRoot.h"
+#include "HostObjectsResourceIds.h"
+#include "TableMetricsIds.h"
+#include "TextHelpers.h"
+#include "VantrelComponentDoc.h"
+
+IMPLEMENT_DYNAMIC(CFolderHalvosExplorer, CFolderRoot)
+
+CFolderHalvosExplorer::CFolderHalvosExplorer(CFolder* parent, const CString& system)
+    : CFolderRoot(parent, system, kComponentType)
+{
+    m_iFolderType = kFolderType;
+    SetValue(0, "Halvos Explorer");
+    SetValue(1, "Work with system metrics, tables, graphs, IFS, libraries, objects, jobs, disks, SQL functions and "
+                "more.");
+}
+
+UINT CFolderHalvosExplorer::GetMenuId()
+{
+    return IDR_HALVOS_EXPLORER_MENU;
+}
+
+std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(const Facts& facts)
+{
+    std::vector<Child> children;
+    if (facts.top && facts.componentCode != "RQ" && facts.componentCode != "KB")
+    {
+        children.push_back(Child::Monitors);
+        // Dates are "yyyy-mm-dd": as text they compare as dates; an empty one never passes.
+        const CString date = facts.serverBuildStamp ? facts.serverBuildStamp->Left(10) : CString();
+        if (!date.IsEmpty() && date.Compare(kFTPDefinitionsServerDate) >= 0 && facts.release >= kFTPDefinitionsRelease)
+            children.push_back(Child::FTPDefinitions);
+    }
+    children.push_back(Child::HalvosDatabase);
+    children.push_back(Child::SavedCollections);
+    return children;
+}
+
+// Of the root's children only those whose subsystems exist are made: the library folder of
+// single-library mode, the system, table search, indexes, graph search, IFS, libraries,
+// objects, work management and find-collection folders are not among them yet.
+BOOL CFolderHalvosExplorer::BuildList()
+{
+    Facts facts;
+    facts.top = GetParent() == nullptr;
+    facts.componentCode = m_doc.m_strComponentCode;
+    facts.release = TextToInt(GetServerVRM());
+    const ServerLevelRecord* level = facts.top ? m_doc.GetServerVRM(FALSE) : nullptr;
+    facts.serverBuildStamp = level ? &level->m_strBuildStamp : nullptr;
+    for (const Child child : PlanChildren(facts))
+        switch (child)
+        {
+        case Child::Monitors:
+            AddChild(new CFolderSubRoot(this, CFolderSubRoot::kMonitors, TRUE, CString()), -1);
+            break;
+        case Child::FTPDefinitions:
+        {
+            FolderMakeArgs args;
+            args.parent = this;
+            args.system = m_strSystem;
+            args.componentType = kComponentType;
+            if (CFolder* definitions = CFolderMakers::Make(FolderRole::FTPDefinitions, CString(), args))
+                AddChild(definitions, -1);
+            break;
+        }
+        case Child::HalvosDatabase:
+            AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kHalvosType), -1);
+            break;
+        case Child::SavedCollections:
+            AddChild(new CFolderSubRoot(this, CFolderSubRoot::kSavedCollections, TRUE, CString()), -1);
+            break;
+        }
+    return 1;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// "Halvos Explorer": the root of the host object explorer under a component root (or at
+// the top of its own tree). Its fixed children decide which explorer folders a host has.
+#include "FolderRoot.h"
+
+#include <vector>
+
+class CFolderHalvosExplorer : public CFolderRoot
+{
+    DECLARE_DYNAMIC(CFolderHalvosExplorer)
+public:
+    static constexpr int kComponentType = 11;
+    static constexpr int kFolderType = 8;
+    // The FTP definitions need this release and a server code of this date or later.
+    static constexpr int kFTPDefinitionsRelease = 730;
+    static constexpr const char* kFTPDefinitionsServerDate = "2023-07-17";
+
+    CFolderHalvosExplorer(CFolder* parent, const CString& system);
+
+    BOOL BuildList() override;
+    UINT GetMenuId() override;
+
+    // The children the root makes, in order; those of subsystems not built yet are left out.
+    enum class Child
+    {
+        Monitors,
+        FTPDefinitions,
+        HalvosDatabase,
+        SavedCollections
+    };
+    // What the list depends on: whether the root tops its tree, the component code, the
+    // host release (0 when unknown) and the server code's build stamp (none: no record).
+    struct Facts
+    {
+        bool top = false;
+        CString componentCode;
+        int release = 0;
+        const CString* serverBuildStamp = nullptr;
+    };
+    static std::vector<Child> PlanChildren(const Facts& facts);
+};
