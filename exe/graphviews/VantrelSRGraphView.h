@@ -262,6 +262,9 @@ public:
     void OnToggleGraphFormat();
     void OnNormalizeView();
     void OnVarWidthView();
+    // The wait buckets as the graph's series, or the catalogue's series back; the report
+    // runs again with the columns they need.
+    void OnWaitsToggle();
     void OnGraphScaleCommand(UINT id);
     void ScaleY1(double factor);
     void ResetY1Scale();
@@ -452,6 +455,8 @@ public:
     // The last Y2 threshold fraction chosen (-1: none) and the normalised state.
     double m_dY2ThresholdFraction = -1;
     BOOL m_bNormalized = FALSE;
+    // The waits shown by the last toggle or run.
+    BOOL m_bWaitsToggle = FALSE;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;

@@ -43,6 +43,7 @@
     GRAPH_COMMAND_ENTRY(33746, OnGraphTypeCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(37152, OnGraphTypeCommand)                                                                     \
     GRAPH_COMMAND_RANGE(33198, 33199, OnGraphTypeCommand)                                                              \
+    GRAPH_COMMAND_ENTRY(33349, OnGraphTypeCommand)                                                                     \
     GRAPH_COMMAND_RANGE(33108, 33112, OnGraphScaleCommand)                                                             \
     GRAPH_COMMAND_ENTRY(33115, OnGraphScaleCommand)                                                                    \
     GRAPH_COMMAND_ENTRY(33117, OnGraphScaleCommand)                                                                    \

@@ -438,6 +438,10 @@ TEST_F(GraphViewCommandsHostTest, TheMenuShowsTheRulesStatesAndTheBarsRuleFillsA
         {"normalise needs the X-field separator", [graph] { graph->m_strXFieldSeparator.Empty(); }, 33198, false, 0},
         {"quick view needs a selected bar", [] {}, 32848, false, 0},
         {"zoom out needs a zoom", [] {}, 32940, false, 0},
+        {"waits need a count or time axis", [] {}, ID_GRAPH_WAITS, false, 0},
+        {"waits on a count axis", [graph] { graph->m_vecY1Fields.front().m_strName = "COUNT01"; }, ID_GRAPH_WAITS,
+         true, 0},
+        {"waits checked while shown", [view] { view->m_bWaitsToggle = TRUE; }, ID_GRAPH_WAITS, true, 1},
     };
     for (const Case& c : cases)
     {

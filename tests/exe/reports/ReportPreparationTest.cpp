@@ -113,6 +113,8 @@ TEST_F(ReportPreparationTest, TemplatesAndStatesGiveTheGoldenStatements)
          },
          "SELECT A, B FROM T",
          {{"<<ALTFIELDLIST>>", "A, B"}}},
+        {"a graph's columns without a graph", "SELECT <<GRAPHFIELDS>> FROM (SELECT A, B FROM T) X", nullptr,
+         "SELECT * FROM (SELECT A, B FROM T) X", {}},
         {"unfilled selection",
          "SELECT * FROM T WHERE <<JOB_SELECTION>> AND <<USR_SELECTIONN>>",
          nullptr,
