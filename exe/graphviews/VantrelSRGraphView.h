@@ -115,6 +115,8 @@ public:
     virtual void RefreshGraph();
     virtual void ReloadGraph();
     virtual void Reconnect();
+    void OnReconnectCommand(UINT) { Reconnect(); }
+    void OnRefreshCommand(UINT) { RefreshGraph(); }
     virtual void ApplyGraphOptions(BOOL focus);
     virtual BOOL CheckGraphResult();
     virtual void RedrawGraph(int ignored, BOOL focus);
@@ -558,6 +560,7 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    BOOL PreTranslateMessage(MSG* message) override;
     void OnHScroll(UINT code, UINT position, CWnd* bar);
     void OnVScroll(UINT code, UINT position, CWnd* bar);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);

@@ -226,6 +226,14 @@ std::vector<RuleRow> MakeRules()
             CVantrelGraphNewDataManager* manager = view.GetDataManager();
             ui.Enable(manager && manager->GetSelectedRows(rows) && !rows.empty());
         });
+    add({{38406, 0}},
+        [](S& view, CCmdUI& ui, int)
+        {
+            if (!view.GetSafeHwnd())
+                return;
+            CVantrelGraphNewDataManager* manager = view.GetDataManager();
+            ui.Enable(manager && (!manager->HasConnection() || manager->IsConnectionLost()));
+        });
     add({{32896, 0}},
         [](S& view, CCmdUI& ui, int)
         {

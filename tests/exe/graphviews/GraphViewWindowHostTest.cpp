@@ -705,3 +705,59 @@ TEST_F(GraphViewWindowHostTest, TenMillionBarsAPageShowEveryRowAndTheWheelStaysW
     EXPECT_EQ(manager->GetPageBarCount(), 350);
     EXPECT_EQ(view->m_iPage, 1);
 }
+
+// The host drops the graph's connection while the refresh's statement runs, and its one
+// reconnection fails (the profile is disabled meanwhile): the view paints the lost
+// connection's text left-aligned in red; once the profile is enabled again, F10 reconnects
+// and draws the graph again on a new server job.
+TEST_F(GraphViewWindowHostTest, AConnectionTheHostDropsDuringALoadIsPaintedLostAndF10Reconnects)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_TRUE(manager->HasConnection());
+    const CString job = manager->GetConnection()->m_strJobName;
+    ASSERT_EQ(Control("delay 3000"), "ok");
+    QWidget* widget = view->GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([view] { return view->IsSQLRunning() != FALSE; }, 15000)) << "F5 runs the report again";
+    const std::string user = s_host->User();
+    ASSERT_EQ(Control("disable " + user), "ok");
+    // The profile is enabled again whatever this test meets.
+    struct Enabler
+    {
+        std::string user;
+        ~Enabler() { s_host->Control("enable " + user); }
+    } enabler{user};
+    ASSERT_EQ(Control("drop " + job.ToStdString()), "ok");
+    const CString lost = "CONNECTION LOST!  Press F10 to attempt to reconnect and refresh the view.";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            Grab(*view);
+            return !view->IsSQLRunning() && view->m_strStateText == lost;
+        },
+        30000))
+        << view->m_strStateText.ToStdString() << "|" << manager->HasConnection() << "|"
+        << manager->m_bConnected.load() << "|" << manager->GetMessageLog().ToStdString();
+    const QImage painted = Grab(*view);
+    // The text's pixels, smoothed at their edges, are of the red's hue.
+    const auto reddish = [](QRgb pixel)
+    { return qRed(pixel) > 150 && qGreen(pixel) < qRed(pixel) / 2 && qBlue(pixel) < qRed(pixel) / 2; };
+    ASSERT_GT(GetRValue(g_crRed), 150);
+    int left = painted.width();
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (reddish(painted.pixel(x, y)))
+                left = std::min(left, x);
+    EXPECT_LT(left, 30) << "the text starts at the view's left";
+
+    ASSERT_EQ(Control("enable " + user), "ok");
+    QTest::keyClick(widget, Qt::Key_F10);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 30000));
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    EXPECT_EQ(manager->GetGraphRecordCount(), 350);
+    ASSERT_TRUE(manager->HasConnection());
+    EXPECT_NE(manager->GetConnection()->m_strJobName, job);
+}
