@@ -448,6 +448,9 @@ public:
     static void RestorePointState(CVantrelQueryDefinition& definition, const PointState& kept);
     // The place (from 1) of the selected series' field among the Y1 fields, else its number.
     int GetSelectedFieldPosition();
+    // A system-collection definition of graph history: its category is "CPS", or it is marked
+    // as the system collection of a graph-history report.
+    static bool IsGraphHistoryDefinition(CVantrelQueryDefinition& definition);
     // The clicked point's bucket, groupings and objects put into a definition the menu is built on.
     void PrepareForPoint(CVantrelQueryDefinition& definition);
     // The definition whose reports the chosen command belongs to.
