@@ -984,7 +984,7 @@ TEST_F(GraphTableUserPathTest, TheWaitsCommandDrawsEveryWaitBucketAndGoesBackToT
     EXPECT_GE(firstRuns, 1);
     EXPECT_EQ(view->GetGraph()->GetGroupCount(), 2);
 
-    const auto chooseWaits = [this, view, manager](bool shown)
+    const auto chooseWaits = [view, manager](bool shown)
     {
         PopupItemStates states;
         ChooseFromPopupWhenShown(ID_GRAPH_WAITS, &states);
