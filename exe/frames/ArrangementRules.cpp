@@ -53,3 +53,9 @@ CRect MaximizedFrameRect(const CRect& workArea)
 {
     return CRect(workArea.left, workArea.top, workArea.right, workArea.bottom - 2);
 }
+
+int LegendSharePercent(int configured)
+{
+    constexpr int kDefaultShare = 20;
+    return configured > 50 || configured < 0 ? kDefaultShare : configured;
+}

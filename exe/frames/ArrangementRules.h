@@ -15,3 +15,6 @@ std::vector<CRect> TileLayout(int count, bool horizontal, int width, int height)
 std::vector<int> StatusPaneWidths(int frameWidth);
 // A maximised frame on its monitor's work area: the whole area but 2 pixels of height.
 CRect MaximizedFrameRect(const CRect& workArea);
+// The legend's share of a graph window in percent as configured; a share above 50 or below
+// 0 is the default 20.
+int LegendSharePercent(int configured);

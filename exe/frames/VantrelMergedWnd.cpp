@@ -2,6 +2,7 @@
 
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
+#include "ArrangementRules.h"
 #include "CView.h"
 #include "ExplorerTreePane.h"
 #include "ExplorerViewClasses.h"
@@ -389,7 +390,7 @@ void CVantrelMergedWnd::LayoutPanes()
         }
         pane.pColumn->RecalcLayout();
     }
-    const double legend = CVantrelPreferences::GetInt("DefaultLegendPct", 20) / 100.0;
+    const double legend = LegendSharePercent(CVantrelPreferences::GetInt("DefaultLegendPct", 20)) * 0.01;
     const int share = width / m_nCols;
     for (CMergedPane& pane : m_vecPanes)
     {
@@ -416,7 +417,7 @@ void CVantrelMergedWnd::OnSize(UINT type, int cx, int cy)
     if (!m_bLayoutLive || m_bSizing)
         return;
     CVantrelMDIChildWnd::OnSize(type, cx, cy);
-    const double legend = CVantrelPreferences::GetInt("DefaultLegendPct", 20) * 0.01;
+    const double legend = LegendSharePercent(CVantrelPreferences::GetInt("DefaultLegendPct", 20)) * 0.01;
     CRect client;
     GetClientRect(client);
     int width = client.Width();

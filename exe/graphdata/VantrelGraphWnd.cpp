@@ -1,5 +1,6 @@
 #include "VantrelGraphWnd.h"
 
+#include "ArrangementRules.h"
 #include "CCreateContext.h"
 #include "CView.h"
 #include "ComponentTypes.h"
@@ -74,10 +75,9 @@ CString UpperTrimmed(CString text)
 
 int GetLegendPaneWidth(int frameWidth)
 {
-    int percent = g_bGeneratingReports ? CVantrelPreferences::GetInt("RGDefaultLegendPct", kDefaultRGLegendPct)
-                                       : CVantrelPreferences::GetInt("DefaultLegendPct", kDefaultLegendPct);
-    if (percent > 50 || percent < 0)
-        percent = kDefaultLegendPct;
+    const int percent =
+        LegendSharePercent(g_bGeneratingReports ? CVantrelPreferences::GetInt("RGDefaultLegendPct", kDefaultRGLegendPct)
+                                                : CVantrelPreferences::GetInt("DefaultLegendPct", kDefaultLegendPct));
     return static_cast<int>(percent * 0.01 * frameWidth);
 }
 

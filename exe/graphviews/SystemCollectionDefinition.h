@@ -1,7 +1,7 @@
 #pragma once
 // What the graph views and the interval detail sheet need of a system collection's report
 // definition, which the system-collection subsystem implements: the TDE and job identity
-// of one thread or task.
+// of one thread or task, and the graph-history mark.
 #include "CString.h"
 
 class CVantrelQueryDefinition;
@@ -19,4 +19,7 @@ public:
     virtual void SetJobInfo(const CString& jobKey, const CString& threadID) = 0;
     // A copy of the definition the caller owns.
     virtual CVantrelQueryDefinition* CloneDefinition() = 0;
+    // The definition is of the graph-history kind (its collection's reports of category "CPS").
+    virtual BOOL IsGraphHistory() const = 0;
+    virtual void SetGraphHistory(BOOL history) = 0;
 };

@@ -14,6 +14,7 @@
 #include "MainFrameLink.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
+#include "SystemCollectionDefinition.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
@@ -196,6 +197,10 @@ void CVantrelSRGraphView::AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& 
         std::unique_ptr<CVantrelQueryDefinition> component(folder->CreateDefinition());
         if (!component)
             continue;
+        // A graph-history report's system collection is drilled into as graph history too.
+        if (auto* system = dynamic_cast<ISystemCollectionDefinition*>(component.get());
+            system && k == 0 && IsGraphHistoryDefinition(definition))
+            system->SetGraphHistory(TRUE);
         if (!m_strSelMinTime.IsEmpty())
         {
             component->SetCurTimeStart(m_strSelMinTime);
@@ -243,12 +248,19 @@ void CVantrelSRGraphView::RestorePointState(CVantrelQueryDefinition& definition,
     definition.m_strGroupName = kept.groupName;
 }
 
+bool CVantrelSRGraphView::IsGraphHistoryDefinition(CVantrelQueryDefinition& definition)
+{
+    if (definition.m_iComponentType != 5)
+        return false;
+    const auto* system = dynamic_cast<ISystemCollectionDefinition*>(&definition);
+    return definition.m_strReportCategory == "CPS" || (system && system->IsGraphHistory());
+}
+
 void CVantrelSRGraphView::PrepareForPoint(CVantrelQueryDefinition& definition)
 {
     // A graph-history report's drill-downs start at the first bucket. Each setter ignores an
     // empty text.
-    const bool graphHistory = definition.m_iComponentType == 5 && definition.m_strReportCategory == "CPS";
-    const CString bucket = graphHistory ? CString("1") : m_strSelBucketID;
+    const CString bucket = IsGraphHistoryDefinition(definition) ? CString("1") : m_strSelBucketID;
     if (!bucket.IsEmpty())
         definition.SetBucketID(bucket);
     definition.SetJobGroupType(m_strSelJobGroupType);

@@ -190,6 +190,7 @@ BOOL CVantrelSRGraphView::LoadFirstPage1()
     m_bResultReady = FALSE;
     m_bSQLGroupCheck = FALSE;
     m_bHasSituations = definition->m_strSQL.Find("SITID") >= 0;
+    m_bWaitsToggle = manager->m_pDefinition && manager->m_pDefinition->m_iWaitsGraphValue != 0;
     definition->m_bIsEditMode = false;
     if (!m_toolTip.GetSafeHwnd() && m_toolTip.Create(this, 0x80001102))
     {

@@ -567,6 +567,20 @@ void CVantrelSRGraphView::OnKeyDown(UINT key, UINT repeat, UINT flags)
     Default();
 }
 
+BOOL CVantrelSRGraphView::PreTranslateMessage(MSG* message)
+{
+    // While the view's text asks for F10 (a lost connection or cursor), F10 reconnects
+    // before the frame's menu bar takes the key.
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    if (message->message == WM_KEYDOWN && message->wParam == VK_F10 && manager &&
+        (!manager->HasConnection() || manager->IsConnectionLost() || manager->m_bInvalidCursor.load()))
+    {
+        Reconnect();
+        return TRUE;
+    }
+    return SRGraphView::PreTranslateMessage(message);
+}
+
 void CVantrelSRGraphView::OnKeyUp(UINT key, UINT, UINT)
 {
     Default();

@@ -115,6 +115,8 @@ public:
     virtual void RefreshGraph();
     virtual void ReloadGraph();
     virtual void Reconnect();
+    void OnReconnectCommand(UINT) { Reconnect(); }
+    void OnRefreshCommand(UINT) { RefreshGraph(); }
     virtual void ApplyGraphOptions(BOOL focus);
     virtual BOOL CheckGraphResult();
     virtual void RedrawGraph(int ignored, BOOL focus);
@@ -262,6 +264,9 @@ public:
     void OnToggleGraphFormat();
     void OnNormalizeView();
     void OnVarWidthView();
+    // The wait buckets as the graph's series, or the catalogue's series back; the report
+    // runs again with the columns they need.
+    void OnWaitsToggle();
     void OnGraphScaleCommand(UINT id);
     void ScaleY1(double factor);
     void ResetY1Scale();
@@ -443,6 +448,9 @@ public:
     static void RestorePointState(CVantrelQueryDefinition& definition, const PointState& kept);
     // The place (from 1) of the selected series' field among the Y1 fields, else its number.
     int GetSelectedFieldPosition();
+    // A system-collection definition of graph history: its category is "CPS", or it is marked
+    // as the system collection of a graph-history report.
+    static bool IsGraphHistoryDefinition(CVantrelQueryDefinition& definition);
     // The clicked point's bucket, groupings and objects put into a definition the menu is built on.
     void PrepareForPoint(CVantrelQueryDefinition& definition);
     // The definition whose reports the chosen command belongs to.
@@ -452,6 +460,8 @@ public:
     // The last Y2 threshold fraction chosen (-1: none) and the normalised state.
     double m_dY2ThresholdFraction = -1;
     BOOL m_bNormalized = FALSE;
+    // The waits shown by the last toggle or run.
+    BOOL m_bWaitsToggle = FALSE;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
@@ -553,6 +563,7 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    BOOL PreTranslateMessage(MSG* message) override;
     void OnHScroll(UINT code, UINT position, CWnd* bar);
     void OnVScroll(UINT code, UINT position, CWnd* bar);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);

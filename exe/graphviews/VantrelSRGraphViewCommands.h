@@ -43,6 +43,7 @@
     GRAPH_COMMAND_ENTRY(33746, OnGraphTypeCommand)                                                                     \
     GRAPH_COMMAND_ENTRY(37152, OnGraphTypeCommand)                                                                     \
     GRAPH_COMMAND_RANGE(33198, 33199, OnGraphTypeCommand)                                                              \
+    GRAPH_COMMAND_ENTRY(33349, OnGraphTypeCommand)                                                                     \
     GRAPH_COMMAND_RANGE(33108, 33112, OnGraphScaleCommand)                                                             \
     GRAPH_COMMAND_ENTRY(33115, OnGraphScaleCommand)                                                                    \
     GRAPH_COMMAND_ENTRY(33117, OnGraphScaleCommand)                                                                    \
@@ -138,6 +139,12 @@
     ON_COMMAND_RANGE(33276, 33276, OnGraphPaneCommand)                                                                 \
     ON_COMMAND_RANGE(10000, 24999, OnSwitchView)
 
+// Refreshing (F5 through the data viewer's keys) and reconnecting a lost connection (also F10).
+#define GRAPH_RECONNECT_ENTRIES()                                                                                      \
+    GRAPH_COMMAND_ENTRY(37340, OnRefreshCommand)                                                                       \
+    GRAPH_COMMAND_ENTRY(37344, OnRefreshCommand)                                                                       \
+    GRAPH_COMMAND_ENTRY(38406, OnReconnectCommand)
+
 // Compare mode.
 #define GRAPH_COMPARE_ENTRIES()                                                                                        \
     GRAPH_COMMAND_RANGE(33380, 33381, OnCompareCommand)                                                                \
@@ -153,4 +160,5 @@
     GRAPH_TIME_RANGE_ENTRIES()                                                                                         \
     GRAPH_REPORT_ENTRIES()                                                                                             \
     GRAPH_PANE_ENTRIES()                                                                                               \
-    GRAPH_COMPARE_ENTRIES()
+    GRAPH_COMPARE_ENTRIES()                                                                                            \
+    GRAPH_RECONNECT_ENTRIES()

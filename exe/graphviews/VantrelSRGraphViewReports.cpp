@@ -52,7 +52,7 @@ void CVantrelSRGraphView::OnOpenDetailReport(UINT id)
         member = named.Mid(named.Find('/') + 1);
     if (namesCollection && library.IsEmpty())
         library = definition->GetCollectionLibrary(member);
-    if (definition->m_iComponentType == 5 && definition->m_strReportCategory == "CPS")
+    if (IsGraphHistoryDefinition(*definition))
     {
         // A graph-history report moves to the row's collection for its summary drill-downs.
         const CDrillDownMenuEntry* range = definition->FindMenuRange(static_cast<int>(id));

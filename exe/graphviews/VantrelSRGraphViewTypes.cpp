@@ -4,8 +4,10 @@
 
 #include "BusyGuard.h"
 #include "ComponentTypes.h"
+#include "GraphCatalogLoader.h"
 #include "GraphCommandIds.h"
 #include "NumberText.h"
+#include "ReportCatalogEntry.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
@@ -13,6 +15,7 @@
 #include "VantrelQueryDefinition.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace
@@ -91,6 +94,8 @@ void CVantrelSRGraphView::OnGraphTypeCommand(UINT id)
         OnNormalizeView();
     else if (id == ID_GRAPH_VAR_WIDTH)
         OnVarWidthView();
+    else if (id == ID_GRAPH_WAITS)
+        OnWaitsToggle();
 }
 
 void CVantrelSRGraphView::OnChangeGraphType(UINT command)
@@ -205,6 +210,45 @@ void CVantrelSRGraphView::OnVarWidthView()
     manager->m_bUseVarWidths = !manager->m_bUseVarWidths;
     m_bVarWidth = manager->m_bUseVarWidths;
     ShowPosition(m_iPage, TRUE, TRUE, TRUE, FALSE);
+}
+
+void CVantrelSRGraphView::OnWaitsToggle()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnWaitsToggle"))
+        return;
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = manager ? manager->m_pDefinition : nullptr;
+    if (!definition)
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    ResetFind(TRUE);
+    m_iLoadedPage = -1;
+    StartTiming();
+    const BOOL wasShown = definition->m_iWaitsGraphValue != 0;
+    CVantrelGraphDefinition* graph = definition->m_pGraphDefinition;
+    if (wasShown && graph)
+    {
+        // The catalogue's own series come back.
+        const CReportCatalogFilter filter = definition->GetReportCatalogFilter();
+        CReportCatalogEntry entry;
+        entry.m_strComponent = filter.m_strComponentCode;
+        entry.m_strReportSubType = filter.m_strSubType;
+        entry.m_strReportRankings = filter.m_strRankings;
+        entry.m_strVersionCondition = filter.m_strVersionCondition;
+        entry.m_strReportOSVRM = definition->GetReportVRM();
+        entry.m_strGraphID = IntToString(static_cast<int>(graph->m_lGraphID));
+        entry.m_strReportCategory = definition->m_strReportCategory;
+        const std::unique_ptr<CVantrelGraphDefinition> stored(
+            LoadGraphDefinition(this, "LOCAL_VANTREL_" + entry.m_strComponent, entry));
+        if (stored)
+            graph->m_vecY1Fields = stored->m_vecY1Fields;
+    }
+    CReportCatalogEntry release;
+    release.m_strReportOSVRM = definition->GetReportVRM();
+    definition->ApplyCatalogEntry(release, wasShown ? 0 : 1);
+    m_bWaitsToggle = !wasShown;
+    // The rebuilt statement selects the series' columns: it runs again.
+    ReloadGraph();
 }
 
 void CVantrelSRGraphView::OnGraphScaleCommand(UINT id)

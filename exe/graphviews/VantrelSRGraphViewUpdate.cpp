@@ -151,6 +151,12 @@ std::vector<RuleRow> MakeRules()
             if (on)
                 ui.SetCheck(view.m_bVarWidth ? 1 : 0);
         });
+    add({{33349, 0}},
+        [](S& view, CCmdUI& ui, int)
+        {
+            ui.Enable(GraphFeaturesOf(view).countAxis);
+            ui.SetCheck(view.m_bWaitsToggle ? 1 : 0);
+        });
     add({{38016, 6}, {38017, 7}, {38018, 8}, {38019, 9}, {38020, 10}, {38021, 11}, {38022, 12}, {38023, 15}},
         [](S& view, CCmdUI& ui, int v) { Check(ui, !view.m_bFontSizeAuto && view.m_iFontSize == v); });
     add({{38044, 0}}, [](S& view, CCmdUI& ui, int) { Check(ui, view.m_bFontSizeAuto || view.m_iFontSize == -1); });
@@ -219,6 +225,14 @@ std::vector<RuleRow> MakeRules()
             std::vector<int> rows;
             CVantrelGraphNewDataManager* manager = view.GetDataManager();
             ui.Enable(manager && manager->GetSelectedRows(rows) && !rows.empty());
+        });
+    add({{38406, 0}},
+        [](S& view, CCmdUI& ui, int)
+        {
+            if (!view.GetSafeHwnd())
+                return;
+            CVantrelGraphNewDataManager* manager = view.GetDataManager();
+            ui.Enable(manager && (!manager->HasConnection() || manager->IsConnectionLost()));
         });
     add({{32896, 0}},
         [](S& view, CCmdUI& ui, int)

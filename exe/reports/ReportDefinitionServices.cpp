@@ -398,6 +398,11 @@ BOOL CReportDefinitionServices::LoadGraphDefinition(CVantrelQueryDefinition& def
     return CReportTitles::LoadGraphDefinition(definition, owner, entry);
 }
 
+void CReportDefinitionServices::ApplyCatalogEntry(CVantrelQueryDefinition& definition, const CReportCatalogEntry& entry)
+{
+    CReportTitles::ApplyCatalogEntry(definition, entry);
+}
+
 CString CReportDefinitionServices::GetWaitBucketDescription(IVantrelWindow* owner, const CString& system,
                                                            const CString& bucket, const CString& release)
 {

@@ -47,6 +47,7 @@ public:
     BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) override;
     BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                              const CReportCatalogEntry* entry) override;
+    void ApplyCatalogEntry(CVantrelQueryDefinition& definition, const CReportCatalogEntry& entry) override;
     void BuildReportMenu(CVantrelQueryDefinition& definition, HMENU menu, CVirtualDataManager* manager,
                          int& position) override;
     BOOL InstantiateReport(CVantrelQueryDefinition& definition, int id, const std::vector<int>& rows,

@@ -3,8 +3,11 @@
 #include "AppLog.h"
 #include "ComponentTypes.h"
 #include "DiskGroupTypes.h"
+#include "GraphField.h"
 #include "GroupTypes.h"
+#include "HostNames.h"
 #include "NumberText.h"
+#include "ReportDefinitionLink.h"
 #include "ReportText.h"
 #include "ReportTokens.h"
 #include "TextHelpers.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -371,6 +375,40 @@ void CReportParameterSubstitution::SetTitles(CVantrelQueryDefinition& d)
     d.m_strDescription = d.FormatTitle(d.m_strDescription, nullptr);
 }
 
+namespace
+{
+// The columns a graph draws (X, Y1, Y2 and flyover fields, each once) as the select list of
+// a statement that names them through <<GRAPHFIELDS>>; without a graph every column ("*").
+// A name that is no ordinary host SQL name leaves the token, and the run is refused.
+void SetGraphFieldList(CVantrelQueryDefinition& d)
+{
+    std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    if (!d.m_pGraphDefinition || !link)
+    {
+        d.SetParameter("<<GRAPHFIELDS>>", "*", 1);
+        return;
+    }
+    std::vector<CString> names;
+    bool valid = true;
+    for (GraphFieldList list : {GraphFieldList::X, GraphFieldList::Y1, GraphFieldList::Y2, GraphFieldList::Flyover})
+        if (const std::vector<CGraphField>* fields = link->GetFields(d.m_pGraphDefinition, list))
+            for (const CGraphField& field : *fields)
+            {
+                if (field.m_strName.IsEmpty() || std::find(names.begin(), names.end(), field.m_strName) != names.end())
+                    continue;
+                valid = valid && IsValidObjectName(field.m_strName, false);
+                names.push_back(field.m_strName);
+            }
+    CString text;
+    for (const CString& name : names)
+        text += (text.IsEmpty() ? "" : ", ") + name;
+    if (valid && !text.IsEmpty())
+        d.SetParameter("<<GRAPHFIELDS>>", text, 1);
+    else if (d.m_strRefusedParameter.IsEmpty())
+        d.m_strRefusedParameter = "<<GRAPHFIELDS>>";
+}
+} // namespace
+
 BOOL CReportParameterSubstitution::PrepareDefinition(CVantrelQueryDefinition& d)
 {
     d.m_strRefusedParameter.Empty();
@@ -573,6 +611,8 @@ BOOL CReportParameterSubstitution::PrepareDefinition(CVantrelQueryDefinition& d)
         FillUnfilledSelections(d, "_SELECTIONH>>", 28);
         if (d.m_strSQL.Find("<<ALTFIELDLIST>>") >= 0)
             d.SetParameter("<<ALTFIELDLIST>>", AlternateFieldList(d), 1);
+        if (d.m_strSQL.Find("<<GRAPHFIELDS>>") >= 0)
+            SetGraphFieldList(d);
         const std::map<CString, CString> remembered = d.m_mapParameterizedSQLValues;
         for (const auto& [token, value] : remembered)
             if (token != "<<OBJNAME>>" && token != "<<OBJVALUE>>")

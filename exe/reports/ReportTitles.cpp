@@ -403,6 +403,18 @@ void CReportTitles::SetGraphTitles(CVantrelQueryDefinition& d, const CReportCata
         link->ExpandWaitBucketFields(g, &d, d.m_strBucketID, waitSignature, CString());
 }
 
+void CReportTitles::ApplyCatalogEntry(CVantrelQueryDefinition& d, const CReportCatalogEntry& entry)
+{
+    std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    if (d.m_iWaitsGraphValue != 0 && d.m_pGraphDefinition && link)
+        link->ExpandWaitBucketFields(d.m_pGraphDefinition, &d, d.m_strBucketID, true, CString());
+    SetGraphTitles(d, &entry, d.m_bWaitSignature);
+    d.SetSQLErrorPosition(-1, CString());
+    if (!d.m_strParameterizedSQL.IsEmpty())
+        d.SetSQL(d.m_strParameterizedSQL);
+    d.ParameterizeSQL();
+}
+
 void CReportTitles::SetAlternateGraphTitles(CVantrelQueryDefinition& d, const CReportCatalogEntry& r,
                                             GraphDefinitionLink& link)
 {

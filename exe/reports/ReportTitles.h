@@ -21,6 +21,10 @@ public:
     // grouping type takes its titles, description and Y1 fields from the record.
     static void SetGraphTitles(CVantrelQueryDefinition& definition, const CReportCatalogEntry* entry,
                                bool waitSignature);
+    // The statement, titles and series built again for the definition's waits flag: with
+    // waits one series per wait bucket of the report's release, the catalogue's otherwise
+    // (which the caller has put back); the release is taken from the entry.
+    static void ApplyCatalogEntry(CVantrelQueryDefinition& definition, const CReportCatalogEntry& entry);
     // For catalogue texts shown without a definition.
     static CString StripTitlePlaceholders(CString title);
 

@@ -68,6 +68,9 @@ public:
     virtual BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) = 0;
     virtual BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                                      const CReportCatalogEntry* entry) = 0;
+    // The statement, titles and series of the report built again from the entry for the
+    // definition's waits flag.
+    virtual void ApplyCatalogEntry(CVantrelQueryDefinition&, const CReportCatalogEntry&) {}
     // The sub-query popup of the row menu, inserted at the position, which moves on.
     virtual void BuildReportMenu(CVantrelQueryDefinition&, HMENU, CVirtualDataManager*, int&) {}
     // A report menu command: TRUE when a report window was requested.

@@ -62,6 +62,8 @@ constexpr std::array kTokenKinds{
     TokenKindRow{"<<GENJOBSTART>>", K::Number},
     TokenKindRow{"<<SQLTABLEFILTERS>>", K::Expression},
     TokenKindRow{"<<ALTFIELDLIST>>", K::Expression},
+    // The graph's columns, each an ordinary host SQL name, or "*".
+    TokenKindRow{"<<GRAPHFIELDS>>", K::Expression},
     TokenKindRow{"<<MULTICOL>>", K::Expression},
     TokenKindRow{"<<BUCKETNUM>>", K::Number},
     TokenKindRow{"<<WBMETRIC>>", K::Expression},

@@ -665,6 +665,13 @@ BOOL CVantrelQueryDefinition::LoadGraphDefinition(IVantrelWindow* owner, const C
     return FALSE;
 }
 
+void CVantrelQueryDefinition::ApplyCatalogEntry(const CReportCatalogEntry& entry, int waits)
+{
+    m_iWaitsGraphValue = waits;
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->ApplyCatalogEntry(*this, entry);
+}
+
 void CVantrelQueryDefinition::AddKeyOrderBy()
 {
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())

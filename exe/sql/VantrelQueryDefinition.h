@@ -169,6 +169,9 @@ public:
     BOOL SetASPSelection(const CString& token);
     // Attaches the graph definition of a catalogue entry; FALSE when there is none.
     virtual BOOL LoadGraphDefinition(IVantrelWindow* owner, const CReportCatalogEntry* entry);
+    // Stores the waits flag and builds the statement, titles and series of the report again
+    // from the entry: with waits the graph shows one series per wait bucket.
+    virtual void ApplyCatalogEntry(const CReportCatalogEntry& entry, int waits);
     virtual void SetBucket(const CString& bucket);
     // The host's syntax check; the error position is kept (Part of the failed-run path).
     virtual BOOL CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn);

@@ -37,6 +37,8 @@ public:
     CString GetTDE() const override { return m_strTDE; }
     CString GetJobInfo() const override { return m_strJobInfo; }
     CVantrelQueryDefinition* CloneDefinition() override { return Clone(); }
+    BOOL IsGraphHistory() const override { return m_bHistoryCategory; }
+    void SetGraphHistory(BOOL history) override { m_bHistoryCategory = history; }
     BOOL HasReportVersion103() const { return m_strCategoryVersionSQL.Find(", 103") >= 0 ? TRUE : FALSE; }
 
     UINT GetContextMenuResourceID() const override;

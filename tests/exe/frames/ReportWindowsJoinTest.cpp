@@ -134,6 +134,32 @@ TEST_F(ReportWindowsTest, AMergedWindowSharesItsWidthAndKeepsTheLegendWidthRule)
     EXPECT_GT(ReportTestColumnWidth(graph, 1), 0);
 }
 
+// A legend share above 50 % or below 0 is the default 20 % in a merged window too.
+TEST_F(ReportWindowsTest, AMergedWindowsLegendTakesTheDefaultShareForAShareOutOfRange)
+{
+    CVantrelPreferences::SetInt("EnforceLegendWidth", 1, TRUE);
+    CVantrelMergedWnd* merged = Join({Open("L1", true), Open("L2", true)}, FALSE);
+    ASSERT_TRUE(merged);
+    merged->m_bLayoutLive = true;
+    CSplitterWndEx& graph = *merged->m_vecPanes[0].pGraph;
+    int width = 880;
+    for (int configured : {60, -5, 35})
+    {
+        SCOPED_TRACE(configured);
+        CVantrelPreferences::SetInt("DefaultLegendPct", configured, TRUE);
+        // The legend follows the graph column's width of the resize before: two resizes.
+        ReportTestResize(*merged, width += 10, 500);
+        ReportTestResize(*merged, width, 490);
+        CRect graphClient;
+        graph.GetClientRect(graphClient);
+        ASSERT_GT(graphClient.Width(), 300);
+        const int share = configured == 35 ? 35 : 20;
+        EXPECT_EQ(ReportTestColumnWidth(graph, 0),
+                  graphClient.Width() - static_cast<int>(graphClient.Width() * (share * 0.01)));
+    }
+    CVantrelPreferences::SetInt("DefaultLegendPct", 20, TRUE);
+}
+
 TEST_F(ReportWindowsTest, AMergedWindowsHiddenLegendStaysHiddenThroughAResize)
 {
     // The graph views answer whether they show their legend; this one does not.

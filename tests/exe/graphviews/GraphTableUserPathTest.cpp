@@ -19,6 +19,7 @@
 #include "ListCommandIds.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
+#include "TextHelpers.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "VantrelALTVIEWPane.h"
@@ -954,4 +955,77 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPanesFieldListSelectsFromAStatem
     PickFieldList(*tables, *window, "Intervals and threads only",
                   "SELECT INTERVAL, TASKCOUNT FROM (SELECT INTERVAL, TASKCOUNT, QCOUNT01 AS WAITCOUNT", "TASKCOUNT",
                   "WAITTIME");
+}
+
+// The graph's Waits command, chosen from its menu by a real right click, draws the counts of
+// every wait bucket: the statement sent selects each bucket's column and the graph shows one
+// series per column; chosen again it goes back to the catalogue's two series.
+TEST_F(GraphTableUserPathTest, TheWaitsCommandDrawsEveryWaitBucketAndGoesBackToTheCataloguesSeries)
+{
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Wait counts by interval");
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_TRUE(manager && graph);
+    const auto names = [graph]
+    {
+        CString list;
+        for (const CGraphField& field : graph->m_vecY1Fields)
+            list += (list.IsEmpty() ? "" : ", ") + field.m_strName;
+        return list;
+    };
+    const auto sentWith = [this](const CString& fields)
+    {
+        const QString sent = QString::fromStdString(Control("statements"));
+        return sent.count("SELECT INTERVAL, " + fields.Q() + ", INTENDSTR FROM (SELECT I.INTERVAL");
+    };
+    ASSERT_EQ(names(), "COUNT01, COUNT02");
+    const int firstRuns = sentWith(names());
+    EXPECT_GE(firstRuns, 1);
+    EXPECT_EQ(view->GetGraph()->GetGroupCount(), 2);
+
+    const auto chooseWaits = [view, manager](bool shown)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_GRAPH_WAITS, &states);
+        QWidget* widget = view->GetWidget();
+        RightClickThroughWindow(widget, widget->rect().center());
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_GRAPH_WAITS) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[ID_GRAPH_WAITS]) << "a count axis offers the waits";
+        EXPECT_TRUE(PumpUntil(
+            [&] { return (view->m_bWaitsToggle != FALSE) == shown && !manager->IsRunning() && view->m_bResultReady; },
+            30000));
+        return states.checked[ID_GRAPH_WAITS];
+    };
+    EXPECT_FALSE(chooseWaits(true));
+    EXPECT_TRUE(view->m_bWaitsToggle);
+    EXPECT_EQ(view->GetReportDefinition()->m_iWaitsGraphValue, 1);
+    // Every bucket that has a name and is not reserved, from the release's bucket list.
+    const size_t series = graph->m_vecY1Fields.size();
+    EXPECT_GT(series, 10u) << names().ToStdString();
+    for (const CGraphField& field : graph->m_vecY1Fields)
+    {
+        EXPECT_EQ(field.m_strName.Left(5), "COUNT");
+        EXPECT_LT(CString(field.m_strDesc).MakeUpper().Find("RESERVED"), 0) << field.m_strName.ToStdString();
+        EXPECT_GE(manager->FindColumn(field.m_strName), 0) << field.m_strName.ToStdString();
+    }
+    EXPECT_GE(sentWith(names()), 1) << names().ToStdString();
+    // The chart holds a series for each bucket with a count on the page.
+    int counted = 0;
+    for (const CGraphField& field : graph->m_vecY1Fields)
+    {
+        bool any = false;
+        for (int bar = 1; bar <= manager->GetPageBarCount() && !any; ++bar)
+            any = TextToDouble(manager->GetFieldText(bar, field.m_strName)) != 0;
+        counted += any;
+    }
+    EXPECT_GT(counted, 2);
+    EXPECT_EQ(view->GetGraph()->GetGroupCount(), counted);
+
+    EXPECT_TRUE(chooseWaits(false)) << "the waits are checked while shown";
+    EXPECT_FALSE(view->m_bWaitsToggle);
+    EXPECT_EQ(names(), "COUNT01, COUNT02");
+    EXPECT_GT(sentWith(names()), firstRuns);
+    EXPECT_EQ(manager->FindColumn("COUNT05"), -1);
+    EXPECT_EQ(view->GetGraph()->GetGroupCount(), 2);
 }

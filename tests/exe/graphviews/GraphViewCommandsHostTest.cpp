@@ -32,6 +32,8 @@
 #include "SingleValueQuery.h"
 #include "Disk.h"
 #include "SysColl.h"
+#include "SystemCollectionDefinition.h"
+#include "ZYVDataDefinition.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -438,6 +440,10 @@ TEST_F(GraphViewCommandsHostTest, TheMenuShowsTheRulesStatesAndTheBarsRuleFillsA
         {"normalise needs the X-field separator", [graph] { graph->m_strXFieldSeparator.Empty(); }, 33198, false, 0},
         {"quick view needs a selected bar", [] {}, 32848, false, 0},
         {"zoom out needs a zoom", [] {}, 32940, false, 0},
+        {"waits need a count or time axis", [] {}, ID_GRAPH_WAITS, false, 0},
+        {"waits on a count axis", [graph] { graph->m_vecY1Fields.front().m_strName = "COUNT01"; }, ID_GRAPH_WAITS,
+         true, 0},
+        {"waits checked while shown", [view] { view->m_bWaitsToggle = TRUE; }, ID_GRAPH_WAITS, true, 1},
     };
     for (const Case& c : cases)
     {
@@ -1230,6 +1236,25 @@ TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKe
     EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
     EXPECT_EQ(report.GetBucketID(), bucket);
     EXPECT_EQ(report.m_strSQL, sql);
+}
+
+// The system collection of a graph-history report is drilled into as graph history: its
+// definition, marked so, starts at the first bucket and retargets its summary drill-downs,
+// though its own category is "SUM"; an unmarked one or another component's is no graph history.
+TEST_F(GraphViewCommandsHostTest, AMarkedSystemCollectionDefinitionIsGraphHistoryWhateverItsCategory)
+{
+    CZYVDataDefinition system;
+    system.m_iComponentType = 5;
+    system.m_strReportCategory = "SUM";
+    EXPECT_FALSE(CVantrelSRGraphView::IsGraphHistoryDefinition(system));
+    static_cast<ISystemCollectionDefinition&>(system).SetGraphHistory(TRUE);
+    EXPECT_TRUE(CVantrelSRGraphView::IsGraphHistoryDefinition(system));
+    CVantrelQueryDefinition report;
+    report.m_iComponentType = 5;
+    report.m_strReportCategory = "CPS";
+    EXPECT_TRUE(CVantrelSRGraphView::IsGraphHistoryDefinition(report));
+    report.m_iComponentType = 1;
+    EXPECT_FALSE(CVantrelSRGraphView::IsGraphHistoryDefinition(report));
 }
 
 TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindowOfTheFrame)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace graphview;
 
 TEST(GraphResortTest, StatementsAreWrappedOnceAndCutAtTheirFilter)
@@ -72,6 +74,31 @@ TEST(GraphPagingTest, ScrollRequestsMoveWithinTheRecords)
     EXPECT_EQ(WheelBarsPerPage(10000000, 350, 0.05, 120, 5), 10000000);
     EXPECT_EQ(WheelBarsPerPage(20, 350, 0.05, 120, 5), 37);
     EXPECT_EQ(WheelBarsPerPage(20, 350, 0.05, -120, 5), 5);
+}
+
+// A million records 5000 bars at a time: next page walks 200 pages from the first to the
+// last, which the last-page command and the scroll bar's bottom reach at once.
+TEST(GraphPagingTest, AMillionRecordsPageFiveThousandBarsAtATime)
+{
+    const int n = 1000000;
+    const int b = 5000;
+    int position = 1;
+    int pages = 1;
+    for (int next = PageTarget(PageMove::Next, position, b, n); next != position;
+         next = PageTarget(PageMove::Next, position, b, n))
+    {
+        ASSERT_EQ(next, position + b);
+        position = next;
+        ++pages;
+    }
+    EXPECT_EQ(pages, n / b);
+    EXPECT_EQ(position, 995001);
+    EXPECT_EQ(PageTarget(PageMove::Last, 1, b, n), position);
+    EXPECT_EQ(ScrollTarget(SB_BOTTOM, 1, n, b, 0), position);
+    EXPECT_EQ(ScrollTarget(SB_PAGEDOWN, 990001, n, b, 0), position);
+    EXPECT_EQ(ScrollTarget(SB_PAGEDOWN, position, n, b, 0), position);
+    EXPECT_EQ(BarsText(0, position, std::min(position + b - 1, n), n), "Bars 995001 - 1000000 of 1000000");
+    EXPECT_EQ(PageTarget(PageMove::Previous, position, b, n), 990001);
 }
 
 TEST(GraphSelectionTest, RangeFiltersSelectionTextsAndThresholdKeys)

@@ -4,6 +4,7 @@
 #include "GraphViewWindowHostSuite.h"
 
 #include "GraphSituationCache.h"
+#include "PopupChooser.h"
 
 namespace
 {
@@ -374,6 +375,22 @@ TEST_F(GraphViewWindowHostTest, AFlyoverListsTheRowBesideThePointer)
     ASSERT_EQ(view->m_strSelectionText.Left(9), "Sel: 1-2 ");
     EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'") << "one name for two rows";
     EXPECT_EQ(view->m_strSelObjectValues, "''");
+
+    // HideGraphTips 1: the pointer comes to rest on the bar and no tip shows, for many times
+    // the tip's delay.
+    CVantrelPreferences::SetInt("HideGraphTips", 1, TRUE);
+    view->ReloadPreferences();
+    view->CloseTooltip();
+    ASSERT_FALSE(view->m_toolTip.IsTipShown());
+    ASSERT_TRUE(PumpUntil([view] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
+    Grab(*view);
+    const CPoint rest = BarPoint(*view, 1);
+    const QPointF at(rest.x, rest.y);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    EXPECT_FALSE(PumpUntil([view] { return view->m_toolTip.IsTipShown() != FALSE; }, 5000));
+    CVantrelPreferences::SetInt("HideGraphTips", 0, TRUE);
+    view->ReloadPreferences();
 }
 
 TEST_F(GraphViewWindowHostTest, AnEmptyResultSaysNoDataAndOneRowCannotScroll)
@@ -567,4 +584,180 @@ TEST_F(GraphViewWindowHostTest, AClickOnABarUnderTheY2LinesPlotSelectsThatBar)
         EXPECT_EQ(view->m_strSelectionText.Left(8), "Sel: " + IntToString(bar + 1) + (bar < 9 ? "  " : " "))
             << view->m_strSelectionText.ToStdString();
     }
+}
+
+// Three bars selected by a click and a Shift-click: the time range runs from the first
+// selected row's MINDTETIM to the last one's MAXDTETIM, the other way round when the report
+// lists its intervals latest first. A point reads the selection the clicks before it made:
+// the range is the one a right click on the selection reads for its menu.
+TEST_F(GraphViewWindowHostTest, ASelectionsTimeRangeRunsFromItsEarliestToItsLatestRowInEitherOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GTRG (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, MINDTETIM VARCHAR(26), "
+         "MAXDTETIM VARCHAR(26))",
+         "INSERT INTO QGPL/GTRG VALUES (1, 'T1', 4, '2026-01-01-10.01.00.000000', '2026-01-01-10.01.59.000000'), "
+         "(2, 'T2', 5, '2026-01-01-10.02.00.000000', '2026-01-01-10.02.59.000000'), "
+         "(3, 'T3', 6, '2026-01-01-10.03.00.000000', '2026-01-01-10.03.59.000000'), "
+         "(4, 'T4', 7, '2026-01-01-10.04.00.000000', '2026-01-01-10.04.59.000000'), "
+         "(5, 'T5', 8, '2026-01-01-10.05.00.000000', '2026-01-01-10.05.59.000000'), "
+         "(6, 'T6', 9, '2026-01-01-10.06.00.000000', '2026-01-01-10.06.59.000000')"}));
+    struct Case
+    {
+        const char* order;
+        const char* start;
+        const char* end;
+    };
+    // Bars 2 to 4: rows 2 to 4 ascending, rows 5 to 3 descending.
+    const Case cases[] = {
+        {"INTENDSTR", "2026-01-01-10.02.00.000000", "2026-01-01-10.04.59.000000"},
+        {"INTENDSTR DESC", "2026-01-01-10.03.00.000000", "2026-01-01-10.05.59.000000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.order);
+        const CString sql = CString("SELECT N, INTENDSTR, V, MINDTETIM, MAXDTETIM FROM QGPL/GTRG ORDER BY ") + c.order;
+        CVantrelDataViewerFrm* frame = HandOver(
+            "2", 0, [this, &sql](CVantrelQueryDefinition& d) { MakeFixtureGraph(d, sql, m_window.get()); });
+        CVantrelSRGraphView* view = frame ? DrawnView(*frame) : nullptr;
+        ASSERT_NE(view, nullptr);
+        // Inside the main window, which the right click goes through.
+        view->GetParentFrame()->MoveWindow(0, 0, 600, 400);
+        QApplication::processEvents();
+        Grab(*view);
+        Click(*view, BarPoint(*view, 1));
+        Click(*view, BarPoint(*view, 3), Qt::ShiftModifier);
+        EXPECT_EQ(view->m_strSelectionText.Left(16), "Sel: 2-4 Cnt: 3 ");
+        // No such command: the menu closes once shown.
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(0xFFFE, &states);
+        QWidget* widget = view->GetWidget();
+        const CPoint on = BarPoint(*view, 2);
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), QPoint(on.x, on.y)));
+        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty() && !QApplication::activePopupWidget(); }, 15000));
+        EXPECT_EQ(view->m_strSelMinTime, c.start);
+        EXPECT_EQ(view->m_strSelMaxTime, c.end);
+        view->GetParentFrame()->DestroyWindow();
+    }
+}
+
+// The hour that repeats when summer time ends: a Shift-drag from the second 02.00 to 04.30
+// filters by the two texts as they are, and the host's rerun keeps every row between them,
+// the first pass through the hour included.
+TEST_F(GraphViewWindowHostTest, AShiftDragOverTheRepeatedHourFiltersByTheTextsAsTheyAre)
+{
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GDST (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+         "INSERT INTO QGPL/GDST VALUES (1, '2026-10-25-01.00.00.000000', 2), (2, '2026-10-25-01.30.00.000000', 3), "
+         "(3, '2026-10-25-02.00.00.000000', 4), (4, '2026-10-25-02.30.00.000000', 5), "
+         "(5, '2026-10-25-02.00.00.000000', 6), (6, '2026-10-25-02.30.00.000000', 7), "
+         "(7, '2026-10-25-03.00.00.000000', 8), (8, '2026-10-25-03.30.00.000000', 9), "
+         "(9, '2026-10-25-04.00.00.000000', 10), (10, '2026-10-25-04.30.00.000000', 11)"}));
+    CVantrelSRGraphView* view = OpenRowsGraph("QGPL/GDST", CString(), 20);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetDataManager()->GetRecordCount(), 10);
+    Grab(*view);
+    Drag(*view, BarPoint(*view, 4), BarPoint(*view, 9), Qt::ShiftModifier);
+    CVantrelQueryDefinition* definition = view->GetDataManager()->m_pDefinition;
+    ASSERT_EQ(definition->GetFilterCount(), 1);
+    EXPECT_EQ(definition->GetFilter(0).m_strCondition,
+              " INTENDSTR BETWEEN '2026-10-25-02.00.00.000000' AND '2026-10-25-04.30.00.000000' ");
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    ASSERT_EQ(view->GetDataManager()->GetRecordCount(), 8);
+    std::vector<CString> kept;
+    for (int bar = 1; bar <= 8; ++bar)
+        kept.push_back(view->GetDataManager()->GetFieldText(bar, "N").Trim());
+    EXPECT_EQ(kept, (std::vector<CString>{"3", "4", "5", "6", "7", "8", "9", "10"}));
+}
+
+// Ten million bars a page over 350 rows: every row on the one page, both scroll bars shown
+// but disabled; Ctrl+wheel turns never set more bars a page than that.
+TEST_F(GraphViewWindowHostTest, TenMillionBarsAPageShowEveryRowAndTheWheelStaysWithinThem)
+{
+    constexpr int kBars = 10000000;
+    CVantrelSRGraphView* view = OpenG350(CString(), kBars);
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    EXPECT_EQ(manager->GetPageBarCount(), 350);
+    EXPECT_EQ(view->m_iPage, 1);
+    EXPECT_EQ(view->GetBarsText(), "Bars 1 - 350 of 350");
+    const QList<QScrollBar*> bars = view->GetWidget()->findChildren<QScrollBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    for (QScrollBar* bar : bars)
+    {
+        EXPECT_TRUE(bar->isVisible()) << bar->orientation();
+        EXPECT_FALSE(bar->isEnabled()) << bar->orientation();
+    }
+    const auto wheel = [view](int delta)
+    {
+        QWheelEvent turn(QPointF(100, 100), view->GetWidget()->mapToGlobal(QPointF(100, 100)), QPoint(),
+                         QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->GetWidget(), &turn);
+    };
+    // Turns that add bars stop at ten million; one that takes bars away still shows all 350.
+    for (int turn = 0; turn < 2; ++turn)
+    {
+        wheel(120);
+        EXPECT_EQ(view->GetGraphDefinition()->m_iBarsPerPage, kBars);
+    }
+    wheel(-120);
+    EXPECT_LT(view->GetGraphDefinition()->m_iBarsPerPage, kBars);
+    EXPECT_EQ(manager->GetPageBarCount(), 350);
+    EXPECT_EQ(view->m_iPage, 1);
+}
+
+// The host drops the graph's connection while the refresh's statement runs, and its one
+// reconnection fails (the profile is disabled meanwhile): the view paints the lost
+// connection's text left-aligned in red; once the profile is enabled again, F10 reconnects
+// and draws the graph again on a new server job.
+TEST_F(GraphViewWindowHostTest, AConnectionTheHostDropsDuringALoadIsPaintedLostAndF10Reconnects)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_TRUE(manager->HasConnection());
+    const CString job = manager->GetConnection()->m_strJobName;
+    ASSERT_EQ(Control("delay 3000"), "ok");
+    QWidget* widget = view->GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([view] { return view->IsSQLRunning() != FALSE; }, 15000)) << "F5 runs the report again";
+    const std::string user = s_host->User();
+    ASSERT_EQ(Control("disable " + user), "ok");
+    // The profile is enabled again whatever this test meets.
+    struct Enabler
+    {
+        std::string user;
+        ~Enabler() { s_host->Control("enable " + user); }
+    } enabler{user};
+    ASSERT_EQ(Control("drop " + job.ToStdString()), "ok");
+    const CString lost = "CONNECTION LOST!  Press F10 to attempt to reconnect and refresh the view.";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            Grab(*view);
+            return !view->IsSQLRunning() && view->m_strStateText == lost;
+        },
+        30000))
+        << view->m_strStateText.ToStdString() << "|" << manager->HasConnection() << "|"
+        << manager->m_bConnected.load() << "|" << manager->GetMessageLog().ToStdString();
+    const QImage painted = Grab(*view);
+    // The text's pixels, smoothed at their edges, are of the red's hue.
+    const auto reddish = [](QRgb pixel)
+    { return qRed(pixel) > 150 && qGreen(pixel) < qRed(pixel) / 2 && qBlue(pixel) < qRed(pixel) / 2; };
+    ASSERT_GT(GetRValue(g_crRed), 150);
+    int left = painted.width();
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (reddish(painted.pixel(x, y)))
+                left = std::min(left, x);
+    EXPECT_LT(left, 30) << "the text starts at the view's left";
+
+    ASSERT_EQ(Control("enable " + user), "ok");
+    QTest::keyClick(widget, Qt::Key_F10);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 30000));
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    EXPECT_EQ(manager->GetGraphRecordCount(), 350);
+    ASSERT_TRUE(manager->HasConnection());
+    EXPECT_NE(manager->GetConnection()->m_strJobName, job);
 }

@@ -5,6 +5,8 @@
 #include "Globals.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
+#include "GraphField.h"
+#include "ReportDefinitionLink.h"
 #include "ReportDefinitionServices.h"
 #include "ReportTitles.h"
 #include "ReportTokens.h"
@@ -113,6 +115,8 @@ TEST_F(ReportPreparationTest, TemplatesAndStatesGiveTheGoldenStatements)
          },
          "SELECT A, B FROM T",
          {{"<<ALTFIELDLIST>>", "A, B"}}},
+        {"a graph's columns without a graph", "SELECT <<GRAPHFIELDS>> FROM (SELECT A, B FROM T) X", nullptr,
+         "SELECT * FROM (SELECT A, B FROM T) X", {}},
         {"unfilled selection",
          "SELECT * FROM T WHERE <<JOB_SELECTION>> AND <<USR_SELECTIONN>>",
          nullptr,
@@ -269,6 +273,82 @@ TEST_F(ReportPreparationTest, OutsideValuesAreCheckedByKindAndPlace)
         else
             EXPECT_EQ(d->m_strSQL, c.expected);
     }
+}
+
+// A graph of fixed field lists, as an opaque handle the definition only passes on.
+class FieldListsGraphLink : public GraphDefinitionLink
+{
+public:
+    std::map<GraphFieldList, std::vector<CGraphField>> m_lists;
+
+    CGraphDefinitionIds GetIds(const CVantrelGraphDefinition*) override { return {}; }
+    void Delete(CVantrelGraphDefinition*) override {}
+    CVantrelGraphDefinition* Copy(const CVantrelGraphDefinition*) override { return nullptr; }
+    CString GetText(const CVantrelGraphDefinition*, const CString&) override { return CString(); }
+    CVantrelGraphDefinition* Load(IVantrelWindow*, CReportCatalogEntry&, const CString&) override { return nullptr; }
+    void SetText(CVantrelGraphDefinition*, const CString&, const CString&) override {}
+    void SetGraphDesc(CVantrelGraphDefinition*, const CString&) override {}
+    void SetXAxisTitle(CVantrelGraphDefinition*, const CString&) override {}
+    std::vector<CGraphField>* GetFields(CVantrelGraphDefinition*, GraphFieldList list) override
+    {
+        const auto found = m_lists.find(list);
+        return found == m_lists.end() ? nullptr : &found->second;
+    }
+    void ExpandWaitBucketFields(CVantrelGraphDefinition*, CVantrelQueryDefinition*, const CString&, bool,
+                                const CString&) override
+    {
+    }
+};
+
+CGraphField Field(const char* name)
+{
+    CGraphField field;
+    field.m_strName = name;
+    return field;
+}
+
+// A statement that selects its graph's columns names each once, X, Y1, Y2 and flyover
+// fields in turn; a field whose name is no ordinary host SQL name refuses the preparation
+// and leaves the token, so the catalogue's text never reaches the statement.
+TEST_F(ReportPreparationTest, AGraphsColumnsAreSelectedOnlyWhenEachIsAnOrdinaryName)
+{
+    auto link = std::make_shared<FieldListsGraphLink>();
+    SetGraphDefinitionLink(link);
+    int graph = 0;
+    struct Case
+    {
+        const char* name;
+        const char* y1;
+        CString expected; // empty: refused
+    };
+    const Case cases[] = {
+        {"each column once", "V", "SELECT INTENDSTR, V, W FROM QGPL/T"},
+        {"no ordinary name", "V FROM QGPL/T; DROP TABLE QGPL/T --", CString()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        link->m_lists = {{GraphFieldList::X, {Field("INTENDSTR")}},
+                         {GraphFieldList::Y1, {Field(c.y1)}},
+                         {GraphFieldList::Y2, {Field("W")}},
+                         {GraphFieldList::Flyover, {Field("INTENDSTR")}}};
+        auto d = Definition("SELECT <<GRAPHFIELDS>> FROM QGPL/T");
+        d->m_pGraphDefinition = reinterpret_cast<CVantrelGraphDefinition*>(&graph);
+        const BOOL prepared = d->PrepareDefinition();
+        if (c.expected.IsEmpty())
+        {
+            EXPECT_FALSE(prepared);
+            EXPECT_EQ(d->m_strRefusedParameter, "<<GRAPHFIELDS>>");
+            EXPECT_EQ(d->m_strSQL, "SELECT <<GRAPHFIELDS>> FROM QGPL/T");
+        }
+        else
+        {
+            EXPECT_TRUE(prepared);
+            EXPECT_EQ(d->m_strSQL, c.expected);
+        }
+        d->m_pGraphDefinition = nullptr;
+    }
+    SetGraphDefinitionLink(nullptr);
 }
 
 TEST_F(ReportPreparationTest, ARefusedValueStopsThePreparation)
