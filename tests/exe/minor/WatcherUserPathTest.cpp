@@ -1,0 +1,248 @@
+// The workstation watcher on the real main window over the demo host: its ten-second
+// timer (here faster) takes this machine's snapshots, the Tools menu's watcher commands
+// open the CSV graph window over them and view the cache, a refresh shows the snapshots
+// taken since, and the options switch from the same menu.
+#include "ReportWindowHostSuite.h"
+
+#include "CSVGraphDoc.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "Hoskel.h"
+#include "MainFrm.h"
+#include "MenuBarClick.h"
+#include "MinorIds.h"
+#include "PumpUntil.h"
+#include "SRGraph.h"
+#include "VantrelCSVGraphView.h"
+#include "VantrelCSVGraphWnd.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QFile>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+class WatcherUserPathTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        // The frame's sampling timer starts at the window's creation with this period.
+        CMainFrame::SetLoadSamplePeriod(50);
+        // The cache view's editor: a program that starts and ends at once.
+        CVantrelPreferences::SetString("TextEditorPath", "true", FALSE);
+        m_watcher = std::make_unique<CHoskel>();
+        SetProcessWatcher(m_watcher.get());
+        ReportWindowHostSuite::SetUp();
+        InstallGraphDefinitions();
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+    }
+    void TearDown() override
+    {
+        if (m_window)
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            m_window->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (dynamic_cast<CVantrelCSVGraphWnd*>(child))
+                {
+                    const HWND handle = child->GetSafeHwnd();
+                    child->SendMessage(WM_CLOSE, 0, 0);
+                    PumpUntil([handle] { return !IsWindow(handle); });
+                }
+        }
+        ReportWindowHostSuite::TearDown();
+        SetProcessWatcher(nullptr);
+        m_watcher.reset();
+        CMainFrame::SetLoadSamplePeriod(0);
+    }
+    // Tools, Workstation watcher, then the command.
+    bool ChooseWatcherCommand(UINT command)
+    {
+        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
+        int tools = -1;
+        for (int i = 0; bar && i < bar->GetCount(); ++i)
+            if (bar->GetItemText(i) == "&Tools")
+                tools = i;
+        if (tools < 0)
+            return false;
+        bool clicked = false;
+        ClickSubmenuCommandWhenShown("Workstation watcher", command, &clicked);
+        const CRect item = bar->GetMenuItem(tools)->Rect();
+        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
+        const bool chosen = PumpUntil([&] { return clicked; }, 15000);
+        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
+        return chosen;
+    }
+    CVantrelCSVGraphWnd* CSVWindow()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* window = dynamic_cast<CVantrelCSVGraphWnd*>(child))
+                return window;
+        return nullptr;
+    }
+    // A command of a submenu of the menu a right click on the view opens.
+    static bool ChooseInView(CVantrelCSVGraphView* view, const QString& submenu, UINT command)
+    {
+        bool clicked = false;
+        ClickSubmenuCommandWhenShown(submenu, command, &clicked);
+        QWidget* widget = view->GetWidget();
+        QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          widget->mapTo(widget->window(), widget->rect().center()));
+        const bool chosen = PumpUntil([&] { return clicked; }, 15000);
+        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
+        return chosen;
+    }
+    // The view's four lines read the snapshots' CPU, commit, memory load and disk busy.
+    static void ExpectSeriesOf(CVantrelCSVGraphView& view, const std::vector<HoskelSnapshotRow>& rows)
+    {
+        SRGraph* chart = view.GetGraph();
+        ASSERT_EQ(chart->GetGroupCount(), 4);
+        ASSERT_LE(static_cast<size_t>(view.GetRowCount()), rows.size());
+        for (int row = 0; row < view.GetRowCount(); ++row)
+        {
+            const HoskelSnapshotRow& snapshot = rows[static_cast<size_t>(row)];
+            EXPECT_EQ(view.GetXLabel(row + 1), snapshot.m_strTimestamp);
+            const double expected[] = {snapshot.m_dCPUPercent, snapshot.m_dCommitPercent,
+                                       snapshot.m_dMemoryLoadPercent, snapshot.m_dDiskBusyPercent};
+            for (int s = 0; s < 4; ++s)
+                EXPECT_DOUBLE_EQ(chart->GetValue(row, s), expected[s]) << row << " " << s;
+        }
+    }
+    std::unique_ptr<CHoskel> m_watcher;
+};
+} // namespace
+
+TEST_F(WatcherUserPathTest, TheWatcherMenuOpensItsSnapshotsGraphAndARefreshShowsTheNewOnes)
+{
+    // The frame's timer takes the snapshots from the window's creation on.
+    ASSERT_TRUE(PumpUntil([&] { return m_watcher->GetSnapshotRows().size() >= 3; }, 30000));
+
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph1));
+    CVantrelCSVGraphWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            window = CSVWindow();
+            return window && window->GetGraphView() && window->GetGraphView()->m_bReady;
+        },
+        30000));
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    const int shown = view->GetRowCount();
+    EXPECT_GE(shown, 3);
+    CString title;
+    window->GetWindowText(title);
+    EXPECT_TRUE(title.Find("Workstation CPU, commit, memory and disk") >= 0) << title.GetString();
+    ExpectSeriesOf(*view, m_watcher->GetSnapshotRows());
+
+    // The cache view writes the snapshot rows' data lines: the graph's points are theirs.
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherViewSnapshots));
+    QFile cache(CVantrelPaths::JoinPath(CVantrelPaths::TempDir(), "tempSnapshots.txt").Q());
+    ASSERT_TRUE(PumpUntil([&] { return cache.exists(); }, 15000));
+    ASSERT_TRUE(cache.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(cache.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), shown);
+    SRGraph* chart = view->GetGraph();
+    for (int row = 0; row < shown; ++row)
+    {
+        // SYSTEM, CURTIME, INTERVAL, CPUPCT, MEMPCT (the commit), COMMITPCT (the memory load), DISKPCT.
+        const QStringList fields = lines[row].split(',');
+        ASSERT_EQ(fields.size(), 10) << lines[row].toStdString();
+        EXPECT_EQ(fields[1], view->GetXLabel(row + 1).Q());
+        for (int s = 0; s < 4; ++s)
+            EXPECT_NEAR(fields[3 + s].toDouble(), chart->GetValue(row, s), 0.005) << row << " " << s;
+    }
+
+    // More snapshots come; the view's Refresh takes them.
+    ASSERT_TRUE(PumpUntil([&] { return m_watcher->GetSnapshotRows().size() >= static_cast<size_t>(shown) + 3; },
+                          30000));
+    ASSERT_TRUE(ChooseInView(view, "View", 37344));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_bReady && view->GetRowCount() >= shown + 3; }, 30000));
+    ExpectSeriesOf(*view, m_watcher->GetSnapshotRows());
+    EXPECT_EQ(chart->GetPointCount(0), view->GetRowCount());
+}
+
+TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayTheirCacheIsEmpty)
+{
+    const bool saving = m_watcher->IsSavingSnapshots();
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSaveSnapshots));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return m_window->ShowsMessageBarText(saving ? "Hoskel snapshot data will NOT be saved to "
+                                                          "C:\\CrashDumps\\Vantrel"
+                                                        : "Hoskel snapshot data will be saved to C:\\CrashDumps\\Vantrel");
+        },
+        15000));
+    EXPECT_NE(m_watcher->IsSavingSnapshots(), saving);
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSaveSnapshots));
+    EXPECT_EQ(m_watcher->IsSavingSnapshots(), saving);
+
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph10));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel details cache is empty"); }, 15000));
+    EXPECT_EQ(CSVWindow(), nullptr);
+    // A command of the menu that has no action of its own says so with its id.
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
+    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel Menu 38368 not yet available"); }, 15000));
+}
+
+TEST_F(WatcherUserPathTest, SavedSnapshotsGoToTheCacheFileOnceAMinuteOfTicks)
+{
+    if (!m_watcher->IsElevated())
+        GTEST_SKIP() << "the per-minute run writes the cache only for an elevated workbench";
+    const QString path = m_watcher->GetSnapshotFilePath().Q();
+    QFile::remove(path);
+    CVantrelPaths::EnsureFolder(CVantrelPaths::FolderPart(CString(path)));
+    // Every tick runs the per-minute count in capture mode; each sixth writes the rows.
+    if (!m_watcher->IsSavingSnapshots())
+    {
+        ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSaveSnapshots));
+    }
+    if (!m_watcher->IsCaptureMode())
+    {
+        ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
+    }
+    QFile file(path);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const int lines = QString::fromUtf8(file.readAll()).count('\n');
+            file.close();
+            return lines >= 7 + 12;
+        },
+        60000));
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSaveSnapshots));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    // One header block, then data lines numbered on from 1.
+    ASSERT_GE(lines.size(), 19);
+    EXPECT_EQ(lines[0], "#TYPE=SNAP");
+    EXPECT_EQ(lines.filter("#TYPE=").size(), 1);
+    EXPECT_EQ(lines[6].left(9), "#CREATED=");
+    unsigned int previous = 0;
+    for (int i = 7; i < lines.size(); ++i)
+    {
+        const QStringList fields = lines[i].split(',');
+        ASSERT_EQ(fields.size(), 10) << lines[i].toStdString();
+        EXPECT_EQ(fields[0], m_watcher->GetSystemName().Q());
+        EXPECT_GT(fields[2].toUInt(), previous);
+        previous = fields[2].toUInt();
+    }
+    QFile::remove(path);
+}
