@@ -19,6 +19,12 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelAppWnd.h"
+#include "VantrelDBConnectionMap.h"
+#include "ODBCConnection.h"
+#include "PCStatsImportLink.h"
+#include "TextHelpers.h"
+#include "TimedTryLock.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QTest>
@@ -27,10 +33,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace
 {
+// The automatic import's worker as the watcher starts it: it only records its parameter.
+std::atomic<void*> g_pAutoImportParameter{nullptr};
+UINT RecordAutoImport(LPVOID parameter)
+{
+    g_pAutoImportParameter = parameter;
+    return 0;
+}
+
 class WatcherUserPathTest : public ReportWindowHostSuite
 {
 protected:
@@ -245,4 +260,64 @@ TEST_F(WatcherUserPathTest, SavedSnapshotsGoToTheCacheFileOnceAMinuteOfTicks)
         previous = fields[2].toUInt();
     }
     QFile::remove(path);
+}
+
+TEST_F(WatcherUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTableAndInsertsTheSnapshots)
+{
+    SetPCStatsImportWorkers(&RecordAutoImport, GetPCStatsManualImportWorker());
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherStartAutoImport));
+    ASSERT_TRUE(PumpUntil([&] { return g_pAutoImportParameter.load() != nullptr; }, 15000));
+    EXPECT_EQ(g_pAutoImportParameter.load(), static_cast<IProcessWatcher*>(m_watcher.get()));
+    EXPECT_TRUE(m_window->ShowsMessageBarText(
+        m_watcher->IsElevated()
+            ? "Launching Start auto import.  Snapshots and PID details will be collected."
+            : "Launching Start auto import.  Snapshots only.  PID details are only available if running Vantrel as "
+              "the administrator."));
+    // Its handle stays set: a second start only says so.
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherStartAutoImport));
+    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Start auto import already running"); }, 15000));
+    SetPCStatsImportWorkers(&CVantrelAppWnd::RunHalvosAutoImport, GetPCStatsManualImportWorker());
+    if (!m_watcher->IsElevated())
+        GTEST_SKIP() << "the per-minute run builds the import text only for an elevated workbench";
+
+    // Capture mode runs the per-minute count on every tick; the sixth call builds the text.
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
+    CString text;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CTimedTryLock lock(m_watcher->GetLock(), 3000, 1000, "WatcherUserPathTest");
+            if (lock.m_bLocked && text.IsEmpty())
+                text = m_watcher->TakeSnapshotBatch();
+            return !text.IsEmpty();
+        },
+        30000));
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
+    const CString month = hoskel::MonthOf(FormatLocalTimestamp());
+    const CString table = "QUSRSYS/HSKLSUM_" + month;
+    EXPECT_TRUE(text.Q().startsWith("CREATE TABLE " + table.Q() + " (SYSTEM CHAR(255), CURTIME TIMESTAMP"))
+        << text.ToStdString();
+    EXPECT_TRUE(text.Find(";INSERT INTO " + table + " (SYSTEM, CURTIME, INTERVAL, CPUPCT") > 0);
+    EXPECT_EQ(text.Right(1), ")") << "no separator after the last row";
+    EXPECT_TRUE(m_watcher->TakeSnapshotBatch().IsEmpty()) << "taking the text empties it";
+
+    // The text runs on the default host as the import worker runs it: its rows are the table's.
+    CString error;
+    CODBCConnection* connection = CVantrelDBConnectionMap::ODBCConnectMulti(
+        m_window->GetSafeHwnd(), m_window->GetSafeHwnd(), kSystem, error, 0, CString(), CString(), 9, CString(), FALSE);
+    ASSERT_TRUE(connection && connection->IsConnected()) << error.ToStdString();
+    ASSERT_TRUE(CVantrelAppWnd::ExecuteSQLBatch(connection, text, "snapshots auto import"));
+    const int rows = text.Q().count(QStringLiteral("),\n('")) + 1;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->m_conHandle, &statement)));
+    const QByteArray count = ("SELECT COUNT(*) FROM " + table.Q()).toUtf8();
+    SQLINTEGER counted = -1;
+    SQLLEN indicator = 0;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(statement)))
+        SQLGetData(statement, 1, SQL_C_SLONG, &counted, 0, &indicator);
+    const QByteArray drop = ("DROP TABLE " + table.Q()).toUtf8();
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLExecDirect(statement, (SQLCHAR*)drop.constData(), SQL_NTS);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    EXPECT_EQ(counted, rows);
 }
