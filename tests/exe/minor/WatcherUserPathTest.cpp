@@ -5,6 +5,7 @@
 #include "ReportWindowHostSuite.h"
 
 #include "CSVGraphDoc.h"
+#include "ComponentTypes.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "Hoskel.h"
@@ -24,9 +25,15 @@
 #include "ODBCConnection.h"
 #include "PCStatsImportLink.h"
 #include "TextHelpers.h"
+#include "TextVariables.h"
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
+#include "CButton.h"
+#include "SystemCache.h"
 #include "TimedTryLock.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -188,6 +195,16 @@ TEST_F(WatcherUserPathTest, TheWatcherMenuOpensItsSnapshotsGraphAndARefreshShows
     ASSERT_TRUE(PumpUntil([&] { return view->m_bReady && view->GetRowCount() >= shown + 3; }, 30000));
     ExpectSeriesOf(*view, m_watcher->GetSnapshotRows());
     EXPECT_EQ(chart->GetPointCount(0), view->GetRowCount());
+
+    // The view's commands work on the watcher's graph: the format toggle turns its lines into
+    // bars and keeps the state under the graph's catalogue category and subcategory.
+    const CString key = "ToggleFormat_" + GetComponentCode(0) + "_SUM_SNAP_";
+    ASSERT_TRUE(ChooseInView(view, "Graph type", 37152));
+    EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "STRATAVBAR");
+    EXPECT_EQ(CVantrelPreferences::GetString(key, ""), "1");
+    ASSERT_TRUE(ChooseInView(view, "Graph type", 37152));
+    EXPECT_EQ(view->GetGraphDefinition()->m_strGraphType, "LINE");
+    EXPECT_EQ(CVantrelPreferences::GetString(key, ""), "0");
 }
 
 TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayTheirCacheIsEmpty)
@@ -320,4 +337,41 @@ TEST_F(WatcherUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTableAnd
     SQLExecDirect(statement, (SQLCHAR*)drop.constData(), SQL_NTS);
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     EXPECT_EQ(counted, rows);
+}
+
+TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpperCase)
+{
+    const CString before = g_strHoskelImportLib;
+    CString title;
+    CString note;
+    QTimer typist;
+    typist.setInterval(20);
+    QObject::connect(&typist, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         CWnd* edit = dialog && dialog->m_bInitDone ? dialog->GetDlgItem(IDC_VALUE) : nullptr;
+                         auto* ok = dialog ? dynamic_cast<CButton*>(dialog->GetDlgItem(IDOK)) : nullptr;
+                         if (!edit || !ok || !edit->GetWidget())
+                             return;
+                         typist.stop();
+                         title = dialog->m_strTitle;
+                         note = dialog->m_strNote;
+                         QTest::keyClick(edit->GetWidget(), Qt::Key_A, Qt::ControlModifier);
+                         QTest::keyClicks(edit->GetWidget(), "mylib ");
+                         ok->Click();
+                     });
+    typist.start();
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSetImportLibrary));
+    ASSERT_TRUE(PumpUntil([&] { return g_strHoskelImportLib == "MYLIB"; }, 15000)) << g_strHoskelImportLib.GetString();
+    EXPECT_EQ(title, "Set import library");
+    EXPECT_TRUE(note.Find("This library is used to store Hoskel (" + m_watcher->GetSystemName() + " statistics)") == 0)
+        << note.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetString("AutoImportLib", ""), "MYLIB");
+    const CString system = CSystemCache::GetDefaultSystem(FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Set auto import library to MYLIB on " + system); },
+                          15000));
+    EXPECT_EQ(m_watcher->GetImportLibrary(), "MYLIB");
+    g_strHoskelImportLib = before;
+    CVantrelPreferences::SetString("AutoImportLib", before, TRUE);
 }
