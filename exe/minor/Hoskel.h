@@ -62,6 +62,11 @@ public:
     CString TakeDetailBatch() override;
     BOOL IsFirstBatch() const override { return m_bTablesDue ? TRUE : FALSE; }
     CString GetImportLibrary() const override;
+    // One cache file into its monthly table of the import library, on the manual import
+    // worker; TRUE when every statement ran (its failures are posted).
+    BOOL ImportFile(CODBCConnection* connection, const CString& path) override;
+    // Lines of the file, -1 when it cannot be read.
+    static int CountFileLines(const CString& path);
 
     // A copy of the in-memory snapshot rows, taken under the lock; empty when it is busy.
     std::vector<HoskelSnapshotRow> GetSnapshotRows();
@@ -92,6 +97,7 @@ private:
     void OpenInEditor(const CString& path);
     void SetImportLibrary();
     void StartAutomaticImport();
+    void StartManualImport();
     void ToggleOption(UINT id);
 
     CString m_strPendingSummary;

@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CCmdUI.h"
+#include "CFileDialogEx.h"
 #include "CSVGraphDoc.h"
 #include "DocumentOpener.h"
 #include "Globals.h"
@@ -81,6 +82,9 @@ void CHoskel::DoMenu(UINT id)
         return;
     case kWatcherStartAutoImport:
         StartAutomaticImport();
+        return;
+    case kWatcherImportFiles:
+        StartManualImport();
         return;
     default:
         Post(CString::Formatted("%s Menu %u not yet available", hoskel::kComponentName, id), 1);
@@ -227,4 +231,35 @@ void CHoskel::StartAutomaticImport()
         m_hAutoImport = StartAutoDeleteThread(worker, static_cast<IProcessWatcher*>(this));
     if (!m_hAutoImport.Get())
         Post(CString::Formatted("%s failed to start", name), 0);
+}
+
+void CHoskel::StartManualImport()
+{
+    constexpr size_t kMaxFiles = 10;
+    CFileDialogEx dialog(TRUE, "txt", nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                         "Text Files (*.txt)|*.txt||", MainWindow());
+    if (dialog.DoModal() != IDOK)
+        return;
+    auto request = std::make_unique<PCStatsImportFiles>();
+    request->watcher = this;
+    for (POSITION position = dialog.GetStartPosition(); position;)
+        request->paths.push_back(dialog.GetNextPathName(position));
+    if (request->paths.size() > kMaxFiles)
+    {
+        Post(CString::Formatted("Maximum number of files you can import at once is %u",
+                                static_cast<unsigned int>(kMaxFiles)),
+             0);
+        return;
+    }
+    VANTREL_LOG("Starting Halvos Hoskel manual import...", LOG_DEBUG, "CHoskel::DoMenu");
+    AFX_THREADPROC worker = GetPCStatsManualImportWorker();
+    // The worker owns the request from its start on.
+    CThreadHandle handle = worker ? StartAutoDeleteThread(worker, request.get()) : CThreadHandle();
+    if (!handle.Get())
+    {
+        VANTREL_LOG("Halvos Hoskel manual import failed to start", LOG_DEBUG, "CHoskel::DoMenu");
+        return;
+    }
+    request.release();
+    m_hManualImport = std::move(handle);
 }

@@ -29,11 +29,15 @@
 #include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
 #include "CButton.h"
+#include "CFileDialogEx.h"
+#include "fklco.h"
 #include "SystemCache.h"
 #include "TimedTryLock.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -226,9 +230,6 @@ TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayThei
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph10));
     ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel details cache is empty"); }, 15000));
     EXPECT_EQ(CSVWindow(), nullptr);
-    // A command of the menu that has no action of its own says so with its id.
-    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
-    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel Menu 38368 not yet available"); }, 15000));
 }
 
 TEST_F(WatcherUserPathTest, SavedSnapshotsGoToTheCacheFileOnceAMinuteOfTicks)
@@ -374,4 +375,103 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
     EXPECT_EQ(m_watcher->GetImportLibrary(), "MYLIB");
     g_strHoskelImportLib = before;
     CVantrelPreferences::SetString("AutoImportLib", before, TRUE);
+}
+
+TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableInInsertsOf250Rows)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A snapshot cache of 600 data lines created in May 2026, and a file of no known type.
+    const CString good = CString(folder.filePath("Snapshots6_OTHERPC.txt"));
+    {
+        HoskelSnapshotRow row;
+        CString text = hoskel::FileHeader(true, "OTHERPC", "2026-05-04-10.00.00.000");
+        for (unsigned int n = 1; n <= 600; ++n)
+        {
+            row.m_strTimestamp = CString::Formatted("2026-05-04-10.%02u.%02u.000", n / 60, n % 60);
+            row.m_nSnapshot = n;
+            row.m_dCPUPercent = n % 100;
+            text += hoskel::SnapshotDataLine("OTHERPC", row);
+        }
+        QFile file(good.Q());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.ToUtf8());
+    }
+    const CString bad = CString(folder.filePath("notes.txt"));
+    {
+        QFile file(bad.Q());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("just some notes\n");
+    }
+    std::vector<CString> chosen(11, good);
+    CString filter;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            filter = dialog.QtFilter();
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    // Eleven files are too many: nothing is imported.
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return m_window->ShowsMessageBarText("Maximum number of files you can import at once is 10"); }, 15000));
+    EXPECT_EQ(filter, "Text Files (*.txt)");
+
+    // The import goes to the default system of the client-access environment.
+    CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
+    chosen = {bad, good};
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
+    CFileDialogEx::SetHandler(nullptr);
+    const QString table = QString::fromLatin1("%1/HSKLSUM_2026_05").arg(m_watcher->GetImportLibrary().Q());
+    const auto shownStartingWith = [&](const QString& start)
+    {
+        for (const CString& text : m_window->GetMessageBarTexts())
+            if (text.Q().startsWith(start))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return shownStartingWith("Imported file " + good.Q() + " OK to "); }, 60000)) << [&]
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }();
+    EXPECT_TRUE(shownStartingWith("File " + bad.Q() + " must contain either TYPE=SNAP or TYPE=PID on the 1st "
+                                                     "line to identify the type of Hoskel data"))
+        << [&]
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }();
+    // 250, 250 and the 100 left.
+    EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import took")), 2);
+    EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import remainder took")), 1);
+    CString error;
+    CODBCConnection* connection = CVantrelDBConnectionMap::ODBCConnectMulti(
+        m_window->GetSafeHwnd(), m_window->GetSafeHwnd(), kSystem, error, 0, CString(), CString(), 9, CString(), FALSE);
+    ASSERT_TRUE(connection && connection->IsConnected()) << error.ToStdString();
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->m_conHandle, &statement)));
+    const QByteArray count = ("SELECT COUNT(*), MIN(INTERVAL), MAX(INTERVAL) FROM " + table).toUtf8();
+    SQLINTEGER counted = -1;
+    SQLINTEGER lowest = -1;
+    SQLINTEGER highest = -1;
+    SQLLEN indicator = 0;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(statement)))
+    {
+        SQLGetData(statement, 1, SQL_C_SLONG, &counted, 0, &indicator);
+        SQLGetData(statement, 2, SQL_C_SLONG, &lowest, 0, &indicator);
+        SQLGetData(statement, 3, SQL_C_SLONG, &highest, 0, &indicator);
+    }
+    SQLFreeStmt(statement, SQL_CLOSE);
+    const QByteArray drop = ("DROP TABLE " + table).toUtf8();
+    SQLExecDirect(statement, (SQLCHAR*)drop.constData(), SQL_NTS);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    EXPECT_EQ(counted, 600);
+    EXPECT_EQ(lowest, 1) << "the first data line after the header is imported";
+    EXPECT_EQ(highest, 600);
 }
