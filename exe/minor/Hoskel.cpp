@@ -123,39 +123,40 @@ void CHoskel::SetBlinkPhaseSource(std::function<bool()> source)
 
 void CHoskel::CountCPU()
 {
-    hoskel::CountLevels(m_cpuLevels, m_dCPUPercent, m_cpuThresholds);
+    hoskel::CountLevels(m_cpuLevels, m_last.m_dCPUPercent, m_cpuThresholds);
 }
 
 double CHoskel::SampleProcessor()
 {
     if (m_hQuery)
         PdhCollectQueryData(m_hQuery);
-    m_dCPUPercent = CounterValue(m_hCounters[kProcessorTotal]);
+    m_last.m_dCPUPercent = CounterValue(m_hCounters[kProcessorTotal]);
     CountCPU();
-    return m_dCPUPercent;
+    return m_last.m_dCPUPercent;
 }
 
 double CHoskel::SampleMemory()
 {
     MEMORYSTATUSEX status;
     GlobalMemoryStatusEx(&status);
-    m_dMemoryLoadPercent = status.dwMemoryLoad;
-    m_dCommitPercent = status.ullTotalPageFile
-                           ? static_cast<double>(status.ullTotalPageFile - status.ullAvailPageFile) * 100.0 /
-                                 static_cast<double>(status.ullTotalPageFile)
-                           : 0;
-    hoskel::CountLevels(m_commitLevels, m_dCommitPercent, HoskelThresholds{});
-    return m_dCommitPercent;
+    m_last.m_dMemoryLoadPercent = status.dwMemoryLoad;
+    m_last.m_dCommitPercent = status.ullTotalPageFile
+                                  ? static_cast<double>(status.ullTotalPageFile - status.ullAvailPageFile) * 100.0 /
+                                        static_cast<double>(status.ullTotalPageFile)
+                                  : 0;
+    hoskel::CountLevels(m_commitLevels, m_last.m_dCommitPercent, HoskelThresholds{});
+    return m_last.m_dCommitPercent;
 }
 
 double CHoskel::SampleDisk()
 {
-    m_dDiskBusyPercent = CounterValue(m_hCounters[kDiskTime]);
-    m_dDiskReadMs = CounterValue(m_hCounters[kDiskRead]) * 1000;
-    m_dDiskWriteMs = CounterValue(m_hCounters[kDiskWrite]) * 1000;
-    m_dDiskQueueLength = CounterValue(m_hCounters[kDiskQueue]);
-    hoskel::CountDiskLevels(m_diskLevels, m_dDiskReadMs, m_dDiskWriteMs, m_dDiskQueueLength, m_dDiskBusyPercent);
-    return m_dDiskBusyPercent;
+    m_last.m_dDiskBusyPercent = CounterValue(m_hCounters[kDiskTime]);
+    m_last.m_dDiskReadMs = CounterValue(m_hCounters[kDiskRead]) * 1000;
+    m_last.m_dDiskWriteMs = CounterValue(m_hCounters[kDiskWrite]) * 1000;
+    m_last.m_dDiskQueueLength = CounterValue(m_hCounters[kDiskQueue]);
+    hoskel::CountDiskLevels(m_diskLevels, m_last.m_dDiskReadMs, m_last.m_dDiskWriteMs, m_last.m_dDiskQueueLength,
+                            m_last.m_dDiskBusyPercent);
+    return m_last.m_dDiskBusyPercent;
 }
 
 BOOL CHoskel::CalcSnapshot(double& cpu, double& commit, double& disk)
@@ -168,16 +169,9 @@ BOOL CHoskel::CalcSnapshot(double& cpu, double& commit, double& disk)
     commit = SampleMemory();
     // The processor's collection serves the disk counters too.
     disk = SampleDisk();
-    HoskelSnapshotRow row;
+    HoskelSnapshotRow row = m_last;
     row.m_strTimestamp = FormatLocalTimestamp();
     row.m_nSnapshot = m_nSnapshot;
-    row.m_dCPUPercent = m_dCPUPercent;
-    row.m_dMemoryLoadPercent = m_dMemoryLoadPercent;
-    row.m_dCommitPercent = m_dCommitPercent;
-    row.m_dDiskBusyPercent = m_dDiskBusyPercent;
-    row.m_dDiskReadMs = m_dDiskReadMs;
-    row.m_dDiskWriteMs = m_dDiskWriteMs;
-    row.m_dDiskQueueLength = m_dDiskQueueLength;
     m_vecSnapshotRows.push_back(row);
     return TRUE;
 }
@@ -214,10 +208,10 @@ void CHoskel::WriteSnapshotRows(const CString& month)
         if (m_bTablesDue || newMonth)
         {
             m_bTablesDue = false;
-            m_strPendingSummary = CString::Formatted("CREATE TABLE %s/HSKLSUM_%s (%s, PRIMARY KEY (%s));",
-                                                     library.GetString(), month.GetString(),
-                                                     hoskel::kSnapshotTableColumns, hoskel::kSnapshotKeys) +
-                                  m_strPendingSummary;
+            m_strPendingSummary =
+                CString::Formatted("CREATE TABLE %s/HSKLSUM_%s (%s, PRIMARY KEY (%s));", library.GetString(),
+                                   month.GetString(), hoskel::kSnapshotTableColumns, hoskel::kSnapshotKeys) +
+                m_strPendingSummary;
             if (newMonth)
                 Post(CString::Formatted("%s: New month detected (%s), creating tables HSKLSUM_%s and HSKLDTL_%s",
                                         hoskel::kComponentName, month.GetString(), month.GetString(),
@@ -281,14 +275,15 @@ CString CHoskel::GetUserDetail()
 bool CHoskel::IsWarnLevel(bool pc, const CString& system)
 {
     if (pc)
-        return hoskel::IsPCWarnLevel({m_dCPUPercent, m_dCommitPercent, m_dDiskBusyPercent}, m_cpuThresholds);
+        return hoskel::IsPCWarnLevel({m_last.m_dCPUPercent, m_last.m_dCommitPercent, m_last.m_dDiskBusyPercent},
+                                     m_cpuThresholds);
     return GetLastRspTime(system) > 500;
 }
 
 void CHoskel::GetPCStatusColor(COLORREF& color, int& size)
 {
-    const hoskel::StatusDot dot =
-        hoskel::PCStatusDot({m_dCPUPercent, m_dCommitPercent, m_dDiskBusyPercent}, m_cpuThresholds, BlinkPhase());
+    const hoskel::StatusDot dot = hoskel::PCStatusDot(
+        {m_last.m_dCPUPercent, m_last.m_dCommitPercent, m_last.m_dDiskBusyPercent}, m_cpuThresholds, BlinkPhase());
     color = dot.colour;
     size = dot.size;
 }

@@ -44,13 +44,13 @@ public:
     double SampleProcessor() override;
     double SampleMemory() override;
     double SampleDisk() override;
-    double GetLastProcessor() const override { return m_dCPUPercent; }
-    double GetMemoryLoad() const override { return m_dMemoryLoadPercent; }
-    double GetCommitPercent() const override { return m_dCommitPercent; }
-    double GetDiskActive() const override { return m_dDiskBusyPercent; }
-    double GetDiskReadMs() const override { return m_dDiskReadMs; }
-    double GetDiskWriteMs() const override { return m_dDiskWriteMs; }
-    double GetDiskQueue() const override { return m_dDiskQueueLength; }
+    double GetLastProcessor() const override { return m_last.m_dCPUPercent; }
+    double GetMemoryLoad() const override { return m_last.m_dMemoryLoadPercent; }
+    double GetCommitPercent() const override { return m_last.m_dCommitPercent; }
+    double GetDiskActive() const override { return m_last.m_dDiskBusyPercent; }
+    double GetDiskReadMs() const override { return m_last.m_dDiskReadMs; }
+    double GetDiskWriteMs() const override { return m_last.m_dDiskWriteMs; }
+    double GetDiskQueue() const override { return m_last.m_dDiskQueueLength; }
     CString GetUserDetail() override;
     long GetLastRspTime(const CString& system) override;
     void SetLastRspTime(const CString& system, ULONGLONG ms) override;
@@ -107,13 +107,8 @@ private:
     // Guards the response-time table between the pulse worker and the caption bar.
     mutable std::mutex m_rspLock;
     int m_nProcessors = 0;
-    double m_dCPUPercent = 0;
-    double m_dMemoryLoadPercent = 0;
-    double m_dCommitPercent = 0;
-    double m_dDiskBusyPercent = 0;
-    double m_dDiskReadMs = 0;
-    double m_dDiskWriteMs = 0;
-    double m_dDiskQueueLength = 0;
+    // The last readings; a snapshot row is a copy of them with its time and number.
+    HoskelSnapshotRow m_last;
     std::vector<HoskelSnapshotRow> m_vecSnapshotRows;
     HoskelLevelCounters m_cpuLevels;
     HoskelLevelCounters m_commitLevels;

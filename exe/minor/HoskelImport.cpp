@@ -72,9 +72,10 @@ BOOL CHoskel::ImportFile(CODBCConnection* connection, const CString& path)
     const char* kind = first.Find("#TYPE=SNAP") >= 0 ? "SUM" : first.Find("#TYPE=PID") >= 0 ? "DTL" : nullptr;
     if (!kind)
     {
-        PostImportText(CString::Formatted("File %s must contain either TYPE=SNAP or TYPE=PID on the 1st line to identify the "
-                                "type of %s data",
-                                path.GetString(), hoskel::kComponentName));
+        PostImportText(
+            CString::Formatted("File %s must contain either TYPE=SNAP or TYPE=PID on the 1st line to identify the "
+                               "type of %s data",
+                               path.GetString(), hoskel::kComponentName));
         return FALSE;
     }
     CString system;
@@ -130,8 +131,8 @@ BOOL CHoskel::ImportFile(CODBCConnection* connection, const CString& path)
             if (sinceProgress * 100 / lineCount > kProgressPercent)
             {
                 PostImportText(CString::Formatted("Importing file %s to %s in library %s (%u%%)", path.GetString(),
-                                        system.GetString(), library.GetString(),
-                                        static_cast<unsigned int>(imported * 100 / lineCount)));
+                                                  system.GetString(), library.GetString(),
+                                                  static_cast<unsigned int>(imported * 100 / lineCount)));
                 sinceProgress = 0;
             }
         }

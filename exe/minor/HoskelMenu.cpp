@@ -199,8 +199,7 @@ void CHoskel::SetImportLibrary()
     const CString system = CSystemCache::GetDefaultSystem(FALSE);
     const CString note = CString::Formatted("This library is used to store %s (%s statistics) on the default Halvos "
                                             "(%s) as defined in the Halvos Connections View.",
-                                            hoskel::kComponentName, m_strPCIdentifier.GetString(),
-                                            system.GetString());
+                                            hoskel::kComponentName, m_strPCIdentifier.GetString(), system.GetString());
     CVantrelInputDlg dialog("Set import library", "Import library", note, g_strHoskelImportLib, MainWindow(), 0, TRUE,
                             FALSE, 10);
     if (dialog.DoModal() != IDOK)

@@ -67,8 +67,8 @@ CString SnapshotValuesRow(const CString& system, const HoskelSnapshotRow& row)
 {
     return CString::Formatted("('%s','%s000',%u,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f)", SqlText(system).GetString(),
                               SqlText(row.m_strTimestamp).GetString(), row.m_nSnapshot, row.m_dCPUPercent,
-                              row.m_dCommitPercent, row.m_dMemoryLoadPercent, row.m_dDiskBusyPercent,
-                              row.m_dDiskReadMs, row.m_dDiskWriteMs, row.m_dDiskQueueLength);
+                              row.m_dCommitPercent, row.m_dMemoryLoadPercent, row.m_dDiskBusyPercent, row.m_dDiskReadMs,
+                              row.m_dDiskWriteMs, row.m_dDiskQueueLength);
 }
 
 CString SnapshotFileName(const CString& system)

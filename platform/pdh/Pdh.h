@@ -38,8 +38,7 @@ PDH_STATUS PdhAddCounterA(PDH_HQUERY query, const char* path, DWORD_PTR userData
 PDH_STATUS PdhAddEnglishCounterA(PDH_HQUERY query, const char* path, DWORD_PTR userData, PDH_HCOUNTER* counter);
 PDH_STATUS PdhCollectQueryData(PDH_HQUERY query);
 // PDH_INVALID_DATA until the query has two collections.
-PDH_STATUS PdhGetFormattedCounterValue(PDH_HCOUNTER counter, DWORD format, LPDWORD type,
-                                       PDH_FMT_COUNTERVALUE* value);
+PDH_STATUS PdhGetFormattedCounterValue(PDH_HCOUNTER counter, DWORD format, LPDWORD type, PDH_FMT_COUNTERVALUE* value);
 // Frees the query and its counters.
 PDH_STATUS PdhCloseQuery(PDH_HQUERY query);
 

@@ -74,9 +74,8 @@ DiskRates DiskRatesBetween(const DiskTotals& before, const DiskTotals& after, UL
     rates.queueLength = static_cast<double>(after.inFlight);
     const auto delta = [](ULONGLONG from, ULONGLONG to) { return to > from ? static_cast<double>(to - from) : 0.0; };
     if (elapsedMs > 0 && after.disks > 0)
-        rates.busyPercent =
-            std::clamp(delta(before.busyMs, after.busyMs) * 100.0 / (static_cast<double>(elapsedMs) * after.disks), 0.0,
-                       100.0);
+        rates.busyPercent = std::clamp(
+            delta(before.busyMs, after.busyMs) * 100.0 / (static_cast<double>(elapsedMs) * after.disks), 0.0, 100.0);
     const double reads = delta(before.reads, after.reads);
     const double writes = delta(before.writes, after.writes);
     if (reads > 0)

@@ -394,7 +394,8 @@ TEST_F(CSVGraphWindowHostTest, SelectedFieldsY2MarkersAndPieStylesStyleTheSeries
     const SRGraphStyle* selected = view->GetGraph()->GetGroupStyle(1);
     EXPECT_EQ(selected->GetFrameColor(), RGB(0, 0, 0));
     EXPECT_EQ(selected->GetFrameWidth(), 4);
-    EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetFrameColor(), RGB(200, 30, 30)) << "an unselected field keeps its own";
+    EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetFrameColor(), RGB(200, 30, 30))
+        << "an unselected field keeps its own";
     CVantrelCSVGraphView::Settings().iSelectionWidth = 2;
 
     // The definition's pie styles 0 to 6 are the kit's 1, 2, 3, 5, 4, 6, 8; any other 7.

@@ -1,7 +1,7 @@
 // The workstation watcher's own rules: its level counters and disk scoring, the status
 // dots, the cache file's lines, its snapshots under its lock, and the graph document's grid.
-#include "CSVGraphDoc.h"
 #include "Hoskel.h"
+#include "CSVGraphDoc.h"
 #include "HoskelLevels.h"
 #include "HoskelRows.h"
 
@@ -134,8 +134,8 @@ TEST(HoskelRowsTest, TheCacheFileLinesKeepTheStoredOrder)
 
 TEST(HoskelRowsTest, ACacheLineBecomesOneValuesRowByItsColumnTypes)
 {
-    const std::vector<CString> definitions = {"SYSTEM CHAR(255)", "CURTIME TIMESTAMP", "INTERVAL INT",
-                                              "CPUPCT DOUBLE", "APPNAME CHAR(64)"};
+    const std::vector<CString> definitions = {"SYSTEM CHAR(255)", "CURTIME TIMESTAMP", "INTERVAL INT", "CPUPCT DOUBLE",
+                                              "APPNAME CHAR(64)"};
     EXPECT_EQ(CsvLineToValues("PC,2027-01-01-10.00.10.123,7,12.345,\"a,b's\"", definitions),
               "('PC', '2027-01-01-10.00.10.123000', 7, 12.35, 'a,b''s'), \n");
     // A line whose values do not match the definitions one to one gives nothing.

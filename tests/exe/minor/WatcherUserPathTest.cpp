@@ -4,6 +4,8 @@
 // taken since, and the options switch from the same menu.
 #include "ReportWindowHostSuite.h"
 
+#include "CButton.h"
+#include "CFileDialogEx.h"
 #include "CSVGraphDoc.h"
 #include "ComponentTypes.h"
 #include "GraphDefinitions.h"
@@ -12,32 +14,30 @@
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "MinorIds.h"
-#include "PumpUntil.h"
-#include "SRGraph.h"
-#include "VantrelCSVGraphView.h"
-#include "VantrelCSVGraphWnd.h"
-#include "VantrelGraphDefinition.h"
-#include "VantrelGraphWnd.h"
-#include "VantrelPaths.h"
-#include "VantrelPreferences.h"
-#include "VantrelAppWnd.h"
-#include "VantrelDBConnectionMap.h"
 #include "ODBCConnection.h"
 #include "PCStatsImportLink.h"
+#include "PumpUntil.h"
+#include "SRGraph.h"
+#include "SystemCache.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
-#include "UiResourceIds.h"
-#include "VantrelInputDlg.h"
-#include "CButton.h"
-#include "CFileDialogEx.h"
-#include "fklco.h"
-#include "SystemCache.h"
 #include "TimedTryLock.h"
+#include "UiResourceIds.h"
+#include "VantrelAppWnd.h"
+#include "VantrelCSVGraphView.h"
+#include "VantrelCSVGraphWnd.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelInputDlg.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+#include "fklco.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QTimer>
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -142,8 +142,8 @@ protected:
         {
             const HoskelSnapshotRow& snapshot = rows[static_cast<size_t>(row)];
             EXPECT_EQ(view.GetXLabel(row + 1), snapshot.m_strTimestamp);
-            const double expected[] = {snapshot.m_dCPUPercent, snapshot.m_dCommitPercent,
-                                       snapshot.m_dMemoryLoadPercent, snapshot.m_dDiskBusyPercent};
+            const double expected[] = {snapshot.m_dCPUPercent, snapshot.m_dCommitPercent, snapshot.m_dMemoryLoadPercent,
+                                       snapshot.m_dDiskBusyPercent};
             for (int s = 0; s < 4; ++s)
                 EXPECT_DOUBLE_EQ(chart->GetValue(row, s), expected[s]) << row << " " << s;
         }
@@ -193,8 +193,8 @@ TEST_F(WatcherUserPathTest, TheWatcherMenuOpensItsSnapshotsGraphAndARefreshShows
     }
 
     // More snapshots come; the view's Refresh takes them.
-    ASSERT_TRUE(PumpUntil([&] { return m_watcher->GetSnapshotRows().size() >= static_cast<size_t>(shown) + 3; },
-                          30000));
+    ASSERT_TRUE(
+        PumpUntil([&] { return m_watcher->GetSnapshotRows().size() >= static_cast<size_t>(shown) + 3; }, 30000));
     ASSERT_TRUE(ChooseInView(view, "View", 37344));
     ASSERT_TRUE(PumpUntil([&] { return view->m_bReady && view->GetRowCount() >= shown + 3; }, 30000));
     ExpectSeriesOf(*view, m_watcher->GetSnapshotRows());
@@ -218,9 +218,10 @@ TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayThei
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            return m_window->ShowsMessageBarText(saving ? "Hoskel snapshot data will NOT be saved to "
-                                                          "C:\\CrashDumps\\Vantrel"
-                                                        : "Hoskel snapshot data will be saved to C:\\CrashDumps\\Vantrel");
+            return m_window->ShowsMessageBarText(saving
+                                                     ? "Hoskel snapshot data will NOT be saved to "
+                                                       "C:\\CrashDumps\\Vantrel"
+                                                     : "Hoskel snapshot data will be saved to C:\\CrashDumps\\Vantrel");
         },
         15000));
     EXPECT_NE(m_watcher->IsSavingSnapshots(), saving);
@@ -331,7 +332,8 @@ TEST_F(WatcherUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTableAnd
     const QByteArray count = ("SELECT COUNT(*) FROM " + table.Q()).toUtf8();
     SQLINTEGER counted = -1;
     SQLLEN indicator = 0;
-    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(statement)))
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement)))
         SQLGetData(statement, 1, SQL_C_SLONG, &counted, 0, &indicator);
     const QByteArray drop = ("DROP TABLE " + table.Q()).toUtf8();
     SQLFreeStmt(statement, SQL_CLOSE);
@@ -350,7 +352,8 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
     QObject::connect(&typist, &QTimer::timeout,
                      [&]
                      {
-                         auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         auto* dialog =
+                             dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
                          CWnd* edit = dialog && dialog->m_bInitDone ? dialog->GetDlgItem(IDC_VALUE) : nullptr;
                          auto* ok = dialog ? dynamic_cast<CButton*>(dialog->GetDlgItem(IDOK)) : nullptr;
                          if (!edit || !ok || !edit->GetWidget())
@@ -370,8 +373,8 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
         << note.GetString();
     EXPECT_EQ(CVantrelPreferences::GetString("AutoImportLib", ""), "MYLIB");
     const CString system = CSystemCache::GetDefaultSystem(FALSE);
-    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Set auto import library to MYLIB on " + system); },
-                          15000));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return m_window->ShowsMessageBarText("Set auto import library to MYLIB on " + system); }, 15000));
     EXPECT_EQ(m_watcher->GetImportLibrary(), "MYLIB");
     g_strHoskelImportLib = before;
     CVantrelPreferences::SetString("AutoImportLib", before, TRUE);
@@ -438,8 +441,9 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
             texts += text.ToStdString() + "\n";
         return texts;
     }();
-    EXPECT_TRUE(shownStartingWith("File " + bad.Q() + " must contain either TYPE=SNAP or TYPE=PID on the 1st "
-                                                     "line to identify the type of Hoskel data"))
+    EXPECT_TRUE(shownStartingWith("File " + bad.Q() +
+                                  " must contain either TYPE=SNAP or TYPE=PID on the 1st "
+                                  "line to identify the type of Hoskel data"))
         << [&]
     {
         std::string texts;
@@ -461,7 +465,8 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     SQLINTEGER lowest = -1;
     SQLINTEGER highest = -1;
     SQLLEN indicator = 0;
-    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(statement)))
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement)))
     {
         SQLGetData(statement, 1, SQL_C_SLONG, &counted, 0, &indicator);
         SQLGetData(statement, 2, SQL_C_SLONG, &lowest, 0, &indicator);
