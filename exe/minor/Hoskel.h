@@ -12,6 +12,7 @@
 
 #include "Pdh.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -126,7 +127,8 @@ private:
     bool m_bCollectEveryMinute = false;
     bool m_bSaveSnapshots = false;
     bool m_bSaveDetails = false;
-    bool m_bTablesDue = true;
+    // Read by the automatic import worker outside the lock.
+    std::atomic<bool> m_bTablesDue{true};
     CString m_strPCIdentifier;
     CString m_strSnapshotFile;
     CString m_strDetailFile;
