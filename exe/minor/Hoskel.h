@@ -81,13 +81,8 @@ public:
     const HoskelLevelCounters& GetDiskLevels() const { return m_diskLevels; }
     unsigned int GetSnapshotNumber() const { return m_nSnapshot; }
 
-    // The graph commands' document opener: the main window's CSV graph window by default;
-    // tests see the document here. It owns the document it is given.
-    using GraphOpener = std::function<void(class CCSVGraphDoc* document)>;
-    static void SetGraphOpener(GraphOpener opener);
 
 private:
-    friend class HoskelTest;
     void CountCPU();
     // The per-minute run's snapshot part: the pending import text, the cache file, trimming.
     void WriteSnapshotRows(const CString& month);

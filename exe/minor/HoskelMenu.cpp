@@ -24,22 +24,11 @@
 
 namespace
 {
-CHoskel::GraphOpener& GraphOpenerHook()
-{
-    static CHoskel::GraphOpener opener;
-    return opener;
-}
-
 CMainFrame* MainWindow()
 {
     return dynamic_cast<CMainFrame*>(GetAppWnd());
 }
 } // namespace
-
-void CHoskel::SetGraphOpener(GraphOpener opener)
-{
-    GraphOpenerHook() = std::move(opener);
-}
 
 void CHoskel::Post(const CString& text, int kind)
 {
@@ -113,11 +102,6 @@ void CHoskel::OpenGraph(UINT id)
     auto document = std::make_unique<CCSVGraphDoc>(this);
     if (!document->LoadGraph(id))
         return;
-    if (GraphOpener& opener = GraphOpenerHook())
-    {
-        opener(document.release());
-        return;
-    }
     CMainFrame* frame = MainWindow();
     if (!frame || frame->IsBusy())
     {
