@@ -148,6 +148,46 @@ protected:
                 EXPECT_DOUBLE_EQ(chart->GetValue(row, s), expected[s]) << row << " " << s;
         }
     }
+    // The test's own connection to the demo host.
+    CODBCConnection* HostConnection()
+    {
+        CString error;
+        CODBCConnection* connection =
+            CVantrelDBConnectionMap::ODBCConnectMulti(m_window->GetSafeHwnd(), m_window->GetSafeHwnd(), kSystem, error,
+                                                      0, CString(), CString(), 9, CString(), FALSE);
+        return connection && connection->IsConnected() ? connection : nullptr;
+    }
+    // The integers of the first row the query answers (-1 each when it fails), then the table dropped.
+    std::vector<int> ReadAndDrop(CODBCConnection& connection, const QString& query, int columns, const QString& table)
+    {
+        std::vector<int> values(static_cast<size_t>(columns), -1);
+        SQLHSTMT statement = SQL_NULL_HSTMT;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection.m_conHandle, &statement)))
+            return values;
+        const QByteArray text = query.toUtf8();
+        if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)text.constData(), SQL_NTS)) &&
+            SQL_SUCCEEDED(SQLFetch(statement)))
+            for (int c = 0; c < columns; ++c)
+            {
+                SQLINTEGER value = -1;
+                SQLLEN indicator = 0;
+                SQLGetData(statement, static_cast<SQLUSMALLINT>(c + 1), SQL_C_SLONG, &value, 0, &indicator);
+                values[static_cast<size_t>(c)] = value;
+            }
+        SQLFreeStmt(statement, SQL_CLOSE);
+        const QByteArray drop = ("DROP TABLE " + table).toUtf8();
+        SQLExecDirect(statement, (SQLCHAR*)drop.constData(), SQL_NTS);
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        return values;
+    }
+    // The message bar's texts, one a line, for failure messages.
+    std::string MessageBarTexts()
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }
     std::unique_ptr<CHoskel> m_watcher;
 };
 } // namespace
@@ -321,25 +361,11 @@ TEST_F(WatcherUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTableAnd
     EXPECT_TRUE(m_watcher->TakeSnapshotBatch().IsEmpty()) << "taking the text empties it";
 
     // The text runs on the default host as the import worker runs it: its rows are the table's.
-    CString error;
-    CODBCConnection* connection = CVantrelDBConnectionMap::ODBCConnectMulti(
-        m_window->GetSafeHwnd(), m_window->GetSafeHwnd(), kSystem, error, 0, CString(), CString(), 9, CString(), FALSE);
-    ASSERT_TRUE(connection && connection->IsConnected()) << error.ToStdString();
+    CODBCConnection* connection = HostConnection();
+    ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(CVantrelAppWnd::ExecuteSQLBatch(connection, text, "snapshots auto import"));
     const int rows = text.Q().count(QStringLiteral("),\n('")) + 1;
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->m_conHandle, &statement)));
-    const QByteArray count = ("SELECT COUNT(*) FROM " + table.Q()).toUtf8();
-    SQLINTEGER counted = -1;
-    SQLLEN indicator = 0;
-    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) &&
-        SQL_SUCCEEDED(SQLFetch(statement)))
-        SQLGetData(statement, 1, SQL_C_SLONG, &counted, 0, &indicator);
-    const QByteArray drop = ("DROP TABLE " + table.Q()).toUtf8();
-    SQLFreeStmt(statement, SQL_CLOSE);
-    SQLExecDirect(statement, (SQLCHAR*)drop.constData(), SQL_NTS);
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    EXPECT_EQ(counted, rows);
+    EXPECT_EQ(ReadAndDrop(*connection, "SELECT COUNT(*) FROM " + table.Q(), 1, table.Q()).front(), rows);
 }
 
 TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpperCase)
@@ -434,49 +460,20 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
                 return true;
         return false;
     };
-    ASSERT_TRUE(PumpUntil([&] { return shownStartingWith("Imported file " + good.Q() + " OK to "); }, 60000)) << [&]
-    {
-        std::string texts;
-        for (const CString& text : m_window->GetMessageBarTexts())
-            texts += text.ToStdString() + "\n";
-        return texts;
-    }();
+    ASSERT_TRUE(PumpUntil([&] { return shownStartingWith("Imported file " + good.Q() + " OK to "); }, 60000))
+        << MessageBarTexts();
     EXPECT_TRUE(shownStartingWith("File " + bad.Q() +
                                   " must contain either TYPE=SNAP or TYPE=PID on the 1st "
                                   "line to identify the type of Hoskel data"))
-        << [&]
-    {
-        std::string texts;
-        for (const CString& text : m_window->GetMessageBarTexts())
-            texts += text.ToStdString() + "\n";
-        return texts;
-    }();
+        << MessageBarTexts();
     // 250, 250 and the 100 left.
     EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import took")), 2);
     EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import remainder took")), 1);
-    CString error;
-    CODBCConnection* connection = CVantrelDBConnectionMap::ODBCConnectMulti(
-        m_window->GetSafeHwnd(), m_window->GetSafeHwnd(), kSystem, error, 0, CString(), CString(), 9, CString(), FALSE);
-    ASSERT_TRUE(connection && connection->IsConnected()) << error.ToStdString();
-    SQLHSTMT statement = SQL_NULL_HSTMT;
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->m_conHandle, &statement)));
-    const QByteArray count = ("SELECT COUNT(*), MIN(INTERVAL), MAX(INTERVAL) FROM " + table).toUtf8();
-    SQLINTEGER counted = -1;
-    SQLINTEGER lowest = -1;
-    SQLINTEGER highest = -1;
-    SQLLEN indicator = 0;
-    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)count.constData(), SQL_NTS)) &&
-        SQL_SUCCEEDED(SQLFetch(statement)))
-    {
-        SQLGetData(statement, 1, SQL_C_SLONG, &counted, 0, &indicator);
-        SQLGetData(statement, 2, SQL_C_SLONG, &lowest, 0, &indicator);
-        SQLGetData(statement, 3, SQL_C_SLONG, &highest, 0, &indicator);
-    }
-    SQLFreeStmt(statement, SQL_CLOSE);
-    const QByteArray drop = ("DROP TABLE " + table).toUtf8();
-    SQLExecDirect(statement, (SQLCHAR*)drop.constData(), SQL_NTS);
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    EXPECT_EQ(counted, 600);
-    EXPECT_EQ(lowest, 1) << "the first data line after the header is imported";
-    EXPECT_EQ(highest, 600);
+    CODBCConnection* connection = HostConnection();
+    ASSERT_NE(connection, nullptr);
+    const std::vector<int> found =
+        ReadAndDrop(*connection, "SELECT COUNT(*), MIN(INTERVAL), MAX(INTERVAL) FROM " + table, 3, table);
+    EXPECT_EQ(found[0], 600);
+    EXPECT_EQ(found[1], 1) << "the first data line after the header is imported";
+    EXPECT_EQ(found[2], 600);
 }
