@@ -135,7 +135,7 @@ int main(int argc, char* argv[])
     // After the trace prompts, which take the prompt hook whole.
     JobWaitAnalysisPrompts::Install();
     InstallDisk();
-    InstallMinor();
+    InstallMinor(&CVantrelAppWnd::GetBlinkPhase);
     InstallSqlPerf();
     InstallHostObjects();
     InstallHostActions();

@@ -134,6 +134,7 @@ CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)
 {
     SetClientDownloadProc(&CVantrelAppWnd::ClientDownloadProc);
     SetPCStatsImportWorkers(&CVantrelAppWnd::RunHalvosAutoImport, &CVantrelAppWnd::RunHalvosManualImport);
+    SetPCStatsBatchRunner(&CVantrelAppWnd::ExecuteSQLBatch);
     LoadGDIProcessHandleQuota();
 }
 

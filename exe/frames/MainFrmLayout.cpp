@@ -132,15 +132,9 @@ void CMainFrame::SampleWorkstationLoad()
     double disk = 0;
     if (m_iFrameKind == 1)
     {
-        // A busy watcher leaves the readings at 0 for this tick.
-        CCriticalSection* lock = watcher->GetLock();
-        if (!lock || lock->TryLock())
-        {
-            processor = watcher->SampleProcessor();
-            disk = watcher->SampleDisk();
-            if (lock)
-                lock->Unlock();
-        }
+        // A busy watcher leaves the readings untouched: 0 for this tick.
+        double commit = 0;
+        watcher->CalcSnapshot(processor, commit, disk);
     }
     else
     {
@@ -149,15 +143,19 @@ void CMainFrame::SampleWorkstationLoad()
     }
     const double memory = watcher->GetCommitPercent();
     m_loadRuns.AddSample(processor, memory, disk);
-    if (processor < kWarnPercent && memory < kWarnPercent && disk < kWarnPercent)
+    const bool capture = watcher->IsCaptureMode() != FALSE;
+    if (!capture && processor < kWarnPercent && memory < kWarnPercent && disk < kWarnPercent)
         return;
     const CString cpuText = m_loadRuns.GetText(CLoadThresholdRuns::kProcessor);
     const CString memoryText = m_loadRuns.GetText(CLoadThresholdRuns::kMemory);
     const CString diskText = m_loadRuns.GetText(CLoadThresholdRuns::kDisk);
-    if (cpuText.IsEmpty() && memoryText.IsEmpty() && diskText.IsEmpty())
+    if (!capture && cpuText.IsEmpty() && memoryText.IsEmpty() && diskText.IsEmpty())
         return;
-    const CString details = watcher->GetUserDetail();
-    m_strNotice.Format("Warning: %s %s %s %s %s", GetPCName().GetString(), cpuText.GetString(), diskText.GetString(),
-                       memoryText.GetString(), details.GetString());
+    const CString details = watcher->CalcDetails();
+    if (capture && details.IsEmpty())
+        return;
+    m_strNotice.Format(capture ? "Captured %s stats: %s %s %s %s" : "Warning: %s %s %s %s %s",
+                       GetPCName().GetString(), cpuText.GetString(), diskText.GetString(), memoryText.GetString(),
+                       details.GetString());
     VANTREL_LOG(m_strNotice, LOG_ERROR, "CMainFrame::OnTimer");
 }

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CSVGraphDocLink.h"
+#include "GraphLegend.h"
 #include "GraphPalettes.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -307,7 +308,7 @@ void CVantrelCSVGraphView::BuildSeries()
             if (IsY1Null(s, row))
                 chart->SetNull(row - 1, s);
             else
-                chart->SetValue(row - 1, s, GetY1Value(s, row));
+                chart->SetValue(row - 1, s, field.m_bHidden == 1 ? 0.0 : GetY1Value(s, row));
             chart->SetAnnotation(row - 1, s,
                                  AxisLabelText(GetXLabel(row), type.horizontal, m_bShowXLabels != 0,
                                                Settings().iHorzLabelLimit, Settings().iVertLabelLimit) +
@@ -321,22 +322,30 @@ void CVantrelCSVGraphView::BuildSeries()
             const CGraphField& field = graph->m_vecY2Fields[static_cast<size_t>(s)];
             const int group = series + s;
             chart->SetHeader(group, field.m_strDesc.IsEmpty() ? field.m_strName : field.m_strDesc);
-            if (SRGraphStyle* style = chart->GetGroupStyle(group); style && !field.m_strColor.IsEmpty())
-            {
-                style->SetObjectType(SRG_OBJECT_LINE);
-                style->SetFrameColor(RGBFromText(field.m_strColor));
-                style->SetFrameWidth(2);
-                style->SetLineKind(4);
-            }
+            const int column = field.m_strName.IsEmpty() ? -1 : GetCSVDocument()->FindColumn(field.m_strName);
+            if (SRGraphStyle* style = chart->GetGroupStyle(group); style && column >= 0)
+                StyleY2Field(field, *style);
             for (int row = 1; row <= GetRowCount(); ++row)
                 if (IsY2Null(s, row))
                     chart->SetNull(row - 1, group);
                 else
-                    chart->SetValue(row - 1, group, GetY2Value(s, row));
+                    chart->SetValue(row - 1, group, field.m_bHidden == 1 ? 0.0 : GetY2Value(s, row));
         }
         if (graph->m_dY2Threshold > 0)
+        {
+            const int group = series + GetY2SeriesCount();
             for (int row = 1; row <= GetRowCount(); ++row)
-                chart->SetValue(row - 1, series + GetY2SeriesCount(), graph->m_dY2Threshold);
+                chart->SetValue(row - 1, group, graph->m_dY2Threshold);
+            // The threshold's line: width 2 in its colour, with the last Y2 line's kind.
+            if (SRGraphStyle* style = chart->GetGroupStyle(group))
+            {
+                const SRGraphStyle* last = GetY2SeriesCount() > 0 ? chart->GetGroupStyle(group - 1) : nullptr;
+                style->SetObjectType(SRG_OBJECT_LINE_MARKER);
+                style->SetLineKind(last ? last->GetLineKind() : kSolidLine);
+                style->SetFrameColor(RGBFromText(graph->m_strY2ThresholdColor));
+                style->SetFrameWidth(2);
+            }
+        }
     }
     if (compound)
     {
@@ -359,10 +368,21 @@ void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style,
         field.m_iBorderColor = 1;
         border = colour;
     }
+    if (graph && graph->m_strGraphType == "PIE")
+        style.SetPieStyle(CVantrelGraphNewDataManager::PieStyleFor(graph->m_iPieStyle));
     if (line)
     {
         const int lineWidth = TextToInt(field.m_strLineWidth);
         width = lineWidth > 10 || lineWidth == 1 || field.m_strLineWidth.IsEmpty() ? 2 : lineWidth;
+    }
+    // A field selected in the legend is bordered in the legend's colour of its order.
+    const int pattern = TextToInt(field.m_strSelOrder);
+    if (pattern >= 1)
+    {
+        auto* frame = dynamic_cast<CVantrelCSVGraphWnd*>(GetParentFrame());
+        if (auto* legend = frame ? dynamic_cast<IGraphLegend*>(frame->GetLegendView()) : nullptr)
+            border = legend->GetSelOrderColor(pattern);
+        width = Settings().iSelectionWidth;
     }
     style.SetObjectType(line ? SRG_OBJECT_LINE : SRG_OBJECT_BAR);
     // A solid line in the field's colour.
@@ -380,7 +400,7 @@ void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style,
     style.SetFillColor(colour);
     style.SetFrameKind(kSolidLine);
     // Up to the border limit of bars shown a bar keeps its border colour; past it, its fill's.
-    if (GetRowCount() <= Settings().iBorderMax)
+    if (GetRowCount() <= Settings().iBorderMax || pattern >= 1)
     {
         style.SetFrameColor(border);
         style.SetFrameWidth(width);
@@ -389,6 +409,29 @@ void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style,
     {
         style.SetFrameColor(colour);
         style.SetFrameWidth(line ? width : 1);
+    }
+}
+
+void CVantrelCSVGraphView::StyleY2Field(const CGraphField& field, SRGraphStyle& style)
+{
+    int width = TextToInt(field.m_strLineWidth);
+    if (width == 1 || width > 5 || field.m_strLineWidth.IsEmpty())
+        width = 2;
+    if (TextToInt(field.m_strSelOrder) >= 1 && field.m_strLineWidth != "0")
+        width += 6;
+    style.SetObjectType(SRG_OBJECT_LINE_MARKER);
+    // The field's line kinds 0 to 4 are the kit's 4 to 8; a widget without a line has none.
+    int kind = field.m_iLineStyle >= 0 && field.m_iLineStyle <= 4 ? field.m_iLineStyle + kSolidLine : kSolidLine;
+    if (field.m_strWidget != "NONE" && width == 0)
+        kind = 0;
+    style.SetLineKind(kind);
+    style.SetFrameColor(RGBFromText(field.m_strColor));
+    style.SetFrameWidth(width);
+    if (field.m_strWidget != "NONE" && !field.m_strWidget.IsEmpty() && Settings().bEnableWidgets == 1)
+    {
+        style.SetWidget(field.m_strWidget);
+        style.SetWidgetColor(RGBFromText(field.m_strWidgetColor));
+        style.SetWidgetSize(atof(Settings().strWidgetSize.ToStdString().c_str()) / 10.0);
     }
 }
 

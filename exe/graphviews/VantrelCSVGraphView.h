@@ -73,7 +73,12 @@ public:
     void BuildScales(CGraphCompoundDisplayBase* compound);
     // A Y1 field's fill and border: hatched while hatchings are on or the definition forces
     // patterns; its border colour and width up to the border limit of rows, else its fill's.
+    // A field selected in the legend (its selection order 1 or more) is bordered in the
+    // legend's colour of that order with the selection width; a pie takes the definition's pie style.
     void StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line);
+    // A Y2 field's line with its markers: its width (6 more when selected), its line kind,
+    // and its widget while widgets are on.
+    void StyleY2Field(const CGraphField& field, SRGraphStyle& style);
     void BuildTitles(CGraphCompoundDisplayBase* compound, SRGraph* chart);
 
     // What the labels read of the view: no data list, no find marks.

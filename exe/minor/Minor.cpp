@@ -3,9 +3,10 @@
 #include "FolderJVM.h"
 #include "FolderMakers.h"
 #include "FolderTmpStg.h"
+#include "Hoskel.h"
 #include "MinorIds.h"
 
-void InstallMinor()
+void InstallMinor(std::function<bool()> blinkPhase)
 {
     CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kJvmComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
@@ -13,4 +14,7 @@ void InstallMinor()
     CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kTmpStgComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderTmpStg(args.parent, args.system); });
+    if (blinkPhase)
+        CHoskel::SetBlinkPhaseSource(std::move(blinkPhase));
+    SetProcessWatcher(&CHoskel::Instance());
 }

@@ -22,3 +22,27 @@ constexpr int kSectionFolderType = 49;
 constexpr const char* kJvmRelease = "720";
 constexpr const char* kReportVersionFilter = " AND (SQRYVER IS NULL OR SQRYVER IN(0))";
 } // namespace MinorIds
+
+// The workstation watcher's menu commands.
+namespace MinorIds
+{
+constexpr unsigned int kWatcherViewSnapshots = 38343;
+constexpr unsigned int kWatcherOpenSnapshotFile = 38344;
+constexpr unsigned int kWatcherViewDetails = 38346;
+constexpr unsigned int kWatcherOpenDetailFile = 38347;
+constexpr unsigned int kWatcherGraph1 = 38352;
+constexpr unsigned int kWatcherGraph2 = 38353;
+constexpr unsigned int kWatcherGraph10 = 38359;
+constexpr unsigned int kWatcherGraph11 = 38360;
+constexpr unsigned int kWatcherGraph12 = 38361;
+constexpr unsigned int kWatcherCollectEveryMinute = 38366;
+constexpr unsigned int kWatcherImportFiles = 38368;
+constexpr unsigned int kWatcherSetImportLibrary = 38371;
+constexpr unsigned int kWatcherSaveSnapshots = 38374;
+constexpr unsigned int kWatcherSaveDetails = 38375;
+constexpr unsigned int kWatcherStartAutoImport = 38378;
+// The watcher's component code and its graphs' catalogue lookup.
+constexpr const char* kWatcherComponentCode = "CM";
+constexpr const char* kWatcherCategory = "SUM";
+constexpr const char* kWatcherRelease = "730";
+} // namespace MinorIds

@@ -6,6 +6,7 @@ namespace
 {
 std::atomic<AFX_THREADPROC> g_pcStatsAutoImport{nullptr};
 std::atomic<AFX_THREADPROC> g_pcStatsManualImport{nullptr};
+std::atomic<PCStatsBatchRunner> g_pcStatsBatchRunner{nullptr};
 } // namespace
 
 void SetPCStatsImportWorkers(AFX_THREADPROC autoImport, AFX_THREADPROC manualImport)
@@ -22,4 +23,14 @@ AFX_THREADPROC GetPCStatsAutoImportWorker()
 AFX_THREADPROC GetPCStatsManualImportWorker()
 {
     return g_pcStatsManualImport;
+}
+
+void SetPCStatsBatchRunner(PCStatsBatchRunner runner)
+{
+    g_pcStatsBatchRunner = runner;
+}
+
+PCStatsBatchRunner GetPCStatsBatchRunner()
+{
+    return g_pcStatsBatchRunner;
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CODBCConnection;
 class IProcessWatcher;
 
 // What the manual import is handed: the watcher and the picked files' full paths. The
@@ -21,3 +22,9 @@ void SetPCStatsImportWorkers(AFX_THREADPROC autoImport, AFX_THREADPROC manualImp
 // Null until the main window registered them; any thread.
 AFX_THREADPROC GetPCStatsAutoImportWorker();
 AFX_THREADPROC GetPCStatsManualImportWorker();
+
+// The main window's runner of an SQL batch (statements separated by ";") on a connection,
+// with which the watcher's file import runs its statements; null until registered.
+using PCStatsBatchRunner = BOOL (*)(CODBCConnection* connection, const CString& text, const CString& label);
+void SetPCStatsBatchRunner(PCStatsBatchRunner runner);
+PCStatsBatchRunner GetPCStatsBatchRunner();

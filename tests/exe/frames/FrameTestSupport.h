@@ -131,7 +131,9 @@ public:
     double GetDiskQueue() const override { return 0; }
     CString GetUserDetail() override { return "user1 95%"; }
     long GetLastRspTime(const CString&) override { return 0; }
+    BOOL IsCaptureMode() const override { return m_bCapture; }
 
+    BOOL m_bCapture = FALSE;
     double m_processor = 0;
     double m_memory = 10;
     double m_disk = 10;

@@ -439,3 +439,20 @@ TEST_F(MainFrameTest, SevenSamplesAtNinetyFivePercentWarnAndOtherTimersLeaveTheS
     frame->DestroyWindow();
     SetProcessWatcher(nullptr);
 }
+
+TEST_F(MainFrameTest, InCaptureModeEverySampleLogsTheWatchersDetailsWhateverTheLoad)
+{
+    FakeWatcher watcher;
+    watcher.m_processor = 5;
+    watcher.m_bCapture = TRUE;
+    SetProcessWatcher(&watcher);
+    CMainFrame::SetLoadSamplePeriod(5);
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    watcher.m_pFrame = frame.get();
+    ASSERT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= 3; }));
+    EXPECT_TRUE(watcher.m_vecNoticeAtSample[2].Find("Captured ") == 0) << watcher.m_vecNoticeAtSample[2].GetString();
+    EXPECT_TRUE(watcher.m_vecNoticeAtSample[2].Find("user1 95%") > 0) << watcher.m_vecNoticeAtSample[2].GetString();
+    frame->DestroyWindow();
+    SetProcessWatcher(nullptr);
+}

@@ -12,6 +12,7 @@
 #include "NumberReleaseText.h"
 #include "PumpUntil.h"
 #include "SRGraph.h"
+#include "SRGraphDisplay.h"
 #include "SRGraphStyle.h"
 #include "VantrelCSVGraphView.h"
 #include "VantrelCSVGraphWnd.h"
@@ -288,6 +289,127 @@ TEST_F(CSVGraphWindowHostTest, AY2FieldIsALineOverTheBarsAndTheThresholdASeriesA
     }
     QApplication::processEvents();
     EXPECT_GT(CountColourPixels(view->GetWidget()->grab().toImage(), qRgb(200, 140, 0)), 20) << "the Y2 line is drawn";
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+// Each line passes through its points: at every row's place in the plot the picture holds
+// the field's colour.
+TEST_F(CSVGraphWindowHostTest, EachLineIsDrawnThroughEveryOneOfItsPoints)
+{
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph, 8);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    // One line, whose points rise and fall.
+    graph->m_vecY1Fields.resize(1);
+    for (int row = 0; row < 8; ++row)
+        document->m_vecRows[static_cast<size_t>(row)][1] = CString::Formatted("%d", row % 2 ? 80 : 20 + row * 5);
+    document->UpdateAllViews(nullptr);
+    ASSERT_TRUE(view->m_bReady);
+    QApplication::processEvents();
+    const QImage picture = view->GetWidget()->grab().toImage();
+    ASSERT_NE(view->m_pDisplay, nullptr);
+    const SRGLineLayout layout = view->m_pDisplay->LineLayout(0);
+    ASSERT_GT(layout.pixelsPerIndex, 1.0);
+    const auto near = [&](int x, int y)
+    {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (picture.rect().contains(x + dx, y + dy) &&
+                    (picture.pixel(x + dx, y + dy) & 0xFFFFFF) == (qRgb(200, 30, 30) & 0xFFFFFF))
+                    return true;
+        return false;
+    };
+    for (int row = 0; row < 8; ++row)
+    {
+        const double value = view->GetY1Value(0, row + 1);
+        const int x = static_cast<int>(std::lround(layout.X(row)));
+        const int y = static_cast<int>(std::lround(layout.Y(value)));
+        EXPECT_TRUE(near(x, y)) << "row " << row << " value " << value << " at " << x << "," << y;
+        // Halfway to a far point the line is not at this point's height.
+        if (row + 1 < 8 && std::fabs(view->GetY1Value(0, row + 2) - value) > 30)
+        {
+            EXPECT_FALSE(near(static_cast<int>(std::lround(layout.X(row + 0.5))), y)) << "row " << row;
+        }
+    }
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+// A field selected in the legend gets the legend's colour of its order and the selection
+// width; a Y2 field's widget is its marker while widgets are on; a pie takes its pie style.
+TEST_F(CSVGraphWindowHostTest, SelectedFieldsY2MarkersAndPieStylesStyleTheSeries)
+{
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    graph->m_strGraphType = "STRATAVBAR";
+    graph->m_iGraphType = 0;
+    graph->m_vecY1Fields[1].m_strSelOrder = "3";
+    graph->m_vecY2Fields = {graph->m_vecY1Fields.back()};
+    graph->m_vecY1Fields.pop_back();
+    graph->m_bHasY2Axis = TRUE;
+    struct Y2Case
+    {
+        const char* lineWidth;
+        const char* selected;
+        const char* widget;
+        int width;
+        int lineKind;
+    };
+    const Y2Case cases[] = {
+        {"3", "2", "SQUARE", 9, 4},  // selected: 6 more
+        {"0", "", "SQUARE", 0, 0},   // a widget without a line
+        {"0", "", "NONE", 0, 4},     // no widget: the line kind stays
+        {"1", "", "", 2, 4},         // width 1 reads as 2
+        {"7", "", "", 2, 4},         // above 5 too
+    };
+    CVantrelCSVGraphView::Settings().iSelectionWidth = 4;
+    for (const Y2Case& c : cases)
+    {
+        CGraphField& y2 = graph->m_vecY2Fields.front();
+        y2.m_strLineWidth = c.lineWidth;
+        y2.m_strSelOrder = c.selected;
+        y2.m_strWidget = c.widget;
+        y2.m_strWidgetColor = "10,20,30";
+        document->UpdateAllViews(nullptr);
+        ASSERT_TRUE(view->m_bReady);
+        const SRGraphStyle* style = view->GetGraph()->GetGroupStyle(3);
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->GetFrameWidth(), c.width) << c.lineWidth << " " << c.widget;
+        EXPECT_EQ(style->GetLineKind(), c.lineKind) << c.lineWidth << " " << c.widget;
+        const bool widget = CString(c.widget) == "SQUARE";
+        EXPECT_EQ(style->GetWidget(), widget ? "SQUARE" : "") << c.lineWidth << " " << c.widget;
+        if (widget)
+        {
+            EXPECT_EQ(style->GetWidgetColor(), RGB(10, 20, 30));
+            EXPECT_DOUBLE_EQ(style->GetWidgetSize(), 1.0) << "WidgetSize 10 in tenths";
+        }
+    }
+    // The selected Y1 field: the legend's colour of order 3 (black) at the selection width.
+    const SRGraphStyle* selected = view->GetGraph()->GetGroupStyle(1);
+    EXPECT_EQ(selected->GetFrameColor(), RGB(0, 0, 0));
+    EXPECT_EQ(selected->GetFrameWidth(), 4);
+    EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetFrameColor(), RGB(200, 30, 30))
+        << "an unselected field keeps its own";
+    CVantrelCSVGraphView::Settings().iSelectionWidth = 2;
+
+    // The definition's pie styles 0 to 6 are the kit's 1, 2, 3, 5, 4, 6, 8; any other 7.
+    graph->m_strGraphType = "PIE";
+    graph->m_iGraphType = 4;
+    const int kit[] = {1, 2, 3, 5, 4, 6, 8, 7};
+    for (int pie = 0; pie < 8; ++pie)
+    {
+        graph->m_iPieStyle = pie;
+        graph->m_strGraphType = "PIE";
+        document->UpdateAllViews(nullptr);
+        ASSERT_TRUE(view->m_bReady);
+        EXPECT_EQ(view->GetGraph()->GetGroupStyle(0)->GetPieStyle(), kit[pie]) << pie;
+    }
     window->DestroyWindow();
     QApplication::processEvents();
 }

@@ -1,0 +1,51 @@
+-- The workstation watcher's graphs (Hoskel, component CM). Their rows come from the
+-- watcher's own snapshot and process caches, not from a statement: the SQL is what the
+-- monthly host tables answer, for the analyst's reading.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('CM', 'SUM', 'SNAP', 0, 'Workstation snapshots', 'The workstation''s processor, memory and disk every ten seconds',
+     1, NULL, '0', 1, 710, 0, '01'),
+    ('CM', 'SUM', 'PID', 0, 'Workstation processes', 'The workstation''s busiest processes each minute', 2, NULL,
+     '0', 2, 710, 0, '01');
+
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
+    ('CM', 'SUM', 'SNAP', 1, 0, '1',
+     'SELECT CURTIME, INTERVAL, CPUPCT, MEMPCT, COMMITPCT, DISKPCT FROM <<LIBNAME>>/HSKLSUM_<<MONTH>> ORDER BY CURTIME',
+     'Workstation snapshots', 'Workstation snapshots', 'Processor, commit, memory and disk busy percents.',
+     '2026-01-05-10.00.00.000000', 1, '', 0, 710, 0, ''),
+    ('CM', 'SUM', 'PID', 2, 0, '1',
+     'SELECT APPNAME, AVG(CPUPCT) AS AVGCPUPCT FROM <<LIBNAME>>/HSKLDTL_<<MONTH>> GROUP BY APPNAME ORDER BY 2 DESC',
+     'Applications by CPU', 'Applications by CPU', 'The average processor percent of each application.',
+     '2026-01-05-10.00.00.000000', 10, '', 0, 710, 0, '');
+
+INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
+    FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS, FLYOVERS,
+    GRAPHTYPE) VALUES
+    ('CM', 1, 'Workstation CPU, commit, memory and disk', 'CPU, commit, memory and disk',
+     'The workstation''s snapshots as lines.', 'SUM', 'SNAP', 1, '1', 0, '', '', '2026-01-05-10.00.00.000000', 0, 0,
+     710, 0, 'Time', 'Percent', 'CURTIME', 'CPUPCT,MEMPCT,COMMITPCT,DISKPCT', 'INTERVAL', 'LINE'),
+    ('CM', 2, 'Workstation CPU and disk busy', 'CPU and disk busy', 'The processor and disk busy percents as bars.',
+     'SUM', 'SNAP', 1, '1', 0, '', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Time', 'Percent', 'CURTIME',
+     'CPUPCT,DISKPCT', 'INTERVAL', 'STRATAVBAR'),
+    ('CM', 10, 'Workstation applications by CPU', 'Applications by CPU', 'The average processor percent by application.',
+     'SUM', 'PID', 2, '1', 0, '', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, 'Application', 'Percent',
+     'APPNAME', 'AVGCPUPCT', '', 'STRATAHBAR'),
+    ('CM', 11, 'Workstation applications by I/O', 'Applications by I/O', 'The bytes read and written by application.',
+     'SUM', 'PID', 2, '1', 0, '', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, 'Application', 'Bytes',
+     'APPNAME', 'READBYTES,WRITEBYTES', '', 'STRATAHBAR'),
+    ('CM', 12, 'Workstation users by CPU', 'Users by CPU', 'The processor percent of each user.', 'SUM', 'PID', 2, '1',
+     0, '', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, 'User', 'Percent', 'USERNAME', 'CPUPCT', '',
+     'STRATAHBAR');
+
+INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, BORDERWIDTH, PATTERNINDEX,
+    LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
+    ('CURTIME', 'Time', '', '', '', '', '', '', '', 'NONE', ''),
+    ('INTERVAL', 'Snapshot', '', '', '', '', '', '', '', 'NONE', ''),
+    ('CPUPCT', 'CPU (%)', '200,30,30', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('MEMPCT', 'Commit (%)', '30,30,200', 'Blues', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('COMMITPCT', 'Memory load (%)', '30,160,30', 'Greens', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('DISKPCT', 'Disk busy (%)', '200,140,0', 'Oranges', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('AVGCPUPCT', 'Average CPU (%)', '200,30,30', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('READBYTES', 'Bytes read', '30,30,200', 'Blues', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('WRITEBYTES', 'Bytes written', '200,140,0', 'Oranges', '2', '1', '1', '0', '0', 'NONE', '');
