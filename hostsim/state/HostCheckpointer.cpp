@@ -34,14 +34,15 @@ CheckpointQueue& Checkpoints()
 
 // A connection of its own for each run: the thread keeps no file of a host that has gone.
 // A new connection finds the log only with its first read: until then a checkpoint does
-// nothing. Its checkpoints sync the log and the database, for jobs' connections do not.
-// True when the checkpoint ran.
+// nothing. Nothing syncs the disk: a host lives in a throwaway folder, a crash of the
+// daemon keeps every commit (the system holds the pages), and a sync here slowed every job's
+// commit that wrote to the log meanwhile. True when the checkpoint ran.
 bool CheckpointFile(const std::string& path)
 {
     sqlite3* db = nullptr;
     const bool ran =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK &&
         sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ran;

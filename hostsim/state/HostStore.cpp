@@ -558,11 +558,9 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     RegisterHostCollation(db);
     // The catalogue views give times in the host's zone.
     RegisterHostClock(db);
-    // A job's commit never waits for the disk while it holds the write lock (the log's
-    // header is written anew each time the log starts over): the checkpoint thread syncs
-    // the log before it copies pages and the database before the log is reused. A job's
-    // connection leaves the log to that thread when it closes, as a checkpoint of its own
-    // would copy pages unsynced.
+    // A job's commit never waits for the disk while it holds the write lock, and the log
+    // is the checkpoint thread's: a job's connection leaves it to that thread when it
+    // closes, so that no job copies pages at its end.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     char* message = nullptr;
     if (sqlite3_exec(db, "PRAGMA synchronous=OFF; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=

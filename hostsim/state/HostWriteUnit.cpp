@@ -12,6 +12,8 @@
 #include <ctime>
 #include <utility>
 
+#include <sched.h>
+
 #include <linux/futex.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -31,6 +33,8 @@ thread_local bool t_refusedRead = false;
 constexpr auto kLongestLook = std::chrono::milliseconds(2);
 // The WAL's pages that start a checkpoint, as SQLite's own automatic one.
 constexpr int kCheckpointPages = 1000;
+// How long the watching waiter spins before it gives its core away between looks.
+constexpr auto kBusyWatch = std::chrono::microseconds(20);
 
 // The gate is a futex word, not a mutex and condition: a committing job never waits for a
 // sleeper that holds the gate's mutex and has lost its core, which on a busy machine cost
@@ -39,6 +43,8 @@ struct ReleaseGate
 {
     std::atomic<uint32_t> commits{0};
     std::atomic<int> sleepers{0};
+    // One waiter at a time watches for the next commit awake; the others sleep.
+    std::atomic<bool> watching{false};
 };
 static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) && std::atomic<uint32_t>::is_always_lock_free);
 
@@ -63,6 +69,32 @@ void SleepWhileNoCommit(std::atomic<uint32_t>& commits, uint32_t seen, std::chro
     syscall(SYS_futex, Word(commits), FUTEX_WAIT_PRIVATE, seen, &timeout, nullptr, 0);
 }
 
+// Watches the count of commits until it moves from `seen`, the time is up or the cancel is
+// set: the lock passes on as it is freed, without waiting for a woken thread to run.
+void WatchForCommit(const ReleaseGate& gate, uint32_t seen, std::chrono::steady_clock::time_point until,
+                    const std::atomic<bool>* cancel)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int look = 0; gate.commits.load(std::memory_order_acquire) == seen; ++look)
+    {
+        if (look % 16 == 0)
+        {
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until || (cancel && cancel->load()))
+                return;
+            // Past the first microseconds the core goes to whatever else could run on it.
+            if (now - start > kBusyWatch)
+            {
+                sched_yield();
+                continue;
+            }
+        }
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
 std::atomic<long long> g_units{0};
 std::atomic<long long> g_waitUs{0};
 std::atomic<long long> g_heldUs{0};
@@ -78,14 +110,24 @@ long long NowUs()
         .count();
 }
 
-int Committed(void*, sqlite3* db, const char* database, int walPages)
+// Whether this thread's last commit told its release (it wrote to the log).
+thread_local bool t_released = false;
+
+// A commit or rollback freed the write lock: the count moves and one sleeper wakes.
+void TellRelease()
 {
-    const long long hookStart = NowUs();
     ReleaseGate& gate = Gate();
     gate.commits.fetch_add(1);
     // A sleeper that counts itself after this look compares the count before it sleeps.
     if (gate.sleepers.load() > 0)
         syscall(SYS_futex, Word(gate.commits), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+}
+
+int Committed(void*, sqlite3* db, const char* database, int walPages)
+{
+    const long long hookStart = NowUs();
+    t_released = true;
+    TellRelease();
     // The hook stands in for SQLite's automatic checkpoint, which it replaces; the daemon's
     // checkpoint thread runs it.
     if (walPages >= kCheckpointPages)
@@ -114,6 +156,13 @@ int BusyWait(void* cancel, int attempt)
     if (waited >= limit)
         return 0;
     const auto look = std::min<std::chrono::steady_clock::duration>(kLongestLook, limit - waited);
+    if (!gate.watching.exchange(true))
+    {
+        WatchForCommit(gate, t_commitsSeen, now + look, static_cast<const std::atomic<bool>*>(cancel));
+        gate.watching = false;
+        t_commitsSeen = gate.commits.load();
+        return 1;
+    }
     ++gate.sleepers;
     // A commit since the last look wakes at once: the futex compares the count first.
     SleepWhileNoCommit(gate.commits, t_commitsSeen, look);
@@ -171,7 +220,7 @@ bool TakeRefusedRead()
 
 bool OthersWaiting()
 {
-    return Gate().sleepers.load() > 0;
+    return Gate().sleepers.load() > 0 || Gate().watching.load();
 }
 
 std::string Statistics()
@@ -228,6 +277,7 @@ bool HostWriteUnit::Commit(int& sqliteCode)
         m_open = false;
         return true;
     }
+    t_released = false;
     sqliteCode = HostSqlRunCode(m_db, m_savepoint ? "RELEASE host_write_unit" : "COMMIT");
     if (sqliteCode != SQLITE_OK)
     {
@@ -236,7 +286,12 @@ bool HostWriteUnit::Commit(int& sqliteCode)
     }
     m_open = false;
     if (!m_savepoint)
+    {
         g_heldUs += NowUs() - m_heldSince - t_hookUs;
+        // A commit that wrote nothing runs no log hook: its waiters learn of the free lock here.
+        if (!t_released)
+            TellRelease();
+    }
     return true;
 }
 
@@ -250,7 +305,10 @@ void HostWriteUnit::Rollback()
     if (m_savepoint)
         sqlite3_exec(m_db, "ROLLBACK TO host_write_unit; RELEASE host_write_unit", nullptr, nullptr, nullptr);
     else if (!sqlite3_get_autocommit(m_db))
+    {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        TellRelease();
+    }
 }
 
 bool HostWriteUnit::RunsOutsideUnit(const std::string& command)

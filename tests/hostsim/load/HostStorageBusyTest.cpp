@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace
 {
@@ -128,6 +130,35 @@ TEST_F(HostStorageBusyTest, ALookupWaitsForTheLockToBeFreedWithinTheWaitTime)
     EXPECT_EQ(lookup.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     FreeStorage();
     EXPECT_EQ(lookup.get(), HostCatalog::LibraryLookup::Found);
+}
+
+TEST_F(HostStorageBusyTest, ACancelEndsAWriteUnitsWaitForTheLockLongBeforeTheWaitTime)
+{
+    HostLockWait::SetMilliseconds(30000);
+    std::atomic<bool> cancel{false};
+    HostLockWait::Apply(m_job, &cancel);
+    HoldStorage();
+    std::promise<void> waiting;
+    auto begin = std::async(std::launch::async,
+                            [&]
+                            {
+                                waiting.set_value();
+                                HostWriteUnit unit(m_job);
+                                int code = SQLITE_OK;
+                                const bool got = unit.Begin(code);
+                                return std::make_pair(got, code);
+                            });
+    waiting.get_future().wait();
+    EXPECT_EQ(begin.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    cancel = true;
+    const bool ended = begin.wait_for(std::chrono::seconds(15)) == std::future_status::ready;
+    FreeStorage();
+    ASSERT_TRUE(ended) << "the cancel did not end the wait";
+    const std::pair<bool, int> result = begin.get();
+    EXPECT_FALSE(result.first);
+    EXPECT_TRUE(HostLockWait::IsBusy(result.second));
+    EXPECT_EQ(Count(m_job, "SELECT count(*) FROM work"), 0);
+    HostLockWait::Apply(m_job);
 }
 
 TEST_F(HostStorageBusyTest, ACommandWhoseLookupIsRefusedEndsInTheAllocationFailureAndKeepsNoWorkOfIt)
