@@ -4,6 +4,9 @@
 // catalogue report chosen from a collection's menu in the list opens in a data viewer; a
 // management collection's row of "CS objects" opens the create dialog from its menu.
 #include "ComponentWindowUserPath.h"
+#include "ScheduleEntryList.h"
+#include "Transfer.h"
+#include "WizardLinks.h"
 #include "SheetFactories.h"
 
 #include "AltViewsPaneOpening.h"
@@ -574,6 +577,56 @@ TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
             << c.path.back().toStdString() << " has its menu";
         EXPECT_TRUE(states.enabled.count(ID_FOLDER_EXPLORE)) << c.path.back().toStdString();
         ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }, 15000));
+    }
+}
+
+// The daily 3 AM refresh of the collections database from the root's menu, with the real
+// scheduling options: four new QZKMREPOS entries on the host at 030000, their scripts in
+// the order VK, CS, GV, QX.
+TEST_F(SysCollUserPathTest, TheRootsDailyRefreshAt3AMLeavesFourScheduleEntriesOnTheHost)
+{
+    InstallTransfer();
+    struct Uninstall
+    {
+        ~Uninstall() { JobScheduleOptionsLink().Set(nullptr); }
+    } uninstall;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    std::set<CString> before;
+    auto added = [&]
+    {
+        std::vector<ScheduleEntryRow> rows;
+        EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+        std::erase_if(rows, [&before](const ScheduleEntryRow& row)
+                      { return CString(row.m_strJob).Trim() != "QZKMREPOS" || before.count(row.m_strEntryNumber); });
+        return rows;
+    };
+    for (const ScheduleEntryRow& row : added())
+        before.insert(row.m_strEntryNumber);
+    constexpr UINT kRefreshDailyAt3AM = 37172;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kRefreshDailyAt3AM, &states);
+    RightClickTreeItem({"Zyvanth"});
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows = added();
+            return rows.size() >= 4 && !m_tree->IsBusy();
+        },
+        30000))
+        << rows.size() << " " << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[kRefreshDailyAt3AM]);
+    ASSERT_EQ(rows.size(), 4u);
+    const char* const order[] = {"VK", "CS", "GV", "QX"};
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(rows[i].m_strTime.Left(6), "030000") << order[i];
+        EXPECT_GE(rows[i].m_strCommand.Find("coln_repos_refresh" + CString(order[i]) + ".txt"), 0)
+            << rows[i].m_strCommand.GetString();
+        Run("QSYS/RMVJOBSCDE JOB(QZKMREPOS) ENTRYNBR(" + rows[i].m_strEntryNumber + ")");
     }
 }
 
