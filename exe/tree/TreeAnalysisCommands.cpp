@@ -1,7 +1,8 @@
 // The analyses from the tree: the chooser over the selected collection, and the numbered
 // analyses, where the root runs its update routine on the product's server library, a
 // library its collections' analysis, a collection or a section of it that collection's
-// analysis over its own span; and the scheduled refresh of the host's collections database.
+// analysis over its own span; and the scheduled jobs: the refresh of the host's collections
+// database and a library's default analyses.
 #include "TreeCommandFamilies.h"
 
 #include "BusyGuard.h"
@@ -35,6 +36,8 @@ const TreeFamilyCommand kAnalysisRows[] = {
      [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRefreshCollections(); }},
     {ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM, ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM,
      [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRefreshCollectionsAt3AM(); }},
+    {ID_TREE_SCHEDULE_DEFAULT_ANALYSIS, ID_TREE_SCHEDULE_DEFAULT_ANALYSIS,
+     [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRunDefaultAnalysis(); }},
 };
 } // namespace
 
@@ -124,4 +127,16 @@ void CVantrelTreeView::ScheduleRefreshCollections(bool at3AM, const char* handle
         if (!options->SubmitCommand("QZKMREPOS", RefreshScriptCommand(code), "Collection repository refresh",
                                     CString(), TRUE, TRUE))
             return;
+}
+
+void CVantrelTreeView::OnScheduleRunDefaultAnalysis()
+{
+    if (!BeginCommand("CVantrelTreeView::OnScheduleRunDefaultAnalysis"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    RegisterActiveViews();
+    ScheduleDefaultAnalysis(*folder, this);
 }

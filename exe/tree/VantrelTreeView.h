@@ -222,6 +222,8 @@ public:
     void OnScheduleRefreshCollections();
     void OnScheduleRefreshCollectionsAt3AM();
     void ScheduleRefreshCollections(bool at3AM, const char* handlerName);
+    // The selected library's, collection's or section's default analyses, scheduled.
+    void OnScheduleRunDefaultAnalysis();
     // Live work: jobs, job queues and subsystems.
     // Opens the running collection's view for the selected folder's job.
     void OnActiveJobHelper(UINT id);

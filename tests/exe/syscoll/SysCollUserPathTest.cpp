@@ -5,6 +5,7 @@
 // management collection's row of "CS objects" opens the create dialog from its menu.
 #include "ComponentWindowUserPath.h"
 #include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
 #include "Transfer.h"
 #include "WizardLinks.h"
 #include "SheetFactories.h"
@@ -580,31 +581,46 @@ TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
     }
 }
 
+namespace
+{
+// The host's schedule entries of the job in entry order, less those numbered in before.
+std::vector<ScheduleEntryRow> NewScheduleEntries(CVantrelRPC* session, const CString& job,
+                                                 const std::set<CString>& before)
+{
+    std::vector<ScheduleEntryRow> rows;
+    EXPECT_EQ(CScheduleEntryList::ReadEntries(session, rows), CScheduleEntryList::Result::Read);
+    std::erase_if(rows, [&](const ScheduleEntryRow& row)
+                  { return CString(row.m_strJob).Trim() != job || before.count(row.m_strEntryNumber) > 0; });
+    return rows;
+}
+
+std::set<CString> EntryNumbers(const std::vector<ScheduleEntryRow>& rows)
+{
+    std::set<CString> numbers;
+    for (const ScheduleEntryRow& row : rows)
+        numbers.insert(row.m_strEntryNumber);
+    return numbers;
+}
+
+// The real scheduling options while the scope lives.
+struct RealScheduleOptions
+{
+    RealScheduleOptions() { InstallTransfer(); }
+    ~RealScheduleOptions() { JobScheduleOptionsLink().Set(nullptr); }
+};
+} // namespace
+
 // The daily 3 AM refresh of the collections database from the root's menu, with the real
 // scheduling options: four new QZKMREPOS entries on the host at 030000, their scripts in
 // the order VK, CS, GV, QX.
 TEST_F(SysCollUserPathTest, TheRootsDailyRefreshAt3AMLeavesFourScheduleEntriesOnTheHost)
 {
-    InstallTransfer();
-    struct Uninstall
-    {
-        ~Uninstall() { JobScheduleOptionsLink().Set(nullptr); }
-    } uninstall;
+    const RealScheduleOptions options;
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
     Open({"Zyvanth"});
-    std::set<CString> before;
-    auto added = [&]
-    {
-        std::vector<ScheduleEntryRow> rows;
-        EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
-        std::erase_if(rows, [&before](const ScheduleEntryRow& row)
-                      { return CString(row.m_strJob).Trim() != "QZKMREPOS" || before.count(row.m_strEntryNumber); });
-        return rows;
-    };
-    for (const ScheduleEntryRow& row : added())
-        before.insert(row.m_strEntryNumber);
+    const std::set<CString> before = EntryNumbers(NewScheduleEntries(Session(), "QZKMREPOS", {}));
     constexpr UINT kRefreshDailyAt3AM = 37172;
     PopupItemStates states;
     ChooseFromPopupWhenShown(kRefreshDailyAt3AM, &states);
@@ -613,7 +629,7 @@ TEST_F(SysCollUserPathTest, TheRootsDailyRefreshAt3AMLeavesFourScheduleEntriesOn
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            rows = added();
+            rows = NewScheduleEntries(Session(), "QZKMREPOS", before);
             return rows.size() >= 4 && !m_tree->IsBusy();
         },
         30000))
@@ -627,6 +643,51 @@ TEST_F(SysCollUserPathTest, TheRootsDailyRefreshAt3AMLeavesFourScheduleEntriesOn
         EXPECT_GE(rows[i].m_strCommand.Find("coln_repos_refresh" + CString(order[i]) + ".txt"), 0)
             << rows[i].m_strCommand.GetString();
         Run("QSYS/RMVJOBSCDE JOB(QZKMREPOS) ENTRYNBR(" + rows[i].m_strEntryNumber + ")");
+    }
+}
+
+// A library's default analyses from its tree menu: the scheduling dialog cancelled adds
+// nothing; its OK adds one QZKMSTRSUM entry that runs the summary of the library's newest
+// system collection.
+TEST_F(SysCollUserPathTest, ScheduleDefaultAnalysesFromALibrarysTreeMenuAddsOneEntryOnlyAfterOK)
+{
+    const RealScheduleOptions options;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"}, false);
+    const std::set<CString> before = EntryNumbers(NewScheduleEntries(Session(), "QZKMSTRSUM", {}));
+    constexpr UINT kScheduleDefaultAnalyses = 39119;
+    for (const bool ok : {false, true})
+    {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        bool answered = false;
+        PopupItemStates states;
+        const bool shown = AnswerModalDuring<CSchedulingOptionsDlg>(
+            [&](CSchedulingOptionsDlg& dialog)
+            {
+                answered = true;
+                if (ok)
+                    ClickDialogControl(dialog, IDOK);
+            },
+            [&]
+            {
+                ChooseFromPopupWhenShown(kScheduleDefaultAnalyses, &states);
+                RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+                EXPECT_TRUE(PumpUntil([&] { return answered && !m_tree->IsBusy(); }, 30000));
+            });
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(states.enabled[kScheduleDefaultAnalyses]);
+        const std::vector<ScheduleEntryRow> rows = NewScheduleEntries(Session(), "QZKMSTRSUM", before);
+        ASSERT_EQ(rows.size(), ok ? 1u : 0u);
+        if (!ok)
+            continue;
+        EXPECT_GE(rows[0].m_strCommand.Find("QZKMGUI/STRZKMSUM LIB(QPFRDATA) COL(*LATEST) COLTYPE(*CS)"), 0)
+            << rows[0].m_strCommand.GetString();
+        EXPECT_EQ(CString(rows[0].m_strText).Trim(), "Run all default analyses (newest collection only)");
+        Run("QSYS/RMVJOBSCDE JOB(QZKMSTRSUM) ENTRYNBR(" + rows[0].m_strEntryNumber + ")");
     }
 }
 
