@@ -908,7 +908,9 @@ TEST_F(TreeCommandsHostTest, TheCollectionsDatabaseRefreshIsScheduledDailyAt3AMA
         EXPECT_GE(rows[i].m_strDays.Find("*ALL"), 0) << rows[i].m_strDays.GetString();
         EXPECT_EQ(CString(rows[i].m_strText).Trim(), "Collection repository refresh");
         EXPECT_GE(rows[i].m_strCommand.Find("QSYS/RUNSQLSTM SRCSTMF('/QKVD/ProdData/Vantrel/sql/coln_repos_refresh" +
-                                            CString(order[i]) + ".txt') COMMIT(*NONE) NAMING(*SYS)"),
+                                            CString(order[i]) +
+                                            ".txt') COMMIT(*NONE) NAMING(*SYS) SQLCURRULE(*JOVANE) DBGVIEW(*NONE) "
+                                            "DECMPT(*PERIOD)"),
                   0)
             << rows[i].m_strCommand.GetString();
         EXPECT_GE(rows[i].m_strCommand.Find(") JOB(QZKMREPOS) "), 0) << rows[i].m_strCommand.GetString();
