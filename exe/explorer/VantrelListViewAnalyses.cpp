@@ -8,10 +8,7 @@
 #include "FolderCollection.h"
 #include "FolderLib.h"
 #include "FolderRoot.h"
-#include "HostNames.h"
-#include "Quoting.h"
 #include "VantrelListView.h"
-#include "WizardLinks.h"
 
 namespace
 {
@@ -93,40 +90,13 @@ void ShowAnalyzeData(CVantrelListView& list, UINT)
                             last->GetReportVersionFilter());
 }
 
-// Schedules the server library's summary of the newest collection of the first selected
-// library or collection: the scheduling options only schedule, "Immediate" submits nothing.
+// The default analyses of the first selected library's or collection's newest collection,
+// scheduled.
 void OnScheduleRunDefaultAnalysis(CVantrelListView& list, UINT)
 {
-    const auto maker = JobScheduleOptionsLink().Get();
-    std::unique_ptr<IJobScheduleOptions> options = maker ? maker() : nullptr;
     std::vector<int> rows;
-    CFolder* folder = options ? FirstSelectedHandedOff(list, rows) : nullptr;
-    if (!folder)
-        return;
-    CString library;
-    CString code;
-    if (auto* lib = dynamic_cast<CFolderLib*>(folder))
-    {
-        library = lib->GetLibraryName();
-        code = lib->GetDocument().m_strComponentCode;
-    }
-    else if (CFolderCollection* collection = AnalysisCollectionOf(folder))
-    {
-        library = collection->m_strCollectionLib;
-        code = collection->GetDocument().m_strComponentCode;
-    }
-    const CString system = folder->GetSystem();
-    if (system.IsEmpty() || library.IsEmpty() || code.IsEmpty() || !IsHostObjectName(library) ||
-        !IsHostObjectName(code))
-        return;
-    const CString title = "Run all default analyses (newest collection only)";
-    options->Initialize(system, title);
-    BOOL scheduled = FALSE;
-    if (options->GetScheduleText(&list, scheduled) == "Immediate")
-        return;
-    options->SubmitCommand("QZKMSTRSUM",
-                           "QZKMGUI/STRZKMSUM LIB(" + ClWord(library) + ") COL(*LATEST) COLTYPE(*" + code + ")", title,
-                           CString(), TRUE, TRUE);
+    if (CFolder* folder = FirstSelectedHandedOff(list, rows))
+        ScheduleDefaultAnalysis(*folder, &list);
 }
 
 const ListFamilyCommand kAnalysisRows[] = {

@@ -1,8 +1,14 @@
 #include "ExplorerAnalysisEntries.h"
 
 #include "FolderCollection.h"
+#include "FolderLib.h"
 #include "FolderSection.h"
+#include "HostNames.h"
 #include "NumberText.h"
+#include "Quoting.h"
+#include "WizardLinks.h"
+
+#include <memory>
 
 namespace
 {
@@ -35,4 +41,36 @@ void AddToAnalysisSelection(AnalysisSelection& selection, const CString& library
     if (!end.IsEmpty() && (selection.latestEnd.IsEmpty() || end > selection.latestEnd))
         selection.latestEnd = end;
     selection.entries.push_back(AnalysisEntry(library, collection, release, numbered));
+}
+
+void ScheduleDefaultAnalysis(CFolder& folder, CWnd* parent)
+{
+    const auto maker = JobScheduleOptionsLink().Get();
+    std::unique_ptr<IJobScheduleOptions> options = maker ? maker() : nullptr;
+    if (!options)
+        return;
+    CString library;
+    CString code;
+    if (auto* lib = dynamic_cast<CFolderLib*>(&folder))
+    {
+        library = lib->GetLibraryName();
+        code = lib->GetDocument().m_strComponentCode;
+    }
+    else if (CFolderCollection* collection = AnalysisCollectionOf(&folder))
+    {
+        library = collection->m_strCollectionLib;
+        code = collection->GetDocument().m_strComponentCode;
+    }
+    const CString system = folder.GetSystem();
+    if (system.IsEmpty() || library.IsEmpty() || code.IsEmpty() || !IsHostObjectName(library) ||
+        !IsHostObjectName(code))
+        return;
+    const CString title = "Run all default analyses (newest collection only)";
+    options->Initialize(system, title);
+    BOOL scheduled = FALSE;
+    if (options->GetScheduleText(parent, scheduled) == "Immediate")
+        return;
+    options->SubmitCommand("QZKMSTRSUM",
+                           "QZKMGUI/STRZKMSUM LIB(" + ClWord(library) + ") COL(*LATEST) COLTYPE(*" + code + ")", title,
+                           CString(), TRUE, TRUE);
 }

@@ -7,6 +7,7 @@
 
 class CFolder;
 class CFolderCollection;
+class CWnd;
 
 struct AnalysisSelection
 {
@@ -26,3 +27,8 @@ CString AnalysisEntry(const CString& library, const CString& collection, const C
 // empty start or end changes nothing).
 void AddToAnalysisSelection(AnalysisSelection& selection, const CString& library, const CString& collection,
                             const CString& release, const CString& start, const CString& end, bool numbered);
+
+// Schedules the server library's summary of the newest collection of the library, or of a
+// collection's (a section's) library, through the scheduling dialog over the parent; nothing
+// without a system, library and component code, or when the dialog says "Immediate".
+void ScheduleDefaultAnalysis(CFolder& folder, CWnd* parent);

@@ -157,6 +157,12 @@ CString CJobScheduleOptions::GetScheduleText(BOOL* scheduled, CWnd* parent, BOOL
     }
 }
 
+void CJobScheduleOptions::SetDailyAt(const CString& time)
+{
+    m_iFrequency = CSchedulingOptionsDlg::kDaily;
+    m_strScheduleTime = time;
+}
+
 void CJobScheduleOptions::FormatSchedule(CString& date, CString& time, BOOL raw) const
 {
     if (raw)

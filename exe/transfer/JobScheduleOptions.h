@@ -26,6 +26,7 @@ public:
         return GetScheduleText(&scheduled, parent, TRUE);
     }
     CString GetScheduleSummary() override { return GetConfirmationText(); }
+    void SetDailyAt(const CString& time) override;
     BOOL SubmitCommand(const CString& jobName, const CString& command, const CString& description,
                        const CString& extraParameters, BOOL showResult, BOOL wrapInSubmitJob) override;
 

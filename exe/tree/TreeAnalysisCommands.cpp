@@ -1,7 +1,8 @@
 // The analyses from the tree: the chooser over the selected collection, and the numbered
 // analyses, where the root runs its update routine on the product's server library, a
 // library its collections' analysis, a collection or a section of it that collection's
-// analysis over its own span.
+// analysis over its own span; and the scheduled jobs: the refresh of the host's collections
+// database and a library's default analyses.
 #include "TreeCommandFamilies.h"
 
 #include "BusyGuard.h"
@@ -11,14 +12,32 @@
 #include "FolderRoot.h"
 #include "TreeCommandIds.h"
 #include "VantrelTreeView.h"
+#include "WizardLinks.h"
+
+#include <memory>
 
 namespace
 {
+// One refresh job per collector, in this order.
+constexpr const char* kRefreshedCollectors[] = {"VK", "CS", "GV", "QX"};
+
+CString RefreshScriptCommand(const char* code)
+{
+    return CString("QSYS/RUNSQLSTM SRCSTMF('/QKVD/ProdData/Vantrel/sql/coln_repos_refresh") + code +
+           ".txt') COMMIT(*NONE) NAMING(*SYS) SQLCURRULE(*JOVANE) DBGVIEW(*NONE) DECMPT(*PERIOD)";
+}
+
 const TreeFamilyCommand kAnalysisRows[] = {
     {ID_TREE_ANALYZE_COLLECTION, ID_TREE_ANALYZE_COLLECTION,
      [](CVantrelTreeView& tree, UINT) { tree.OnShowSQLAnalysisPrompter(); }},
     {ID_TREE_FIRST_ANALYSIS, ID_TREE_LAST_ANALYSIS,
      [](CVantrelTreeView& tree, UINT id) { tree.OnRunSQLAnalysis(id); }},
+    {ID_TREE_SCHEDULE_REFRESH_COLLECTIONS, ID_TREE_SCHEDULE_REFRESH_COLLECTIONS,
+     [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRefreshCollections(); }},
+    {ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM, ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM,
+     [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRefreshCollectionsAt3AM(); }},
+    {ID_TREE_SCHEDULE_DEFAULT_ANALYSIS, ID_TREE_SCHEDULE_DEFAULT_ANALYSIS,
+     [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRunDefaultAnalysis(); }},
 };
 } // namespace
 
@@ -77,4 +96,47 @@ void CVantrelTreeView::OnShowSQLAnalysisPrompter()
     collection->AnalyzeCollection(collection->GetSystem(), static_cast<int>(document.m_iComponentType),
                                   document.m_strComponentCode, entries, collection->m_strCollectionStart,
                                   collection->m_strCollectionEnd, 0, collection->GetReportVersionFilter());
+}
+
+void CVantrelTreeView::OnScheduleRefreshCollections()
+{
+    ScheduleRefreshCollections(false, "CVantrelTreeView::OnScheduleRefreshCollections");
+}
+
+void CVantrelTreeView::OnScheduleRefreshCollectionsAt3AM()
+{
+    ScheduleRefreshCollections(true, "CVantrelTreeView::OnScheduleRefreshCollectionsAt3AM");
+}
+
+void CVantrelTreeView::ScheduleRefreshCollections(bool at3AM, const char* handlerName)
+{
+    if (!BeginCommand(handlerName))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    const auto maker = JobScheduleOptionsLink().Get();
+    std::unique_ptr<IJobScheduleOptions> options = maker ? maker() : nullptr;
+    if (!options)
+        return;
+    m_strSystemName.MakeLower();
+    options->Initialize(m_strSystemName, "collections database refresh");
+    if (at3AM)
+        options->SetDailyAt("030000");
+    else if (BOOL scheduled = FALSE; options->GetScheduleText(this, scheduled) == "Immediate")
+        return;
+    for (const char* code : kRefreshedCollectors)
+        if (!options->SubmitCommand("QZKMREPOS", RefreshScriptCommand(code), "Collection repository refresh",
+                                    CString(), TRUE, TRUE))
+            return;
+}
+
+void CVantrelTreeView::OnScheduleRunDefaultAnalysis()
+{
+    if (!BeginCommand("CVantrelTreeView::OnScheduleRunDefaultAnalysis"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    RegisterActiveViews();
+    ScheduleDefaultAnalysis(*folder, this);
 }

@@ -33,6 +33,12 @@ constexpr UINT ID_TREE_ALWAYS_ON = 57637;
 constexpr UINT ID_TREE_ANALYZE_COLLECTION = 33831;
 constexpr UINT ID_TREE_FIRST_ANALYSIS = 39120;
 constexpr UINT ID_TREE_LAST_ANALYSIS = 39376;
+// The host's collections database refreshed by four scheduled jobs: when the dialog says,
+// or every day at 3 AM.
+constexpr UINT ID_TREE_SCHEDULE_REFRESH_COLLECTIONS = 37169;
+constexpr UINT ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM = 37172;
+// The default analyses of a library's newest collection as a scheduled job.
+constexpr UINT ID_TREE_SCHEDULE_DEFAULT_ANALYSIS = 39119;
 // Commands passed on to the explorer list beside the tree.
 constexpr UINT ID_TREE_EDIT_COPY = 57634;
 constexpr UINT ID_TREE_EDIT_SELECT_ALL = 57642;

@@ -217,6 +217,13 @@ public:
     void OnRunSQLAnalysis(UINT id);
     // The analysis chooser over the selected collection (a section's collection).
     void OnShowSQLAnalysisPrompter();
+    // The collections database refresh of the view's system (lower-cased first), scheduled
+    // through the dialog or daily at 030000: one QZKMREPOS job per collector, VK, CS, GV, QX.
+    void OnScheduleRefreshCollections();
+    void OnScheduleRefreshCollectionsAt3AM();
+    void ScheduleRefreshCollections(bool at3AM, const char* handlerName);
+    // The selected library's, collection's or section's default analyses, scheduled.
+    void OnScheduleRunDefaultAnalysis();
     // Live work: jobs, job queues and subsystems.
     // Opens the running collection's view for the selected folder's job.
     void OnActiveJobHelper(UINT id);

@@ -22,6 +22,8 @@ public:
     // scheduled set when a schedule was chosen.
     virtual CString GetScheduleText(CWnd* parent, BOOL& scheduled) = 0;
     virtual CString GetScheduleSummary() = 0;
+    // Every day at the time (HHMMSS), without the dialog.
+    virtual void SetDailyAt(const CString& time) = 0;
     // Adds the schedule entries of that name for the command; FALSE after its own message.
     virtual BOOL SubmitCommand(const CString& entryName, const CString& command, const CString& description,
                                const CString& jobOptions, BOOL resultReport, BOOL wrap) = 0;

@@ -13,6 +13,8 @@ struct RecordedSchedule
     CString summaryText;
     CString system, kind;
     CString entry, command, description, jobOptions;
+    // The time of a daily schedule set without the dialog.
+    CString dailyAt;
     int submits = 0;
 };
 
@@ -34,6 +36,7 @@ public:
     {
         return m_record.summaryText.IsEmpty() ? m_record.scheduleText : m_record.summaryText;
     }
+    void SetDailyAt(const CString& time) override { m_record.dailyAt = time; }
     BOOL SubmitCommand(const CString& entryName, const CString& command, const CString& description,
                        const CString& jobOptions, BOOL, BOOL) override
     {

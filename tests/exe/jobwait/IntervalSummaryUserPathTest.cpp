@@ -428,6 +428,35 @@ TEST_F(IntervalSummaryUserPathTest, ALongStatementShowsWholeOnADoubleClickAndMar
     EXPECT_EQ(page.m_arrHostVars.size(), 1u);
 }
 
+// A statement whose lengths the collector left empty (NULL) reads as 32000 long, as one of
+// length 0 does, and so is shown cut at the field-length limit.
+TEST_F(IntervalSummaryUserPathTest, AStatementWithoutARecordedLengthReadsAs32000)
+{
+    const CString where = " WHERE TASKCOUNT = 1001 AND INTERVAL = 1 AND MORE = 1";
+    const CString length = First("SELECT SQLSTMTLEN FROM VKDATA1/QAPYVKSQL" + where, "SQLSTMTLEN");
+    ASSERT_GT(TextToInt(length), 0);
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "UPDATE VKDATA1/QAPYVKSQL SET SQLSTMTLEN = NULL, SQLSTMTLEN2 = NULL" + where, nullptr));
+    struct Restore
+    {
+        CString sql;
+        ~Restore() { RunStatementOnDataManager(AppHostSuite::kSystem, sql, nullptr); }
+    } restore{"UPDATE VKDATA1/QAPYVKSQL SET SQLSTMTLEN = " + length + ", SQLSTMTLEN2 = 0" + where};
+    ASSERT_EQ(First("SELECT COUNT(*) AS N FROM VKDATA1/QAPYVKSQL" + where + " AND SQLSTMTLEN IS NULL", "N"), "1");
+    ListCtrlView* table = OpenReportTable("Thread intervals");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(CString(table->model()->index(1, 1).data().toString()).Trim(), "1001");
+    CSWIntervalReportPropSheet* sheet = OpenSQLPage(*table, 1);
+    ASSERT_NE(sheet, nullptr);
+    CSWIntervalReportPageSQL& page = sheet->m_pageSQL;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && page.m_listMetrics.GetItemCount() > 0; }, 30000))
+        << page.m_strLastMessage.ToStdString();
+    EXPECT_EQ(page.m_iStatementLength, 32000);
+    CWnd* note = page.GetDlgItem(CSWIntervalReportPageSQL::kShortenedNote);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->IsWindowVisible());
+}
+
 TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)
 {
     ListCtrlView* table = OpenReportTable("Thread intervals");

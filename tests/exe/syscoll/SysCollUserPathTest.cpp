@@ -4,6 +4,10 @@
 // catalogue report chosen from a collection's menu in the list opens in a data viewer; a
 // management collection's row of "CS objects" opens the create dialog from its menu.
 #include "ComponentWindowUserPath.h"
+#include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "Transfer.h"
+#include "WizardLinks.h"
 #include "SheetFactories.h"
 
 #include "AltViewsPaneOpening.h"
@@ -574,6 +578,116 @@ TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
             << c.path.back().toStdString() << " has its menu";
         EXPECT_TRUE(states.enabled.count(ID_FOLDER_EXPLORE)) << c.path.back().toStdString();
         ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }, 15000));
+    }
+}
+
+namespace
+{
+// The host's schedule entries of the job in entry order, less those numbered in before.
+std::vector<ScheduleEntryRow> NewScheduleEntries(CVantrelRPC* session, const CString& job,
+                                                 const std::set<CString>& before)
+{
+    std::vector<ScheduleEntryRow> rows;
+    EXPECT_EQ(CScheduleEntryList::ReadEntries(session, rows), CScheduleEntryList::Result::Read);
+    std::erase_if(rows, [&](const ScheduleEntryRow& row)
+                  { return CString(row.m_strJob).Trim() != job || before.count(row.m_strEntryNumber) > 0; });
+    return rows;
+}
+
+std::set<CString> EntryNumbers(const std::vector<ScheduleEntryRow>& rows)
+{
+    std::set<CString> numbers;
+    for (const ScheduleEntryRow& row : rows)
+        numbers.insert(row.m_strEntryNumber);
+    return numbers;
+}
+
+// The real scheduling options while the scope lives.
+struct RealScheduleOptions
+{
+    RealScheduleOptions() { InstallTransfer(); }
+    ~RealScheduleOptions() { JobScheduleOptionsLink().Set(nullptr); }
+};
+} // namespace
+
+// The daily 3 AM refresh of the collections database from the root's menu, with the real
+// scheduling options: four new QZKMREPOS entries on the host at 030000, their scripts in
+// the order VK, CS, GV, QX.
+TEST_F(SysCollUserPathTest, TheRootsDailyRefreshAt3AMLeavesFourScheduleEntriesOnTheHost)
+{
+    const RealScheduleOptions options;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    const std::set<CString> before = EntryNumbers(NewScheduleEntries(Session(), "QZKMREPOS", {}));
+    constexpr UINT kRefreshDailyAt3AM = 37172;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kRefreshDailyAt3AM, &states);
+    RightClickTreeItem({"Zyvanth"});
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows = NewScheduleEntries(Session(), "QZKMREPOS", before);
+            return rows.size() >= 4 && !m_tree->IsBusy();
+        },
+        30000))
+        << rows.size() << " " << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[kRefreshDailyAt3AM]);
+    ASSERT_EQ(rows.size(), 4u);
+    const char* const order[] = {"VK", "CS", "GV", "QX"};
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        EXPECT_EQ(rows[i].m_strTime.Left(6), "030000") << order[i];
+        EXPECT_GE(rows[i].m_strCommand.Find("coln_repos_refresh" + CString(order[i]) + ".txt"), 0)
+            << rows[i].m_strCommand.GetString();
+        Run("QSYS/RMVJOBSCDE JOB(QZKMREPOS) ENTRYNBR(" + rows[i].m_strEntryNumber + ")");
+    }
+}
+
+// A library's default analyses from its tree menu: the scheduling dialog cancelled adds
+// nothing; its OK adds one QZKMSTRSUM entry that runs the summary of the library's newest
+// system collection.
+TEST_F(SysCollUserPathTest, ScheduleDefaultAnalysesFromALibrarysTreeMenuAddsOneEntryOnlyAfterOK)
+{
+    const RealScheduleOptions options;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"}, false);
+    const std::set<CString> before = EntryNumbers(NewScheduleEntries(Session(), "QZKMSTRSUM", {}));
+    constexpr UINT kScheduleDefaultAnalyses = 39119;
+    for (const bool ok : {false, true})
+    {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        bool answered = false;
+        PopupItemStates states;
+        const bool shown = AnswerModalDuring<CSchedulingOptionsDlg>(
+            [&](CSchedulingOptionsDlg& dialog)
+            {
+                answered = true;
+                if (ok)
+                    ClickDialogControl(dialog, IDOK);
+            },
+            [&]
+            {
+                ChooseFromPopupWhenShown(kScheduleDefaultAnalyses, &states);
+                RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+                EXPECT_TRUE(PumpUntil([&] { return answered && !m_tree->IsBusy(); }, 30000));
+            });
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(states.enabled[kScheduleDefaultAnalyses]);
+        const std::vector<ScheduleEntryRow> rows = NewScheduleEntries(Session(), "QZKMSTRSUM", before);
+        ASSERT_EQ(rows.size(), ok ? 1u : 0u);
+        if (!ok)
+            continue;
+        EXPECT_GE(rows[0].m_strCommand.Find("QZKMGUI/STRZKMSUM LIB(QPFRDATA) COL(*LATEST) COLTYPE(*CS)"), 0)
+            << rows[0].m_strCommand.GetString();
+        EXPECT_EQ(CString(rows[0].m_strText).Trim(), "Run all default analyses (newest collection only)");
+        Run("QSYS/RMVJOBSCDE JOB(QZKMSTRSUM) ENTRYNBR(" + rows[0].m_strEntryNumber + ")");
     }
 }
 

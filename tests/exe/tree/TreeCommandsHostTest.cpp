@@ -4,9 +4,17 @@
 #include "TreeCommandsFixture.h"
 
 #include "AppWndLink.h"
+#include "ModalDialogRun.h"
 #include "QueueMessages.h"
+#include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
+#include "Transfer.h"
+#include "WizardLinks.h"
+
+#include <set>
 
 TEST_F(TreeCommandsHostTest, CollectionServicesCommandsQueueTheirCommandOnlyAfterAnExplicitYes)
 {
@@ -803,4 +811,111 @@ TEST_F(TreeCommandsHostTest, ReloadingTheSuppliedDefinitionsPutsBackTheJobWaitAn
               "CALL QZKMGUI/QZKMVKCDFN(740)");
     EXPECT_EQ(completion, "KVD-supplied Vorsker definitions reloaded");
     EXPECT_TRUE(CVantrelTreeView::BuildDefinitionReloadStatement(33272, "740", completion).IsEmpty());
+}
+
+namespace
+{
+// The host's QZKMREPOS schedule entries in entry order, less those it held before.
+std::vector<ScheduleEntryRow> RefreshEntries(CVantrelRPC* session, const std::set<CString>& before = {})
+{
+    std::vector<ScheduleEntryRow> rows;
+    EXPECT_EQ(CScheduleEntryList::ReadEntries(session, rows), CScheduleEntryList::Result::Read);
+    std::erase_if(rows, [&before](const ScheduleEntryRow& row)
+                  { return CString(row.m_strJob).Trim() != "QZKMREPOS" || before.count(row.m_strEntryNumber) > 0; });
+    return rows;
+}
+} // namespace
+
+// The collections database refresh from the Libraries menu, with the real scheduling
+// options: the dialog left at "Immediate" (cancelled, or its schedule unticked) adds no
+// entry; the daily 3 AM refresh adds the four collectors' jobs at 030000 in the order VK,
+// CS, GV, QX. Either leaves the view's system in lower case.
+TEST_F(TreeCommandsHostTest, TheCollectionsDatabaseRefreshIsScheduledDailyAt3AMAndImmediateSubmitsNothing)
+{
+    InstallTransfer();
+    struct Uninstall
+    {
+        ~Uninstall() { JobScheduleOptionsLink().Set(nullptr); }
+    } uninstall;
+    // The demo's own monthly refresh stays.
+    std::set<CString> before;
+    for (const ScheduleEntryRow& row : RefreshEntries(Session()))
+        before.insert(row.m_strEntryNumber);
+    const HTREEITEM libraries = Child(m_tree->GetRootItem(), "Libraries");
+    ASSERT_NE(libraries, nullptr);
+    auto choose = [&](UINT id, PopupItemStates& states)
+    {
+        Tree().EnsureVisible(libraries);
+        CRect label;
+        ASSERT_TRUE(Tree().GetItemRect(libraries, label, TRUE));
+        ChooseFromNextPopup(id, &states);
+        RightClickThroughWindow(Widget()->viewport(),
+                                Widget()->viewport()->mapFrom(Widget(), QPoint(label.CenterPoint().x,
+                                                                               label.CenterPoint().y)));
+    };
+    const struct
+    {
+        const char* answer;
+        bool untick; // else Cancel
+    } immediate[] = {{"cancelled", false}, {"unticked", true}};
+    for (const auto& c : immediate)
+    {
+        m_tree->m_strSystemName = kSystem;
+        m_tree->m_strSystemName.MakeUpper();
+        bool answered = false;
+        PopupItemStates states;
+        const bool shown = AnswerModalDuring<CSchedulingOptionsDlg>(
+            [&](CSchedulingOptionsDlg& dialog)
+            {
+                if (c.untick)
+                {
+                    ClickDialogControl(dialog, IDC_SCHED_ENABLE);
+                    ClickDialogControl(dialog, IDOK);
+                }
+                answered = true;
+            },
+            [&]
+            {
+                choose(ID_TREE_SCHEDULE_REFRESH_COLLECTIONS, states);
+                EXPECT_TRUE(PumpUntil([&] { return answered && !m_tree->IsBusy(); }, 30000)) << c.answer;
+            });
+        EXPECT_TRUE(shown) << c.answer;
+        EXPECT_TRUE(states.enabled[ID_TREE_SCHEDULE_REFRESH_COLLECTIONS]);
+        EXPECT_TRUE(RefreshEntries(Session(), before).empty()) << c.answer;
+        EXPECT_EQ(m_tree->m_strSystemName, CString(kSystem).MakeLower()) << c.answer;
+    }
+
+    m_tree->m_strSystemName = CString(kSystem).MakeUpper();
+    PopupItemStates states;
+    choose(ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM, states);
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            rows = RefreshEntries(Session(), before);
+            return rows.size() >= 4 && !m_tree->IsBusy();
+        },
+        30000))
+        << rows.size();
+    EXPECT_TRUE(states.enabled[ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM]);
+    ASSERT_EQ(rows.size(), 4u);
+    const char* const order[] = {"VK", "CS", "GV", "QX"};
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(order[i]);
+        EXPECT_EQ(rows[i].m_strTime.Left(6), "030000");
+        EXPECT_EQ(CString(rows[i].m_strFrequency).Trim(), "*WEEKLY");
+        EXPECT_GE(rows[i].m_strDays.Find("*ALL"), 0) << rows[i].m_strDays.GetString();
+        EXPECT_EQ(CString(rows[i].m_strText).Trim(), "Collection repository refresh");
+        EXPECT_GE(rows[i].m_strCommand.Find("QSYS/RUNSQLSTM SRCSTMF('/QKVD/ProdData/Vantrel/sql/coln_repos_refresh" +
+                                            CString(order[i]) +
+                                            ".txt') COMMIT(*NONE) NAMING(*SYS) SQLCURRULE(*JOVANE) DBGVIEW(*NONE) "
+                                            "DECMPT(*PERIOD)"),
+                  0)
+            << rows[i].m_strCommand.GetString();
+        EXPECT_GE(rows[i].m_strCommand.Find(") JOB(QZKMREPOS) "), 0) << rows[i].m_strCommand.GetString();
+    }
+    EXPECT_EQ(m_tree->m_strSystemName, CString(kSystem).MakeLower());
+    for (const ScheduleEntryRow& row : rows)
+        Run("QSYS/RMVJOBSCDE JOB(QZKMREPOS) ENTRYNBR(" + row.m_strEntryNumber + ")");
 }

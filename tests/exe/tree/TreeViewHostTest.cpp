@@ -429,13 +429,26 @@ TEST_F(TreeViewHostTest, AnalysisIdsRunTheLibrarysNumberedAnalysisOnlyWithinThei
     }
     SetStoredProcedureMgrFactory(nullptr);
 
-    // A collection's analysis names it upper-cased with its release cut to three, over its span.
+    // A collection's analysis names it upper-cased with its release padded or cut to three,
+    // over its span, at both ends of the range.
     auto* collection = AddUnderLibraries([](CFolder* parent) { return new SummarizingCollection(parent); });
     ASSERT_NE(collection, nullptr);
-    m_tree->SendMessage(WM_COMMAND, 39121, 0);
-    EXPECT_EQ(collection->m_iAnalysis, 1);
-    EXPECT_EQ(collection->m_entries, std::vector<CString>{"QPFRDATA  Q001000000750"});
-    EXPECT_EQ(collection->m_strSpan, "2026-03-01-08.00.00 2026-03-01-17.00.00");
+    const struct
+    {
+        UINT id;
+        const char* release;
+        int analysis;
+        const char* entry;
+    } keys[] = {{39120, "75", 0, "QPFRDATA  Q00100000075 "}, {39376, "7500", 256, "QPFRDATA  Q001000000750"}};
+    for (const auto& k : keys)
+    {
+        collection->m_strVRM = k.release;
+        collection->m_iAnalysis = -1;
+        m_tree->SendMessage(WM_COMMAND, k.id, 0);
+        EXPECT_EQ(collection->m_iAnalysis, k.analysis) << k.id;
+        EXPECT_EQ(collection->m_entries, std::vector<CString>{k.entry}) << k.id;
+        EXPECT_EQ(collection->m_strSpan, "2026-03-01-08.00.00 2026-03-01-17.00.00") << k.id;
+    }
     // The chooser takes the collection as it stands, release and all.
     m_tree->SendMessage(WM_COMMAND, ID_TREE_ANALYZE_COLLECTION, 0);
     EXPECT_EQ(collection->m_strChooser, m_tree->GetRootFolder()->GetDocument().m_strComponentCode +
