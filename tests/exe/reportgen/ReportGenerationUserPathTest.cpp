@@ -685,3 +685,44 @@ TEST_F(ReportGenerationUserPathTest, ATestRunListsCleanReportsAsOkAndWithDrillDo
     }
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }
+
+TEST_F(ReportGenerationUserPathTest, ATestRunMarksAReportWhoseStatementStillAsksForInputInsteadOfItsPicture)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    CVantrelPreferences::SetInt("RGDebug", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    OpenedDocuments opened;
+    int asking = 0;
+    int clean = 0;
+    const bool answered =
+        GenerateFromRow(row, opened,
+                        [&](CVantrelReportGeneratorDlg& dialog)
+                        {
+                            asking = AddFirstInRange(dialog, 49000, 56899, "Threads waiting longer than a chosen time");
+                            clean = AddFirstInRange(dialog, 49000, 56899, "Processor waits by interval and thread");
+                            ClickDialogControl(dialog, IDOK);
+                        });
+    CVantrelPreferences::SetInt("RGDebug", 0, FALSE);
+    ASSERT_TRUE(answered) << Logged().right(2000).toStdString();
+    ASSERT_NE(asking, 0) << "the dialog offers the table that asks for the least wait";
+    ASSERT_NE(clean, 0);
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1);
+    const QString set = pages.front().left(pages.front().size() - 5);
+    const QString html = ReadFile(m_reports.filePath(pages.front()));
+
+    // The report that still holds its marker is titled and marked, without a picture on the page.
+    const QRegularExpression marked(
+        "<B>([^<]*Threads waiting longer than a chosen time)</B><BR>Error: Report requires user input and cannot be "
+        "used with this interface.<BR><BR>");
+    EXPECT_TRUE(marked.match(html).hasMatch()) << html.toStdString();
+    EXPECT_FALSE(html.contains(QString("<img src=\"%1%2\">").arg(set, QString("1_VK%1_0.jpg").arg(asking))))
+        << html.toStdString();
+    // The clean table is only listed.
+    EXPECT_TRUE(
+        QRegularExpression("<B>[^<]*Processor waits by interval and thread</B>  ------ OK!<BR>").match(html).hasMatch())
+        << html.toStdString();
+    EXPECT_FALSE(html.contains("thread</B><BR>Error:")) << html.toStdString();
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+}
