@@ -43,6 +43,8 @@ constexpr const char* kNeedsInput = "Error: Report requires user input and canno
 constexpr const char* kImageWidth = "1000";
 // A report that never finishes loading is photographed as it stands.
 constexpr qint64 kReportWaitMs = 120000;
+// A drill-down whose window does not come within this time opened none.
+constexpr qint64 kDrillDownWaitMs = 30000;
 
 void ShowInMainBar(const CString& text, int kind)
 {
@@ -339,6 +341,17 @@ CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGrap
     m_vecDrilledTitles.push_back(title);
     CVantrelMDIChildWndEx* before = m_pFrame->GetActiveChild();
     view.OnOpenDetailReport(static_cast<UINT>(id));
+    // The drill-down's window comes after its statement started: the wait begins once it is there.
+    QElapsedTimer waited;
+    waited.start();
+    while (Generating() && IsWindow(m_hFrame) && m_pFrame->GetActiveChild() == before &&
+           waited.elapsed() < kDrillDownWaitMs)
+    {
+        Sleep(100);
+        PeekAndPump();
+    }
+    if (!IsWindow(m_hFrame))
+        return nullptr;
     CString sql;
     WaitForReport(sql);
     CVantrelMDIChildWndEx* opened = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;

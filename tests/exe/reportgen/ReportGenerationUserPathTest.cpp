@@ -726,3 +726,48 @@ TEST_F(ReportGenerationUserPathTest, ATestRunMarksAReportWhoseStatementStillAsks
     EXPECT_FALSE(html.contains("thread</B><BR>Error:")) << html.toStdString();
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }
+
+TEST_F(ReportGenerationUserPathTest, AGraphsDefaultDrillDownsOfLevelsTwoAndThreeAreOpenedAndPhotographed)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    CVantrelPreferences::SetInt("RGGraphLvl2", 1, FALSE);
+    CVantrelPreferences::SetInt("RGGraphLvl3", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    OpenedDocuments opened;
+    int graph = 0;
+    const bool answered = GenerateFromRow(row, opened,
+                                          [&](CVantrelReportGeneratorDlg& dialog)
+                                          {
+                                              graph = AddFirstInRange(dialog, 40000, 48999, "Lock waits by interval");
+                                              ClickDialogControl(dialog, IDOK);
+                                          });
+    CVantrelPreferences::SetInt("RGGraphLvl2", 0, FALSE);
+    CVantrelPreferences::SetInt("RGGraphLvl3", 0, FALSE);
+    ASSERT_TRUE(answered) << Logged().right(2000).toStdString();
+    ASSERT_NE(graph, 0);
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1);
+    const QString set = pages.front().left(pages.front().size() - 5);
+    const QString base = set + QString("1_VK%1_0").arg(graph);
+    const QString html = ReadFile(m_reports.filePath(pages.front()));
+
+    // The graph, then its level-2 and level-3 drill-downs, each titled by its window and
+    // shown by the picture the page names.
+    qsizetype last = -1;
+    const std::pair<QString, QString> levels[] = {{QString(), "Lock waits by interval"},
+                                                  {"_DefaultLvl2", "Lock waits of each thread"},
+                                                  {"_DefaultLvl3", "Lock waits of each thread and interval"}};
+    for (const auto& level : levels)
+    {
+        const QString name = base + level.first + ".jpg";
+        EXPECT_FALSE(QImage(m_reports.filePath(name), "JPG").isNull()) << name.toStdString();
+        const QRegularExpression entry("<B>[^<]*" + QRegularExpression::escape(level.second) + "</B><BR><img src=\"" +
+                                       QRegularExpression::escape(name) + "\"><BR><BR>");
+        const QRegularExpressionMatch match = entry.match(html);
+        ASSERT_TRUE(match.hasMatch()) << name.toStdString() << "\n" << html.toStdString();
+        EXPECT_GT(match.capturedStart(), last) << name.toStdString();
+        last = match.capturedStart();
+    }
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+}
