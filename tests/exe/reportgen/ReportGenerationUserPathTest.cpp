@@ -198,6 +198,35 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // The row's "Generate reports..." with the reports of these descriptions (by the id range)
+    // added in the dialog and OK; their ids, 0 for one not offered.
+    std::vector<int> GenerateByDescription(int row, int first, int last, const QStringList& descriptions)
+    {
+        OpenedDocuments opened;
+        std::vector<int> ids;
+        const bool answered = GenerateFromRow(row, opened,
+                                              [&](CVantrelReportGeneratorDlg& dialog)
+                                              {
+                                                  for (const QString& description : descriptions)
+                                                      ids.push_back(AddFirstInRange(dialog, first, last, description));
+                                                  ClickDialogControl(dialog, IDOK);
+                                              });
+        EXPECT_TRUE(answered) << Logged().right(2000).toStdString();
+        ids.resize(static_cast<size_t>(descriptions.size()), 0);
+        return ids;
+    }
+
+    // The run's one page, and its set name.
+    QString OnlyPage(QString& set) const
+    {
+        const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+        EXPECT_EQ(pages.size(), 1) << QDir(m_reports.path()).entryList().join(" | ").toStdString();
+        if (pages.size() != 1)
+            return {};
+        set = pages.front().left(pages.front().size() - 5);
+        return ReadFile(m_reports.filePath(pages.front()));
+    }
+
     // The queue's records, a line each, for failure messages.
     static std::string QueueText()
     {
@@ -591,23 +620,14 @@ TEST_F(ReportGenerationUserPathTest, AGraphOfThreePagesWantedGivesItsFirstPictur
     CVantrelPreferences::SetString("RGBarsPerPageVert", "2", FALSE);
     const int row = ShowMonitorCollection("M007");
     ASSERT_GE(row, 0);
-    OpenedDocuments opened;
-    int graph = 0;
-    const bool answered = GenerateFromRow(row, opened,
-                                          [&](CVantrelReportGeneratorDlg& dialog)
-                                          {
-                                              graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
-                                              ClickDialogControl(dialog, IDOK);
-                                          });
+    const int graph = GenerateByDescription(row, 40000, 48999, {"Longest waits"}).front();
     CVantrelPreferences::SetString("RGBarsPerPageHorz", "20", FALSE);
     CVantrelPreferences::SetString("RGBarsPerPageVert", "288", FALSE);
-    ASSERT_TRUE(answered);
     ASSERT_NE(graph, 0);
-    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
-    ASSERT_EQ(pages.size(), 1);
-    const QString set = pages.front().left(pages.front().size() - 5);
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(set.isEmpty());
     const QString base = set + QString("1_VK%1_0").arg(graph);
-    const QString html = ReadFile(m_reports.filePath(pages.front()));
     qsizetype last = -1;
     for (const QString& suffix : {QString(), QString("_11"), QString("_21")})
     {
@@ -692,25 +712,15 @@ TEST_F(ReportGenerationUserPathTest, ATestRunMarksAReportWhoseStatementStillAsks
     CVantrelPreferences::SetInt("RGDebug", 1, FALSE);
     const int row = ShowMonitorCollection("M007");
     ASSERT_GE(row, 0);
-    OpenedDocuments opened;
-    int asking = 0;
-    int clean = 0;
-    const bool answered =
-        GenerateFromRow(row, opened,
-                        [&](CVantrelReportGeneratorDlg& dialog)
-                        {
-                            asking = AddFirstInRange(dialog, 49000, 56899, "Threads waiting longer than a chosen time");
-                            clean = AddFirstInRange(dialog, 49000, 56899, "Processor waits by interval and thread");
-                            ClickDialogControl(dialog, IDOK);
-                        });
+    const std::vector<int> ids = GenerateByDescription(
+        row, 49000, 56899, {"Threads waiting longer than a chosen time", "Processor waits by interval and thread"});
     CVantrelPreferences::SetInt("RGDebug", 0, FALSE);
-    ASSERT_TRUE(answered) << Logged().right(2000).toStdString();
+    const int asking = ids[0];
     ASSERT_NE(asking, 0) << "the dialog offers the table that asks for the least wait";
-    ASSERT_NE(clean, 0);
-    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
-    ASSERT_EQ(pages.size(), 1);
-    const QString set = pages.front().left(pages.front().size() - 5);
-    const QString html = ReadFile(m_reports.filePath(pages.front()));
+    ASSERT_NE(ids[1], 0);
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(set.isEmpty());
 
     // The report that still holds its marker is titled and marked, without a picture on the page.
     const QRegularExpression marked(
@@ -734,23 +744,14 @@ TEST_F(ReportGenerationUserPathTest, AGraphsDefaultDrillDownsOfLevelsTwoAndThree
     CVantrelPreferences::SetInt("RGGraphLvl3", 1, FALSE);
     const int row = ShowMonitorCollection("M007");
     ASSERT_GE(row, 0);
-    OpenedDocuments opened;
-    int graph = 0;
-    const bool answered = GenerateFromRow(row, opened,
-                                          [&](CVantrelReportGeneratorDlg& dialog)
-                                          {
-                                              graph = AddFirstInRange(dialog, 40000, 48999, "Lock waits by interval");
-                                              ClickDialogControl(dialog, IDOK);
-                                          });
+    const int graph = GenerateByDescription(row, 40000, 48999, {"Lock waits by interval"}).front();
     CVantrelPreferences::SetInt("RGGraphLvl2", 0, FALSE);
     CVantrelPreferences::SetInt("RGGraphLvl3", 0, FALSE);
-    ASSERT_TRUE(answered) << Logged().right(2000).toStdString();
     ASSERT_NE(graph, 0);
-    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
-    ASSERT_EQ(pages.size(), 1);
-    const QString set = pages.front().left(pages.front().size() - 5);
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(set.isEmpty());
     const QString base = set + QString("1_VK%1_0").arg(graph);
-    const QString html = ReadFile(m_reports.filePath(pages.front()));
 
     // The graph, then its level-2 and level-3 drill-downs, each titled by its window and
     // shown by the picture the page names.
