@@ -3,13 +3,14 @@
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
+#include "CRuntimeClass.h"
 #include "FrameInUseGuard.h"
 #include "Globals.h"
 #include "KeyState.h"
 #include "MessageRouting.h"
-#include "VantrelApp.h"
-#include "CRuntimeClass.h"
+#include "NumberReleaseText.h"
 #include "SpoolFileDocument.h"
+#include "VantrelApp.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -116,7 +117,9 @@ CMainFrameLink* CVantrelAppWnd::GetDataViewerForReport(const CString& system, in
     if (IsProgramShuttingDown())
         return nullptr;
     const bool modifier = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
-    if (CVantrelPreferences::GetInt("JobUseExistingDataViewer", 0) == 1 && !modifier)
+    // A report set's drill-downs go into the run's own Data Viewer, which its number names.
+    const bool generating = g_bGeneratingReports.load() && number > 0;
+    if ((CVantrelPreferences::GetInt("JobUseExistingDataViewer", 0) == 1 && !modifier) || generating)
     {
         const CString suffix = MakeDataViewerSuffix(system, library, collection);
         const std::map<HWND, CMainFrame*> frames = DataViewerList();

@@ -43,6 +43,8 @@ constexpr const char* kNeedsInput = "Error: Report requires user input and canno
 constexpr const char* kImageWidth = "1000";
 // A report that never finishes loading is photographed as it stands.
 constexpr qint64 kReportWaitMs = 120000;
+// A drill-down whose window does not come within this time opened none.
+constexpr qint64 kDrillDownWaitMs = 30000;
 
 void ShowInMainBar(const CString& text, int kind)
 {
@@ -339,6 +341,17 @@ CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGrap
     m_vecDrilledTitles.push_back(title);
     CVantrelMDIChildWndEx* before = m_pFrame->GetActiveChild();
     view.OnOpenDetailReport(static_cast<UINT>(id));
+    // The drill-down's window comes after its statement started: the wait begins once it is there.
+    QElapsedTimer waited;
+    waited.start();
+    while (Generating() && IsWindow(m_hFrame) && m_pFrame->GetActiveChild() == before &&
+           waited.elapsed() < kDrillDownWaitMs)
+    {
+        Sleep(100);
+        PeekAndPump();
+    }
+    if (!IsWindow(m_hFrame))
+        return nullptr;
     CString sql;
     WaitForReport(sql);
     CVantrelMDIChildWndEx* opened = IsWindow(m_hFrame) ? m_pFrame->GetActiveChild() : nullptr;
@@ -396,7 +409,7 @@ void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CStri
     if (!capture)
         m_strHtml += "<B>" + Escaped(title) + "</B>  ------ OK!<BR>";
     else
-        CapturePages(child, *view, *manager, base);
+        CaptureASPs(child, *view, *manager, base, title);
     if (!Generating() || CVantrelPreferences::GetInt("RGGraphLvl2", 0) != 1)
         return;
     CVantrelMDIChildWndEx* levelTwo = OpenDefaultDrillDown(*view, title, base + "_DefaultLvl2");
@@ -415,8 +428,60 @@ void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CStri
     }
 }
 
+void CReportGenerationRun::CaptureASPs(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view,
+                                       CVantrelGraphNewDataManager& manager, const CString& base, const CString& title)
+{
+    const bool eachASP = CVantrelPreferences::GetInt("RGEachASP", 0) == 1;
+    CVantrelQueryDefinition* definition = view.GetReportDefinition();
+    std::vector<CString> asps;
+    if (eachASP && definition)
+        asps = definition->m_vecASPSelection;
+    if (asps.empty())
+        asps.push_back("1");
+    const auto stopped = [&manager] { return manager.IsCanceling() || manager.IsCanceled(); };
+    for (size_t j = 0; j < asps.size() && Generating(); ++j)
+    {
+        const CString& asp = asps[j];
+        if (eachASP && j > 0 && definition)
+        {
+            // The graph drawn again over the next ASP, from its own statement with the ASP's marker.
+            definition->SetParameter(definition->m_iComponentType == 0 ? "<<QDDASP>>" : "<<DSASP>>", asp, 1);
+            definition->SetNewSQL(definition->m_strParameterizedSQL);
+            view.RefreshGraph();
+            WaitForGraph(view);
+            if (stopped())
+            {
+                g_bGeneratingReports = false;
+                return;
+            }
+            const CString name = base + "_1" + asp;
+            Capture(child, name);
+            m_strHtml += "<B>" + Escaped(title) + "</B><BR>" +
+                         ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
+        }
+        CapturePages(child, view, manager, base, asp);
+    }
+}
+
+void CReportGenerationRun::WaitForGraph(CVantrelSRGraphView& view)
+{
+    PeekAndPump();
+    const HWND handle = view.GetSafeHwnd();
+    QElapsedTimer waited;
+    waited.start();
+    while (Generating() && IsWindow(handle) && waited.elapsed() < kReportWaitMs &&
+           (!view.m_bResultReady || view.IsSQLRunning()))
+    {
+        CVantrelGraphNewDataManager* manager = view.GetDataManager();
+        if (manager && (manager->IsCanceling() || manager->IsCanceled()))
+            break;
+        Sleep(100);
+        PeekAndPump();
+    }
+}
+
 void CReportGenerationRun::CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view,
-                                        CVantrelGraphNewDataManager& manager, const CString& base)
+                                        CVantrelGraphNewDataManager& manager, const CString& base, const CString& asp)
 {
     const auto stopped = [&manager] { return manager.IsCanceling() || manager.IsCanceled(); };
     const long rows = manager.GetGraphRecordCount();
@@ -433,7 +498,7 @@ void CReportGenerationRun::CapturePages(CVantrelMDIChildWndEx* child, CVantrelSR
             g_bGeneratingReports = false;
             break;
         }
-        const CString name = base + CString::Formatted("_%ld", page++) + "1";
+        const CString name = base + CString::Formatted("_%ld", page++) + asp;
         Capture(child, name);
         m_strHtml += ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
     }

@@ -37,9 +37,15 @@ private:
     void HandleGraph(CVantrelMDIChildWndEx* child, const CString& base, const CString& title, bool capture);
     // The graph's default drill-down opened, waited for and photographed under the base name
     // and the suffix; the window it opened, or null when it opened none.
-    // The graph's further pages of the first ASP.
+    // With ASP passes on, the graph once more for every further ASP of its definition; the
+    // further pages of every ASP.
+    void CaptureASPs(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view, CVantrelGraphNewDataManager& manager,
+                     const CString& base, const CString& title);
+    // The graph's further pages of the ASP.
     void CapturePages(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view, CVantrelGraphNewDataManager& manager,
-                      const CString& base);
+                      const CString& base, const CString& asp);
+    // Until the refreshed graph has drawn its result.
+    void WaitForGraph(CVantrelSRGraphView& view);
     CVantrelMDIChildWndEx* OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title, const CString& name);
     void HandleTable(CVantrelMDIChildWndEx* child, int reportId);
     bool Capture(CVantrelMDIChildWndEx* child, const CString& name);

@@ -198,6 +198,35 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // The row's "Generate reports..." with the reports of these descriptions (by the id range)
+    // added in the dialog and OK; their ids, 0 for one not offered.
+    std::vector<int> GenerateByDescription(int row, int first, int last, const QStringList& descriptions)
+    {
+        OpenedDocuments opened;
+        std::vector<int> ids;
+        const bool answered = GenerateFromRow(row, opened,
+                                              [&](CVantrelReportGeneratorDlg& dialog)
+                                              {
+                                                  for (const QString& description : descriptions)
+                                                      ids.push_back(AddFirstInRange(dialog, first, last, description));
+                                                  ClickDialogControl(dialog, IDOK);
+                                              });
+        EXPECT_TRUE(answered) << Logged().right(2000).toStdString();
+        ids.resize(static_cast<size_t>(descriptions.size()), 0);
+        return ids;
+    }
+
+    // The run's one page, and its set name.
+    QString OnlyPage(QString& set) const
+    {
+        const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+        EXPECT_EQ(pages.size(), 1) << QDir(m_reports.path()).entryList().join(" | ").toStdString();
+        if (pages.size() != 1)
+            return {};
+        set = pages.front().left(pages.front().size() - 5);
+        return ReadFile(m_reports.filePath(pages.front()));
+    }
+
     // The queue's records, a line each, for failure messages.
     static std::string QueueText()
     {
@@ -591,23 +620,14 @@ TEST_F(ReportGenerationUserPathTest, AGraphOfThreePagesWantedGivesItsFirstPictur
     CVantrelPreferences::SetString("RGBarsPerPageVert", "2", FALSE);
     const int row = ShowMonitorCollection("M007");
     ASSERT_GE(row, 0);
-    OpenedDocuments opened;
-    int graph = 0;
-    const bool answered = GenerateFromRow(row, opened,
-                                          [&](CVantrelReportGeneratorDlg& dialog)
-                                          {
-                                              graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
-                                              ClickDialogControl(dialog, IDOK);
-                                          });
+    const int graph = GenerateByDescription(row, 40000, 48999, {"Longest waits"}).front();
     CVantrelPreferences::SetString("RGBarsPerPageHorz", "20", FALSE);
     CVantrelPreferences::SetString("RGBarsPerPageVert", "288", FALSE);
-    ASSERT_TRUE(answered);
     ASSERT_NE(graph, 0);
-    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
-    ASSERT_EQ(pages.size(), 1);
-    const QString set = pages.front().left(pages.front().size() - 5);
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(set.isEmpty());
     const QString base = set + QString("1_VK%1_0").arg(graph);
-    const QString html = ReadFile(m_reports.filePath(pages.front()));
     qsizetype last = -1;
     for (const QString& suffix : {QString(), QString("_11"), QString("_21")})
     {
@@ -682,6 +702,73 @@ TEST_F(ReportGenerationUserPathTest, ATestRunListsCleanReportsAsOkAndWithDrillDo
         EXPECT_TRUE(name.endsWith(QString("VK%1_1.jpg").arg(table)) || name.endsWith(QString("VK%1_2.jpg").arg(table)))
             << name.toStdString();
         EXPECT_TRUE(withLevels.contains("<img src=\"" + name + "\">")) << name.toStdString();
+    }
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+}
+
+TEST_F(ReportGenerationUserPathTest, ATestRunMarksAReportWhoseStatementStillAsksForInputInsteadOfItsPicture)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    CVantrelPreferences::SetInt("RGDebug", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    const std::vector<int> ids = GenerateByDescription(
+        row, 49000, 56899, {"Threads waiting longer than a chosen time", "Processor waits by interval and thread"});
+    CVantrelPreferences::SetInt("RGDebug", 0, FALSE);
+    const int asking = ids[0];
+    ASSERT_NE(asking, 0) << "the dialog offers the table that asks for the least wait";
+    ASSERT_NE(ids[1], 0);
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(set.isEmpty());
+
+    // The report that still holds its marker is titled and marked, without a picture on the page.
+    const QRegularExpression marked(
+        "<B>([^<]*Threads waiting longer than a chosen time)</B><BR>Error: Report requires user input and cannot be "
+        "used with this interface.<BR><BR>");
+    EXPECT_TRUE(marked.match(html).hasMatch()) << html.toStdString();
+    EXPECT_FALSE(html.contains(QString("<img src=\"%1%2\">").arg(set, QString("1_VK%1_0.jpg").arg(asking))))
+        << html.toStdString();
+    // The clean table is only listed.
+    EXPECT_TRUE(
+        QRegularExpression("<B>[^<]*Processor waits by interval and thread</B>  ------ OK!<BR>").match(html).hasMatch())
+        << html.toStdString();
+    EXPECT_FALSE(html.contains("thread</B><BR>Error:")) << html.toStdString();
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+}
+
+TEST_F(ReportGenerationUserPathTest, AGraphsDefaultDrillDownsOfLevelsTwoAndThreeAreOpenedAndPhotographed)
+{
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    CVantrelPreferences::SetInt("RGGraphLvl2", 1, FALSE);
+    CVantrelPreferences::SetInt("RGGraphLvl3", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    const int graph = GenerateByDescription(row, 40000, 48999, {"Lock waits by interval"}).front();
+    CVantrelPreferences::SetInt("RGGraphLvl2", 0, FALSE);
+    CVantrelPreferences::SetInt("RGGraphLvl3", 0, FALSE);
+    ASSERT_NE(graph, 0);
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(set.isEmpty());
+    const QString base = set + QString("1_VK%1_0").arg(graph);
+
+    // The graph, then its level-2 and level-3 drill-downs, each titled by its window and
+    // shown by the picture the page names.
+    qsizetype last = -1;
+    const std::pair<QString, QString> levels[] = {{QString(), "Lock waits by interval"},
+                                                  {"_DefaultLvl2", "Lock waits of each thread"},
+                                                  {"_DefaultLvl3", "Lock waits of each thread and interval"}};
+    for (const auto& level : levels)
+    {
+        const QString name = base + level.first + ".jpg";
+        EXPECT_FALSE(QImage(m_reports.filePath(name), "JPG").isNull()) << name.toStdString();
+        const QRegularExpression entry("<B>[^<]*" + QRegularExpression::escape(level.second) + "</B><BR><img src=\"" +
+                                       QRegularExpression::escape(name) + "\"><BR><BR>");
+        const QRegularExpressionMatch match = entry.match(html);
+        ASSERT_TRUE(match.hasMatch()) << name.toStdString() << "\n" << html.toStdString();
+        EXPECT_GT(match.capturedStart(), last) << name.toStdString();
+        last = match.capturedStart();
     }
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }

@@ -219,6 +219,9 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 // The wait bucket a report asks for, as its prompt would give it.
                 if (entry->m_strSQL.Find("<<BUCKETNUM>>") >= 0)
                     d.SetBucket("5");
+                // The least wait a report asks the analyst for, as its parameters dialog would take it.
+                if (entry->m_strSQL.Find("<<MINWAITSECS>>") >= 0)
+                    d.SetParameter("<<MINWAITSECS>>", "0", 1);
                 // A multi-collection report runs over every collection of the library.
                 const bool multiple = entry->m_strSQL.Find("<<UNIONSTART>>") >= 0;
                 if (multiple)
@@ -247,8 +250,9 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 ASSERT_TRUE(Run(d, rows, log)) << name.ToStdString() << ": " << log.ToStdString();
                 EXPECT_FALSE(rows.rows.empty()) << name.ToStdString();
                 // A report over several collections has a row for each, or names each in its rows.
-                const bool named = std::any_of(rows.columns.begin(), rows.columns.end(),
-                                               [](const CString& column) { return CString(column).Trim() == "MBRNAME"; });
+                const bool named =
+                    std::any_of(rows.columns.begin(), rows.columns.end(),
+                                [](const CString& column) { return CString(column).Trim() == "MBRNAME"; });
                 if (multiple && !named)
                 {
                     EXPECT_EQ(rows.rows.size(), Members(kind).size()) << name.ToStdString() << ": one row each";
@@ -446,6 +450,9 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
         if (entry.m_strSQL.Find("<<BUCKETNUM>>") >= 0)
             base.choose = [&prompted](CVantrelQueryDefinition& d, const Collection& collection)
             { d.SetBucket(prompted("<<BUCKETNUM>>", "VK", collection)); };
+        if (entry.m_strSQL.Find("<<MINWAITSECS>>") >= 0)
+            base.choose = [](CVantrelQueryDefinition& d, const Collection&)
+            { d.SetParameter("<<MINWAITSECS>>", "0", 1); };
         add(base);
         for (const CSubQueryBlock& block : CollectSubQueryBlocks(entry.m_strSQL))
             add({name + " block " + block.m_strCaption.ToStdString(), code, entry, block.m_strSQL, nullptr});
@@ -517,11 +524,12 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
                 // collection has been analysed.
                 LookupRows tables;
                 CString log;
-                unanalysed = unanalysed || !RunSql("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '" +
-                                                       collection.library + "' AND TABLE_NAME = '" + file.c_str() +
-                                                       collection.member + "'",
-                                                   tables, log) ||
-                             tables.rows.empty();
+                unanalysed =
+                    unanalysed ||
+                    !RunSql("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '" + collection.library +
+                                "' AND TABLE_NAME = '" + file.c_str() + collection.member + "'",
+                            tables, log) ||
+                    tables.rows.empty();
             }
             if (missing)
                 ++withoutTheirFiles;
@@ -777,8 +785,7 @@ TEST_F(CatalogueReportsHostTest, JobLogReportsShowTheActiveJobsLogAsItGrows)
             d.SetSQL(entry.m_strSQL);
             d.SetParameter("<<JOB_NAME>>", numbered, 1);
             d.SetParameter("<<UNIONSELECTION_JOB_NAME>>", numbered, 1);
-            d.SetParameter("<<ACTIVEJOB>>", job.Left(10).Trim() + "/" + job.Mid(10, 10).Trim() + "/" + job.Right(6),
-                           1);
+            d.SetParameter("<<ACTIVEJOB>>", job.Left(10).Trim() + "/" + job.Mid(10, 10).Trim() + "/" + job.Right(6), 1);
         }
         d.PrepareDefinition();
         EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << d.m_strSQL.ToStdString();
@@ -882,7 +889,8 @@ TEST_F(CatalogueReportsHostTest, JobLogInfoReadsAnEndedJobsSpooledLogAndRefusesU
         << log.ToStdString();
     ASSERT_FALSE(own.rows.empty());
     EXPECT_EQ(own.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
-    EXPECT_NE(own.Value(0, "MESSAGE_TEXT").Find("/QZDASOINIT started"), -1) << own.Value(0, "MESSAGE_TEXT").ToStdString();
+    EXPECT_NE(own.Value(0, "MESSAGE_TEXT").Find("/QZDASOINIT started"), -1)
+        << own.Value(0, "MESSAGE_TEXT").ToStdString();
 
     // A job the host does not know, and a name that is not a job's, are the host's errors.
     for (const char* job : {"999999/NOUSER/NOJOB", "NOT-A-JOB", "1/2/3"})
@@ -902,9 +910,8 @@ TEST_F(CatalogueReportsHostTest, AHostUserReportsLibraryReadsEveryReportWithItsW
     CVantrelQueryDefinition d(kSystem, "", "", "");
     CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     for (const char* table : {"QAZKMSQL", "QAZKMGPH", "QAZKMCATS", "QAZKMRGEN", "COLUMNDESCS"})
-        ASSERT_TRUE(manager.ExecuteSQLStatement(CString("CREATE TABLE ZKMRPT/") + table +
-                                                    " AS (SELECT * FROM QZKMGUI/" + table + ") WITH DATA",
-                                                FALSE))
+        ASSERT_TRUE(manager.ExecuteSQLStatement(
+            CString("CREATE TABLE ZKMRPT/") + table + " AS (SELECT * FROM QZKMGUI/" + table + ") WITH DATA", FALSE))
             << table << ": " << manager.GetMessageLog().ToStdString();
     // More reports than one fetch holds, one with a statement far longer than a host field's default.
     CString longSql = "SELECT INTNUM FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> WHERE 1 = 1";
@@ -915,8 +922,9 @@ TEST_F(CatalogueReportsHostTest, AHostUserReportsLibraryReadsEveryReportWithItsW
         const CString sql = report == 7 ? longSql : CString("SELECT 1 FROM SYSKVD/SYSDUMMY1");
         ASSERT_TRUE(manager.ExecuteSQLStatement(
             CString::Formatted("INSERT INTO ZKMRPT/QAZKMSQL VALUES('CS', 'SUM', %d, 710, ' ', 0, 0, 0, '", report) +
-                sql + CString::Formatted("', 'Mine %d', ' ', 0, '2026-01-02-00.00.%02d.000000', 'ME', ' ', ' ', ' ', ' ')",
-                                         report, report),
+                sql +
+                CString::Formatted("', 'Mine %d', ' ', 0, '2026-01-02-00.00.%02d.000000', 'ME', ' ', ' ', ' ', ' ')",
+                                   report, report),
             FALSE))
             << manager.GetMessageLog().ToStdString();
     }
