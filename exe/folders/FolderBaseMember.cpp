@@ -1,5 +1,7 @@
 #include "FolderBaseMember.h"
 
+#include "FoldersResourceIds.h"
+
 IMPLEMENT_DYNAMIC(CFolderBaseMember, CFolder)
 
 CFolderBaseMember::CFolderBaseMember(CFolder* parent, const CString& system, const CString& library,
@@ -8,6 +10,17 @@ CFolderBaseMember::CFolderBaseMember(CFolder* parent, const CString& system, con
       m_strSourceType(sourceType)
 {
     SetValue(0, member);
+}
+
+UINT CFolderBaseMember::MenuOfSourceType(const CString& sourceType)
+{
+    static const char* const kCompiled[] = {"RPGLE", "SQLRPGLE", "CPP", "C", "SQLCPP", "SQLC", "CMD", "PNLGRP"};
+    if (sourceType == "CLP" || sourceType == "CLLE")
+        return IDR_BASE_MEMBER_CL_MENU;
+    for (const char* type : kCompiled)
+        if (sourceType == type)
+            return IDR_BASE_MEMBER_COMPILED_MENU;
+    return IDR_BASE_MEMBER_MENU;
 }
 
 IMPLEMENT_DYNAMIC(CFolderBaseSpoolFile, CFolder)

@@ -11,6 +11,9 @@ public:
     CFolderBaseMember(CFolder* parent, const CString& system, const CString& library, const CString& file,
                       const CString& member, const CString& sourceType);
     BOOL BuildList() override { return TRUE; }
+    // The menu of the member's source type.
+    static UINT MenuOfSourceType(const CString& sourceType);
+    UINT GetMenuId() override { return MenuOfSourceType(m_strSourceType); }
 
     CString m_strLibName;
     CString m_strFileName;

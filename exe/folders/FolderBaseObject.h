@@ -39,7 +39,11 @@ public:
     BOOL AddMember() override;
     void CreateGraph() override;
 
-    BOOL BuildList() override { return TRUE; }
+    // A file lists its members (FolderBaseObjectMembers.cpp); other kinds have no children here.
+    BOOL BuildList() override;
+    bool IsExplorable() override { return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType; }
+    // The member list's statement over the host's table statistics.
+    static CString MemberStatement(const CString& library, const CString& file);
     bool CanCopyMove() override;
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }

@@ -112,3 +112,7 @@ constexpr unsigned int ID_COLLECTION_MOVE = 38320;
 constexpr unsigned int ID_COLLECTION_SEND = 33040;
 constexpr unsigned int ID_COLLECTION_SPLIT = 33099;
 constexpr unsigned int ID_COLLECTION_SAVE = 33314;
+// A source member's menu while no Data Viewer frame is open, by source type.
+constexpr unsigned int IDR_BASE_MEMBER_CL_MENU = 4891;
+constexpr unsigned int IDR_BASE_MEMBER_COMPILED_MENU = 5327;
+constexpr unsigned int IDR_BASE_MEMBER_MENU = 5329;

@@ -1,5 +1,7 @@
 #include "FolderHalvosExplorer.h"
 
+#include "FolderBaseLib.h"
+#include "FolderBaseLibraries.h"
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
 #include "FolderSubRoot.h"
@@ -26,7 +28,9 @@ UINT CFolderHalvosExplorer::GetMenuId()
 
 std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(const Facts& facts)
 {
-    std::vector<Child> children;
+    if (!facts.library.IsEmpty())
+        return {Child::Library};
+    std::vector<Child> children = {Child::Libraries};
     if (facts.top && facts.componentCode != "RQ" && facts.componentCode != "KB")
     {
         children.push_back(Child::Monitors);
@@ -40,12 +44,13 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
     return children;
 }
 
-// Of the root's children only those whose subsystems exist are made: the library folder of
-// single-library mode, the system, table search, indexes, graph search, IFS, libraries,
-// objects, work management and find-collection folders are not among them yet.
+// Of the root's children only those whose subsystems exist are made: the system, table
+// search, indexes, graph search, IFS, objects, work management and find-collection folders
+// are not among them yet.
 BOOL CFolderHalvosExplorer::BuildList()
 {
     Facts facts;
+    facts.library = GetLibrary();
     facts.top = GetParent() == nullptr;
     facts.componentCode = m_doc.m_strComponentCode;
     facts.release = TextToInt(GetServerVRM());
@@ -54,6 +59,12 @@ BOOL CFolderHalvosExplorer::BuildList()
     for (const Child child : PlanChildren(facts))
         switch (child)
         {
+        case Child::Library:
+            AddChild(new CFolderBaseLib(this, facts.library, CString()), -1);
+            return 1;
+        case Child::Libraries:
+            AddChild(new CFolderBaseLibraries(this, m_strSystem), -1);
+            break;
         case Child::Monitors:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kMonitors, TRUE, CString()), -1);
             break;

@@ -23,15 +23,19 @@ public:
     // The children the root makes, in order; those of subsystems not built yet are left out.
     enum class Child
     {
+        Library,
+        Libraries,
         Monitors,
         FTPDefinitions,
         HalvosDatabase,
         SavedCollections
     };
-    // What the list depends on: whether the root tops its tree, the component code, the
-    // host release (0 when unknown) and the server code's build stamp (none: no record).
+    // What the list depends on: the library a view or link names (then it is the only
+    // child), whether the root tops its tree, the component code, the host release (0 when
+    // unknown) and the server code's build stamp (none: no record).
     struct Facts
     {
+        CString library;
         bool top = false;
         CString componentCode;
         int release = 0;

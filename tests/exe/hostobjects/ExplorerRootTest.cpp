@@ -39,13 +39,16 @@ TEST(ExplorerRootChildren, ByPlaceReleaseAndServerCode)
     const CString july17 = "2023-07-17-00.00.00";
     const CString later = "2024-02-01-08.30.00";
     const CString empty;
-    const std::vector<Child> nested = {Child::HalvosDatabase, Child::SavedCollections};
-    const std::vector<Child> monitors = {Child::Monitors, Child::HalvosDatabase, Child::SavedCollections};
-    const std::vector<Child> all = {Child::Monitors, Child::FTPDefinitions, Child::HalvosDatabase,
+    const std::vector<Child> nested = {Child::Libraries, Child::HalvosDatabase, Child::SavedCollections};
+    const std::vector<Child> monitors = {Child::Libraries, Child::Monitors, Child::HalvosDatabase,
+                                         Child::SavedCollections};
+    const std::vector<Child> all = {Child::Libraries, Child::Monitors, Child::FTPDefinitions, Child::HalvosDatabase,
                                     Child::SavedCollections};
+    const std::vector<Child> library = {Child::Library};
     struct Case
     {
         const char* what;
+        const char* library;
         bool top;
         const char* code;
         int release;
@@ -53,19 +56,22 @@ TEST(ExplorerRootChildren, ByPlaceReleaseAndServerCode)
         std::vector<Child> children;
     };
     const Case cases[] = {
-        {"under a component root", false, "BA", 750, &later, nested},
-        {"top, release 730, 16 July", true, "BA", 730, &july16, monitors},
-        {"top, release 730, 17 July", true, "BA", 730, &july17, all},
-        {"top, release 720, later date", true, "BA", 720, &later, monitors},
-        {"top, empty date", true, "BA", 750, &empty, monitors},
-        {"top, no server code record", true, "BA", 750, nullptr, monitors},
-        {"top, unknown release", true, "BA", 0, &later, monitors},
-        {"top, RQ", true, "RQ", 750, &later, nested},
-        {"top, KB", true, "KB", 750, &later, nested},
+        {"under a component root", "", false, "BA", 750, &later, nested},
+        {"top, release 730, 16 July", "", true, "BA", 730, &july16, monitors},
+        {"top, release 730, 17 July", "", true, "BA", 730, &july17, all},
+        {"top, release 720, later date", "", true, "BA", 720, &later, monitors},
+        {"top, empty date", "", true, "BA", 750, &empty, monitors},
+        {"top, no server code record", "", true, "BA", 750, nullptr, monitors},
+        {"top, unknown release", "", true, "BA", 0, &later, monitors},
+        {"top, RQ", "", true, "RQ", 750, &later, nested},
+        {"top, KB", "", true, "KB", 750, &later, nested},
+        {"one library, top, 730 and 17 July", "USERLIB", true, "BA", 730, &july17, library},
+        {"one library, nested, unknown release", "USERLIB", false, "BA", 0, nullptr, library},
     };
     for (const Case& c : cases)
     {
         CFolderHalvosExplorer::Facts facts;
+        facts.library = c.library;
         facts.top = c.top;
         facts.componentCode = c.code;
         facts.release = c.release;
