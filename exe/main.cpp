@@ -36,6 +36,7 @@
 #include "JobWait.h"
 #include "JobWaitAnalysisPrompts.h"
 #include "SysColl.h"
+#include "Search.h"
 #include "Disk.h"
 #include "HostActions.h"
 #include "Minor.h"
@@ -139,6 +140,7 @@ int main(int argc, char* argv[])
     InstallHostActions();
     InstallTransfer();
     InstallGraphViews();
+    InstallSearch();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())
         return 1;

@@ -1,0 +1,8 @@
+#include "Search.h"
+
+#include "VantrelLibFilterPane.h"
+
+void InstallSearch()
+{
+    RegisterLibFilterPaneClass();
+}
