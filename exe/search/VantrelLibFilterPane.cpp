@@ -53,15 +53,7 @@ constexpr const char* kCollectionTip = "If used, then only libraries that contai
 constexpr const char* kDescTip =
     "This shows libraries with a library description containing the character string provided.";
 
-struct PlacedControl
-{
-    int id;
-    // Dialog units of the template: left, right, row (1 to 3 below the message line).
-    int left;
-    int right;
-    int row;
-};
-const PlacedControl kLayout[] = {
+const PaneControlPlace kLayout[] = {
     {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1}, {IDC_SYSPANE_SYSTEM, 62, 172, 1}, {kWindowBox, 62, 172, 1},
     {kComponentLabel, 180, 220, 1},       {kComponentBox, 222, 342, 1},     {kResetButton, 350, 390, 1},
     {kSearchButton, 394, 434, 1},         {kSQLButton, 438, 492, 1},        {kLibrariesLabel, 4, 60, 2},
@@ -130,17 +122,7 @@ void CVantrelLibFilterPane::InitResizeLayout(BOOL bFirstPass)
 {
     CVantrelSysPane::InitResizeLayout(bFirstPass);
     // The message line takes a row of its own only while panes show one.
-    const bool messageLine = FrameSettings().bPaneMsgBar;
-    const double rows = messageLine ? 4 : 3;
-    const double first = messageLine ? 1 : 0;
-    if (messageLine)
-        PlaceControl(kMessageLine, 0, 0, 1, 1 / rows, bFirstPass, 0);
-    for (const PlacedControl& control : kLayout)
-    {
-        const double row = first + control.row - 1;
-        PlaceControl(control.id, control.left / kTemplateWidth, row / rows, control.right / kTemplateWidth,
-                     (row + 1) / rows, bFirstPass, row);
-    }
+    PlaceControlRows(kLayout, std::size(kLayout), kTemplateWidth, FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 int CVantrelLibFilterPane::ComponentType() const

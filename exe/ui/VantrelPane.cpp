@@ -9,6 +9,8 @@
 #include "UiIds.h"
 #include "Util.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CVantrelPane, CDockablePane)
 
 BEGIN_MESSAGE_MAP(CVantrelPane, CDockablePane)
@@ -26,6 +28,26 @@ CWnd* LivePaneWindow(CWnd* window, HWND handle)
     return window && handle && IsWindow(handle) && CWnd::FromHandlePermanent(handle) == window ? window : nullptr;
 }
 } // namespace
+
+void CVantrelPane::PlaceControlRows(const PaneControlPlace* places, size_t count, double templateWidth,
+                                    bool messageRow, BOOL firstPass)
+{
+    constexpr int kMessageLine = 1491;
+    int lastRow = 1;
+    for (size_t i = 0; i < count; ++i)
+        lastRow = std::max(lastRow, places[i].row);
+    const double rows = lastRow + (messageRow ? 1 : 0);
+    const double first = messageRow ? 1 : 0;
+    if (messageRow)
+        PlaceControl(kMessageLine, 0, 0, 1, 1 / rows, firstPass, 0);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const PaneControlPlace& place = places[i];
+        const double row = first + place.row - 1;
+        PlaceControl(place.id, place.left / templateWidth, row / rows, place.right / templateWidth, (row + 1) / rows,
+                     firstPass, row);
+    }
+}
 
 CString CVantrelPane::GetBookmark(CString& description)
 {

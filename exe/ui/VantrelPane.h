@@ -6,6 +6,16 @@
 #include "CEdit.h"
 #include "VantrelResizer.h"
 
+// One control of a pane laid out in rows: its template's left and right edges in dialog
+// units and its row (from 1) below the message line.
+struct PaneControlPlace
+{
+    int id;
+    int left;
+    int right;
+    int row;
+};
+
 class CVantrelPane : public CDockablePane, public CVantrelResizer
 {
     DECLARE_DYNCREATE(CVantrelPane)
@@ -40,6 +50,11 @@ public:
     // TRUE, with "Interface already in use." and the handler's name in the message line
     // and the log, while the pane is busy; TRUE without a word while it has no window.
     bool RefuseWhenBusy(const char* handler);
+
+    // Places the controls in rows across the pane (the template templateWidth dialog units
+    // wide); with messageRow the message line takes a first row of its own.
+    void PlaceControlRows(const PaneControlPlace* places, size_t count, double templateWidth, bool messageRow,
+                          BOOL firstPass);
 
     // The window that shows the pane's search results and the view inside it, each used
     // only while its handle still names it.
