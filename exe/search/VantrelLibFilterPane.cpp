@@ -13,10 +13,8 @@
 #include "FrameSettings.h"
 #include "LibFilterPaneIds.h"
 #include "MainFrm.h"
-#include "ResourceLibrary.h"
 #include "SheetIds.h"
 #include "SystemCache.h"
-#include "TemplateControls.h"
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "Util.h"
@@ -101,21 +99,8 @@ CVantrelLibFilterPane::CVantrelLibFilterPane(const CString& system) : CVantrelSy
 
 BOOL CVantrelLibFilterPane::CreatePane(const DockingPaneRequest& request)
 {
-    const auto set = resources::CurrentResources();
-    const resources::DialogTemplate* dialog = set ? resources::FindDialog(*set, kTemplate) : nullptr;
-    if (!dialog)
-        return FALSE;
-    if (!Create(request.strTitle.GetString(), request.pParent, CRect(0, 0, 925, 110), request.bGripper,
-                request.nCommandId, request.dwStyle))
-        return FALSE;
-    int baseX = 0;
-    int baseY = 0;
-    CreateTemplateControls(*dialog, this, baseX, baseY);
-    // The frame keeps only the pane's handle: the object goes with its window.
-    SetDeleteWithWindow(true);
-    InitResizer();
-    PostMessage(WM_VANTREL_PANE_INIT, 0, 0);
-    return TRUE;
+    return CreateFromTemplate(kTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
+                              request.dwStyle);
 }
 
 void CVantrelLibFilterPane::InitResizeLayout(BOOL bFirstPass)

@@ -5,7 +5,9 @@
 #include "CComboBox.h"
 #include "CFrameWnd.h"
 #include "MainFrameLink.h"
+#include "ResourceLibrary.h"
 #include "SheetIds.h"
+#include "TemplateControls.h"
 #include "UiIds.h"
 #include "Util.h"
 
@@ -28,6 +30,23 @@ CWnd* LivePaneWindow(CWnd* window, HWND handle)
     return window && handle && IsWindow(handle) && CWnd::FromHandlePermanent(handle) == window ? window : nullptr;
 }
 } // namespace
+
+BOOL CVantrelPane::CreateFromTemplate(UINT templateId, const CString& title, CWnd* parent, BOOL gripper, UINT id,
+                                      DWORD style)
+{
+    const auto set = resources::CurrentResources();
+    const resources::DialogTemplate* dialog = set ? resources::FindDialog(*set, templateId) : nullptr;
+    if (!dialog || !Create(title.GetString(), parent, CRect(0, 0, 925, 110), gripper, id, style))
+        return FALSE;
+    int baseX = 0;
+    int baseY = 0;
+    CreateTemplateControls(*dialog, this, baseX, baseY);
+    // The frame keeps only the pane's handle: the object goes with its window.
+    SetDeleteWithWindow(true);
+    InitResizer();
+    PostMessage(WM_VANTREL_PANE_INIT, 0, 0);
+    return TRUE;
+}
 
 void CVantrelPane::PlaceControlRows(const PaneControlPlace* places, size_t count, double templateWidth,
                                     bool messageRow, BOOL firstPass)

@@ -36,6 +36,10 @@ public:
     void OnEditSelectAll();
     void OnCopyBookmark();
 
+    // The pane's window in the parent with the controls of the dialog template, laid out by
+    // the resizer; message 1126 then runs InitPane. FALSE without the template or window.
+    BOOL CreateFromTemplate(UINT templateId, const CString& title, CWnd* parent, BOOL gripper, UINT id, DWORD style);
+
     // What the derived panes fill in: the bookmark text with its description (empty: no
     // bookmark), the pane's main action, the deferred initialisation that message 1126
     // runs once the controls exist, and the settings a search saves first.

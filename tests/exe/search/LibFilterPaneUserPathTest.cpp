@@ -115,9 +115,17 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    // The demo's job-wait libraries under "Libraries", as the tree lists them unfiltered.
-    QStringList OpenLibraries(const QString& root)
+    // The component window launched, its root and "Libraries" opened: the demo's job-wait
+    // libraries as the tree lists them unfiltered.
+    QStringList LaunchAndOpenLibraries(QString& root)
     {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return {};
+        root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        if (HasFatalFailure())
+            return {};
         Open({root, "Libraries"});
         QStringList names;
         EXPECT_TRUE(PumpUntil(
@@ -164,14 +172,10 @@ TEST_F(LibFilterPaneUserPathTest, AtStartTheFilterPaneDocksWithTheSystemsCompone
 
 TEST_F(LibFilterPaneUserPathTest, ALibraryBookmarkFromTheTreesMenuPickedLaterOpensThatLibrarysFolder)
 {
-    LaunchComponentWindow();
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    if (HasFatalFailure())
-        return;
-    const QStringList libraries = OpenLibraries(root);
     ASSERT_GT(libraries.size(), 1);
     // The last library: a refresh that ignored the bookmark's library would open the first.
     const QString wanted = libraries.back();
@@ -209,14 +213,10 @@ TEST_F(LibFilterPaneUserPathTest, ALibraryBookmarkFromTheTreesMenuPickedLaterOpe
 
 TEST_F(LibFilterPaneUserPathTest, ALibraryTypedWithEnterListsOnlyItAndARefusedNameChangesNothing)
 {
-    LaunchComponentWindow();
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    if (HasFatalFailure())
-        return;
-    const QStringList libraries = OpenLibraries(root);
     ASSERT_GT(libraries.size(), 1);
     const QString wanted = libraries.back().section(' ', 0, 0);
 
