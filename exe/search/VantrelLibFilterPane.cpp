@@ -138,6 +138,10 @@ BOOL CVantrelLibFilterPane::InitPane()
                0);
     if (CEdit* edit = GetEdit(kDescEdit))
         edit->LimitText(50);
+    // The library browse and the filter's SQL report are not in the program yet.
+    for (int id : {kBrowseButton, kSQLButton})
+        if (CWnd* button = GetDlgItem(id))
+            button->EnableWindow(FALSE);
     for (int id : {kOwnerEdit, kPartitionEdit})
         if (CEdit* edit = GetEdit(id))
             edit->LimitText(10);
@@ -361,6 +365,7 @@ void CVantrelLibFilterPane::UpdateControls()
         ShowControl(id, bookmarks);
     SetDlgItemText(kLibrariesLabel, document || local ? "Filter:" : "Libraries:");
     ShowControl(kBrowseButton, collection || code == "BA");
+
     ShowControl(kOldDataCheck, libraries);
     ShowControl(kVerifyCheck, libraries);
     ShowControl(kCollectionLabel, !local && !noLibraryColumn);

@@ -168,6 +168,8 @@ TEST_F(LibFilterPaneUserPathTest, AtStartTheFilterPaneDocksWithTheSystemsCompone
     CString shown;
     libraries->GetWindowText(shown);
     EXPECT_EQ(shown, "*ALL");
+    EXPECT_TRUE(pane->GetDlgItem(7058)->IsWindowEnabled()) << "Search";
+    EXPECT_FALSE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse is not in the program yet";
 }
 
 TEST_F(LibFilterPaneUserPathTest, ALibraryBookmarkFromTheTreesMenuPickedLaterOpensThatLibrarysFolder)
