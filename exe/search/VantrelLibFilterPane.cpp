@@ -265,23 +265,10 @@ void CVantrelLibFilterPane::FillComponentList()
     UpdateData(FALSE);
 }
 
-std::vector<CString> CVantrelLibFilterPane::LibraryBoxEntries() const
+std::vector<CString> CVantrelLibFilterPane::BoxEntries(int id) const
 {
     std::vector<CString> entries;
-    if (CComboBox* box = GetComboBox(kLibrariesBox))
-        for (int i = 0; i < box->GetCount(); ++i)
-        {
-            CString text;
-            box->GetLBText(i, text);
-            entries.push_back(text);
-        }
-    return entries;
-}
-
-std::vector<CString> CVantrelLibFilterPane::StatusEntries() const
-{
-    std::vector<CString> entries;
-    if (CComboBox* box = GetComboBox(kStatusBox))
+    if (CComboBox* box = GetComboBox(id))
         for (int i = 0; i < box->GetCount(); ++i)
         {
             CString text;
@@ -540,7 +527,7 @@ BOOL CVantrelLibFilterPane::SaveChanges()
         ShowMessageBox(GetSafeHwnd(), refusal.strText, MB_OK, CString(), 0, refusal.nControl, FALSE);
         return FALSE;
     }
-    std::vector<CString> entries = LibraryBoxEntries();
+    std::vector<CString> entries = BoxEntries(kLibrariesBox);
     if (std::find(entries.begin(), entries.end(), m_state.m_strLib) == entries.end())
         if (CComboBox* box = GetComboBox(kLibrariesBox))
         {

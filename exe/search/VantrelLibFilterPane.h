@@ -81,8 +81,8 @@ private:
     // The rest of a component change from the old code and library filter.
     void ChangeComponent(const CString& oldCode, const CString& oldLib);
     void LoadLibraryHistory(bool select);
-    std::vector<CString> LibraryBoxEntries() const;
-    std::vector<CString> StatusEntries() const;
+    // The texts of a combo box's list, in order.
+    std::vector<CString> BoxEntries(int id) const;
     CVantrelTreeView* ResultsTree() const;
     BOOL RefreshLibrariesFolder(CWnd* frame);
     void ShowControl(int id, bool shown);

@@ -115,7 +115,7 @@ void CVantrelLibFilterPane::SetBookmarkBoxes(const CString& name, const CString&
 CString CVantrelLibFilterPane::GetBookmark(CString& description)
 {
     UpdateData(TRUE);
-    const CString text = Bookmark(m_state, StatusEntries(), description);
+    const CString text = Bookmark(m_state, BoxEntries(kStatusBox), description);
     UpdateData(FALSE);
     return text;
 }
