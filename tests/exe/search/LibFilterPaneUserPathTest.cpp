@@ -7,6 +7,7 @@
 #include "Bookmarks.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
+#include "FindPaneLink.h"
 #include "FrameCommandHooks.h"
 #include "JobWait.h"
 #include "LibraryFilters.h"
@@ -57,6 +58,8 @@ protected:
         App()->m_pMainWnd = nullptr;
         ComponentWindowUserPath::TearDown();
         RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+        RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+        SetFindPaneSource(nullptr);
         CVantrelPreferences::SetString("BookmarkAppData", "", TRUE);
         ReloadBookmarks(CString());
         QFile::remove(GetLibraryFilterPath("VK").Q());
