@@ -36,6 +36,7 @@
 #include "JobWait.h"
 #include "JobWaitAnalysisPrompts.h"
 #include "SysColl.h"
+#include "Search.h"
 #include "Disk.h"
 #include "HostActions.h"
 #include "HostObjects.h"
@@ -141,6 +142,7 @@ int main(int argc, char* argv[])
     InstallHostActions();
     InstallTransfer();
     InstallGraphViews();
+    InstallSearch();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     int checks = 0;
     // The sign-on comes before an unattended run, which the start itself carries out.

@@ -402,6 +402,8 @@ public:
     virtual CVantrelMDIChildWndEx* ReopenOutputView(CVantrelComponentDoc* document);
     // The open component window of the system and type nearest the end of the tabs, or null.
     CVantrelMDIChildWndEx* FindComponentView(const CString& system, int type);
+    CMDIChildWnd* FindComponentWindow(const CString& system, int type) override;
+    CMDIChildWnd* OpenComponentWindow(const CString& system, int type) override;
     // The view the next component window's tree opens on ("TABLES", "GRAPHS", ...).
     CString m_strPendingView;
     CString m_strLaunchWarning;

@@ -145,6 +145,23 @@ BOOL CVantrelAppWnd::OpenLinkPane(const CCmdLineViewInfo& record)
             return FALSE;
         filter->SetComponent(GetComponentName(record.m_iComponentType));
         filter->SetSystem(system);
+        LibFilterLinkValues values;
+        values.bCollectionFolder = record.m_strType == "CFolderCollection";
+        values.strLibrary = record.m_strLibrary;
+        values.strCollection = record.m_strCollection;
+        values.strDesc = record.m_strDesc;
+        values.strOwner = record.m_strOwner;
+        values.strLPAR = record.m_strLpar;
+        values.iOldData = record.m_strLibrary.Find('*') < 0 ? 1 : record.m_iOldData;
+        values.iTargetId = record.m_iId;
+        values.iGraphId = record.m_iGRAPHID;
+        values.iSrefNo = record.m_iSREFNO;
+        values.strSqryCat = record.m_strSQRYCAT;
+        values.strSqryCatSub = record.m_strSQRYCATSUB;
+        values.strFolderType = record.m_strFolderType;
+        values.strView = record.m_strView;
+        values.strFolder = record.m_strFolder;
+        filter->SetLinkValues(values);
         filter->UpdateData(FALSE);
         return filter->Apply();
     }

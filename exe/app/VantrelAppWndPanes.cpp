@@ -17,6 +17,7 @@
 #include "ResourceImages.h"
 #include "SystemCache.h"
 #include "SystemPane.h"
+#include "VantrelMDIChildWndEx.h"
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "WindowRouting.h"
@@ -238,6 +239,17 @@ int CVantrelAppWnd::s_nPaneRowWidth = 925;
 int CVantrelAppWnd::GetPaneRowWidth()
 {
     return s_nPaneRowWidth;
+}
+
+CMDIChildWnd* CVantrelAppWnd::FindComponentWindow(const CString& system, int type)
+{
+    return FindComponentView(system, type);
+}
+
+CMDIChildWnd* CVantrelAppWnd::OpenComponentWindow(const CString& system, int type)
+{
+    return CreateComponentView(this, system, type, 0, m_strCurrentUser, nullptr, CString(), CString(), CString(),
+                               "Halvos");
 }
 
 CVantrelPane* CVantrelAppWnd::GetFilterPane()

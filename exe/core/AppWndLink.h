@@ -142,6 +142,10 @@ public:
     // A component window for the document's system, component, library and host type;
     // null while the main window opens none or when it cannot be opened.
     virtual CMDIChildWnd* CreateComponentView(CDocument* /*document*/) { return nullptr; }
+    // The open component window of the system and component type, or a new one for the
+    // host system type; null when none is open or it cannot be opened.
+    virtual CMDIChildWnd* FindComponentWindow(const CString& /*system*/, int /*type*/) { return nullptr; }
+    virtual CMDIChildWnd* OpenComponentWindow(const CString& /*system*/, int /*type*/) { return nullptr; }
 };
 
 // The program-wide reconnect-pending flag: while it is set, a wizard page's refresh first

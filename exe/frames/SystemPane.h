@@ -57,6 +57,28 @@ public:
     virtual void Search() = 0;
 };
 
+// A bookmark's filter values and navigation target, as the bookmark opener hands them to
+// the library filter pane before its search.
+struct LibFilterLinkValues
+{
+    // The bookmark is of a collection folder: the pane's own filters come back after it.
+    bool bCollectionFolder = false;
+    CString strLibrary;
+    CString strCollection;
+    CString strDesc;
+    CString strOwner;
+    CString strLPAR;
+    int iOldData = 1;
+    int iTargetId = 0;
+    int iGraphId = 0;
+    int iSrefNo = 0;
+    CString strSqryCat;
+    CString strSqryCatSub;
+    CString strFolderType;
+    CString strView;
+    CString strFolder;
+};
+
 class ILibFilterPane
 {
 public:
@@ -79,6 +101,8 @@ public:
         (void)text, (void)caption;
         return FALSE;
     }
+    // A bookmark's values for the next search (the pane remembers its own filters first).
+    virtual void SetLinkValues(const LibFilterLinkValues& values) { (void)values; }
     // Opens a bookmark of the bookmarks manager as one typed into the pane; FALSE when the
     // pane opens none.
     virtual BOOL OpenBookmarkRecord(const CString& link)

@@ -9,8 +9,6 @@
 #include "GraphWindowView.h"
 #include "GraphWindowViews.h"
 #include "NumberText.h"
-#include "ResourceLibrary.h"
-#include "TemplateControls.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
@@ -115,21 +113,7 @@ CVantrelALTVIEWPane::CVantrelALTVIEWPane()
 
 BOOL CVantrelALTVIEWPane::CreatePane(const CString& title, CWnd* parent, UINT id, DWORD style, BOOL gripper)
 {
-    const auto set = resources::CurrentResources();
-    const resources::DialogTemplate* dialog = set ? resources::FindDialog(*set, IDD_PANE_ALTVIEW) : nullptr;
-    if (!dialog)
-        return FALSE;
-    if (!Create(title.IsEmpty() ? m_strTitle.GetString() : title.GetString(), parent, CRect(0, 0, 300, 80), gripper,
-                id, style))
-        return FALSE;
-    int baseX = 0;
-    int baseY = 0;
-    CreateTemplateControls(*dialog, this, baseX, baseY);
-    // The frame keeps only the pane's handle: the object goes with its window.
-    SetDeleteWithWindow(true);
-    InitResizer();
-    PostMessage(WM_VANTREL_PANE_DEFERRED_INIT, 0, 0);
-    return TRUE;
+    return CreateFromTemplate(IDD_PANE_ALTVIEW, title.IsEmpty() ? m_strTitle : title, parent, gripper, id, style);
 }
 
 void CVantrelALTVIEWPane::InitResizeLayout(BOOL bFirstPass)

@@ -192,6 +192,11 @@ void CVantrelGraphCacheView::OnDisplayFindDialog()
     NotifyPosition({kHintFirstRecord, kHintSelection});
 }
 
+void CVantrelGraphCacheView::OnFindResultShown()
+{
+    NotifyPosition({kHintFirstRecord, kHintSelection});
+}
+
 void CVantrelGraphCacheView::OnChangeRecPosition(const CString& text)
 {
     CVantrelGraphDataManager* manager = GetGraphDataManager();

@@ -60,6 +60,8 @@ public:
     void OnChangeRecPosition(const CString& text);
     // After the list's find, the graph takes the table's first row and its selection.
     void OnDisplayFindDialog() override;
+    // A find hit shown in the table brings the graph to the table's first row.
+    void OnFindResultShown() override;
     CWnd* GetGraphView();
     CWnd* GetLegendView();
     CVantrelGraphDataManager* GetGraphDataManager();

@@ -6,6 +6,16 @@
 #include "CEdit.h"
 #include "VantrelResizer.h"
 
+// One control of a pane laid out in rows: its template's left and right edges in dialog
+// units and its row (from 1) below the message line.
+struct PaneControlPlace
+{
+    int id;
+    int left;
+    int right;
+    int row;
+};
+
 class CVantrelPane : public CDockablePane, public CVantrelResizer
 {
     DECLARE_DYNCREATE(CVantrelPane)
@@ -26,6 +36,44 @@ public:
     void OnEditSelectAll();
     void OnCopyBookmark();
 
+    // The pane's window in the parent with the controls of the dialog template, laid out by
+    // the resizer; message 1126 then runs InitPane. FALSE without the template or window.
+    BOOL CreateFromTemplate(UINT templateId, const CString& title, CWnd* parent, BOOL gripper, UINT id, DWORD style);
+
+    // What the derived panes fill in: the bookmark text with its description (empty: no
+    // bookmark), the pane's main action, the deferred initialisation that message 1126
+    // runs once the controls exist, and the settings a search saves first.
+    virtual CString GetBookmark(CString& description);
+    virtual void OnSearch() {}
+    virtual BOOL InitPane() { return TRUE; }
+    virtual BOOL SaveChanges() { return TRUE; }
+
+    // The busy state of the pane's guarded handlers (CBusyGuard<CVantrelPane>).
+    BOOL IsBusy() const { return m_bBusy; }
+    void SetBusy(BOOL busy, BOOL) { m_bBusy = busy; }
+    // TRUE, with "Interface already in use." and the handler's name in the message line
+    // and the log, while the pane is busy; TRUE without a word while it has no window.
+    bool RefuseWhenBusy(const char* handler);
+
+    // Places the controls in rows across the pane (the template templateWidth dialog units
+    // wide); with messageRow the message line takes a first row of its own.
+    void PlaceControlRows(const PaneControlPlace* places, size_t count, double templateWidth, bool messageRow,
+                          BOOL firstPass);
+
+    // The window that shows the pane's search results and the view inside it, each used
+    // only while its handle still names it.
+    void SetResultsFrame(CWnd* frame, CWnd* view);
+    CWnd* GetResultsFrame() const;
+    CWnd* GetResultsView() const;
+
+    // The pane's messages go to the message bar of the frame it docks in (the main window
+    // when it floats).
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+
+    // Enter in the edit part of one of the pane's combo boxes runs the search.
+    BOOL PreTranslateMessage(MSG* message) override;
+    LRESULT OnPaneInit(WPARAM, LPARAM);
+
 protected:
     DECLARE_MESSAGE_MAP()
 
@@ -33,10 +81,19 @@ private:
     // The pane's own edit box with the focus, or null.
     CEdit* FocusedEdit() const;
 
+    BOOL m_bBusy = FALSE;
+    CWnd* m_pResultsFrame = nullptr;
+    HWND m_hResultsFrame = nullptr;
+    CWnd* m_pResultsView = nullptr;
+    HWND m_hResultsView = nullptr;
+
     int m_nDefaultHeight = 200;
     BOOL m_bInitComplete = FALSE;
     CRect m_rectBorders;
 };
+
+// Posted by a pane to itself once its controls exist; answered with InitPane.
+inline constexpr UINT WM_VANTREL_PANE_INIT = 1126;
 
 // The main frame's first visible docking pane when the keyboard focus is on it or on one
 // of its own controls, else null: such a pane takes the edit commands before a list.

@@ -252,6 +252,8 @@ public:
     int ResetFindPane() override;
     void ClearFindState(BOOL bReserved, BOOL bKeepHits) override;
     void GoToFindResult(int nIndex);
+    // After GoToFindResult showed a hit: views paired with the list follow it.
+    virtual void OnFindResultShown() {}
 
     CPoint m_ptMouse{-1, -1};
     UINT m_nMouseFlags = 0;

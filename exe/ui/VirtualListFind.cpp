@@ -2,6 +2,7 @@
 #include "VirtualList.h"
 
 #include "CListCtrl.h"
+#include "CMenu.h"
 #include "FindPaneLink.h"
 #include "KeyState.h"
 #include "MainFrameLink.h"
@@ -63,7 +64,8 @@ int CVirtualList::ResetFindPane()
 
 int CVirtualList::PreTranslateListMessage(MSG* pMsg)
 {
-    if (!pMsg || pMsg->message != WM_KEYDOWN)
+    // The keys of an open context menu are the menu's: Enter chooses its item.
+    if (!pMsg || pMsg->message != WM_KEYDOWN || CMenu::IsPopupMenuActive())
         return 1;
     const int ch = TypeAheadKeyChar(static_cast<UINT>(pMsg->wParam));
     IFindPane* pane = ch ? GetFindPane() : nullptr;
@@ -134,4 +136,6 @@ void CVirtualList::GoToFindResult(int nIndex)
         SetFindIndex(-1);
     m_strTotalsText = UpdateSelectionTotals() + CString::Formatted(" Find: %d", nIndex);
     UpdateRowRangeText();
+    if (GetFindIndex() >= 0)
+        OnFindResultShown();
 }

@@ -8,6 +8,8 @@
 
 #include "Bookmarks.h"
 #include "COleDataSource.h"
+#include "DockingPaneClasses.h"
+#include "FindPaneLink.h"
 #include "CProgressCtrl.h"
 #include "ColumnDialogIds.h"
 #include "FilterCriteria.h"
@@ -22,8 +24,10 @@
 #include "TextHelpers.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
+#include "Search.h"
 #include "VantrelALTVIEWPane.h"
 #include "VantrelFilterDlg.h"
+#include "VantrelFindPane.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
@@ -43,7 +47,9 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOptionSlider>
@@ -1028,4 +1034,72 @@ TEST_F(GraphTableUserPathTest, TheWaitsCommandDrawsEveryWaitBucketAndGoesBackToT
     EXPECT_GT(sentWith(names()), firstRuns);
     EXPECT_EQ(manager->FindColumn("COUNT05"), -1);
     EXPECT_EQ(view->GetGraph()->GetGroupCount(), 2);
+// The find pane over the graph's table, by real typing: F3 in the table shows the data
+// viewer's find pane, a value of a row further down typed into its box with Enter
+// brings that row to the top of the table and the graph to it; Last steps to the last hit.
+TEST_F(GraphTableUserPathTest, AFindHitInTheGraphsTableMovesTheGraphToIt)
+{
+    InstallSearch();
+    CVantrelSRGraphView* view = nullptr;
+    CVantrelGraphCacheView* table = OpenPagedWaitsTable(view);
+    ASSERT_NE(table, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelFindPane*>(viewer->m_findPane.Get());
+    ASSERT_NE(pane, nullptr) << "the data viewer made its find pane";
+    CListCtrl& rows = table->GetListCtrl();
+    const int count = rows.GetItemCount();
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_GT(count, manager->GetBarsPerPage() + 2);
+
+    // A first-column value that only a row past the first page holds.
+    int wanted = -1;
+    CString value;
+    for (int row = count - 2; row > manager->GetBarsPerPage() && wanted < 0; --row)
+    {
+        value = rows.GetItemText(row, 0);
+        int same = 0;
+        for (int other = 0; other < count; ++other)
+            for (int column = 0; column < rows.GetHeaderCtrl()->GetItemCount(); ++column)
+                same += rows.GetItemText(other, column).Find(value) >= 0 ? 1 : 0;
+        if (!value.IsEmpty() && same == 1)
+            wanted = row;
+    }
+    ASSERT_GE(wanted, 0) << "a value that one cell holds";
+
+    // A click into the table, then F3: the frame shows its find pane for the table.
+    ListRowMouse::ClickRow(rows, 0);
+    QTest::keyClick(ListRowMouse::Table(rows), Qt::Key_F3);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000))
+        << "F3 shows the pane";
+
+    auto* combo = qobject_cast<QComboBox*>(pane->GetComboBox(1298)->GetWidget());
+    ASSERT_NE(combo, nullptr);
+    QLineEdit* edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, value.Q());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&] { return table->GetFirstShownRow() == wanted; }, 10000))
+        << "table at " << table->GetFirstShownRow() << ", hit in row " << wanted;
+    EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == wanted + 1; }, 10000))
+        << "graph at " << view->m_iPage << ", hit in row " << wanted;
+    EXPECT_EQ(pane->m_strStatus, "1/1");
+
+    // A text every row of the first column holds steps to the last hit with Last.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    const CString common = rows.GetItemText(0, 0).Left(1);
+    QTest::keyClicks(edit, common.Q());
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
+    QWidget* last = pane->GetDlgItem(2407)->GetWidget();
+    QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, last->rect().center());
+    const CString total = pane->m_strStatus.Mid(pane->m_strStatus.Find('/') + 1);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == total + "/" + total; }, 10000))
+        << pane->m_strStatus.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == table->GetFirstShownRow() + 1; }, 10000))
+        << "graph at " << view->m_iPage << ", table at " << table->GetFirstShownRow();
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
 }

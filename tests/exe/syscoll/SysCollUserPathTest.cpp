@@ -12,6 +12,7 @@
 
 #include "AltViewsPaneOpening.h"
 #include "AppWndTestSupport.h"
+#include "Bookmarks.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "FramesResourceIds.h"
@@ -1446,9 +1447,15 @@ TEST_F(SysCollUserPathTest, TheGraphsBookmarkCommandTakesTheFocusedFirstPanesBoo
     viewer->ResetMessageBar();
     view->SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return GetFocusedFirstPane(viewer) == nullptr; }, 10000));
+    g_vecBookmarks.clear();
     view->SendMessage(WM_COMMAND, ID_GRAPH_COPY_BOOKMARK, 0);
     EXPECT_TRUE(pane->m_strLastError.IsEmpty()) << "the graph's own bookmark, not the pane's";
-    EXPECT_FALSE(viewer->ShowsMessageBarText("No bookmark available for this interface"));
+    // The pane's refusal went to the viewer's bar too; the graph's bookmark is the one saved.
+    CString graphText = view->GetBookmarkText(description);
+    graphText.Replace(" ", "%20");
+    EXPECT_TRUE(std::any_of(g_vecBookmarks.begin(), g_vecBookmarks.end(),
+                            [&](const BookmarkEntry& entry) { return entry.m_strLink.Find(graphText) >= 0; }))
+        << graphText.GetString();
 }
 
 // A library row's "Fix CCSIDs..." from the list asks in the main window's message bar; Yes

@@ -1,0 +1,161 @@
+#include "VantrelSysPane.h"
+
+#include "AppWndLink.h"
+#include "CButton.h"
+#include "CComboBox.h"
+#include "ComponentTypes.h"
+#include "HostApiWrappers.h"
+#include "HostNames.h"
+#include "NumberText.h"
+#include "SystemCache.h"
+#include "SystemComboBox.h"
+#include "TextHelpers.h"
+#include "VantrelRPCMgr.h"
+
+IMPLEMENT_DYNAMIC(CVantrelSysPane, CVantrelPane)
+
+namespace
+{
+constexpr const char* kNoSystem = "Right-click the Halvos Connections view and use Add Connection menu first to add a "
+                                  "new connection.";
+constexpr const char* kServerLibrary = "QZKMGUI";
+
+// The component types whose search needs no program-call connection.
+bool NeedsNoHostCall(int componentType)
+{
+    for (int type : {0, 1, 5, 7, 9})
+        if (componentType == type)
+            return true;
+    return false;
+}
+} // namespace
+
+CVantrelSysPane::CVantrelSysPane(const CString& system) : m_strSystemName(system) {}
+
+BOOL CVantrelSysPane::InitPane()
+{
+    const BOOL result = CVantrelPane::InitPane();
+    FillSystemComboBox(GetComboBox(IDC_SYSPANE_SYSTEM), FALSE);
+    m_strSystemName = CSystemCache::GetDefaultSystem(FALSE);
+    return result;
+}
+
+BOOL CVantrelSysPane::UpdateData(BOOL save)
+{
+    if (CComboBox* box = GetComboBox(IDC_SYSPANE_SYSTEM))
+    {
+        if (save)
+        {
+            const int selected = box->GetCurSel();
+            if (selected >= 0)
+                box->GetLBText(selected, m_strSystemName);
+        }
+        else
+        {
+            int found = box->FindStringExact(-1, m_strSystemName.GetString());
+            if (found < 0 && !m_strSystemName.IsEmpty())
+                found = box->AddString(m_strSystemName.GetString());
+            box->SetCurSel(found);
+        }
+    }
+    if (auto* check = dynamic_cast<CButton*>(GetControl(IDC_SYSPANE_NEW_VIEW)))
+    {
+        if (save)
+            m_bNewWindow = check->GetCheck() == BST_CHECKED ? TRUE : FALSE;
+        else
+            check->SetCheck(m_bNewWindow ? BST_CHECKED : BST_UNCHECKED);
+    }
+    return TRUE;
+}
+
+void CVantrelSysPane::SetSystem(const CString& system)
+{
+    UpdateData(TRUE);
+    m_bSystemChanged = !m_strSystemName.IsEmpty() && m_strSystemName != system ? TRUE : FALSE;
+    m_strSystemName = system;
+    UpdateData(FALSE);
+}
+
+void CVantrelSysPane::OnSystemChanged()
+{
+    CComboBox* box = GetComboBox(IDC_SYSPANE_SYSTEM);
+    if (!box || box->GetCurSel() < 0)
+        return;
+    const CString previous = m_strSystemName;
+    UpdateData(TRUE);
+    m_bSystemChanged = !previous.IsEmpty() && previous != m_strSystemName ? TRUE : FALSE;
+    // A results window belongs to one system.
+    if (m_bSystemChanged)
+        if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
+        {
+            check->EnableWindow(FALSE);
+            m_bNewWindow = TRUE;
+        }
+    UpdateData(FALSE);
+}
+
+BOOL CVantrelSysPane::CheckSystem(int release, int componentType)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!app)
+        return FALSE;
+    if (!IsLocalComponent(componentType))
+    {
+        SetError(CString(), 0, 0, 0, FALSE, FALSE);
+        CString trimmed = m_strSystemName;
+        trimmed.Trim();
+        if (trimmed != m_strSystemName)
+        {
+            m_strSystemName = trimmed;
+            UpdateData(FALSE);
+        }
+        if (m_strSystemName.IsEmpty())
+        {
+            ShowMessageBox(GetSafeHwnd(), kNoSystem, MB_OK, CString(), 0, IDC_SYSPANE_SYSTEM, FALSE);
+            return FALSE;
+        }
+        CString user;
+        CString password;
+        const HWND frame = GetAppWndHwnd();
+        if (!app->IsConnectionAvailable(frame, frame, m_strSystemName, user, password, FALSE, TRUE, 0))
+            return FALSE;
+        if (!NeedsNoHostCall(componentType))
+        {
+            CVantrelRPC* session = GetConnection();
+            if (!session)
+            {
+                SetError("No connection", 0, 0, 0, FALSE, TRUE);
+                return FALSE;
+            }
+            if (!LibraryExists(session, kServerLibrary))
+            {
+                SetError("Vantrel server builds are not installed on " + m_strSystemName, 0, 0, 0, FALSE, TRUE);
+                return FALSE;
+            }
+        }
+        if (TextToInt(GetServerVRMBySystem(m_strSystemName)) < release)
+        {
+            ShowMessageBox(GetSafeHwnd(), "This feature requires Halvos " + IntToString(release) + " or higher.",
+                           MB_OK, CString(), 0, IDC_SYSPANE_SYSTEM, FALSE);
+            return FALSE;
+        }
+    }
+    app->SetCurrentSystem(m_strSystemName, nullptr, -1);
+    return TRUE;
+}
+
+CVantrelRPC* CVantrelSysPane::GetConnection()
+{
+    CString error;
+    return CVantrelRPCMgr::GetConnection(m_strSystemName, static_cast<CWnd*>(this), error, 0);
+}
+
+BOOL CVantrelSysPane::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == CBN_SELCHANGE && LOWORD(wParam) == IDC_SYSPANE_SYSTEM)
+    {
+        OnSystemChanged();
+        return TRUE;
+    }
+    return CVantrelPane::OnCommand(wParam, lParam);
+}

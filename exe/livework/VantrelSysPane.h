@@ -1,0 +1,39 @@
+#pragma once
+// The base of the docking panes that search one host system at a time: the system box,
+// the new-results-view box and the check, made before every search, that the system can
+// serve the pane's feature.
+#include "VantrelPane.h"
+
+class CVantrelRPC;
+
+inline constexpr int IDC_SYSPANE_SYSTEM = 1295;
+inline constexpr int IDC_SYSPANE_SYSTEM_LABEL = 3823;
+inline constexpr int IDC_SYSPANE_NEW_VIEW = 7061;
+
+class CVantrelSysPane : public CVantrelPane
+{
+    DECLARE_DYNAMIC(CVantrelSysPane)
+public:
+    explicit CVantrelSysPane(const CString& system);
+
+    // The base's initialisation, then the system box filled from the system cache with the
+    // default system chosen.
+    BOOL InitPane() override;
+    // The members into the controls (FALSE) or back (TRUE).
+    virtual BOOL UpdateData(BOOL save = TRUE);
+    // Makes the system the pane's one; a change of a non-empty system is remembered.
+    void SetSystem(const CString& system);
+    // Selection change of the system box: another system opens its results in a new view.
+    virtual void OnSystemChanged();
+    // The system is chosen, reachable and, where the component needs the host, has the
+    // server library and at least the release (such as 710). On success it becomes the
+    // main window's current system. FALSE with the reason in the message line.
+    BOOL CheckSystem(int release, int componentType);
+    // The pane's system's program-call connection for this thread, or null.
+    CVantrelRPC* GetConnection();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    CString m_strSystemName;
+    BOOL m_bSystemChanged = FALSE;
+    BOOL m_bNewWindow = FALSE;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The find pane's rules apart from its window: which values match the find text, how the
+// current hit steps and what the status line says.
+#include "CString.h"
+
+namespace FindRules
+{
+struct Options
+{
+    bool bMatchCase = false;
+    // The whole value must equal the text; Starts with is ignored then.
+    bool bMatchCell = false;
+    bool bStartsWith = false;
+};
+bool Matches(const CString& value, const CString& findText, const Options& options);
+// The hit after the current one (-1: none yet) in the direction, wrapping at either end.
+int StepHit(int current, int count, bool forward);
+// "No hits", else the current hit from 1, "/" and the count.
+CString HitStatus(int current, int count);
+} // namespace FindRules

@@ -1,0 +1,10 @@
+#include "Search.h"
+
+#include "VantrelFindPane.h"
+#include "VantrelLibFilterPane.h"
+
+void InstallSearch()
+{
+    RegisterLibFilterPaneClass();
+    RegisterFindPaneClass();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The docking pane "Find": finds a text in the list the user last worked in (a report's
+// table, the table of a graph) and steps through its hits, first, next, previous and
+// last; the frame's F3 and Shift+F3 run it. The hits are the list's own, so each list
+// keeps its hits across activations.
+#include "FindPaneLink.h"
+#include "FindPaneSearch.h"
+#include "FindRules.h"
+#include "VantrelPane.h"
+
+struct DockingPaneRequest;
+class CMainFrame;
+class CVirtualList;
+
+class CVantrelFindPane : public CVantrelPane, public IFindPane, public IFindPaneSearch
+{
+    DECLARE_DYNAMIC(CVantrelFindPane)
+public:
+    CVantrelFindPane();
+
+    BOOL CreatePane(const DockingPaneRequest& request);
+
+    // What the lists and frames ask of the pane.
+    BOOL IsPaneVisible() const override { return GetSafeHwnd() && IsPaneShown() ? TRUE : FALSE; }
+    void Reset() override { ResetFind(true, true); }
+    void SetSearchText(const CString& text) override;
+    void SetSearchedWindow(int kind, const CString& caption) override { SetTarget(kind, caption); }
+    void SearchEditText() override { DoFind(true, false, false); }
+    void FindNext() override { DoFind(true, false, false); }
+    void Search(BOOL bForward, int, int, int) override { DoFind(bForward != FALSE, false, false); }
+
+    // The kind of what is searched and the target line.
+    void SetTarget(int kind, const CString& caption);
+    // The list of the frame's active view becomes the target; FALSE when there is none.
+    bool DetectTarget();
+    // With the same text as last time the hits are stepped, else found anew.
+    void DoFind(bool forward, bool first, bool last);
+    void ResetFind(bool keepFindText, bool clearHighlights);
+    BOOL UpdateData(BOOL save = TRUE);
+
+    // Enter in the find box finds the next hit.
+    void OnSearch() override { DoFind(true, false, false); }
+    BOOL InitPane() override;
+    void InitResizeLayout(BOOL bFirstPass) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    CString m_strFindWhat;
+    CString m_strLastFind;
+    CString m_strStatus;
+    CString m_strTargetCaption;
+    int m_iStartsWith = 0;
+    int m_iMatchCell = 0;
+    int m_iMatchCase = 0;
+    int m_iDirection = 1;
+    int m_iKind = 0;
+    bool m_bNoHits = false;
+    // The find history as stored, entries separated by ",".
+    CString m_strHistory;
+
+private:
+    CMainFrame* OwningFrame() const;
+    CVirtualList* TargetList() const;
+    void AddToHistory(const CString& text);
+    void ShowControls();
+
+    CWnd* m_pTarget = nullptr;
+    HWND m_hTarget = nullptr;
+};
+
+// Registers the pane's docking class "CVantrelFindPane" and how the frames' windows reach
+// their frame's find pane.
+void RegisterFindPaneClass();

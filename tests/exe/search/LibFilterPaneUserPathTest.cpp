@@ -1,0 +1,260 @@
+// The library filter pane on the real main window and the demo host, by real events only:
+// it docks at start, a library bookmark copied from the tree's menu and later picked from
+// a bookmarks menu opens that library's folder, and a library typed into the pane with
+// Enter lists only that library; a refused name leaves the folder as it was.
+#include "ComponentWindowUserPath.h"
+
+#include "Bookmarks.h"
+#include "CComboBox.h"
+#include "DockingPaneClasses.h"
+#include "FindPaneLink.h"
+#include "FrameCommandHooks.h"
+#include "JobWait.h"
+#include "LibraryFilters.h"
+#include "Search.h"
+#include "TreeCommandIds.h"
+#include "VantrelApp.h"
+#include "VantrelLibFilterPane.h"
+#include "VantrelListView.h"
+#include "VantrelPreferences.h"
+#include "VantrelTreeView.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidgetItemIterator>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kJobWaitComponent = 1;
+constexpr int kLibrariesBox = 1207;
+
+class LibFilterPaneUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+{
+protected:
+    LibFilterPaneUserPathTest() : ComponentWindowUserPath(kJobWaitComponent) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        // As the program's start: the pane class is there before the main window docks it.
+        InstallSearch();
+        ComponentWindowUserPath::SetUp();
+        InstallJobWait();
+        ASSERT_TRUE(m_bookmarks.isValid());
+        CVantrelPreferences::SetString("BookmarkAppData", CString(m_bookmarks.path()), TRUE);
+        ReloadBookmarks(CString());
+        QFile::remove(GetLibraryFilterPath("VK").Q());
+        App()->m_pMainWnd = m_window.get();
+        m_keptOpener = GetBookmarkLinkOpener();
+        SetBookmarkLinkOpener([](const CString& link, const CString& text)
+                              { return App()->OpenBookmarkLink(link, text); });
+    }
+    void TearDown() override
+    {
+        SetBookmarkLinkOpener(m_keptOpener);
+        App()->m_pMainWnd = nullptr;
+        ComponentWindowUserPath::TearDown();
+        RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+        RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+        SetFindPaneSource(nullptr);
+        CVantrelPreferences::SetString("BookmarkAppData", "", TRUE);
+        ReloadBookmarks(CString());
+        QFile::remove(GetLibraryFilterPath("VK").Q());
+    }
+    static CVantrelApp* App()
+    {
+        static CVantrelApp* const app = []
+        {
+            auto* made = new CVantrelApp;
+            made->SetRegistryKey("KVD.Vantrel");
+            return made;
+        }();
+        return app;
+    }
+    CVantrelLibFilterPane* Pane() { return dynamic_cast<CVantrelLibFilterPane*>(m_window->GetFilterPane()); }
+    // The texts of the tree's children of the path, once it has some.
+    QStringList Children(const std::vector<QString>& path)
+    {
+        QStringList names;
+        if (QTreeWidgetItem* parent = Find(path))
+            for (int i = 0; i < parent->childCount(); ++i)
+                names << parent->child(i)->text(0);
+        return names;
+    }
+    QString Selected()
+    {
+        QTreeWidgetItem* item = TreeWidget()->currentItem();
+        return item ? item->text(0) : QString();
+    }
+    // A right click on the tree just below its last item, the command chosen from its menu.
+    void ChooseBesideTheItems(UINT command)
+    {
+        int bottom = 0;
+        for (QTreeWidgetItemIterator it(TreeWidget()); *it; ++it)
+            bottom = std::max(bottom, TreeWidget()->visualItemRect(*it).bottom());
+        const QPoint below(10, bottom + 8);
+        ASSERT_EQ(TreeWidget()->itemAt(below), nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }, 30000));
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickThroughWindow(TreeWidget()->viewport(), below);
+        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000));
+        EXPECT_TRUE(states.enabled[command]) << command;
+    }
+    // The libraries box's edit, emptied by a select-all, the text typed and Enter pressed.
+    void TypeLibraries(const QString& text)
+    {
+        CComboBox* box = Pane()->GetComboBox(kLibrariesBox);
+        ASSERT_NE(box, nullptr);
+        auto* combo = qobject_cast<QComboBox*>(box->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        QLineEdit* edit = combo->lineEdit();
+        ASSERT_NE(edit, nullptr) << "the libraries box is typed into";
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // The component window launched, its root and "Libraries" opened: the demo's job-wait
+    // libraries as the tree lists them unfiltered.
+    QStringList LaunchAndOpenLibraries(QString& root)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return {};
+        root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        if (HasFatalFailure())
+            return {};
+        Open({root, "Libraries"});
+        QStringList names;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                names = Children({root, "Libraries"});
+                return names.size() > 1 && !m_tree->IsBusy();
+            },
+            30000))
+            << names.join(",").toStdString();
+        return names;
+    }
+
+    QTemporaryDir m_bookmarks;
+    BookmarkLinkOpener m_keptOpener;
+};
+} // namespace
+
+TEST_F(LibFilterPaneUserPathTest, AtStartTheFilterPaneDocksWithTheSystemsComponentsAndAllLibraries)
+{
+    CVantrelLibFilterPane* pane = Pane();
+    ASSERT_NE(pane, nullptr) << "the main window made its filter pane";
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsInitComplete() != FALSE; }, 15000));
+    EXPECT_TRUE(pane->IsPaneShown());
+    CString caption;
+    pane->GetWindowText(caption);
+    EXPECT_EQ(caption, "Filter");
+    CComboBox* systems = pane->GetComboBox(1295);
+    ASSERT_NE(systems, nullptr);
+    EXPECT_GE(systems->FindStringExact(-1, kSystem), 0) << "the configured host is offered";
+    CComboBox* components = pane->GetComboBox(1208);
+    ASSERT_NE(components, nullptr);
+    CString first;
+    components->GetLBText(0, first);
+    EXPECT_EQ(first, "Vorsker (VK)");
+    EXPECT_LT(components->FindStringExact(-1, "Vantrel Requests (RQ)"), 0) << "not the internal requests host";
+    CComboBox* libraries = pane->GetComboBox(kLibrariesBox);
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_EQ(libraries->GetCount(), 1) << "no history yet: only *ALL";
+    CString shown;
+    libraries->GetWindowText(shown);
+    EXPECT_EQ(shown, "*ALL");
+    EXPECT_TRUE(pane->GetDlgItem(7058)->IsWindowEnabled()) << "Search";
+    EXPECT_FALSE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse is not in the program yet";
+}
+
+TEST_F(LibFilterPaneUserPathTest, ALibraryBookmarkFromTheTreesMenuPickedLaterOpensThatLibrarysFolder)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(libraries.size(), 1);
+    // The last library: a refresh that ignored the bookmark's library would open the first.
+    const QString wanted = libraries.back();
+    Open({root, "Libraries", wanted});
+    if (HasFatalFailure())
+        return;
+    ChooseBesideTheItems(ID_TREE_COPY_BOOKMARK);
+    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 1; }, 10000)) << "the bookmark file is written";
+    const CString link = g_vecBookmarks[0].m_strLink;
+    EXPECT_GE(link.Find("type=CFolderLib,"), 0) << link.GetString();
+
+    // Later, from the first library: its menu offers the library bookmarks and picking this
+    // one opens the bookmarked library.
+    Open({root, "Libraries", libraries.front()});
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(Selected(), wanted);
+    PopupItemStates menu;
+    ChooseFromPopupWhenShown(ID_BOOKMARK_FIRST, &menu);
+    RightClickTreeItem({root, "Libraries", libraries.front()});
+    ASSERT_TRUE(PumpUntil([&] { return !menu.enabled.empty(); }, 15000)) << "the library's menu shows";
+    EXPECT_TRUE(menu.enabled[ID_BOOKMARK_FIRST]) << "the library's menu offers the bookmark";
+    EXPECT_TRUE(PumpUntil([&] { return Selected() == wanted && !m_tree->IsBusy(); }, 30000))
+        << "selected: " << Selected().toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(Children({root, "Libraries"}), QStringList{wanted}) << "the libraries folder lists that library";
+    EXPECT_EQ(m_window->FindComponentView(kSystem, kJobWaitComponent), m_frame) << "in the same window";
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_NE(text, "Bookmark failed to open");
+    CComboBox* box = Pane()->GetComboBox(kLibrariesBox);
+    CString shown;
+    box->GetWindowText(shown);
+    EXPECT_EQ(shown.Q(), wanted.section(' ', 0, 0).toUpper()) << "the pane shows the bookmark's library";
+}
+
+TEST_F(LibFilterPaneUserPathTest, ALibraryTypedWithEnterListsOnlyItAndARefusedNameChangesNothing)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(libraries.size(), 1);
+    const QString wanted = libraries.back().section(' ', 0, 0);
+
+    TypeLibraries(wanted.toLower());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const QStringList names = Children({root, "Libraries"});
+            return names.size() == 1 && names.front().startsWith(wanted) && !m_tree->IsBusy();
+        },
+        30000))
+        << Children({root, "Libraries"}).join(",").toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(Selected().startsWith(wanted)) << Selected().toStdString();
+    CString saved;
+    QFile history(GetLibraryFilterPath("VK").Q());
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(history.readAll()).startsWith("1" + wanted.toUpper() + "\n"))
+        << "the search keeps the filter first in the history";
+
+    TypeLibraries("1BAD");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& text : m_window->GetMessageBarTexts())
+                if (text.Find("Libraries value contains an invalid name.") == 0)
+                    return true;
+            return false;
+        },
+        10000));
+    EXPECT_EQ(Children({root, "Libraries"}).size(), 1) << "the folder stays as the last search left it";
+    QFile again(GetLibraryFilterPath("VK").Q());
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(again.readAll()).startsWith("1" + wanted.toUpper() + "\n"))
+        << "a refused name saves nothing";
+}
