@@ -34,6 +34,8 @@
 #include "SysColl.h"
 #include "SystemCollectionDefinition.h"
 #include "ZYVDataDefinition.h"
+#include "CodeLookups.h"
+#include "VantrelDataView.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -44,6 +46,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 
 namespace
@@ -1228,14 +1232,101 @@ TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKe
     RelatedSubmenuChooser chooser("none: ");
     RightClick(*view, TopPoint(*view, 0));
     ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
-    ASSERT_FALSE(chooser.m_topTexts.empty());
-    EXPECT_EQ(chooser.m_topTexts[0].toStdString(), ownTitle.ToStdString());
+    // The first submenu, after the default drill-down the row's system collection gives.
+    const auto first = std::find_if(chooser.m_topTexts.begin(), chooser.m_topTexts.end(),
+                                    [](const QString& text) { return text.startsWith("GH: ") || text.startsWith("CS: "); });
+    ASSERT_NE(first, chooser.m_topTexts.end());
+    EXPECT_EQ(first->toStdString(), ownTitle.ToStdString());
 
     EXPECT_EQ(view->m_strSelObjectValues, "'X1'");
     EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'");
     EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
     EXPECT_EQ(report.GetBucketID(), bucket);
     EXPECT_EQ(report.m_strSQL, sql);
+}
+
+// A graph-history day that names its system collection: the "CS: " submenu holds that
+// collection's reports, and the one chosen opens over the collection with the rows a direct
+// query of its member gives.
+TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarsSystemCollectionReportOpensOverThatCollection)
+{
+    InstallSysColl();
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GHCS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
+         "CSVRM VARCHAR(6))",
+         "INSERT INTO QGPL/GHCS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0' "
+         "FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' ORDER BY COLNAME "
+         "FETCH FIRST 1 ROWS ONLY",
+         "INSERT INTO QGPL/GHCS VALUES (2, 'T2', 7, 0, '', '')"}));
+    CVantrelDataViewerFrm* frame =
+        HandOver("2", 0,
+                 [this](CVantrelQueryDefinition& d)
+                 {
+                     MakeFixtureGraph(d, "SELECT * FROM QGPL/GHCS ORDER BY N", m_window.get());
+                     d.m_strReportCategory = "CPS";
+                 });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+
+    Click(*view, BarPoint(*view, 0));
+    RelatedSubmenuChooser chooser("CS: ");
+    RightClick(*view, TopPoint(*view, 0));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
+    ASSERT_TRUE(view->m_related[0].present);
+    const CString collection = view->m_related[0].collection;
+    const CString csTitle = "CS: QPFRDATA/" + collection;
+    const auto at = [&chooser](const QString& prefix)
+    {
+        return std::find_if(chooser.m_topTexts.begin(), chooser.m_topTexts.end(),
+                            [&prefix](const QString& text) { return text.startsWith(prefix); });
+    };
+    ASSERT_NE(at("CS: "), chooser.m_topTexts.end());
+    EXPECT_EQ(at("CS: ")->toStdString(), csTitle.ToStdString());
+    EXPECT_LT(at("GH: "), at("CS: ")) << "the report's own reports come first";
+    ASSERT_NE(chooser.m_chosen, 0u) << "the system collection's submenu holds its reports";
+    EXPECT_EQ(view->m_strMenuComponent, "CS");
+
+    CVantrelQueryDefinition* opened = OpenedReportOf(5);
+    ASSERT_NE(opened, nullptr) << "a system collection's report opened";
+    EXPECT_EQ(opened->GetCollectionName(), collection);
+    EXPECT_EQ(opened->GetLibraryName(), "QPFRDATA");
+    CVantrelDataView* table = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& entry : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+                for (CVantrelSQLChildWnd* window : SQLWindows(*entry.second))
+                    if (window->GetDefinition() == opened && window->GetDataView())
+                        table = window->GetDataView();
+            return table && table->GetManager() && !table->IsListBusy() && table->GetManager()->GetRecordCount() > 0;
+        },
+        30000));
+
+    // The same statement over the collection's member directly.
+    const CString file = "QAPMSYSTEM";
+    ASSERT_GE(opened->m_strSQL.Find("QTEMP/" + file + "_QPFRDATA_" + collection), 0) << opened->m_strSQL.ToStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/GHSYS", nullptr);
+    ASSERT_NO_FATAL_FAILURE(RunOnHost({"CREATE ALIAS QGPL/GHSYS FOR QPFRDATA/" + file + "(" + collection + ")"}));
+    CString direct = opened->m_strSQL;
+    direct.Replace("QTEMP/" + file + "_QPFRDATA_" + collection, "QGPL/GHSYS");
+    CVantrelQueryDefinition lookup(kSystem, "", "", "");
+    lookup.SetSQL(direct);
+    CODBCDataManager expected(&lookup, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(expected.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1));
+    CODBCDataManager& shown = *table->GetManager();
+    ASSERT_EQ(shown.GetRecordCount(), expected.GetRecordCount());
+    ASSERT_EQ(shown.m_vecColumnNames, expected.m_vecColumnNames);
+    for (long row = 0; row < expected.GetRecordCount(); ++row)
+        for (const CString& column : expected.m_vecColumnNames)
+        {
+            CString a, b;
+            shown.GetFieldValue(column, a, row);
+            expected.GetFieldValue(column, b, row);
+            ASSERT_EQ(a, b) << column.ToStdString() << " of row " << row;
+        }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/GHSYS", nullptr);
 }
 
 // The system collection of a graph-history report is drilled into as graph history: its
