@@ -19,6 +19,7 @@
 #include "VantrelChangeParametersDlg.h"
 #include "ModalDialogRun.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelMergedWnd.h"
 #include "VantrelMsgBar.h"
 #include "VantrelSQLChildWnd.h"
 #include "NumberReleaseText.h"
@@ -75,6 +76,63 @@ protected:
                                     : "none");
         QApplication::processEvents();
         return states;
+    }
+
+    // Two graphs of QGPL/G350 (V and 2 × V, 20 bars a page) in one data viewer, once drawn;
+    // the program's own graph windows, as its start registers them.
+    CVantrelDataViewerFrm* OpenTwoGraphs(std::vector<CVantrelGraphWnd*>& windows,
+                                         std::vector<CVantrelSRGraphView*>& views)
+    {
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        Make350();
+        // The second graph goes to the data viewer that is open.
+        CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+        const auto open = [this](const char* value)
+        {
+            return HandOver("2", -1,
+                            [this, value](CVantrelQueryDefinition& d)
+                            {
+                                MakeGraph(d, "1", m_window.get());
+                                // The catalogue graph's own series too, which a merged window's copy reloads.
+                                d.SetSQL(CString("SELECT N, INTENDSTR, ") + value + " AS V, " + value + " AS SYSPTU, " +
+                                         value + " AS SYSIFUS FROM QGPL/G350 ORDER BY N");
+                                d.SetParameterizedSQL(d.m_strSQL);
+                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                g.m_strGraphType = "VBAR";
+                                g.m_iGraphType = 1;
+                                g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                                g.m_vecY2Fields.clear();
+                                g.m_vecFlyoverFields.clear();
+                                g.m_iBarsPerPage = 20;
+                            });
+        };
+        CVantrelDataViewerFrm* frame = open("V");
+        if (!frame)
+            return nullptr;
+        const CVantrelDataViewerFrm* second = open("2 * V");
+        CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+        EXPECT_EQ(second, frame) << "both graphs in one data viewer";
+        const bool drawn = PumpUntil(
+            [&]
+            {
+                windows.clear();
+                views.clear();
+                std::vector<CVantrelMDIChildWndEx*> children;
+                frame->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                        if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                            view && view->m_bResultReady && !view->IsSQLRunning())
+                            windows.push_back(window), views.push_back(view);
+                return views.size() == 2;
+            },
+            60000);
+        EXPECT_TRUE(drawn);
+        for (CVantrelSRGraphView* view : views)
+            m_views.insert(view->GetSafeHwnd());
+        return second == frame && drawn ? frame : nullptr;
     }
 
     static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
@@ -569,54 +627,10 @@ TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEa
 
 TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndShareTheirY1Maximum)
 {
-    // The program's own graph windows, as its start registers them.
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
-    Make350();
-    // The second graph goes to the data viewer that is open.
-    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
-    const auto open = [this](const char* value)
-    {
-        return HandOver("2", -1,
-                        [this, value](CVantrelQueryDefinition& d)
-                        {
-                            MakeGraph(d, "1", m_window.get());
-                            d.SetSQL(CString("SELECT N, INTENDSTR, ") + value + " AS V FROM QGPL/G350 ORDER BY N");
-                            d.SetParameterizedSQL(d.m_strSQL);
-                            CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                            g.m_strGraphType = "VBAR";
-                            g.m_iGraphType = 1;
-                            g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                            g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                            g.m_vecY2Fields.clear();
-                            g.m_vecFlyoverFields.clear();
-                            g.m_iBarsPerPage = 20;
-                        });
-    };
-    CVantrelDataViewerFrm* frame = open("V");
-    ASSERT_NE(frame, nullptr);
-    const CVantrelDataViewerFrm* second = open("2 * V");
-    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
-    ASSERT_EQ(second, frame) << "both graphs in one data viewer";
     std::vector<CVantrelGraphWnd*> windows;
     std::vector<CVantrelSRGraphView*> views;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            windows.clear();
-            views.clear();
-            std::vector<CVantrelMDIChildWndEx*> children;
-            frame->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                        view && view->m_bResultReady && !view->IsSQLRunning())
-                        windows.push_back(window), views.push_back(view);
-            return views.size() == 2;
-        },
-        60000));
-    for (CVantrelSRGraphView* view : views)
-        m_views.insert(view->GetSafeHwnd());
+    CVantrelDataViewerFrm* frame = OpenTwoGraphs(windows, views);
+    ASSERT_NE(frame, nullptr);
     // The frame's compare list holds both windows and a closed one, each flagged as the
     // frame's compare start flags them.
     const CReportWindowClass* entry = FindReportWindowClass(kGraphWndClass);
@@ -663,6 +677,64 @@ TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndSha
     EXPECT_TRUE(b.GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
     EXPECT_GE(Frame(a).GetMsgBar().GetHistory().CopyText().Find("Compare mode synchronize Y1 scaling disabled"), 0);
     frame->m_vecComparedWindows.clear();
+}
+
+// The two graphs joined in a merged window compare as two windows do: scrolling one moves
+// the other to the same first record, both take the larger Y1 maximum, and one with its
+// scrolling off keeps its place.
+TEST_F(GraphViewCommandsHostTest, GraphsJoinedInAMergedWindowFollowTheScrolledOneAndShareTheirY1Maximum)
+{
+    std::vector<CVantrelGraphWnd*> windows;
+    std::vector<CVantrelSRGraphView*> views;
+    CVantrelDataViewerFrm* frame = OpenTwoGraphs(windows, views);
+    ASSERT_NE(frame, nullptr);
+    std::vector<CVantrelMDIChildWndEx*> joined(windows.begin(), windows.end());
+    auto* merged = dynamic_cast<CVantrelMergedWnd*>(frame->CreateJoinedWindow(&joined, TRUE, FALSE));
+    ASSERT_NE(merged, nullptr);
+    std::vector<CVantrelSRGraphView*> shown;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            shown.clear();
+            for (const CMergedPane& pane : merged->m_vecPanes)
+                if (auto* view = pane.pGraph ? dynamic_cast<CVantrelSRGraphView*>(pane.pGraph->GetPane(0, 0)) : nullptr;
+                    view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager() &&
+                    view->GetDataManager()->GetGraphRecordCount() == 350)
+                    shown.push_back(view);
+            return shown.size() == 2;
+        },
+        60000));
+    for (CVantrelSRGraphView* view : shown)
+        m_views.insert(view->GetSafeHwnd());
+    CString title;
+    merged->GetWindowText(title);
+    frame->m_vecComparedWindows = {title};
+    merged->SetCompareOptions(TRUE, TRUE, TRUE, FALSE);
+    CVantrelSRGraphView& a = *shown[0];
+    CVantrelSRGraphView& b = *shown[1];
+
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
+        if (found->orientation() == Qt::Horizontal)
+            bar = found;
+    ASSERT_NE(bar, nullptr);
+    QTest::keyClick(bar, Qt::Key_End);
+    const int last = a.m_iPage;
+    EXPECT_GT(last, 1);
+    EXPECT_EQ(b.m_iPage, last);
+    const double larger = std::max(TextToDouble(a.GetGraphDefinition()->m_strY1CurrentPageMax),
+                                   TextToDouble(b.GetGraphDefinition()->m_strY1CurrentPageMax));
+    EXPECT_EQ(larger, 700);
+    EXPECT_EQ(a.GetGraphDefinition()->m_strY1ScaleMax, "700");
+    EXPECT_EQ(b.GetGraphDefinition()->m_strY1ScaleMax, "700");
+
+    b.m_bSyncScroll = FALSE;
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(a.m_iPage, 1);
+    EXPECT_EQ(b.m_iPage, last);
+    frame->m_vecComparedWindows.clear();
+    merged->SendMessage(WM_CLOSE, 0, 0);
+    QCoreApplication::processEvents();
 }
 
 // The capture of every page stops where the next page would start past bar 500 of a
