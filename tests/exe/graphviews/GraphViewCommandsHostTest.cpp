@@ -135,6 +135,38 @@ protected:
         return second == frame && drawn ? frame : nullptr;
     }
 
+    // A graph-history report (category "CPS") of QGPL/GHIS, once drawn: its first row names the
+    // demo host's first system collection of QPFRDATA and objects, its second none.
+    CVantrelSRGraphView* GraphHistoryView()
+    {
+        // As the program's start installs the system collections.
+        InstallSysColl();
+        static bool made = false;
+        if (!made)
+        {
+            RunOnHost(
+                {"CREATE TABLE QGPL/GHIS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
+                 "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20))",
+                 "INSERT INTO QGPL/GHIS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', "
+                 "'QZDASOINIT', 'X1' FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' "
+                 "ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
+                 "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"});
+            made = !testing::Test::HasFatalFailure();
+        }
+        CVantrelDataViewerFrm* frame = made ? HandOver("2", 0,
+                                                       [this](CVantrelQueryDefinition& d)
+                                                       {
+                                                           MakeFixtureGraph(d, "SELECT * FROM QGPL/GHIS ORDER BY N",
+                                                                            m_window.get());
+                                                           d.m_strReportCategory = "CPS";
+                                                       })
+                                            : nullptr;
+        CVantrelSRGraphView* view = frame ? DrawnView(*frame) : nullptr;
+        if (view)
+            Grab(*view);
+        return view;
+    }
+
     static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
 
     // The report of the component that a data viewer opened, once one has.
@@ -1272,26 +1304,8 @@ TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOp
 // drill-down; the report keeps its own.
 TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKeepsItsOwnGroups)
 {
-    // As the program's start installs the system collections.
-    InstallSysColl();
-    ASSERT_NO_FATAL_FAILURE(RunOnHost(
-        {"CREATE TABLE QGPL/GHIS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
-         "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20))",
-         "INSERT INTO QGPL/GHIS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', 'QZDASOINIT', "
-         "'X1' FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' ORDER BY COLNAME "
-         "FETCH FIRST 1 ROWS ONLY",
-         "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"}));
-    CVantrelDataViewerFrm* frame =
-        HandOver("2", 0,
-                 [this](CVantrelQueryDefinition& d)
-                 {
-                     MakeFixtureGraph(d, "SELECT * FROM QGPL/GHIS ORDER BY N", m_window.get());
-                     d.m_strReportCategory = "CPS";
-                 });
-    ASSERT_NE(frame, nullptr);
-    CVantrelSRGraphView* view = DrawnView(*frame);
+    CVantrelSRGraphView* view = GraphHistoryView();
     ASSERT_NE(view, nullptr);
-    Grab(*view);
     CVantrelQueryDefinition& report = *view->GetReportDefinition();
     const CString sql = report.m_strSQL;
     const CString groups = report.m_strGroupValue;
@@ -1322,25 +1336,8 @@ TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKe
 // query of its member gives.
 TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarsSystemCollectionReportOpensOverThatCollection)
 {
-    InstallSysColl();
-    ASSERT_NO_FATAL_FAILURE(RunOnHost(
-        {"CREATE TABLE QGPL/GHCS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
-         "CSVRM VARCHAR(6))",
-         "INSERT INTO QGPL/GHCS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0' "
-         "FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' ORDER BY COLNAME "
-         "FETCH FIRST 1 ROWS ONLY",
-         "INSERT INTO QGPL/GHCS VALUES (2, 'T2', 7, 0, '', '')"}));
-    CVantrelDataViewerFrm* frame =
-        HandOver("2", 0,
-                 [this](CVantrelQueryDefinition& d)
-                 {
-                     MakeFixtureGraph(d, "SELECT * FROM QGPL/GHCS ORDER BY N", m_window.get());
-                     d.m_strReportCategory = "CPS";
-                 });
-    ASSERT_NE(frame, nullptr);
-    CVantrelSRGraphView* view = DrawnView(*frame);
+    CVantrelSRGraphView* view = GraphHistoryView();
     ASSERT_NE(view, nullptr);
-    Grab(*view);
 
     Click(*view, BarPoint(*view, 0));
     RelatedSubmenuChooser chooser("CS: ");
