@@ -114,25 +114,33 @@ protected:
         const CVantrelDataViewerFrm* second = open("2 * V");
         CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
         EXPECT_EQ(second, frame) << "both graphs in one data viewer";
+        const bool drawn = DrawnGraphWindows(*frame, windows, views);
+        EXPECT_TRUE(drawn);
+        return second == frame && drawn ? frame : nullptr;
+    }
+
+    // The frame's two graph windows once both graphs are drawn; their views are noted.
+    bool DrawnGraphWindows(CMainFrame& frame, std::vector<CVantrelGraphWnd*>& windows,
+                           std::vector<CVantrelSRGraphView*>& views)
+    {
         const bool drawn = PumpUntil(
             [&]
             {
                 windows.clear();
                 views.clear();
                 std::vector<CVantrelMDIChildWndEx*> children;
-                frame->GetChildWnds(&children);
+                frame.GetChildWnds(&children);
                 for (CVantrelMDIChildWndEx* child : children)
                     if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
                         if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                            view && view->m_bResultReady && !view->IsSQLRunning())
+                            view && view->m_bResultReady && !view->IsSQLRunning() && view->GetPrimaryDisplay())
                             windows.push_back(window), views.push_back(view);
                 return views.size() == 2;
             },
             60000);
-        EXPECT_TRUE(drawn);
         for (CVantrelSRGraphView* view : views)
             m_views.insert(view->GetSafeHwnd());
-        return second == frame && drawn ? frame : nullptr;
+        return drawn;
     }
 
     // A graph-history report (category "CPS") of QGPL/GHIS, once drawn: its first row names the
@@ -1434,26 +1442,11 @@ TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindow
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(open(), frame) << "both graphs in one data viewer";
     CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    std::vector<CVantrelGraphWnd*> windows;
     std::vector<CVantrelSRGraphView*> views;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            views.clear();
-            std::vector<CVantrelMDIChildWndEx*> children;
-            frame->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                        view && view->m_bResultReady && !view->IsSQLRunning() && view->GetPrimaryDisplay())
-                        views.push_back(view);
-            return views.size() == 2;
-        },
-        60000));
+    ASSERT_TRUE(DrawnGraphWindows(*frame, windows, views));
     for (CVantrelSRGraphView* view : views)
-    {
-        m_views.insert(view->GetSafeHwnd());
         Grab(*view);
-    }
     // 80 % on the graph of the active tab: the other, left alone behind it, applies its
     // options again (its timed build starts anew).
     BOOL maximized = FALSE;
