@@ -206,6 +206,12 @@ INSERT INTO QAZKMDD(SPARENTCAT, SPARENTCATSUB, SQRYCAT, SQRYCATSUB, SGRAPH, MENU
     ('SUM', 'JOBS', 'SUM', 'SYS', '0', 'Intervals of the job', '0', '1', 0, 0, 'IN_JBNAME', 0, 710, 0, 1),
     ('SUM', 'SYS', 'SUM', 'JOBS', '0', 'Jobs of the interval', '0', '1', 0, 0, 'INTNUM', 0, 710, 0, 2),
     ('SUM', 'DISK', 'SUM', 'DISK', '0', 'Intervals of the disk unit', '0', '1', 0, 0, 'DSARM, !DSRDS', 0, 710, 0, 3);
+-- A row that names its system collection (CSCOL), as a graph-history day does, drills into
+-- that collection's system and job reports; the collection's own definition has no subtype.
+INSERT INTO QAZKMDD(SPARENTCAT, SPARENTCATSUB, SQRYCAT, SQRYCATSUB, SGRAPH, MENUDESC, SRANKINGS, SOPENTYPE, NOTREES,
+    TREELAST, SREQFIELDS, SQRYVER, MINVRM, MAXVRM, SORDER) VALUES
+    ('SUM', '', 'SUM', 'SYS', '0', 'System reports of the collection', '0', '1', 0, 0, 'CSCOL', 0, 710, 0, 4),
+    ('SUM', '', 'SUM', 'JOBS', '0', 'Job reports of the collection', '0', '1', 0, 0, 'CSCOL', 0, 710, 0, 5);
 
 -- Reports filled from the system-collection definition: the disk-type expression, the ASP
 -- chosen, the collection's processor capacity, one task's element and the wait bucket of

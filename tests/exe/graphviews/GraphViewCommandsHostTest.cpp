@@ -19,6 +19,7 @@
 #include "VantrelChangeParametersDlg.h"
 #include "ModalDialogRun.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelMergedWnd.h"
 #include "VantrelMsgBar.h"
 #include "VantrelSQLChildWnd.h"
 #include "NumberReleaseText.h"
@@ -34,6 +35,8 @@
 #include "SysColl.h"
 #include "SystemCollectionDefinition.h"
 #include "ZYVDataDefinition.h"
+#include "CodeLookups.h"
+#include "VantrelDataView.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -44,6 +47,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 
 namespace
@@ -71,6 +76,103 @@ protected:
                                     : "none");
         QApplication::processEvents();
         return states;
+    }
+
+    // Two graphs of QGPL/G350 (V and 2 × V, 20 bars a page) in one data viewer, once drawn;
+    // the program's own graph windows, as its start registers them.
+    CVantrelDataViewerFrm* OpenTwoGraphs(std::vector<CVantrelGraphWnd*>& windows,
+                                         std::vector<CVantrelSRGraphView*>& views)
+    {
+        RegisterGraphWindowClasses();
+        InstallGraphViews();
+        Make350();
+        // The second graph goes to the data viewer that is open.
+        CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+        const auto open = [this](const char* value)
+        {
+            return HandOver("2", -1,
+                            [this, value](CVantrelQueryDefinition& d)
+                            {
+                                MakeGraph(d, "1", m_window.get());
+                                // The catalogue graph's own series too, which a merged window's copy reloads.
+                                d.SetSQL(CString("SELECT N, INTENDSTR, ") + value + " AS V, " + value + " AS SYSPTU, " +
+                                         value + " AS SYSIFUS FROM QGPL/G350 ORDER BY N");
+                                d.SetParameterizedSQL(d.m_strSQL);
+                                CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                                g.m_strGraphType = "VBAR";
+                                g.m_iGraphType = 1;
+                                g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                                g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                                g.m_vecY2Fields.clear();
+                                g.m_vecFlyoverFields.clear();
+                                g.m_iBarsPerPage = 20;
+                            });
+        };
+        CVantrelDataViewerFrm* frame = open("V");
+        if (!frame)
+            return nullptr;
+        const CVantrelDataViewerFrm* second = open("2 * V");
+        CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+        EXPECT_EQ(second, frame) << "both graphs in one data viewer";
+        const bool drawn = DrawnGraphWindows(*frame, windows, views);
+        EXPECT_TRUE(drawn);
+        return second == frame && drawn ? frame : nullptr;
+    }
+
+    // The frame's two graph windows once both graphs are drawn; their views are noted.
+    bool DrawnGraphWindows(CMainFrame& frame, std::vector<CVantrelGraphWnd*>& windows,
+                           std::vector<CVantrelSRGraphView*>& views)
+    {
+        const bool drawn = PumpUntil(
+            [&]
+            {
+                windows.clear();
+                views.clear();
+                std::vector<CVantrelMDIChildWndEx*> children;
+                frame.GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                        if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                            view && view->m_bResultReady && !view->IsSQLRunning() && view->GetPrimaryDisplay())
+                            windows.push_back(window), views.push_back(view);
+                return views.size() == 2;
+            },
+            60000);
+        for (CVantrelSRGraphView* view : views)
+            m_views.insert(view->GetSafeHwnd());
+        return drawn;
+    }
+
+    // A graph-history report (category "CPS") of QGPL/GHIS, once drawn: its first row names the
+    // demo host's first system collection of QPFRDATA and objects, its second none.
+    CVantrelSRGraphView* GraphHistoryView()
+    {
+        // As the program's start installs the system collections.
+        InstallSysColl();
+        static bool made = false;
+        if (!made)
+        {
+            RunOnHost(
+                {"CREATE TABLE QGPL/GHIS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
+                 "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20))",
+                 "INSERT INTO QGPL/GHIS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', "
+                 "'QZDASOINIT', 'X1' FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' "
+                 "ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
+                 "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"});
+            made = !testing::Test::HasFatalFailure();
+        }
+        CVantrelDataViewerFrm* frame = made ? HandOver("2", 0,
+                                                       [this](CVantrelQueryDefinition& d)
+                                                       {
+                                                           MakeFixtureGraph(d, "SELECT * FROM QGPL/GHIS ORDER BY N",
+                                                                            m_window.get());
+                                                           d.m_strReportCategory = "CPS";
+                                                       })
+                                            : nullptr;
+        CVantrelSRGraphView* view = frame ? DrawnView(*frame) : nullptr;
+        if (view)
+            Grab(*view);
+        return view;
     }
 
     static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
@@ -565,54 +667,10 @@ TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEa
 
 TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndShareTheirY1Maximum)
 {
-    // The program's own graph windows, as its start registers them.
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
-    Make350();
-    // The second graph goes to the data viewer that is open.
-    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
-    const auto open = [this](const char* value)
-    {
-        return HandOver("2", -1,
-                        [this, value](CVantrelQueryDefinition& d)
-                        {
-                            MakeGraph(d, "1", m_window.get());
-                            d.SetSQL(CString("SELECT N, INTENDSTR, ") + value + " AS V FROM QGPL/G350 ORDER BY N");
-                            d.SetParameterizedSQL(d.m_strSQL);
-                            CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
-                            g.m_strGraphType = "VBAR";
-                            g.m_iGraphType = 1;
-                            g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
-                            g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
-                            g.m_vecY2Fields.clear();
-                            g.m_vecFlyoverFields.clear();
-                            g.m_iBarsPerPage = 20;
-                        });
-    };
-    CVantrelDataViewerFrm* frame = open("V");
-    ASSERT_NE(frame, nullptr);
-    const CVantrelDataViewerFrm* second = open("2 * V");
-    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
-    ASSERT_EQ(second, frame) << "both graphs in one data viewer";
     std::vector<CVantrelGraphWnd*> windows;
     std::vector<CVantrelSRGraphView*> views;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            windows.clear();
-            views.clear();
-            std::vector<CVantrelMDIChildWndEx*> children;
-            frame->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                        view && view->m_bResultReady && !view->IsSQLRunning())
-                        windows.push_back(window), views.push_back(view);
-            return views.size() == 2;
-        },
-        60000));
-    for (CVantrelSRGraphView* view : views)
-        m_views.insert(view->GetSafeHwnd());
+    CVantrelDataViewerFrm* frame = OpenTwoGraphs(windows, views);
+    ASSERT_NE(frame, nullptr);
     // The frame's compare list holds both windows and a closed one, each flagged as the
     // frame's compare start flags them.
     const CReportWindowClass* entry = FindReportWindowClass(kGraphWndClass);
@@ -659,6 +717,64 @@ TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndSha
     EXPECT_TRUE(b.GetGraphDefinition()->m_strY1ScaleMax.IsEmpty());
     EXPECT_GE(Frame(a).GetMsgBar().GetHistory().CopyText().Find("Compare mode synchronize Y1 scaling disabled"), 0);
     frame->m_vecComparedWindows.clear();
+}
+
+// The two graphs joined in a merged window compare as two windows do: scrolling one moves
+// the other to the same first record, both take the larger Y1 maximum, and one with its
+// scrolling off keeps its place.
+TEST_F(GraphViewCommandsHostTest, GraphsJoinedInAMergedWindowFollowTheScrolledOneAndShareTheirY1Maximum)
+{
+    std::vector<CVantrelGraphWnd*> windows;
+    std::vector<CVantrelSRGraphView*> views;
+    CVantrelDataViewerFrm* frame = OpenTwoGraphs(windows, views);
+    ASSERT_NE(frame, nullptr);
+    std::vector<CVantrelMDIChildWndEx*> joined(windows.begin(), windows.end());
+    auto* merged = dynamic_cast<CVantrelMergedWnd*>(frame->CreateJoinedWindow(&joined, TRUE, FALSE));
+    ASSERT_NE(merged, nullptr);
+    std::vector<CVantrelSRGraphView*> shown;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            shown.clear();
+            for (const CMergedPane& pane : merged->m_vecPanes)
+                if (auto* view = pane.pGraph ? dynamic_cast<CVantrelSRGraphView*>(pane.pGraph->GetPane(0, 0)) : nullptr;
+                    view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager() &&
+                    view->GetDataManager()->GetGraphRecordCount() == 350)
+                    shown.push_back(view);
+            return shown.size() == 2;
+        },
+        60000));
+    for (CVantrelSRGraphView* view : shown)
+        m_views.insert(view->GetSafeHwnd());
+    CString title;
+    merged->GetWindowText(title);
+    frame->m_vecComparedWindows = {title};
+    merged->SetCompareOptions(TRUE, TRUE, TRUE, FALSE);
+    CVantrelSRGraphView& a = *shown[0];
+    CVantrelSRGraphView& b = *shown[1];
+
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
+        if (found->orientation() == Qt::Horizontal)
+            bar = found;
+    ASSERT_NE(bar, nullptr);
+    QTest::keyClick(bar, Qt::Key_End);
+    const int last = a.m_iPage;
+    EXPECT_GT(last, 1);
+    EXPECT_EQ(b.m_iPage, last);
+    const double larger = std::max(TextToDouble(a.GetGraphDefinition()->m_strY1CurrentPageMax),
+                                   TextToDouble(b.GetGraphDefinition()->m_strY1CurrentPageMax));
+    EXPECT_EQ(larger, 700);
+    EXPECT_EQ(a.GetGraphDefinition()->m_strY1ScaleMax, "700");
+    EXPECT_EQ(b.GetGraphDefinition()->m_strY1ScaleMax, "700");
+
+    b.m_bSyncScroll = FALSE;
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(a.m_iPage, 1);
+    EXPECT_EQ(b.m_iPage, last);
+    frame->m_vecComparedWindows.clear();
+    merged->SendMessage(WM_CLOSE, 0, 0);
+    QCoreApplication::processEvents();
 }
 
 // The capture of every page stops where the next page would start past bar 500 of a
@@ -1196,26 +1312,8 @@ TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOp
 // drill-down; the report keeps its own.
 TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKeepsItsOwnGroups)
 {
-    // As the program's start installs the system collections.
-    InstallSysColl();
-    ASSERT_NO_FATAL_FAILURE(RunOnHost(
-        {"CREATE TABLE QGPL/GHIS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
-         "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20))",
-         "INSERT INTO QGPL/GHIS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', 'QZDASOINIT', "
-         "'X1' FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' ORDER BY COLNAME "
-         "FETCH FIRST 1 ROWS ONLY",
-         "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"}));
-    CVantrelDataViewerFrm* frame =
-        HandOver("2", 0,
-                 [this](CVantrelQueryDefinition& d)
-                 {
-                     MakeFixtureGraph(d, "SELECT * FROM QGPL/GHIS ORDER BY N", m_window.get());
-                     d.m_strReportCategory = "CPS";
-                 });
-    ASSERT_NE(frame, nullptr);
-    CVantrelSRGraphView* view = DrawnView(*frame);
+    CVantrelSRGraphView* view = GraphHistoryView();
     ASSERT_NE(view, nullptr);
-    Grab(*view);
     CVantrelQueryDefinition& report = *view->GetReportDefinition();
     const CString sql = report.m_strSQL;
     const CString groups = report.m_strGroupValue;
@@ -1228,14 +1326,84 @@ TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKe
     RelatedSubmenuChooser chooser("none: ");
     RightClick(*view, TopPoint(*view, 0));
     ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
-    ASSERT_FALSE(chooser.m_topTexts.empty());
-    EXPECT_EQ(chooser.m_topTexts[0].toStdString(), ownTitle.ToStdString());
+    // The first submenu, after the default drill-down the row's system collection gives.
+    const auto first = std::find_if(chooser.m_topTexts.begin(), chooser.m_topTexts.end(),
+                                    [](const QString& text) { return text.startsWith("GH: ") || text.startsWith("CS: "); });
+    ASSERT_NE(first, chooser.m_topTexts.end());
+    EXPECT_EQ(first->toStdString(), ownTitle.ToStdString());
 
     EXPECT_EQ(view->m_strSelObjectValues, "'X1'");
     EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'");
     EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
     EXPECT_EQ(report.GetBucketID(), bucket);
     EXPECT_EQ(report.m_strSQL, sql);
+}
+
+// A graph-history day that names its system collection: the "CS: " submenu holds that
+// collection's reports, and the one chosen opens over the collection with the rows a direct
+// query of its member gives.
+TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarsSystemCollectionReportOpensOverThatCollection)
+{
+    CVantrelSRGraphView* view = GraphHistoryView();
+    ASSERT_NE(view, nullptr);
+
+    Click(*view, BarPoint(*view, 0));
+    RelatedSubmenuChooser chooser("CS: ");
+    RightClick(*view, TopPoint(*view, 0));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000));
+    ASSERT_TRUE(view->m_related[0].present);
+    const CString collection = view->m_related[0].collection;
+    const CString csTitle = "CS: QPFRDATA/" + collection;
+    const auto at = [&chooser](const QString& prefix)
+    {
+        return std::find_if(chooser.m_topTexts.begin(), chooser.m_topTexts.end(),
+                            [&prefix](const QString& text) { return text.startsWith(prefix); });
+    };
+    ASSERT_NE(at("CS: "), chooser.m_topTexts.end());
+    EXPECT_EQ(at("CS: ")->toStdString(), csTitle.ToStdString());
+    EXPECT_LT(at("GH: "), at("CS: ")) << "the report's own reports come first";
+    ASSERT_NE(chooser.m_chosen, 0u) << "the system collection's submenu holds its reports";
+    EXPECT_EQ(view->m_strMenuComponent, "CS");
+
+    CVantrelQueryDefinition* opened = OpenedReportOf(5);
+    ASSERT_NE(opened, nullptr) << "a system collection's report opened";
+    EXPECT_EQ(opened->GetCollectionName(), collection);
+    EXPECT_EQ(opened->GetLibraryName(), "QPFRDATA");
+    CVantrelDataView* table = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& entry : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+                for (CVantrelSQLChildWnd* window : SQLWindows(*entry.second))
+                    if (window->GetDefinition() == opened && window->GetDataView())
+                        table = window->GetDataView();
+            return table && table->GetManager() && !table->IsListBusy() && table->GetManager()->GetRecordCount() > 0;
+        },
+        30000));
+
+    // The same statement over the collection's member directly.
+    const CString file = "QAPMSYSTEM";
+    ASSERT_GE(opened->m_strSQL.Find("QTEMP/" + file + "_QPFRDATA_" + collection), 0) << opened->m_strSQL.ToStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/GHSYS", nullptr);
+    ASSERT_NO_FATAL_FAILURE(RunOnHost({"CREATE ALIAS QGPL/GHSYS FOR QPFRDATA/" + file + "(" + collection + ")"}));
+    CString direct = opened->m_strSQL;
+    direct.Replace("QTEMP/" + file + "_QPFRDATA_" + collection, "QGPL/GHSYS");
+    CVantrelQueryDefinition lookup(kSystem, "", "", "");
+    lookup.SetSQL(direct);
+    CODBCDataManager expected(&lookup, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(expected.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1));
+    CODBCDataManager& shown = *table->GetManager();
+    ASSERT_EQ(shown.GetRecordCount(), expected.GetRecordCount());
+    ASSERT_EQ(shown.m_vecColumnNames, expected.m_vecColumnNames);
+    for (long row = 0; row < expected.GetRecordCount(); ++row)
+        for (const CString& column : expected.m_vecColumnNames)
+        {
+            CString a, b;
+            shown.GetFieldValue(column, a, row);
+            expected.GetFieldValue(column, b, row);
+            ASSERT_EQ(a, b) << column.ToStdString() << " of row " << row;
+        }
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/GHSYS", nullptr);
 }
 
 // The system collection of a graph-history report is drilled into as graph history: its
@@ -1274,26 +1442,11 @@ TEST_F(GraphViewCommandsHostTest, AMarginChosenOnOneGraphChangesEveryGraphWindow
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(open(), frame) << "both graphs in one data viewer";
     CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    std::vector<CVantrelGraphWnd*> windows;
     std::vector<CVantrelSRGraphView*> views;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            views.clear();
-            std::vector<CVantrelMDIChildWndEx*> children;
-            frame->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                        view && view->m_bResultReady && !view->IsSQLRunning() && view->GetPrimaryDisplay())
-                        views.push_back(view);
-            return views.size() == 2;
-        },
-        60000));
+    ASSERT_TRUE(DrawnGraphWindows(*frame, windows, views));
     for (CVantrelSRGraphView* view : views)
-    {
-        m_views.insert(view->GetSafeHwnd());
         Grab(*view);
-    }
     // 80 % on the graph of the active tab: the other, left alone behind it, applies its
     // options again (its timed build starts anew).
     BOOL maximized = FALSE;

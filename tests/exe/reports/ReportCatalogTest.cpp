@@ -330,14 +330,16 @@ TEST_F(ReportCatalogTest, DrillDownRowsNameExistingCategories)
 {
     LookupRows drills;
     ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_CS", "SELECT * FROM QAZKMDD", 10000, drills));
-    ASSERT_EQ(drills.rows.size(), 3u);
+    ASSERT_EQ(drills.rows.size(), 5u);
     LookupRows categories;
     ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_CS", "SELECT SQRYCAT, SQRYCATSUB FROM QAZKMCATS", 10000,
                                                 categories));
     auto exists = [&categories](const CString& category, const CString& subType)
     {
+        // An empty subtype is any of the category's.
         for (size_t row = 0; row < categories.rows.size(); ++row)
-            if (categories.Value(row, "SQRYCAT") == category && categories.Value(row, "SQRYCATSUB") == subType)
+            if (categories.Value(row, "SQRYCAT") == category &&
+                (subType.IsEmpty() || categories.Value(row, "SQRYCATSUB") == subType))
                 return true;
         return false;
     };
@@ -345,6 +347,7 @@ TEST_F(ReportCatalogTest, DrillDownRowsNameExistingCategories)
     bool notPiece = false;
     for (size_t row = 0; row < drills.rows.size(); ++row)
     {
+        EXPECT_FALSE(drills.Value(row, "SQRYCATSUB").IsEmpty()) << row;
         EXPECT_TRUE(exists(drills.Value(row, "SQRYCAT"), drills.Value(row, "SQRYCATSUB"))) << row;
         EXPECT_TRUE(exists(drills.Value(row, "SPARENTCAT"), drills.Value(row, "SPARENTCATSUB"))) << row;
         inPiece = inPiece || drills.Value(row, "SREQFIELDS").Find("IN_") >= 0;
