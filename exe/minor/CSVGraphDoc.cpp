@@ -28,6 +28,16 @@ const GraphCommand kGraphCommands[] = {
 // The snapshot grid's columns, named as the snapshot table's: MEMPCT holds the commit percent.
 const char* const kSnapshotGridColumns[] = {"CURTIME", "INTERVAL", "CPUPCT", "MEMPCT", "COMMITPCT", "DISKPCT"};
 
+// The detail graphs' columns, named as the detail table's: the label, then the values.
+std::vector<const char*> DetailGridColumns(int graph)
+{
+    if (graph == 11)
+        return {"APPNAME", "READBYTES", "WRITEBYTES"};
+    if (graph == 12)
+        return {"USERNAME", "CPUPCT"};
+    return {"APPNAME", "AVGCPUPCT"};
+}
+
 void Post(const CString& text)
 {
     PostMessageBarText(text, GetAppWndHwnd(), 0);
@@ -93,13 +103,23 @@ BOOL CCSVGraphDoc::LoadGraph(UINT commandId)
     }
     ClearRows();
     m_vecColumns.clear();
+    CHoskel* watcher = Watcher();
     if (graphId.GetLength() > 1)
     {
-        // The detail graphs read the per-process rows, which this watcher does not take.
-        Post(CString::Formatted("%s details cache is empty", name));
-        return FALSE;
+        const std::vector<HoskelDetailRow> details =
+            watcher ? watcher->GetSavedDetailRows() : std::vector<HoskelDetailRow>();
+        if (details.empty())
+        {
+            Post(CString::Formatted("%s details cache is empty", name));
+            return FALSE;
+        }
+        const int graph = graphId.Q().toInt();
+        for (const char* column : DetailGridColumns(graph))
+            AddColumn(column, 1, column == DetailGridColumns(graph).front() ? 10 : 8);
+        FillDetailRows(graph, details);
+        m_strSystem = watcher->GetSystemName();
+        return TRUE;
     }
-    CHoskel* watcher = Watcher();
     const std::vector<HoskelSnapshotRow> rows = watcher ? watcher->GetSnapshotRows() : std::vector<HoskelSnapshotRow>();
     if (rows.empty())
     {
@@ -160,6 +180,25 @@ void CCSVGraphDoc::FillSnapshotRows(const std::vector<HoskelSnapshotRow>& rows)
     }
 }
 
+void CCSVGraphDoc::FillDetailRows(int graph, const std::vector<HoskelDetailRow>& rows)
+{
+    m_mapRows.clear();
+    int number = 0;
+    for (const hoskel::DetailGraphRow& row : hoskel::DetailGraphRows(graph, rows))
+    {
+        std::vector<Cell> cells;
+        cells.push_back({row.label, -1.0});
+        for (const double value : row.values)
+            cells.push_back({CString(), value});
+        m_mapRows[number++] = std::move(cells);
+    }
+    if (!rows.empty())
+    {
+        m_strMinTime = rows.front().m_strTimestamp;
+        m_strMaxTime = rows.back().m_strTimestamp;
+    }
+}
+
 BOOL CCSVGraphDoc::ClearRows()
 {
     m_mapRows.clear();
@@ -171,6 +210,13 @@ BOOL CCSVGraphDoc::LoadFirstPage1()
     CHoskel* watcher = Watcher();
     if (!watcher || m_vecColumns.empty())
         return FALSE;
+    if (m_vecColumns.front().name != kSnapshotGridColumns[0])
+    {
+        const std::vector<HoskelDetailRow> details = watcher->GetSavedDetailRows();
+        if (!details.empty())
+            FillDetailRows(m_GraphEntry.m_strGraphID.Q().toInt(), details);
+        return TRUE;
+    }
     const std::vector<HoskelSnapshotRow> rows = watcher->GetSnapshotRows();
     if (!rows.empty())
         FillSnapshotRows(rows);

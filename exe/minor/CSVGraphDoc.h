@@ -1,7 +1,7 @@
 #pragma once
 // The document of a watcher graph: the graph definition and title of its catalogue entry
 // in the watcher's local reports database (component "CM"), and the watcher's snapshot
-// rows as a grid of cells, each a text and a number (-1.0: no number). The CSV graph
+// or detail rows as a grid of cells, each a text and a number (-1.0: no number). The CSV graph
 // window draws it; a refresh takes the watcher's rows again.
 #include "CSVGraphDocLink.h"
 #include "ReportCatalogEntry.h"
@@ -11,6 +11,7 @@
 
 class CHoskel;
 struct HoskelSnapshotRow;
+struct HoskelDetailRow;
 
 class CCSVGraphDoc : public CCSVGraphDocLink
 {
@@ -41,6 +42,8 @@ public:
     // The grid from the rows given: the timestamp, then the snapshot number, CPU, commit,
     // memory load and disk busy percents.
     void FillSnapshotRows(const std::vector<HoskelSnapshotRow>& rows);
+    // The detail graph's grid: its label column, then its value columns.
+    void FillDetailRows(int graph, const std::vector<HoskelDetailRow>& rows);
 
     int GetRowCount() const override { return static_cast<int>(m_mapRows.size()); }
     int FindColumn(const CString& name) const override;

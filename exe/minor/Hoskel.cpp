@@ -1,6 +1,8 @@
 #include "Hoskel.h"
 
 #include "AppLog.h"
+#include "Clock.h"
+#include "ProcessList.h"
 #include "Globals.h"
 #include "HostApi.h"
 #include "TextHelpers.h"
@@ -20,6 +22,12 @@ constexpr DWORD kLockStepMs = 50;
 constexpr int kCallsPerDetailRun = 5;
 // With saving off, the in-memory rows are emptied every 60th run.
 constexpr unsigned int kTrimRuns = 60;
+// A stalled timer gives no run; the next one measures from its tick.
+constexpr double kMaxDetailSeconds = 120;
+// The detail cache is written once it holds more rows than this.
+constexpr size_t kMinSavedDetailRows = 50;
+const char* const kStatusFile = "currentstatus.txt";
+const char* const kStatusDetailFile = "currentstatusdetail.txt";
 const char* const kCounterPaths[] = {
     "\\Processor(_Total)\\% Processor Time",
     "\\LogicalDisk(_Total)\\% Disk Time",
@@ -188,10 +196,120 @@ CString CHoskel::CalcDetails()
     }
     ++m_nDetailRun;
     m_nCallsSinceDetailRun = 0;
-    if (!m_bElevated)
+    m_vecCurrentDetailRows.clear();
+    m_mapUserTotals.clear();
+    if (m_nProcessors == 0)
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        m_nProcessors = static_cast<int>(info.dwNumberOfProcessors);
+        if (m_nProcessors == 0)
+        {
+            VANTREL_LOG("GetSystemInfo() si.dwNumberOfProcessors returned 0?  CHoskel::CalcDetails() will not run.",
+                        LOG_DEBUG, "CHoskel::CalcDetails");
+            return CString();
+        }
+    }
+    const ULONGLONG tick = GetTickCount64();
+    const double seconds = m_nLastDetailTick == 0 ? 60.0 : static_cast<double>((tick - m_nLastDetailTick) / 1000);
+    m_nLastDetailTick = tick;
+    if (seconds < 1 || seconds > kMaxDetailSeconds)
         return CString();
-    WriteSnapshotRows(hoskel::MonthOf(FormatLocalTimestamp()));
-    return CString();
+    if (!m_bElevated)
+        return ReadFreshStatus(kStatusFile, 27);
+    return MeasureDetails(seconds);
+}
+
+CString CHoskel::MeasureDetails(double seconds)
+{
+    std::vector<ProcessReading> readings;
+    DWORD unreadable = 0;
+    if (!ReadProcessList(readings, unreadable))
+        return CString();
+    m_nInaccessible = unreadable;
+    hoskel::DetailRun run;
+    run.timestamp = FormatLocalTimestamp();
+    run.runNumber = m_nDetailRun;
+    run.seconds = seconds;
+    run.processors = m_nProcessors;
+    run.pcName = GetPCName();
+    hoskel::MeasureProcesses(run, readings, m_mapProcessSamples, m_vecCurrentDetailRows, m_mapUserTotals);
+    m_vecUserShares = hoskel::UserShares(m_mapUserTotals);
+    const CString summary = hoskel::StatusSummary(m_vecUserShares, m_vecCurrentDetailRows);
+    WriteSnapshotRows(hoskel::MonthOf(run.timestamp));
+    if (!summary.IsEmpty())
+    {
+        WriteStatus(kStatusFile, FormatLocalTimestamp() + summary);
+        WriteStatus(kStatusDetailFile, FormatLocalTimestamp() + "\n" + GetUserDetail());
+    }
+    m_vecSavedDetailRows.insert(m_vecSavedDetailRows.end(), m_vecCurrentDetailRows.begin(),
+                                m_vecCurrentDetailRows.end());
+    WriteDetailRows();
+    return summary;
+}
+
+CString CHoskel::ReadFreshStatus(const char* name, int minimum)
+{
+    QFile file(CVantrelPaths::MapWindowsPath(CString(hoskel::kCacheDirectory) + "\\" + name).Q());
+    if (!file.open(QIODevice::ReadOnly))
+        return CString();
+    const CString text = CString(QString::fromUtf8(file.readAll()));
+    if (text.GetLength() < minimum || !hoskel::IsStatusFresh(text.Left(23)))
+        return CString();
+    return text;
+}
+
+void CHoskel::WriteStatus(const char* name, const CString& text)
+{
+    const CString path = CVantrelPaths::MapWindowsPath(CString(hoskel::kCacheDirectory) + "\\" + name);
+    QFile file(path.Q());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text.ToUtf8());
+}
+
+void CHoskel::WriteDetailRows()
+{
+    const bool importing = m_hAutoImport.Get() != nullptr;
+    if (!m_bSaveDetails)
+    {
+        m_strPendingDetail.Empty();
+        if (m_nDetailRun % kTrimRuns == 0)
+        {
+            m_vecSavedDetailRows.clear();
+            m_mapProcessSamples.clear();
+        }
+        return;
+    }
+    if (m_vecSavedDetailRows.size() <= kMinSavedDetailRows)
+    {
+        m_strPendingDetail.Empty();
+        return;
+    }
+    CString fileText;
+    bool appended = false;
+    for (const HoskelDetailRow& row : m_vecSavedDetailRows)
+    {
+        fileText += hoskel::DetailDataLine(m_strPCIdentifier, row);
+        if (importing)
+        {
+            m_strPendingDetail += hoskel::DetailValuesRow(m_strPCIdentifier, row) + ",\n";
+            appended = true;
+        }
+    }
+    if (appended)
+        m_strPendingDetail = m_strPendingDetail.Left(m_strPendingDetail.GetLength() - 2);
+    else
+        m_strPendingDetail.Empty();
+    QFile file(CVantrelPaths::MapWindowsPath(m_strDetailFile).Q());
+    if (!file.exists())
+        fileText = hoskel::FileHeader(false, m_strPCIdentifier, m_strCreated) + fileText;
+    const QByteArray bytes = fileText.ToUtf8();
+    if (file.open(QIODevice::Append) && file.write(bytes) == bytes.size())
+    {
+        m_vecSavedDetailRows.clear();
+        if (m_nDetailRun % kTrimRuns == 0)
+            m_mapProcessSamples.clear();
+    }
 }
 
 void CHoskel::WriteSnapshotRows(const CString& month)
@@ -204,6 +322,8 @@ void CHoskel::WriteSnapshotRows(const CString& month)
     {
         m_strPendingSummary = CString::Formatted("INSERT INTO %s/HSKLSUM_%s (%s) VALUES ", library.GetString(),
                                                  month.GetString(), hoskel::kSnapshotColumns);
+        m_strPendingDetail = CString::Formatted("INSERT INTO %s/HSKLDTL_%s (%s) VALUES ", library.GetString(),
+                                                month.GetString(), hoskel::kDetailColumns);
         const bool newMonth = !m_strTablesMonth.IsEmpty() && m_strTablesMonth != month;
         if (m_bTablesDue || newMonth)
         {
@@ -212,6 +332,10 @@ void CHoskel::WriteSnapshotRows(const CString& month)
                 CString::Formatted("CREATE TABLE %s/HSKLSUM_%s (%s, PRIMARY KEY (%s));", library.GetString(),
                                    month.GetString(), hoskel::kSnapshotTableColumns, hoskel::kSnapshotKeys) +
                 m_strPendingSummary;
+            m_strPendingDetail =
+                CString::Formatted("CREATE TABLE %s/HSKLDTL_%s (%s, PRIMARY KEY (%s));", library.GetString(),
+                                   month.GetString(), hoskel::kDetailTableColumns, hoskel::kDetailKeys) +
+                m_strPendingDetail;
             if (newMonth)
                 Post(CString::Formatted("%s: New month detected (%s), creating tables HSKLSUM_%s and HSKLDTL_%s",
                                         hoskel::kComponentName, month.GetString(), month.GetString(),
@@ -265,11 +389,22 @@ std::vector<HoskelSnapshotRow> CHoskel::GetSnapshotRows()
     return m_vecSnapshotRows;
 }
 
+std::vector<HoskelDetailRow> CHoskel::GetSavedDetailRows()
+{
+    CTimedTryLock lock(&m_lock, kLockBudgetMs, kLockStepMs, "CHoskel::GetSavedDetailRows");
+    if (!lock.m_bLocked)
+        return {};
+    return m_vecSavedDetailRows;
+}
+
 CString CHoskel::GetUserDetail()
 {
     CTimedTryLock lock(&m_lock, kLockBudgetMs, kLockStepMs, "CHoskel::GetUserDetail");
-    // Processor shares by user come from the per-process runs, which this watcher does not take.
-    return lock.m_bLocked ? CString() : CString("N/A");
+    if (!lock.m_bLocked)
+        return "N/A";
+    if (!m_bElevated)
+        return ReadFreshStatus(kStatusDetailFile, 24);
+    return hoskel::CPUDetails(m_vecUserShares, m_vecCurrentDetailRows, m_last.m_dCPUPercent, m_nInaccessible);
 }
 
 bool CHoskel::IsWarnLevel(bool pc, const CString& system)

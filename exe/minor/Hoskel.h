@@ -5,6 +5,7 @@
 // into the caption bar's status dots; the status pulse records each host's response time.
 // Its menu opens its graphs over the snapshots, switches its options and starts the
 // imports of its rows into the default host's monthly tables. One object per process.
+#include "HoskelDetails.h"
 #include "HoskelLevels.h"
 #include "HoskelRows.h"
 #include "ProcessWatcherLink.h"
@@ -33,8 +34,9 @@ public:
 
     // One snapshot under the lock; FALSE, with nothing changed, when the lock is busy.
     BOOL CalcSnapshot(double& cpu, double& commit, double& disk) override;
-    // The per-minute run: every sixth call, the snapshot rows go to the pending import text
-    // and, when saving is on, to the snapshot cache file.
+    // The per-minute run: every sixth call, this machine's processes are measured against
+    // their previous samples, the snapshot and detail rows go to the pending import texts
+    // and, when saving is on, to the cache files; returns the users' status summary.
     CString CalcDetails() override;
     BOOL IsCaptureMode() const override { return m_bCollectEveryMinute ? TRUE : FALSE; }
 
@@ -71,6 +73,8 @@ public:
 
     // A copy of the in-memory snapshot rows, taken under the lock; empty when it is busy.
     std::vector<HoskelSnapshotRow> GetSnapshotRows();
+    // A copy of the detail cache, taken under the lock; empty when it is busy.
+    std::vector<HoskelDetailRow> GetSavedDetailRows();
     // The snapshot cache file as the program writes it (its Linux place).
     CString GetSnapshotFilePath() const;
     const CString& GetSystemName() const { return m_strPCIdentifier; }
@@ -86,6 +90,13 @@ private:
     void CountCPU();
     // The per-minute run's snapshot part: the pending import text, the cache file, trimming.
     void WriteSnapshotRows(const CString& month);
+    // The per-minute run's detail part: the pending import text, the detail cache file, trimming.
+    void WriteDetailRows();
+    // The elevated run's measuring of every process.
+    CString MeasureDetails(double seconds);
+    // A non-elevated workbench's answer: what an elevated one wrote in the last two minutes.
+    static CString ReadFreshStatus(const char* name, int minimum);
+    static void WriteStatus(const char* name, const CString& text);
     // The messages of the menu, posted to the main window's message bar.
     static void Post(const CString& text, int kind);
     void OpenGraph(UINT id);
@@ -109,6 +120,13 @@ private:
     HoskelLevelCounters m_cpuLevels;
     HoskelLevelCounters m_commitLevels;
     HoskelLevelCounters m_diskLevels;
+    std::map<DWORD, HoskelProcessSample> m_mapProcessSamples;
+    std::vector<HoskelDetailRow> m_vecCurrentDetailRows;
+    std::vector<HoskelUserShare> m_vecUserShares;
+    std::map<CString, double> m_mapUserTotals;
+    std::vector<HoskelDetailRow> m_vecSavedDetailRows;
+    DWORD m_nInaccessible = 0;
+    ULONGLONG m_nLastDetailTick = 0;
     int m_nCallsSinceDetailRun = 0;
     unsigned int m_nDetailRun = 0;
     unsigned int m_nSnapshot = 0;

@@ -114,22 +114,20 @@ void CHoskel::OpenGraph(UINT id)
 
 void CHoskel::ViewCache(bool snapshots)
 {
-    if (!snapshots)
-    {
-        // The per-process runs that fill the detail cache are not taken by this watcher.
-        Post("PID details cache is empty", 1);
-        return;
-    }
-    const std::vector<HoskelSnapshotRow> rows = GetSnapshotRows();
-    if (rows.empty())
-    {
-        Post("Snapshots cache is empty", 1);
-        return;
-    }
     CString text;
-    for (const HoskelSnapshotRow& row : rows)
-        text += hoskel::SnapshotDataLine(m_strPCIdentifier, row);
-    const CString path = CVantrelPaths::JoinPath(CVantrelPaths::TempDir(), "tempSnapshots.txt");
+    if (snapshots)
+        for (const HoskelSnapshotRow& row : GetSnapshotRows())
+            text += hoskel::SnapshotDataLine(m_strPCIdentifier, row);
+    else
+        for (const HoskelDetailRow& row : GetSavedDetailRows())
+            text += hoskel::DetailDataLine(m_strPCIdentifier, row);
+    if (text.IsEmpty())
+    {
+        Post(snapshots ? "Snapshots cache is empty" : "PID details cache is empty", 1);
+        return;
+    }
+    const CString path =
+        CVantrelPaths::JoinPath(CVantrelPaths::TempDir(), snapshots ? "tempSnapshots.txt" : "tempDetails.txt");
     QFile file(path.Q());
     const QByteArray bytes = text.ToUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())

@@ -2,14 +2,17 @@
 
 #include <QtCore/QRegularExpression>
 
-namespace
+namespace hoskel
 {
 CString SqlText(CString text)
 {
     text.Replace("'", "''");
     return text;
 }
+} // namespace hoskel
 
+namespace
+{
 // Tokens at ",", trimmed; a token in double quotes may hold commas; empty tokens dropped.
 std::vector<CString> SplitCsv(const CString& line)
 {

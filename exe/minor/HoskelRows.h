@@ -52,6 +52,8 @@ CString SnapshotFileName(const CString& system);
 CString DetailFileName(const CString& system);
 // The PC's name as the SYSTEM value: letters, digits and "_" kept, others "_".
 CString MakeIdentifier(const CString& name);
+// A text for a quoted SQL literal: each single quote written twice.
+CString SqlText(CString text);
 // YYYY_MM of a local timestamp.
 CString MonthOf(const CString& timestamp);
 

@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         // The frame's sampling timer starts at the window's creation with this period.
-        CMainFrame::SetLoadSamplePeriod(50);
+        CMainFrame::SetLoadSamplePeriod(SamplePeriod());
         // The cache view's editor: a program that starts and ends at once.
         CVantrelPreferences::SetString("TextEditorPath", "true", FALSE);
         m_watcher = std::make_unique<CHoskel>();
@@ -92,6 +92,8 @@ protected:
         m_watcher.reset();
         CMainFrame::SetLoadSamplePeriod(0);
     }
+    // Fast enough that the per-minute run, every sixth tick, measures under a second and does nothing.
+    virtual int SamplePeriod() const { return 50; }
     // Tools, Workstation watcher, then the command.
     bool ChooseWatcherCommand(UINT command)
     {
@@ -190,6 +192,13 @@ protected:
     }
     std::unique_ptr<CHoskel> m_watcher;
 };
+
+// Ticks of a quarter second: every sixth one, the per-minute run, measures a second and a half.
+class WatcherRunsUserPathTest : public WatcherUserPathTest
+{
+protected:
+    int SamplePeriod() const override { return 250; }
+};
 } // namespace
 
 TEST_F(WatcherUserPathTest, TheWatcherMenuOpensItsSnapshotsGraphAndARefreshShowsTheNewOnes)
@@ -273,7 +282,7 @@ TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayThei
     EXPECT_EQ(CSVWindow(), nullptr);
 }
 
-TEST_F(WatcherUserPathTest, SavedSnapshotsGoToTheCacheFileOnceAMinuteOfTicks)
+TEST_F(WatcherRunsUserPathTest, SavedSnapshotsGoToTheCacheFileOnceAMinuteOfTicks)
 {
     if (!m_watcher->IsElevated())
         GTEST_SKIP() << "the per-minute run writes the cache only for an elevated workbench";
@@ -321,7 +330,7 @@ TEST_F(WatcherUserPathTest, SavedSnapshotsGoToTheCacheFileOnceAMinuteOfTicks)
     QFile::remove(path);
 }
 
-TEST_F(WatcherUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTableAndInsertsTheSnapshots)
+TEST_F(WatcherRunsUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTableAndInsertsTheSnapshots)
 {
     SetPCStatsImportWorkers(&RecordAutoImport, GetPCStatsManualImportWorker());
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherStartAutoImport));
@@ -476,4 +485,77 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     EXPECT_EQ(found[0], 600);
     EXPECT_EQ(found[1], 1) << "the first data line after the header is imported";
     EXPECT_EQ(found[2], 600);
+}
+
+TEST_F(WatcherRunsUserPathTest, TheDetailGraphsDrawThisMachinesProcessesFromTheDetailCache)
+{
+    if (!m_watcher->IsElevated())
+        GTEST_SKIP() << "the processes are measured only by an elevated workbench";
+    ASSERT_FALSE(m_watcher->IsCaptureMode());
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return m_window->ShowsMessageBarText("Hoskel PID details will collect every minute"); }, 15000));
+    // The first run records each process; from the second on the busy ones give rows, this test's own among them.
+    const DWORD self = static_cast<DWORD>(QCoreApplication::applicationPid());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const HoskelDetailRow& row : m_watcher->GetSavedDetailRows())
+                if (row.m_nPID == self)
+                    return true;
+            return false;
+        },
+        60000));
+    // The caption bar's fly-over text names this test's user and its busiest process.
+    EXPECT_TRUE(m_watcher->GetUserDetail().Find("CPU details: \n") == 0) << m_watcher->GetUserDetail().GetString();
+
+    for (const UINT command : {MinorIds::kWatcherGraph10, MinorIds::kWatcherGraph11, MinorIds::kWatcherGraph12})
+    {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(ChooseWatcherCommand(command)) << MessageBarTexts();
+        CVantrelCSVGraphWnd* window = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                window = CSVWindow();
+                return window && window->GetGraphView() && window->GetGraphView()->m_bReady;
+            },
+            30000))
+            << MessageBarTexts();
+        CVantrelCSVGraphView* view = window->GetGraphView();
+        auto* document = dynamic_cast<CCSVGraphDoc*>(view->GetCSVDocument());
+        ASSERT_NE(document, nullptr);
+        // The document copied the cache as it stood: the runs up to its last timestamp.
+        std::vector<HoskelDetailRow> rows;
+        for (const HoskelDetailRow& row : m_watcher->GetSavedDetailRows())
+            if (row.m_strTimestamp <= document->m_strMaxTime)
+                rows.push_back(row);
+        const int graph = command == MinorIds::kWatcherGraph10 ? 10 : command == MinorIds::kWatcherGraph11 ? 11 : 12;
+        const std::vector<hoskel::DetailGraphRow> expected = hoskel::DetailGraphRows(graph, rows);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_EQ(view->GetRowCount(), static_cast<int>(expected.size()));
+        SRGraph* chart = view->GetGraph();
+        ASSERT_EQ(chart->GetGroupCount(), static_cast<int>(expected.front().values.size()));
+        for (int row = 0; row < view->GetRowCount(); ++row)
+        {
+            const hoskel::DetailGraphRow& point = expected[static_cast<size_t>(row)];
+            EXPECT_EQ(view->GetXLabel(row + 1), point.label) << row;
+            for (size_t s = 0; s < point.values.size(); ++s)
+                EXPECT_DOUBLE_EQ(chart->GetValue(row, static_cast<int>(s)), point.values[s]) << row << " " << s;
+        }
+        const HWND handle = window->GetSafeHwnd();
+        window->SendMessage(WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([handle] { return !IsWindow(handle); }));
+    }
+
+    // The detail cache's view writes one data line per cached row.
+    const size_t cached = m_watcher->GetSavedDetailRows().size();
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherViewDetails));
+    QFile file(CVantrelPaths::JoinPath(CVantrelPaths::TempDir(), "tempDetails.txt").Q());
+    ASSERT_TRUE(PumpUntil([&] { return file.exists(); }, 15000));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_GE(static_cast<size_t>(lines.size()), cached);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front().split(',').size(), 22) << lines.front().toStdString();
 }
