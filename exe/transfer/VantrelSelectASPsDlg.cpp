@@ -10,6 +10,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <algorithm>
+#include <iterator>
+
 IMPLEMENT_DYNAMIC(CVantrelSelectASPsDlg, CVantrelDlg)
 
 BEGIN_MESSAGE_MAP(CVantrelSelectASPsDlg, CVantrelDlg)
@@ -209,7 +212,13 @@ void CVantrelSelectASPsDlg::OnOK()
     CVantrelPreferences::SetInt("ConfirmASPSelection", m_iDoNotAsk ? 0 : 1, TRUE);
     for (int i = 0; i < kLists; ++i)
         CVantrelPreferences::SetString(SelectionKey(i), m_strASP[i], TRUE);
+    // The base reads the controls once more; lists never filled would empty the choices.
+    CString chosen[kLists];
+    std::copy(std::begin(m_strASP), std::end(m_strASP), std::begin(chosen));
+    const int doNotAsk = m_iDoNotAsk;
     CVantrelDlg::OnOK();
+    std::copy(std::begin(chosen), std::end(chosen), std::begin(m_strASP));
+    m_iDoNotAsk = doNotAsk;
 }
 
 void CVantrelSelectASPsDlg::InitResizeLayout(BOOL bFirstPass)

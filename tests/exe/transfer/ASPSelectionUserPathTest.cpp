@@ -18,6 +18,7 @@
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "SelectASPsIds.h"
+#include "ServerRoutineMgr.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
 #include "TextHelpers.h"
@@ -371,4 +372,96 @@ TEST_F(ASPSelectionUserPathTest, CancelOpensNothingAndDoNotAskTakesTheSameASPsAt
     auto* view = dynamic_cast<CVantrelSRGraphView*>(again->GetGraphView(0));
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->GetReportDefinition()->m_strSQL.Find("TRIM(DSASP) = '33'"), -1);
+}
+
+namespace
+{
+// The dialog on its own over the demo host's collections.
+class ASPSelectionDialogHostTest : public ReportWindowHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        ReportWindowHostSuite::SetUp();
+        CServerRoutineMgr::Install();
+        CVantrelPreferences::SetInt("ConfirmASPSelection", 1, TRUE);
+        CVantrelPreferences::SetString("SelectASP1", "33", TRUE);
+        for (const char* key : {"SelectASP2", "SelectASP3", "SelectASP4"})
+            CVantrelPreferences::SetString(key, "", TRUE);
+    }
+    LookupRows Query(const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows)) << sql.GetString();
+        return rows;
+    }
+};
+} // namespace
+
+// Unattended, the dialog reads the collection's ASPs, disk types and models and accepts at once
+// with the saved choices; a missing member, a component without ASPs or no library ask nothing.
+TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAcceptsOrCancelsAtOnce)
+{
+    const LookupRows collections = Query("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = "
+                                         "'QPFRDATA' ORDER BY 1");
+    ASSERT_FALSE(collections.rows.empty());
+    const CString member = CString(collections.Value(0, "COLNAME")).Trim();
+    const LookupRows host = Query("SELECT TRIM(DSASP) AS ASP, TRIM(DSTYPE) AS DSTYPE, TRIM(DSMDLN) AS DSMDLN FROM "
+                                  "QPFRDATA/QAPMDISK (" +
+                                  member + ") GROUP BY DSASP, DSTYPE, DSMDLN ORDER BY 1");
+    ASSERT_GT(host.rows.size(), 1u);
+    std::vector<CString> asps;
+    CString types;
+    CString models;
+    std::set<CString> seenTypes;
+    std::set<CString> seenModels;
+    for (size_t r = 0; r < host.rows.size(); ++r)
+    {
+        asps.push_back(host.Value(r, "ASP"));
+        if (seenTypes.insert(host.Value(r, "DSTYPE")).second)
+            types += CString(types.IsEmpty() ? "" : ", ") + "'" + host.Value(r, "DSTYPE") + "'";
+        if (seenModels.insert(host.Value(r, "DSMDLN")).second)
+            models += CString(models.IsEmpty() ? "" : ", ") + "'" + host.Value(r, "DSMDLN") + "'";
+    }
+
+    struct Case
+    {
+        const char* name;
+        const char* library;
+        CString member;
+        int component;
+        INT_PTR result;
+        bool read;
+    };
+    const Case cases[] = {
+        {"a collection", "QPFRDATA", member, 5, IDOK, true},
+        {"a missing member", "QPFRDATA", "NOSUCHMBR", 5, IDOK, false},
+        {"a component without ASPs", "QPFRDATA", member, 1, IDOK, false},
+        {"no library", "", "", 5, IDCANCEL, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVantrelQueryDefinition definition(kSystem, c.library, "QAPMDISK", c.member);
+        definition.m_iComponentType = c.component;
+        definition.SetOwnerWnd(m_window.get());
+        definition.m_vecASPSelection = {"left over"};
+        CVantrelSelectASPsDlg dialog(m_window.get(), definition, true);
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        if (c.read)
+        {
+            EXPECT_EQ(definition.m_vecASPSelection, asps) << "one value a row";
+            EXPECT_EQ(dialog.m_strAllASPs, "1, 33");
+            EXPECT_EQ(dialog.m_strDiskTypes, types);
+            EXPECT_EQ(dialog.m_strDiskModels, models);
+        }
+        else
+        {
+            EXPECT_EQ(definition.m_vecASPSelection, std::vector<CString>{"left over"}) << "nothing read";
+        }
+        if (c.result == IDOK)
+        {
+            EXPECT_EQ(dialog.m_strASP[0], "33") << "the saved choice";
+        }
+    }
 }
