@@ -263,3 +263,22 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('CS', 26, 'CPU by interval (my favourite)', 'CPU by interval (my favourite)', 'A favourite''s copy of the graph.',
      'FAVS', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
      'Milliseconds', 'INTENDSTR', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE');
+
+-- Disk operations of the ASP chosen, graphed: more ASPs chosen are compared, a graph each.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
+    ('CS', 'SUM', 'DISK', 53, 0, '3',
+     'SELECT INTNUM, DTETIM, SUM(DSRDS) AS DSRDS, SUM(DSWRTS) AS DSWRTS FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>>'
+         || char(13) || char(10) || 'WHERE TRIM(DSASP) = ''<<DSASP>>'''
+         || char(13) || char(10) || 'GROUP BY INTNUM, DTETIM ORDER BY INTNUM',
+     'Disk operations of one ASP by interval', 'Disk operations of one ASP',
+     'Reads and writes of the disk units of the chosen ASP by interval.',
+     '2026-01-05-10.00.00.000000', 141, '', 0, 710, 0, NULL, 'QAPMDISK');
+
+INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
+    FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, JOBGRPTYPE, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS,
+    FLYOVERS, GRAPHTYPE) VALUES
+    ('CS', 141, 'Disk operations of one ASP by interval', 'Disk operations of one ASP',
+     'Disk reads and writes of the chosen ASP by interval.', 'SUM', 'DISK', 53, '3', 0, 'QAPMDISK', '',
+     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Operations', 'DTETIM', 'DSRDS,DSWRTS',
+     'INTNUM', 'BAR');

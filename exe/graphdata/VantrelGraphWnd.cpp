@@ -290,6 +290,11 @@ BOOL CVantrelGraphWnd::CreateGraphViews(CCreateContext* context)
         }
         pane->SetReportDesc(description);
         pane->SetParameter(marker, value, value.IsEmpty() ? 0 : 1);
+        // A later pane starts from the template: the report's other parameters fill it too.
+        if (i > 0)
+            for (const auto& [token, filled] : document->m_mapParameterizedSQLValues)
+                if (token != marker)
+                    pane->SetParameter(token, filled, 1);
         m_vecPaneDefinitions.push_back(pane);
 
         BOOL created = FALSE;

@@ -69,7 +69,15 @@ int CVantrelSRGraphView::OnCreate(LPCREATESTRUCT create)
     CODBCConnection* connection =
         UseDataViewerConnections() ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, this)
                                    : nullptr;
+    // A compare window's later graph works on the pane definition made for it, the last one.
     m_iGraphIndex = 1;
+    if (IGraphWindowViews* window = GraphWindowOf(this); window && window->GetPaneDefinitionCount() >= 2)
+    {
+        m_iGraphIndex = window->GetPaneDefinitionCount();
+        definition = GetReportDefinition();
+        if (!definition || !definition->m_pGraphDefinition)
+            return -1;
+    }
     m_pDataManager = std::make_unique<CVantrelGraphNewDataManager>(
         definition, this, definition->m_iDataSourceKind, CString(), TRUE, FALSE, nullptr, connection, FALSE, 0);
     m_pDataManager->m_pOwnerFrame = frame;

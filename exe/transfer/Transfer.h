@@ -1,4 +1,4 @@
 #pragma once
 // Registers what collection management gives the lower subsystems: the job scheduler's
-// options for the collection wizards.
+// options for the collection wizards and the ASP selection of collection graphs.
 void InstallTransfer();

@@ -106,7 +106,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 37u);
+    ASSERT_EQ(first->size(), 38u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -128,7 +128,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 37u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 38u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, AReportThatAGraphSectionAndAReportSectionShareIsListedOnce)
@@ -261,7 +261,7 @@ TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlus
 {
     CReportCatalogFilter filter = Filter("CS");
     const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
-    ASSERT_EQ(graphs->size(), 33u) << "seventeen plain graphs and the alternates of the grouped jobs and disks graphs";
+    ASSERT_EQ(graphs->size(), 34u) << "eighteen plain graphs and the alternates of the grouped jobs and disks graphs";
     const CReportCatalogEntry* second = CReportCatalog::FindReportCatalogEntryByGraph("12", graphs.get(), "");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_strGraphID, "10");
@@ -318,12 +318,13 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     EXPECT_EQ(menu.GetMenuItemID(5), 49009u);
     const CMenu* disk = menu.GetSubMenu(2);
     ASSERT_NE(disk, nullptr);
-    ASSERT_EQ(disk->GetMenuItemCount(), 6);
+    ASSERT_EQ(disk->GetMenuItemCount(), 7);
     EXPECT_EQ(disk->GetMenuItemID(0), 49006u);
     EXPECT_EQ(text(*disk, 4), "Disk units by type");
-    EXPECT_EQ(text(*disk, 5), "Memory pools");
-    ASSERT_NE(disk->GetSubMenu(5), nullptr);
-    EXPECT_EQ(disk->GetSubMenu(5)->GetMenuItemID(0), 49008u);
+    EXPECT_EQ(text(*disk, 5), "Disk operations of one ASP");
+    EXPECT_EQ(text(*disk, 6), "Memory pools");
+    ASSERT_NE(disk->GetSubMenu(6), nullptr);
+    EXPECT_EQ(disk->GetSubMenu(6)->GetMenuItemID(0), 49008u);
 }
 
 TEST_F(ReportCatalogTest, DrillDownRowsNameExistingCategories)
