@@ -1034,6 +1034,8 @@ TEST_F(GraphTableUserPathTest, TheWaitsCommandDrawsEveryWaitBucketAndGoesBackToT
     EXPECT_GT(sentWith(names()), firstRuns);
     EXPECT_EQ(manager->FindColumn("COUNT05"), -1);
     EXPECT_EQ(view->GetGraph()->GetGroupCount(), 2);
+}
+
 // The find pane over the graph's table, by real typing: F3 in the table shows the data
 // viewer's find pane, a value of a row further down typed into its box with Enter
 // brings that row to the top of the table and the graph to it; Last steps to the last hit.
