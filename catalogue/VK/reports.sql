@@ -204,7 +204,7 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
 -- the marker until the parameters dialog fills it.
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
-    ('VK', 'SUM', 'WAITTBL', 70, 3, '1',
+    ('VK', 'SUM', 'WAITTBL', 74, 3, '1',
      'SELECT S.TASKCOUNT, SUM(S.QTIME01 + S.QTIME02 + S.QTIME16 + S.QTIME17) / 1000000.0 AS WAITSECS FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> S GROUP BY S.TASKCOUNT HAVING SUM(S.QTIME01 + S.QTIME02 + S.QTIME16 + S.QTIME17) / 1000000.0 > <<MINWAITSECS>> ORDER BY 2 DESC',
      'Threads waiting longer than a chosen time', 'Threads waiting longer than a chosen time', 'The threads and tasks whose processor and lock waits took longer than the seconds you give.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPYVKSTS');

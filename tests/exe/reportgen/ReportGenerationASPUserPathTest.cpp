@@ -102,7 +102,7 @@ TEST_F(ReportGenerationASPUserPathTest, WithASPPassesTheGraphIsPhotographedOnceM
             stepped = true;
             CListCtrl& available = dialog.m_wndAvailable;
             for (int i = 0; i < available.GetItemCount() && graph == 0; ++i)
-                if (available.GetItemText(i, 0).Q() == "Disk operations of an ASP")
+                if (available.GetItemText(i, 0).Q() == "Disk operations of one ASP")
                 {
                     graph = static_cast<int>(available.GetItemData(i));
                     ListRowMouse::ClickRow(available, i);
@@ -141,7 +141,7 @@ TEST_F(ReportGenerationASPUserPathTest, WithASPPassesTheGraphIsPhotographedOnceM
     EXPECT_FALSE(QImage(m_reports.filePath(second), "JPG").isNull());
     // The graph's statement ran for ASP 1, then again for ASP 33.
     const QString log = Logged();
-    const qsizetype ranFirst = log.indexOf("SQLExecDirect SELECT INTNUM, SUM(DSRDS)");
+    const qsizetype ranFirst = log.indexOf("SQLExecDirect SELECT INTNUM, DTETIM, SUM(DSRDS)");
     const qsizetype ranFirstFor = log.indexOf("TRIM(DSASP) = '1'", ranFirst);
     const qsizetype ranSecond = log.indexOf("TRIM(DSASP) = '33'", ranFirstFor);
     EXPECT_GE(ranFirst, 0) << log.right(4000).toStdString();
