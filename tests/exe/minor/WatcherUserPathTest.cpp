@@ -487,7 +487,7 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     EXPECT_EQ(found[2], 600);
 }
 
-TEST_F(WatcherRunsUserPathTest, TheDetailGraphsDrawThisMachinesProcessesFromTheDetailCache)
+TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFromTheDetailCache)
 {
     if (!m_watcher->IsElevated())
         GTEST_SKIP() << "the processes are measured only by an elevated workbench";
@@ -509,10 +509,19 @@ TEST_F(WatcherRunsUserPathTest, TheDetailGraphsDrawThisMachinesProcessesFromTheD
     // The caption bar's fly-over text names this test's user and its busiest process.
     EXPECT_TRUE(m_watcher->GetUserDetail().Find("CPU details: \n") == 0) << m_watcher->GetUserDetail().GetString();
 
-    for (const UINT command : {MinorIds::kWatcherGraph10, MinorIds::kWatcherGraph11, MinorIds::kWatcherGraph12})
+    // The users' and I/O graphs are not available yet: their text, and no window.
+    for (const char* graph : {"11", "12"})
     {
-        SCOPED_TRACE(command);
-        ASSERT_TRUE(ChooseWatcherCommand(command)) << MessageBarTexts();
+        ASSERT_TRUE(ChooseWatcherCommand(CString(graph) == "11" ? MinorIds::kWatcherGraph11 : MinorIds::kWatcherGraph12));
+        ASSERT_TRUE(PumpUntil(
+            [&] { return m_window->ShowsMessageBarText(CString("Hoskel graph #") + graph + " is not yet available"); },
+            15000))
+            << MessageBarTexts();
+        EXPECT_EQ(CSVWindow(), nullptr);
+    }
+
+    {
+        ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph10)) << MessageBarTexts();
         CVantrelCSVGraphWnd* window = nullptr;
         ASSERT_TRUE(PumpUntil(
             [&]
@@ -530,18 +539,16 @@ TEST_F(WatcherRunsUserPathTest, TheDetailGraphsDrawThisMachinesProcessesFromTheD
         for (const HoskelDetailRow& row : m_watcher->GetSavedDetailRows())
             if (row.m_strTimestamp <= document->m_strMaxTime)
                 rows.push_back(row);
-        const int graph = command == MinorIds::kWatcherGraph10 ? 10 : command == MinorIds::kWatcherGraph11 ? 11 : 12;
-        const std::vector<hoskel::DetailGraphRow> expected = hoskel::DetailGraphRows(graph, rows);
+        const std::vector<hoskel::DetailGraphRow> expected = hoskel::AggregateDetailsByApp(rows);
         ASSERT_FALSE(expected.empty());
         ASSERT_EQ(view->GetRowCount(), static_cast<int>(expected.size()));
         SRGraph* chart = view->GetGraph();
-        ASSERT_EQ(chart->GetGroupCount(), static_cast<int>(expected.front().values.size()));
+        ASSERT_EQ(chart->GetGroupCount(), 1);
         for (int row = 0; row < view->GetRowCount(); ++row)
         {
             const hoskel::DetailGraphRow& point = expected[static_cast<size_t>(row)];
             EXPECT_EQ(view->GetXLabel(row + 1), point.label) << row;
-            for (size_t s = 0; s < point.values.size(); ++s)
-                EXPECT_DOUBLE_EQ(chart->GetValue(row, static_cast<int>(s)), point.values[s]) << row << " " << s;
+            EXPECT_DOUBLE_EQ(chart->GetValue(row, 0), point.average) << row;
         }
         const HWND handle = window->GetSafeHwnd();
         window->SendMessage(WM_CLOSE, 0, 0);
