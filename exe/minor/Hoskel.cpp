@@ -5,6 +5,7 @@
 #include "ProcessList.h"
 #include "Globals.h"
 #include "HostApi.h"
+#include "HostNames.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "TimedTryLock.h"
@@ -70,13 +71,21 @@ double Threshold(const char* name, int fallback)
 }
 } // namespace
 
+CString CHoskel::StoredImportLibrary()
+{
+    // The library goes into the import's statements as it stands.
+    CString library = CVantrelPreferences::GetString("AutoImportLib", g_strHoskelImportLib);
+    library.Trim();
+    return IsHostObjectName(library) ? library : g_strHoskelImportLib;
+}
+
 CHoskel::CHoskel()
 {
     m_strPCIdentifier = hoskel::MakeIdentifier(GetPCName());
     m_strSnapshotFile = hoskel::SnapshotFileName(m_strPCIdentifier);
     m_strDetailFile = hoskel::DetailFileName(m_strPCIdentifier);
     m_bElevated = IsProcessElevated() != FALSE;
-    g_strHoskelImportLib = CVantrelPreferences::GetString("AutoImportLib", g_strHoskelImportLib);
+    g_strHoskelImportLib = StoredImportLibrary();
     m_bSaveSnapshots = CVantrelPreferences::GetInt("HSKLSave", 0) == 1;
     if (m_bElevated)
     {

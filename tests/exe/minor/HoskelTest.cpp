@@ -143,6 +143,36 @@ TEST(HoskelRowsTest, ACacheLineBecomesOneValuesRowByItsColumnTypes)
     EXPECT_EQ(CsvLineToValues("PC", {}), "");
 }
 
+TEST(HoskelRowsTest, OnlyAHeaderOfPlainNamesAndTypesIsImported)
+{
+    const auto Split = [](const char* text)
+    {
+        std::vector<CString> parts;
+        for (const QString& part : QString(text).split(','))
+            parts.push_back(CString(part));
+        return parts;
+    };
+    EXPECT_TRUE(IsPlainColumnHeader(kSnapshotColumns, Split(kSnapshotTableColumns), kSnapshotKeys));
+    EXPECT_TRUE(IsPlainColumnHeader(kDetailColumns, Split(kDetailTableColumns), kDetailKeys));
+    const struct
+    {
+        const char* columns;
+        const char* definitions;
+        const char* keys;
+    } refused[] = {
+        {"A, B); DROP TABLE QGPL/X; --", "A INT, B INT", "A"},
+        {"A, B", "A INT, B INT)); DROP TABLE QGPL/X; CREATE TABLE QGPL/Y (C INT", "A"},
+        {"A, B", "A INT, B INT", "A)); DELETE FROM QGPL/X; --"},
+        {"A, 'B'", "A INT, B INT", "A"},
+        {"A", "A", "A"},
+        {"", "A INT", "A"},
+        {"A", "", "A"},
+    };
+    for (const auto& header : refused)
+        EXPECT_FALSE(IsPlainColumnHeader(header.columns, Split(header.definitions), header.keys))
+            << header.columns << " | " << header.definitions << " | " << header.keys;
+}
+
 TEST(HoskelTest, SnapshotsAreKeptOnlyWhenTheLockIsTaken)
 {
     CHoskel watcher;

@@ -382,6 +382,8 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
     const CString before = g_strHoskelImportLib;
     CString title;
     CString note;
+    QString typed;
+    CString refusal;
     QTimer typist;
     typist.setInterval(20);
     QObject::connect(&typist, &QTimer::timeout,
@@ -393,16 +395,24 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
                          auto* ok = dialog ? dynamic_cast<CButton*>(dialog->GetDlgItem(IDOK)) : nullptr;
                          if (!edit || !ok || !edit->GetWidget())
                              return;
-                         typist.stop();
                          title = dialog->m_strTitle;
                          note = dialog->m_strNote;
+                         // First a name that would carry SQL: the dialog keeps it open with its error.
+                         const bool first = typed.isEmpty();
+                         typed = first ? "my;lib" : "mylib ";
+                         if (!first)
+                         {
+                             typist.stop();
+                             refusal = dialog->m_strLastError;
+                         }
                          QTest::keyClick(edit->GetWidget(), Qt::Key_A, Qt::ControlModifier);
-                         QTest::keyClicks(edit->GetWidget(), "mylib ");
+                         QTest::keyClicks(edit->GetWidget(), typed);
                          ok->Click();
                      });
     typist.start();
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSetImportLibrary));
     ASSERT_TRUE(PumpUntil([&] { return g_strHoskelImportLib == "MYLIB"; }, 15000)) << g_strHoskelImportLib.GetString();
+    EXPECT_EQ(refusal, "The value is invalid.");
     EXPECT_EQ(title, "Set import library");
     EXPECT_TRUE(note.Find("This library is used to store Hoskel (" + m_watcher->GetSystemName() + " statistics)") == 0)
         << note.GetString();
@@ -441,6 +451,14 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("just some notes\n");
     }
+    // A header that would carry more statements into the import's SQL.
+    const CString crafted = CString(folder.filePath("Snapshots6_CRAFTED.txt"));
+    {
+        QFile file(crafted.Q());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#TYPE=SNAP\n#SYSTEM=X\n#COLUMNS=A\n#CREATETABLE=A INT); DROP TABLE QGPL/G350; CREATE TABLE "
+                   "QGPL/GX (A INT\n#KEYS=A\n#CREATED=2026-05-04-10.00.00.000\n1\n");
+    }
     std::vector<CString> chosen(11, good);
     CString filter;
     CFileDialogEx::SetHandler(
@@ -458,7 +476,7 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
 
     // The import goes to the default system of the client-access environment.
     CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
-    chosen = {bad, good};
+    chosen = {bad, crafted, good};
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     CFileDialogEx::SetHandler(nullptr);
     const QString table = QString::fromLatin1("%1/HSKLSUM_2026_05").arg(m_watcher->GetImportLibrary().Q());
@@ -475,6 +493,9 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
                                   " must contain either TYPE=SNAP or TYPE=PID on the 1st "
                                   "line to identify the type of Hoskel data"))
         << MessageBarTexts();
+    EXPECT_TRUE(shownStartingWith("File " + crafted.Q() + " has a header whose columns are not plain names and types"))
+        << MessageBarTexts();
+    EXPECT_EQ(Logged().count(QRegularExpression("manual import create table took")), 1) << "the good file's alone";
     // 250, 250 and the 100 left.
     EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import took")), 2);
     EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import remainder took")), 1);
