@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "HostApi.h"
 #include "HostNames.h"
+#include "MainFrm.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "TimedTryLock.h"
@@ -84,7 +85,7 @@ CHoskel::CHoskel()
     m_strPCIdentifier = hoskel::MakeIdentifier(GetPCName());
     m_strSnapshotFile = hoskel::SnapshotFileName(m_strPCIdentifier);
     m_strDetailFile = hoskel::DetailFileName(m_strPCIdentifier);
-    m_bElevated = IsProcessElevated() != FALSE;
+    m_bElevated = CMainFrame::IsElevated();
     g_strHoskelImportLib = StoredImportLibrary();
     m_bSaveSnapshots = CVantrelPreferences::GetInt("HSKLSave", 0) == 1;
     if (m_bElevated)

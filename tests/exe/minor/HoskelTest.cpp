@@ -4,6 +4,7 @@
 #include "CSVGraphDoc.h"
 #include "HoskelLevels.h"
 #include "HoskelRows.h"
+#include "MainFrm.h"
 
 #include "VantrelPreferences.h"
 
@@ -171,6 +172,33 @@ TEST(HoskelRowsTest, OnlyAHeaderOfPlainNamesAndTypesIsImported)
     for (const auto& header : refused)
         EXPECT_FALSE(IsPlainColumnHeader(header.columns, Split(header.definitions), header.keys))
             << header.columns << " | " << header.definitions << " | " << header.keys;
+}
+
+TEST(HoskelTest, OnlyAnElevatedWatcherReadsAndWritesItsProcessOptions)
+{
+    CVantrelPreferences::SetInt("CollectPIDs", 1, FALSE);
+    CVantrelPreferences::SetInt("SavePIDs", 1, FALSE);
+    for (const bool elevated : {false, true})
+    {
+        SCOPED_TRACE(elevated);
+        CMainFrame::SetElevatedCheck([elevated] { return elevated; });
+        {
+            CHoskel watcher;
+            EXPECT_EQ(watcher.IsElevated(), elevated);
+            EXPECT_EQ(watcher.IsCaptureMode() != FALSE, elevated) << "CollectPIDs is read when elevated only";
+            // The options as the menu would leave them.
+            CVantrelPreferences::SetInt("CollectPIDs", 5, FALSE);
+            CVantrelPreferences::SetInt("SavePIDs", 5, FALSE);
+        }
+        // An elevated watcher writes its options back at its end; another leaves them alone.
+        EXPECT_EQ(CVantrelPreferences::GetInt("CollectPIDs", 0), elevated ? 1 : 5);
+        EXPECT_EQ(CVantrelPreferences::GetInt("SavePIDs", 0), elevated ? 1 : 5);
+        CVantrelPreferences::SetInt("CollectPIDs", 1, FALSE);
+        CVantrelPreferences::SetInt("SavePIDs", 1, FALSE);
+    }
+    CMainFrame::SetElevatedCheck(nullptr);
+    CVantrelPreferences::SetInt("CollectPIDs", 0, FALSE);
+    CVantrelPreferences::SetInt("SavePIDs", 0, FALSE);
 }
 
 TEST(HoskelTest, SnapshotsAreKeptOnlyWhenTheLockIsTaken)
