@@ -87,7 +87,6 @@ public:
     const HoskelLevelCounters& GetDiskLevels() const { return m_diskLevels; }
     unsigned int GetSnapshotNumber() const { return m_nSnapshot; }
 
-
 private:
     void CountCPU();
     // The per-minute run's snapshot part: the pending import text, the cache file, trimming.

@@ -96,7 +96,8 @@ void MeasureProcesses(const DetailRun& run, const std::vector<ProcessReading>& r
         }
         sample.m_reading = kept;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const HoskelDetailRow& a, const HoskelDetailRow& b)
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const HoskelDetailRow& a, const HoskelDetailRow& b)
                      { return a.m_dCPUPercent > b.m_dCPUPercent; });
 }
 
@@ -182,6 +183,13 @@ std::vector<DetailGraphRow> AggregateDetailsByApp(const std::vector<HoskelDetail
     std::stable_sort(graphRows.begin(), graphRows.end(),
                      [](const DetailGraphRow& a, const DetailGraphRow& b) { return a.average > b.average; });
     return graphRows;
+}
+
+double DetailIntervalSeconds(ULONGLONG lastTick, ULONGLONG tick)
+{
+    constexpr double kMaxSeconds = 120;
+    const double seconds = lastTick == 0 ? 60.0 : static_cast<double>((tick - lastTick) / 1000);
+    return seconds < 1 || seconds > kMaxSeconds ? 0 : seconds;
 }
 
 bool IsStatusFresh(const CString& text)

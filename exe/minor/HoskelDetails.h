@@ -88,6 +88,9 @@ struct DetailGraphRow
     double average = 0;
 };
 std::vector<DetailGraphRow> AggregateDetailsByApp(const std::vector<HoskelDetailRow>& rows);
+// The whole seconds a run measures over, from the previous run's tick (0: no run yet, which
+// counts as 60); 0 when that is under 1 or over 120 seconds (a stalled timer): no run then.
+double DetailIntervalSeconds(ULONGLONG lastTick, ULONGLONG tick);
 // A local timestamp YYYY-MM-DD-HH.MM.SS.mmm of the last 120 seconds.
 bool IsStatusFresh(const CString& text);
 

@@ -83,8 +83,9 @@ TEST(HoskelDetailsTest, AProcessGivesARowFromItsSecondReadingWhenItKeptBusy)
 
 TEST(HoskelDetailsTest, TheSummaryAndTheDetailsNameEachUsersBusyProcesses)
 {
-    const std::vector<HoskelDetailRow> rows = {Row("bob", "a", 30, 1), Row("bob", "b", 20, 2), Row("bob", "c", 10, 3),
-                                               Row("bob", "d", 5, 4),  Row("ann", "e", 0.5, 5), Row("root", "f", 120, 6)};
+    const std::vector<HoskelDetailRow> rows = {Row("bob", "a", 30, 1),  Row("bob", "b", 20, 2),
+                                               Row("bob", "c", 10, 3),  Row("bob", "d", 5, 4),
+                                               Row("ann", "e", 0.5, 5), Row("root", "f", 120, 6)};
     const std::vector<HoskelUserShare> shares = hoskel::UserShares({{"bob", 65}, {"ann", 0.5}, {"root", 120}});
     ASSERT_EQ(shares.size(), 3u);
     EXPECT_EQ(shares[0].m_strUser, "root");
@@ -100,6 +101,25 @@ TEST(HoskelDetailsTest, TheSummaryAndTheDetailsNameEachUsersBusyProcesses)
     EXPECT_EQ(hoskel::CPUDetails({}, rows, 50, 3), "");
 }
 
+TEST(HoskelDetailsTest, ARunMeasuresOverOneToAHundredAndTwentySeconds)
+{
+    const struct
+    {
+        ULONGLONG last;
+        ULONGLONG now;
+        double seconds;
+    } cases[] = {
+        {0, 5000, 60},        // the first run
+        {10000, 70000, 60},   // a minute
+        {10000, 130999, 120}, // whole seconds only
+        {10000, 131000, 0},   // 121 seconds: the timer stalled
+        {10000, 10999, 0},    // under a second
+        {10000, 10000 + 1000, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hoskel::DetailIntervalSeconds(c.last, c.now), c.seconds) << c.last << " " << c.now;
+}
+
 TEST(HoskelDetailsTest, AStatusIsFreshForTwoMinutes)
 {
     const auto stamp = [](qint64 secondsAgo)
@@ -109,8 +129,13 @@ TEST(HoskelDetailsTest, AStatusIsFreshForTwoMinutes)
         CString text;
         bool fresh;
     } cases[] = {
-        {stamp(5), true},         {stamp(110), true},  {stamp(130), false},        {stamp(-60), false},
-        {stamp(5) + "x", false},  {"garbage", false},  {"2027-13-45-99.99.99.999", false},
+        {stamp(5), true},
+        {stamp(110), true},
+        {stamp(130), false},
+        {stamp(-60), false},
+        {stamp(5) + "x", false},
+        {"garbage", false},
+        {"2027-13-45-99.99.99.999", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hoskel::IsStatusFresh(c.text), c.fresh) << c.text.GetString();

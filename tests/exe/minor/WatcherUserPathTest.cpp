@@ -514,8 +514,8 @@ TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFr
         GTEST_SKIP() << "the processes are measured only by an elevated workbench";
     ASSERT_FALSE(m_watcher->IsCaptureMode());
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
-    ASSERT_TRUE(PumpUntil(
-        [&] { return m_window->ShowsMessageBarText("Hoskel PID details will collect every minute"); }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel PID details will collect every minute"); },
+                          15000));
     // The first run records each process; from the second on the busy ones give rows, this test's own among them.
     const DWORD self = static_cast<DWORD>(QCoreApplication::applicationPid());
     ASSERT_TRUE(PumpUntil(
@@ -533,7 +533,8 @@ TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFr
     // The users' and I/O graphs are not available yet: their text, and no window.
     for (const char* graph : {"11", "12"})
     {
-        ASSERT_TRUE(ChooseWatcherCommand(CString(graph) == "11" ? MinorIds::kWatcherGraph11 : MinorIds::kWatcherGraph12));
+        ASSERT_TRUE(
+            ChooseWatcherCommand(CString(graph) == "11" ? MinorIds::kWatcherGraph11 : MinorIds::kWatcherGraph12));
         ASSERT_TRUE(PumpUntil(
             [&] { return m_window->ShowsMessageBarText(CString("Hoskel graph #") + graph + " is not yet available"); },
             15000))
