@@ -26,7 +26,8 @@ void CVantrelCSVGraphView::OnLButtonUp(UINT flags, CPoint point)
 void CVantrelCSVGraphView::ZoomToSelection(CPoint from, CPoint to)
 {
     SRGraph* chart = GetGraph();
-    if (!chart || !m_bReady || !m_pDisplay)
+    // A busy view's mouse changes nothing.
+    if (!chart || !m_bReady || !m_pDisplay || IsBusy())
         return;
     std::unique_ptr<SRGraphPosition> start(chart->GetPosition(from));
     std::unique_ptr<SRGraphPosition> end(chart->GetPosition(to));

@@ -3,6 +3,7 @@
 #include "ReportWindowHostSuite.h"
 
 #include "AppWndTestSupport.h"
+#include "BusyGuard.h"
 #include "CSVGraphDocLink.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
@@ -525,6 +526,12 @@ TEST_F(CSVGraphWindowHostTest, ADragZoomsToItsBarsAndTheMenuZoomsOutStepByStep)
     // Bars 4 to 8 are fewer than the least zoom of five bars apart; 4 to 15 zoom, either way.
     DragOn(*view, CSVBarTop(*view, 8), CSVBarTop(*view, 4));
     EXPECT_EQ(view->GetZoomCount(), 0u);
+    {
+        // While the view is busy a drag zooms nothing.
+        CBusyGuard<CVantrelCSVGraphView> busy(view, FALSE);
+        DragOn(*view, CSVBarTop(*view, 15), CSVBarTop(*view, 4));
+        EXPECT_EQ(view->GetZoomCount(), 0u);
+    }
     DragOn(*view, CSVBarTop(*view, 15), CSVBarTop(*view, 4));
     ASSERT_EQ(view->GetZoomCount(), 1u);
     EXPECT_EQ(view->m_iSelStart, 4);
