@@ -60,6 +60,7 @@ ON_WM_TIMER()
 ON_WM_KEYDOWN()
 ON_WM_DESTROY()
 ON_WM_CONTEXTMENU()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CGraphViewSettings& CVantrelCSVGraphView::Settings()
@@ -235,6 +236,10 @@ void CVantrelCSVGraphView::BuildSeries()
 {
     SRGraph* chart = GetGraph();
     CVantrelGraphDefinition* graph = GetGraphDefinition();
+    // A full build starts unzoomed, even while not ready: no record may outlive its display.
+    m_iSelStart = m_iSelEnd = -1;
+    while (GetZoomCount() > 0)
+        PopZoom();
     m_bReady = FALSE;
     m_pDisplay = nullptr;
     chart->DeleteComponents();
@@ -302,7 +307,7 @@ void CVantrelCSVGraphView::BuildSeries()
         chart->SetHeader(s, field.m_strDesc.IsEmpty() ? field.m_strName : field.m_strDesc);
         chart->Reserve(s, static_cast<size_t>(GetRowCount()));
         if (SRGraphStyle* style = chart->GetGroupStyle(s))
-            StyleY1Field(field, *style, line);
+            StyleY1Field(field, *style, line, GetRowCount());
         for (int row = 1; row <= GetRowCount(); ++row)
         {
             if (IsY1Null(s, row))
@@ -355,7 +360,7 @@ void CVantrelCSVGraphView::BuildSeries()
     m_bReady = TRUE;
 }
 
-void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line)
+void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line, int shown)
 {
     CVantrelGraphDefinition* graph = GetGraphDefinition();
     int width = field.m_iBorderWidth + field.m_iHighlightWidth;
@@ -400,7 +405,7 @@ void CVantrelCSVGraphView::StyleY1Field(CGraphField& field, SRGraphStyle& style,
     style.SetFillColor(colour);
     style.SetFrameKind(kSolidLine);
     // Up to the border limit of bars shown a bar keeps its border colour; past it, its fill's.
-    if (GetRowCount() <= Settings().iBorderMax || pattern >= 1)
+    if (shown <= Settings().iBorderMax || pattern >= 1)
     {
         style.SetFrameColor(border);
         style.SetFrameWidth(width);

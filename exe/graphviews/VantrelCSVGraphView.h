@@ -75,7 +75,8 @@ public:
     // patterns; its border colour and width up to the border limit of rows, else its fill's.
     // A field selected in the legend (its selection order 1 or more) is bordered in the
     // legend's colour of that order with the selection width; a pie takes the definition's pie style.
-    void StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line);
+    // The border limit is compared with the bars shown: the rows, or the zoom's bars.
+    void StyleY1Field(CGraphField& field, SRGraphStyle& style, bool line, int shown);
     // A Y2 field's line with its markers: its width (6 more when selected), its line kind,
     // and its widget while widgets are on.
     void StyleY2Field(const CGraphField& field, SRGraphStyle& style);
@@ -90,6 +91,10 @@ public:
     void AddDrawnLabelText(int, const CString& text) override { m_vecDrawnLabels.push_back(text); }
     // The refresh command: the document reads its source again, then the graph is built again.
     void OnViewRefresh();
+    // Undoes the last zoom, or all of them, and restyles the graph when rebuild is set.
+    void ZoomOut(BOOL all, BOOL rebuild);
+    // A full build, or with keepDisplays a restyle of the displays the last build made.
+    void BuildGraph(BOOL keepDisplays);
     void ReloadGraph();
     void ReloadPreferences();
     void RedrawGraph(int ignored, BOOL focus);
@@ -121,6 +126,9 @@ public:
     int m_iLastRecord = 200;
     int m_iBarsPerPage = 200;
     int m_iHoveredPoint = -1;
+    // The bars of the current zoom, -1 while not zoomed.
+    int m_iSelStart = -1;
+    int m_iSelEnd = -1;
     int m_iViewMode = 1;
     DWORD m_dwGDIAtStart = 0;
     SRGraphDisplay* m_pDisplay = nullptr;
@@ -154,6 +162,9 @@ protected:
     void OnTimer(UINT_PTR id);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnDestroy();
+    void OnLButtonUp(UINT flags, CPoint point);
+    // The band's bars become the display's scope, unless fewer than the fewest zoom bars.
+    void ZoomToSelection(CPoint from, CPoint to) override;
 
 private:
     void ReadViewSettings();
@@ -174,7 +185,10 @@ private:
     void OnToggleGraphFormat();
     void OnRealTimeRefresh();
     void RestartRealTimeTimer();
+    void OnGraphZoomout(BOOL all);
+    void RestyleSeries();
 
+    UINT m_nUpFlags = 0;
     std::vector<int> m_vecFoundLabels;
     std::vector<CString> m_vecDrawnLabels;
     std::vector<CString> m_vecXLabels;

@@ -65,7 +65,7 @@ bool IsCSVCommand(UINT id)
            id == ID_GRAPH_TOGGLE_FORMAT || id == ID_GRAPH_NORMALIZE || id == ID_GRAPH_VAR_WIDTH ||
            id == ID_GRAPH_WAITS || id == ID_GRAPH_LEGEND_SHOW || id == ID_GRAPH_Y1_SCALE_RESET ||
            id == ID_GRAPH_Y2_SCALE_RESET || id == ID_COPY_SCREEN || id == ID_GRAPH_QUICK_VIEW ||
-           id == ID_GRAPH_SAVE_IMAGE;
+           id == ID_GRAPH_SAVE_IMAGE || id == ID_GRAPH_ZOOMOUT || id == ID_GRAPH_ZOOMOUT_ALL;
 }
 } // namespace
 
@@ -78,7 +78,8 @@ BOOL CVantrelCSVGraphView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDL
         if (auto* ui = static_cast<CCmdUI*>(extra); ui && !handlerInfo)
         {
             // No point is ever selected in this view: its quick view stays greyed.
-            const bool offered = id != ID_GRAPH_QUICK_VIEW && !CSVIdIn(kCSVIgnored, id);
+            const bool zoom = id == ID_GRAPH_ZOOMOUT || id == ID_GRAPH_ZOOMOUT_ALL;
+            const bool offered = id != ID_GRAPH_QUICK_VIEW && !CSVIdIn(kCSVIgnored, id) && (!zoom || GetZoomCount() > 0);
             ui->Enable(offered && GetMainFrame() ? TRUE : FALSE);
         }
         return TRUE;
@@ -118,6 +119,11 @@ BOOL CVantrelCSVGraphView::OnCSVCommand(UINT id)
             return TRUE;
         CBusyGuard<CVantrelCSVGraphView> guard(this, FALSE);
         SaveGraphFrameImage(this, GetParentFrame(), GetFileSafeTitle());
+        return TRUE;
+    }
+    if (id == ID_GRAPH_ZOOMOUT || id == ID_GRAPH_ZOOMOUT_ALL)
+    {
+        OnGraphZoomout(id == ID_GRAPH_ZOOMOUT_ALL);
         return TRUE;
     }
     if (id == ID_GRAPH_TOGGLE_FORMAT)
@@ -390,6 +396,8 @@ void CVantrelCSVGraphView::OnContextMenu(CWnd*, CPoint)
             return;
         }
         menu->EnableMenuItem(ID_GRAPH_QUICK_VIEW, MF_BYCOMMAND | MF_GRAYED);
+        if (GetZoomCount() > 0)
+            menu->InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");
         CPoint cursor;
         GetCursorPos(&cursor);
         chosen = TrackContextMenuCommand(menu, this, cursor.x, cursor.y, FALSE, FALSE);

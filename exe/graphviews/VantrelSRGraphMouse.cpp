@@ -5,6 +5,7 @@
 #include "BusyGuard.h"
 #include "CDC.h"
 #include "FilterCriteria.h"
+#include "GraphBarIndex.h"
 #include "GraphViewRules.h"
 #include "KeyState.h"
 #include "MainFrm.h"
@@ -22,22 +23,8 @@
 
 namespace
 {
-// The kit registers a display's plot area as item (999, 999) under its bars: no data point.
-constexpr int kPlotAreaItem = 999;
-
-bool IsPlotArea(const SRGraphPosition& position)
-{
-    return position.group == kPlotAreaItem && position.index == kPlotAreaItem;
-}
-
-// The bar index under the point: the item hit, else the display's index there.
-int BarIndexAt(const SRGraphPosition& position, CPoint point)
-{
-    if (position.index >= 0 && !IsPlotArea(position))
-        return position.index;
-    auto* display = dynamic_cast<SRGDisplayBase*>(position.component);
-    return display ? display->IndexAt(point.x) : -1;
-}
+using graphview::BarIndexAt;
+using graphview::IsPlotArea;
 
 // A time graph holds one contiguous selection: two single bars become the range between
 // them, and a bar outside a range of several drops the range.

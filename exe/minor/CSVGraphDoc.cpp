@@ -28,15 +28,8 @@ const GraphCommand kGraphCommands[] = {
 // The snapshot grid's columns, named as the snapshot table's: MEMPCT holds the commit percent.
 const char* const kSnapshotGridColumns[] = {"CURTIME", "INTERVAL", "CPUPCT", "MEMPCT", "COMMITPCT", "DISKPCT"};
 
-// The detail graphs' columns, named as the detail table's: the label, then the values.
-std::vector<const char*> DetailGridColumns(int graph)
-{
-    if (graph == 11)
-        return {"APPNAME", "READBYTES", "WRITEBYTES"};
-    if (graph == 12)
-        return {"USERNAME", "CPUPCT"};
-    return {"APPNAME", "AVGCPUPCT"};
-}
+// The applications graph's columns, named as the detail table's: the label, then the average.
+const char* const kDetailGridColumns[] = {"APPNAME", "AVGCPUPCT"};
 
 void Post(const CString& text)
 {
@@ -113,10 +106,14 @@ BOOL CCSVGraphDoc::LoadGraph(UINT commandId)
             Post(CString::Formatted("%s details cache is empty", name));
             return FALSE;
         }
-        const int graph = graphId.Q().toInt();
-        for (const char* column : DetailGridColumns(graph))
-            AddColumn(column, 1, column == DetailGridColumns(graph).front() ? 10 : 8);
-        FillDetailRows(graph, details);
+        if (graphId != "10")
+        {
+            Post(CString::Formatted("%s graph #%s is not yet available", name, graphId.GetString()));
+            return FALSE;
+        }
+        AddColumn(kDetailGridColumns[0], 1, 10);
+        AddColumn(kDetailGridColumns[1], 1, 8);
+        FillDetailRows(details);
         m_strSystem = watcher->GetSystemName();
         return TRUE;
     }
@@ -180,17 +177,13 @@ void CCSVGraphDoc::FillSnapshotRows(const std::vector<HoskelSnapshotRow>& rows)
     }
 }
 
-void CCSVGraphDoc::FillDetailRows(int graph, const std::vector<HoskelDetailRow>& rows)
+void CCSVGraphDoc::FillDetailRows(const std::vector<HoskelDetailRow>& rows)
 {
     m_mapRows.clear();
     int number = 0;
-    for (const hoskel::DetailGraphRow& row : hoskel::DetailGraphRows(graph, rows))
+    for (const hoskel::DetailGraphRow& row : hoskel::AggregateDetailsByApp(rows))
     {
-        std::vector<Cell> cells;
-        cells.push_back({row.label, -1.0});
-        for (const double value : row.values)
-            cells.push_back({CString(), value});
-        m_mapRows[number++] = std::move(cells);
+        m_mapRows[number++] = {{row.label, -1.0}, {CString(), row.average}};
     }
     if (!rows.empty())
     {
@@ -214,7 +207,7 @@ BOOL CCSVGraphDoc::LoadFirstPage1()
     {
         const std::vector<HoskelDetailRow> details = watcher->GetSavedDetailRows();
         if (!details.empty())
-            FillDetailRows(m_GraphEntry.m_strGraphID.Q().toInt(), details);
+            FillDetailRows(details);
         return TRUE;
     }
     const std::vector<HoskelSnapshotRow> rows = watcher->GetSnapshotRows();

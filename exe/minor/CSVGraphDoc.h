@@ -42,8 +42,8 @@ public:
     // The grid from the rows given: the timestamp, then the snapshot number, CPU, commit,
     // memory load and disk busy percents.
     void FillSnapshotRows(const std::vector<HoskelSnapshotRow>& rows);
-    // The detail graph's grid: its label column, then its value columns.
-    void FillDetailRows(int graph, const std::vector<HoskelDetailRow>& rows);
+    // The applications graph's grid: each application and its average processor percent.
+    void FillDetailRows(const std::vector<HoskelDetailRow>& rows);
 
     int GetRowCount() const override { return static_cast<int>(m_mapRows.size()); }
     int FindColumn(const CString& name) const override;

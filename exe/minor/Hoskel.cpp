@@ -2,9 +2,11 @@
 
 #include "AppLog.h"
 #include "Clock.h"
-#include "ProcessList.h"
 #include "Globals.h"
 #include "HostApi.h"
+#include "HostNames.h"
+#include "MainFrm.h"
+#include "ProcessList.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "TimedTryLock.h"
@@ -22,8 +24,6 @@ constexpr DWORD kLockStepMs = 50;
 constexpr int kCallsPerDetailRun = 5;
 // With saving off, the in-memory rows are emptied every 60th run.
 constexpr unsigned int kTrimRuns = 60;
-// A stalled timer gives no run; the next one measures from its tick.
-constexpr double kMaxDetailSeconds = 120;
 // The detail cache is written once it holds more rows than this.
 constexpr size_t kMinSavedDetailRows = 50;
 const char* const kStatusFile = "currentstatus.txt";
@@ -70,13 +70,21 @@ double Threshold(const char* name, int fallback)
 }
 } // namespace
 
+CString CHoskel::StoredImportLibrary()
+{
+    // The library goes into the import's statements as it stands.
+    CString library = CVantrelPreferences::GetString("AutoImportLib", g_strHoskelImportLib);
+    library.Trim();
+    return IsHostObjectName(library) ? library : g_strHoskelImportLib;
+}
+
 CHoskel::CHoskel()
 {
     m_strPCIdentifier = hoskel::MakeIdentifier(GetPCName());
     m_strSnapshotFile = hoskel::SnapshotFileName(m_strPCIdentifier);
     m_strDetailFile = hoskel::DetailFileName(m_strPCIdentifier);
-    m_bElevated = IsProcessElevated() != FALSE;
-    g_strHoskelImportLib = CVantrelPreferences::GetString("AutoImportLib", g_strHoskelImportLib);
+    m_bElevated = CMainFrame::IsElevated();
+    g_strHoskelImportLib = StoredImportLibrary();
     m_bSaveSnapshots = CVantrelPreferences::GetInt("HSKLSave", 0) == 1;
     if (m_bElevated)
     {
@@ -210,10 +218,11 @@ CString CHoskel::CalcDetails()
             return CString();
         }
     }
+    // A stalled timer gives no run; the next one measures from this tick.
     const ULONGLONG tick = GetTickCount64();
-    const double seconds = m_nLastDetailTick == 0 ? 60.0 : static_cast<double>((tick - m_nLastDetailTick) / 1000);
+    const double seconds = hoskel::DetailIntervalSeconds(m_nLastDetailTick, tick);
     m_nLastDetailTick = tick;
-    if (seconds < 1 || seconds > kMaxDetailSeconds)
+    if (seconds == 0)
         return CString();
     if (!m_bElevated)
         return ReadFreshStatus(kStatusFile, 27);

@@ -70,6 +70,8 @@ public:
     BOOL ImportFile(CODBCConnection* connection, const CString& path) override;
     // Lines of the file, -1 when it cannot be read.
     static int CountFileLines(const CString& path);
+    // The import library of the preferences; one that is no host object name keeps the current.
+    static CString StoredImportLibrary();
 
     // A copy of the in-memory snapshot rows, taken under the lock; empty when it is busy.
     std::vector<HoskelSnapshotRow> GetSnapshotRows();
@@ -84,7 +86,6 @@ public:
     const HoskelLevelCounters& GetCommitLevels() const { return m_commitLevels; }
     const HoskelLevelCounters& GetDiskLevels() const { return m_diskLevels; }
     unsigned int GetSnapshotNumber() const { return m_nSnapshot; }
-
 
 private:
     void CountCPU();

@@ -96,7 +96,8 @@ void MeasureProcesses(const DetailRun& run, const std::vector<ProcessReading>& r
         }
         sample.m_reading = kept;
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const HoskelDetailRow& a, const HoskelDetailRow& b)
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const HoskelDetailRow& a, const HoskelDetailRow& b)
                      { return a.m_dCPUPercent > b.m_dCPUPercent; });
 }
 
@@ -163,47 +164,32 @@ CString CPUDetails(const std::vector<HoskelUserShare>& shares, const std::vector
     return "CPU details: \n" + remainderLine + lines;
 }
 
-std::vector<DetailGraphRow> DetailGraphRows(int graph, const std::vector<HoskelDetailRow>& rows)
+std::vector<DetailGraphRow> AggregateDetailsByApp(const std::vector<HoskelDetailRow>& rows)
 {
-    struct Sums
-    {
-        int count = 0;
-        double first = 0;
-        double second = 0;
-    };
-    std::map<CString, Sums> sums;
-    std::map<unsigned int, bool> runs;
+    std::map<CString, DetailGraphRow> byApp;
     for (const HoskelDetailRow& row : rows)
     {
-        Sums& sum = sums[graph == 12 ? row.m_strUser : row.m_strApplication];
-        ++sum.count;
-        runs[row.m_nInterval] = true;
-        sum.first += graph == 11 ? static_cast<double>(row.m_nReadBytes) : row.m_dCPUPercent;
-        sum.second += static_cast<double>(row.m_nWriteBytes);
+        DetailGraphRow& app = byApp[row.m_strApplication];
+        app.label = row.m_strApplication;
+        ++app.count;
+        app.sum += row.m_dCPUPercent;
     }
     std::vector<DetailGraphRow> graphRows;
-    for (const auto& sum : sums)
+    for (auto& [name, app] : byApp)
     {
-        DetailGraphRow row;
-        row.label = sum.first;
-        if (graph == 11)
-            row.values = {sum.second.first, sum.second.second};
-        else if (graph == 12)
-            row.values = {sum.second.first / static_cast<double>(runs.size())};
-        else
-            row.values = {sum.second.first / sum.second.count};
-        graphRows.push_back(row);
+        app.average = app.sum / app.count;
+        graphRows.push_back(app);
     }
-    const auto total = [](const DetailGraphRow& row)
-    {
-        double value = 0;
-        for (const double part : row.values)
-            value += part;
-        return value;
-    };
     std::stable_sort(graphRows.begin(), graphRows.end(),
-                     [&total](const DetailGraphRow& a, const DetailGraphRow& b) { return total(a) > total(b); });
+                     [](const DetailGraphRow& a, const DetailGraphRow& b) { return a.average > b.average; });
     return graphRows;
+}
+
+double DetailIntervalSeconds(ULONGLONG lastTick, ULONGLONG tick)
+{
+    constexpr double kMaxSeconds = 120;
+    const double seconds = lastTick == 0 ? 60.0 : static_cast<double>((tick - lastTick) / 1000);
+    return seconds < 1 || seconds > kMaxSeconds ? 0 : seconds;
 }
 
 bool IsStatusFresh(const CString& text)

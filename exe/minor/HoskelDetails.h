@@ -78,15 +78,19 @@ CString StatusSummary(const std::vector<HoskelUserShare>& shares, const std::vec
 // "CPU details: \n", the inaccessible remainder, then each user and its busiest process.
 CString CPUDetails(const std::vector<HoskelUserShare>& shares, const std::vector<HoskelDetailRow>& rows,
                    double lastCPUPercent, DWORD inaccessible);
-// The detail graphs' rows over the detail cache, largest first: graph 10 the average
-// processor percent by application, 11 the bytes read and written by application, 12 each
-// user's processor percent summed per run and averaged over the runs.
+// The applications graph's rows over the detail cache: each application's rows, their
+// summed processor percent and its average (the row's value), largest average first.
 struct DetailGraphRow
 {
     CString label;
-    std::vector<double> values;
+    int count = 0;
+    double sum = 0;
+    double average = 0;
 };
-std::vector<DetailGraphRow> DetailGraphRows(int graph, const std::vector<HoskelDetailRow>& rows);
+std::vector<DetailGraphRow> AggregateDetailsByApp(const std::vector<HoskelDetailRow>& rows);
+// The whole seconds a run measures over, from the previous run's tick (0: no run yet, which
+// counts as 60); 0 when that is under 1 or over 120 seconds (a stalled timer): no run then.
+double DetailIntervalSeconds(ULONGLONG lastTick, ULONGLONG tick);
 // A local timestamp YYYY-MM-DD-HH.MM.SS.mmm of the last 120 seconds.
 bool IsStatusFresh(const CString& text);
 

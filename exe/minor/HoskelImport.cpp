@@ -110,6 +110,11 @@ BOOL CHoskel::ImportFile(CODBCConnection* connection, const CString& path)
         PostImportText("File " + path + " must contain creation time like this #CREATED=2026-05-04-HH:MM:SS.000000");
         return FALSE;
     }
+    if (!hoskel::IsPlainColumnHeader(columns, definitions, keys))
+    {
+        PostImportText("File " + path + " has a header whose columns are not plain names and types");
+        return FALSE;
+    }
     const CString library = g_strHoskelImportLib;
     const CString table = library + "/HSKL" + kind + "_" + hoskel::MonthOf(created);
     // The table may exist already: the result does not count.

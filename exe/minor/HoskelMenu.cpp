@@ -177,13 +177,14 @@ void CHoskel::ToggleOption(UINT id)
 void CHoskel::SetImportLibrary()
 {
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CHoskel::DoMenu");
-    g_strHoskelImportLib = CVantrelPreferences::GetString("AutoImportLib", g_strHoskelImportLib);
+    g_strHoskelImportLib = StoredImportLibrary();
     const CString system = CSystemCache::GetDefaultSystem(FALSE);
     const CString note = CString::Formatted("This library is used to store %s (%s statistics) on the default Halvos "
                                             "(%s) as defined in the Halvos Connections View.",
                                             hoskel::kComponentName, m_strPCIdentifier.GetString(), system.GetString());
+    // Only a host object name is taken: the library goes into the import's statements.
     CVantrelInputDlg dialog("Set import library", "Import library", note, g_strHoskelImportLib, MainWindow(), 0, TRUE,
-                            FALSE, 10);
+                            TRUE, 10);
     if (dialog.DoModal() != IDOK)
         return;
     CString library = dialog.m_strValue;

@@ -124,4 +124,23 @@ CString CsvLineToValues(const CString& line, const std::vector<CString>& definit
     }
     return "(" + row.Left(row.GetLength() - 2) + "), \n";
 }
+bool IsPlainColumnHeader(const CString& columns, const std::vector<CString>& definitions, const CString& keys)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    static const QRegularExpression definition(QStringLiteral("^[A-Z][A-Z0-9_]* [A-Z]+(\\([0-9]+\\))?$"));
+    const auto allMatch = [](const QStringList& parts, const QRegularExpression& pattern)
+    {
+        if (parts.isEmpty())
+            return false;
+        for (const QString& part : parts)
+            if (!pattern.match(part.trimmed()).hasMatch())
+                return false;
+        return true;
+    };
+    QStringList tableColumns;
+    for (const CString& text : definitions)
+        tableColumns << text.Q();
+    return allMatch(columns.Q().split(QLatin1Char(',')), name) && allMatch(keys.Q().split(QLatin1Char(',')), name) &&
+           allMatch(tableColumns, definition);
+}
 } // namespace hoskel

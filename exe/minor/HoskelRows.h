@@ -57,6 +57,11 @@ CString SqlText(CString text);
 // YYYY_MM of a local timestamp.
 CString MonthOf(const CString& timestamp);
 
+// A cache file's header as the program writes it: the column list and keys plain column
+// names, each table column a name and a type (a size in parentheses at most), so that
+// none of them can carry more SQL into the import's statements.
+bool IsPlainColumnHeader(const CString& columns, const std::vector<CString>& definitions, const CString& keys);
+
 // One VALUES row of a cache file's data line for the table columns' definitions
 // ("NAME TYPE"); "" when the values do not match the definitions one to one.
 CString CsvLineToValues(const CString& line, const std::vector<CString>& definitions);

@@ -17,7 +17,7 @@ QByteArray ReadWhole(const QString& path)
 
 QString UserName(unsigned int uid)
 {
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     char buffer[1024];
     if (getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || !found)

@@ -3,6 +3,7 @@
 #include "ReportWindowHostSuite.h"
 
 #include "AppWndTestSupport.h"
+#include "BusyGuard.h"
 #include "CSVGraphDocLink.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
@@ -459,6 +460,114 @@ TEST_F(CSVGraphWindowHostTest, PatternsAndTheBorderLimitTakeEffectAtTheNextRefre
     style = view->GetGraph()->GetGroupStyle(0);
     EXPECT_EQ(style->GetFrameColor(), RGB(200, 30, 30));
     EXPECT_EQ(style->GetFrameWidth(), 1);
+    window->DestroyWindow();
+    QApplication::processEvents();
+}
+
+namespace
+{
+// A point above the bars at bar index of the view's display, as drawn last; (-1, -1) when none.
+CPoint CSVBarTop(CVantrelCSVGraphView& view, int index)
+{
+    view.GetWidget()->grab();
+    SRGraphDisplay* display = view.m_pDisplay;
+    if (!display)
+        return CPoint(-1, -1);
+    const CRect plot = display->GetPlotRect();
+    int first = -1;
+    int last = -1;
+    for (int x = plot.left; x <= plot.right; ++x)
+        if (display->IndexAt(x) == index)
+            last = x, first = first < 0 ? x : first;
+    return first < 0 ? CPoint(-1, -1) : CPoint((first + last) / 2, plot.top + 2);
+}
+
+void DragOn(CVantrelCSVGraphView& view, CPoint from, CPoint to)
+{
+    QWidget* widget = view.GetWidget();
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(from.x, from.y));
+    QTest::mouseMove(widget, QPoint((from.x + to.x) / 2, from.y));
+    QTest::mouseMove(widget, QPoint(to.x, to.y));
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(to.x, to.y));
+}
+} // namespace
+
+TEST_F(CSVGraphWindowHostTest, ADragZoomsToItsBarsAndTheMenuZoomsOutStepByStep)
+{
+    TestCSVDocument* document = nullptr;
+    CVantrelGraphDefinition* graph = nullptr;
+    CVantrelCSVGraphWnd* window = OpenWindow(document, graph);
+    ASSERT_NE(window, nullptr);
+    CVantrelCSVGraphView* view = window->GetGraphView();
+    graph->m_strGraphType = "STRATAVBAR";
+    graph->m_iGraphType = 0;
+    for (CGraphField& field : graph->m_vecY1Fields)
+    {
+        field.m_iBorderColor = 3;
+        field.m_iBorderWidth = 2;
+    }
+    // 30 bars are past a border limit of 20; a zoom to 12 of them is within it.
+    const int limit = CVantrelCSVGraphView::Settings().iBorderMax;
+    CVantrelCSVGraphView::Settings().iBorderMax = 20;
+    const int loads = document->m_nLoads;
+    ASSERT_TRUE(ClickMenuBarCommand(*m_pViewer, "&View", 37340) &&
+                PumpUntil([&] { return document->m_nLoads > loads && view->m_bReady; }));
+    ASSERT_NE(view->m_pDisplay, nullptr);
+    const auto FrameColour = [view] { return view->GetGraph()->GetGroupStyle(0)->GetFrameColor(); };
+    // The bars the display lays out when it is painted.
+    const auto ShownBars = [view]
+    {
+        view->GetWidget()->grab();
+        return view->m_pDisplay->GetIndexCount();
+    };
+    EXPECT_EQ(ShownBars(), 30);
+    EXPECT_EQ(FrameColour(), RGB(200, 30, 30));
+
+    // Bars 4 to 8 are fewer than the least zoom of five bars apart; 4 to 15 zoom, either way.
+    DragOn(*view, CSVBarTop(*view, 8), CSVBarTop(*view, 4));
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    {
+        // While the view is busy a drag zooms nothing.
+        CBusyGuard<CVantrelCSVGraphView> busy(view, FALSE);
+        DragOn(*view, CSVBarTop(*view, 15), CSVBarTop(*view, 4));
+        EXPECT_EQ(view->GetZoomCount(), 0u);
+    }
+    DragOn(*view, CSVBarTop(*view, 15), CSVBarTop(*view, 4));
+    ASSERT_EQ(view->GetZoomCount(), 1u);
+    EXPECT_EQ(view->m_iSelStart, 4);
+    EXPECT_EQ(view->m_iSelEnd, 15);
+    EXPECT_EQ(ShownBars(), 12);
+    EXPECT_EQ(FrameColour(), RGB(0, 0, 255)) << "the bars shown are within the border limit";
+    const QImage zoomed = view->GetWidget()->grab().toImage();
+
+    DragOn(*view, CSVBarTop(*view, 6), CSVBarTop(*view, 12));
+    ASSERT_EQ(view->GetZoomCount(), 2u);
+    EXPECT_EQ(ShownBars(), 7);
+
+    // The view's menu: "Zoom Out" undoes one zoom, "Zoom out all" the rest.
+    PopupItemStates states;
+    ASSERT_TRUE(ChooseInView(view, ID_GRAPH_ZOOMOUT, &states));
+    EXPECT_EQ(states.texts[ID_GRAPH_ZOOMOUT], "Zoom Out");
+    EXPECT_EQ(view->GetZoomCount(), 1u);
+    EXPECT_EQ(ShownBars(), 12);
+    EXPECT_EQ(view->m_iSelStart, 4);
+    EXPECT_EQ(FrameColour(), RGB(0, 0, 255));
+    EXPECT_TRUE(view->GetWidget()->grab().toImage() == zoomed);
+    ASSERT_TRUE(ChooseInView(view, ID_GRAPH_ZOOMOUT_ALL));
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    EXPECT_EQ(ShownBars(), 30);
+    EXPECT_EQ(FrameColour(), RGB(200, 30, 30));
+
+    // A refresh builds the graph anew, unzoomed.
+    DragOn(*view, CSVBarTop(*view, 2), CSVBarTop(*view, 20));
+    ASSERT_EQ(view->GetZoomCount(), 1u);
+    const int again = document->m_nLoads;
+    ASSERT_TRUE(ClickMenuBarCommand(*m_pViewer, "&View", 37340) &&
+                PumpUntil([&] { return document->m_nLoads > again && view->m_bReady; }));
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    EXPECT_EQ(view->m_iSelStart, -1);
+    EXPECT_EQ(ShownBars(), 30);
+    CVantrelCSVGraphView::Settings().iBorderMax = limit;
     window->DestroyWindow();
     QApplication::processEvents();
 }

@@ -83,8 +83,9 @@ TEST(HoskelDetailsTest, AProcessGivesARowFromItsSecondReadingWhenItKeptBusy)
 
 TEST(HoskelDetailsTest, TheSummaryAndTheDetailsNameEachUsersBusyProcesses)
 {
-    const std::vector<HoskelDetailRow> rows = {Row("bob", "a", 30, 1), Row("bob", "b", 20, 2), Row("bob", "c", 10, 3),
-                                               Row("bob", "d", 5, 4),  Row("ann", "e", 0.5, 5), Row("root", "f", 120, 6)};
+    const std::vector<HoskelDetailRow> rows = {Row("bob", "a", 30, 1),  Row("bob", "b", 20, 2),
+                                               Row("bob", "c", 10, 3),  Row("bob", "d", 5, 4),
+                                               Row("ann", "e", 0.5, 5), Row("root", "f", 120, 6)};
     const std::vector<HoskelUserShare> shares = hoskel::UserShares({{"bob", 65}, {"ann", 0.5}, {"root", 120}});
     ASSERT_EQ(shares.size(), 3u);
     EXPECT_EQ(shares[0].m_strUser, "root");
@@ -100,6 +101,25 @@ TEST(HoskelDetailsTest, TheSummaryAndTheDetailsNameEachUsersBusyProcesses)
     EXPECT_EQ(hoskel::CPUDetails({}, rows, 50, 3), "");
 }
 
+TEST(HoskelDetailsTest, ARunMeasuresOverOneToAHundredAndTwentySeconds)
+{
+    const struct
+    {
+        ULONGLONG last;
+        ULONGLONG now;
+        double seconds;
+    } cases[] = {
+        {0, 5000, 60},        // the first run
+        {10000, 70000, 60},   // a minute
+        {10000, 130999, 120}, // whole seconds only
+        {10000, 131000, 0},   // 121 seconds: the timer stalled
+        {10000, 10999, 0},    // under a second
+        {10000, 10000 + 1000, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hoskel::DetailIntervalSeconds(c.last, c.now), c.seconds) << c.last << " " << c.now;
+}
+
 TEST(HoskelDetailsTest, AStatusIsFreshForTwoMinutes)
 {
     const auto stamp = [](qint64 secondsAgo)
@@ -109,39 +129,32 @@ TEST(HoskelDetailsTest, AStatusIsFreshForTwoMinutes)
         CString text;
         bool fresh;
     } cases[] = {
-        {stamp(5), true},         {stamp(110), true},  {stamp(130), false},        {stamp(-60), false},
-        {stamp(5) + "x", false},  {"garbage", false},  {"2027-13-45-99.99.99.999", false},
+        {stamp(5), true},
+        {stamp(110), true},
+        {stamp(130), false},
+        {stamp(-60), false},
+        {stamp(5) + "x", false},
+        {"garbage", false},
+        {"2027-13-45-99.99.99.999", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hoskel::IsStatusFresh(c.text), c.fresh) << c.text.GetString();
 }
 
-TEST(HoskelDetailsTest, TheDetailGraphsAggregateTheCacheLargestFirst)
+TEST(HoskelDetailsTest, TheApplicationsGraphAveragesEachApplicationsRowsLargestFirst)
 {
-    std::vector<HoskelDetailRow> rows = {Row("ann", "x", 4), Row("bob", "y", 1), Row("ann", "x", 2), Row("ann", "y", 3)};
-    rows[0].m_nInterval = rows[1].m_nInterval = 1;
-    rows[2].m_nInterval = rows[3].m_nInterval = 2;
-    rows[0].m_nReadBytes = 100;
-    rows[1].m_nWriteBytes = 500;
-
-    const std::vector<hoskel::DetailGraphRow> byCPU = hoskel::DetailGraphRows(10, rows);
-    ASSERT_EQ(byCPU.size(), 2u);
-    EXPECT_EQ(byCPU[0].label, "x");
-    EXPECT_DOUBLE_EQ(byCPU[0].values[0], 3.0);
-    EXPECT_DOUBLE_EQ(byCPU[1].values[0], 2.0);
-
-    const std::vector<hoskel::DetailGraphRow> byIO = hoskel::DetailGraphRows(11, rows);
-    ASSERT_EQ(byIO.size(), 2u);
-    EXPECT_EQ(byIO[0].label, "y");
-    EXPECT_EQ(byIO[0].values, (std::vector<double>{0, 500}));
-    EXPECT_EQ(byIO[1].values, (std::vector<double>{100, 0}));
-
-    // Each user's share summed per run and averaged over the two runs.
-    const std::vector<hoskel::DetailGraphRow> byUser = hoskel::DetailGraphRows(12, rows);
-    ASSERT_EQ(byUser.size(), 2u);
-    EXPECT_EQ(byUser[0].label, "ann");
-    EXPECT_DOUBLE_EQ(byUser[0].values[0], 4.5);
-    EXPECT_DOUBLE_EQ(byUser[1].values[0], 0.5);
+    const std::vector<HoskelDetailRow> rows = {Row("ann", "x", 4), Row("bob", "y", 1), Row("ann", "x", 2),
+                                               Row("ann", "y", 3), Row("bob", "z", 2.5)};
+    const std::vector<hoskel::DetailGraphRow> byApp = hoskel::AggregateDetailsByApp(rows);
+    ASSERT_EQ(byApp.size(), 3u);
+    EXPECT_EQ(byApp[0].label, "x");
+    EXPECT_EQ(byApp[0].count, 2);
+    EXPECT_DOUBLE_EQ(byApp[0].sum, 6.0);
+    EXPECT_DOUBLE_EQ(byApp[0].average, 3.0);
+    EXPECT_EQ(byApp[1].label, "z");
+    EXPECT_EQ(byApp[2].label, "y");
+    EXPECT_DOUBLE_EQ(byApp[2].average, 2.0);
+    EXPECT_TRUE(hoskel::AggregateDetailsByApp({}).empty());
 }
 
 TEST(HoskelDetailsTest, ADetailRowWritesItsLineAndItsQuotedValues)

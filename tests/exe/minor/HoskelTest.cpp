@@ -4,6 +4,7 @@
 #include "CSVGraphDoc.h"
 #include "HoskelLevels.h"
 #include "HoskelRows.h"
+#include "MainFrm.h"
 
 #include "VantrelPreferences.h"
 
@@ -141,6 +142,63 @@ TEST(HoskelRowsTest, ACacheLineBecomesOneValuesRowByItsColumnTypes)
     // A line whose values do not match the definitions one to one gives nothing.
     EXPECT_EQ(CsvLineToValues("PC,2027-01-01-10.00.10.123,7", definitions), "");
     EXPECT_EQ(CsvLineToValues("PC", {}), "");
+}
+
+TEST(HoskelRowsTest, OnlyAHeaderOfPlainNamesAndTypesIsImported)
+{
+    const auto Split = [](const char* text)
+    {
+        std::vector<CString> parts;
+        for (const QString& part : QString(text).split(','))
+            parts.push_back(CString(part));
+        return parts;
+    };
+    EXPECT_TRUE(IsPlainColumnHeader(kSnapshotColumns, Split(kSnapshotTableColumns), kSnapshotKeys));
+    EXPECT_TRUE(IsPlainColumnHeader(kDetailColumns, Split(kDetailTableColumns), kDetailKeys));
+    const struct
+    {
+        const char* columns;
+        const char* definitions;
+        const char* keys;
+    } refused[] = {
+        {"A, B); DROP TABLE QGPL/X; --", "A INT, B INT", "A"},
+        {"A, B", "A INT, B INT)); DROP TABLE QGPL/X; CREATE TABLE QGPL/Y (C INT", "A"},
+        {"A, B", "A INT, B INT", "A)); DELETE FROM QGPL/X; --"},
+        {"A, 'B'", "A INT, B INT", "A"},
+        {"A", "A", "A"},
+        {"", "A INT", "A"},
+        {"A", "", "A"},
+    };
+    for (const auto& header : refused)
+        EXPECT_FALSE(IsPlainColumnHeader(header.columns, Split(header.definitions), header.keys))
+            << header.columns << " | " << header.definitions << " | " << header.keys;
+}
+
+TEST(HoskelTest, OnlyAnElevatedWatcherReadsAndWritesItsProcessOptions)
+{
+    CVantrelPreferences::SetInt("CollectPIDs", 1, FALSE);
+    CVantrelPreferences::SetInt("SavePIDs", 1, FALSE);
+    for (const bool elevated : {false, true})
+    {
+        SCOPED_TRACE(elevated);
+        CMainFrame::SetElevatedCheck([elevated] { return elevated; });
+        {
+            CHoskel watcher;
+            EXPECT_EQ(watcher.IsElevated(), elevated);
+            EXPECT_EQ(watcher.IsCaptureMode() != FALSE, elevated) << "CollectPIDs is read when elevated only";
+            // The options as the menu would leave them.
+            CVantrelPreferences::SetInt("CollectPIDs", 5, FALSE);
+            CVantrelPreferences::SetInt("SavePIDs", 5, FALSE);
+        }
+        // An elevated watcher writes its options back at its end; another leaves them alone.
+        EXPECT_EQ(CVantrelPreferences::GetInt("CollectPIDs", 0), elevated ? 1 : 5);
+        EXPECT_EQ(CVantrelPreferences::GetInt("SavePIDs", 0), elevated ? 1 : 5);
+        CVantrelPreferences::SetInt("CollectPIDs", 1, FALSE);
+        CVantrelPreferences::SetInt("SavePIDs", 1, FALSE);
+    }
+    CMainFrame::SetElevatedCheck(nullptr);
+    CVantrelPreferences::SetInt("CollectPIDs", 0, FALSE);
+    CVantrelPreferences::SetInt("SavePIDs", 0, FALSE);
 }
 
 TEST(HoskelTest, SnapshotsAreKeptOnlyWhenTheLockIsTaken)

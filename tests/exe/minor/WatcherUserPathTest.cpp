@@ -382,6 +382,8 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
     const CString before = g_strHoskelImportLib;
     CString title;
     CString note;
+    QString typed;
+    CString refusal;
     QTimer typist;
     typist.setInterval(20);
     QObject::connect(&typist, &QTimer::timeout,
@@ -393,16 +395,24 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
                          auto* ok = dialog ? dynamic_cast<CButton*>(dialog->GetDlgItem(IDOK)) : nullptr;
                          if (!edit || !ok || !edit->GetWidget())
                              return;
-                         typist.stop();
                          title = dialog->m_strTitle;
                          note = dialog->m_strNote;
+                         // First a name that would carry SQL: the dialog keeps it open with its error.
+                         const bool first = typed.isEmpty();
+                         typed = first ? "my;lib" : "mylib ";
+                         if (!first)
+                         {
+                             typist.stop();
+                             refusal = dialog->m_strLastError;
+                         }
                          QTest::keyClick(edit->GetWidget(), Qt::Key_A, Qt::ControlModifier);
-                         QTest::keyClicks(edit->GetWidget(), "mylib ");
+                         QTest::keyClicks(edit->GetWidget(), typed);
                          ok->Click();
                      });
     typist.start();
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSetImportLibrary));
     ASSERT_TRUE(PumpUntil([&] { return g_strHoskelImportLib == "MYLIB"; }, 15000)) << g_strHoskelImportLib.GetString();
+    EXPECT_EQ(refusal, "The value is invalid.");
     EXPECT_EQ(title, "Set import library");
     EXPECT_TRUE(note.Find("This library is used to store Hoskel (" + m_watcher->GetSystemName() + " statistics)") == 0)
         << note.GetString();
@@ -441,6 +451,14 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("just some notes\n");
     }
+    // A header that would carry more statements into the import's SQL.
+    const CString crafted = CString(folder.filePath("Snapshots6_CRAFTED.txt"));
+    {
+        QFile file(crafted.Q());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#TYPE=SNAP\n#SYSTEM=X\n#COLUMNS=A\n#CREATETABLE=A INT); DROP TABLE QGPL/G350; CREATE TABLE "
+                   "QGPL/GX (A INT\n#KEYS=A\n#CREATED=2026-05-04-10.00.00.000\n1\n");
+    }
     std::vector<CString> chosen(11, good);
     CString filter;
     CFileDialogEx::SetHandler(
@@ -458,7 +476,7 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
 
     // The import goes to the default system of the client-access environment.
     CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
-    chosen = {bad, good};
+    chosen = {bad, crafted, good};
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     CFileDialogEx::SetHandler(nullptr);
     const QString table = QString::fromLatin1("%1/HSKLSUM_2026_05").arg(m_watcher->GetImportLibrary().Q());
@@ -475,6 +493,9 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
                                   " must contain either TYPE=SNAP or TYPE=PID on the 1st "
                                   "line to identify the type of Hoskel data"))
         << MessageBarTexts();
+    EXPECT_TRUE(shownStartingWith("File " + crafted.Q() + " has a header whose columns are not plain names and types"))
+        << MessageBarTexts();
+    EXPECT_EQ(Logged().count(QRegularExpression("manual import create table took")), 1) << "the good file's alone";
     // 250, 250 and the 100 left.
     EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import took")), 2);
     EXPECT_EQ(Logged().count(QRegularExpression("\\(8\\) - manual import remainder took")), 1);
@@ -487,14 +508,14 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     EXPECT_EQ(found[2], 600);
 }
 
-TEST_F(WatcherRunsUserPathTest, TheDetailGraphsDrawThisMachinesProcessesFromTheDetailCache)
+TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFromTheDetailCache)
 {
     if (!m_watcher->IsElevated())
         GTEST_SKIP() << "the processes are measured only by an elevated workbench";
     ASSERT_FALSE(m_watcher->IsCaptureMode());
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
-    ASSERT_TRUE(PumpUntil(
-        [&] { return m_window->ShowsMessageBarText("Hoskel PID details will collect every minute"); }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel PID details will collect every minute"); },
+                          15000));
     // The first run records each process; from the second on the busy ones give rows, this test's own among them.
     const DWORD self = static_cast<DWORD>(QCoreApplication::applicationPid());
     ASSERT_TRUE(PumpUntil(
@@ -509,10 +530,20 @@ TEST_F(WatcherRunsUserPathTest, TheDetailGraphsDrawThisMachinesProcessesFromTheD
     // The caption bar's fly-over text names this test's user and its busiest process.
     EXPECT_TRUE(m_watcher->GetUserDetail().Find("CPU details: \n") == 0) << m_watcher->GetUserDetail().GetString();
 
-    for (const UINT command : {MinorIds::kWatcherGraph10, MinorIds::kWatcherGraph11, MinorIds::kWatcherGraph12})
+    // The users' and I/O graphs are not available yet: their text, and no window.
+    for (const char* graph : {"11", "12"})
     {
-        SCOPED_TRACE(command);
-        ASSERT_TRUE(ChooseWatcherCommand(command)) << MessageBarTexts();
+        ASSERT_TRUE(
+            ChooseWatcherCommand(CString(graph) == "11" ? MinorIds::kWatcherGraph11 : MinorIds::kWatcherGraph12));
+        ASSERT_TRUE(PumpUntil(
+            [&] { return m_window->ShowsMessageBarText(CString("Hoskel graph #") + graph + " is not yet available"); },
+            15000))
+            << MessageBarTexts();
+        EXPECT_EQ(CSVWindow(), nullptr);
+    }
+
+    {
+        ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph10)) << MessageBarTexts();
         CVantrelCSVGraphWnd* window = nullptr;
         ASSERT_TRUE(PumpUntil(
             [&]
@@ -530,18 +561,16 @@ TEST_F(WatcherRunsUserPathTest, TheDetailGraphsDrawThisMachinesProcessesFromTheD
         for (const HoskelDetailRow& row : m_watcher->GetSavedDetailRows())
             if (row.m_strTimestamp <= document->m_strMaxTime)
                 rows.push_back(row);
-        const int graph = command == MinorIds::kWatcherGraph10 ? 10 : command == MinorIds::kWatcherGraph11 ? 11 : 12;
-        const std::vector<hoskel::DetailGraphRow> expected = hoskel::DetailGraphRows(graph, rows);
+        const std::vector<hoskel::DetailGraphRow> expected = hoskel::AggregateDetailsByApp(rows);
         ASSERT_FALSE(expected.empty());
         ASSERT_EQ(view->GetRowCount(), static_cast<int>(expected.size()));
         SRGraph* chart = view->GetGraph();
-        ASSERT_EQ(chart->GetGroupCount(), static_cast<int>(expected.front().values.size()));
+        ASSERT_EQ(chart->GetGroupCount(), 1);
         for (int row = 0; row < view->GetRowCount(); ++row)
         {
             const hoskel::DetailGraphRow& point = expected[static_cast<size_t>(row)];
             EXPECT_EQ(view->GetXLabel(row + 1), point.label) << row;
-            for (size_t s = 0; s < point.values.size(); ++s)
-                EXPECT_DOUBLE_EQ(chart->GetValue(row, static_cast<int>(s)), point.values[s]) << row << " " << s;
+            EXPECT_DOUBLE_EQ(chart->GetValue(row, 0), point.average) << row;
         }
         const HWND handle = window->GetSafeHwnd();
         window->SendMessage(WM_CLOSE, 0, 0);
