@@ -23,3 +23,9 @@ void InstallTransfer()
             return true;
         });
 }
+
+void UninstallTransfer()
+{
+    JobScheduleOptionsLink().Set(nullptr);
+    SetASPSelectionDialog(nullptr);
+}

@@ -603,11 +603,11 @@ std::set<CString> EntryNumbers(const std::vector<ScheduleEntryRow>& rows)
     return numbers;
 }
 
-// The real scheduling options while the scope lives.
+// The real scheduling options, and the ASP choice installed with them, while the scope lives.
 struct RealScheduleOptions
 {
     RealScheduleOptions() { InstallTransfer(); }
-    ~RealScheduleOptions() { JobScheduleOptionsLink().Set(nullptr); }
+    ~RealScheduleOptions() { UninstallTransfer(); }
 };
 } // namespace
 

@@ -560,7 +560,7 @@ TEST_F(PexWizCollectionUserPathTest, AnHourlyStartFromTheSchedulingDialogLeavesT
     // The scheduler goes with the test, whatever stops it.
     struct Uninstall
     {
-        ~Uninstall() { JobScheduleOptionsLink().Set(nullptr); }
+        ~Uninstall() { UninstallTransfer(); }
     } uninstall;
     CPexWizCollectionOptions* options = LaunchedPresetOptions();
     ASSERT_NE(options, nullptr);

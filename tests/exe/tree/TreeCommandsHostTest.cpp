@@ -835,7 +835,7 @@ TEST_F(TreeCommandsHostTest, TheCollectionsDatabaseRefreshIsScheduledDailyAt3AMA
     InstallTransfer();
     struct Uninstall
     {
-        ~Uninstall() { JobScheduleOptionsLink().Set(nullptr); }
+        ~Uninstall() { UninstallTransfer(); }
     } uninstall;
     // The demo's own monthly refresh stays.
     std::set<CString> before;
