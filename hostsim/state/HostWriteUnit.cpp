@@ -99,6 +99,8 @@ std::atomic<long long> g_units{0};
 std::atomic<long long> g_waitUs{0};
 std::atomic<long long> g_heldUs{0};
 std::atomic<long long> g_hookUs{0};
+// The part of the hold spent in the COMMIT itself: the log's writes.
+std::atomic<long long> g_commitUs{0};
 std::atomic<long long> g_checkpointsAtReset{0};
 // The commit hook's time of this thread's last commit: it runs once the lock is free.
 thread_local long long t_hookUs = 0;
@@ -226,7 +228,7 @@ bool OthersWaiting()
 std::string Statistics()
 {
     return "units " + std::to_string(g_units.load()) + " wait_us " + std::to_string(g_waitUs.load()) + " held_us " +
-           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load()) + " checkpoints " +
+           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load()) + " commit_us " + std::to_string(g_commitUs.load()) + " checkpoints " +
            std::to_string(HostCheckpointer::Runs() - g_checkpointsAtReset.load());
 }
 
@@ -236,6 +238,7 @@ void ResetStatistics()
     g_waitUs = 0;
     g_heldUs = 0;
     g_hookUs = 0;
+    g_commitUs = 0;
     g_checkpointsAtReset = HostCheckpointer::Runs();
 }
 
@@ -278,6 +281,7 @@ bool HostWriteUnit::Commit(int& sqliteCode)
         return true;
     }
     t_released = false;
+    const long long commitStart = NowUs();
     sqliteCode = HostSqlRunCode(m_db, m_savepoint ? "RELEASE host_write_unit" : "COMMIT");
     if (sqliteCode != SQLITE_OK)
     {
@@ -287,7 +291,9 @@ bool HostWriteUnit::Commit(int& sqliteCode)
     m_open = false;
     if (!m_savepoint)
     {
-        g_heldUs += NowUs() - m_heldSince - t_hookUs;
+        const long long end = NowUs();
+        g_heldUs += end - m_heldSince - t_hookUs;
+        g_commitUs += end - commitStart - t_hookUs;
         // A commit that wrote nothing runs no log hook: its waiters learn of the free lock here.
         if (!t_released)
             TellRelease();
