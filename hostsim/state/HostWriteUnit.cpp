@@ -99,14 +99,21 @@ std::atomic<long long> g_units{0};
 std::atomic<long long> g_waitUs{0};
 std::atomic<long long> g_heldUs{0};
 std::atomic<long long> g_hookUs{0};
+// The part of the hold spent in the COMMIT itself: the log's writes.
+std::atomic<long long> g_commitUs{0};
+// Units that waited, and their time from the end of the last wait to holding the lock:
+// the storage's own retry of the lock once the waiter has seen it freed.
+std::atomic<long long> g_handoffs{0};
+std::atomic<long long> g_retryUs{0};
+// When this thread's last wait for the lock ended in a retry; 0 when none did.
+thread_local long long t_waitEndedUs = 0;
 std::atomic<long long> g_checkpointsAtReset{0};
 // The commit hook's time of this thread's last commit: it runs once the lock is free.
 thread_local long long t_hookUs = 0;
 
 long long NowUs()
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -137,7 +144,7 @@ int Committed(void*, sqlite3* db, const char* database, int walPages)
     return SQLITE_OK;
 }
 
-int BusyWait(void* cancel, int attempt)
+int WaitForRelease(void* cancel, int attempt)
 {
     const auto now = std::chrono::steady_clock::now();
     ReleaseGate& gate = Gate();
@@ -169,6 +176,12 @@ int BusyWait(void* cancel, int attempt)
     --gate.sleepers;
     t_commitsSeen = gate.commits.load();
     return 1;
+}
+int BusyWait(void* cancel, int attempt)
+{
+    const int retry = WaitForRelease(cancel, attempt);
+    t_waitEndedUs = retry ? NowUs() : 0;
+    return retry;
 }
 } // namespace
 
@@ -226,7 +239,9 @@ bool OthersWaiting()
 std::string Statistics()
 {
     return "units " + std::to_string(g_units.load()) + " wait_us " + std::to_string(g_waitUs.load()) + " held_us " +
-           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load()) + " checkpoints " +
+           std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load()) + " commit_us " +
+           std::to_string(g_commitUs.load()) + " handoffs " + std::to_string(g_handoffs.load()) + " retry_us " +
+           std::to_string(g_retryUs.load()) + " checkpoints " +
            std::to_string(HostCheckpointer::Runs() - g_checkpointsAtReset.load());
 }
 
@@ -236,6 +251,9 @@ void ResetStatistics()
     g_waitUs = 0;
     g_heldUs = 0;
     g_hookUs = 0;
+    g_commitUs = 0;
+    g_handoffs = 0;
+    g_retryUs = 0;
     g_checkpointsAtReset = HostCheckpointer::Runs();
 }
 
@@ -254,6 +272,7 @@ bool HostWriteUnit::Begin(int& sqliteCode)
 {
     m_savepoint = !sqlite3_get_autocommit(m_db);
     const long long start = NowUs();
+    t_waitEndedUs = 0;
     sqliteCode = HostSqlRunCode(m_db, m_savepoint ? "SAVEPOINT host_write_unit" : "BEGIN IMMEDIATE");
     m_open = sqliteCode == SQLITE_OK;
     m_heldSince = NowUs();
@@ -262,6 +281,11 @@ bool HostWriteUnit::Begin(int& sqliteCode)
     {
         ++g_units;
         g_waitUs += m_heldSince - start;
+        if (m_open && t_waitEndedUs)
+        {
+            ++g_handoffs;
+            g_retryUs += m_heldSince - t_waitEndedUs;
+        }
     }
     return m_open;
 }
@@ -278,6 +302,7 @@ bool HostWriteUnit::Commit(int& sqliteCode)
         return true;
     }
     t_released = false;
+    const long long commitStart = NowUs();
     sqliteCode = HostSqlRunCode(m_db, m_savepoint ? "RELEASE host_write_unit" : "COMMIT");
     if (sqliteCode != SQLITE_OK)
     {
@@ -287,7 +312,9 @@ bool HostWriteUnit::Commit(int& sqliteCode)
     m_open = false;
     if (!m_savepoint)
     {
-        g_heldUs += NowUs() - m_heldSince - t_hookUs;
+        const long long end = NowUs();
+        g_heldUs += end - m_heldSince - t_hookUs;
+        g_commitUs += end - commitStart - t_hookUs;
         // A commit that wrote nothing runs no log hook: its waiters learn of the free lock here.
         if (!t_released)
             TellRelease();
