@@ -13,6 +13,7 @@
 #include "StoredProcedureMgrLink.h"
 #include "Transfer.h"
 #include "WizardLinks.h"
+#include "VantrelQueryDefinition.h"
 
 #include <set>
 
@@ -201,6 +202,44 @@ TEST_F(TreeCommandsHostTest, TheServerCacheClearDeletesByFolderRootAndComponent)
     ExpectSqlQueueRan();
     EXPECT_EQ(Count(cols), 0);
     EXPECT_EQ(Count(libs), 0);
+}
+
+// The three cache reports: every row of the QUSRSYS table in the cache's order, on a
+// Data Viewer of the lower-cased system; nothing without a selected folder.
+TEST_F(TreeCommandsHostTest, TheCacheReportsOpenTheirQusrsysTableOrderedByTypeFirst)
+{
+    std::vector<CString> handed;
+    m_window->m_reportTaker = [&](CVantrelQueryDefinition* definition)
+    {
+        handed.push_back(definition->m_strSQL + " | " + definition->m_strReportDesc);
+        delete definition;
+    };
+    struct Restore
+    {
+        RecordingAppWnd& window;
+        ~Restore() { window.m_reportTaker = nullptr; }
+    } restore{*m_window};
+    const UINT ids[] = {37365, 37267, 37364};
+
+    Tree().SelectItem(nullptr);
+    for (UINT id : ids)
+        Command(id, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(m_window->m_viewerRequests.empty()) << "no viewer was asked for";
+
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    m_tree->m_strSystemName.MakeUpper();
+    for (UINT id : ids)
+        Command(id, ID_MESSAGE_BAR_NO);
+    ASSERT_TRUE(PumpUntil([&] { return handed.size() >= 3; }, 30000));
+    EXPECT_EQ(handed, (std::vector<CString>{
+                          "SELECT * FROM QUSRSYS/QAZKMCOLS ORDER BY COLTYPE, LIBNAME, COLNAME | Vantrel collections cache",
+                          "SELECT * FROM QUSRSYS/QAZKMCOLS ORDER BY COLTYPE, LIBNAME, COLNAME | Vantrel collections database",
+                          "SELECT * FROM QUSRSYS/QAZKMLIBS ORDER BY COLTYPE, LIBNAME | Vantrel libraries cache"}));
+    const CString system = CString(kSystem).MakeLower();
+    EXPECT_EQ(m_window->m_viewerRequests, std::vector<CString>(3, system + ",-1,QUSRSYS,"));
+    EXPECT_TRUE(SqlQueue().empty()) << "a report queues nothing";
 }
 
 TEST_F(TreeCommandsHostTest, ClearAsksAndOnlyAYesEmptiesTheLibrary)
