@@ -1,5 +1,6 @@
 // Holding and releasing a collection monitor from the tree: the product's monitor commands
-// of library ROVADEZ, a GV monitor's hold as a submitted job.
+// of library ROVADEZ, a GV monitor's hold as a submitted job; and a monitor's definition
+// opened in its collector's wizard.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
