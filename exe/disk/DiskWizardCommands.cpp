@@ -89,4 +89,8 @@ void InstallDiskWizard()
     StartDiskCollectionWizardLink().Set(
         [](CWnd* view, const CString& system, const CString& library, const CString& definition, const CString&)
         { return CQXStrWizSheet::Open(view, system, library, definition, FALSE) != nullptr; });
+    // The tree's edit of a monitor's definition opens the add wizard loaded with it.
+    DiskDefinitionWizardLink().Set(
+        [](CWnd* view, const CString& system, const CString& definition)
+        { return CQXStrWizSheet::Open(view, system, CString(), definition, TRUE) != nullptr; });
 }

@@ -3,6 +3,7 @@
 #include "ExplorerLinks.h"
 #include "FolderPexLib.h"
 #include "GavrexTreeView.h"
+#include "PexDfnWizSheet.h"
 #include "PexWizCollectionSheet.h"
 
 void CGavrexTreeView::OnStartCollection()
@@ -20,4 +21,8 @@ void InstallCollectionWizard()
     StartTraceCollectionWizardLink().Set(
         [](CWnd* view, const CString& system, const CString& library, const CString& definition, const CString& jobs)
         { return CPexWizCollectionSheet::Open(view, system, library, definition, jobs) != nullptr; });
+    // The tree's edit of a monitor's definition opens the definition wizard over it.
+    TraceDefinitionWizardLink().Set(
+        [](CWnd* view, const CString& system, const CString& definition)
+        { return CPexDfnWizSheet::Open(view, dynamic_cast<IVantrelWindow*>(view), system, definition) != nullptr; });
 }

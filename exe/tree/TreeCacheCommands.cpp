@@ -1,9 +1,10 @@
 // The caches the tree clears: the workbench's own and its field selections through the
 // main frame, the server's collections cache of QUSRSYS by folder, and the host's index
-// advisor, all of it or one library's.
+// advisor, all of it or one library's; and the server's two cache tables shown as reports.
 #include "TreeCommandFamilies.h"
 
 #include "AdvisedIndexClearing.h"
+#include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "Folder.h"
 #include "FolderLib.h"
@@ -12,11 +13,16 @@
 #include "HostNames.h"
 #include "TextHelpers.h"
 #include "FolderRoot.h"
+#include "MainFrameLink.h"
 #include "MainFrm.h"
+#include "MessageRouting.h"
 #include "RemoteDBCommand.h"
 #include "VantrelTreeView.h"
 #include "Quoting.h"
+#include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
+
+#include <memory>
 
 namespace
 {
@@ -29,6 +35,23 @@ const TreeFamilyCommand kCacheRows[] = {
     {37434, 37434, [](CVantrelTreeView& tree, UINT) { tree.OnClearServerCache2(); }},
     {37349, 37349, [](CVantrelTreeView& tree, UINT) { tree.OnClearIndexAdvisor(); }},
     {37350, 37350, [](CVantrelTreeView& tree, UINT) { tree.OnClearIndexAdvisorLib(); }},
+    {37365, 37365, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCacheTable(id); }},
+    {37267, 37267, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCacheTable(id); }},
+    {37364, 37364, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCacheTable(id); }},
+};
+
+struct CacheTable
+{
+    UINT id;
+    const char* table;
+    const char* title;
+    const char* order;
+};
+
+const CacheTable kCacheTables[] = {
+    {37365, "QAZKMCOLS", "Vantrel collections cache", "COLTYPE, LIBNAME, COLNAME"},
+    {37267, "QAZKMCOLS", "Vantrel collections database", "COLTYPE, LIBNAME, COLNAME"},
+    {37364, "QAZKMLIBS", "Vantrel libraries cache", "COLTYPE, LIBNAME"},
 };
 } // namespace
 
@@ -126,4 +149,35 @@ void CVantrelTreeView::OnClearIndexAdvisorLib()
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     if (auto* folder = dynamic_cast<IIndexAdvisorFolder*>(GetSelectedFolder()))
         ClearLibraryAdvisedIndexesAsked(this, *folder, "CVantrelTreeView::OnClearIndexAdvisorLib");
+}
+
+void CVantrelTreeView::OnOpenCacheTable(UINT id)
+{
+    for (const CacheTable& table : kCacheTables)
+        if (table.id == id)
+            OpenTableReport("QUSRSYS", table.table, table.title, table.order);
+}
+
+BOOL CVantrelTreeView::OpenTableReport(const CString& library, const CString& table, const CString& description,
+                                       const CString& orderBy)
+{
+    if (!GetSafeHwnd() || !GetSelectedFolder())
+        return FALSE;
+    m_strSystemName.MakeLower();
+    auto definition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, library, CString(), CString());
+    CString sql = "SELECT * FROM " + library + "/" + table;
+    if (!orderBy.IsEmpty())
+        sql += " ORDER BY " + orderBy;
+    definition->SetSQL(sql);
+    definition->SetReportDesc(description);
+    CVantrelAppWndLink* app = AppWnd();
+    CMainFrameLink* frame =
+        app ? app->GetDataViewerForReport(m_strSystemName, -1, CString(), library, CString(), 1) : nullptr;
+    if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), GetSafeHwnd(), definition.get()))
+    {
+        ShowMessage("Unable to create report because a Data Viewer window could not be created", 0);
+        return FALSE;
+    }
+    definition.release();
+    return TRUE;
 }

@@ -61,3 +61,15 @@ platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink()
     static platform::Hook<AddVKDefinitionWizard> link;
     return link;
 }
+
+platform::Hook<DefinitionWizard>& DiskDefinitionWizardLink()
+{
+    static platform::Hook<DefinitionWizard> link;
+    return link;
+}
+
+platform::Hook<DefinitionWizard>& TraceDefinitionWizardLink()
+{
+    static platform::Hook<DefinitionWizard> link;
+    return link;
+}

@@ -77,6 +77,11 @@ platform::Hook<StartCollectionWizard>& StartTraceCollectionWizardLink();
 using AddVKDefinitionWizard = bool(CWnd* view, const CString& system, const CString& definition,
                                    const CString& jobs);
 platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink();
+// The disk and trace collectors' definition wizards for the system, opened in the main
+// window over the named definition: true when it opened.
+using DefinitionWizard = bool(CWnd* view, const CString& system, const CString& definition);
+platform::Hook<DefinitionWizard>& DiskDefinitionWizardLink();
+platform::Hook<DefinitionWizard>& TraceDefinitionWizardLink();
 
 // The copy or move of a collection to a library and the save-file transfer of collections.
 struct CopyCollectionRequest

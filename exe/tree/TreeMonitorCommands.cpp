@@ -1,11 +1,14 @@
 // Holding and releasing a collection monitor from the tree: the product's monitor commands
-// of library ROVADEZ, a GV monitor's hold as a submitted job.
+// of library ROVADEZ, a GV monitor's hold as a submitted job; and a monitor's definition
+// opened in its collector's wizard.
 #include "TreeCommandFamilies.h"
 
+#include "AppLog.h"
 #include "BusyGuard.h"
 #include "FolderMonitor.h"
 #include "HostNames.h"
 #include "RemoteCommand.h"
+#include "TreeLinks.h"
 #include "VantrelTreeView.h"
 
 namespace
@@ -14,6 +17,7 @@ const char* const kMonitorLibrary = "ROVADEZ";
 
 const TreeFamilyCommand kMonitorRows[] = {
     {33143, 33143, [](CVantrelTreeView& tree, UINT) { tree.OnHoldMonitor(); }},
+    {37588, 37588, [](CVantrelTreeView& tree, UINT) { tree.OnEditDfn(); }},
 };
 } // namespace
 
@@ -56,4 +60,29 @@ void CVantrelTreeView::OnHoldMonitor()
                                 record.m_strStatusText, completion);
     CRemoteCommand::AddCommand(m_strSystemName, command, completion);
     TreeCommands::StartRemoteCommands(*this);
+}
+
+void CVantrelTreeView::OnEditDfn()
+{
+    if (!BeginCommand("CVantrelTreeView::OnEditDfn"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
+    if (!monitor || !GetOwnerFrame())
+        return;
+    const MonitorRecord& record = monitor->GetRecord();
+    m_strSystemName = monitor->GetSystem();
+    m_strDefinitionName = record.m_strDefinition;
+    // A Collection Services monitor has no definition wizard.
+    const CString& collector = record.m_strCollector;
+    if (collector != "VK" && collector != "QX" && collector != "GV")
+        return;
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnEditDfn");
+    if (collector == "VK")
+    {
+        if (const auto wizard = AddVKDefinitionWizardLink().Get())
+            wizard(this, m_strSystemName, m_strDefinitionName, CString());
+    }
+    else if (const auto wizard = (collector == "QX" ? DiskDefinitionWizardLink() : TraceDefinitionWizardLink()).Get())
+        wizard(this, m_strSystemName, m_strDefinitionName);
 }

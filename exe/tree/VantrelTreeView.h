@@ -156,6 +156,8 @@ public:
     void OnStartQXCollection();
     void StartPEX();
     void OnAddVKDefinition();
+    // The selected monitor's collector definition in its collector's wizard (VK, QX, GV).
+    void OnEditDfn();
     // A collector's supplied definitions put back (33271 job-wait, 33273 disk-wait): its server
     // routine made when missing, then called with the host's release on the SQL queue.
     void ReloadSuppliedDefinitions(UINT id);
@@ -244,6 +246,12 @@ public:
     void OnClearIndexAdvisorLib();
     // The two DELETE statements of the server's collections cache for the folder.
     static std::vector<CString> BuildServerCacheDeletes(CFolder& folder, BOOL allTypesOnRoot, CString& completion);
+    // The server's collections or libraries cache (37365, 37267, 37364) as a report.
+    void OnOpenCacheTable(UINT id);
+    // Every row of library/table, ordered so when orderBy is not empty, as a report in a Data
+    // Viewer of the view's system (lower-cased first); FALSE without a selected folder or a viewer.
+    BOOL OpenTableReport(const CString& library, const CString& table, const CString& description,
+                         const CString& orderBy);
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // Whether a subclass's own message map has an entry for the command.

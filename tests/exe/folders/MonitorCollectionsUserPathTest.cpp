@@ -10,7 +10,11 @@
 #include "VantrelDataView.h"
 #include "VantrelListView.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelRPC.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelWizSheetView.h"
+#include "VKWizSheet.h"
+#include "VKWizV6Data.h"
 #include "VorskTreeView.h"
 
 namespace
@@ -33,6 +37,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
+        InstallWizSheetWindows();
     }
 };
 } // namespace
@@ -71,4 +76,47 @@ TEST_F(MonitorCollectionsUserPathTest, OpeningAMonitorListsTheCollectionsItMade)
     ASSERT_NE(view, nullptr);
     EXPECT_GT(Model(*view)->rowCount(), 0);
     EXPECT_EQ(view->GetDefinition()->m_strMemberName.Trim(), "M007");
+}
+
+// "Definition properties..." on M by a real right click in the tree opens the job-wait add
+// wizard loaded with M's definition as the host stores it.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsDefinitionPropertiesOpenTheAddWizardLoadedWithItsDefinition)
+{
+    Run("QSYS/RMVVKDFN DFN(VKDFT)");
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(VKDFT) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
+    struct Remove
+    {
+        std::function<void()> run;
+        ~Remove() { run(); }
+    } remove{[this] { Run("QSYS/RMVVKDFN DFN(VKDFT)"); }};
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"});
+    const QString monitor = ChildNamed({root, "Monitors"}, "M");
+    ASSERT_FALSE(monitor.isEmpty());
+    constexpr UINT kDefinitionProperties = 37588;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kDefinitionProperties, &states);
+    RightClickTreeItem({root, "Monitors", monitor});
+    CVKWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            m_window->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* hosted = dynamic_cast<CVKWizSheet*>(child->m_pWizSheet); hosted && hosted->m_bAddDefinition)
+                    sheet = hosted;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[kDefinitionProperties]);
+    auto* data = dynamic_cast<CVKWizV6Data*>(sheet->GetWizData());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_strName, "VKDFT");
+    EXPECT_EQ(data->m_strInterval, "15") << "the definition was read from the host";
 }

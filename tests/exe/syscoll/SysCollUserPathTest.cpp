@@ -692,6 +692,71 @@ TEST_F(SysCollUserPathTest, ScheduleDefaultAnalysesFromALibrarysTreeMenuAddsOneE
     }
 }
 
+// The server's two cache tables from a library's tree menu: each opens in a Data Viewer
+// with every row of its QUSRSYS table in the cache's order, the view's system lower case.
+TEST_F(SysCollUserPathTest, TheCacheTablesFromALibrarysTreeMenuOpenWithTheHostsRows)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"}, false);
+    const struct
+    {
+        UINT id;
+        const char* table;
+        const char* order;
+        const char* title;
+    } reports[] = {{37365, "QAZKMCOLS", "COLTYPE, LIBNAME, COLNAME", "Vantrel collections cache"},
+                   {37364, "QAZKMLIBS", "COLTYPE, LIBNAME", "Vantrel libraries cache"}};
+    for (const auto& report : reports)
+    {
+        SCOPED_TRACE(report.title);
+        CloseDataViewers();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(report.id, &states);
+        RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report.id) > 0; }, 15000));
+        EXPECT_TRUE(states.enabled[report.id]);
+        CVantrelSQLChildWnd* window = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    if (!SQLWindows(*viewer).empty())
+                        window = LoadedWindow(*viewer);
+                return window != nullptr;
+            },
+            30000))
+            << Logged().right(3000).toStdString();
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        const CString sql = CString("SELECT * FROM QUSRSYS/") + report.table + " ORDER BY " + report.order;
+        EXPECT_EQ(view->GetDefinition()->m_strSQL, sql);
+        EXPECT_EQ(view->GetDefinition()->m_strReportDesc, report.title);
+        EXPECT_EQ(m_tree->m_strSystemName, CString(kSystem).MakeLower());
+        LookupRows host;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COLTYPE, LIBNAME FROM QUSRSYS/" + CString(report.table) +
+                                                             " ORDER BY " + report.order,
+                                                {}, 1000, m_window.get(), host));
+        ASSERT_FALSE(host.rows.empty());
+        QAbstractItemModel* model = Model(*view);
+        ASSERT_EQ(model->rowCount(), static_cast<int>(host.rows.size()));
+        // Both tables begin with COLTYPE and LIBNAME.
+        for (size_t row = 0; row < host.rows.size(); ++row)
+        {
+            EXPECT_EQ(CString(model->index(static_cast<int>(row), 0).data().toString()).Trim(),
+                      host.Value(row, "COLTYPE").Trim())
+                << row;
+            EXPECT_EQ(CString(model->index(static_cast<int>(row), 1).data().toString()).Trim(),
+                      host.Value(row, "LIBNAME").Trim())
+                << row;
+        }
+    }
+    CloseDataViewers();
+}
+
 // "Edit fields..." from the Libraries folder's menu in the tree: the dialog lists the
 // libraries' fields ticked as shown; one unticked by a click and OK stores the rest under
 // the folder's key, and the list shows the libraries without that column.

@@ -129,6 +129,31 @@ TEST_F(PexDfnWizUserPathTest, AStoredDefinitionsChangeOpensTheWizardOverIt)
     EXPECT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 10000));
 }
 
+// "Definition properties..." on the trace monitor GVMON by a real right click in the tree
+// opens the definition wizard over the monitor's definition.
+TEST_F(PexDfnWizUserPathTest, AMonitorsDefinitionPropertiesOpenTheWizardOverItsDefinition)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Monitors"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Monitors"});
+    const QString monitor = ChildNamed({"Gavrex", "Monitors"}, "GVMON");
+    ASSERT_FALSE(monitor.isEmpty());
+    constexpr UINT kDefinitionProperties = 37588;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kDefinitionProperties, &states);
+    RightClickTreeItem({"Gavrex", "Monitors", monitor});
+    CPexDfnWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[kDefinitionProperties]);
+    EXPECT_EQ(sheet->GetDefinitionData()->m_strName, "GVDFT");
+    sheet->GetParentFrame()->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 10000));
+}
+
 // Signed on as the demo's TRCNOAUT, whom the host keeps from ADDPEXDFN, the Definitions
 // menu shows the authority text and opens no wizard: the command's answer is "N" and the
 // file is not asked. With the authority check itself revoked from the profile while it is

@@ -12,7 +12,9 @@
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "Transfer.h"
+#include "TreeLinks.h"
 #include "WizardLinks.h"
+#include "VantrelQueryDefinition.h"
 
 #include <set>
 
@@ -86,6 +88,80 @@ TEST_F(TreeCommandsHostTest, CyclingCollectionServicesGivesANewCurrentCollection
     Command(33539, ID_MESSAGE_BAR_YES);
     ExpectRemoteQueueRan();
     EXPECT_NE(Lookup(current, "CURCOL"), "");
+}
+
+// A monitor's "Definition..." by a real right click opens its collector's wizard over the
+// monitor's definition on the monitor's system. A supplied definition ("Q…") and a
+// Collection Services monitor's profile ("*…") have the item greyed and open none.
+TEST_F(TreeCommandsHostTest, AMonitorsDefinitionOpensItsCollectorsWizardOverThatDefinition)
+{
+    std::vector<CString> opened;
+    AddVKDefinitionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& definition, const CString& jobs)
+        {
+            opened.push_back("VK " + system + " " + definition + " [" + jobs + "]");
+            return true;
+        });
+    DiskDefinitionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& definition)
+        {
+            opened.push_back("QX " + system + " " + definition);
+            return true;
+        });
+    TraceDefinitionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& definition)
+        {
+            opened.push_back("GV " + system + " " + definition);
+            return true;
+        });
+    struct Restore
+    {
+        ~Restore()
+        {
+            AddVKDefinitionWizardLink().Set(nullptr);
+            DiskDefinitionWizardLink().Set(nullptr);
+            TraceDefinitionWizardLink().Set(nullptr);
+        }
+    } restore;
+    const struct
+    {
+        const char* monitor;
+        bool enabled;
+        const char* wizard;
+    } cases[] = {{"M", true, "VK"}, {"QXMON", false, nullptr}, {"GVMON", true, "GV"}, {"CSMON", false, nullptr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.monitor);
+        opened.clear();
+        const HTREEITEM item = Monitor(c.monitor);
+        ASSERT_NE(item, nullptr);
+        auto* monitor = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(item));
+        ASSERT_NE(monitor, nullptr);
+        const CString definition = monitor->GetRecord().m_strDefinition;
+        ASSERT_FALSE(definition.IsEmpty());
+        m_tree->m_strDefinitionName.Empty();
+        Tree().EnsureVisible(item);
+        CRect label;
+        ASSERT_TRUE(Tree().GetItemRect(item, label, TRUE));
+        PopupItemStates states;
+        ChooseFromNextPopup(ID_MONITOR_DEFINITION, &states);
+        RightClickThroughWindow(Widget()->viewport(), Widget()->viewport()->mapFrom(
+                                                          Widget(), QPoint(label.CenterPoint().x, label.CenterPoint().y)));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_MONITOR_DEFINITION) > 0; }, 10000));
+        EXPECT_EQ(states.enabled[ID_MONITOR_DEFINITION], c.enabled) << definition.GetString();
+        if (!c.wizard)
+        {
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 10000));
+        const CString expected = CString(c.wizard) + " " + monitor->GetSystem() + " " + definition +
+                                 (CString(c.wizard) == "VK" ? " []" : "");
+        EXPECT_EQ(opened, std::vector<CString>{expected});
+        EXPECT_EQ(m_tree->m_strDefinitionName, definition);
+        EXPECT_EQ(m_tree->m_strSystemName, monitor->GetSystem());
+    }
+    EXPECT_TRUE(RemoteQueue().empty()) << "opening a wizard queues nothing";
 }
 
 TEST_F(TreeCommandsHostTest, HoldingTheJobWaitMonitorShowsHeldInTheNextListAndReleasingItActive)
@@ -201,6 +277,44 @@ TEST_F(TreeCommandsHostTest, TheServerCacheClearDeletesByFolderRootAndComponent)
     ExpectSqlQueueRan();
     EXPECT_EQ(Count(cols), 0);
     EXPECT_EQ(Count(libs), 0);
+}
+
+// The three cache reports: every row of the QUSRSYS table in the cache's order, on a
+// Data Viewer of the lower-cased system; nothing without a selected folder.
+TEST_F(TreeCommandsHostTest, TheCacheReportsOpenTheirQusrsysTableOrderedByTypeFirst)
+{
+    std::vector<CString> handed;
+    m_window->m_reportTaker = [&](CVantrelQueryDefinition* definition)
+    {
+        handed.push_back(definition->m_strSQL + " | " + definition->m_strReportDesc);
+        delete definition;
+    };
+    struct Restore
+    {
+        RecordingAppWnd& window;
+        ~Restore() { window.m_reportTaker = nullptr; }
+    } restore{*m_window};
+    const UINT ids[] = {37365, 37267, 37364};
+
+    Tree().SelectItem(nullptr);
+    for (UINT id : ids)
+        Command(id, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(m_window->m_viewerRequests.empty()) << "no viewer was asked for";
+
+    const HTREEITEM library = Child(Child(m_tree->GetRootItem(), "Libraries"), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    m_tree->m_strSystemName.MakeUpper();
+    for (UINT id : ids)
+        Command(id, ID_MESSAGE_BAR_NO);
+    ASSERT_TRUE(PumpUntil([&] { return handed.size() >= 3; }, 30000));
+    EXPECT_EQ(handed, (std::vector<CString>{
+                          "SELECT * FROM QUSRSYS/QAZKMCOLS ORDER BY COLTYPE, LIBNAME, COLNAME | Vantrel collections cache",
+                          "SELECT * FROM QUSRSYS/QAZKMCOLS ORDER BY COLTYPE, LIBNAME, COLNAME | Vantrel collections database",
+                          "SELECT * FROM QUSRSYS/QAZKMLIBS ORDER BY COLTYPE, LIBNAME | Vantrel libraries cache"}));
+    const CString system = CString(kSystem).MakeLower();
+    EXPECT_EQ(m_window->m_viewerRequests, std::vector<CString>(3, system + ",-1,QUSRSYS,"));
+    EXPECT_TRUE(SqlQueue().empty()) << "a report queues nothing";
 }
 
 TEST_F(TreeCommandsHostTest, ClearAsksAndOnlyAYesEmptiesTheLibrary)
