@@ -252,6 +252,41 @@ TEST_F(GraphDefSheetTest, TheXPageStoresOnlyTheChosenFieldsAndTheFlyoverPageItsL
     EXPECT_EQ(definition->GetColumnDesc("F0"), "First tip");
 }
 
+// The separator between X field values takes at most three typed characters; cleared, it is
+// stored empty.
+TEST_F(GraphDefSheetTest, TheXPagesSeparatorTakesThreeTypedCharactersAndMayBeCleared)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    struct Case
+    {
+        const char* typed;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"/-|+", "/-|"}, Case{"", ""}})
+    {
+        SCOPED_TRACE(c.typed);
+        graph->m_strXFieldSeparator = " ";
+        CString shown;
+        RunSheet(*window, CGraphDefSheet::kXAxisPage,
+                 [&](CGraphDefSheet& sheet)
+                 {
+                     CWnd* separator = sheet.m_pageX.GetDlgItem(IDC_GRAPHDEF_X_SEPARATOR);
+                     ASSERT_TRUE(separator);
+                     QWidget* edit = separator->GetWidget();
+                     edit->setFocus();
+                     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClick(edit, Qt::Key_Delete);
+                     QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+                     separator->GetWindowText(shown);
+                     Click(*sheet.GetActivePage(), IDOK);
+                 });
+        EXPECT_EQ(shown, c.stored) << "what the edit took";
+        EXPECT_EQ(graph->m_strXFieldSeparator, c.stored);
+    }
+}
+
 TEST_F(GraphDefSheetTest, ThePrimaryPageRefusesAGraphWithoutPrimaryFieldsAndFlipsAReversedRange)
 {
     CVantrelGraphWnd* window = OpenGraph(2, false);
