@@ -399,7 +399,8 @@ protected:
 } // namespace
 
 // Unattended, the dialog reads the collection's ASPs, disk types and models and accepts at once
-// with the saved choices; a missing member, a component without ASPs or no library ask nothing.
+// with the saved choices; a missing member, a component without ASPs or no library ask nothing;
+// a query the host refuses leaves the ASP list empty and accepts with the saved choices.
 TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAcceptsOrCancelsAtOnce)
 {
     const LookupRows collections = Query("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = "
@@ -431,13 +432,23 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
         CString member;
         int component;
         INT_PTR result;
-        bool read;
+        // What the definition's ASP list holds after.
+        enum { Read, Untouched, Emptied } list;
     };
+    // The demo's disk collections keep no ASP number in their statistics, so their query
+    // fails on the host.
+    const LookupRows disks =
+        Query("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'QX' AND LIBNAME = 'QXDISK' ORDER BY 1");
+    ASSERT_FALSE(disks.rows.empty());
+    const CString disk = CString(disks.Value(0, "COLNAME")).Trim();
+    ASSERT_FALSE(Query("SELECT COUNT(*) AS N FROM QXDISK/QAPYQXSTAT (" + disk + ")").rows.empty());
     const Case cases[] = {
-        {"a collection", "QPFRDATA", member, 5, IDOK, true},
-        {"a missing member", "QPFRDATA", "NOSUCHMBR", 5, IDOK, false},
-        {"a component without ASPs", "QPFRDATA", member, 1, IDOK, false},
-        {"no library", "", "", 5, IDCANCEL, false},
+        {"a collection", "QPFRDATA", member, 5, IDOK, Case::Read},
+        {"a missing member", "QPFRDATA", "NOSUCHMBR", 5, IDOK, Case::Untouched},
+        {"a disk collection whose statistics member is missing", "QXDISK", "NOSUCHMBR", 7, IDOK, Case::Untouched},
+        {"a disk collection whose query fails", "QXDISK", disk, 7, IDOK, Case::Emptied},
+        {"a component without ASPs", "QPFRDATA", member, 1, IDOK, Case::Untouched},
+        {"no library", "", "", 5, IDCANCEL, Case::Untouched},
     };
     for (const Case& c : cases)
     {
@@ -448,16 +459,21 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
         definition.m_vecASPSelection = {"left over"};
         CVantrelSelectASPsDlg dialog(m_window.get(), definition, true);
         EXPECT_EQ(dialog.DoModal(), c.result);
-        if (c.read)
+        if (c.list == Case::Read)
         {
             EXPECT_EQ(definition.m_vecASPSelection, asps) << "one value a row";
             EXPECT_EQ(dialog.m_strAllASPs, "1, 33");
             EXPECT_EQ(dialog.m_strDiskTypes, types);
             EXPECT_EQ(dialog.m_strDiskModels, models);
         }
+        else if (c.list == Case::Emptied)
+        {
+            EXPECT_TRUE(definition.m_vecASPSelection.empty()) << "asked, and nothing found";
+            EXPECT_EQ(dialog.m_strAllASPs, "");
+        }
         else
         {
-            EXPECT_EQ(definition.m_vecASPSelection, std::vector<CString>{"left over"}) << "nothing read";
+            EXPECT_EQ(definition.m_vecASPSelection, std::vector<CString>{"left over"}) << "nothing asked";
         }
         if (c.result == IDOK)
         {
