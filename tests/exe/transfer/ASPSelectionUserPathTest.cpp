@@ -177,13 +177,16 @@ protected:
     static bool Ready(CVantrelSelectASPsDlg& dialog) { return dialog.m_bInitDone != FALSE; }
 
     // The reads of the ASP's units over the collection, as the host sums them.
+    // Empty: every ASP's.
     CString HostReads(const CFolderCollection& collection, const CString& asp)
     {
         return HostValue("SELECT SUM(DSRDS) AS N FROM " + CString(collection.m_strCollectionLib).Trim() +
-                             "/QAPMDISK (" + CString(collection.m_strCollectionName).Trim() +
-                             ") WHERE TRIM(DSASP) = '" + asp + "'",
+                             "/QAPMDISK (" + CString(collection.m_strCollectionName).Trim() + ")" +
+                             (asp.IsEmpty() ? CString() : " WHERE TRIM(DSASP) = '" + asp + "'"),
                          "N");
     }
+    // The report's ASP test, as its statement holds it once the ASP is put in.
+    static CString ASPTest(const CString& asp) { return "', " + asp + ", ' LIKE"; }
 };
 
 // The frames graph windows took, in their parents' coordinates, as they moved or resized.
@@ -269,7 +272,7 @@ TEST_F(ASPSelectionUserPathTest, OneASPDrawsItsUnitsAndTwoDrawTheCompareWindowOn
     ASSERT_NE(view, nullptr);
     CVantrelQueryDefinition* definition = view->GetReportDefinition();
     ASSERT_NE(definition, nullptr);
-    EXPECT_NE(definition->m_strSQL.Find("TRIM(DSASP) = '" + second + "'"), -1) << definition->m_strSQL.ToStdString();
+    EXPECT_NE(definition->m_strSQL.Find(ASPTest(second)), -1) << definition->m_strSQL.ToStdString();
     EXPECT_EQ(GraphReads(*view), TextToDouble(HostReads(*collection, second)));
     EXPECT_EQ(CVantrelPreferences::GetString("SelectASP1", ""), second);
 
@@ -297,7 +300,7 @@ TEST_F(ASPSelectionUserPathTest, OneASPDrawsItsUnitsAndTwoDrawTheCompareWindowOn
         auto* pane = dynamic_cast<CVantrelSRGraphView*>(compare->GetGraphView(i));
         ASSERT_NE(pane, nullptr);
         const CString sql = compare->GetPaneDefinition(i)->m_strSQL;
-        EXPECT_NE(sql.Find("TRIM(DSASP) = '" + asp + "'"), -1) << sql.ToStdString();
+        EXPECT_NE(sql.Find(ASPTest(asp)), -1) << sql.ToStdString();
         EXPECT_EQ(GraphReads(*pane), TextToDouble(HostReads(*collection, asp)));
     }
     // The frame made itself 1.4 times as tall as a new window's at the top of its area, before
@@ -316,6 +319,30 @@ TEST_F(ASPSelectionUserPathTest, OneASPDrawsItsUnitsAndTwoDrawTheCompareWindowOn
     EXPECT_NEAR(frames.front().height(), singleFrames.front().height() * 1.4, 1.0) << seen;
     // At the area's top, where a new window starts.
     EXPECT_EQ(frames.front().top(), singleFrames.front().top()) << seen;
+}
+
+// The last item, every ASP of the collection, draws one graph of all their units together.
+TEST_F(ASPSelectionUserPathTest, TheItemOfEveryASPDrawsOneGraphOfAllTheirUnits)
+{
+    CFolderCollection* collection = EndedCollection();
+    ASSERT_NE(collection, nullptr);
+    CString all;
+    OnNextModal<CVantrelSelectASPsDlg>(Ready,
+                                       [&](CVantrelSelectASPsDlg& dialog)
+                                       {
+                                           all = dialog.m_strAllASPs;
+                                           Choose(dialog, {all});
+                                       });
+    ASSERT_TRUE(ChooseASPGraph(collection));
+    CVantrelGraphWnd* window = NewGraphWindow({});
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(all, "1, 33");
+    EXPECT_FALSE(window->m_bCompareMode);
+    auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+    ASSERT_NE(view, nullptr);
+    const double every = TextToDouble(HostReads(*collection, ""));
+    EXPECT_GT(every, TextToDouble(HostReads(*collection, "33")));
+    EXPECT_EQ(GraphReads(*view), every);
 }
 
 // Cancel opens no window; the do-not-ask box makes the next opening take the same ASP at once.
@@ -371,7 +398,8 @@ TEST_F(ASPSelectionUserPathTest, CancelOpensNothingAndDoNotAskTakesTheSameASPsAt
     EXPECT_FALSE(asked);
     auto* view = dynamic_cast<CVantrelSRGraphView*>(again->GetGraphView(0));
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(view->GetReportDefinition()->m_strSQL.Find("TRIM(DSASP) = '33'"), -1);
+    EXPECT_NE(view->GetReportDefinition()->m_strSQL.Find(ASPTest("33")), -1);
+    EXPECT_EQ(GraphReads(*view), TextToDouble(HostReads(*collection, "33")));
 }
 
 namespace
