@@ -34,6 +34,7 @@
 #include "ZYVTreeView.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -508,4 +509,36 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
             EXPECT_EQ(dialog.m_strASP[0], "33") << "the saved choice";
         }
     }
+
+    // In graph compare mode the analyst is not asked either: the collection's ASPs are read
+    // and the saved choices taken.
+    struct CompareModeRestore
+    {
+        int mode = CVantrelPreferences::GetInt("GraphCompareMode", 0);
+        ~CompareModeRestore() { CVantrelPreferences::SetInt("GraphCompareMode", mode, TRUE); }
+    } restore;
+    CVantrelPreferences::SetInt("GraphCompareMode", 1, TRUE);
+    CVantrelQueryDefinition definition(kSystem, "QPFRDATA", "QAPMDISK", member);
+    definition.m_iComponentType = 5;
+    definition.SetOwnerWnd(m_window.get());
+    CVantrelSelectASPsDlg dialog(m_window.get(), definition, false);
+    // A dialog that waits for the analyst shows itself; this test then closes it.
+    bool shown = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!shown && dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                         {
+                             shown = true;
+                             dialog.EndDialog(IDCANCEL);
+                         }
+                     });
+    watch.start();
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    watch.stop();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(definition.m_vecASPSelection, asps);
+    EXPECT_EQ(dialog.m_strASP[0], "33");
 }
