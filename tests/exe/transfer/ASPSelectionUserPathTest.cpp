@@ -462,7 +462,12 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
         int component;
         INT_PTR result;
         // What the definition's ASP list holds after.
-        enum { Read, Untouched, Emptied } list;
+        enum
+        {
+            Read,
+            Untouched,
+            Emptied
+        } list;
     };
     // The demo's disk collections keep no ASP number in their statistics, so their query
     // fails on the host.
