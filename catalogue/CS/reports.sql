@@ -220,7 +220,7 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
     ('CS', 'SUM', 'DISK', 44, 0, '3',
      'SELECT DSARM, DSASP, DSTYPE, <<DSTYPEDESCS>> AS DSKTYPE, MAX(DSCAP) AS DSCAP FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>>'
-         || char(13) || char(10) || 'WHERE TRIM(DSASP) = ''<<DSASP>>'''
+         || char(13) || char(10) || 'WHERE '', <<DSASP>>, '' LIKE ''%, '' || TRIM(DSASP) || '', %'''
          || char(13) || char(10) || 'GROUP BY DSARM, DSASP, DSTYPE ORDER BY DSARM',
      'Disk units of ASP <<DSASP>> by type', 'Disk units by type', 'The disk units of the chosen ASP with the kind of drive their unit type names.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMDISK'),
@@ -264,12 +264,13 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
      'FAVS', 'SYS', 2, '1', 0, 'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
      'Milliseconds', 'INTENDSTR', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE');
 
--- Disk operations of the ASP chosen, graphed: more ASPs chosen are compared, a graph each.
+-- Disk operations of the ASP chosen, graphed: more ASPs chosen are compared, a graph each;
+-- the list of all the collection's ASPs ("1, 33") graphs them together.
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
     ('CS', 'SUM', 'DISK', 53, 0, '3',
      'SELECT INTNUM, DTETIM, SUM(DSRDS) AS DSRDS, SUM(DSWRTS) AS DSWRTS FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>>'
-         || char(13) || char(10) || 'WHERE TRIM(DSASP) = ''<<DSASP>>'''
+         || char(13) || char(10) || 'WHERE '', <<DSASP>>, '' LIKE ''%, '' || TRIM(DSASP) || '', %'''
          || char(13) || char(10) || 'GROUP BY INTNUM, DTETIM ORDER BY INTNUM',
      'Disk operations of one ASP by interval', 'Disk operations of one ASP',
      'Reads and writes of the disk units of the chosen ASP by interval.',

@@ -198,7 +198,8 @@ void CVantrelSelectASPsDlg::ReadASPs(const CString& statement, const CString& li
     if (!m_strAllASPs.IsEmpty())
         for (CComboBox& list : m_lists)
             list.AddString(m_strAllASPs.GetString());
-    m_bListsFilled = true;
+    // Without a found ASP the lists hold nothing to choose: the saved choices stand.
+    m_bListsFilled = !asps.empty();
     UpdateData(FALSE);
     // A saved ASP this collection lacks would graph nothing: its first ASP is offered instead.
     if (m_lists[0].GetCount() > 0 && m_lists[0].FindStringExact(-1, m_strASP[0].GetString()) == CB_ERR)

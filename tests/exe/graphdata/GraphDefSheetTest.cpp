@@ -8,6 +8,7 @@
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "ColorDialogAnswer.h"
+#include "ComboDropDown.h"
 #include "CoreMessages.h"
 #include "GraphDefFieldChoices.h"
 #include "PumpUntil.h"
@@ -250,6 +251,79 @@ TEST_F(GraphDefSheetTest, TheXPageStoresOnlyTheChosenFieldsAndTheFlyoverPageItsL
     ASSERT_EQ(graph->m_vecFlyoverFields.size(), 20u);
     EXPECT_EQ(graph->m_vecFlyoverFields.front().m_strDesc, "First tip");
     EXPECT_EQ(definition->GetColumnDesc("F0"), "First tip");
+}
+
+// The separator between X field values takes at most three typed characters; cleared, it is
+// stored empty.
+TEST_F(GraphDefSheetTest, TheXPagesSeparatorTakesThreeTypedCharactersAndMayBeCleared)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    struct Case
+    {
+        const char* typed;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"/-|+", "/-|"}, Case{"", ""}})
+    {
+        SCOPED_TRACE(c.typed);
+        graph->m_strXFieldSeparator = " ";
+        CString shown;
+        RunSheet(*window, CGraphDefSheet::kXAxisPage,
+                 [&](CGraphDefSheet& sheet)
+                 {
+                     CWnd* separator = sheet.m_pageX.GetDlgItem(IDC_GRAPHDEF_X_SEPARATOR);
+                     ASSERT_TRUE(separator);
+                     QWidget* edit = separator->GetWidget();
+                     edit->setFocus();
+                     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClick(edit, Qt::Key_Delete);
+                     QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+                     separator->GetWindowText(shown);
+                     Click(*sheet.GetActivePage(), IDOK);
+                 });
+        EXPECT_EQ(shown, c.stored) << "what the edit took";
+        EXPECT_EQ(graph->m_strXFieldSeparator, c.stored);
+    }
+}
+
+// A first X field picked by a click gives the title its caption; the same field picked in the
+// second list is stored twice, in the lists' order.
+TEST_F(GraphDefSheetTest, AFirstXFieldPickedNamesTheTitleAndAFieldPickedTwiceIsStoredTwice)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelGraphDefinition* graph = window->GetPaneDefinition(0)->m_pGraphDefinition;
+    graph->m_strXTitle = "Stored title";
+    CString startTitle;
+    CString pickedTitle;
+    CString entry;
+    RunSheet(*window, CGraphDefSheet::kXAxisPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 CGraphDefPageXFields& page = sheet.m_pageX;
+                 page.GetDlgItemText(IDC_GRAPHDEF_X_TITLE, startTitle);
+                 QComboBox* first = ComboDropDown::Box(page, IDC_GRAPHDEF_X_FIELD1);
+                 ASSERT_TRUE(first);
+                 for (int i = 0; i < first->count(); ++i)
+                     if (first->itemText(i).endsWith(QStringLiteral("(SYSPTU)")))
+                         entry = CString(first->itemText(i).toStdString().c_str());
+                 ASSERT_FALSE(entry.IsEmpty()) << "SYSPTU is offered";
+                 ComboDropDown::Pick(page, IDC_GRAPHDEF_X_FIELD1, entry);
+                 QCoreApplication::processEvents();
+                 page.GetDlgItemText(IDC_GRAPHDEF_X_TITLE, pickedTitle);
+                 ComboDropDown::Pick(page, IDC_GRAPHDEF_X_FIELD2, entry);
+                 Click(*sheet.GetActivePage(), IDOK);
+             });
+    EXPECT_EQ(startTitle, "Stored title") << "the start shows the stored title";
+    // The entry is caption, two blanks and the column in parentheses: one blank stays.
+    EXPECT_EQ(pickedTitle, entry.Left(entry.ReverseFind('(') - 1));
+    EXPECT_EQ(pickedTitle.Right(1), " ");
+    EXPECT_EQ(graph->m_strXTitle, pickedTitle);
+    ASSERT_EQ(graph->m_vecXFields.size(), 2u);
+    EXPECT_EQ(graph->m_vecXFields[0].m_strName, "SYSPTU");
+    EXPECT_EQ(graph->m_vecXFields[1].m_strName, "SYSPTU");
 }
 
 TEST_F(GraphDefSheetTest, ThePrimaryPageRefusesAGraphWithoutPrimaryFieldsAndFlipsAReversedRange)

@@ -34,6 +34,7 @@
 #include "ZYVTreeView.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -177,13 +178,16 @@ protected:
     static bool Ready(CVantrelSelectASPsDlg& dialog) { return dialog.m_bInitDone != FALSE; }
 
     // The reads of the ASP's units over the collection, as the host sums them.
+    // Empty: every ASP's.
     CString HostReads(const CFolderCollection& collection, const CString& asp)
     {
         return HostValue("SELECT SUM(DSRDS) AS N FROM " + CString(collection.m_strCollectionLib).Trim() +
-                             "/QAPMDISK (" + CString(collection.m_strCollectionName).Trim() +
-                             ") WHERE TRIM(DSASP) = '" + asp + "'",
+                             "/QAPMDISK (" + CString(collection.m_strCollectionName).Trim() + ")" +
+                             (asp.IsEmpty() ? CString() : " WHERE TRIM(DSASP) = '" + asp + "'"),
                          "N");
     }
+    // The report's ASP test, as its statement holds it once the ASP is put in.
+    static CString ASPTest(const CString& asp) { return "', " + asp + ", ' LIKE"; }
 };
 
 // The frames graph windows took, in their parents' coordinates, as they moved or resized.
@@ -269,7 +273,7 @@ TEST_F(ASPSelectionUserPathTest, OneASPDrawsItsUnitsAndTwoDrawTheCompareWindowOn
     ASSERT_NE(view, nullptr);
     CVantrelQueryDefinition* definition = view->GetReportDefinition();
     ASSERT_NE(definition, nullptr);
-    EXPECT_NE(definition->m_strSQL.Find("TRIM(DSASP) = '" + second + "'"), -1) << definition->m_strSQL.ToStdString();
+    EXPECT_NE(definition->m_strSQL.Find(ASPTest(second)), -1) << definition->m_strSQL.ToStdString();
     EXPECT_EQ(GraphReads(*view), TextToDouble(HostReads(*collection, second)));
     EXPECT_EQ(CVantrelPreferences::GetString("SelectASP1", ""), second);
 
@@ -297,7 +301,7 @@ TEST_F(ASPSelectionUserPathTest, OneASPDrawsItsUnitsAndTwoDrawTheCompareWindowOn
         auto* pane = dynamic_cast<CVantrelSRGraphView*>(compare->GetGraphView(i));
         ASSERT_NE(pane, nullptr);
         const CString sql = compare->GetPaneDefinition(i)->m_strSQL;
-        EXPECT_NE(sql.Find("TRIM(DSASP) = '" + asp + "'"), -1) << sql.ToStdString();
+        EXPECT_NE(sql.Find(ASPTest(asp)), -1) << sql.ToStdString();
         EXPECT_EQ(GraphReads(*pane), TextToDouble(HostReads(*collection, asp)));
     }
     // The frame made itself 1.4 times as tall as a new window's at the top of its area, before
@@ -316,6 +320,30 @@ TEST_F(ASPSelectionUserPathTest, OneASPDrawsItsUnitsAndTwoDrawTheCompareWindowOn
     EXPECT_NEAR(frames.front().height(), singleFrames.front().height() * 1.4, 1.0) << seen;
     // At the area's top, where a new window starts.
     EXPECT_EQ(frames.front().top(), singleFrames.front().top()) << seen;
+}
+
+// The last item, every ASP of the collection, draws one graph of all their units together.
+TEST_F(ASPSelectionUserPathTest, TheItemOfEveryASPDrawsOneGraphOfAllTheirUnits)
+{
+    CFolderCollection* collection = EndedCollection();
+    ASSERT_NE(collection, nullptr);
+    CString all;
+    OnNextModal<CVantrelSelectASPsDlg>(Ready,
+                                       [&](CVantrelSelectASPsDlg& dialog)
+                                       {
+                                           all = dialog.m_strAllASPs;
+                                           Choose(dialog, {all});
+                                       });
+    ASSERT_TRUE(ChooseASPGraph(collection));
+    CVantrelGraphWnd* window = NewGraphWindow({});
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(all, "1, 33");
+    EXPECT_FALSE(window->m_bCompareMode);
+    auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+    ASSERT_NE(view, nullptr);
+    const double every = TextToDouble(HostReads(*collection, ""));
+    EXPECT_GT(every, TextToDouble(HostReads(*collection, "33")));
+    EXPECT_EQ(GraphReads(*view), every);
 }
 
 // Cancel opens no window; the do-not-ask box makes the next opening take the same ASP at once.
@@ -371,7 +399,8 @@ TEST_F(ASPSelectionUserPathTest, CancelOpensNothingAndDoNotAskTakesTheSameASPsAt
     EXPECT_FALSE(asked);
     auto* view = dynamic_cast<CVantrelSRGraphView*>(again->GetGraphView(0));
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(view->GetReportDefinition()->m_strSQL.Find("TRIM(DSASP) = '33'"), -1);
+    EXPECT_NE(view->GetReportDefinition()->m_strSQL.Find(ASPTest("33")), -1);
+    EXPECT_EQ(GraphReads(*view), TextToDouble(HostReads(*collection, "33")));
 }
 
 namespace
@@ -399,7 +428,8 @@ protected:
 } // namespace
 
 // Unattended, the dialog reads the collection's ASPs, disk types and models and accepts at once
-// with the saved choices; a missing member, a component without ASPs or no library ask nothing.
+// with the saved choices; a missing member, a component without ASPs or no library ask nothing;
+// a query the host refuses leaves the ASP list empty and accepts with the saved choices.
 TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAcceptsOrCancelsAtOnce)
 {
     const LookupRows collections = Query("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = "
@@ -431,13 +461,28 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
         CString member;
         int component;
         INT_PTR result;
-        bool read;
+        // What the definition's ASP list holds after.
+        enum
+        {
+            Read,
+            Untouched,
+            Emptied
+        } list;
     };
+    // The demo's disk collections keep no ASP number in their statistics, so their query
+    // fails on the host.
+    const LookupRows disks =
+        Query("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'QX' AND LIBNAME = 'QXDISK' ORDER BY 1");
+    ASSERT_FALSE(disks.rows.empty());
+    const CString disk = CString(disks.Value(0, "COLNAME")).Trim();
+    ASSERT_FALSE(Query("SELECT COUNT(*) AS N FROM QXDISK/QAPYQXSTAT (" + disk + ")").rows.empty());
     const Case cases[] = {
-        {"a collection", "QPFRDATA", member, 5, IDOK, true},
-        {"a missing member", "QPFRDATA", "NOSUCHMBR", 5, IDOK, false},
-        {"a component without ASPs", "QPFRDATA", member, 1, IDOK, false},
-        {"no library", "", "", 5, IDCANCEL, false},
+        {"a collection", "QPFRDATA", member, 5, IDOK, Case::Read},
+        {"a missing member", "QPFRDATA", "NOSUCHMBR", 5, IDOK, Case::Untouched},
+        {"a disk collection whose statistics member is missing", "QXDISK", "NOSUCHMBR", 7, IDOK, Case::Untouched},
+        {"a disk collection whose query fails", "QXDISK", disk, 7, IDOK, Case::Emptied},
+        {"a component without ASPs", "QPFRDATA", member, 1, IDOK, Case::Untouched},
+        {"no library", "", "", 5, IDCANCEL, Case::Untouched},
     };
     for (const Case& c : cases)
     {
@@ -448,20 +493,57 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
         definition.m_vecASPSelection = {"left over"};
         CVantrelSelectASPsDlg dialog(m_window.get(), definition, true);
         EXPECT_EQ(dialog.DoModal(), c.result);
-        if (c.read)
+        if (c.list == Case::Read)
         {
             EXPECT_EQ(definition.m_vecASPSelection, asps) << "one value a row";
             EXPECT_EQ(dialog.m_strAllASPs, "1, 33");
             EXPECT_EQ(dialog.m_strDiskTypes, types);
             EXPECT_EQ(dialog.m_strDiskModels, models);
         }
+        else if (c.list == Case::Emptied)
+        {
+            EXPECT_TRUE(definition.m_vecASPSelection.empty()) << "asked, and nothing found";
+            EXPECT_EQ(dialog.m_strAllASPs, "");
+        }
         else
         {
-            EXPECT_EQ(definition.m_vecASPSelection, std::vector<CString>{"left over"}) << "nothing read";
+            EXPECT_EQ(definition.m_vecASPSelection, std::vector<CString>{"left over"}) << "nothing asked";
         }
         if (c.result == IDOK)
         {
             EXPECT_EQ(dialog.m_strASP[0], "33") << "the saved choice";
         }
     }
+
+    // In graph compare mode the analyst is not asked either: the collection's ASPs are read
+    // and the saved choices taken.
+    struct CompareModeRestore
+    {
+        int mode = CVantrelPreferences::GetInt("GraphCompareMode", 0);
+        ~CompareModeRestore() { CVantrelPreferences::SetInt("GraphCompareMode", mode, TRUE); }
+    } restore;
+    CVantrelPreferences::SetInt("GraphCompareMode", 1, TRUE);
+    CVantrelQueryDefinition definition(kSystem, "QPFRDATA", "QAPMDISK", member);
+    definition.m_iComponentType = 5;
+    definition.SetOwnerWnd(m_window.get());
+    CVantrelSelectASPsDlg dialog(m_window.get(), definition, false);
+    // A dialog that waits for the analyst shows itself; this test then closes it.
+    bool shown = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!shown && dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                         {
+                             shown = true;
+                             dialog.EndDialog(IDCANCEL);
+                         }
+                     });
+    watch.start();
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    watch.stop();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(definition.m_vecASPSelection, asps);
+    EXPECT_EQ(dialog.m_strASP[0], "33");
 }
