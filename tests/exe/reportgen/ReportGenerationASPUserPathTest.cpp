@@ -142,8 +142,8 @@ TEST_F(ReportGenerationASPUserPathTest, WithASPPassesTheGraphIsPhotographedOnceM
     // The graph's statement ran for ASP 1, then again for ASP 33.
     const QString log = Logged();
     const qsizetype ranFirst = log.indexOf("SQLExecDirect SELECT INTNUM, DTETIM, SUM(DSRDS)");
-    const qsizetype ranFirstFor = log.indexOf("TRIM(DSASP) = '1'", ranFirst);
-    const qsizetype ranSecond = log.indexOf("TRIM(DSASP) = '33'", ranFirstFor);
+    const qsizetype ranFirstFor = log.indexOf("WHERE ', 1, ' LIKE", ranFirst);
+    const qsizetype ranSecond = log.indexOf("WHERE ', 33, ' LIKE", ranFirstFor);
     EXPECT_GE(ranFirst, 0) << log.right(4000).toStdString();
     EXPECT_GT(ranFirstFor, ranFirst);
     EXPECT_GT(ranSecond, ranFirstFor) << log.right(4000).toStdString();
