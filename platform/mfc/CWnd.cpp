@@ -19,6 +19,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
@@ -971,6 +972,11 @@ void AfxInstallPreTranslateHook()
             if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
                 return false;
             auto* widget = qobject_cast<QWidget*>(receiver);
+            // The keys of a combo box's open list are the list's: Esc closes it, Enter picks,
+            // neither reaches the dialog or sheet that holds the box.
+            if (QWidget* popup = widget ? widget->window() : nullptr;
+                popup && popup->windowType() == Qt::Popup && qobject_cast<QComboBox*>(popup->parentWidget()))
+                return false;
             // Qt offers a key the focused widget ignored to its parents; the chain saw it once.
             QWidget* focus = QApplication::focusWidget();
             if (widget && focus && widget != focus && widget->isAncestorOf(focus))

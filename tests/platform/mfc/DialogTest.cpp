@@ -14,6 +14,7 @@
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QApplication>
 
 #include <gmock/gmock.h>
@@ -222,6 +223,42 @@ TEST_F(DialogTest, EnterEndsWithOkAndEscWithCancel)
         EXPECT_EQ(dialog.DoModal(), c.result);
         EXPECT_EQ(dialog.m_strName, CString(c.result == IDOK ? "typed" : "initial")) << "OK saves the data";
         EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    }
+}
+
+// Esc or Enter in a drop-down list's open list closes the list (Enter picking its item) and
+// leaves the dialog open with what was typed.
+TEST_F(DialogTest, EscAndEnterInAnOpenDropDownListAreTheListsAndNotTheDialogs)
+{
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
+    {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Esc" : "Enter");
+        CSampleDlg dialog;
+        bool open = false;
+        bool closed = false;
+        bool stayed = false;
+        dialog.m_onInit = [&]
+        {
+            dialog.SetDlgItemText(IDC_SAMPLE_NAME, "typed");
+            auto* box = qobject_cast<QComboBox*>(Widget(dialog, IDC_SAMPLE_KIND));
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+            open = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+            QWidget* list = QApplication::activePopupWidget();
+            if (list)
+            {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && list->isAncestorOf(focus) ? focus : list, key);
+            }
+            closed = QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000);
+            stayed = dialog.GetSafeHwnd() != nullptr && dialog.IsWindowVisible();
+            dialog.EndDialog(55);
+        };
+        EXPECT_EQ(dialog.DoModal(), 55) << "the key did not end the dialog";
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(stayed);
     }
 }
 
