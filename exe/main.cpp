@@ -12,6 +12,7 @@
 #include "VantrelFieldSelectionDlg.h"
 #include "VantrelJobPairDlg.h"
 #include "VantrelJobSummaryTimeDlg.h"
+#include "VantrelPreferencesSheet.h"
 #include "VantrelSearchCollectionsDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
@@ -115,6 +116,7 @@ int main(int argc, char* argv[])
     InstallGraphDefinitions();
     InstallFolderReportLinks();
     CReportGenerationRun::Install();
+    CVantrelPreferencesSheet::Install();
     CCollectionPropertiesSheet::Install();
     CVantrelChangeUserDBDlg::Install();
     CVantrelFieldSelectionDlg::Install();

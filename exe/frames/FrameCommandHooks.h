@@ -9,6 +9,7 @@
 
 class CAppPropertySheet;
 class CMainFrame;
+class CWnd;
 struct CRuntimeClass;
 
 // Makes a sheet owned by the frame with the page active; null when it cannot.
@@ -19,6 +20,11 @@ FrameSheetMaker& AboutSheetMaker();
 void SetPreferencesSheetMaker(FrameSheetMaker maker, const CRuntimeClass* sheetClass);
 FrameSheetMaker& PreferencesSheetMaker();
 const CRuntimeClass* PreferencesSheetClass();
+// Shows the preferences sheet modally over the window on the page; the sheet's result, 0
+// when there is none.
+using ModalSheetRunner = std::function<INT_PTR(CWnd* owner, int startPage)>;
+void SetModalPreferencesSheet(ModalSheetRunner runner);
+ModalSheetRunner& ModalPreferencesSheet();
 
 // Opens the resolved link; the unresolved copy is what a new bookmark would keep.
 using BookmarkLinkOpener = std::function<BOOL(const CString& link, const CString& unresolved)>;

@@ -70,6 +70,7 @@ struct FrameCommandHookStore
     FrameSheetMaker about;
     FrameSheetMaker preferences;
     const CRuntimeClass* preferencesClass = nullptr;
+    ModalSheetRunner modalPreferences;
     BookmarkLinkOpener opener;
     ColumnDescriptionReloader reloader;
     FieldSelectionResetHook fieldReset;
@@ -244,6 +245,14 @@ FrameSheetMaker& PreferencesSheetMaker()
 const CRuntimeClass* PreferencesSheetClass()
 {
     return AppCommandHooks().preferencesClass;
+}
+void SetModalPreferencesSheet(ModalSheetRunner runner)
+{
+    AppCommandHooks().modalPreferences = std::move(runner);
+}
+ModalSheetRunner& ModalPreferencesSheet()
+{
+    return AppCommandHooks().modalPreferences;
 }
 void SetBookmarkLinkOpener(BookmarkLinkOpener opener)
 {

@@ -35,8 +35,6 @@ private:
     BOOL RunReports(const std::vector<int>& ids);
     void RunOne(int reportId, int pass);
     void HandleGraph(CVantrelMDIChildWndEx* child, const CString& base, const CString& title, bool capture);
-    // The graph's default drill-down opened, waited for and photographed under the base name
-    // and the suffix; the window it opened, or null when it opened none.
     // With ASP passes on, the graph once more for every further ASP of its definition; the
     // further pages of every ASP.
     void CaptureASPs(CVantrelMDIChildWndEx* child, CVantrelSRGraphView& view, CVantrelGraphNewDataManager& manager,
@@ -46,6 +44,8 @@ private:
                       const CString& base, const CString& asp);
     // Until the refreshed graph has drawn its result.
     void WaitForGraph(CVantrelSRGraphView& view);
+    // The graph's default drill-down opened, waited for and photographed under the base name
+    // and the suffix; the window it opened, or null when it opened none.
     CVantrelMDIChildWndEx* OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title, const CString& name);
     void HandleTable(CVantrelMDIChildWndEx* child, int reportId);
     bool Capture(CVantrelMDIChildWndEx* child, const CString& name);

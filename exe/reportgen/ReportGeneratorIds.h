@@ -20,4 +20,7 @@ constexpr int kMoveUp = 7052;
 constexpr int kMoveDown = 7053;
 constexpr int kRemoveAll = 2708;
 constexpr int kRemove = 1137;
+constexpr int kConfigure = 3034;
+// The preferences sheet's page of the report generator.
+constexpr int kPreferencesPage = 16;
 } // namespace ReportGeneratorIds

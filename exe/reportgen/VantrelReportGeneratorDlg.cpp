@@ -8,6 +8,7 @@
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
 #include "FolderCollection.h"
+#include "FrameCommandHooks.h"
 #include "GridPlacement.h"
 #include "HostApi.h"
 #include "HostNames.h"
@@ -58,6 +59,7 @@ ON_BN_CLICKED(kMoveUp, OnMoveSelectionUp)
 ON_BN_CLICKED(kMoveDown, OnMoveSelectionDown)
 ON_BN_CLICKED(kRemoveAll, OnRemoveAll)
 ON_BN_CLICKED(kRemove, OnRemove)
+ON_BN_CLICKED(kConfigure, OnConfigure)
 ON_CBN_SELCHANGE(kListName, OnReportListChanged)
 ON_CBN_SELCHANGE(kFolderFilter, OnFolderFilter)
 ON_CBN_SELCHANGE(kTypeFilter, OnFolderFilter)
@@ -160,6 +162,7 @@ void CVantrelReportGeneratorDlg::InitResizeLayout(BOOL bFirstPass)
     const auto place = [&](int id, double first, double last, double row, double height = 1)
     { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(kTypeFilter, 0, 4, 0);
+    place(kConfigure, 4, 6, 0);
     place(kFolderFilter, 0, 4, 1);
     place(kSearchText, 4, 6, 1);
     place(kSelectAll, 6, 8, 1);
@@ -500,6 +503,15 @@ void CVantrelReportGeneratorDlg::OnMoveSelectionDown()
         if (*row + 1 < m_wndIncluded.GetItemCount())
             MoveIncludedRow(*row, *row + 1);
     UpdateButtons();
+}
+
+void CVantrelReportGeneratorDlg::OnConfigure()
+{
+    if (!Begin("CVantrelReportGeneratorDlg::OnConfigure"))
+        return;
+    CBusyGuard<CVantrelReportGeneratorDlg> guard(this, FALSE);
+    if (ModalSheetRunner& sheet = ModalPreferencesSheet())
+        sheet(this, kPreferencesPage);
 }
 
 void CVantrelReportGeneratorDlg::OnRemove()

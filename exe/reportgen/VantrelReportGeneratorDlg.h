@@ -56,6 +56,8 @@ protected:
     void OnMoveSelectionUp();
     void OnMoveSelectionDown();
     void OnRemove();
+    // The preferences sheet on its "Generate Reports" page, modally.
+    void OnConfigure();
     void OnRemoveAll();
     void OnReportListChanged();
     void OnFolderFilter();

@@ -4,6 +4,8 @@
 // report folder, and the host makes the set's IFS directories.
 #include "ComponentWindowUserPath.h"
 
+#include "CoreMessages.h"
+
 #include "FolderCollection.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
@@ -12,6 +14,7 @@
 #include "MessageBarYes.h"
 #include "NumberReleaseText.h"
 #include "OpenedDocuments.h"
+#include "PreferencesIds.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -20,6 +23,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelPreferencesSheet.h"
 #include "VantrelReportGeneratorDlg.h"
 #include "VorskTreeView.h"
 
@@ -55,6 +59,7 @@ protected:
         RegisterGraphWindowClasses();
         InstallGraphViews();
         CReportGenerationRun::Install();
+        CVantrelPreferencesSheet::Install();
         CRemoteCommandQueue::Install().Clear();
         ASSERT_TRUE(m_reports.isValid());
         CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
@@ -214,6 +219,79 @@ protected:
         EXPECT_TRUE(answered) << Logged().right(2000).toStdString();
         ids.resize(static_cast<size_t>(descriptions.size()), 0);
         return ids;
+    }
+
+    // The row's "Generate reports...", then the dialog's Configure clicked and the step
+    // applied to the preferences sheet it opens; the dialog is cancelled afterwards, unless
+    // then is given, which applies to it instead. Whether the sheet came.
+    bool ConfigureFromRow(int row, const std::function<void(CVantrelPreferencesSheet&)>& step,
+                          const std::function<void(CVantrelReportGeneratorDlg&)>& then = nullptr)
+    {
+        OpenedDocuments opened;
+        bool configured = false;
+        bool stepped = false;
+        const auto inDialog = [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            configured = AnswerModalDuring<CVantrelPreferencesSheet>(
+                step, [&] { ClickDialogControl(dialog, ReportGeneratorIds::kConfigure); },
+                [](CVantrelPreferencesSheet& sheet) { return sheet.m_pageReport.GetSafeHwnd() != nullptr; });
+            if (then)
+                then(dialog);
+            stepped = true;
+        };
+        const bool shown = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+            inDialog,
+            [&]
+            {
+                ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+                ChooseFromPopupWhenShown(33267);
+                RightClickRow(row);
+                PumpUntil(
+                    [&] { return stepped && (!then || (!g_bGeneratingReports.load() && !opened.m_vecOpened.empty())); },
+                    240000);
+            },
+            [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+        return shown && configured;
+    }
+
+    // Types the text into the page's edit with the keyboard, replacing what it held.
+    static void TypeIntoPage(CWnd& page, int id, const QString& text)
+    {
+        QWidget* edit = page.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    static QString PageText(CWnd& page, int id)
+    {
+        CString text;
+        page.GetDlgItem(id)->GetWindowText(text);
+        return text.Q();
+    }
+
+    static bool PageShows(CWnd& page, int id)
+    {
+        CWnd* control = page.GetDlgItem(id);
+        return control && control->IsWindowVisible();
+    }
+
+    // Clicks the page's message-bar button once the bar shows it.
+    static void ClickBarButtonWhenShown(CWnd& page, int id)
+    {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll,
+                         [poll, &page, id]
+                         {
+                             CWnd* button = page.GetSafeHwnd() ? page.GetDlgItem(id) : nullptr;
+                             if (!button || !button->IsWindowVisible())
+                                 return;
+                             poll->stop();
+                             poll->deleteLater();
+                             QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+                         });
+        poll->start(20);
     }
 
     // The run's one page, and its set name.
@@ -771,4 +849,142 @@ TEST_F(ReportGenerationUserPathTest, AGraphsDefaultDrillDownsOfLevelsTwoAndThree
         last = match.capturedStart();
     }
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
+}
+
+TEST_F(ReportGenerationUserPathTest, ConfigureRefusesValuesOutOfRangeWritingNothingAndItsOKGivesTheNextRunItsPages)
+{
+    using namespace PreferencesIds;
+    CVantrelPreferences::SetInt("RGPDF", 0, FALSE);
+    // Pages of a few bars, so that the graph has more than two of them.
+    CVantrelPreferences::SetString("RGBarsPerPageHorz", "2", FALSE);
+    CVantrelPreferences::SetString("RGBarsPerPageVert", "2", FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    QFile blocker(m_reports.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Refusal
+    {
+        int control;
+        QString typed;
+        QString message;
+    };
+    const Refusal refusals[] = {
+        {kPages, "0", "The pages to capture value must be between 1 and 50."},
+        {kPages, "51", "The pages to capture value must be between 1 and 50."},
+        {kBarsVert, "5001", "The vertical bars per page value is not correct.  Enter a number between 1 and 5000."},
+        {kBarsHorz, "301", "The horizontal bars per page value is not correct.  Enter a number between 1 and 300."},
+        {kLegendPct, "51", "The default legend percent shown is not valid."},
+        {kRepeat, "0", "The repeat option value must be between 1 and 9999."},
+        {kRepeat, "10000", "The repeat option value must be between 1 and 9999."},
+        {kReportDir, "   ", "The report directory is not valid."},
+        {kIFSDir, "", "The IFS directory is not valid."},
+        {kReportDir, m_reports.filePath("blocker/reports"),
+         "The directory specified for the Report Generator cannot be used.\r\n\r\n"},
+    };
+    int graph = 0;
+    QString shownPages;
+    bool pageActive = false;
+    const bool configured = ConfigureFromRow(
+        row,
+        [&](CVantrelPreferencesSheet& sheet)
+        {
+            CVantrelPreferencesPageReport& page = sheet.m_pageReport;
+            pageActive = sheet.GetActivePage() == &page && sheet.GetActivePageNumber() == 16;
+            shownPages = PageText(page, kPages);
+            // A valid new value that must not be written while another field is refused.
+            TypeIntoPage(page, kPages, "2 ");
+            TypeIntoPage(page, kBarsVert, "12345");
+            EXPECT_EQ(PageText(page, kBarsVert), "1234") << "four characters at most";
+            TypeIntoPage(page, kBarsVert, "2");
+            for (const Refusal& refusal : refusals)
+            {
+                SCOPED_TRACE(refusal.typed.toStdString());
+                const QString before = PageText(page, refusal.control);
+                TypeIntoPage(page, refusal.control, refusal.typed);
+                ClickDialogControl(sheet, IDOK);
+                EXPECT_TRUE(sheet.IsWindowVisible());
+                EXPECT_TRUE(page.m_strLastMessage.Q().startsWith(refusal.message))
+                    << page.m_strLastMessage.ToStdString();
+                EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(refusal.control)->GetWidget());
+                EXPECT_EQ(CVantrelPreferences::GetString("RGPages", "1").Q(), "3") << "nothing written";
+                TypeIntoPage(page, refusal.control, refusal.control == kPages ? QString("2 ") : before);
+            }
+            ClickDialogControl(sheet, IDOK);
+        },
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            graph = AddFirstInRange(dialog, 40000, 48999, "Longest waits");
+            ClickDialogControl(dialog, IDOK);
+        });
+    const CString storedPages = CVantrelPreferences::GetString("RGPages", "1");
+    CVantrelPreferences::SetString("RGBarsPerPageHorz", "20", FALSE);
+    CVantrelPreferences::SetString("RGBarsPerPageVert", "288", FALSE);
+    ASSERT_TRUE(configured) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(pageActive) << "the sheet opens on its Generate Reports page";
+    EXPECT_EQ(shownPages, "3") << "the page shows the stored value";
+    // OK stored the pages without their trailing blank, and the run took two pages of the graph.
+    EXPECT_EQ(storedPages.Q(), "2");
+    ASSERT_NE(graph, 0);
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(set.isEmpty());
+    const QString base = set + QString("1_VK%1_0").arg(graph);
+    EXPECT_TRUE(html.contains("<img src=\"" + base + "_11.jpg\">")) << html.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_reports.filePath(base + "_21.jpg"))) << "two pages in all";
+}
+
+TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptiesTheReportFolderOnlyAfterYes)
+{
+    using namespace PreferencesIds;
+    CVantrelPreferences::SetInt("RGPDF", 1, FALSE);
+    CVantrelPreferences::SetInt("RGEmail", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    for (const char* name : {"a.jpg", "noextension"})
+    {
+        QFile file(m_reports.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(m_reports.path()).mkdir("kept"));
+    const auto files = [&] { return QDir(m_reports.path()).entryList(QDir::Files).size(); };
+    const bool elevated = IsProcessElevated() != FALSE;
+    bool mailShown = false, mailChecked = false, addressShown = false, mailAfterOff = true, addressAfterOff = true,
+         mailAfterOn = false;
+    qsizetype afterNo = -1, afterYes = -1;
+    const bool configured = ConfigureFromRow(
+        row,
+        [&](CVantrelPreferencesSheet& sheet)
+        {
+            CVantrelPreferencesPageReport& page = sheet.m_pageReport;
+            mailShown = PageShows(page, kEmail);
+            mailChecked = page.IsDlgButtonChecked(kEmail) == static_cast<UINT>(BST_CHECKED);
+            addressShown = PageShows(page, kEmailAddress);
+            ClickDialogControl(page, kPDF);
+            mailAfterOff = PageShows(page, kEmail);
+            addressAfterOff = PageShows(page, kEmailAddress);
+            ClickDialogControl(page, kPDF);
+            mailAfterOn = PageShows(page, kEmail);
+
+            ClickBarButtonWhenShown(page, ID_MESSAGE_BAR_NO);
+            ClickDialogControl(page, kEmptyReportDir);
+            afterNo = files();
+            EXPECT_TRUE(page.m_strLastMessage.Q().startsWith("All files will be removed from directory "));
+            ClickBarButtonWhenShown(page, ID_MESSAGE_BAR_YES);
+            ClickDialogControl(page, kEmptyReportDir);
+            afterYes = files();
+        });
+    CVantrelPreferences::SetInt("RGEmail", 0, FALSE);
+    ASSERT_TRUE(configured) << Logged().right(2000).toStdString();
+    // With the PDF on the mail box shows; mail needs the administrator: without, the box is
+    // cleared and the address hidden.
+    EXPECT_TRUE(mailShown);
+    EXPECT_EQ(mailChecked, elevated);
+    EXPECT_EQ(addressShown, elevated);
+    EXPECT_FALSE(mailAfterOff) << "PDF off hides the mail box at once";
+    EXPECT_FALSE(addressAfterOff);
+    EXPECT_TRUE(mailAfterOn) << "PDF on shows it again";
+    EXPECT_EQ(afterNo, 2) << "No deletes nothing";
+    EXPECT_EQ(afterYes, 0) << "Yes deletes every file of the folder";
+    EXPECT_TRUE(QFileInfo(m_reports.filePath("kept")).isDir()) << "its folders stay";
 }
