@@ -1031,3 +1031,76 @@ TEST_F(GraphTableUserPathTest, AFindHitInTheGraphsTableMovesTheGraphToIt)
     RegisterDockingPaneClass("CVantrelFindPane", nullptr);
     SetFindPaneSource(nullptr);
 }
+
+// "Column N only" by clicks: a click on a cell of the table's second column names that
+// column in the option's caption; with the option ticked a find counts only that column's
+// cells, and unticked every column's again.
+TEST_F(GraphTableUserPathTest, TheColumnOnlyOptionFindsOnlyInTheLastClickedColumn)
+{
+    InstallSearch();
+    CVantrelSRGraphView* view = nullptr;
+    CVantrelGraphCacheView* table = OpenPagedWaitsTable(view);
+    ASSERT_NE(table, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelFindPane*>(viewer->m_findPane.Get());
+    ASSERT_NE(pane, nullptr);
+    CListCtrl& rows = table->GetListCtrl();
+    const int columns = rows.GetHeaderCtrl()->GetItemCount();
+    ASSERT_GE(columns, 2);
+    constexpr int kColumn = 1;
+
+    // A digit that the second column holds in fewer cells than the whole table.
+    auto cellsHolding = [&](const CString& text, int onlyColumn)
+    {
+        int count = 0;
+        for (int row = 0; row < rows.GetItemCount(); ++row)
+            for (int column = 0; column < columns; ++column)
+                if ((onlyColumn < 0 || column == onlyColumn) && rows.GetItemText(row, column).Find(text) >= 0)
+                    ++count;
+        return count;
+    };
+    CString digit;
+    for (char c = '1'; c <= '9' && digit.IsEmpty(); ++c)
+    {
+        const CString text(c);
+        const int inColumn = cellsHolding(text, kColumn);
+        if (inColumn > 0 && inColumn < cellsHolding(text, -1))
+            digit = text;
+    }
+    ASSERT_FALSE(digit.IsEmpty()) << "a digit found outside the second column too";
+
+    ListRowMouse::ClickRow(rows, 0);
+    QTest::keyClick(ListRowMouse::Table(rows), Qt::Key_F3);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
+    ListCtrlView* cells = ListRowMouse::Table(rows);
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cells->visualRect(cells->model()->index(0, kColumn)).center());
+    QWidget* option = pane->GetDlgItem(7312)->GetWidget();
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iSelectedColumn == kColumn; }, 10000));
+    CString heading = rows.GetColumnHeading(kColumn);
+    EXPECT_TRUE(option->isVisible());
+    EXPECT_EQ(CString(option->property("text").toString()).Find("Column 2 only ("), 0)
+        << option->property("text").toString().toStdString() << " / heading " << heading.GetString();
+
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+    auto* combo = qobject_cast<QComboBox*>(pane->GetComboBox(1298)->GetWidget());
+    QLineEdit* edit = combo->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, digit.Q());
+    QTest::keyClick(edit, Qt::Key_Return);
+    const CString columnOnly = CString::Formatted("1/%d", cellsHolding(digit, kColumn));
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == columnOnly; }, 10000))
+        << pane->m_strStatus.GetString() << " for " << columnOnly.GetString() << "; " << pane->m_strLastError.GetString();
+    for (const auto& hit : table->GetFindHits())
+        EXPECT_EQ(hit.m_nColumn, kColumn);
+
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    const CString everyColumn = CString::Formatted("1/%d", cellsHolding(digit, -1));
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == everyColumn; }, 10000))
+        << pane->m_strStatus.GetString() << " for " << everyColumn.GetString();
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
