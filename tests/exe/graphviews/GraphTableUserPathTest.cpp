@@ -26,6 +26,8 @@
 #include "Search.h"
 #include "VantrelALTVIEWPane.h"
 #include "VantrelFilterDlg.h"
+#include "VantrelDATAPane.h"
+#include "VantrelDataViewerFrm.h"
 #include "VantrelFindPane.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -1101,6 +1103,50 @@ TEST_F(GraphTableUserPathTest, TheColumnOnlyOptionFindsOnlyInTheLastClickedColum
     const CString everyColumn = CString::Formatted("1/%d", cellsHolding(digit, -1));
     EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == everyColumn; }, 10000))
         << pane->m_strStatus.GetString() << " for " << everyColumn.GetString();
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+// The data viewer's View > "Data pane" by clicks: the pane shows the active graph window's
+// report title, its connection's status and its collection's times; shown again for the
+// same window it builds nothing new.
+TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
+{
+    InstallSearch();
+    CVantrelSRGraphView* view = nullptr;
+    CVantrelGraphCacheView* table = OpenPagedWaitsTable(view);
+    ASSERT_NE(table, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
+    ASSERT_NE(pane, nullptr) << "the data viewer made its data pane";
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000))
+        << pane->m_nRefreshes;
+    CString shown;
+    pane->GetDlgItem(4058)->GetWindowText(shown);
+    const QStringList lines = shown.Q().split("\r\n");
+    CVantrelQueryDefinition* definition = view->GetQueryDefinition();
+    ASSERT_NE(definition, nullptr);
+    const QString title = definition->m_ReportRecord.m_strTitle.Q();
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_GE(lines.size(), 5) << shown.GetString();
+    EXPECT_EQ(lines[0], "Title:            " + title);
+    EXPECT_TRUE(lines[1].startsWith("Connected to:     " + definition->GetSystemName().Q() + " (")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("VK-" + definition->GetLibraryName().Q() + "/" + definition->GetCollectionName().Q()))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "Status:           " + view->GetDataManager()->GetConnectionStatusText().Q());
+    ASSERT_FALSE(definition->m_strCollectionStart.IsEmpty());
+    EXPECT_EQ(lines[3], "Start:            " + definition->m_strCollectionStart.Q());
+    EXPECT_EQ(lines[4], "End:              " + definition->m_strCollectionEnd.Q());
+
+    // Hidden and shown again over the same window: the text stays as it was built.
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsPaneShown(); }, 10000));
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() != FALSE; }, 10000));
+    EXPECT_EQ(pane->m_nRefreshes, 1);
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
     RegisterDockingPaneClass("CVantrelFindPane", nullptr);
     SetFindPaneSource(nullptr);
 }
