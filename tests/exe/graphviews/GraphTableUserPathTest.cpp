@@ -45,8 +45,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
@@ -1139,6 +1141,16 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     ASSERT_FALSE(definition->m_strCollectionStart.IsEmpty());
     EXPECT_EQ(lines[3], "Start:            " + definition->m_strCollectionStart.Q());
     EXPECT_EQ(lines[4], "End:              " + definition->m_strCollectionEnd.Q());
+
+    // Copy: the header lines, then the shown text.
+    QGuiApplication::clipboard()->clear();
+    QWidget* copy = pane->GetDlgItem(2546)->GetWidget();
+    QTest::mouseClick(copy, Qt::LeftButton, Qt::NoModifier, copy->rect().center());
+    ASSERT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, 10000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "System - VRM: \r\nCollected on - VRM: \r\nComponent ID Lib/Col: \r\n"
+              "Title and Collection start/end times: \r\n" +
+                  shown.Q());
 
     // Hidden and shown again over the same window: the text stays as it was built.
     ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
