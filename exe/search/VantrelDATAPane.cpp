@@ -16,6 +16,10 @@
 
 IMPLEMENT_DYNAMIC(CVantrelDATAPane, CVantrelPane)
 
+BEGIN_MESSAGE_MAP(CVantrelDATAPane, CVantrelPane)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 namespace
 {
 constexpr UINT kTemplate = 4711;
@@ -112,6 +116,21 @@ BOOL CVantrelDATAPane::SetActiveView(CWnd* graphView, CWnd* dataView, CWnd* shee
     if (GetSafeHwnd())
         SetDlgItemText(kTextBox, m_strText);
     return TRUE;
+}
+
+void CVantrelDATAPane::OnSize(UINT type, int cx, int cy)
+{
+    CVantrelPane::OnSize(type, cx, cy);
+    CWnd* box = GetDlgItem(kTextBox);
+    if (!IsInitComplete() || !IsWindowVisible() || !box)
+        return;
+    CRect rect;
+    box->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    CRect window;
+    GetWindowRect(&window);
+    rect.right = static_cast<int>(window.Width() * 0.75);
+    box->MoveWindow(&rect);
 }
 
 void CVantrelDATAPane::OnCopy()

@@ -23,10 +23,16 @@ public:
     void OnCopy();
     BOOL InitPane() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The text box keeps its left, top and bottom edges; its right edge is at three
+    // quarters of the pane's width.
+    void OnSize(UINT type, int cx, int cy);
 
     CString m_strText;
     // How many times the text was built, for the refresh rule.
     int m_nRefreshes = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 
 private:
     CWnd* m_pGraphView = nullptr;

@@ -1142,6 +1142,17 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     EXPECT_EQ(lines[3], "Start:            " + definition->m_strCollectionStart.Q());
     EXPECT_EQ(lines[4], "End:              " + definition->m_strCollectionEnd.Q());
 
+    // A narrower pane keeps its text box at three quarters of its width.
+    QWidget* paneWidget = pane->GetWidget();
+    QWidget* box = pane->GetDlgItem(4058)->GetWidget();
+    const QRect before = box->geometry();
+    paneWidget->resize(paneWidget->width() - 40, paneWidget->height());
+    ASSERT_TRUE(PumpUntil([&] { return box->geometry().right() + 1 == paneWidget->width() * 3 / 4; }, 10000))
+        << box->geometry().right() << " in " << paneWidget->width();
+    EXPECT_EQ(box->geometry().left(), before.left());
+    EXPECT_EQ(box->geometry().top(), before.top());
+    EXPECT_EQ(box->geometry().bottom(), before.bottom());
+
     // Copy: the header lines, then the shown text.
     QGuiApplication::clipboard()->clear();
     QWidget* copy = pane->GetDlgItem(2546)->GetWidget();
