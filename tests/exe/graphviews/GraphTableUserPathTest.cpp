@@ -1173,3 +1173,37 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     RegisterDockingPaneClass("CVantrelFindPane", nullptr);
     SetFindPaneSource(nullptr);
 }
+
+// A report table's data viewer by clicks: View > "Data pane" shows the table's report
+// description as its title, and the table's connection status.
+TEST_F(GraphTableUserPathTest, TheDataPaneOfAReportTableShowsItsDescription)
+{
+    InstallSearch();
+    CVantrelSQLChildWnd* report = OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    ASSERT_NE(report, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(report->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
+    ASSERT_NE(pane, nullptr);
+    auto* list = dynamic_cast<CVirtualList*>(report->GetDataView());
+    ASSERT_TRUE(list && list->GetOwnerManager());
+    const CString description = list->GetOwnerManager()->m_pDefinition->m_strReportDesc;
+    ASSERT_FALSE(description.IsEmpty());
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            pane->GetDlgItem(4058)->GetWindowText(shown);
+            return !shown.IsEmpty();
+        },
+        10000));
+    const QStringList lines = shown.Q().split("\r\n");
+    ASSERT_GE(lines.size(), 3) << shown.GetString();
+    EXPECT_EQ(lines[0], "Title:            " + description.Q());
+    EXPECT_TRUE(lines.contains("Status:           " + list->GetOwnerManager()->GetConnectionStatusText().Q()))
+        << shown.GetString();
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
