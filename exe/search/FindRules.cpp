@@ -33,4 +33,21 @@ CString HitStatus(int current, int count)
         return "No hits";
     return CString::Formatted("%d/%d", current + 1, count);
 }
+
+CString SelectedColumnCaption(int column, const CString& heading, CString& sqlName)
+{
+    CString caption = CString::Formatted("Column %d only", column + 1);
+    sqlName.Empty();
+    if (heading.IsEmpty())
+        return caption;
+    CString shown = heading;
+    shown.Replace("\r\n", " ");
+    shown.Replace("\n", " ");
+    shown.Replace("\r", " ");
+    const int open = shown.ReverseFind('(');
+    const int close = shown.ReverseFind(')');
+    if (open >= 0 && close > open)
+        sqlName = shown.Mid(open + 1, close - open - 1);
+    return caption + " (" + shown + ")";
+}
 } // namespace FindRules

@@ -17,4 +17,8 @@ bool Matches(const CString& value, const CString& findText, const Options& optio
 int StepHit(int current, int count, bool forward);
 // "No hits", else the current hit from 1, "/" and the count.
 CString HitStatus(int current, int count);
+// The caption of the "Column N only" option for the column (from 0) and its heading: the
+// heading's line breaks become blanks; the SQL name between its last "(" and last ")"
+// goes to sqlName ("" without one).
+CString SelectedColumnCaption(int column, const CString& heading, CString& sqlName);
 } // namespace FindRules

@@ -1,5 +1,6 @@
 #include "Search.h"
 
+#include "VantrelDATAPane.h"
 #include "VantrelFindPane.h"
 #include "VantrelLibFilterPane.h"
 
@@ -7,4 +8,5 @@ void InstallSearch()
 {
     RegisterLibFilterPaneClass();
     RegisterFindPaneClass();
+    RegisterDataPaneClass();
 }

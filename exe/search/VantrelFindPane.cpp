@@ -15,6 +15,8 @@
 #include "VantrelPreferences.h"
 #include "VirtualList.h"
 
+#include <algorithm>
+
 using namespace FindPaneIds;
 
 IMPLEMENT_DYNAMIC(CVantrelFindPane, CVantrelPane)
@@ -31,8 +33,8 @@ constexpr const char* kStepTip =
 const PaneControlPlace kLayout[] = {
     {kFindLabel, 4, 44, 1},     {kFindBox, 46, 226, 1},     {kStatus, 230, 290, 1},    {kClearHistory, 294, 334, 1},
     {kReset, 338, 378, 1},      {kFirst, 382, 412, 1},      {kSpin, 414, 428, 1},      {kLast, 430, 460, 1},
-    {kStartsWith, 4, 70, 2},    {kMatchCell, 74, 140, 2},   {kMatchCase, 144, 210, 2}, {kTargetLabel, 4, 44, 3},
-    {kTarget, 46, 460, 3},
+    {kStartsWith, 4, 70, 2},    {kMatchCell, 74, 140, 2},   {kMatchCase, 144, 210, 2}, {kSelectedColumnOnly, 214, 460, 2},
+    {kTargetLabel, 4, 44, 3},   {kTarget, 46, 460, 3},
 };
 constexpr double kTemplateWidth = 470;
 
@@ -93,6 +95,8 @@ BOOL CVantrelFindPane::InitPane()
                0);
     AddToolTip(kMatchCell, "If checked, the entire cell must match the 'Find what' value.", 0);
     AddToolTip(kMatchCase, "Check this option to perform a case-sensitive find operation.", 0);
+    AddToolTip(kSelectedColumnOnly, "Check this option to only search a single (last clicked on) column from the list.",
+               0);
     if (CComboBox* box = GetComboBox(kFindBox))
     {
         size_t added = 0;
@@ -122,7 +126,10 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
     {
         int id;
         int* value;
-    } checks[] = {{kStartsWith, &m_iStartsWith}, {kMatchCell, &m_iMatchCell}, {kMatchCase, &m_iMatchCase}};
+    } checks[] = {{kStartsWith, &m_iStartsWith},
+                  {kMatchCell, &m_iMatchCell},
+                  {kMatchCase, &m_iMatchCase},
+                  {kSelectedColumnOnly, &m_iSelectedColumnOnly}};
     for (const auto& check : checks)
         if (auto* button = dynamic_cast<CButton*>(GetControl(check.id)))
         {
@@ -135,6 +142,7 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
     {
         SetDlgItemText(kStatus, m_strStatus);
         SetDlgItemText(kTarget, m_strTargetCaption);
+        SetDlgItemText(kSelectedColumnOnly, m_strSelectedColumnCaption);
         ShowControls();
     }
     return TRUE;
@@ -145,6 +153,22 @@ void CVantrelFindPane::ShowControls()
     // Starts with means nothing while the whole cell must match.
     if (CWnd* startsWith = GetControl(kStartsWith))
         startsWith->ShowWindow(m_iMatchCell ? SW_HIDE : SW_SHOW);
+    // Only a list has columns to choose from.
+    if (CWnd* columnOnly = GetControl(kSelectedColumnOnly))
+        columnOnly->ShowWindow(CString(KindName(m_iKind)) == "List" ? SW_SHOW : SW_HIDE);
+}
+
+void CVantrelFindPane::SetSelectedColumn(int column, const CString& heading)
+{
+    if (column != m_iSelectedColumn && m_iSelectedColumnOnly)
+        ResetFind(true, true);
+    m_iSelectedColumn = column;
+    CString sqlName;
+    m_strSelectedColumnCaption = FindRules::SelectedColumnCaption(column, heading, sqlName);
+    if (!heading.IsEmpty())
+        m_strSelectedColumnName = sqlName;
+    if (GetSafeHwnd())
+        SetDlgItemText(kSelectedColumnOnly, m_strSelectedColumnCaption);
 }
 
 void CVantrelFindPane::SetSearchText(const CString& text)
@@ -244,6 +268,13 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
         m_strStatus = "Not available";
     else if (m_strFindWhat.IsEmpty())
         m_strStatus = "No value";
+    else if (m_iSelectedColumnOnly && (m_strSelectedColumnName.IsEmpty() || m_iSelectedColumn < 0))
+    {
+        SetError("A column name has not been set.  Click one in the table view or uncheck the 'Column N only' "
+                 "option.",
+                 0, 0, 0, FALSE, TRUE);
+        return;
+    }
     else if (CListCtrl* rows = list->GetListWindow(); !rows || !rows->GetSafeHwnd())
     {
         m_strStatus = "No hits - UI destroyed";
@@ -272,8 +303,10 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             options.bMatchCell = m_iMatchCell != 0;
             options.bStartsWith = m_iStartsWith != 0;
             const int columns = rows->GetHeaderCtrl() ? rows->GetHeaderCtrl()->GetItemCount() : 0;
+            const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
+            const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columns) : columns;
             for (int row = 0; row < rows->GetItemCount(); ++row)
-                for (int column = 0; column < columns; ++column)
+                for (int column = firstColumn; column < endColumn; ++column)
                     if (FindRules::Matches(rows->GetItemText(row, column), m_strFindWhat, options))
                         hits.push_back({row, column});
             m_iDirection = 1;
@@ -358,6 +391,7 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
         case kStartsWith:
         case kMatchCell:
         case kMatchCase:
+        case kSelectedColumnOnly:
             UpdateData(TRUE);
             ShowControls();
             ResetFind(true, true);

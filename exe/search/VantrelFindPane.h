@@ -25,12 +25,15 @@ public:
     void Reset() override { ResetFind(true, true); }
     void SetSearchText(const CString& text) override;
     void SetSearchedWindow(int kind, const CString& caption) override { SetTarget(kind, caption); }
+    void SetSearchColumn(int column, const CString& heading) override { SetSelectedColumn(column, heading); }
     void SearchEditText() override { DoFind(true, false, false); }
     void FindNext() override { DoFind(true, false, false); }
     void Search(BOOL bForward, int, int, int) override { DoFind(bForward != FALSE, false, false); }
 
     // The kind of what is searched and the target line.
     void SetTarget(int kind, const CString& caption);
+    // The column last clicked in the list, for "Column N only"; its heading names it.
+    void SetSelectedColumn(int column, const CString& heading);
     // The list of the frame's active view becomes the target; FALSE when there is none.
     bool DetectTarget();
     // With the same text as last time the hits are stepped, else found anew.
@@ -52,6 +55,11 @@ public:
     int m_iStartsWith = 0;
     int m_iMatchCell = 0;
     int m_iMatchCase = 0;
+    int m_iSelectedColumnOnly = 0;
+    int m_iSelectedColumn = -1;
+    // The selected column's SQL name, from its heading.
+    CString m_strSelectedColumnName;
+    CString m_strSelectedColumnCaption = "Column N only";
     int m_iDirection = 1;
     int m_iKind = 0;
     bool m_bNoHits = false;

@@ -211,7 +211,11 @@ int CVantrelDataViewerFrm::GetPaneMenuState(UINT nCommand)
 
 void CVantrelDataViewerFrm::HandActiveViewsToAltViewsPane()
 {
-    CVantrelPane* pane = m_altViewsPane.Get();
+    HandActiveViewsToPane(m_altViewsPane.Get());
+}
+
+void CVantrelDataViewerFrm::HandActiveViewsToPane(CVantrelPane* pane)
+{
     auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane);
     if (!target || !pane->IsPaneShown())
         return;

@@ -90,6 +90,9 @@ public:
     int GetPaneMenuState(UINT nCommand) override;
     // The active child's graph view and graph-data view, or its table view alone, to the pane.
     void HandActiveViewsToAltViewsPane();
+    // A shown pane that follows the active window gets its graph and table views, or its
+    // active view.
+    void HandActiveViewsToPane(CVantrelPane* pane);
     // The panes' icons, large when "Icons" is 1, small for other non-zero settings, and by
     // the screen's DPI when it is 0.
     void SetPaneIcons(int icons);

@@ -80,6 +80,7 @@ void CVantrelDataViewerFrm::OnViewDATA()
     if (pane->IsAutoHideMode())
         pane->SetAutoHideMode(FALSE, 0);
     ShowPane(pane, pane->IsPaneShown() ? FALSE : TRUE, FALSE, TRUE);
+    HandActiveViewsToPane(pane);
 }
 
 void CVantrelDataViewerFrm::OnUpdateViewDATA(CCmdUI* ui)

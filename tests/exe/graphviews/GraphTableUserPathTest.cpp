@@ -27,6 +27,8 @@
 #include "Search.h"
 #include "VantrelALTVIEWPane.h"
 #include "VantrelFilterDlg.h"
+#include "VantrelDATAPane.h"
+#include "VantrelDataViewerFrm.h"
 #include "VantrelFindPane.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -44,8 +46,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
@@ -1102,6 +1106,178 @@ TEST_F(GraphTableUserPathTest, AFindHitInTheGraphsTableMovesTheGraphToIt)
         << pane->m_strStatus.GetString();
     EXPECT_TRUE(PumpUntil([&] { return view->m_iPage == table->GetFirstShownRow() + 1; }, 10000))
         << "graph at " << view->m_iPage << ", table at " << table->GetFirstShownRow();
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+// "Column N only" by clicks: a click on a cell of the table's second column names that
+// column in the option's caption; with the option ticked a find counts only that column's
+// cells, and unticked every column's again.
+TEST_F(GraphTableUserPathTest, TheColumnOnlyOptionFindsOnlyInTheLastClickedColumn)
+{
+    InstallSearch();
+    CVantrelSRGraphView* view = nullptr;
+    CVantrelGraphCacheView* table = OpenPagedWaitsTable(view);
+    ASSERT_NE(table, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelFindPane*>(viewer->m_findPane.Get());
+    ASSERT_NE(pane, nullptr);
+    CListCtrl& rows = table->GetListCtrl();
+    const int columns = rows.GetHeaderCtrl()->GetItemCount();
+    ASSERT_GE(columns, 2);
+    constexpr int kColumn = 1;
+
+    // A digit that the second column holds in fewer cells than the whole table.
+    auto cellsHolding = [&](const CString& text, int onlyColumn)
+    {
+        int count = 0;
+        for (int row = 0; row < rows.GetItemCount(); ++row)
+            for (int column = 0; column < columns; ++column)
+                if ((onlyColumn < 0 || column == onlyColumn) && rows.GetItemText(row, column).Find(text) >= 0)
+                    ++count;
+        return count;
+    };
+    CString digit;
+    for (char c = '1'; c <= '9' && digit.IsEmpty(); ++c)
+    {
+        const CString text(c);
+        const int inColumn = cellsHolding(text, kColumn);
+        if (inColumn > 0 && inColumn < cellsHolding(text, -1))
+            digit = text;
+    }
+    ASSERT_FALSE(digit.IsEmpty()) << "a digit found outside the second column too";
+
+    ListRowMouse::ClickRow(rows, 0);
+    QTest::keyClick(ListRowMouse::Table(rows), Qt::Key_F3);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
+    ListCtrlView* cells = ListRowMouse::Table(rows);
+    QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      cells->visualRect(cells->model()->index(0, kColumn)).center());
+    QWidget* option = pane->GetDlgItem(7312)->GetWidget();
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iSelectedColumn == kColumn; }, 10000));
+    CString heading = rows.GetColumnHeading(kColumn);
+    EXPECT_TRUE(option->isVisible());
+    EXPECT_EQ(CString(option->property("text").toString()).Find("Column 2 only ("), 0)
+        << option->property("text").toString().toStdString() << " / heading " << heading.GetString();
+
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+    auto* combo = qobject_cast<QComboBox*>(pane->GetComboBox(1298)->GetWidget());
+    QLineEdit* edit = combo->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, digit.Q());
+    QTest::keyClick(edit, Qt::Key_Return);
+    const CString columnOnly = CString::Formatted("1/%d", cellsHolding(digit, kColumn));
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == columnOnly; }, 10000))
+        << pane->m_strStatus.GetString() << " for " << columnOnly.GetString() << "; " << pane->m_strLastError.GetString();
+    for (const auto& hit : table->GetFindHits())
+        EXPECT_EQ(hit.m_nColumn, kColumn);
+
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    const CString everyColumn = CString::Formatted("1/%d", cellsHolding(digit, -1));
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == everyColumn; }, 10000))
+        << pane->m_strStatus.GetString() << " for " << everyColumn.GetString();
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+// The data viewer's View > "Data pane" by clicks: the pane shows the active graph window's
+// report title, its connection's status and its collection's times; shown again for the
+// same window it builds nothing new.
+TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
+{
+    InstallSearch();
+    CVantrelSRGraphView* view = nullptr;
+    CVantrelGraphCacheView* table = OpenPagedWaitsTable(view);
+    ASSERT_NE(table, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
+    ASSERT_NE(pane, nullptr) << "the data viewer made its data pane";
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000))
+        << pane->m_nRefreshes;
+    CString shown;
+    pane->GetDlgItem(4058)->GetWindowText(shown);
+    const QStringList lines = shown.Q().split("\r\n");
+    CVantrelQueryDefinition* definition = view->GetQueryDefinition();
+    ASSERT_NE(definition, nullptr);
+    const QString title = definition->m_ReportRecord.m_strTitle.Q();
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_GE(lines.size(), 5) << shown.GetString();
+    EXPECT_EQ(lines[0], "Title:            " + title);
+    EXPECT_TRUE(lines[1].startsWith("Connected to:     " + definition->GetSystemName().Q() + " (")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("VK-" + definition->GetLibraryName().Q() + "/" + definition->GetCollectionName().Q()))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "Status:           " + view->GetDataManager()->GetConnectionStatusText().Q());
+    ASSERT_FALSE(definition->m_strCollectionStart.IsEmpty());
+    EXPECT_EQ(lines[3], "Start:            " + definition->m_strCollectionStart.Q());
+    EXPECT_EQ(lines[4], "End:              " + definition->m_strCollectionEnd.Q());
+
+    // A narrower pane keeps its text box at three quarters of its width.
+    QWidget* paneWidget = pane->GetWidget();
+    QWidget* box = pane->GetDlgItem(4058)->GetWidget();
+    const QRect before = box->geometry();
+    paneWidget->resize(paneWidget->width() - 40, paneWidget->height());
+    ASSERT_TRUE(PumpUntil([&] { return box->geometry().right() + 1 == paneWidget->width() * 3 / 4; }, 10000))
+        << box->geometry().right() << " in " << paneWidget->width();
+    EXPECT_EQ(box->geometry().left(), before.left());
+    EXPECT_EQ(box->geometry().top(), before.top());
+    EXPECT_EQ(box->geometry().bottom(), before.bottom());
+
+    // Copy: the header lines, then the shown text.
+    QGuiApplication::clipboard()->clear();
+    QWidget* copy = pane->GetDlgItem(2546)->GetWidget();
+    QTest::mouseClick(copy, Qt::LeftButton, Qt::NoModifier, copy->rect().center());
+    ASSERT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, 10000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "System - VRM: \r\nCollected on - VRM: \r\nComponent ID Lib/Col: \r\n"
+              "Title and Collection start/end times: \r\n" +
+                  shown.Q());
+
+    // Hidden and shown again over the same window: the text stays as it was built.
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    ASSERT_TRUE(PumpUntil([&] { return !pane->IsPaneShown(); }, 10000));
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() != FALSE; }, 10000));
+    EXPECT_EQ(pane->m_nRefreshes, 1);
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+// A report table's data viewer by clicks: View > "Data pane" shows the table's report
+// description as its title, and the table's connection status.
+TEST_F(GraphTableUserPathTest, TheDataPaneOfAReportTableShowsItsDescription)
+{
+    InstallSearch();
+    CVantrelSQLChildWnd* report = OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    ASSERT_NE(report, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(report->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
+    ASSERT_NE(pane, nullptr);
+    auto* list = dynamic_cast<CVirtualList*>(report->GetDataView());
+    ASSERT_TRUE(list && list->GetOwnerManager());
+    const CString description = list->GetOwnerManager()->m_pDefinition->m_strReportDesc;
+    ASSERT_FALSE(description.IsEmpty());
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            pane->GetDlgItem(4058)->GetWindowText(shown);
+            return !shown.IsEmpty();
+        },
+        10000));
+    const QStringList lines = shown.Q().split("\r\n");
+    ASSERT_GE(lines.size(), 3) << shown.GetString();
+    EXPECT_EQ(lines[0], "Title:            " + description.Q());
+    EXPECT_TRUE(lines.contains("Status:           " + list->GetOwnerManager()->GetConnectionStatusText().Q()))
+        << shown.GetString();
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
     RegisterDockingPaneClass("CVantrelFindPane", nullptr);
     SetFindPaneSource(nullptr);
 }

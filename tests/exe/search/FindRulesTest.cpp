@@ -40,3 +40,27 @@ TEST(FindRules, StepsWrapAtBothEndsAndTheStatusCountsFromOne)
     EXPECT_EQ(HitStatus(-1, 0), "No hits");
     EXPECT_EQ(HitStatus(2, 17), "3/17");
 }
+
+TEST(FindRules, TheColumnOptionNamesTheColumnFromOneAndTakesTheSQLNameFromTheHeading)
+{
+    const struct
+    {
+        int column;
+        const char* heading;
+        const char* caption;
+        const char* sqlName;
+    } cases[] = {
+        {3, "Wait time\n(WAITTIME)", "Column 4 only (Wait time (WAITTIME))", "WAITTIME"},
+        {0, "Interval\r\n(INTNUM)", "Column 1 only (Interval (INTNUM))", "INTNUM"},
+        {2, "Jobs (all) (JOBCOUNT)", "Column 3 only (Jobs (all) (JOBCOUNT))", "JOBCOUNT"},
+        {1, "Task count", "Column 2 only (Task count)", ""},
+        {5, "", "Column 6 only", ""},
+        {0, "Open (", "Column 1 only (Open ()", ""},
+    };
+    for (const auto& one : cases)
+    {
+        CString name = "stale";
+        EXPECT_EQ(SelectedColumnCaption(one.column, one.heading, name), one.caption) << one.heading;
+        EXPECT_EQ(name, one.sqlName) << one.heading;
+    }
+}

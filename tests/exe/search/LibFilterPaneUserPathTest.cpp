@@ -21,6 +21,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidgetItemIterator>
@@ -61,6 +62,9 @@ protected:
         RegisterDockingPaneClass("CVantrelFindPane", nullptr);
         SetFindPaneSource(nullptr);
         CVantrelPreferences::SetString("BookmarkAppData", "", TRUE);
+        // The next run's pane starts with the default component, the bookmark folders unfiltered.
+        CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strComponent", "Vorsker (VK)", TRUE);
+        CVantrelPreferences::SetString("CFolderBookmarks_Filter", "", TRUE);
         ReloadBookmarks(CString());
         QFile::remove(GetLibraryFilterPath("VK").Q());
     }
@@ -142,6 +146,53 @@ protected:
         return names;
     }
 
+    // The library's bookmark copied from the tree's menu beside the items, while it is
+    // selected; its link.
+    CString BookmarkTheLibrary(const QString& root, const QString& library)
+    {
+        Open({root, "Libraries", library});
+        if (HasFatalFailure())
+            return {};
+        ChooseBesideTheItems(ID_TREE_COPY_BOOKMARK);
+        if (HasFatalFailure())
+            return {};
+        EXPECT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 1; }, 10000)) << "the bookmark file is written";
+        return g_vecBookmarks.empty() ? CString() : g_vecBookmarks[0].m_strLink;
+    }
+    QWidget* Control(int id)
+    {
+        CWnd* control = Pane()->GetDlgItem(id);
+        return control ? control->GetWidget() : nullptr;
+    }
+    void Click(int id)
+    {
+        QWidget* button = Control(id);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isVisible()) << id;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+    // A click opens the combo box's list; the arrow keys move to the entry and Enter takes it.
+    void ChooseEntry(QComboBox* combo, const QString& text)
+    {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(PumpUntil([&] { return list->isVisible(); }, 5000)) << "the list opens";
+        for (int moves = 0; list->currentIndex().row() != index && moves < combo->count(); ++moves)
+            QTest::keyClick(list, list->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_EQ(list->currentIndex().row(), index);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(PumpUntil([&] { return !list->isVisible(); }, 5000)) << "the list closes";
+    }
+    bool BarShows(const CString& text)
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find(text) == 0)
+                return true;
+        return false;
+    }
+
     QTemporaryDir m_bookmarks;
     BookmarkLinkOpener m_keptOpener;
 };
@@ -184,12 +235,9 @@ TEST_F(LibFilterPaneUserPathTest, ALibraryBookmarkFromTheTreesMenuPickedLaterOpe
     ASSERT_GT(libraries.size(), 1);
     // The last library: a refresh that ignored the bookmark's library would open the first.
     const QString wanted = libraries.back();
-    Open({root, "Libraries", wanted});
+    const CString link = BookmarkTheLibrary(root, wanted);
     if (HasFatalFailure())
         return;
-    ChooseBesideTheItems(ID_TREE_COPY_BOOKMARK);
-    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 1; }, 10000)) << "the bookmark file is written";
-    const CString link = g_vecBookmarks[0].m_strLink;
     EXPECT_GE(link.Find("type=CFolderLib,"), 0) << link.GetString();
 
     // Later, from the first library: its menu offers the library bookmarks and picking this
@@ -257,4 +305,79 @@ TEST_F(LibFilterPaneUserPathTest, ALibraryTypedWithEnterListsOnlyItAndARefusedNa
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(again.readAll()).startsWith("1" + wanted.toUpper() + "\n"))
         << "a refused name saves nothing";
+}
+
+// The component "Bookmarks Manager", chosen from the component box: after Reset the window
+// box names the saved bookmark and the link box shows its link; Open opens it. A link
+// without the program's scheme is refused, and the filter typed with Enter is what the
+// bookmark folders filter by, trimmed and upper-cased.
+TEST_F(LibFilterPaneUserPathTest, TheBookmarksManagerOpensTheShownBookmarkAndRefusesALinkWithoutTheScheme)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(libraries.size(), 1);
+    const QString wanted = libraries.back();
+    const CString link = BookmarkTheLibrary(root, wanted);
+    if (HasFatalFailure())
+        return;
+    Open({root, "Libraries", libraries.front()});
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(Selected(), wanted);
+
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    auto* components = qobject_cast<QComboBox*>(Control(1208));
+    ASSERT_NE(components, nullptr);
+    ChooseEntry(components, "Bookmarks Manager (BM)");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Control(1131) && Control(1131)->isVisible(); }, 10000))
+        << "the bookmark controls show for the bookmarks manager";
+    EXPECT_EQ(components->currentText(), "Bookmarks Manager (BM)");
+    // Reset reads the bookmark folder again.
+    Click(2402);
+    auto* window = qobject_cast<QComboBox*>(Control(1254));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return window->count() == 1 && !Pane()->IsBusy(); }, 10000)) << window->count();
+    EXPECT_EQ(window->currentText(), g_vecBookmarks[0].m_strName.Q());
+    auto* linkEdit = qobject_cast<QLineEdit*>(Control(7412));
+    ASSERT_NE(linkEdit, nullptr);
+    EXPECT_EQ(linkEdit->text(), link.Q());
+
+    // The link with its scheme in capitals: refused, nothing opens.
+    const QString front = Selected();
+    linkEdit->setFocus();
+    QTest::keyClick(linkEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(linkEdit, "VANTREL" + link.Q().mid(7));
+    Click(1131);
+    EXPECT_TRUE(PumpUntil([&] { return BarShows("Bookmark invalid.  It must begin with vantrel://"); }, 10000));
+    EXPECT_EQ(Selected(), front);
+    EXPECT_GT(Children({root, "Libraries"}).size(), 1) << "the libraries folder is not refreshed";
+
+    // The link typed behind blanks opens the bookmarked library.
+    QTest::keyClick(linkEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(linkEdit, "  " + link.Q());
+    Click(1131);
+    EXPECT_TRUE(PumpUntil([&] { return Selected() == wanted && !m_tree->IsBusy(); }, 30000))
+        << "selected: " << Selected().toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_FALSE(BarShows("Bookmark failed to open"));
+
+    // The filter box of the bookmarks manager: what the bookmark folders list by. The
+    // opened library bookmark made the pane's component the library's.
+    ChooseEntry(components, "Bookmarks Manager (BM)");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Control(1131)->isVisible(); }, 10000));
+    TypeLibraries("  my jobs ");
+    EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetString("CFolderBookmarks_Filter", "") == "MY JOBS"; },
+                          10000))
+        << CVantrelPreferences::GetString("CFolderBookmarks_Filter", "").GetString() << " / "
+        << Pane()->m_strLastError.GetString();
+    TypeLibraries("*all");
+    EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetString("CFolderBookmarks_Filter", "").IsEmpty(); },
+                          10000))
+        << "*ALL filters nothing";
 }
