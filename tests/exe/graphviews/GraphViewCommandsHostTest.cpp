@@ -175,6 +175,15 @@ protected:
         return view;
     }
 
+    // The view's horizontal scroll bar, or null.
+    static QScrollBar* HorizontalBar(CVantrelSRGraphView& view)
+    {
+        for (QScrollBar* found : view.GetWidget()->findChildren<QScrollBar*>())
+            if (found->orientation() == Qt::Horizontal)
+                return found;
+        return nullptr;
+    }
+
     static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
 
     // The report of the component that a data viewer opened, once one has.
@@ -689,10 +698,7 @@ TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndSha
     EXPECT_TRUE(entry->viewCompareFlags(b).bCompare);
 
     // Scrolling A to its end: B shows the same first record; both share the larger Y1 maximum.
-    QScrollBar* bar = nullptr;
-    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
-        if (found->orientation() == Qt::Horizontal)
-            bar = found;
+    QScrollBar* bar = HorizontalBar(a);
     ASSERT_NE(bar, nullptr);
     QTest::keyClick(bar, Qt::Key_End);
     EXPECT_EQ(a.m_iPage, 331);
@@ -753,10 +759,7 @@ TEST_F(GraphViewCommandsHostTest, GraphsJoinedInAMergedWindowFollowTheScrolledOn
     CVantrelSRGraphView& a = *shown[0];
     CVantrelSRGraphView& b = *shown[1];
 
-    QScrollBar* bar = nullptr;
-    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
-        if (found->orientation() == Qt::Horizontal)
-            bar = found;
+    QScrollBar* bar = HorizontalBar(a);
     ASSERT_NE(bar, nullptr);
     QTest::keyClick(bar, Qt::Key_End);
     const int last = a.m_iPage;
