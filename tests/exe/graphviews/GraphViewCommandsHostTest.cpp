@@ -1555,3 +1555,59 @@ TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollec
     EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewers + 1);
     EXPECT_EQ(table->GetDefinition()->GetCollectionName(), previous);
 }
+
+// Commands 36100-36299 open the report in the data viewer of that number: 36150 a table copy
+// in data viewer 50, 36250 a graph copy there, no other data viewer opened; where an open
+// data viewer is not to be taken, 36150 opens a new one. The commands come through the
+// graph's frame, which hands them to its active view as its keys do.
+TEST_F(GraphViewCommandsHostTest, DataViewerFiftyTakesTheReportAsATableAndAsAGraph)
+{
+    // The program's own graph windows, as its start registers them.
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    const CString statement = view->GetReportDefinition()->m_strSQL;
+    auto* fifty = dynamic_cast<CVantrelDataViewerFrm*>(
+        m_window->CreateNewDataViewer(kSystem, CString(), "QPFRDATA", RunningCollection(), 1, 1));
+    ASSERT_NE(fifty, nullptr);
+    fifty->SetNumber(50);
+    const size_t viewers = ProgramTestApp().GetDataViewers().size();
+    const auto childrenOf = [](CMainFrame& frame)
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        frame.GetChildWnds(&children);
+        return children;
+    };
+    ASSERT_TRUE(childrenOf(*fifty).empty());
+
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_OPEN_TABLE_VIEWER + 50);
+    CVantrelSQLChildWnd* table = LoadedWindow(*fifty);
+    ASSERT_NE(table, nullptr) << "a table copy in data viewer 50";
+    EXPECT_EQ(dynamic_cast<CVantrelGraphWnd*>(table), nullptr);
+    EXPECT_EQ(table->GetDefinition()->m_strSQL, statement);
+    EXPECT_EQ(table->GetDataView()->GetListCtrl().GetItemCount(), 350);
+
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_OPEN_GRAPH_VIEWER + 50);
+    CVantrelSRGraphView* copy = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CVantrelMDIChildWndEx* child : childrenOf(*fifty))
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    copy = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+            return copy && copy->m_bResultReady && !copy->IsSQLRunning();
+        },
+        60000))
+        << "a graph copy in data viewer 50";
+    m_views.insert(copy->GetSafeHwnd());
+    EXPECT_NE(copy, view);
+    EXPECT_EQ(copy->GetDataManager()->GetGraphRecordCount(), 350);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewers) << "no other data viewer";
+
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_OPEN_TABLE_VIEWER + 50);
+    EXPECT_TRUE(PumpUntil([&] { return ProgramTestApp().GetDataViewers().size() == viewers + 1; }, 30000));
+    EXPECT_EQ(childrenOf(*fifty).size(), 2u) << "data viewer 50 took nothing more";
+}
