@@ -1611,3 +1611,31 @@ TEST_F(GraphViewCommandsHostTest, DataViewerFiftyTakesTheReportAsATableAndAsAGra
     EXPECT_TRUE(PumpUntil([&] { return ProgramTestApp().GetDataViewers().size() == viewers + 1; }, 30000));
     EXPECT_EQ(childrenOf(*fifty).size(), 2u) << "data viewer 50 took nothing more";
 }
+
+// A stored Y1 scale text that reads as no finite number counts as empty: the graph draws
+// with the automatic scale an empty text gives, and halving the scale halves the page's
+// maximum.
+TEST_F(GraphViewCommandsHostTest, AScaleTextThatIsNoFiniteNumberGivesTheAutomaticScale)
+{
+    const auto open = [this](const CString& text)
+    {
+        return OpenG350(CString(), 20,
+                        [text](CVantrelQueryDefinition& d) { d.m_pGraphDefinition->m_strY1ScaleMax = text; });
+    };
+    const auto top = [](CVantrelSRGraphView& view)
+    { return dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay())->ValueScale().GetMax(); };
+    CVantrelSRGraphView* automatic = open(CString());
+    ASSERT_NE(automatic, nullptr);
+    const double automaticTop = top(*automatic);
+    const CString pageMax = automatic->GetGraphDefinition()->m_strY1CurrentPageMax;
+    ASSERT_GT(automaticTop, TextToDouble(pageMax));
+    for (const char* text : {"1e999", "nan", "-inf"})
+    {
+        SCOPED_TRACE(text);
+        CVantrelSRGraphView* view = open(text);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(top(*view), automaticTop);
+        Choose(*view, ID_GRAPH_Y1_SCALE_0_5);
+        EXPECT_EQ(view->GetGraphDefinition()->m_strY1ScaleMax, FormatDouble(TextToDouble(pageMax) * 0.5, 3));
+    }
+}
