@@ -1639,3 +1639,52 @@ TEST_F(GraphViewCommandsHostTest, AScaleTextThatIsNoFiniteNumberGivesTheAutomati
         EXPECT_EQ(view->GetGraphDefinition()->m_strY1ScaleMax, FormatDouble(TextToDouble(pageMax) * 0.5, 3));
     }
 }
+
+// The Y2 threshold at half of a Y2 page maximum of 200 stands at 110 (half of the automatic
+// top, 10 % above the maximum) and is drawn as a yellow line; over a page whose Y2 cells are
+// all empty there is no maximum and no line.
+TEST_F(GraphViewCommandsHostTest, TheY2ThresholdFollowsThePagesMaximumAndAnEmptyPageDrawsNone)
+{
+    Make350();
+    struct Case
+    {
+        const char* y2;
+        double threshold;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"CASE WHEN N = 5 THEN 200 ELSE 100 END", 110, true},
+                          Case{"CAST(NULL AS INTEGER)", -1, false}})
+    {
+        SCOPED_TRACE(c.y2);
+        CVantrelDataViewerFrm* frame =
+            HandOver("2", 0,
+                     [this, &c](CVantrelQueryDefinition& d)
+                     {
+                         MakeGraph(d, "1", m_window.get());
+                         d.SetSQL(CString("SELECT N, INTENDSTR, V, ") + c.y2 + " AS W FROM QGPL/G350 ORDER BY N");
+                         d.SetParameterizedSQL(d.m_strSQL);
+                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                         g.m_strGraphType = "VBAR";
+                         g.m_iGraphType = 1;
+                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                         g.m_strXFieldName = "INTENDSTR";
+                         g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                         g.m_vecY2Fields = {CVantrelGraphDefinition::MakeGraphField("W", "Other")};
+                         g.m_vecFlyoverFields.clear();
+                         g.m_iBarsPerPage = 20;
+                     });
+        CVantrelSRGraphView* view = frame ? DrawnView(*frame) : nullptr;
+        ASSERT_NE(view, nullptr);
+        Grab(*view);
+        const PopupItemStates states = Choose(*view, 33666);
+        EXPECT_EQ(states.enabled.count(33666), 1u) << "the Y2 axis offers its thresholds";
+        EXPECT_NEAR(view->GetGraphDefinition()->m_dY2Threshold, c.threshold, 1e-9);
+        const QImage image = Grab(*view);
+        const CRect plot = Plot(*view);
+        const int yellow = FillRuns(image, plot, qRgb(255, 255, 0), plot.Width() / 2);
+        if (c.drawn)
+            EXPECT_GE(yellow, 1) << "a yellow line across the plot";
+        else
+            EXPECT_EQ(yellow, 0);
+    }
+}
