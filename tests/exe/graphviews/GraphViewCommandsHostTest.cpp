@@ -8,6 +8,7 @@
 #include "GraphOptionCommands.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+#include "TimeRangeGrouping.h"
 #include "VantrelPreferences.h"
 #include "JobHelpers.h"
 #include "PopupChooser.h"
@@ -1687,4 +1688,42 @@ TEST_F(GraphViewCommandsHostTest, TheY2ThresholdFollowsThePagesMaximumAndAnEmpty
         else
             EXPECT_EQ(yellow, 0);
     }
+}
+
+// A time grouping whose statement cannot be prepared again (here a column renamed to no
+// ordinary host name, which the statement's select list refuses) keeps the grouping and the
+// statement that are shown, so the menu never marks a grouping the graph does not show;
+// with the column's name back, the same command regroups.
+TEST_F(GraphViewCommandsHostTest, ARegroupingWhoseStatementIsRefusedKeepsTheShownGroupingAndStatement)
+{
+    CVantrelSRGraphView* view = OpenG350(CString(), 20,
+                                         [](CVantrelQueryDefinition& d)
+                                         {
+                                             d.SetSQL("SELECT <<GRAPHFIELDS>> FROM QGPL/G350 ORDER BY N");
+                                             d.SetParameterizedSQL(d.m_strSQL);
+                                         });
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    const int grouping = graph->m_iTimeRangeGroupBy;
+    const int range = definition->m_iTimeRangeID;
+    const CString statement = definition->m_strSQL;
+    ASSERT_EQ(statement.Find("<<"), -1) << statement.ToStdString();
+    constexpr int kHour = 13;
+    ASSERT_NE(grouping, kHour);
+
+    graph->m_vecY1Fields[0].m_strName = "V) UNION SELECT";
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + kHour);
+    EXPECT_EQ(graph->m_iTimeRangeGroupBy, grouping);
+    EXPECT_EQ(definition->m_iTimeRangeID, range);
+    EXPECT_EQ(definition->m_strSQL, statement);
+
+    graph->m_vecY1Fields[0].m_strName = "V";
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + kHour);
+    EXPECT_EQ(graph->m_iTimeRangeGroupBy, kHour);
+    EXPECT_EQ(definition->m_iTimeRangeID, kHour);
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Set time grouping to " +
+                                                  CTimeRangeGrouping::GetTimeRangeGroupName(kHour, false)));
+    EXPECT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(view->GetDataManager()->GetGraphRecordCount(), 350);
 }
