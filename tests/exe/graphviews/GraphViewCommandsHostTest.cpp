@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace
 {
@@ -1653,8 +1654,8 @@ TEST_F(GraphViewCommandsHostTest, TheY2ThresholdFollowsThePagesMaximumAndAnEmpty
         double threshold;
         bool drawn;
     };
-    for (const Case& c : {Case{"CASE WHEN N = 5 THEN 200 ELSE 100 END", 110, true},
-                          Case{"CAST(NULL AS INTEGER)", -1, false}})
+    for (const Case& c :
+         {Case{"CASE WHEN N = 5 THEN 200 ELSE 100 END", 110, true}, Case{"CAST(NULL AS INTEGER)", -1, false}})
     {
         SCOPED_TRACE(c.y2);
         CVantrelDataViewerFrm* frame =
@@ -1723,7 +1724,56 @@ TEST_F(GraphViewCommandsHostTest, ARegroupingWhoseStatementIsRefusedKeepsTheShow
     EXPECT_EQ(graph->m_iTimeRangeGroupBy, kHour);
     EXPECT_EQ(definition->m_iTimeRangeID, kHour);
     EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Set time grouping to " +
-                                                  CTimeRangeGrouping::GetTimeRangeGroupName(kHour, false)));
+                                                 CTimeRangeGrouping::GetTimeRangeGroupName(kHour, false)));
     EXPECT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
     EXPECT_EQ(view->GetDataManager()->GetGraphRecordCount(), 350);
+}
+
+// One-hour grouping over a day whose quarter-hour intervals skip 02.00-03.00, as the night
+// summer time begins: the 23 groups the host returns, each labelled as returned, no 02 hour.
+TEST_F(GraphViewCommandsHostTest, OneHourGroupingOverADayThatSkipsAnHourGivesTheHostsTwentyThreeGroups)
+{
+    static bool made = false;
+    if (!made)
+    {
+        CString rows;
+        int interval = 0;
+        for (int hour = 0; hour < 24; ++hour)
+            for (int quarter = 0; hour != 2 && quarter < 4; ++quarter)
+                rows += CString(rows.IsEmpty() ? "" : ", ") +
+                        CString::Formatted("(%d, '2026-03-29-%02d.%02d.00.000000', %d)", ++interval, hour,
+                                           15 * quarter + 14, hour + 1);
+        RunOnHost({"CREATE TABLE QGPL/GDST (INTNBR INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+                   "INSERT INTO QGPL/GDST VALUES " + rows});
+        made = !HasFatalFailure();
+    }
+    CVantrelSRGraphView* view =
+        OpenRowsGraph("QGPL/GDST", CString(), 50,
+                      [](CVantrelQueryDefinition& d)
+                      {
+                          d.SetSQL("SELECT MIN(INTNBR) AS N, MAX(INTENDSTR) AS INTENDSTR, <<TIMERANGEX>> AS TIMEINT, "
+                                   "SUM(V) AS V FROM QGPL/GDST X GROUP BY <<TIMERANGEGRPBY>> ORDER BY 1");
+                          d.SetParameterizedSQL(d.m_strSQL);
+                      });
+    ASSERT_NE(view, nullptr);
+    constexpr int kHour = 13;
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + kHour);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    ASSERT_EQ(view->GetReportDefinition()->m_iTimeRangeID, kHour);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_EQ(manager->GetGraphRecordCount(), 23);
+    std::set<CString> labels;
+    for (int bar = 1; bar <= 23; ++bar)
+    {
+        const CString label = manager->GetXLabel(bar).Trim();
+        EXPECT_EQ(label.Find(" 02:"), -1) << label.ToStdString();
+        labels.insert(label);
+    }
+    EXPECT_EQ(labels.size(), 23u);
+    EXPECT_EQ(manager->GetXLabel(3).Trim().Right(5), "03:59");
+    // The first label is the host's own text for its group.
+    CString first;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), view->GetReportDefinition()->m_strSQL, 1,
+                                   "TIMEINT", first));
+    EXPECT_EQ(manager->GetXLabel(1).Trim(), first.Trim());
 }
