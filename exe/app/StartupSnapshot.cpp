@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <set>
 #include <unistd.h>
 
 #include <QtCore/QCoreApplication>
@@ -101,7 +102,7 @@ QJsonObject GraphViewState(CWnd& view, IGraphViewHost& host, const QWidget* fram
 
 constexpr int kMostRows = 500;
 
-void AddShownTreeItems(const CTreeCtrl& tree, HTREEITEM item, const QWidget* frame, QJsonArray& rows)
+void AddShownTreeItems(const CTreeCtrl& tree, HTREEITEM item, int level, const QWidget* frame, QJsonArray& rows)
 {
     for (; item && rows.size() < kMostRows; item = tree.GetNextSiblingItem(item))
     {
@@ -110,9 +111,11 @@ void AddShownTreeItems(const CTreeCtrl& tree, HTREEITEM item, const QWidget* fra
         {
             QJsonObject row = RectObject(InFrame(tree, line, frame));
             row.insert("text", tree.GetItemText(item).Q());
+            row.insert("level", level);
+            row.insert("selected", tree.GetSelectedItem() == item);
             rows.append(row);
         }
-        AddShownTreeItems(tree, tree.GetChildItem(item), frame, rows);
+        AddShownTreeItems(tree, tree.GetChildItem(item), level + 1, frame, rows);
     }
 }
 
@@ -121,13 +124,17 @@ void AddTreesAndLists(CWnd& window, QJsonObject& entry, const QWidget* frame)
 {
     QJsonArray trees;
     QJsonArray lists;
+    // A control's inner widgets (its viewport, scroll bars) answer as the control too.
+    std::set<CWnd*> seen;
     for (QWidget* widget : window.GetWidget()->findChildren<QWidget*>())
     {
         CWnd* control = widget->isVisible() ? CWnd::FromWidget(widget) : nullptr;
+        if (!control || !seen.insert(control).second)
+            continue;
         if (auto* tree = dynamic_cast<CTreeCtrl*>(control))
         {
             QJsonArray rows;
-            AddShownTreeItems(*tree, tree->GetRootItem(), frame, rows);
+            AddShownTreeItems(*tree, tree->GetRootItem(), 0, frame, rows);
             trees.append(QJsonObject{{"rows", rows}});
         }
         else if (auto* list = dynamic_cast<CListCtrl*>(control))
@@ -142,6 +149,10 @@ void AddTreesAndLists(CWnd& window, QJsonObject& entry, const QWidget* frame)
                     continue;
                 QJsonObject row = RectObject(InFrame(*list, bounds, frame));
                 row.insert("text", list->GetItemText(item, 0).Q());
+                QJsonArray cells;
+                for (int column = 0; column < list->GetColumnCount(); ++column)
+                    cells.append(list->GetItemText(item, column).Q());
+                row.insert("cells", cells);
                 rows.append(row);
             }
             lists.append(QJsonObject{{"rows", rows}, {"listRect", RectObject(InFrame(*list, client, frame))}});
@@ -260,6 +271,8 @@ BOOL CStartupSnapshot::Write(CVantrelAppWnd& window, const CString& statePath, c
         entry.insert("title", title.Q());
         if (auto* mainFrame = dynamic_cast<CMainFrame*>(top))
             AddFrameState(*mainFrame, entry, top->GetWidget());
+        else
+            AddTreesAndLists(*top, entry, top->GetWidget());
         // One picture per top-level window; the main window's under the name given.
         if (top != &window)
         {

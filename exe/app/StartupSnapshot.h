@@ -1,7 +1,9 @@
 #pragma once
 // The test switch of a run with a display: once the start and its checks are done, the
 // program's top-level windows (a frame's MDI children and status-pane texts, the shown
-// rows of their trees and lists, a graph window's plot, load state and series colours),
+// rows of their trees and lists, a tree row with its level and selection, a list row with
+// each cell's text, a graph window's plot,
+// load state and series colours; a dialog's trees and lists),
 // the main window's geometry and the connection list's rows go into a state file (JSON),
 // and a picture of each top-level window into an image file (the main window's under the
 // given name). Each SIGUSR1 writes both again, from the event loop.

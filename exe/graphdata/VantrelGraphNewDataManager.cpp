@@ -13,6 +13,7 @@
 #include "WindowStyles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace
@@ -344,6 +345,11 @@ BOOL CVantrelGraphNewDataManager::BuildSeries(IGraphViewHost* view, int requeste
         graph->m_strTitle = graph->m_strTitle.Left(estimate);
     m_strBuildError.Empty();
 
+    // A scale text that reads as no finite number counts as empty: the scale is automatic.
+    for (CString* scale :
+         {&graph->m_strY1ScaleMax, &graph->m_strY1ScaleMin, &graph->m_strY2ScaleMax, &graph->m_strY2ScaleMin})
+        if (!scale->IsEmpty() && !std::isfinite(TextToDouble(*scale)))
+            scale->Empty();
     const BOOL commonScales = view ? view->HasCommonScales() : FALSE;
     const bool y1Automatic =
         (!m_bAutoScaling && graph->m_strY1ScaleMax.IsEmpty()) || (graph->m_bSyncScales && !commonScales);

@@ -8,6 +8,7 @@
 #include "GraphOptionCommands.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+#include "TimeRangeGrouping.h"
 #include "VantrelPreferences.h"
 #include "JobHelpers.h"
 #include "PopupChooser.h"
@@ -50,6 +51,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace
 {
@@ -173,6 +175,15 @@ protected:
         if (view)
             Grab(*view);
         return view;
+    }
+
+    // The view's horizontal scroll bar, or null.
+    static QScrollBar* HorizontalBar(CVantrelSRGraphView& view)
+    {
+        for (QScrollBar* found : view.GetWidget()->findChildren<QScrollBar*>())
+            if (found->orientation() == Qt::Horizontal)
+                return found;
+        return nullptr;
     }
 
     static CMainFrame& Frame(CVantrelSRGraphView& view) { return *dynamic_cast<CMainFrame*>(view.GetMainFrame()); }
@@ -689,10 +700,7 @@ TEST_F(GraphViewCommandsHostTest, ComparedGraphWindowsFollowTheScrolledOneAndSha
     EXPECT_TRUE(entry->viewCompareFlags(b).bCompare);
 
     // Scrolling A to its end: B shows the same first record; both share the larger Y1 maximum.
-    QScrollBar* bar = nullptr;
-    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
-        if (found->orientation() == Qt::Horizontal)
-            bar = found;
+    QScrollBar* bar = HorizontalBar(a);
     ASSERT_NE(bar, nullptr);
     QTest::keyClick(bar, Qt::Key_End);
     EXPECT_EQ(a.m_iPage, 331);
@@ -753,10 +761,7 @@ TEST_F(GraphViewCommandsHostTest, GraphsJoinedInAMergedWindowFollowTheScrolledOn
     CVantrelSRGraphView& a = *shown[0];
     CVantrelSRGraphView& b = *shown[1];
 
-    QScrollBar* bar = nullptr;
-    for (QScrollBar* found : a.GetWidget()->findChildren<QScrollBar*>())
-        if (found->orientation() == Qt::Horizontal)
-            bar = found;
+    QScrollBar* bar = HorizontalBar(a);
     ASSERT_NE(bar, nullptr);
     QTest::keyClick(bar, Qt::Key_End);
     const int last = a.m_iPage;
@@ -1551,4 +1556,224 @@ TEST_F(GraphViewCommandsHostTest, TheReportsMenuMovesToTheLibrarysPreviousCollec
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewers + 1);
     EXPECT_EQ(table->GetDefinition()->GetCollectionName(), previous);
+}
+
+// Commands 36100-36299 open the report in the data viewer of that number: 36150 a table copy
+// in data viewer 50, 36250 a graph copy there, no other data viewer opened; where an open
+// data viewer is not to be taken, 36150 opens a new one. The commands come through the
+// graph's frame, which hands them to its active view as its keys do.
+TEST_F(GraphViewCommandsHostTest, DataViewerFiftyTakesTheReportAsATableAndAsAGraph)
+{
+    // The program's own graph windows, as its start registers them.
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    const CString statement = view->GetReportDefinition()->m_strSQL;
+    auto* fifty = dynamic_cast<CVantrelDataViewerFrm*>(
+        m_window->CreateNewDataViewer(kSystem, CString(), "QPFRDATA", RunningCollection(), 1, 1));
+    ASSERT_NE(fifty, nullptr);
+    fifty->SetNumber(50);
+    const size_t viewers = ProgramTestApp().GetDataViewers().size();
+    const auto childrenOf = [](CMainFrame& frame)
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        frame.GetChildWnds(&children);
+        return children;
+    };
+    ASSERT_TRUE(childrenOf(*fifty).empty());
+
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_OPEN_TABLE_VIEWER + 50);
+    CVantrelSQLChildWnd* table = LoadedWindow(*fifty);
+    ASSERT_NE(table, nullptr) << "a table copy in data viewer 50";
+    EXPECT_EQ(dynamic_cast<CVantrelGraphWnd*>(table), nullptr);
+    EXPECT_EQ(table->GetDefinition()->m_strSQL, statement);
+    EXPECT_EQ(table->GetDataView()->GetListCtrl().GetItemCount(), 350);
+
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_OPEN_GRAPH_VIEWER + 50);
+    CVantrelSRGraphView* copy = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CVantrelMDIChildWndEx* child : childrenOf(*fifty))
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    copy = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+            return copy && copy->m_bResultReady && !copy->IsSQLRunning();
+        },
+        60000))
+        << "a graph copy in data viewer 50";
+    m_views.insert(copy->GetSafeHwnd());
+    EXPECT_NE(copy, view);
+    EXPECT_EQ(copy->GetDataManager()->GetGraphRecordCount(), 350);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), viewers) << "no other data viewer";
+
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_OPEN_TABLE_VIEWER + 50);
+    EXPECT_TRUE(PumpUntil([&] { return ProgramTestApp().GetDataViewers().size() == viewers + 1; }, 30000));
+    EXPECT_EQ(childrenOf(*fifty).size(), 2u) << "data viewer 50 took nothing more";
+}
+
+// A stored Y1 scale text that reads as no finite number counts as empty: the graph draws
+// with the automatic scale an empty text gives, and halving the scale halves the page's
+// maximum.
+TEST_F(GraphViewCommandsHostTest, AScaleTextThatIsNoFiniteNumberGivesTheAutomaticScale)
+{
+    const auto open = [this](const CString& text)
+    {
+        return OpenG350(CString(), 20,
+                        [text](CVantrelQueryDefinition& d) { d.m_pGraphDefinition->m_strY1ScaleMax = text; });
+    };
+    const auto top = [](CVantrelSRGraphView& view)
+    { return dynamic_cast<SRGDisplayBase*>(view.GetPrimaryDisplay())->ValueScale().GetMax(); };
+    CVantrelSRGraphView* automatic = open(CString());
+    ASSERT_NE(automatic, nullptr);
+    const double automaticTop = top(*automatic);
+    const CString pageMax = automatic->GetGraphDefinition()->m_strY1CurrentPageMax;
+    ASSERT_GT(automaticTop, TextToDouble(pageMax));
+    for (const char* text : {"1e999", "nan", "-inf"})
+    {
+        SCOPED_TRACE(text);
+        CVantrelSRGraphView* view = open(text);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(top(*view), automaticTop);
+        Choose(*view, ID_GRAPH_Y1_SCALE_0_5);
+        EXPECT_EQ(view->GetGraphDefinition()->m_strY1ScaleMax, FormatDouble(TextToDouble(pageMax) * 0.5, 3));
+    }
+}
+
+// The Y2 threshold at half of a Y2 page maximum of 200 stands at 110 (half of the automatic
+// top, 10 % above the maximum) and is drawn as a yellow line; over a page whose Y2 cells are
+// all empty there is no maximum and no line.
+TEST_F(GraphViewCommandsHostTest, TheY2ThresholdFollowsThePagesMaximumAndAnEmptyPageDrawsNone)
+{
+    Make350();
+    struct Case
+    {
+        const char* y2;
+        double threshold;
+        bool drawn;
+    };
+    for (const Case& c :
+         {Case{"CASE WHEN N = 5 THEN 200 ELSE 100 END", 110, true}, Case{"CAST(NULL AS INTEGER)", -1, false}})
+    {
+        SCOPED_TRACE(c.y2);
+        CVantrelDataViewerFrm* frame =
+            HandOver("2", 0,
+                     [this, &c](CVantrelQueryDefinition& d)
+                     {
+                         MakeGraph(d, "1", m_window.get());
+                         d.SetSQL(CString("SELECT N, INTENDSTR, V, ") + c.y2 + " AS W FROM QGPL/G350 ORDER BY N");
+                         d.SetParameterizedSQL(d.m_strSQL);
+                         CVantrelGraphDefinition& g = *d.m_pGraphDefinition;
+                         g.m_strGraphType = "VBAR";
+                         g.m_iGraphType = 1;
+                         g.m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTENDSTR", "End")};
+                         g.m_strXFieldName = "INTENDSTR";
+                         g.m_vecY1Fields = {CVantrelGraphDefinition::MakeGraphField("V", "Value")};
+                         g.m_vecY2Fields = {CVantrelGraphDefinition::MakeGraphField("W", "Other")};
+                         g.m_vecFlyoverFields.clear();
+                         g.m_iBarsPerPage = 20;
+                     });
+        CVantrelSRGraphView* view = frame ? DrawnView(*frame) : nullptr;
+        ASSERT_NE(view, nullptr);
+        Grab(*view);
+        const PopupItemStates states = Choose(*view, 33666);
+        EXPECT_EQ(states.enabled.count(33666), 1u) << "the Y2 axis offers its thresholds";
+        EXPECT_NEAR(view->GetGraphDefinition()->m_dY2Threshold, c.threshold, 1e-9);
+        const QImage image = Grab(*view);
+        const CRect plot = Plot(*view);
+        const int yellow = FillRuns(image, plot, qRgb(255, 255, 0), plot.Width() / 2);
+        if (c.drawn)
+            EXPECT_GE(yellow, 1) << "a yellow line across the plot";
+        else
+            EXPECT_EQ(yellow, 0);
+    }
+}
+
+// A time grouping whose statement cannot be prepared again (here a column renamed to no
+// ordinary host name, which the statement's select list refuses) keeps the grouping and the
+// statement that are shown, so the menu never marks a grouping the graph does not show;
+// with the column's name back, the same command regroups.
+TEST_F(GraphViewCommandsHostTest, ARegroupingWhoseStatementIsRefusedKeepsTheShownGroupingAndStatement)
+{
+    CVantrelSRGraphView* view = OpenG350(CString(), 20,
+                                         [](CVantrelQueryDefinition& d)
+                                         {
+                                             d.SetSQL("SELECT <<GRAPHFIELDS>> FROM QGPL/G350 ORDER BY N");
+                                             d.SetParameterizedSQL(d.m_strSQL);
+                                         });
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    const int grouping = graph->m_iTimeRangeGroupBy;
+    const int range = definition->m_iTimeRangeID;
+    const CString statement = definition->m_strSQL;
+    ASSERT_EQ(statement.Find("<<"), -1) << statement.ToStdString();
+    constexpr int kHour = 13;
+    ASSERT_NE(grouping, kHour);
+
+    graph->m_vecY1Fields[0].m_strName = "V) UNION SELECT";
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + kHour);
+    EXPECT_EQ(graph->m_iTimeRangeGroupBy, grouping);
+    EXPECT_EQ(definition->m_iTimeRangeID, range);
+    EXPECT_EQ(definition->m_strSQL, statement);
+
+    graph->m_vecY1Fields[0].m_strName = "V";
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + kHour);
+    EXPECT_EQ(graph->m_iTimeRangeGroupBy, kHour);
+    EXPECT_EQ(definition->m_iTimeRangeID, kHour);
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Set time grouping to " +
+                                                 CTimeRangeGrouping::GetTimeRangeGroupName(kHour, false)));
+    EXPECT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(view->GetDataManager()->GetGraphRecordCount(), 350);
+}
+
+// One-hour grouping over a day whose quarter-hour intervals skip 02.00-03.00, as the night
+// summer time begins: the 23 groups the host returns, each labelled as returned, no 02 hour.
+TEST_F(GraphViewCommandsHostTest, OneHourGroupingOverADayThatSkipsAnHourGivesTheHostsTwentyThreeGroups)
+{
+    static bool made = false;
+    if (!made)
+    {
+        CString rows;
+        int interval = 0;
+        for (int hour = 0; hour < 24; ++hour)
+            for (int quarter = 0; hour != 2 && quarter < 4; ++quarter)
+                rows += CString(rows.IsEmpty() ? "" : ", ") +
+                        CString::Formatted("(%d, '2026-03-29-%02d.%02d.00.000000', %d)", ++interval, hour,
+                                           15 * quarter + 14, hour + 1);
+        RunOnHost({"CREATE TABLE QGPL/GDST (INTNBR INTEGER, INTENDSTR VARCHAR(26), V INTEGER)",
+                   "INSERT INTO QGPL/GDST VALUES " + rows});
+        made = !HasFatalFailure();
+    }
+    CVantrelSRGraphView* view =
+        OpenRowsGraph("QGPL/GDST", CString(), 50,
+                      [](CVantrelQueryDefinition& d)
+                      {
+                          d.SetSQL("SELECT MIN(INTNBR) AS N, MAX(INTENDSTR) AS INTENDSTR, <<TIMERANGEX>> AS TIMEINT, "
+                                   "SUM(V) AS V FROM QGPL/GDST X GROUP BY <<TIMERANGEGRPBY>> ORDER BY 1");
+                          d.SetParameterizedSQL(d.m_strSQL);
+                      });
+    ASSERT_NE(view, nullptr);
+    constexpr int kHour = 13;
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + kHour);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    ASSERT_EQ(view->GetReportDefinition()->m_iTimeRangeID, kHour);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_EQ(manager->GetGraphRecordCount(), 23);
+    std::set<CString> labels;
+    for (int bar = 1; bar <= 23; ++bar)
+    {
+        const CString label = manager->GetXLabel(bar).Trim();
+        EXPECT_EQ(label.Find(" 02:"), -1) << label.ToStdString();
+        labels.insert(label);
+    }
+    EXPECT_EQ(labels.size(), 23u);
+    EXPECT_EQ(manager->GetXLabel(3).Trim().Right(5), "03:59");
+    // The first label is the host's own text for its group.
+    CString first;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), view->GetReportDefinition()->m_strSQL, 1,
+                                   "TIMEINT", first));
+    EXPECT_EQ(manager->GetXLabel(1).Trim(), first.Trim());
 }
