@@ -1,30 +1,21 @@
-// A source file's members on the real main window and the demo host, by real events only:
-// the component window's Halvos Explorer opens Libraries, a double click opens USERLIB's
-// objects, another the source file's members, which are the host's; two members chosen
-// by clicks and downloaded with view land with their source lines in sequence order and
-// start the text editor on each.
+// The explorer's libraries on the real main window and the demo host, by real events: the
+// component window's Halvos Explorer opens Libraries, which are the host's, and a double
+// click opens USERLIB's objects, which are the host's too, and another the source file's
+// members with their source types, as the host has them.
 #include "HostActionsUserPath.h"
 
-#include "ChildProcess.h"
 #include "FolderBaseLib.h"
-#include "FolderBaseLibraries.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "HostObjects.h"
 #include "ListRowMouse.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
-#include "VantrelPreferences.h"
-#include "Workstation.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
-
 namespace
 {
-constexpr UINT kDownloadAndView = 37424;
 const std::vector<QString> kLibraries = {"Zyvanth", "Halvos Explorer", "Libraries"};
 
 class MembersUserPathTest : public HostActionsUserPath
@@ -34,15 +25,6 @@ protected:
     {
         HostActionsUserPath::SetUp();
         InstallHostObjects();
-        qputenv("VANTREL_PROCTOOL_RECORD", m_record.toUtf8());
-        CVantrelPreferences::SetString("TextEditorPath", CString(ProgramPath(QStringLiteral("vantrel_proctool"))),
-                                       FALSE);
-    }
-    void TearDown() override
-    {
-        qunsetenv("VANTREL_PROCTOOL_RECORD");
-        CVantrelPreferences::SetString("TextEditorPath", CString(), FALSE);
-        HostActionsUserPath::TearDown();
     }
 
     // The row of the list whose folder is of the class and named so, once the list shows it.
@@ -72,76 +54,20 @@ protected:
         QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(list, row));
     }
-    // The member rows the list shows, once it shows a member.
-    QStringList ListedMembers()
-    {
-        QStringList names;
-        PumpUntil(
-            [&]
-            {
-                names.clear();
-                if (m_list->IsListBusy())
-                    return false;
-                for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
-                        names << member->m_strMemberName.Q();
-                return !names.isEmpty();
-            },
-            60000);
-        return names;
-    }
     QStringList HostMembers(const CString& library, const CString& file)
     {
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(
             kSystem,
-            "SELECT SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = " +
+            "SELECT SYSTEM_TABLE_MEMBER, SOURCE_TYPE FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = " +
                 SqlLiteral(library) + " AND SYSTEM_TABLE_NAME = " + SqlLiteral(file) + " ORDER BY SYSTEM_TABLE_MEMBER",
             {}, 1000, m_window.get(), rows));
         QStringList names;
         for (size_t i = 0; i < rows.rows.size(); ++i)
-            names << CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q();
+            names << CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q() + " " +
+                         CString(rows.Value(i, "SOURCE_TYPE")).Trim().Q();
         return names;
     }
-    // The member's source lines as the host answers them, in sequence order.
-    QStringList HostLines(const CString& library, const CString& file, const CString& member)
-    {
-        const CString alias = "QGPL/MBRTEST";
-        EXPECT_TRUE(RunStatementOnDataManager(
-            kSystem, "CREATE OR REPLACE ALIAS " + alias + " FOR " + library + "/" + file + "(" + member + ")",
-            nullptr));
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT SRCDTA FROM " + alias + " ORDER BY SRCSEQ", {}, 1000,
-                                                m_window.get(), rows));
-        EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr));
-        QStringList lines;
-        for (size_t i = 0; i < rows.rows.size(); ++i)
-            lines << CString(rows.Value(i, "SRCDTA")).Trim().Q();
-        return lines;
-    }
-    static QStringList FileLines(const CString& path)
-    {
-        QFile file(path.GetString());
-        if (!file.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<missing>")};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.back().isEmpty())
-            lines.removeLast();
-        for (QString& line : lines)
-            line = line.trimmed();
-        return lines;
-    }
-    QStringList EditorRuns()
-    {
-        QStringList paths;
-        for (const QStringList& run : ProcToolRuns(m_record))
-            paths << run.mid(1);
-        paths.sort();
-        return paths;
-    }
-
-    QTemporaryDir m_folder;
-    QString m_record = m_folder.filePath(QStringLiteral("runs.txt"));
 };
 } // namespace
 
@@ -170,7 +96,8 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
         EXPECT_TRUE(onHost.contains(name)) << name.toStdString();
 
     DoubleClickRow(library);
-    ASSERT_GE(RowNamed<CFolderBaseObject>("Qrpglesrc"), 0);
+    const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
+    ASSERT_GE(file, 0);
     QStringList objects;
     for (CFolder* folder : m_list->GetFolderArray())
         if (auto* object = dynamic_cast<CFolderBaseObject*>(folder))
@@ -186,4 +113,25 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
                         CString(hostObjects.Value(i, "OBJTYPE")).Trim().Q();
     expected.sort();
     EXPECT_EQ(objects, expected);
+
+    // A double click on the source file lists its members, the host's, with their source types.
+    DoubleClickRow(file);
+    QStringList members;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            members.clear();
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
+                {
+                    members << member->m_strMemberName.Q() + " " + member->m_strSourceType.Q();
+                    EXPECT_EQ(member->m_strFileName, "QRPGLESRC");
+                }
+            return !members.isEmpty();
+        },
+        60000));
+    EXPECT_EQ(members, HostMembers("USERLIB", "QRPGLESRC"));
+    EXPECT_TRUE(members.contains("ORDERS RPGLE")) << members.join(" | ").toStdString();
 }
