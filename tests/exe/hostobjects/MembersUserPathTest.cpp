@@ -1,9 +1,12 @@
 // The explorer's libraries on the real main window and the demo host, by real events: the
 // component window's Halvos Explorer opens Libraries, which are the host's, and a double
 // click opens USERLIB's objects, which are the host's too, and another the source file's
-// members with their source types, as the host has them.
+// members with their source types, as the host has them; two members chosen by clicks and
+// downloaded with view land with their source lines in sequence order and start the text
+// editor on each.
 #include "HostActionsUserPath.h"
 
+#include "ChildProcess.h"
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
@@ -11,11 +14,17 @@
 #include "ListRowMouse.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
+#include "VantrelPreferences.h"
+#include "Workstation.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 namespace
 {
+constexpr UINT kDownloadAndView = 37424;
 const std::vector<QString> kLibraries = {"Zyvanth", "Halvos Explorer", "Libraries"};
 
 class MembersUserPathTest : public HostActionsUserPath
@@ -25,6 +34,15 @@ protected:
     {
         HostActionsUserPath::SetUp();
         InstallHostObjects();
+        qputenv("VANTREL_PROCTOOL_RECORD", m_record.toUtf8());
+        CVantrelPreferences::SetString("TextEditorPath", CString(ProgramPath(QStringLiteral("vantrel_proctool"))),
+                                       FALSE);
+    }
+    void TearDown() override
+    {
+        qunsetenv("VANTREL_PROCTOOL_RECORD");
+        CVantrelPreferences::SetString("TextEditorPath", CString(), FALSE);
+        HostActionsUserPath::TearDown();
     }
 
     // The row of the list whose folder is of the class and named so, once the list shows it.
@@ -68,6 +86,66 @@ protected:
                          CString(rows.Value(i, "SOURCE_TYPE")).Trim().Q();
         return names;
     }
+    // The member rows ("NAME TYPE") the list shows once it shows a member.
+    QStringList ListedMembers()
+    {
+        QStringList members;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                members.clear();
+                if (m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
+                    {
+                        members << member->m_strMemberName.Q() + " " + member->m_strSourceType.Q();
+                        EXPECT_EQ(member->m_strFileName, "QRPGLESRC");
+                    }
+                return !members.isEmpty();
+            },
+            60000));
+        return members;
+    }
+    // The member's source lines as the host answers them, in sequence order.
+    QStringList HostLines(const CString& library, const CString& file, const CString& member)
+    {
+        const CString alias = "QGPL/MBRTEST";
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE OR REPLACE ALIAS " + alias + " FOR " + library + "/" + file + "(" + member + ")",
+            nullptr));
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT SRCDTA FROM " + alias + " ORDER BY SRCSEQ", {}, 1000,
+                                                m_window.get(), rows));
+        EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr));
+        QStringList lines;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            lines << CString(rows.Value(i, "SRCDTA")).Trim().Q();
+        return lines;
+    }
+    static QStringList FileLines(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<missing>")};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        for (QString& line : lines)
+            line = line.trimmed();
+        return lines;
+    }
+    QStringList EditorRuns()
+    {
+        QStringList paths;
+        for (const QStringList& run : ProcToolRuns(m_record))
+            paths << run.mid(1);
+        paths.sort();
+        return paths;
+    }
+
+    QTemporaryDir m_folder;
+    QString m_record = m_folder.filePath(QStringLiteral("runs.txt"));
 };
 } // namespace
 
@@ -116,22 +194,44 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
 
     // A double click on the source file lists its members, the host's, with their source types.
     DoubleClickRow(file);
-    QStringList members;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            members.clear();
-            if (m_list->IsListBusy())
-                return false;
-            for (CFolder* folder : m_list->GetFolderArray())
-                if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
-                {
-                    members << member->m_strMemberName.Q() + " " + member->m_strSourceType.Q();
-                    EXPECT_EQ(member->m_strFileName, "QRPGLESRC");
-                }
-            return !members.isEmpty();
-        },
-        60000));
+    const QStringList members = ListedMembers();
     EXPECT_EQ(members, HostMembers("USERLIB", "QRPGLESRC"));
     EXPECT_TRUE(members.contains("ORDERS RPGLE")) << members.join(" | ").toStdString();
+}
+
+TEST_F(MembersUserPathTest, TwoMembersDownloadedWithViewHoldTheirSourceInSequenceOrderAndOpenInTheEditor)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibraries, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
+    ASSERT_GE(file, 0);
+    DoubleClickRow(file);
+    ASSERT_FALSE(ListedMembers().isEmpty());
+    const int orders = RowNamed<CFolderBaseMember>("ORDERS");
+    const int utility = RowNamed<CFolderBaseMember>("CUSTUTIL");
+    ASSERT_GE(orders, 0);
+    ASSERT_GE(utility, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), orders);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), utility, Qt::ControlModifier);
+    ChooseFromRowMenu(utility, kDownloadAndView);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return EditorRuns().size() == 2; }, 60000)) << Logged().right(2000).toStdString();
+    const QStringList opened = EditorRuns();
+    for (const QString& member : {QStringLiteral("CUSTUTIL"), QStringLiteral("ORDERS")})
+    {
+        const auto path = std::find_if(opened.begin(), opened.end(),
+                                       [&](const QString& run) { return run.contains(member); });
+        ASSERT_NE(path, opened.end()) << member.toStdString() << " in " << opened.join(" | ").toStdString();
+        const QStringList lines = HostLines("USERLIB", "QRPGLESRC", CString(member));
+        EXPECT_FALSE(lines.isEmpty()) << member.toStdString();
+        EXPECT_EQ(FileLines(*path), lines) << path->toStdString();
+    }
+    EXPECT_EQ(m_window->GetErrorText(), "Downloaded 2 files successfully to " + GetAppDataDir() + "/");
 }
