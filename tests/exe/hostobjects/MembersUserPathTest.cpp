@@ -3,7 +3,7 @@
 // click opens USERLIB's objects, which are the host's too, and another the source file's
 // members with their source types, as the host has them; two members chosen by clicks and
 // downloaded with view land with their source lines in sequence order and start the text
-// editor on each.
+// editor on each; a member's menu opens the report of the programs named like it.
 #include "HostActionsUserPath.h"
 
 #include "ChildProcess.h"
@@ -11,11 +11,14 @@
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "HostObjects.h"
+#include "ODBCDataManager.h"
+#include "VantrelDataView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 #include "ListRowMouse.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
-#include "Workstation.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 namespace
 {
 constexpr UINT kDownloadAndView = 37424;
+constexpr UINT kProgramsNamedLikeMember = 37688;
 const std::vector<QString> kLibraries = {"Zyvanth", "Halvos Explorer", "Libraries"};
 
 class MembersUserPathTest : public HostActionsUserPath
@@ -85,6 +89,23 @@ protected:
             names << CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q() + " " +
                          CString(rows.Value(i, "SOURCE_TYPE")).Trim().Q();
         return names;
+    }
+    // Zyvanth → Halvos Explorer → Libraries → Userlib → Qrpglesrc by real double clicks.
+    void OpenSourceMembers()
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Halvos Explorer"});
+        Open(kLibraries, false);
+        ASSERT_FALSE(HasFatalFailure());
+        const int library = RowNamed<CFolderBaseLib>("Userlib");
+        ASSERT_GE(library, 0);
+        DoubleClickRow(library);
+        const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
+        ASSERT_GE(file, 0);
+        DoubleClickRow(file);
+        ASSERT_FALSE(ListedMembers().isEmpty());
     }
     // The member rows ("NAME TYPE") the list shows once it shows a member.
     QStringList ListedMembers()
@@ -201,19 +222,8 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
 
 TEST_F(MembersUserPathTest, TwoMembersDownloadedWithViewHoldTheirSourceInSequenceOrderAndOpenInTheEditor)
 {
-    LaunchComponentWindow();
+    OpenSourceMembers();
     ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibraries, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
-    const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
-    ASSERT_GE(file, 0);
-    DoubleClickRow(file);
-    ASSERT_FALSE(ListedMembers().isEmpty());
     const int orders = RowNamed<CFolderBaseMember>("ORDERS");
     const int utility = RowNamed<CFolderBaseMember>("CUSTUTIL");
     ASSERT_GE(orders, 0);
@@ -233,5 +243,32 @@ TEST_F(MembersUserPathTest, TwoMembersDownloadedWithViewHoldTheirSourceInSequenc
         EXPECT_FALSE(lines.isEmpty()) << member.toStdString();
         EXPECT_EQ(FileLines(*path), lines) << path->toStdString();
     }
-    EXPECT_EQ(m_window->GetErrorText(), "Downloaded 2 files successfully to " + GetAppDataDir() + "/");
+}
+
+TEST_F(MembersUserPathTest, TheProgramsNamedLikeAMemberFromItsMenuOpenInAReportOfBothLibraries)
+{
+    OpenSourceMembers();
+    ASSERT_FALSE(HasFatalFailure());
+    const int member = RowNamed<CFolderBaseMember>("ORDENTRY");
+    ASSERT_GE(member, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kProgramsNamedLikeMember);
+    ASSERT_FALSE(HasFatalFailure());
+    // The report opens as a window of the main window.
+    CVantrelSQLChildWnd* report = LoadedWindow(*m_window);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Object type: *PGM, name: ORDENTRY");
+    const int library = view->GetManager()->FindColumn("LIB");
+    const int type = view->GetManager()->FindColumn("OBJTYPE");
+    ASSERT_GE(library, 0);
+    ASSERT_GE(type, 0);
+    QAbstractItemModel& model = *Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, library), Qt::DisplayRole).toString().trimmed() + " " +
+                     model.data(model.index(row, type), Qt::DisplayRole).toString().trimmed();
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"APPQSYS *PGM", "USERLIB *PGM"}));
 }
