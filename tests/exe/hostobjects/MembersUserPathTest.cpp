@@ -29,6 +29,7 @@ namespace
 {
 constexpr UINT kDownloadAndView = 37424;
 constexpr UINT kProgramsNamedLikeMember = 37688;
+constexpr UINT kOpenAsTable = 33836;
 const std::vector<QString> kLibraries = {"Zyvanth", "Halvos Explorer", "Libraries"};
 
 class MembersUserPathTest : public HostActionsUserPath
@@ -271,4 +272,33 @@ TEST_F(MembersUserPathTest, TheProgramsNamedLikeAMemberFromItsMenuOpenInAReportO
                      model.data(model.index(row, type), Qt::DisplayRole).toString().trimmed();
     shown.sort();
     EXPECT_EQ(shown, QStringList({"APPQSYS *PGM", "USERLIB *PGM"}));
+}
+
+TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibraries, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int table = RowNamed<CFolderBaseObject>("Orders");
+    ASSERT_GE(table, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
+    ChooseFromRowMenu(table, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    // A new data viewer takes the table.
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(),
+                                            rows));
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
 }
