@@ -4,7 +4,9 @@
 #include "ExplorerMergeStatement.h"
 #include "ExplorerOpenerSupport.h"
 #include "ExplorerReportHost.h"
+#include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "HostNames.h"
 #include "FolderCollection.h"
 #include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
@@ -36,6 +38,8 @@ bool ObjectOpensAsTable(const CFolderBaseObject& object)
 
 std::unique_ptr<CVantrelQueryDefinition> ObjectTableDefinition(CFolderBaseObject& object)
 {
+    if (!IsHostObjectName(object.m_strLibrary) || !IsHostObjectName(object.m_strObjectName))
+        return nullptr;
     auto definition = std::make_unique<CVantrelQueryDefinition>(object.GetSystem(), object.m_strLibrary,
                                                                 object.m_strObjectName, CString());
     definition->SetSQL("SELECT * FROM " + object.m_strLibrary + "/" + object.m_strObjectName);
@@ -45,10 +49,32 @@ std::unique_ptr<CVantrelQueryDefinition> ObjectTableDefinition(CFolderBaseObject
     return definition;
 }
 
+// A file member's rows through the statement its list gave it; a statement over the
+// member's QTEMP alias makes the alias first.
+std::unique_ptr<CVantrelQueryDefinition> MemberTableDefinition(CFolderBaseMember& member)
+{
+    const CString& library = member.m_strLibName;
+    const CString& file = member.m_strFileName;
+    const CString& name = member.m_strMemberName;
+    if (member.m_strMemberSQL.IsEmpty() || !IsHostObjectName(library) || !IsHostObjectName(file) ||
+        !IsHostObjectName(name))
+        return nullptr;
+    auto definition = std::make_unique<CVantrelQueryDefinition>(member.GetSystem(), library, file, name);
+    definition->SetSQL(member.m_strMemberSQL);
+    if (member.m_strMemberSQL.Find("QTEMP") >= 0)
+        definition->m_vecPreSQLStatements.push_back("CREATE OR REPLACE ALIAS QTEMP/" + file + "_" + library + "_" +
+                                                    name + " FOR " + library + "/" + file + "(" + name + ")");
+    definition->SetReportDesc(member.GetSystem() + ":   " + library + "/" + file + " (" + name + ")");
+    definition->m_bGraphMode = false;
+    return definition;
+}
+
 // The definitions a row opens: a report row's prepared one, an output table's new one, a
-// library table's plain select.
+// library table's plain select, a member's own statement.
 std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(CFolder* folder)
 {
+    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
+        return MemberTableDefinition(*member);
     if (auto* object = dynamic_cast<CFolderBaseObject*>(folder))
         return ObjectOpensAsTable(*object) ? ObjectTableDefinition(*object) : nullptr;
     if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder))
@@ -63,7 +89,7 @@ std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(CFolder* folder)
 // A row that opens as a table: an analysis output table, or a report row with its collection.
 bool RowOpensAsTable(CFolder* folder)
 {
-    if (dynamic_cast<CFolderBaseObject*>(folder))
+    if (dynamic_cast<CFolderBaseObject*>(folder) || dynamic_cast<CFolderBaseMember*>(folder))
         return true;
     if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
         return collection->m_bSQLTable;
@@ -166,6 +192,7 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
         if (RowEnds(folder))
             return;
         auto* object = dynamic_cast<CFolderBaseObject*>(folder);
+        const bool oneDefinition = object || dynamic_cast<CFolderBaseMember*>(folder);
         if (object && !ObjectOpensAsTable(*object))
         {
             m_host.SetListError("Unable to open object " + object->m_strLibrary + "/" + object->m_strObjectName + " " +
@@ -173,11 +200,18 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
             return;
         }
         std::unique_ptr<CVantrelQueryDefinition> first = RowOpenDefinition(folder);
+        // A name that is no host name opens nothing.
+        if (!first && oneDefinition)
+        {
+            m_host.SetMainMessage(kNotAvailableForRow);
+            return;
+        }
         if (!first)
             continue;
-        // A library's object gives one definition: as table and graph it opens the table alone.
+        // A library's object or a member gives one definition: as table and graph it opens the
+        // table alone.
         std::unique_ptr<CVantrelQueryDefinition> second =
-            kind == kOpenAsTableAndGraph && !object ? RowOpenDefinition(folder) : nullptr;
+            kind == kOpenAsTableAndGraph && !oneDefinition ? RowOpenDefinition(folder) : nullptr;
         CMainFrameLink* frame = Frame(dataViewer, *first);
         if (!frame)
             return;
@@ -189,7 +223,7 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
                 definition->SetCollectionList(&m_vecCollections);
                 definition->SetAnalysisOutputList(&m_vecAnalysisOutputs);
             }
-        first->m_bGraphMode = kind == kOpenAsGraph && !object;
+        first->m_bGraphMode = kind == kOpenAsGraph && !oneDefinition;
         first->m_bIsEditMode = kind == kOpenForEdit;
         HandReportToFrame(frame, m_host.GetReportParent(), std::move(first));
         if (second)

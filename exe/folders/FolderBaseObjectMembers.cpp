@@ -12,6 +12,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <vector>
+
 CString CFolderBaseObject::MemberStatement(const CString& library, const CString& file)
 {
     return "SELECT * FROM QSYS2/SYSPSTAT WHERE SYSTEM_TABLE_SCHEMA = " + SqlLiteral(library) +
@@ -41,6 +43,7 @@ BOOL CFolderBaseObject::BuildList()
         return FALSE;
     }
     const CCachedRowReader field(manager);
+    std::vector<CFolderBaseMember*> members;
     for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
     {
         if (manager->m_bStop)
@@ -59,7 +62,13 @@ BOOL CFolderBaseObject::BuildList()
             new CFolderBaseMember(this, m_strSystem, m_strLibrary, field("TABLE_NAME"), member, field("SOURCE_TYPE"));
         child->SetValue(1, field("PARTITION_TEXT"));
         AddChild(child, -1);
+        members.push_back(child);
     }
+    // A file's only member reads the file itself; each of several reads its own alias.
+    for (CFolderBaseMember* member : members)
+        member->m_strMemberSQL =
+            members.size() == 1 ? "SELECT * FROM " + m_strLibrary + "/" + m_strObjectName
+                                : "SELECT * FROM QTEMP/" + m_strObjectName + "_" + m_strLibrary + "_" + member->m_strMemberName;
     ShowLimitInName(limit);
     manager->CloseCursor();
     return TRUE;

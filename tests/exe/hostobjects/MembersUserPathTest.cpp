@@ -302,3 +302,28 @@ TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
     ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
 }
+
+TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
+{
+    OpenSourceMembers();
+    ASSERT_FALSE(HasFatalFailure());
+    const int member = RowNamed<CFolderBaseMember>("ORDERS");
+    ASSERT_GE(member, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    // Of the file's several members this one reads its own alias.
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS");
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    const int text = view->GetManager()->FindColumn("SRCDTA");
+    ASSERT_GE(text, 0);
+    QAbstractItemModel& model = *Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, text), Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(shown, HostLines("USERLIB", "QRPGLESRC", "ORDERS"));
+}
