@@ -6,10 +6,10 @@
 #include "ExplorerReportHost.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
-#include "HostNames.h"
 #include "FolderCollection.h"
 #include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
+#include "HostNames.h"
 #include "MainFrm.h"
 #include "ModuleTexts.h"
 #include "RemoteDBCommand.h"
@@ -43,8 +43,9 @@ std::unique_ptr<CVantrelQueryDefinition> ObjectTableDefinition(CFolderBaseObject
     auto definition = std::make_unique<CVantrelQueryDefinition>(object.GetSystem(), object.m_strLibrary,
                                                                 object.m_strObjectName, CString());
     definition->SetSQL("SELECT * FROM " + object.m_strLibrary + "/" + object.m_strObjectName);
-    definition->SetReportDesc(object.m_strDescription.IsEmpty() ? object.m_strObjectName
-                                                                 : object.m_strObjectName + " " + object.m_strDescription);
+    definition->SetReportDesc(object.m_strDescription.IsEmpty()
+                                  ? object.m_strObjectName
+                                  : object.m_strObjectName + " " + object.m_strDescription);
     definition->m_bGraphMode = false;
     return definition;
 }

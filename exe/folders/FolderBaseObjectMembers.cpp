@@ -66,9 +66,9 @@ BOOL CFolderBaseObject::BuildList()
     }
     // A file's only member reads the file itself; each of several reads its own alias.
     for (CFolderBaseMember* member : members)
-        member->m_strMemberSQL =
-            members.size() == 1 ? "SELECT * FROM " + m_strLibrary + "/" + m_strObjectName
-                                : "SELECT * FROM QTEMP/" + m_strObjectName + "_" + m_strLibrary + "_" + member->m_strMemberName;
+        member->m_strMemberSQL = members.size() == 1 ? "SELECT * FROM " + m_strLibrary + "/" + m_strObjectName
+                                                     : "SELECT * FROM QTEMP/" + m_strObjectName + "_" + m_strLibrary +
+                                                           "_" + member->m_strMemberName;
     ShowLimitInName(limit);
     manager->CloseCursor();
     return TRUE;

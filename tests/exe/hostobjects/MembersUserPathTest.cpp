@@ -11,14 +11,14 @@
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "HostObjects.h"
-#include "ODBCDataManager.h"
-#include "VantrelDataView.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelSQLChildWnd.h"
 #include "ListRowMouse.h"
+#include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
+#include "VantrelDataView.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -237,8 +237,8 @@ TEST_F(MembersUserPathTest, TwoMembersDownloadedWithViewHoldTheirSourceInSequenc
     const QStringList opened = EditorRuns();
     for (const QString& member : {QStringLiteral("CUSTUTIL"), QStringLiteral("ORDERS")})
     {
-        const auto path = std::find_if(opened.begin(), opened.end(),
-                                       [&](const QString& run) { return run.contains(member); });
+        const auto path =
+            std::find_if(opened.begin(), opened.end(), [&](const QString& run) { return run.contains(member); });
         ASSERT_NE(path, opened.end()) << member.toStdString() << " in " << opened.join(" | ").toStdString();
         const QStringList lines = HostLines("USERLIB", "QRPGLESRC", CString(member));
         EXPECT_FALSE(lines.isEmpty()) << member.toStdString();
@@ -297,8 +297,8 @@ TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
     LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(),
-                                            rows));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(), rows));
     ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
 }
