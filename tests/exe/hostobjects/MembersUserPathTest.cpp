@@ -327,3 +327,41 @@ TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
         shown << model.data(model.index(row, text), Qt::DisplayRole).toString().trimmed();
     EXPECT_EQ(shown, HostLines("USERLIB", "QRPGLESRC", "ORDERS"));
 }
+
+// A logical file lists its members through the host's member list; its only member reads the
+// file itself and opens as a table with the host's rows.
+TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAndOpensAsTheFile)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibraries, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int file = RowNamed<CFolderBaseObject>("Ordersl");
+    ASSERT_GE(file, 0);
+    DoubleClickRow(file);
+    const int member = RowNamed<CFolderBaseMember>("ORDERSL");
+    ASSERT_GE(member, 0);
+    QStringList members;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
+            members << row->m_strFileName.Q() + "(" + row->m_strMemberName.Q() + ") " + row->m_strMemberSQL.Q();
+    EXPECT_EQ(members, QStringList({"ORDERSL(ORDERSL) SELECT * FROM USERLIB/ORDERSL"}));
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERSL", {}, 10,
+                                            m_window.get(), rows));
+    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
+}
