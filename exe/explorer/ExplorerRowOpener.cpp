@@ -4,9 +4,12 @@
 #include "ExplorerMergeStatement.h"
 #include "ExplorerOpenerSupport.h"
 #include "ExplorerReportHost.h"
+#include "FolderBaseMember.h"
+#include "FolderBaseObject.h"
 #include "FolderCollection.h"
 #include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
+#include "HostNames.h"
 #include "MainFrm.h"
 #include "ModuleTexts.h"
 #include "RemoteDBCommand.h"
@@ -23,9 +26,58 @@ const char* const kNotAvailableForRow = "This function is not available for the 
 const char* const kRowNoDataViewer = "Unable to create Data Viewer!";
 const char* const kTwoOrMore = "2 or more SQL tables (of the same type) must be selected in order to use this function.";
 
-// The definitions a row opens: a report row's prepared one, an output table's new one.
+// A library's table, view, alias or file opens its rows as they are.
+bool ObjectOpensAsTable(const CFolderBaseObject& object)
+{
+    static const char* const kTableAttributes[] = {"ALIAS", "TABLE", "VIEW", "PF", "LF"};
+    for (const char* attribute : kTableAttributes)
+        if (object.m_strAttribute == attribute)
+            return true;
+    return false;
+}
+
+std::unique_ptr<CVantrelQueryDefinition> ObjectTableDefinition(CFolderBaseObject& object)
+{
+    if (!IsHostObjectName(object.m_strLibrary) || !IsHostObjectName(object.m_strObjectName))
+        return nullptr;
+    auto definition = std::make_unique<CVantrelQueryDefinition>(object.GetSystem(), object.m_strLibrary,
+                                                                object.m_strObjectName, CString());
+    definition->SetSQL("SELECT * FROM " + object.m_strLibrary + "/" + object.m_strObjectName);
+    definition->SetReportDesc(object.m_strDescription.IsEmpty()
+                                  ? object.m_strObjectName
+                                  : object.m_strObjectName + " " + object.m_strDescription);
+    definition->m_bGraphMode = false;
+    return definition;
+}
+
+// A file member's rows through the statement its list gave it; a statement over the
+// member's QTEMP alias makes the alias first.
+std::unique_ptr<CVantrelQueryDefinition> MemberTableDefinition(CFolderBaseMember& member)
+{
+    const CString& library = member.m_strLibName;
+    const CString& file = member.m_strFileName;
+    const CString& name = member.m_strMemberName;
+    if (member.m_strMemberSQL.IsEmpty() || !IsHostObjectName(library) || !IsHostObjectName(file) ||
+        !IsHostObjectName(name))
+        return nullptr;
+    auto definition = std::make_unique<CVantrelQueryDefinition>(member.GetSystem(), library, file, name);
+    definition->SetSQL(member.m_strMemberSQL);
+    if (member.m_strMemberSQL.Find("QTEMP") >= 0)
+        definition->m_vecPreSQLStatements.push_back("CREATE OR REPLACE ALIAS QTEMP/" + file + "_" + library + "_" +
+                                                    name + " FOR " + library + "/" + file + "(" + name + ")");
+    definition->SetReportDesc(member.GetSystem() + ":   " + library + "/" + file + " (" + name + ")");
+    definition->m_bGraphMode = false;
+    return definition;
+}
+
+// The definitions a row opens: a report row's prepared one, an output table's new one, a
+// library table's plain select, a member's own statement.
 std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(CFolder* folder)
 {
+    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
+        return MemberTableDefinition(*member);
+    if (auto* object = dynamic_cast<CFolderBaseObject*>(folder))
+        return ObjectOpensAsTable(*object) ? ObjectTableDefinition(*object) : nullptr;
     if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder))
         return std::unique_ptr<CVantrelQueryDefinition>(report->CreateDefinition());
     if (auto* report = dynamic_cast<CFolderUserDefinedReport*>(folder))
@@ -38,6 +90,8 @@ std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(CFolder* folder)
 // A row that opens as a table: an analysis output table, or a report row with its collection.
 bool RowOpensAsTable(CFolder* folder)
 {
+    if (dynamic_cast<CFolderBaseObject*>(folder) || dynamic_cast<CFolderBaseMember*>(folder))
+        return true;
     if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
         return collection->m_bSQLTable;
     return OwningCollection(folder) != nullptr;
@@ -138,11 +192,27 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
     {
         if (RowEnds(folder))
             return;
+        auto* object = dynamic_cast<CFolderBaseObject*>(folder);
+        const bool oneDefinition = object || dynamic_cast<CFolderBaseMember*>(folder);
+        if (object && !ObjectOpensAsTable(*object))
+        {
+            m_host.SetListError("Unable to open object " + object->m_strLibrary + "/" + object->m_strObjectName + " " +
+                                object->m_strObjectType + " " + object->m_strAttribute + " as a table view");
+            return;
+        }
         std::unique_ptr<CVantrelQueryDefinition> first = RowOpenDefinition(folder);
+        // A name that is no host name opens nothing.
+        if (!first && oneDefinition)
+        {
+            m_host.SetMainMessage(kNotAvailableForRow);
+            return;
+        }
         if (!first)
             continue;
+        // A library's object or a member gives one definition: as table and graph it opens the
+        // table alone.
         std::unique_ptr<CVantrelQueryDefinition> second =
-            kind == kOpenAsTableAndGraph ? RowOpenDefinition(folder) : nullptr;
+            kind == kOpenAsTableAndGraph && !oneDefinition ? RowOpenDefinition(folder) : nullptr;
         CMainFrameLink* frame = Frame(dataViewer, *first);
         if (!frame)
             return;
@@ -154,7 +224,7 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
                 definition->SetCollectionList(&m_vecCollections);
                 definition->SetAnalysisOutputList(&m_vecAnalysisOutputs);
             }
-        first->m_bGraphMode = kind == kOpenAsGraph;
+        first->m_bGraphMode = kind == kOpenAsGraph && !oneDefinition;
         first->m_bIsEditMode = kind == kOpenForEdit;
         HandReportToFrame(frame, m_host.GetReportParent(), std::move(first));
         if (second)

@@ -19,6 +19,8 @@ public:
     CString m_strFileName;
     CString m_strMemberName;
     CString m_strSourceType;
+    // The statement that shows the member's rows, set by the member list.
+    CString m_strMemberSQL;
 };
 
 class CFolderBaseSpoolFile : public CFolder

@@ -44,6 +44,8 @@ public:
     bool IsExplorable() override { return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType; }
     // The member list's statement over the host's table statistics.
     static CString MemberStatement(const CString& library, const CString& file);
+    // A logical file's or view's members through the host's member list.
+    BOOL BuildMemberListFromApi();
     bool CanCopyMove() override;
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }

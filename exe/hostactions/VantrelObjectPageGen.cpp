@@ -4,6 +4,7 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
+#include "HostNames.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "ObjectDescriptionTexts.h"
@@ -12,6 +13,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CVantrelObjectPageGen, CAppPropertyPage)
 
@@ -268,6 +270,10 @@ std::vector<std::pair<CString, CString>> CVantrelObjectPageGen::BuildRows(const 
 CString CVantrelObjectPageGen::ChangeDescriptionCommand(const CString& library, const CString& object,
                                                         const CString& type, const CString& description)
 {
+    // Names from a listed row reach the command only as host names.
+    if (!IsHostObjectName(library) || !IsHostObjectName(object) || type.Left(1) != "*" ||
+        !IsHostObjectName(type.Mid(1)))
+        return CString();
     CString text = description;
     text.Replace("'", "''");
     return "QSYS/CHGOBJD OBJ(" + library + "/" + object + ") OBJTYPE(" + type + ") TEXT('" + text +
@@ -453,11 +459,18 @@ BOOL CVantrelObjectPageGen::SaveChanges()
     m_strDescription.TrimRight();
     if (m_strDescription == m_strInitialDescription)
         return TRUE;
+    const CString command =
+        ChangeDescriptionCommand(m_strLibraryName, m_strObjectName, m_strObjectType, m_strDescription);
+    if (command.IsEmpty())
+    {
+        MsgBoxAppWnd("Save changes failed: " + m_strLibraryName + "/" + m_strObjectName + " is not a valid object name",
+                     MB_ICONERROR);
+        return FALSE;
+    }
     CVantrelRPC* session = GetRPCConnection(m_strSystemName);
     if (!session)
         return FALSE;
-    if (session->RunCommand(m_strSystemName, ChangeDescriptionCommand(m_strLibraryName, m_strObjectName,
-                                                                      m_strObjectType, m_strDescription)) == 0)
+    if (session->RunCommand(m_strSystemName, command) == 0)
         return TRUE;
     session->DisplayHostError("Save changes failed", FALSE);
     return FALSE;

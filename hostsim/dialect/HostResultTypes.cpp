@@ -219,8 +219,14 @@ private:
         {
             if (At(b - 1).IsSymbol("*"))
             {
+                const size_t before = items.size();
                 if (!StarColumns(a, b, items))
-                    return {};
+                {
+                    items.resize(before);
+                    HostResultColumnType star;
+                    star.unknownStar = true;
+                    items.push_back(star);
+                }
                 continue;
             }
             HostResultColumnType item;
@@ -277,8 +283,7 @@ private:
                 }
                 const auto common = m_commonTables.find(file);
                 // A common table read after its definition: its select's columns.
-                if (At(i - 1).pos == item.filePos && common != m_commonTables.end() &&
-                    i > Match(common->second.open))
+                if (At(i - 1).pos == item.filePos && common != m_commonTables.end() && i > Match(common->second.open))
                 {
                     item.filePos = -1;
                     item.queryOpen = common->second.open;
@@ -348,7 +353,8 @@ private:
             found = true;
             if (item.filePos >= 0)
             {
-                const std::vector<HostFileColumn> columns = m_files ? m_files(item.filePos) : std::vector<HostFileColumn>();
+                const std::vector<HostFileColumn> columns =
+                    m_files ? m_files(item.filePos) : std::vector<HostFileColumn>();
                 if (columns.empty())
                     return false;
                 for (const HostFileColumn& column : columns)
@@ -857,6 +863,8 @@ private:
             return known->second;
         SelectList inner(m_t, m_match, m_lookup, m_files, m_nested, from, to);
         std::vector<HostResultColumnType> items = inner.Items();
+        if (std::any_of(items.begin(), items.end(), [](const HostResultColumnType& item) { return item.unknownStar; }))
+            items.clear();
         m_nested[range] = items;
         return items;
     }

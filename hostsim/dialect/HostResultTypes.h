@@ -20,6 +20,9 @@ struct HostResultColumnType
     bool column = false;  // a plain column reference
     bool nullable = true; // false only when no row can hold a null there
     QString name;         // the AS name or the column's, upper case; empty for an unnamed expression
+    // A "*" whose columns are not known here (a table function's): it stands for the result
+    // columns between the items before it and those after it. Only at a statement's top level.
+    bool unknownStar = false;
 };
 
 struct HostColumnDeclaration

@@ -242,13 +242,30 @@ void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns, const QSt
                 return DeclaredColumns(m_statementTables[t]);
         return {};
     };
-    const std::vector<HostResultColumnType> types =
+    std::vector<HostResultColumnType> types =
         HostResultTypes(hostText ? *hostText : QString::fromStdString(m_hostText), lookup, files);
+    // One star of unknown columns: the items before it type the first columns, those after
+    // it the last; the star's own columns keep their description.
+    const auto star =
+        std::find_if(types.begin(), types.end(), [](const HostResultColumnType& item) { return item.unknownStar; });
+    if (star != types.end())
+    {
+        if (std::find_if(star + 1, types.end(), [](const HostResultColumnType& item) { return item.unknownStar; }) !=
+                types.end() ||
+            columns.size() + 1 < types.size())
+            return;
+        HostResultColumnType untyped;
+        untyped.unknownStar = true;
+        const size_t starColumns = columns.size() + 1 - types.size();
+        types.insert(types.erase(star), starColumns, untyped);
+    }
     if (types.size() != columns.size())
         return;
     for (size_t c = 0; c < columns.size(); ++c)
     {
         wire::Column& column = columns[c];
+        if (types[c].unknownStar)
+            continue;
         // An expression without a name is named by its position.
         if (!types[c].named)
         {

@@ -4,6 +4,8 @@
 #include "ExplorerOpenerFixture.h"
 #include "ExplorerMergeStatement.h"
 #include "ExplorerRowOpener.h"
+#include "FolderBaseMember.h"
+#include "FolderBaseObject.h"
 
 #include "NextModalDialog.h"
 #include "RemoteDBCommand.h"
@@ -158,4 +160,58 @@ TEST_F(ExplorerOpenerTest, CreateMergedTableQueuesTheStatementForTheDialogsNames
     if (HANDLE worker = CRemoteDBCommand::GetThreadHandle())
         WaitForSingleObject(worker, 30000);
     CRemoteDBCommand::Clear();
+}
+
+TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
+{
+    CFolderBaseObject table(nullptr, "USERLIB", "ORDERS", "*FILE", "TABLE", "Orders", "ORDERS", "1", "10");
+    CFolderBaseMember only(nullptr, "SIM", "USERLIB", "ORDDATA", "ORDDATA", "");
+    only.m_strMemberSQL = "SELECT * FROM USERLIB/ORDDATA";
+    CFolderBaseMember several(nullptr, "SIM", "USERLIB", "QRPGLESRC", "ORDERS", "RPGLE");
+    several.m_strMemberSQL = "SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS";
+    m_host.m_folders = {&table, &only, &several};
+    CExplorerRowOpener opener(m_host);
+    // As table and graph each row opens its table alone.
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTableAndGraph, -1);
+    ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == 3; }));
+    const struct
+    {
+        const char* sql;
+        const char* description;
+        std::vector<CString> before;
+    } expected[] = {
+        {"SELECT * FROM USERLIB/ORDERS", "ORDERS Orders", {}},
+        {"SELECT * FROM USERLIB/ORDDATA", "SIM:   USERLIB/ORDDATA (ORDDATA)", {}},
+        {"SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS", "SIM:   USERLIB/QRPGLESRC (ORDERS)",
+         {"CREATE OR REPLACE ALIAS QTEMP/QRPGLESRC_USERLIB_ORDERS FOR USERLIB/QRPGLESRC(ORDERS)"}},
+    };
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(m_reports[i]->m_strSQL, expected[i].sql) << i;
+        EXPECT_EQ(m_reports[i]->m_strReportDesc, expected[i].description) << i;
+        EXPECT_EQ(m_reports[i]->m_vecPreSQLStatements, expected[i].before) << i;
+        EXPECT_FALSE(m_reports[i]->m_bGraphMode) << i;
+    }
+    EXPECT_EQ(m_host.m_mainMessages.back(), "Ready");
+
+    // A program is no table; a name that is no host name opens nothing.
+    CFolderBaseObject program(nullptr, "USERLIB", "MYPGM", "*PGM", "CLLE", "", "MYPGM", "", "");
+    CFolderBaseObject quoted(nullptr, "USERLIB", "O'RDERS", "*FILE", "TABLE", "", "O'RDERS", "", "");
+    CFolderBaseMember badMember(nullptr, "SIM", "USERLIB", "QRPGLESRC", "X') --", "");
+    badMember.m_strMemberSQL = "SELECT * FROM USERLIB/QRPGLESRC";
+    m_host.m_folders = {&program};
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTable, -1);
+    ASSERT_FALSE(m_host.m_listErrors.empty());
+    EXPECT_EQ(m_host.m_listErrors.back(), "Unable to open object USERLIB/MYPGM *PGM CLLE as a table view");
+    for (CFolder* row : std::initializer_list<CFolder*>{&quoted, &badMember})
+    {
+        m_host.m_mainMessages.clear();
+        m_host.m_folders = {row};
+        opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTable, -1);
+        ASSERT_FALSE(m_host.m_mainMessages.empty());
+        EXPECT_EQ(m_host.m_mainMessages.back(), "This function is not available for the selected folder type.");
+    }
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(m_reports.size(), 3u);
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 
 TEST(SaveFileTexts, QualifiedNamesSavCommandsAndMemberLists)
@@ -45,6 +47,13 @@ TEST(ObjectPropertiesTexts, TitlesPathsAndTheDescriptionCommand)
               "SELECT * FROM TABLE (QSYS2/OBJECT_STATISTICS('QGPL','FILE', 'O''K')) AS A");
     EXPECT_EQ(CVantrelObjectPageGen::ChangeDescriptionCommand("MYLIB", "ORDERS", "*FILE", ""),
               "QSYS/CHGOBJD OBJ(MYLIB/ORDERS) OBJTYPE(*FILE) TEXT('') USECOUNT(*NORESET)");
+    // Names that are no host names build no command.
+    const std::array<std::array<const char*, 3>, 4> bad = {{{"MY LIB", "ORDERS", "*FILE"},
+                                                            {"MYLIB", "X) TEXT('Y", "*FILE"},
+                                                            {"MYLIB", "ORDERS", "FILE"},
+                                                            {"MYLIB", "ORDERSTOOLONG", "*FILE"}}};
+    for (const auto& [library, object, type] : bad)
+        EXPECT_TRUE(CVantrelObjectPageGen::ChangeDescriptionCommand(library, object, type, "T").IsEmpty()) << object;
 }
 
 namespace

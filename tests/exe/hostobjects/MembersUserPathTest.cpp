@@ -1,21 +1,24 @@
-// A source file's members on the real main window and the demo host, by real events only:
-// the component window's Halvos Explorer opens Libraries, a double click opens USERLIB's
-// objects, another the source file's members, which are the host's; two members chosen
-// by clicks and downloaded with view land with their source lines in sequence order and
-// start the text editor on each.
+// The explorer's libraries on the real main window and the demo host, by real events: the
+// component window's Halvos Explorer opens Libraries, which are the host's, and a double
+// click opens USERLIB's objects, which are the host's too, and another the source file's
+// members with their source types, as the host has them; two members chosen by clicks and
+// downloaded with view land with their source lines in sequence order and start the text
+// editor on each; a member's menu opens the report of the programs named like it.
 #include "HostActionsUserPath.h"
 
 #include "ChildProcess.h"
 #include "FolderBaseLib.h"
-#include "FolderBaseLibraries.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "HostObjects.h"
 #include "ListRowMouse.h"
+#include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
+#include "VantrelDataView.h"
 #include "VantrelPreferences.h"
-#include "Workstation.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,8 @@
 namespace
 {
 constexpr UINT kDownloadAndView = 37424;
+constexpr UINT kProgramsNamedLikeMember = 37688;
+constexpr UINT kOpenAsTable = 33836;
 const std::vector<QString> kLibraries = {"Zyvanth", "Halvos Explorer", "Libraries"};
 
 class MembersUserPathTest : public HostActionsUserPath
@@ -72,36 +77,57 @@ protected:
         QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(list, row));
     }
-    // The member rows the list shows, once it shows a member.
-    QStringList ListedMembers()
-    {
-        QStringList names;
-        PumpUntil(
-            [&]
-            {
-                names.clear();
-                if (m_list->IsListBusy())
-                    return false;
-                for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
-                        names << member->m_strMemberName.Q();
-                return !names.isEmpty();
-            },
-            60000);
-        return names;
-    }
     QStringList HostMembers(const CString& library, const CString& file)
     {
         LookupRows rows;
         EXPECT_TRUE(RunLookupQueryOnDataManager(
             kSystem,
-            "SELECT SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = " +
+            "SELECT SYSTEM_TABLE_MEMBER, SOURCE_TYPE FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = " +
                 SqlLiteral(library) + " AND SYSTEM_TABLE_NAME = " + SqlLiteral(file) + " ORDER BY SYSTEM_TABLE_MEMBER",
             {}, 1000, m_window.get(), rows));
         QStringList names;
         for (size_t i = 0; i < rows.rows.size(); ++i)
-            names << CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q();
+            names << CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q() + " " +
+                         CString(rows.Value(i, "SOURCE_TYPE")).Trim().Q();
         return names;
+    }
+    // Zyvanth → Halvos Explorer → Libraries → Userlib → Qrpglesrc by real double clicks.
+    void OpenSourceMembers()
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Halvos Explorer"});
+        Open(kLibraries, false);
+        ASSERT_FALSE(HasFatalFailure());
+        const int library = RowNamed<CFolderBaseLib>("Userlib");
+        ASSERT_GE(library, 0);
+        DoubleClickRow(library);
+        const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
+        ASSERT_GE(file, 0);
+        DoubleClickRow(file);
+        ASSERT_FALSE(ListedMembers().isEmpty());
+    }
+    // The member rows ("NAME TYPE") the list shows once it shows a member.
+    QStringList ListedMembers()
+    {
+        QStringList members;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                members.clear();
+                if (m_list->IsListBusy())
+                    return false;
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
+                    {
+                        members << member->m_strMemberName.Q() + " " + member->m_strSourceType.Q();
+                        EXPECT_EQ(member->m_strFileName, "QRPGLESRC");
+                    }
+                return !members.isEmpty();
+            },
+            60000));
+        return members;
     }
     // The member's source lines as the host answers them, in sequence order.
     QStringList HostLines(const CString& library, const CString& file, const CString& member)
@@ -119,9 +145,9 @@ protected:
             lines << CString(rows.Value(i, "SRCDTA")).Trim().Q();
         return lines;
     }
-    static QStringList FileLines(const CString& path)
+    static QStringList FileLines(const QString& path)
     {
-        QFile file(path.GetString());
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {QStringLiteral("<missing>")};
         QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
@@ -170,7 +196,8 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
         EXPECT_TRUE(onHost.contains(name)) << name.toStdString();
 
     DoubleClickRow(library);
-    ASSERT_GE(RowNamed<CFolderBaseObject>("Qrpglesrc"), 0);
+    const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
+    ASSERT_GE(file, 0);
     QStringList objects;
     for (CFolder* folder : m_list->GetFolderArray())
         if (auto* object = dynamic_cast<CFolderBaseObject*>(folder))
@@ -186,4 +213,155 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
                         CString(hostObjects.Value(i, "OBJTYPE")).Trim().Q();
     expected.sort();
     EXPECT_EQ(objects, expected);
+
+    // A double click on the source file lists its members, the host's, with their source types.
+    DoubleClickRow(file);
+    const QStringList members = ListedMembers();
+    EXPECT_EQ(members, HostMembers("USERLIB", "QRPGLESRC"));
+    EXPECT_TRUE(members.contains("ORDERS RPGLE")) << members.join(" | ").toStdString();
+}
+
+TEST_F(MembersUserPathTest, TwoMembersDownloadedWithViewHoldTheirSourceInSequenceOrderAndOpenInTheEditor)
+{
+    OpenSourceMembers();
+    ASSERT_FALSE(HasFatalFailure());
+    const int orders = RowNamed<CFolderBaseMember>("ORDERS");
+    const int utility = RowNamed<CFolderBaseMember>("CUSTUTIL");
+    ASSERT_GE(orders, 0);
+    ASSERT_GE(utility, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), orders);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), utility, Qt::ControlModifier);
+    ChooseFromRowMenu(utility, kDownloadAndView);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return EditorRuns().size() == 2; }, 60000)) << Logged().right(2000).toStdString();
+    const QStringList opened = EditorRuns();
+    for (const QString& member : {QStringLiteral("CUSTUTIL"), QStringLiteral("ORDERS")})
+    {
+        const auto path =
+            std::find_if(opened.begin(), opened.end(), [&](const QString& run) { return run.contains(member); });
+        ASSERT_NE(path, opened.end()) << member.toStdString() << " in " << opened.join(" | ").toStdString();
+        const QStringList lines = HostLines("USERLIB", "QRPGLESRC", CString(member));
+        EXPECT_FALSE(lines.isEmpty()) << member.toStdString();
+        EXPECT_EQ(FileLines(*path), lines) << path->toStdString();
+    }
+}
+
+TEST_F(MembersUserPathTest, TheProgramsNamedLikeAMemberFromItsMenuOpenInAReportOfBothLibraries)
+{
+    OpenSourceMembers();
+    ASSERT_FALSE(HasFatalFailure());
+    const int member = RowNamed<CFolderBaseMember>("ORDENTRY");
+    ASSERT_GE(member, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kProgramsNamedLikeMember);
+    ASSERT_FALSE(HasFatalFailure());
+    // The report opens as a window of the main window.
+    CVantrelSQLChildWnd* report = LoadedWindow(*m_window);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Object type: *PGM, name: ORDENTRY");
+    const int library = view->GetManager()->FindColumn("LIB");
+    const int type = view->GetManager()->FindColumn("OBJTYPE");
+    ASSERT_GE(library, 0);
+    ASSERT_GE(type, 0);
+    QAbstractItemModel& model = *Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, library), Qt::DisplayRole).toString().trimmed() + " " +
+                     model.data(model.index(row, type), Qt::DisplayRole).toString().trimmed();
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"APPQSYS *PGM", "USERLIB *PGM"}));
+}
+
+TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibraries, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int table = RowNamed<CFolderBaseObject>("Orders");
+    ASSERT_GE(table, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
+    ChooseFromRowMenu(table, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    // A new data viewer takes the table.
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
+    LookupRows rows;
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(), rows));
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
+}
+
+TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
+{
+    OpenSourceMembers();
+    ASSERT_FALSE(HasFatalFailure());
+    const int member = RowNamed<CFolderBaseMember>("ORDERS");
+    ASSERT_GE(member, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    // Of the file's several members this one reads its own alias.
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS");
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    const int text = view->GetManager()->FindColumn("SRCDTA");
+    ASSERT_GE(text, 0);
+    QAbstractItemModel& model = *Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, text), Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(shown, HostLines("USERLIB", "QRPGLESRC", "ORDERS"));
+}
+
+// A logical file lists its members through the host's member list; its only member reads the
+// file itself and opens as a table with the host's rows.
+TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAndOpensAsTheFile)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibraries, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int file = RowNamed<CFolderBaseObject>("Ordersl");
+    ASSERT_GE(file, 0);
+    DoubleClickRow(file);
+    const int member = RowNamed<CFolderBaseMember>("ORDERSL");
+    ASSERT_GE(member, 0);
+    QStringList members;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
+            members << row->m_strFileName.Q() + "(" + row->m_strMemberName.Q() + ") " + row->m_strMemberSQL.Q();
+    EXPECT_EQ(members, QStringList({"ORDERSL(ORDERSL) SELECT * FROM USERLIB/ORDERSL"}));
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERSL", {}, 10,
+                                            m_window.get(), rows));
+    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
 }
