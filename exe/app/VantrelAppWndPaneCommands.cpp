@@ -163,7 +163,7 @@ BOOL CVantrelAppWnd::OpenLinkPane(const CCmdLineViewInfo& record)
         values.strFolder = record.m_strFolder;
         filter->SetLinkValues(values);
         filter->UpdateData(FALSE);
-        return filter->Apply();
+        return filter->Apply(TRUE);
     }
     if (type == "CVantrelTABLESPane")
         return WorkWithTables(record.m_strLibrary, record.m_strFile, system);

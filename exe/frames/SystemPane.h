@@ -91,8 +91,10 @@ public:
     virtual void SyncWithSelection() = 0;
     // The pane's two remembered texts.
     virtual void SetRememberedTexts(const CString& first, const CString& second) = 0;
-    // Reads, checks and applies the pane's filter values; FALSE when they were refused.
-    virtual BOOL Apply() = 0;
+    // Reads, checks and applies the pane's filter values to the explorer that shows its
+    // results; with openWindow a window of the pane's component opens when none does, else
+    // the values are only kept. FALSE when they were refused.
+    virtual BOOL Apply(BOOL openWindow) = 0;
     virtual BOOL UpdateData(BOOL saveAndValidate) = 0;
     // The bookmark text and caption of the current library filter; FALSE when the pane
     // writes none.

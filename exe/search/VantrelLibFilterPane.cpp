@@ -571,9 +571,11 @@ BOOL CVantrelLibFilterPane::SaveChanges()
     return TRUE;
 }
 
-BOOL CVantrelLibFilterPane::Apply()
+BOOL CVantrelLibFilterPane::Apply(BOOL openWindow)
 {
+    m_bKeepWindows = !openWindow;
     OnSearch();
+    m_bKeepWindows = FALSE;
     return m_bLastSearchApplied;
 }
 
@@ -608,10 +610,12 @@ void CVantrelLibFilterPane::OnSearch()
             SetError("Interface already in use.", 0, 0, 0, FALSE, TRUE);
         else
         {
-            if (tree && !m_bNewWindow && tree->m_iComponentType != type)
+            if (tree && !m_bNewWindow && !m_bKeepWindows && tree->m_iComponentType != type)
                 m_bNewWindow = TRUE;
-            if (window && !m_bNewWindow)
+            if (window && !m_bNewWindow && (!m_bKeepWindows || !tree || tree->m_iComponentType == type))
                 m_bLastSearchApplied = RefreshLibrariesFolder(window);
+            else if (m_bKeepWindows)
+                m_bLastSearchApplied = TRUE;
             else
             {
                 auto* opened = dynamic_cast<CVantrelSplitterChildWnd*>(app->OpenComponentWindow(m_strSystemName, type));

@@ -29,7 +29,7 @@ public:
     void SetComponent(const CString& name) override;
     void SyncWithSelection() override { UpdateControls(); }
     void SetRememberedTexts(const CString& first, const CString& second) override;
-    BOOL Apply() override;
+    BOOL Apply(BOOL openWindow) override;
     BOOL UpdateData(BOOL save = TRUE) override;
     BOOL GetViewInfo(CString& text, CString& caption) override;
     BOOL OpenBookmarkRecord(const CString& link) override;
@@ -70,6 +70,8 @@ public:
     CString m_strRemembered2;
     // FALSE after a search whose values were refused or whose folder was not refreshed.
     BOOL m_bLastSearchApplied = FALSE;
+    // Set while an apply must not open a window.
+    BOOL m_bKeepWindows = FALSE;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -45,7 +45,7 @@ public:
         m_strRemembered1 = first;
         m_strRemembered2 = second;
     }
-    BOOL Apply() override
+    BOOL Apply(BOOL) override
     {
         ++m_nApplies;
         return m_bApplies;

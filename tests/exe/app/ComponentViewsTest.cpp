@@ -292,9 +292,10 @@ public:
     void SetComponent(const CString&) override {}
     void SyncWithSelection() override {}
     void SetRememberedTexts(const CString&, const CString&) override {}
-    BOOL Apply() override
+    BOOL Apply(BOOL openWindow) override
     {
         ++s_nApplied;
+        s_bOpenWindow = openWindow;
         return TRUE;
     }
     BOOL UpdateData(BOOL) override { return TRUE; }
@@ -303,6 +304,7 @@ public:
     void SetNewWindow(BOOL) override {}
     void Search() override { ++s_nSearched; }
     static inline int s_nApplied = 0;
+    static inline BOOL s_bOpenWindow = TRUE;
     static inline int s_nSearched = 0;
 };
 } // namespace
@@ -333,6 +335,7 @@ TEST_F(ComponentViewsTest, TheShownFilterPaneIsAppliedBeforeTheWindowOpens)
     ASSERT_TRUE(pane->IsPaneShown());
     ASSERT_NE(Open(11), nullptr);
     EXPECT_EQ(CountingFilterPane::s_nApplied, 1);
+    EXPECT_FALSE(CountingFilterPane::s_bOpenWindow) << "the window that opens is the only one";
 
     // The start-up's reopen searches again only when the preference asks for it.
     CountingFilterPane::s_nSearched = 0;

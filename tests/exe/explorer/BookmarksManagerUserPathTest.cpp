@@ -49,7 +49,7 @@ public:
     void SetComponent(const CString& name) override { m_strComponent = name; }
     void SyncWithSelection() override {}
     void SetRememberedTexts(const CString&, const CString&) override {}
-    BOOL Apply() override { return TRUE; }
+    BOOL Apply(BOOL) override { return TRUE; }
     BOOL UpdateData(BOOL) override
     {
         ++m_nUpdates;

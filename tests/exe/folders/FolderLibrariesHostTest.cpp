@@ -118,7 +118,7 @@ public:
     void SetComponent(const CString&) override {}
     void SyncWithSelection() override {}
     void SetRememberedTexts(const CString&, const CString&) override {}
-    BOOL Apply() override { return TRUE; }
+    BOOL Apply(BOOL) override { return TRUE; }
     BOOL UpdateData(BOOL) override { return TRUE; }
     BOOL GetViewInfo(CString& text, CString& caption) override
     {
