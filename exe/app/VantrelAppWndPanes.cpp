@@ -420,7 +420,7 @@ void CVantrelAppWnd::ApplyShownFilterPane()
 {
     if (CVantrelPane* pane = m_LibFilterPane.Get(); pane && pane->IsPaneShown())
         if (auto* filter = dynamic_cast<ILibFilterPane*>(pane))
-            filter->Apply();
+            filter->Apply(FALSE);
 }
 
 void CVantrelAppWnd::ReopenLastSearch()
