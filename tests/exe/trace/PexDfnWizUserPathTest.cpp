@@ -199,7 +199,8 @@ TEST_F(PexDfnWizUserPathTest, AMonitorRowsDefinitionPropertiesInTheListOpenTheWi
 
 // "Reload KVD-supplied definitions" on the Definitions row of the Gavrex list, chosen by a
 // right click, makes the host's routine and calls it: the supplied trace definitions, removed
-// first, are members of QUSRSYS/QAPEXDFN again and the definitions list shows them.
+// first, are members of QUSRSYS/QAPEXDFN again and the definitions list shows them. The
+// tree's Definitions item reloads one removed again.
 TEST_F(PexDfnWizUserPathTest, ReloadFromTheDefinitionsRowInTheListPutsTheSuppliedTraceDefinitionsOnTheHost)
 {
     LaunchComponentWindow();
@@ -242,6 +243,16 @@ TEST_F(PexDfnWizUserPathTest, ReloadFromTheDefinitionsRowInTheListPutsTheSupplie
     CPexDfnData statistics(nullptr, CString());
     ASSERT_TRUE(statistics.ReadDefinition(kSystem, "KVDPGMSTAT"));
     EXPECT_EQ(statistics.m_strType, "*STATS");
+
+    // The tree's Definitions item offers the same reload.
+    Run("QSYS/RMVPEXDFN DFN(KVDTSKSWT)");
+    ASSERT_EQ(stored(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
+    PopupItemStates treeStates;
+    ChooseFromNextPopup(kReloadSupplied, &treeStates);
+    RightClickTreeItem({"Gavrex", "Definitions"});
+    ASSERT_TRUE(PumpUntil([&] { return stored() == 2; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(treeStates.enabled[kReloadSupplied]);
     Open({"Gavrex", "Definitions"}, false);
     EXPECT_TRUE(PumpUntil(
         [&]
