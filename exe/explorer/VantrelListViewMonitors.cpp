@@ -1,5 +1,6 @@
-// Collection monitors from the explorer list: the first selected one held or released,
-// and every selected one ended, delayed or at once, on each system it runs on.
+// Collection monitors from the explorer list: the first selected one held or released, its
+// collector definition opened in its collector's wizard, and every selected one ended,
+// delayed or at once, on each system it runs on.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
@@ -9,6 +10,7 @@
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "TreeHelperTexts.h"
+#include "TreeLinks.h"
 #include "VantrelListView.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTreeView.h"
@@ -37,6 +39,27 @@ void OnHoldMonitor(CVantrelListView& list, UINT)
         list.GetListSystemName(), MonitorCode(*monitor), record.m_strMonitor, record.m_strStatusText, completion);
     CRemoteCommand::AddCommand(list.GetListSystemName(), command, completion);
     ListCommands::StartRemoteCommands(list);
+}
+
+void OnEditDfn(CVantrelListView& list, UINT)
+{
+    auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(-1));
+    if (!monitor || !list.GetMainFrame())
+        return;
+    list.SetListSystemName(monitor->GetSystem());
+    list.m_strDefinitionName = monitor->GetRecord().m_strDefinition;
+    // A system-collection monitor has no definition wizard.
+    const CString code = MonitorCode(*monitor);
+    if (code != "VK" && code != "QX" && code != "GV")
+        return;
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnEditDfn");
+    if (code == "VK")
+    {
+        if (const auto wizard = AddVKDefinitionWizardLink().Get())
+            wizard(&list, list.GetListSystemName(), list.m_strDefinitionName, CString());
+    }
+    else if (const auto wizard = (code == "QX" ? DiskDefinitionWizardLink() : TraceDefinitionWizardLink()).Get())
+        wizard(&list, list.GetListSystemName(), list.m_strDefinitionName);
 }
 
 void EndMonitor(CVantrelListView& list, UINT id)
@@ -72,6 +95,7 @@ void EndMonitor(CVantrelListView& list, UINT id)
 const ListFamilyCommand kMonitorRows[] = {
     {33143, 33143, "CVantrelListView::OnHoldMonitor", OnHoldMonitor},
     {33141, 33142, "CVantrelListView::EndMonitor", EndMonitor},
+    {37588, 37588, "CVantrelListView::OnEditDfn", OnEditDfn},
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 // The job-wait collector's definitions from the explorer list: a new definition, over the
-// selected live jobs when there are any, and the change of a stored one; and the job-wait
-// and disk collectors' supplied definitions put back on the list's system.
+// selected live jobs when there are any, and the change of a stored one; and the job-wait,
+// disk and trace collectors' supplied definitions put back on the list's system.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
@@ -79,6 +79,7 @@ const ListFamilyCommand kVKDefinitionRows[] = {
      OnChangeVKDefinition},
     {33271, 33271, "CVantrelListView::OnVKDfnReloadKVD", ReloadSuppliedDefinitions},
     {33273, 33273, "CVantrelListView::OnQXDfnReloadKVD", ReloadSuppliedDefinitions},
+    {33272, 33272, "CVantrelListView::OnGVDfnReloadKVD", ReloadSuppliedDefinitions},
 };
 } // namespace
 

@@ -1,4 +1,4 @@
-// The job-wait and disk collectors' supplied definitions put back on the current system: the
+// The job-wait, disk and trace collectors' supplied definitions put back on the current system: the
 // collector's server routine, made first when it is missing or old, then called through the
 // SQL queue with the host's release.
 #include "TreeCommandFamilies.h"
@@ -24,6 +24,7 @@ struct DefinitionReload
 const DefinitionReload kReloads[] = {
     {33271, "CVantrelTreeView::OnVKDfnReloadKVD", 1, "QZKMVKCDFN", "KVD-supplied Vorsker definitions reloaded"},
     {33273, "CVantrelTreeView::OnQXDfnReloadKVD", 7, "QZKMQXCDFN", "KVD-supplied Quexil definitions reloaded"},
+    {33272, "CVantrelTreeView::OnGVDfnReloadKVD", 0, "QZKMGVCDFN", "KVD-supplied PEX definitions reloaded"},
 };
 
 const DefinitionReload* FindReload(UINT id)
@@ -37,6 +38,7 @@ const DefinitionReload* FindReload(UINT id)
 const TreeFamilyCommand kDefinitionRows[] = {
     {33271, 33271, [](CVantrelTreeView& tree, UINT id) { tree.ReloadSuppliedDefinitions(id); }},
     {33273, 33273, [](CVantrelTreeView& tree, UINT id) { tree.ReloadSuppliedDefinitions(id); }},
+    {33272, 33272, [](CVantrelTreeView& tree, UINT id) { tree.ReloadSuppliedDefinitions(id); }},
 };
 } // namespace
 

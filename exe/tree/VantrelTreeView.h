@@ -158,8 +158,9 @@ public:
     void OnAddVKDefinition();
     // The selected monitor's collector definition in its collector's wizard (VK, QX, GV).
     void OnEditDfn();
-    // A collector's supplied definitions put back (33271 job-wait, 33273 disk-wait): its server
-    // routine made when missing, then called with the host's release on the SQL queue.
+    // A collector's supplied definitions put back (33271 job-wait, 33273 disk-wait, 33272
+    // trace): its server routine made when missing, then called with the host's release on
+    // the SQL queue.
     void ReloadSuppliedDefinitions(UINT id);
     // "CALL QZKMGUI/QZKM<code>CDFN(" release ")" of the command with its completion text;
     // "" for another command.

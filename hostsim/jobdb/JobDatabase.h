@@ -142,8 +142,8 @@ private:
     bool DropAnalysisObjects(const NativeRoutine& routine, const HostSqlResult& statement,
                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                              wire::ErrorReply& error);
-    // QZKMVKCDFN and QZKMQXCDFN (release): the job-wait or disk collector's supplied
-    // definitions put back (PrepareLibraryRoutine.cpp).
+    // QZKMVKCDFN, QZKMQXCDFN and QZKMGVCDFN (release): the job-wait, disk or trace
+    // collector's supplied definitions put back (PrepareLibraryRoutine.cpp).
     bool RestoreSuppliedDefinitions(const NativeRoutine& routine, const HostSqlResult& statement,
                                     const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                     wire::ErrorReply& error);

@@ -98,6 +98,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMCSLIB1", 1, nullptr, &JobDatabase::PrepareSystemCollectionLibrary},
         {"QZKMVKCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMQXCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
+        {"QZKMGVCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},
         {"QZKMCSGRIA", 6, "CS", &JobDatabase::ListSystemCollections, true},
         {"QZKMVKSPT1", 10, "VK", &JobDatabase::SplitCollection},

@@ -12,6 +12,7 @@
 #include "JobDatabaseParts.h"
 #include "JobWaitDefinitionFile.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,32 @@ bool JobDatabase::RestoreSuppliedDefinitions(const NativeRoutine& routine, const
         restored = JobWaitDefinitionFile::RestoreSupplied(m_db, release, failure);
     else if (release.size() != 3 || release.find_first_not_of("0123456789") != std::string::npos)
         failure = "release " + release + " not valid";
+    else if (std::string(routine.name) == "QZKMGVCDFN")
+    {
+        // The trace collector's supplied definitions, through the host's own commands: each
+        // one removed when it is there, then added as shipped.
+        static const char* const kSuppliedTrace[][2] = {
+            {"KVDPGMSTAT", "QSYS/ADDPEXDFN DFN(KVDPGMSTAT) TYPE(*STATS) TEXT('KVD program statistics') "
+                           "DTAORG(*FLAT) PGMBKTEVT(*MIENTRYEXIT) JOB(*) TASK() SLTEVT(*YES) "
+                           "PGMEVT(*MIENTRY *MIEXIT)"},
+            {"KVDTSKSWT", "QSYS/ADDPEXDFN DFN(KVDTSKSWT) TYPE(*TRACE) TEXT('KVD task switch trace') INTERVAL(*NONE) "
+                          "MAXSTG(100000) TRCFULL(*WRAP) TRCTYPE(*TASKSWT) JOB((*ALL/*ALL/*ALL *ALL *ALLSBS)) "
+                          "TASK(*ALL) SLTEVT(*YES) MCHINST(*NONE) "
+                          "BASEVT((*TASKSWTIN *NONE *FORMAT2) (*TASKSWTOUT *NONE *FORMAT2))"},
+        };
+        restored = release.size() == 3 && release.find_first_not_of("0123456789") == std::string::npos;
+        if (!restored)
+            failure = "release " + release + " not valid";
+        for (size_t i = 0; restored && i < std::size(kSuppliedTrace); ++i)
+        {
+            m_commands->Run(std::string("QSYS/RMVPEXDFN DFN(") + kSuppliedTrace[i][0] + ")");
+            if (const CommandOutcome added = m_commands->Run(kSuppliedTrace[i][1]); !added.ok)
+            {
+                failure = added.messageId + " " + added.text;
+                restored = false;
+            }
+        }
+    }
     else
     {
         // The disk collector's supplied definitions, through its own commands: each one

@@ -244,6 +244,23 @@ TEST_F(ListCollectionCommandsHostTest, ReloadingTheSuppliedDefinitionsFromTheLis
               (std::vector<ListQueued>{{"CALL QZKMGUI/QZKMQXCDFN(750)", "KVD-supplied Quexil definitions reloaded"}}));
     DrainSql();
     EXPECT_EQ(Count(disk), 2);
+    // The trace collector's, through the host's own definition commands: beside the user's
+    // definitions, twice over without doubling.
+    const CString trace = "QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QUSRSYS' AND TABLE_NAME = 'QAPEXDFN' AND "
+                          "TABLE_PARTITION IN ('KVDPGMSTAT', 'KVDTSKSWT')";
+    const CString own = "QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QUSRSYS' AND TABLE_NAME = 'QAPEXDFN' AND "
+                        "TABLE_PARTITION = 'PGMSTATS'";
+    ASSERT_EQ(Count(trace), 0);
+    for (int round = 0; round < 2; ++round)
+    {
+        CRemoteDBCommand::Clear();
+        Command(33272);
+        EXPECT_EQ(SqlQueue(),
+                  (std::vector<ListQueued>{{"CALL QZKMGUI/QZKMGVCDFN(750)", "KVD-supplied PEX definitions reloaded"}}));
+        DrainSql();
+        EXPECT_EQ(Count(trace), 2);
+        EXPECT_EQ(Count(own), 1);
+    }
     SetStoredProcedureMgrFactory(nullptr);
 }
 

@@ -23,6 +23,7 @@
 #include "VantrelCopyCollectionDlg.h"
 #include "CopyCollectionIds.h"
 #include "ComponentsDlgIds.h"
+#include "ConnectionListHost.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
 #include "ExplorerViewClasses.h"
@@ -1924,6 +1925,69 @@ TEST_F(SysCollUserPathTest, ARightClickOnACollectionOpensThatCollectionsMenuInCa
         m_list->GetSelectedRows(selected);
         EXPECT_EQ(selected, std::vector<int>{clicked});
     }
+}
+
+// "Product file locks" on a collection's row, chosen by a right click in the list, asks the
+// main window (a recorder of its panes) for its object-locks pane on the product's files of
+// the collection's library.
+TEST_F(SysCollUserPathTest, ProductFileLocksFromACollectionsRowAskForTheObjectLocksPaneOnItsLibrarysProductFiles)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    class RecordingPanes : public IConnectionListHost
+    {
+    public:
+        BOOL OpenSystemPane(const SystemPaneRequest& request) override
+        {
+            m_requests.push_back(request);
+            return TRUE;
+        }
+        std::vector<SystemPaneRequest> m_requests;
+    };
+    IConnectionListHost& window = GetConnectionListHost();
+    RecordingPanes panes;
+    SetConnectionListHost(&panes);
+    struct Restore
+    {
+        IConnectionListHost& window;
+        ~Restore() { SetConnectionListHost(&window); }
+    } restore{window};
+
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                if (dynamic_cast<CFolderZYVCol*>(shown[i]))
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    auto* collection = dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
+    const CString library = collection->m_strCollectionLib;
+    constexpr UINT kProductFileLocks = 37602;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kProductFileLocks, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return !panes.m_requests.empty(); }, 30000));
+    EXPECT_TRUE(states.enabled[kProductFileLocks]);
+    ASSERT_EQ(panes.m_requests.size(), 1u);
+    const SystemPaneRequest& request = panes.m_requests.front();
+    EXPECT_EQ(request.m_kind, SystemPaneKind::ObjectLocks);
+    EXPECT_EQ(request.m_strSystem.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(library.CompareNoCase("QPFRDATA"), 0);
+    EXPECT_EQ(request.m_strLibrary, library);
+    EXPECT_EQ(request.m_strObject, "QAZKM*");
+    EXPECT_EQ(request.m_strType, "*FILE");
+    EXPECT_TRUE(request.m_strMember.IsEmpty());
 }
 
 TEST_F(SysCollUserPathTest, ClearingTheCollectionsCacheFromALibrarysMenuRemovesOnlyItsSystemCollectionRows)

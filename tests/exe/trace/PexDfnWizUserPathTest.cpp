@@ -2,6 +2,10 @@
 // the definitions folder's menu in the Gavrex tree opens the wizard, the pages are filled
 // by clicks and keys, a refused interval keeps the page, Finish stores the definition on
 // the host and the definitions list shows it; a profile without the authority gets no wizard.
+// From the list, a monitor row opens the wizard over its definition and the Definitions row
+// reloads the supplied trace definitions on the host.
+#include "FolderMonitor.h"
+#include "FolderPexDefinitions.h"
 #include "HostApi.h"
 #include "PexDfnWizSteps.h"
 #include "VantrelPreferences.h"
@@ -152,6 +156,116 @@ TEST_F(PexDfnWizUserPathTest, AMonitorsDefinitionPropertiesOpenTheWizardOverItsD
     EXPECT_EQ(sheet->GetDefinitionData()->m_strName, "GVDFT");
     sheet->GetParentFrame()->SendMessage(WM_CLOSE);
     EXPECT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 10000));
+}
+
+// The same "Definition properties..." on GVMON's row in the list, chosen by a right click
+// on the row, opens the wizard over the monitor's definition from the list.
+TEST_F(PexDfnWizUserPathTest, AMonitorRowsDefinitionPropertiesInTheListOpenTheWizardOverItsDefinition)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Gavrex"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Monitors"}) != nullptr; }, 30000));
+    Open({"Gavrex", "Monitors"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* monitor = dynamic_cast<CFolderMonitor*>(shown[i]);
+                    monitor && monitor->GetRecord().m_strMonitor == "GVMON")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    constexpr UINT kDefinitionProperties = 37588;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kDefinitionProperties, &states);
+    RightClickRow(row);
+    CPexDfnWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[kDefinitionProperties]);
+    EXPECT_EQ(sheet->GetDefinitionData()->m_strName, "GVDFT");
+    EXPECT_EQ(m_list->m_strDefinitionName, "GVDFT");
+    sheet->GetParentFrame()->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 10000));
+}
+
+// "Reload KVD-supplied definitions" on the Definitions row of the Gavrex list, chosen by a
+// right click, makes the host's routine and calls it: the supplied trace definitions, removed
+// first, are members of QUSRSYS/QAPEXDFN again and the definitions list shows them. The
+// tree's Definitions item reloads one removed again.
+TEST_F(PexDfnWizUserPathTest, ReloadFromTheDefinitionsRowInTheListPutsTheSuppliedTraceDefinitionsOnTheHost)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Run("QSYS/RMVPEXDFN DFN(KVDPGMSTAT)");
+    Run("QSYS/RMVPEXDFN DFN(KVDTSKSWT)");
+    const auto stored = []
+    {
+        int found = 0;
+        for (const char* name : {"KVDPGMSTAT", "KVDTSKSWT"})
+        {
+            CPexDfnData definition(nullptr, CString());
+            found += definition.ReadDefinition(kSystem, name) ? 1 : 0;
+        }
+        return found;
+    };
+    ASSERT_EQ(stored(), 0);
+    Open({"Gavrex"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (dynamic_cast<CFolderPexDefinitions*>(shown[i]))
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000));
+    constexpr UINT kReloadSupplied = 33272;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kReloadSupplied, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return stored() == 2; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(states.enabled[kReloadSupplied]);
+    CPexDfnData statistics(nullptr, CString());
+    ASSERT_TRUE(statistics.ReadDefinition(kSystem, "KVDPGMSTAT"));
+    EXPECT_EQ(statistics.m_strType, "*STATS");
+
+    // The tree's Definitions item offers the same reload.
+    Run("QSYS/RMVPEXDFN DFN(KVDTSKSWT)");
+    ASSERT_EQ(stored(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000));
+    PopupItemStates treeStates;
+    ChooseFromNextPopup(kReloadSupplied, &treeStates);
+    RightClickTreeItem({"Gavrex", "Definitions"});
+    ASSERT_TRUE(PumpUntil([&] { return stored() == 2; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(treeStates.enabled[kReloadSupplied]);
+    Open({"Gavrex", "Definitions"}, false);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (auto* definition = dynamic_cast<CFolderPexDfn*>(folder);
+                    definition && definition->m_strDefinitionName == "KVDTSKSWT")
+                    return true;
+            return false;
+        },
+        60000));
 }
 
 // Signed on as the demo's TRCNOAUT, whom the host keeps from ADDPEXDFN, the Definitions

@@ -924,7 +924,10 @@ TEST_F(TreeCommandsHostTest, ReloadingTheSuppliedDefinitionsPutsBackTheJobWaitAn
     EXPECT_EQ(CVantrelTreeView::BuildDefinitionReloadStatement(33271, "740", completion),
               "CALL QZKMGUI/QZKMVKCDFN(740)");
     EXPECT_EQ(completion, "KVD-supplied Vorsker definitions reloaded");
-    EXPECT_TRUE(CVantrelTreeView::BuildDefinitionReloadStatement(33272, "740", completion).IsEmpty());
+    EXPECT_EQ(CVantrelTreeView::BuildDefinitionReloadStatement(33272, "740", completion),
+              "CALL QZKMGUI/QZKMGVCDFN(740)");
+    EXPECT_EQ(completion, "KVD-supplied PEX definitions reloaded");
+    EXPECT_TRUE(CVantrelTreeView::BuildDefinitionReloadStatement(33274, "740", completion).IsEmpty());
 }
 
 namespace
