@@ -7,6 +7,7 @@
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
 #include "FolderCollection.h"
+#include "FolderCollectionFlags.h"
 #include "FolderMakers.h"
 #include "HostApiWrappers.h"
 #include "NumberText.h"
@@ -205,6 +206,11 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
         return false;
     }
     collection->SetReleaseLevels(release, release);
+    // The collector's flags object, as a listed collection has it: without one the
+    // catalogue offers none of the collector's report versions.
+    if (!CFolderCollectionFlags::IsValidFlags(collection->GetFlags()))
+        collection->SetFlagsObject(CFolderMakers::MakeFlags(GetComponentCode(componentType)).release());
+    collection->m_bTemporary = true;
     collection->RefreshFlags(CString());
     collection->LocateJob(job);
     switch (action)
@@ -228,7 +234,7 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
         collection->SearchCollection(CString(), 0, job);
         break;
     case 6:
-        // The temporary folder is no item of the tree: its reports open through the list.
+        // The temporary folder is no row of the list: the run is over it alone.
         collection->GenerateReports(FALSE, CString(), FALSE);
         break;
     default:

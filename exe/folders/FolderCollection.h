@@ -230,6 +230,8 @@ public:
     bool m_bAnalysesAllowed = true;
     bool m_bConverted = false;
     bool m_bReportGenDebug = false;
+    // Made for one command on the active collection, no row of any list.
+    bool m_bTemporary = false;
     CReportCatalogEntry* m_pCatalogEntry = nullptr;
     CatalogEntryList* m_pReportList = nullptr;
     CatalogEntryList* m_pGraphList = nullptr;

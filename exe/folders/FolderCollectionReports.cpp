@@ -34,7 +34,9 @@ BOOL CFolderCollection::GenerateReports(BOOL fromTree, const CString& listName, 
     start.skipConfirm = skipConfirm;
 
     std::vector<CFolder*> selected;
-    list->GetSelectedFolders(selected);
+    // The rows selected beside a temporary folder are not its collections.
+    if (!m_bTemporary)
+        list->GetSelectedFolders(selected);
     CString namePart;
     if (selected.empty())
         namePart = m_strCollection;

@@ -6,8 +6,13 @@
 
 #include "FolderCollection.h"
 #include "FolderMonitor.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "VantrelJobPairDlg.h"
 #include "JobWait.h"
 #include "VantrelDataView.h"
+#include "VantrelGraphWnd.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelListView.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
@@ -119,4 +124,50 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsDefinitionPropertiesOpenTheAddWi
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->m_strName, "VKDFT");
     EXPECT_EQ(data->m_strInterval, "15") << "the definition was read from the host";
+}
+
+// "Graph all jobs" of the job-wait submenu on M's row in the list of monitors graphs the
+// collection M writes now, found by the host's monitor list.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsGraphAllJobsGraphsTheCollectionItWritesNow)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("M"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    constexpr UINT kGraphAllJobs = 37517;
+    CVantrelSRGraphView* view = nullptr;
+    const auto graphed = [&]
+    {
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+        }
+        return view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager();
+    };
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(kGraphAllJobs);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil(graphed, 60000)) << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), "M007");
+    EXPECT_EQ(CString(definition->GetLibraryName()).Trim(), "VKDATA1");
 }

@@ -473,6 +473,67 @@ TEST_F(ReportGenerationUserPathTest, TheCollectionsTreeItemGeneratesItsSetThroug
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run's own Data Viewer is closed";
 }
 
+// "Generate reports..." of the job-wait monitor's menu, by a right click on M's row in the
+// list of monitors: the run is over the collection M writes now, found on the host, the
+// dialog offers that collection's reports and the page names it.
+TEST_F(ReportGenerationUserPathTest, TheMonitorsGenerateReportsGivesThePageOfTheCollectionItWritesNow)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("M"));
+            return row >= 0;
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    constexpr UINT kGenerateFromMonitor = 37519;
+    OpenedDocuments opened;
+    QStringList collections;
+    int table = 0;
+    bool shown = false;
+    const bool answered = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            shown = true;
+            for (int i = 0; i < dialog.m_wndCollections.GetItemCount(); ++i)
+                collections << dialog.m_wndCollections.GetItemText(i, 0).Q() + "/" +
+                                   dialog.m_wndCollections.GetItemText(i, 1).Q();
+            table = AddFirstInRange(dialog, 49000, 56899);
+            if (table != 0)
+                ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(kGenerateFromMonitor);
+            RightClickRow(row);
+            PumpUntil([&] { return shown && (table == 0 || (!g_bGeneratingReports.load() && !opened.m_vecOpened.empty())); },
+                      240000);
+        },
+        [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndCollections.GetItemCount() > 0; });
+    ASSERT_TRUE(answered) << "the monitor's menu opened the dialog with reports to choose\n"
+                          << Logged().right(3000).toStdString();
+    EXPECT_EQ(collections, QStringList({"VKDATA1/M007"}));
+    ASSERT_NE(table, 0) << "the running collection's tables are offered";
+    QString set;
+    const QString html = OnlyPage(set);
+    ASSERT_FALSE(html.isEmpty()) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(set.endsWith(QString("_VK_%1 VKDATA1 M007").arg(kSystem), Qt::CaseInsensitive)) << set.toStdString();
+    EXPECT_TRUE(html.contains("(VK) " + QString(kSystem) + ", VKDATA1 (M007)<BR></H3></TH></TR>", Qt::CaseInsensitive))
+        << html.left(1500).toStdString();
+    const QString picture = QString("%1%2").arg(set, QString("1_VK%1_0.jpg").arg(table));
+    EXPECT_TRUE(html.contains("<img src=\"" + picture + "\">")) << Logged().right(3000).toStdString();
+    EXPECT_FALSE(QImage(m_reports.filePath(picture), "JPG").isNull()) << picture.toStdString();
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run's own Data Viewer is closed";
+}
+
 TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichStillWritesItsPage)
 {
     const int row = ShowMonitorCollection("M007");
@@ -603,7 +664,8 @@ TEST_F(ReportGenerationUserPathTest, APageThatCannotBeWrittenIsReportedAndNotOpe
         [&](CVantrelReportGeneratorDlg& dialog)
         {
             table = AddFirstInRange(dialog, 49000, 56899);
-            ClickDialogControl(dialog, IDOK);
+            if (table != 0)
+                ClickDialogControl(dialog, IDOK);
         },
         [&]
         {

@@ -28,6 +28,8 @@
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelJobPairDlg.h"
+#include "ReportGenerationRun.h"
+#include "VantrelReportGeneratorDlg.h"
 #include "ViewerDialogSteps.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -522,4 +524,58 @@ TEST_F(JobPairUserPathTest, AMonitorsMenuGraphsTheTopJobsOfTheRunningCollection)
         cpu.push_back(std::atof(value.GetString()));
     }
     EXPECT_TRUE(std::is_sorted(cpu.rbegin(), cpu.rend())) << "the most processor time first";
+}
+
+// "Generate reports..." of the system collector's monitor opens the generator over the
+// collection the collector writes now, as the host names it, with that collection's reports.
+TEST_F(JobPairUserPathTest, AMonitorsGenerateReportsOffersTheRunningCollectionAndItsReports)
+{
+    CReportGenerationRun::Install();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    LookupRows current;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT CURCOL_LIB AS CSLIB, CURCOL AS CSCOL FROM qsys2/collection_services_info", {}, 1, nullptr,
+        current));
+    ASSERT_EQ(current.rows.size(), 1u);
+    const QString running =
+        CString(current.Value(0, "CSLIB")).Trim().Q() + "/" + CString(current.Value(0, "CSCOL")).Trim().Q();
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Monitors"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!m_list || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                if (dynamic_cast<CFolderMonitor*>(shown[i]))
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    constexpr UINT kGenerateFromMonitor = 37520;
+    QStringList collections;
+    int offered = 0;
+    const bool shown = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            for (int i = 0; i < dialog.m_wndCollections.GetItemCount(); ++i)
+                collections << dialog.m_wndCollections.GetItemText(i, 0).Q() + "/" +
+                                   dialog.m_wndCollections.GetItemText(i, 1).Q();
+            offered = dialog.m_wndAvailable.GetItemCount();
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromRowMenu(row, kGenerateFromMonitor);
+            PumpUntil([&] { return !collections.isEmpty(); }, 30000);
+        },
+        [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndCollections.GetItemCount() > 0; });
+    ReportGenerationLink().Set(nullptr);
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    EXPECT_EQ(collections, QStringList({running}));
+    EXPECT_GT(offered, 0) << "the running collection's reports are offered";
 }
