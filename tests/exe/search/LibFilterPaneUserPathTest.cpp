@@ -19,6 +19,7 @@
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 
 #include <QtCore/QFile>
@@ -26,6 +27,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -67,6 +69,8 @@ protected:
         // The next run's pane starts with the default component, the bookmark folders unfiltered.
         CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strComponent", "Vorsker (VK)", TRUE);
         CVantrelPreferences::SetString("CFolderBookmarks_Filter", "", TRUE);
+        CVantrelPreferences::SetString("CFolderReports_Filter", "", TRUE);
+        CVantrelPreferences::SetString("RGReportDir", "", TRUE);
         ReloadBookmarks(CString());
         QFile::remove(GetLibraryFilterPath("VK").Q());
     }
@@ -466,4 +470,63 @@ TEST_F(LibFilterPaneUserPathTest, ACollectionBookmarkPickedLaterSelectsThatColle
     CString shown;
     Pane()->GetComboBox(kLibrariesBox)->GetWindowText(shown);
     EXPECT_EQ(shown, "*ALL") << "the pane's own filter is back";
+}
+
+// "Reports (RS)" chosen in the pane and searched opens the saved-reports window over the
+// reports directory's files; the filter typed with Enter lists only the report whose
+// heading names that component, in the same window.
+TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedReportsAndTheFilterNarrowsThem)
+{
+    QTemporaryDir reports;
+    ASSERT_TRUE(reports.isValid());
+    CVantrelPreferences::SetString("RGReportDir", CString(reports.path()), TRUE);
+    CVantrelPreferences::SetString("CFolderReports_Filter", "", TRUE);
+    const auto write = [&](const QString& name, const QByteArray& text)
+    {
+        QFile file(reports.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("VantrelReport_A.html", "<html><H3>Job waits (QX) OTHERSYS, QXDISK (QXC1)<BR><B>1 Only</B>");
+    write("VantrelReport_B.html", "<html><H3>Summary (VK) SIMHOST, VKDATA1 (Q001)<BR><B>1 Overview</B>");
+
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    auto* components = qobject_cast<QComboBox*>(Control(1208));
+    ASSERT_NE(components, nullptr);
+    ChooseEntry(components, "Reports (RS)");
+    if (HasFatalFailure())
+        return;
+    Click(7058);
+    CVantrelMDIChildWndEx* frame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, 23)) != nullptr; }, 15000))
+        << Logged().right(1500).toStdString();
+    auto* window = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    ASSERT_NE(window, nullptr);
+    auto* tree = dynamic_cast<CVantrelTreeView*>(window->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    auto* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
+    ASSERT_NE(widget, nullptr);
+    const auto reportsShown = [&]
+    {
+        QStringList names;
+        if (QTreeWidgetItem* root = widget->topLevelItem(0))
+            for (int i = 0; i < root->childCount(); ++i)
+                names << root->child(i)->text(0);
+        return names;
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return reportsShown() == QStringList{"VantrelReport_A.html", "VantrelReport_B.html"} && !tree->IsBusy();
+        },
+        15000))
+        << reportsShown().join(",").toStdString();
+
+    TypeLibraries(" vk");
+    EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetString("CFolderReports_Filter", "") == "VK"; }, 10000));
+    // A filtered report's name carries the filter.
+    EXPECT_TRUE(
+        PumpUntil([&] { return reportsShown() == QStringList{"VantrelReport_B.html: VK"} && !tree->IsBusy(); }, 15000))
+        << reportsShown().join(",").toStdString();
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 23), frame) << "the same window is refreshed";
 }
