@@ -653,13 +653,23 @@ BOOL CVantrelLibFilterPane::RefreshLibrariesFolder(CWnd* frame)
     }
     PeekAndPump();
     const CLibFilterState target = m_state;
-    if (m_bRestoreSaved)
+    // A collection bookmark's values are one-off: the pane's own filter comes back once the
+    // tree has walked to the bookmark's collection, which the folders list by the saved
+    // filter (restored first, the walk would list the pane's libraries, not the bookmark's).
+    struct RestoreSaved
     {
-        m_state = m_savedFilter;
-        UpdateData(FALSE);
-        SaveChanges();
-        m_bRestoreSaved = FALSE;
-    }
+        CVantrelLibFilterPane& pane;
+        const bool restore;
+        ~RestoreSaved()
+        {
+            if (!restore)
+                return;
+            pane.m_state = pane.m_savedFilter;
+            pane.UpdateData(FALSE);
+            pane.SaveChanges();
+        }
+    } restoreSaved{*this, m_bRestoreSaved != FALSE};
+    m_bRestoreSaved = FALSE;
     bool activate = target.m_iTargetId == 0;
     if (folderPath)
         tree->NavigateToFolder(target.m_strFolderType, target.m_strView, target.m_strFolder,

@@ -1,13 +1,15 @@
 // The library filter pane on the real main window and the demo host, by real events only:
 // it docks at start, a library bookmark copied from the tree's menu and later picked from
-// a bookmarks menu opens that library's folder, and a library typed into the pane with
-// Enter lists only that library; a refused name leaves the folder as it was.
+// a bookmarks menu opens that library's folder, a collection's bookmark opened from the
+// bookmarks manager selects that collection, and a library typed into the pane with Enter
+// lists only that library; a refused name leaves the folder as it was.
 #include "ComponentWindowUserPath.h"
 
 #include "Bookmarks.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
 #include "FindPaneLink.h"
+#include "FolderCollection.h"
 #include "FrameCommandHooks.h"
 #include "JobWait.h"
 #include "LibraryFilters.h"
@@ -17,6 +19,7 @@
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 
 #include <QtCore/QFile>
@@ -24,6 +27,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -65,6 +69,8 @@ protected:
         // The next run's pane starts with the default component, the bookmark folders unfiltered.
         CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strComponent", "Vorsker (VK)", TRUE);
         CVantrelPreferences::SetString("CFolderBookmarks_Filter", "", TRUE);
+        CVantrelPreferences::SetString("CFolderReports_Filter", "", TRUE);
+        CVantrelPreferences::SetString("RGReportDir", "", TRUE);
         ReloadBookmarks(CString());
         QFile::remove(GetLibraryFilterPath("VK").Q());
     }
@@ -380,4 +386,147 @@ TEST_F(LibFilterPaneUserPathTest, TheBookmarksManagerOpensTheShownBookmarkAndRef
     EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetString("CFolderBookmarks_Filter", "").IsEmpty(); },
                           10000))
         << "*ALL filters nothing";
+}
+
+// A collection's bookmark copied from the tree's menu and picked later from another
+// library's menu selects that collection in its library, and the pane shows its own filter
+// again: a collection's values are the bookmark's alone.
+TEST_F(LibFilterPaneUserPathTest, ACollectionBookmarkPickedLaterSelectsThatCollectionAndKeepsThePanesFilter)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    // The demo's job-wait collections library, its last collection.
+    const auto named =
+        std::find_if(libraries.begin(), libraries.end(),
+                     [](const QString& name) { return name.startsWith("Vkdata1", Qt::CaseInsensitive); });
+    ASSERT_NE(named, libraries.end()) << libraries.join(",").toStdString();
+    const QString library = *named;
+    Open({root, "Libraries", library});
+    if (HasFatalFailure())
+        return;
+    QStringList children;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            children = Children({root, "Libraries", library});
+            return !m_tree->IsBusy() && !children.isEmpty() && !children.contains(QString());
+        },
+        30000));
+    // Its first and last collections.
+    QStringList collections;
+    for (const QString& child : children)
+    {
+        Open({root, "Libraries", library, child}, false);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }, 30000));
+        if (dynamic_cast<CFolderCollection*>(m_tree->GetSelectedFolder()))
+            collections << child;
+    }
+    ASSERT_GT(collections.size(), 1) << children.join(",").toStdString();
+    const QString collection = collections.back();
+    Open({root, "Libraries", library, collection}, false);
+    if (HasFatalFailure())
+        return;
+    // The window made tall enough for the space below the tree's items to be in sight.
+    TreeWidget()->window()->resize(TreeWidget()->window()->width(), 1600);
+    ChooseBesideTheItems(ID_TREE_COPY_BOOKMARK);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 1; }, 10000)) << "the bookmark file is written";
+    const CString link = g_vecBookmarks[0].m_strLink;
+    EXPECT_GE(link.Find("col="), 0) << link.GetString();
+
+    // Later, from the library's first collection: the bookmarks manager in the pane shows
+    // the bookmark after Reset, and Open opens it.
+    Open({root, "Libraries", library, collections.front()}, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE && !m_tree->IsBusy(); }, 15000));
+    auto* components = qobject_cast<QComboBox*>(Control(1208));
+    ASSERT_NE(components, nullptr);
+    ChooseEntry(components, "Bookmarks Manager (BM)");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Control(1131) && Control(1131)->isVisible(); }, 10000));
+    Click(2402);
+    auto* linkEdit = qobject_cast<QLineEdit*>(Control(7412));
+    ASSERT_NE(linkEdit, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return linkEdit->text() == link.Q() && !Pane()->IsBusy(); }, 10000))
+        << linkEdit->text().toStdString();
+    Click(1131);
+    ASSERT_TRUE(PumpUntil([&] { return Selected() == collection && !m_tree->IsBusy(); }, 30000))
+        << "selected: " << Selected().toStdString() << "\n"
+        << link.GetString() << "\n"
+        << collections.join(",").toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    QTreeWidgetItem* item = TreeWidget()->currentItem();
+    ASSERT_NE(item->parent(), nullptr);
+    EXPECT_EQ(item->parent()->text(0), library) << "the collection of the bookmarked library";
+    EXPECT_FALSE(BarShows("Bookmark failed to open"));
+    EXPECT_EQ(m_window->FindComponentView(kSystem, kJobWaitComponent), m_frame) << "in the same window";
+    CString shown;
+    Pane()->GetComboBox(kLibrariesBox)->GetWindowText(shown);
+    EXPECT_EQ(shown, "*ALL") << "the pane's own filter is back";
+}
+
+// "Reports (RS)" chosen in the pane and searched opens the saved-reports window over the
+// reports directory's files; the filter typed with Enter lists only the report whose
+// heading names that component, in the same window.
+TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedReportsAndTheFilterNarrowsThem)
+{
+    QTemporaryDir reports;
+    ASSERT_TRUE(reports.isValid());
+    CVantrelPreferences::SetString("RGReportDir", CString(reports.path()), TRUE);
+    CVantrelPreferences::SetString("CFolderReports_Filter", "", TRUE);
+    const auto write = [&](const QString& name, const QByteArray& text)
+    {
+        QFile file(reports.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("VantrelReport_A.html", "<html><H3>Job waits (QX) OTHERSYS, QXDISK (QXC1)<BR><B>1 Only</B>");
+    write("VantrelReport_B.html", "<html><H3>Summary (VK) SIMHOST, VKDATA1 (Q001)<BR><B>1 Overview</B>");
+
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    auto* components = qobject_cast<QComboBox*>(Control(1208));
+    ASSERT_NE(components, nullptr);
+    ChooseEntry(components, "Reports (RS)");
+    if (HasFatalFailure())
+        return;
+    Click(7058);
+    CVantrelMDIChildWndEx* frame = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (frame = m_window->FindComponentView(kSystem, 23)) != nullptr; }, 15000))
+        << Logged().right(1500).toStdString();
+    auto* window = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    ASSERT_NE(window, nullptr);
+    auto* tree = dynamic_cast<CVantrelTreeView*>(window->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    auto* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());
+    ASSERT_NE(widget, nullptr);
+    const auto reportsShown = [&]
+    {
+        QStringList names;
+        if (QTreeWidgetItem* root = widget->topLevelItem(0))
+            for (int i = 0; i < root->childCount(); ++i)
+                names << root->child(i)->text(0);
+        return names;
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return reportsShown() == QStringList{"VantrelReport_A.html", "VantrelReport_B.html"} && !tree->IsBusy();
+        },
+        15000))
+        << reportsShown().join(",").toStdString();
+
+    TypeLibraries(" vk");
+    EXPECT_TRUE(PumpUntil([] { return CVantrelPreferences::GetString("CFolderReports_Filter", "") == "VK"; }, 10000));
+    // A filtered report's name carries the filter.
+    EXPECT_TRUE(
+        PumpUntil([&] { return reportsShown() == QStringList{"VantrelReport_B.html: VK"} && !tree->IsBusy(); }, 15000))
+        << reportsShown().join(",").toStdString();
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 23), frame) << "the same window is refreshed";
 }
