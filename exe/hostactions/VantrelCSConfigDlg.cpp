@@ -62,13 +62,15 @@ const FieldTip kTips[] = {
     {IDC_CSCFG_MORE_OFTEN, IDC_CSCFG_MORE_OFTEN,
      "If checked, then certain data categories will collect more frequently than those indicated in the "
      "\u2018Data to collect\u2019 setting."},
-    {IDC_CSCFG_SYSTEM_MONITOR, IDC_CSCFG_SYSTEM_MONITOR, "This allows configuration of the System monitoring settings."},
+    {IDC_CSCFG_SYSTEM_MONITOR, IDC_CSCFG_SYSTEM_MONITOR,
+     "This allows configuration of the System monitoring settings."},
     {IDC_CSCFG_GRAPH_HISTORY, IDC_CSCFG_GRAPH_HISTORY, "If checked, the graph history data files will be collected."},
     {IDC_CSCFG_SUMMARY_FILES, IDC_CSCFG_SUMMARY_FILES,
      "If checked, the summary data files will be created after the next cycle."},
     {IDC_CSCFG_CYCLE_TIME, IDC_CSCFG_CYCLE_TIME_LABEL,
      "Indicates the time of day when a new collection will start each day."},
-    {IDC_CSCFG_CYCLE_EVERY, IDC_CSCFG_CYCLE_EVERY_LABEL, "The number of hours between cycles (a new collection starts.)"},
+    {IDC_CSCFG_CYCLE_EVERY, IDC_CSCFG_CYCLE_EVERY_LABEL,
+     "The number of hours between cycles (a new collection starts.)"},
     {IDC_CSCFG_KEEP_OBJECTS, IDC_CSCFG_KEEP_OBJECTS,
      "Check this box if you don\u2019t want the system to delete the *MGTCOL objects."},
     {IDC_CSCFG_OBJECT_HOURS, IDC_CSCFG_OBJECT_HOURS_LABEL, "The number of hours *MGTCOL objects will be retained."},
@@ -177,8 +179,8 @@ void CVantrelCSConfigDlg::ReadSettings()
     {
         const CString stamp = started.Left(4) + "-" + started.Mid(4, 2) + "-" + started.Mid(6, 2) + "-" +
                               started.Mid(8, 2) + "." + started.Mid(10, 2) + "." + started.Mid(12, 2) + ".000000";
-        m_strStatus = "Status: Collection Services started at " +
-                      FormatTimestampForDisplay(stamp, true, true, CString());
+        m_strStatus =
+            "Status: Collection Services started at " + FormatTimestampForDisplay(stamp, true, true, CString());
     }
     const int minutes = attributes.m_iField9;
     m_tmCycleTime = ParseTimestampText("2013-01-01-" + PadLeftZeros(Decimal(minutes / 60), 2) + "." +

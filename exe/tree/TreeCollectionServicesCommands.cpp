@@ -2,8 +2,8 @@
 // end and cycle on the view's current system, each of those only after the user's explicit Yes.
 #include "TreeCommandFamilies.h"
 
-#include "BusyGuard.h"
 #include "AppLog.h"
+#include "BusyGuard.h"
 #include "RemoteCommand.h"
 #include "TreeLinks.h"
 #include "VantrelTreeView.h"

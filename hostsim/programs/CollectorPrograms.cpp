@@ -12,9 +12,9 @@
 #include "QshInterpreter.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -157,8 +157,8 @@ CommandOutcome ChangeCollectorAttributes(ProgramCall& call)
         if (static_cast<size_t>(length) < SCAI0100::kSize)
             return call.Error(errorCode, "CPF3C1D", {"length of attribute record"});
         static const std::set<int64_t> intervals = {0, 15, 30, 60, 300, 900, 1800, 3600};
-        static const std::set<std::string> profiles = {"*MINIMUM", "*STANDARD", "*STANDARDP",
-                                                       "*ENHCPCPLN", "*CUSTOM", "*NONE"};
+        static const std::set<std::string> profiles = {"*MINIMUM",   "*STANDARD", "*STANDARDP",
+                                                       "*ENHCPCPLN", "*CUSTOM",   "*NONE"};
         const int64_t interval = HostBytes::GetInt(record, SCAI0100::DefaultInterval);
         const int64_t retention = HostBytes::GetInt(record, SCAI0100::RetentionPeriod);
         const int64_t cycleTime = HostBytes::GetInt(record, SCAI0100::CycleTime);

@@ -59,7 +59,8 @@ protected:
         const std::vector<BYTE> files = settings.FileBuffer();
         EXPECT_TRUE(ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0100", collection.data(),
                                                     static_cast<int>(collection.size())));
-        EXPECT_TRUE(ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0200", files.data(), static_cast<int>(files.size())));
+        EXPECT_TRUE(
+            ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0200", files.data(), static_cast<int>(files.size())));
     }
     void TearDown() override
     {
@@ -113,8 +114,8 @@ protected:
         ChooseFromPopupWhenShown(kConfigureCS, &states);
         RightClickTreeItem({"Zyvanth"});
         ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
-        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr && !m_tree->IsBusy(); },
-                              30000));
+        ASSERT_TRUE(
+            PumpUntil([&] { return QApplication::activeModalWidget() == nullptr && !m_tree->IsBusy(); }, 30000));
         EXPECT_TRUE(states.enabled[kConfigureCS]);
     }
 };
@@ -156,8 +157,8 @@ TEST_F(CSConfigUserPathTest, TheRootsConfigureShowsTheHostsSettingsRefusesBadVal
             {
                 UINT field;
                 const char* value;
-            } bad[] = {{IDC_CSCFG_CYCLE_EVERY, "25"}, {IDC_CSCFG_CYCLE_EVERY, "0"},
-                       {IDC_CSCFG_OBJECT_HOURS, "23"}, {IDC_CSCFG_FILE_DAYS, "721"},
+            } bad[] = {{IDC_CSCFG_CYCLE_EVERY, "25"},    {IDC_CSCFG_CYCLE_EVERY, "0"},
+                       {IDC_CSCFG_OBJECT_HOURS, "23"},   {IDC_CSCFG_FILE_DAYS, "721"},
                        {IDC_CSCFG_NEXT_LIBRARY, "9BAD"}, {IDC_CSCFG_NEXT_LIBRARY, "CSCFGNEW"}};
             for (const auto& value : bad)
             {
@@ -249,8 +250,8 @@ TEST_F(CSConfigUserPathTest, TheChangeBuffersSpecialValuesReachTheHostAsTheColle
         int offset;
         int value;
         const char* what;
-    } fields[] = {{0, 100, "length"},       {8, 0, "interval none"},  {12, -1, "objects kept"}, {16, 1, "midnight"},
-                  {20, 6, "cycle hours"},   {24, 1, "create files"},  {48, 1, "more often"},  {52, -2, "release 720"}};
+    } fields[] = {{0, 100, "length"},     {8, 0, "interval none"}, {12, -1, "objects kept"}, {16, 1, "midnight"},
+                  {20, 6, "cycle hours"}, {24, 1, "create files"}, {48, 1, "more often"},    {52, -2, "release 720"}};
     for (const auto& field : fields)
         EXPECT_EQ(ReadBinary4Signed(old.data(), field.offset), field.value) << field.what;
     EXPECT_EQ(ReadBinary4(settings.CollectionBuffer(Session(), 730).data(), 52), 0) << "graph history off from 730";
