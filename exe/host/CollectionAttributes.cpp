@@ -91,21 +91,21 @@ void ParseCollectionServicesAttributes(const BYTE* text, const BYTE* raw, int ho
             attributes.m_strNextLibrary = Text(text, SCAI0100::NextLibrary, section);
             attributes.m_strDefaultProfile = Text(text, SCAI0100::DefaultProfile, section);
             attributes.m_iDefaultInterval = Number(raw, SCAI0100::DefaultInterval, section);
-            attributes.m_iField9 = Number(raw, SCAI0100::RetentionPeriod, section);
+            attributes.m_iField9 = Number(raw, SCAI0100::CycleTime, section);
             attributes.m_iField10 = Number(raw, SCAI0100::CycleInterval, section);
             attributes.m_iField11 = Number(raw, SCAI0100::CreateDatabaseFiles, section);
-            attributes.m_iField14 = Number(raw, SCAI0100::CycleTime, section);
+            attributes.m_iField14 = Number(raw, SCAI0100::RetentionPeriod, section);
             if (hostRelease > 729)
-                attributes.m_iField13 = Number(raw, SCAI0100::CollectionRetention, section);
+                attributes.m_iField13 = Number(raw, SCAI0100::GraphHistory, section);
             if (hostRelease > 719)
-                attributes.m_iField16 = Number(raw, SCAI0100::SummaryRetention, section);
+                attributes.m_iField16 = Number(raw, SCAI0100::CollectMoreOften, section);
         }
         else if (format == "SCAI0200")
         {
-            attributes.m_iField12 = Number(raw, SCAI0200::FileInterval, section);
+            attributes.m_iField12 = Number(raw, SCAI0200::CreateSummary, section);
             attributes.m_iField15 = Number(raw, SCAI0200::FileRetention, section);
             if (hostRelease > 719)
-                attributes.m_iField17 = Number(raw, SCAI0200::CreateSummary, section);
+                attributes.m_iField17 = Number(raw, SCAI0200::FileInterval, section);
         }
         else if (format == "SCAI0300")
         {

@@ -22,14 +22,14 @@ struct CColSrvAttributes
     CString m_strCollectionStart; // field 6: YYYYMMDDHHMMSS
     int m_iField7 = 0;
     int m_iDefaultInterval = 0; // field 8, seconds
-    int m_iField9 = 0;
-    int m_iField10 = 0;
-    int m_iField11 = 0;
-    int m_iField12 = 0;
-    int m_iField13 = 0;
-    int m_iField14 = 0;
-    int m_iField15 = 0;
-    int m_iField16 = 0;
+    int m_iField9 = 0;          // cycle time, minutes after midnight
+    int m_iField10 = 0;         // hours between cycles
+    int m_iField11 = 0;         // database files are created
+    int m_iField12 = 0;         // summary files are created
+    int m_iField13 = 0;         // graph history is collected
+    int m_iField14 = 0;         // hours collection objects are kept, -1 for ever
+    int m_iField15 = 0;         // days database files are kept, -1 for ever
+    int m_iField16 = 0;         // some categories collect more often
     int m_iField17 = 0;
     int m_iFields18To21[4] = {};
     int m_iField22 = 0;

@@ -3,6 +3,7 @@
 #include "LibraryCleaner.h"
 #include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
+#include "VantrelCSConfigDlg.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelEditSQLTableComment.h"
@@ -24,5 +25,6 @@ void InstallHostActions()
     CLibraryCleaner::Install();
     CSpoolFileEditView::Install();
     CSaveFileDlg::Install();
+    CVantrelCSConfigDlg::Install();
     CVantrelObjectPropertiesSheet::Install();
 }

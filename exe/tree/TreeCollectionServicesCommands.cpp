@@ -1,9 +1,11 @@
-// The always-on collector's control from the tree: start, end, forced end and cycle on the
-// view's current system, each only after the user's explicit Yes.
+// The always-on collector's control from the tree: its configuration, and start, end, forced
+// end and cycle on the view's current system, each of those only after the user's explicit Yes.
 #include "TreeCommandFamilies.h"
 
+#include "AppLog.h"
 #include "BusyGuard.h"
 #include "RemoteCommand.h"
+#include "TreeLinks.h"
 #include "VantrelTreeView.h"
 
 #include <iterator>
@@ -48,6 +50,7 @@ const CollectorCommand* FindCollectorCommand(UINT id)
 }
 
 const TreeFamilyCommand kCollectorRows[] = {
+    {33535, 33535, [](CVantrelTreeView& tree, UINT) { tree.OnConfigureCS(); }},
     {33539, 33539, [](CVantrelTreeView& tree, UINT) { tree.OnStartCS(); }},
     {33540, 33540, [](CVantrelTreeView& tree, UINT) { tree.OnEndCS(); }},
     {37574, 37574, [](CVantrelTreeView& tree, UINT) { tree.OnEndCS2(); }},
@@ -93,4 +96,18 @@ void CVantrelTreeView::OnEndCS2()
 void CVantrelTreeView::OnCycleCS()
 {
     RunCollectorCommand(33537);
+}
+
+void CVantrelTreeView::OnConfigureCS()
+{
+    const char* const handler = "CVantrelTreeView::OnConfigureCS";
+    if (!BeginCommand(handler))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    GetSelectedFolder();
+    const auto dialog = CollectorConfigDialogLink().Get();
+    if (!dialog)
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, handler);
+    dialog(this, m_strSystemName);
 }

@@ -26,6 +26,18 @@ bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& librar
     return true;
 }
 
+platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink()
+{
+    static platform::Hook<CollectorConfigDialog> link;
+    return link;
+}
+
+platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink()
+{
+    static platform::Hook<CollectorConfigDialog> link;
+    return link;
+}
+
 platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink()
 {
     static platform::Hook<LinkVorskerDialog> link;

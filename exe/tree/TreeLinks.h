@@ -49,6 +49,12 @@ platform::Hook<SaveDialog>& SaveLibraryDialogLink();
 // remote command queue for the system. True when it was; the caller starts the worker.
 bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& library);
 
+// The host collector's configuration dialog for the system, modal over the parent; its
+// system-monitoring settings, modal over the configuration dialog.
+using CollectorConfigDialog = void(CWnd* parent, const CString& system);
+platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink();
+platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink();
+
 // The end-subsystem dialog for the subsystem: true on OK with its ENDSBS command, the
 // subsystem written "<<NAME>>" wherever it goes.
 using EndSubsystemDialog = bool(CWnd* parent, const CString& system, const CString& subsystem, CString& command);

@@ -146,6 +146,7 @@ public:
     void OnStartCS();
     void OnEndCS();
     void OnEndCS2();
+    void OnConfigureCS();
     void OnCycleCS();
     void RunCollectorCommand(UINT id);
     // A job-wait collection through the collector's start wizard, after the host checks.

@@ -12,9 +12,9 @@
 #include "QshInterpreter.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -63,8 +63,8 @@ std::string CollectorSection(const std::string& format, const HostCollectorSetti
         HostBytes::Put(body, SCAI0100::CreateDatabaseFiles, settings.Number("CREATEFILES"));
         HostBytes::Put(body, SCAI0100::NextLibrary, settings.Text("NEXTLIBRARY"));
         HostBytes::Put(body, SCAI0100::DefaultProfile, settings.Text("DEFAULTPROFILE"));
-        HostBytes::Put(body, SCAI0100::SummaryRetention, settings.Number("SUMMARYRETENTION"));
-        HostBytes::Put(body, SCAI0100::CollectionRetention, settings.Number("COLLECTIONRETENTION"));
+        HostBytes::Put(body, SCAI0100::CollectMoreOften, settings.Number("MOREOFTEN"));
+        HostBytes::Put(body, SCAI0100::GraphHistory, settings.Number("GRAPHHISTORY"));
         body.resize(SCAI0100::kSize, '\0');
     }
     else if (format == "SCAI0200")
@@ -156,24 +156,53 @@ CommandOutcome ChangeCollectorAttributes(ProgramCall& call)
     {
         if (static_cast<size_t>(length) < SCAI0100::kSize)
             return call.Error(errorCode, "CPF3C1D", {"length of attribute record"});
-        static const std::set<int64_t> intervals = {15, 30, 60, 300, 900, 1800, 3600};
-        static const std::set<std::string> profiles = {"*MINIMUM", "*STANDARD", "*STANDARDP", "*ENHCPCPLN", "*CUSTOM"};
+        static const std::set<int64_t> intervals = {0, 15, 30, 60, 300, 900, 1800, 3600};
+        static const std::set<std::string> profiles = {"*MINIMUM",   "*STANDARD", "*STANDARDP",
+                                                       "*ENHCPCPLN", "*CUSTOM",   "*NONE"};
         const int64_t interval = HostBytes::GetInt(record, SCAI0100::DefaultInterval);
+        const int64_t retention = HostBytes::GetInt(record, SCAI0100::RetentionPeriod);
+        const int64_t cycleTime = HostBytes::GetInt(record, SCAI0100::CycleTime);
+        const int64_t cycleHours = HostBytes::GetInt(record, SCAI0100::CycleInterval);
+        const int64_t graphHistory = HostBytes::GetInt(record, SCAI0100::GraphHistory);
         const std::string library = HostBytes::GetText(record, SCAI0100::NextLibrary);
         const std::string profile = HostBytes::GetText(record, SCAI0100::DefaultProfile);
         if (!intervals.count(interval))
             return call.Error(errorCode, "CPF3C1D", {"default interval"});
         if (!profiles.count(profile))
             return call.Error(errorCode, "CPF3C1D", {"collection profile"});
+        if (retention != -1 && (retention < 24 || retention > 720))
+            return call.Error(errorCode, "CPF3C1D", {"collection retention period"});
+        if (cycleTime != -2 && (cycleTime < 0 || cycleTime >= 24 * 60))
+            return call.Error(errorCode, "CPF3C1D", {"cycle time"});
+        if (cycleHours < 1 || cycleHours > 24)
+            return call.Error(errorCode, "CPF3C1D", {"cycle interval"});
         if (!HostCatalog::LibraryExists(call.Job().db, library))
             return call.Error(errorCode, "CPF9810", {library});
         values = {{"INTERVAL", std::to_string(interval)},
-                  {"CYCLETIME", std::to_string(HostBytes::GetInt(record, SCAI0100::CycleTime))},
-                  {"RETENTION", std::to_string(HostBytes::GetInt(record, SCAI0100::RetentionPeriod))},
-                  {"CYCLEINTERVAL", std::to_string(HostBytes::GetInt(record, SCAI0100::CycleInterval))},
-                  {"CREATEFILES", std::to_string(HostBytes::GetInt(record, SCAI0100::CreateDatabaseFiles))},
+                  {"RETENTION", std::to_string(retention)},
+                  {"CYCLEINTERVAL", std::to_string(cycleHours)},
+                  {"CREATEFILES", std::to_string(HostBytes::GetInt(record, SCAI0100::CreateDatabaseFiles) ? 1 : 0)},
                   {"NEXTLIBRARY", library},
-                  {"DEFAULTPROFILE", profile}};
+                  {"DEFAULTPROFILE", profile},
+                  {"MOREOFTEN", std::to_string(HostBytes::GetInt(record, SCAI0100::CollectMoreOften) ? 1 : 0)}};
+        // -2 keeps the value the collector has.
+        if (cycleTime != -2)
+            values["CYCLETIME"] = std::to_string(cycleTime);
+        if (graphHistory != -2)
+            values["GRAPHHISTORY"] = graphHistory ? "1" : "0";
+        if (!HostCollector::Change(call.Store(), values, nullptr))
+            return call.Error(errorCode, "CPF9898", {"Collector attributes not changed"});
+        return {};
+    }
+    if (format == "SCAI0200")
+    {
+        if (static_cast<size_t>(length) < SCAI0200::kChangeSize)
+            return call.Error(errorCode, "CPF3C1D", {"length of attribute record"});
+        const int64_t days = HostBytes::GetInt(record, SCAI0200::FileRetention);
+        if (days != -1 && (days < 1 || days > 720))
+            return call.Error(errorCode, "CPF3C1D", {"database file retention period"});
+        values = {{"FILERETENTION", std::to_string(days)},
+                  {"CREATESUMMARY", HostBytes::GetInt(record, SCAI0200::CreateSummary) ? "1" : "0"}};
         if (!HostCollector::Change(call.Store(), values, nullptr))
             return call.Error(errorCode, "CPF9898", {"Collector attributes not changed"});
         return {};

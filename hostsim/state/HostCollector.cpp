@@ -131,6 +131,8 @@ bool EndCurrentCollection(HostStore& store, const std::string& ended)
 
 std::string StartCollection(HostStore& store, const QDateTime& started)
 {
+    // A configured retention of -1 keeps the collection objects; they never expire.
+    constexpr int kKeptForEver = -1;
     std::string name;
     const bool stored = store.WithState(
         true,
@@ -162,7 +164,7 @@ std::string StartCollection(HostStore& store, const QDateTime& started)
                        .Bind(2, name)
                        .Bind(3, stamp)
                        .Bind(4, interval > 0 ? interval : 900)
-                       .Bind(5, retention > 0 ? retention : 24)
+                       .Bind(5, retention > 0 || retention == kKeptForEver ? retention : 24)
                        .Run() &&
                    HostSql(db, "INSERT OR REPLACE INTO collector(name, value) VALUES('ACTIVE', '1'), ('OBJECT', ?), "
                                "('STARTED', ?)")

@@ -134,8 +134,8 @@ INSERT INTO data_areas(library, name, type, length, decimals, value, text) VALUE
 INSERT INTO collector(name, value) VALUES
     ('ACTIVE', '1'), ('STARTED', '20260101000000'), ('PROFILE', '*STANDARDP'), ('OBJECT', 'Q026010000'),
     ('LIBRARY', 'QPFRDATA'), ('INTERVAL', '900'), ('CYCLETIME', '0'), ('RETENTION', '24'), ('CYCLEINTERVAL', '24'),
-    ('CREATEFILES', '1'), ('NEXTLIBRARY', 'QPFRDATA'), ('DEFAULTPROFILE', '*STANDARDP'), ('SUMMARYRETENTION', '10'),
-    ('COLLECTIONRETENTION', '1'), ('FILERETENTION', '10'), ('FILEINTERVAL', '900'), ('CREATESUMMARY', '1'),
+    ('CREATEFILES', '1'), ('NEXTLIBRARY', 'QPFRDATA'), ('DEFAULTPROFILE', '*STANDARDP'), ('MOREOFTEN', '0'),
+    ('GRAPHHISTORY', '1'), ('FILERETENTION', '10'), ('FILEINTERVAL', '900'), ('CREATESUMMARY', '1'),
     ('LIMIT1', '0'), ('LIMIT2', '0'), ('LIMIT3', '0'), ('LIMIT4', '0'), ('CUSTOM', '0');
 INSERT INTO collector_categories(position, name, interval) VALUES
     (1, '*SYSLVL', 60), (2, '*POOL', 60), (3, '*DISK', 60), (4, '*JOBMI', 60), (5, '*JOBOS', 60),

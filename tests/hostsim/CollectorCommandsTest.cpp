@@ -103,6 +103,27 @@ TEST_F(CollectorCommandsTest, CyclingStartsANewCurrentCollectionAndEndingLeavesN
     EXPECT_EQ(CurrentCollection(), HostCollector::Settings(m_store).Text("OBJECT"));
 }
 
+// A cycle's new collection keeps its objects as long as the configuration says: for ever
+// when the retention is -1, else its hours; an unset one gets a day.
+TEST_F(CollectorCommandsTest, ACycledCollectionTakesTheConfiguredRetention)
+{
+    const struct
+    {
+        const char* configured;
+        int kept;
+    } cases[] = {{"-1", -1}, {"48", 48}, {"0", 24}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.configured);
+        ASSERT_TRUE(HostCollector::Change(m_store, {{"RETENTION", c.configured}}, nullptr));
+        ASSERT_TRUE(Run("STRPFRCOL COLPRF(*CFG) CYCCOL(*YES)").ok);
+        const auto cycled =
+            HostCollector::FindCollection(m_store, "QPFRDATA", HostCollector::Settings(m_store).Text("OBJECT"));
+        ASSERT_TRUE(cycled);
+        EXPECT_EQ(cycled->retention, c.kept);
+    }
+}
+
 TEST_F(CollectorCommandsTest, BadValuesAreRefusedAndChangeNothing)
 {
     const std::string before = HostCollector::Settings(m_store).Text("OBJECT");

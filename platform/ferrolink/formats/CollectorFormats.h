@@ -29,24 +29,26 @@ inline constexpr std::uint32_t kSize = 56;
 
 namespace SCAI0100 // the defaults of the next collection
 {
-inline constexpr Field DefaultInterval = Bin4(8); // seconds
-inline constexpr Field CycleTime = Bin4(12);      // hour of the day
-inline constexpr Field RetentionPeriod = Bin4(16);
-inline constexpr Field CycleInterval = Bin4(20); // hours
+inline constexpr Field DefaultInterval = Bin4(8);  // seconds; 0 for none
+inline constexpr Field RetentionPeriod = Bin4(12); // hours the collection objects are kept; -1 for ever
+inline constexpr Field CycleTime = Bin4(16);       // minutes after midnight; a change of -2 keeps it
+inline constexpr Field CycleInterval = Bin4(20);   // hours
 inline constexpr Field CreateDatabaseFiles = Bin4(24);
 inline constexpr Field NextLibrary = Char(28, 10);
 inline constexpr Field DefaultProfile = Char(38, 10);
-inline constexpr Field SummaryRetention = Bin4(48);
-inline constexpr Field CollectionRetention = Bin4(52);
+inline constexpr Field CollectMoreOften = Bin4(48);
+inline constexpr Field GraphHistory = Bin4(52); // a change of -2 keeps it
 inline constexpr std::uint32_t kSize = 56;
+inline constexpr std::uint32_t kChangeSize = 100;
 } // namespace SCAI0100
 
 namespace SCAI0200 // database files
 {
-inline constexpr Field FileRetention = Bin4(8);
-inline constexpr Field FileInterval = Bin4(12);
-inline constexpr Field CreateSummary = Bin4(16);
+inline constexpr Field FileRetention = Bin4(8); // days; -1 for ever
+inline constexpr Field CreateSummary = Bin4(12);
+inline constexpr Field FileInterval = Bin4(16);
 inline constexpr std::uint32_t kSize = 20;
+inline constexpr std::uint32_t kChangeSize = 16;
 } // namespace SCAI0200
 
 namespace SCAI0300 // collection object limits

@@ -294,7 +294,9 @@ TEST_F(HostStateTest, CollectorAttributesReadBackWhatWasChanged)
     ASSERT_EQ(Run("CRTLIB LIB(PERFLIB)"), 0);
     std::vector<BYTE> change(hostfmt::SCAI0100::kSize, 0);
     WriteBinary4(change.data() + 8, 300);
-    WriteBinary4(change.data() + 16, 48);
+    WriteBinary4(change.data() + 12, 48);
+    WriteBinary4(change.data() + 16, -2);
+    WriteBinary4(change.data() + 20, 12);
     WriteHostText(m_session, change.data() + 28, "PERFLIB", 10);
     WriteHostText(m_session, change.data() + 38, "*MINIMUM", 10);
     EXPECT_TRUE(ChangeColSrvAttributes_QZRUCLSP(m_session, "SCAI0100", change.data(), static_cast<int>(change.size())));
@@ -302,7 +304,9 @@ TEST_F(HostStateTest, CollectorAttributesReadBackWhatWasChanged)
     EXPECT_EQ(attributes.m_strNextLibrary, "PERFLIB");
     EXPECT_EQ(attributes.m_strDefaultProfile, "*MINIMUM");
     EXPECT_EQ(attributes.m_iDefaultInterval, 300);
-    EXPECT_EQ(attributes.m_iField9, 48);
+    EXPECT_EQ(attributes.m_iField14, 48);
+    EXPECT_EQ(attributes.m_iField10, 12);
+    EXPECT_EQ(attributes.m_iField9, 0) << "-2 keeps the cycle time";
 
     WriteHostText(m_session, change.data() + 28, "NOSUCHLIB", 10);
     EXPECT_FALSE(

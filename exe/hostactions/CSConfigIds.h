@@ -1,0 +1,32 @@
+#pragma once
+// The collector configuration dialog's template and controls.
+constexpr unsigned int IDD_CS_CONFIG = 684;
+constexpr unsigned int IDI_CS_CONFIG = 5989;
+constexpr unsigned int IDC_CSCFG_EXPLANATION = 1770;
+constexpr unsigned int IDC_CSCFG_STATUS = 3807;
+constexpr unsigned int IDC_CSCFG_CURRENT_LIBRARY = 4182;
+constexpr unsigned int IDC_CSCFG_CURRENT_LIBRARY_LABEL = 3573;
+constexpr unsigned int IDC_CSCFG_NEXT_LIBRARY = 4183;
+constexpr unsigned int IDC_CSCFG_NEXT_LIBRARY_LABEL = 3574;
+constexpr unsigned int IDC_CSCFG_PROFILE = 1194;
+constexpr unsigned int IDC_CSCFG_PROFILE_LABEL = 3610;
+constexpr unsigned int IDC_CSCFG_PROFILE_TEXT = 3004;
+constexpr unsigned int IDC_CSCFG_INTERVAL = 1222;
+constexpr unsigned int IDC_CSCFG_INTERVAL_LABEL = 2166;
+constexpr unsigned int IDC_CSCFG_CREATE_FILES = 1393;
+constexpr unsigned int IDC_CSCFG_MORE_OFTEN = 1395;
+constexpr unsigned int IDC_CSCFG_SYSTEM_MONITOR = 3;
+constexpr unsigned int IDC_CSCFG_GRAPH_HISTORY = 1396;
+constexpr unsigned int IDC_CSCFG_SUMMARY_FILES = 1394;
+constexpr unsigned int IDC_CSCFG_CYCLE_TIME = 3005;
+constexpr unsigned int IDC_CSCFG_CYCLE_TIME_LABEL = 1915;
+constexpr unsigned int IDC_CSCFG_CYCLE_EVERY = 4054;
+constexpr unsigned int IDC_CSCFG_CYCLE_EVERY_LABEL = 3798;
+constexpr unsigned int IDC_CSCFG_KEEP_OBJECTS = 3007;
+constexpr unsigned int IDC_CSCFG_OBJECT_HOURS = 4202;
+constexpr unsigned int IDC_CSCFG_OBJECT_HOURS_LABEL = 3624;
+constexpr unsigned int IDC_CSCFG_OBJECT_HOURS_UNIT = 3625;
+constexpr unsigned int IDC_CSCFG_KEEP_FILES = 3008;
+constexpr unsigned int IDC_CSCFG_FILE_DAYS = 4063;
+constexpr unsigned int IDC_CSCFG_FILE_DAYS_LABEL = 3288;
+constexpr unsigned int IDC_CSCFG_FILE_DAYS_UNIT = 3290;

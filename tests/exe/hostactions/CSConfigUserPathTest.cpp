@@ -1,0 +1,306 @@
+// The collector configuration dialog from the system collections root of the real main
+// window on the demo host, by real events: it opens with the host's settings, refuses
+// out-of-range values and a declined library creation without a host change, and OK
+// leaves on the host what the analyst chose. Its change buffers are checked on the host's
+// state as well.
+#include "HostActionsUserPath.h"
+
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CSConfigIds.h"
+#include "CollectionAttributes.h"
+#include "HostReceivers.h"
+#include "ModalDialogRun.h"
+#include "VantrelCSConfigDlg.h"
+#include "VantrelRPCMgr.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr UINT kConfigureCS = 33535;
+
+class CSConfigUserPathTest : public HostActionsUserPath
+{
+protected:
+    CVantrelRPC* Session()
+    {
+        CString error;
+        return CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    }
+    CColSrvAttributes Attributes()
+    {
+        CColSrvAttributes attributes;
+        EXPECT_TRUE(GetCollectionServicesAttributes(Session(), attributes));
+        return attributes;
+    }
+    // The host's integer of the settings group at the offset, -1 as it stands.
+    int HostInt(const CString& format, int offset)
+    {
+        BYTE* raw = nullptr;
+        EXPECT_TRUE(RetrieveColSrvAttributes_QZRUCLSP(Session(), format, nullptr, &raw));
+        return raw ? ReadBinary4Signed(raw, offset) : -99;
+    }
+    // The demo host's own settings back, through the dialog's buffers.
+    void Restore()
+    {
+        CVantrelCSConfigDlg settings(kSystem, nullptr);
+        settings.m_strNextLibrary = "QPFRDATA";
+        settings.m_iProfile = 2;
+        settings.m_strCycleEvery = "24";
+        settings.m_strObjectHours = "24";
+        settings.m_strFileDays = "10";
+        settings.m_bSummaryFiles = TRUE;
+        std::vector<BYTE> collection = settings.CollectionBuffer(Session(), 750);
+        // The dialog never writes midnight as 0; the demo host has it so.
+        WriteBinary4(collection.data() + 16, 0);
+        const std::vector<BYTE> files = settings.FileBuffer();
+        EXPECT_TRUE(ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0100", collection.data(),
+                                                    static_cast<int>(collection.size())));
+        EXPECT_TRUE(
+            ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0200", files.data(), static_cast<int>(files.size())));
+    }
+    void TearDown() override
+    {
+        Restore();
+        HostActionsUserPath::TearDown();
+    }
+    static CString MessageLine(CVantrelCSConfigDlg& dialog)
+    {
+        CString text;
+        if (CWnd* line = dialog.GetMessageBar())
+            line->GetWindowText(text);
+        return text;
+    }
+    static bool IsUp(CVantrelCSConfigDlg& dialog) { return dialog.GetSafeHwnd() && dialog.IsWindowVisible(); }
+    static bool Enabled(CVantrelCSConfigDlg& dialog, UINT id)
+    {
+        return dialog.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE;
+    }
+    static int Selected(CVantrelCSConfigDlg& dialog, UINT id)
+    {
+        return dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(id)))->GetCurSel();
+    }
+    static bool Checked(CVantrelCSConfigDlg& dialog, UINT id)
+    {
+        return dynamic_cast<CButton*>(dialog.GetDlgItem(static_cast<int>(id)))->GetCheck() == BST_CHECKED;
+    }
+    // OK clicked; a question in the message bar, when one comes, answered by the button.
+    static void OkAnswering(CVantrelCSConfigDlg& dialog, int button)
+    {
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             CWnd* answer = dialog.GetDlgItem(button);
+                             if (!answer || !answer->IsWindowVisible())
+                                 return;
+                             timer.stop();
+                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
+                         });
+        timer.start();
+        ClickDialogControl(dialog, IDOK);
+    }
+    void OpenFromRoot(const std::function<void(CVantrelCSConfigDlg&)>& step)
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"Zyvanth"});
+        const auto ran = OnNextDialog<CVantrelCSConfigDlg>(step);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(kConfigureCS, &states);
+        RightClickTreeItem({"Zyvanth"});
+        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
+        ASSERT_TRUE(
+            PumpUntil([&] { return QApplication::activeModalWidget() == nullptr && !m_tree->IsBusy(); }, 30000));
+        EXPECT_TRUE(states.enabled[kConfigureCS]);
+    }
+};
+} // namespace
+
+TEST_F(CSConfigUserPathTest, TheRootsConfigureShowsTheHostsSettingsRefusesBadValuesAndOKChangesTheHost)
+{
+    struct Shown
+    {
+        CString current, next, profileText, status, cycleEvery, objectHours, fileDays;
+        int profile = -1, interval = -1;
+        bool createFiles = false, graphHistory = false, summary = false, moreOften = true, sysMonVisible = true;
+    } shown;
+    std::vector<CString> refusals;
+    bool filesDaysDisabled = false;
+    bool stillUp = false;
+    bool closedByOK = false;
+    OpenFromRoot(
+        [&](CVantrelCSConfigDlg& dialog)
+        {
+            shown.current = Text(dialog, IDC_CSCFG_CURRENT_LIBRARY);
+            shown.next = Text(dialog, IDC_CSCFG_NEXT_LIBRARY);
+            shown.profileText = Text(dialog, IDC_CSCFG_PROFILE_TEXT);
+            shown.status = Text(dialog, IDC_CSCFG_STATUS);
+            shown.cycleEvery = Text(dialog, IDC_CSCFG_CYCLE_EVERY);
+            shown.objectHours = Text(dialog, IDC_CSCFG_OBJECT_HOURS);
+            shown.fileDays = Text(dialog, IDC_CSCFG_FILE_DAYS);
+            shown.profile = Selected(dialog, IDC_CSCFG_PROFILE);
+            shown.interval = Selected(dialog, IDC_CSCFG_INTERVAL);
+            shown.createFiles = Checked(dialog, IDC_CSCFG_CREATE_FILES);
+            shown.graphHistory = Checked(dialog, IDC_CSCFG_GRAPH_HISTORY);
+            shown.summary = Checked(dialog, IDC_CSCFG_SUMMARY_FILES);
+            shown.moreOften = Checked(dialog, IDC_CSCFG_MORE_OFTEN);
+            shown.sysMonVisible = dialog.GetDlgItem(IDC_CSCFG_SYSTEM_MONITOR)->IsWindowVisible() != FALSE;
+
+            // Out of range, then a library the analyst declines to create: each refused in
+            // the message line with the dialog up.
+            const struct
+            {
+                UINT field;
+                const char* value;
+            } bad[] = {{IDC_CSCFG_CYCLE_EVERY, "25"},    {IDC_CSCFG_CYCLE_EVERY, "0"},
+                       {IDC_CSCFG_OBJECT_HOURS, "23"},   {IDC_CSCFG_FILE_DAYS, "721"},
+                       {IDC_CSCFG_NEXT_LIBRARY, "9BAD"}, {IDC_CSCFG_NEXT_LIBRARY, "CSCFGNEW"}};
+            for (const auto& value : bad)
+            {
+                Type(dialog, IDC_CSCFG_CYCLE_EVERY, "24");
+                Type(dialog, IDC_CSCFG_OBJECT_HOURS, "24");
+                Type(dialog, IDC_CSCFG_FILE_DAYS, "10");
+                Type(dialog, IDC_CSCFG_NEXT_LIBRARY, "QPFRDATA");
+                Type(dialog, value.field, value.value);
+                OkAnswering(dialog, IDNO);
+                refusals.push_back(IsUp(dialog) ? MessageLine(dialog) : CString("<closed>"));
+            }
+            Type(dialog, IDC_CSCFG_NEXT_LIBRARY, "QPFRDATA");
+            Type(dialog, IDC_CSCFG_CYCLE_EVERY, "12");
+            // Five minutes is the entry above fifteen; database files kept for ever.
+            QWidget* interval = dialog.GetDlgItem(IDC_CSCFG_INTERVAL)->GetWidget();
+            interval->setFocus();
+            QTest::keyClick(interval, Qt::Key_Up);
+            Type(dialog, IDC_CSCFG_FILE_DAYS, "0");
+            ClickDialogControl(dialog, IDC_CSCFG_KEEP_FILES);
+            filesDaysDisabled = !Enabled(dialog, IDC_CSCFG_FILE_DAYS);
+            ClickDialogControl(dialog, IDOK);
+            stillUp = IsUp(dialog);
+            closedByOK = !stillUp;
+        });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shown.current, "QPFRDATA");
+    EXPECT_EQ(shown.next, "QPFRDATA");
+    EXPECT_EQ(shown.profile, 2) << "*STANDARDP";
+    EXPECT_EQ(shown.profileText, "All categories that are typically used for performance reporting.");
+    EXPECT_EQ(shown.interval, 4) << "900 seconds";
+    EXPECT_TRUE(shown.status.Find("Status: Collection Services started at ") == 0) << shown.status.ToStdString();
+    EXPECT_EQ(shown.cycleEvery, "24");
+    EXPECT_EQ(shown.objectHours, "24");
+    EXPECT_EQ(shown.fileDays, "10");
+    EXPECT_TRUE(shown.createFiles);
+    EXPECT_TRUE(shown.graphHistory);
+    EXPECT_TRUE(shown.summary);
+    EXPECT_FALSE(shown.moreOften);
+    EXPECT_FALSE(shown.sysMonVisible) << "the system-monitor button only with collect more often";
+    const std::vector<CString> expected = {"The cycle every value must be between 1 and 24 hours.",
+                                           "The cycle every value must be between 1 and 24 hours.",
+                                           "The collection objects save for value must be between 24 and 720 hours.",
+                                           "The database files save for value must be between 1 and 720 days.",
+                                           "The default library name is invalid.",
+                                           "The default library does not exist."};
+    EXPECT_EQ(refusals, expected);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'CSCFGNEW'", "N"), "0");
+    EXPECT_TRUE(filesDaysDisabled);
+    EXPECT_TRUE(closedByOK) << "OK with valid values closes";
+
+    const CColSrvAttributes after = Attributes();
+    EXPECT_EQ(after.m_iDefaultInterval, 300);
+    EXPECT_EQ(after.m_iField10, 12) << "hours between cycles";
+    EXPECT_EQ(HostInt("SCAI0200", 8), -1) << "database files kept for ever, the days field not validated";
+    EXPECT_EQ(after.m_iField14, 24) << "collection objects";
+    EXPECT_EQ(after.m_iField9, 0) << "an untouched cycle time keeps the host's";
+    EXPECT_EQ(after.m_iField13, 1) << "graph history";
+    EXPECT_EQ(after.m_iField12, 1) << "summary files";
+    EXPECT_EQ(after.m_strNextLibrary, "QPFRDATA");
+    EXPECT_EQ(after.m_strDefaultProfile, "*STANDARDP");
+}
+
+// The change buffers as the host takes them: a "none" interval, a midnight cycle time, the
+// retentions kept for ever and graph history left alone on a release before 730. Opened
+// over those settings, the dialog shows them and its OK writes them back unchanged.
+TEST_F(CSConfigUserPathTest, TheChangeBuffersSpecialValuesReachTheHostAsTheCollectorsSettings)
+{
+    CVantrelCSConfigDlg settings(kSystem, nullptr);
+    settings.m_strNextLibrary = "QPFRDATA";
+    settings.m_iProfile = 5;
+    settings.m_iInterval = 7;
+    settings.m_strCycleEvery = "6";
+    settings.m_bKeepObjects = TRUE;
+    settings.m_strObjectHours = "5";
+    settings.m_bKeepFiles = TRUE;
+    settings.m_bGraphHistory = FALSE;
+    settings.m_bMoreOften = TRUE;
+    settings.m_iCycleTimeRead = 90;
+    std::tm midnight{};
+    midnight.tm_year = 113;
+    midnight.tm_mday = 1;
+    midnight.tm_isdst = -1;
+    settings.m_tmCycleTime = std::mktime(&midnight);
+
+    const std::vector<BYTE> old = settings.CollectionBuffer(Session(), 720);
+    ASSERT_EQ(old.size(), 100u);
+    const struct
+    {
+        int offset;
+        int value;
+        const char* what;
+    } fields[] = {{0, 100, "length"},     {8, 0, "interval none"}, {12, -1, "objects kept"}, {16, 1, "midnight"},
+                  {20, 6, "cycle hours"}, {24, 1, "create files"}, {48, 1, "more often"},    {52, -2, "release 720"}};
+    for (const auto& field : fields)
+        EXPECT_EQ(ReadBinary4Signed(old.data(), field.offset), field.value) << field.what;
+    EXPECT_EQ(ReadBinary4(settings.CollectionBuffer(Session(), 730).data(), 52), 0) << "graph history off from 730";
+    settings.m_iCycleTimeRead = 0;
+    EXPECT_EQ(ReadBinary4Signed(settings.CollectionBuffer(Session(), 750).data(), 16), -2) << "unchanged";
+    const std::vector<BYTE> files = settings.FileBuffer();
+    ASSERT_EQ(files.size(), 16u);
+    EXPECT_EQ(ReadBinary4Signed(files.data(), 8), -1);
+    EXPECT_EQ(ReadBinary4(files.data(), 12), 0);
+
+    ASSERT_TRUE(ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0100", old.data(), static_cast<int>(old.size())));
+    ASSERT_TRUE(ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0200", files.data(), static_cast<int>(files.size())));
+    const CColSrvAttributes after = Attributes();
+    EXPECT_EQ(after.m_iDefaultInterval, 0);
+    EXPECT_EQ(after.m_strDefaultProfile, "*NONE");
+    EXPECT_EQ(HostInt("SCAI0100", 12), -1) << "collection objects kept for ever";
+    EXPECT_EQ(after.m_iField9, 1);
+    EXPECT_EQ(after.m_iField10, 6);
+    EXPECT_EQ(after.m_iField16, 1);
+    EXPECT_EQ(after.m_iField13, 1) << "-2 leaves the host's graph history on";
+    EXPECT_EQ(HostInt("SCAI0200", 8), -1) << "database files kept for ever";
+    EXPECT_EQ(after.m_iField12, 0);
+
+    int interval = -1;
+    bool keepObjects = false, keepFiles = false, hoursEnabled = true, daysEnabled = true, closed = false;
+    CString hours, days;
+    OpenFromRoot(
+        [&](CVantrelCSConfigDlg& dialog)
+        {
+            interval = Selected(dialog, IDC_CSCFG_INTERVAL);
+            keepObjects = Checked(dialog, IDC_CSCFG_KEEP_OBJECTS);
+            keepFiles = Checked(dialog, IDC_CSCFG_KEEP_FILES);
+            hoursEnabled = Enabled(dialog, IDC_CSCFG_OBJECT_HOURS);
+            daysEnabled = Enabled(dialog, IDC_CSCFG_FILE_DAYS);
+            hours = Text(dialog, IDC_CSCFG_OBJECT_HOURS);
+            days = Text(dialog, IDC_CSCFG_FILE_DAYS);
+            ClickDialogControl(dialog, IDOK);
+            closed = !IsUp(dialog);
+        });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(interval, 7) << "an interval of 0 seconds";
+    EXPECT_TRUE(keepObjects);
+    EXPECT_TRUE(keepFiles);
+    EXPECT_FALSE(hoursEnabled);
+    EXPECT_FALSE(daysEnabled);
+    EXPECT_EQ(hours, "24");
+    EXPECT_EQ(days, "7");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Attributes().m_iDefaultInterval, 0) << "written back as it was";
+    EXPECT_EQ(HostInt("SCAI0100", 12), -1);
+    EXPECT_EQ(HostInt("SCAI0200", 8), -1);
+}
