@@ -3,7 +3,9 @@
 #include "AppLog.h"
 #include "CMenu.h"
 #include "FoldersResourceIds.h"
+#include "HostApi.h"
 #include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
 #include "VantrelInputDlg.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
@@ -112,6 +114,39 @@ BOOL CFolderBaseObject::MoveObject(const CString& library)
     const CString command = MoveCommand(m_strLibrary, m_strObjectName, m_strObjectType, library, completion);
     CRemoteCommand::AddCommand(m_strSystem, command, completion);
     return TRUE;
+}
+
+CString CFolderBaseObject::DeleteCommandOf(const CString& type)
+{
+    if (type == "*FILE")
+        return "DLTF";
+    if (type == "*QRYDFN")
+        return "DLTQRY";
+    if (type == "*MODULE")
+        return "DLTMOD";
+    return "DLT" + type.Mid(1);
+}
+
+int CFolderBaseObject::Delete()
+{
+    if (m_strAttribute == "TABLE" || m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW" ||
+        m_strAttribute == "INDEX")
+    {
+        const CString kind = m_strAttribute.Find("ALIAS") == 0 ? CString("ALIAS") : m_strAttribute;
+        CRemoteDBCommand::AddCommand(m_strSystem, "DROP " + kind + " " + m_strLibrary + "/" + m_strObjectName,
+                                     kind + " dropped", 0, FALSE);
+        return 0;
+    }
+    const CString command = DeleteCommandOf(m_strObjectType);
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session || !CheckObject_CHKOBJ(session, "QSYS", command, "*CMD", CString(), FALSE))
+    {
+        SetMessage("Unable to locate command to delete objects of type " + m_strObjectType, 0);
+        return 0;
+    }
+    CRemoteCommand::AddCommand(m_strSystem, "QSYS/" + command + " " + m_strLibrary + "/" + m_strObjectName,
+                               "Deleted " + m_strObjectName + " in library " + m_strLibrary);
+    return 0;
 }
 
 BOOL CFolderBaseObject::AddMember()

@@ -48,6 +48,11 @@ public:
     BOOL BuildMemberListFromApi();
     bool CanCopyMove() override;
     bool CanDelete() override { return true; }
+    // An SQL table, view, index or alias is dropped on the SQL queue; any other object gets
+    // its type's delete command on the remote-command queue, when the host has that command.
+    int Delete() override;
+    // The delete command of an object type: DLTF, DLTQRY, DLTMOD, else DLT and the type.
+    static CString DeleteCommandOf(const CString& type);
     bool HasProperties() override { return true; }
     bool CanEditFields() override { return true; }
     UINT GetMenuId() override;

@@ -12,6 +12,7 @@
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "ObjectTargetIds.h"
+#include "RemoteDBCommand.h"
 #include "Quoting.h"
 #include "VantrelCopyObjectsDlg.h"
 #include "VantrelMoveObjectsDlg.h"
@@ -271,4 +272,54 @@ TEST_F(ObjectActionsUserPathTest, ALibrarysMenuOffersTheLibraryCommandsAndItsCle
         << m_window->m_questions.front().GetString();
     EXPECT_TRUE(HostObjects({"CLRME"}, "ONE").isEmpty());
     EXPECT_TRUE(HostObjects({"CLRME"}, "TWO").isEmpty());
+}
+
+// Delete from an object's menu, confirmed in the delete dialog: a native file goes through
+// its delete command on the remote-command queue, an SQL view is dropped on the SQL queue;
+// both are gone from the host.
+TEST_F(ObjectActionsUserPathTest, DeleteFromAnObjectsMenuRemovesFilesAndDropsViewsOnTheHost)
+{
+    ASSERT_EQ(Run("QSYS/CRTPF FILE(USERLIB/DELME) RCDLEN(80)"), 0);
+    ASSERT_TRUE(
+        RunStatementOnDataManager(kSystem, "CREATE VIEW USERLIB/DELVIEW AS SELECT * FROM USERLIB/ORDERS", nullptr));
+    OpenLibraryObjects("Userlib");
+    ASSERT_FALSE(HasFatalFailure());
+    struct Case
+    {
+        const char* object;
+        const char* queued;
+        bool sql;
+    };
+    const Case cases[] = {
+        {"DELME", "QSYS/DLTF USERLIB/DELME", false},
+        {"DELVIEW", "DROP VIEW USERLIB/DELVIEW", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.object);
+        CRemoteCommandQueue::Install().Clear();
+        CRemoteDBCommand::Clear();
+        const int row = RowNamed<CFolderBaseObject>(c.object);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(RemoveRowAnsweringDelete(row));
+        if (c.sql)
+        {
+            ASSERT_TRUE(PumpUntil(
+                []
+                {
+                    return !CRemoteDBCommand::m_bRunning && CRemoteDBCommand::GetCommandCount() == 1 &&
+                           !CRemoteDBCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty();
+                },
+                60000));
+            EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand, c.queued);
+            EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_bSucceeded, 1);
+            EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+        }
+        else
+        {
+            EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
+            EXPECT_EQ(Queued(), std::vector<CString>({c.queued}));
+        }
+        EXPECT_TRUE(HostObjects({"USERLIB"}, c.object).isEmpty()) << HostObjects({"USERLIB"}, c.object).join(" ").toStdString();
+    }
 }
