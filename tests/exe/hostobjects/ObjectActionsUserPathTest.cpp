@@ -8,6 +8,9 @@
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "CopyRenameIds.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
 #include "HostObjects.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
@@ -16,6 +19,7 @@
 #include "Quoting.h"
 #include "VantrelCopyObjectsDlg.h"
 #include "VantrelMoveObjectsDlg.h"
+#include "VantrelRenameDlg.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 
@@ -129,6 +133,21 @@ protected:
         if (!newName.isEmpty())
             Type(dialog, IDC_OBJ_NAME, newName);
         ClickDialogControl(dialog, IDOK);
+    }
+    // How many records the host lists in the save file; -1 when it lists none (empty or missing).
+    int SaveFileRecords(const CString& library, const CString& name)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+        UserSpaceList listed;
+        CString padded = name;
+        while (padded.GetLength() < 10)
+            padded += " ";
+        if (!session || !ListSaveFile_QSRLSAVF(session, listed, "SAVF0100", padded + library, "*ALL", "*ALL"))
+            return -1;
+        if (!listed.m_strSpace.IsEmpty())
+            DeleteUserSpace_DLTUSRSPC(session, listed.m_strSpace);
+        return listed.m_iCount;
     }
     int Rows(const CString& table)
     {
@@ -322,4 +341,57 @@ TEST_F(ObjectActionsUserPathTest, DeleteFromAnObjectsMenuRemovesFilesAndDropsVie
         }
         EXPECT_TRUE(HostObjects({"USERLIB"}, c.object).isEmpty()) << HostObjects({"USERLIB"}, c.object).join(" ").toStdString();
     }
+}
+
+// Rename from a file's menu: a name the library already holds keeps the dialog open, a free
+// one renames the file on the host at once and the list shows it. Clear on a save file
+// empties it after the question.
+TEST_F(ObjectActionsUserPathTest, RenameAndClearFromAnObjectsMenuChangeTheHostsObject)
+{
+    for (const char* command :
+         {"QSYS/CRTPF FILE(USERLIB/RNMME) RCDLEN(80)", "QSYS/CRTSAVF FILE(USERLIB/CLRSV)",
+          "QSYS/CRTDTAARA DTAARA(USERLIB/DA1) TYPE(*CHAR) LEN(10)",
+          "QSYS/SAVOBJ OBJ(DA1) LIB(USERLIB) OBJTYPE(*DTAARA) DEV(*SAVF) SAVF(USERLIB/CLRSV)"})
+        ASSERT_EQ(Run(command), 0) << command;
+    ASSERT_GT(SaveFileRecords("USERLIB", "CLRSV"), 0);
+    OpenLibraryObjects("Userlib");
+    ASSERT_FALSE(HasFatalFailure());
+
+    int row = RowNamed<CFolderBaseObject>("RNMME");
+    ASSERT_GE(row, 0);
+    bool stayedOnTaken = false;
+    const auto ran = OnNextDialog<CVantrelRenameDlg>(
+        [&](CVantrelRenameDlg& dialog)
+        {
+            Type(dialog, IDC_RENAME_NEW, "ordersl");
+            ClickDialogControl(dialog, IDOK);
+            stayedOnTaken = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+            Type(dialog, IDC_RENAME_NEW, "rnmnew");
+            ClickDialogControl(dialog, IDOK);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, ID_FOLDER_RENAME);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return *ran && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(stayedOnTaken);
+    EXPECT_EQ(HostObjects({"USERLIB"}, "RNMNEW"), QStringList({"USERLIB/RNMNEW *FILE"}));
+    EXPECT_TRUE(HostObjects({"USERLIB"}, "RNMME").isEmpty());
+    EXPECT_GE(RowNamed<CFolderBaseObject>("RNMNEW"), 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    row = RowNamed<CFolderBaseObject>("CLRSV");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    m_window->m_questions.clear();
+    ChooseFromRowMenu(row, ID_FOLDER_CLEAR);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Queued(), std::vector<CString>({"QSYS/CLRSAVF FILE(USERLIB/CLRSV)"}));
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_TRUE(m_window->m_questions.front().Find("Are you sure you wish to clear the selected object?") >= 0)
+        << m_window->m_questions.front().GetString();
+    // The save file stays, without records to list.
+    EXPECT_EQ(HostObjects({"USERLIB"}, "CLRSV"), QStringList({"USERLIB/CLRSV *FILE"}));
+    EXPECT_LE(SaveFileRecords("USERLIB", "CLRSV"), 0);
 }
