@@ -395,3 +395,58 @@ TEST_F(ObjectActionsUserPathTest, RenameAndClearFromAnObjectsMenuChangeTheHostsO
     EXPECT_EQ(HostObjects({"USERLIB"}, "CLRSV"), QStringList({"USERLIB/CLRSV *FILE"}));
     EXPECT_LE(SaveFileRecords("USERLIB", "CLRSV"), 0);
 }
+
+// A source member renamed from its menu gets the new name on the host at once; one deleted
+// from its menu and confirmed in the delete dialog is removed from the file; the file's
+// other members stay.
+TEST_F(ObjectActionsUserPathTest, AMemberIsRenamedAndRemovedFromItsMenuOnTheHost)
+{
+    for (const char* command : {"QSYS/ADDPFM FILE(USERLIB/QRPGLESRC) MBR(RNMMBR)",
+                                "QSYS/ADDPFM FILE(USERLIB/QRPGLESRC) MBR(RMVMBR)"})
+        ASSERT_EQ(Run(command), 0) << command;
+    const auto members = [&]
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                                "SYSTEM_TABLE_SCHEMA = 'USERLIB' AND SYSTEM_TABLE_NAME = 'QRPGLESRC' "
+                                                "ORDER BY SYSTEM_TABLE_MEMBER",
+                                                {}, 1000, m_window.get(), rows));
+        QStringList names;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            names << CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q();
+        return names;
+    };
+    QStringList expected = members();
+    OpenLibraryObjects("Userlib");
+    ASSERT_FALSE(HasFatalFailure());
+    const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
+    ASSERT_GE(file, 0);
+    DoubleClickRow(file);
+
+    int row = RowNamed<CFolderBaseMember>("RNMMBR");
+    ASSERT_GE(row, 0);
+    const auto ran = OnNextDialog<CVantrelRenameDlg>(
+        [](CVantrelRenameDlg& dialog)
+        {
+            Type(dialog, IDC_RENAME_NEW, "newmbr");
+            ClickDialogControl(dialog, IDOK);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, ID_FOLDER_RENAME);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return *ran && QApplication::activeModalWidget() == nullptr; }, 30000));
+    expected.replace(expected.indexOf("RNMMBR"), "NEWMBR");
+    expected.sort();
+    EXPECT_EQ(members(), expected);
+    EXPECT_GE(RowNamed<CFolderBaseMember>("NEWMBR"), 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    row = RowNamed<CFolderBaseMember>("RMVMBR");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(RemoveRowAnsweringDelete(row));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Queued(), std::vector<CString>({"RMVM FILE(USERLIB/QRPGLESRC) MBR(RMVMBR)"}));
+    expected.removeAll("RMVMBR");
+    EXPECT_EQ(members(), expected);
+}
