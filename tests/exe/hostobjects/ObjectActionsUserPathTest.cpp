@@ -17,7 +17,9 @@
 #include "ObjectTargetIds.h"
 #include "RemoteDBCommand.h"
 #include "Quoting.h"
+#include "UiResourceIds.h"
 #include "VantrelCopyObjectsDlg.h"
+#include "VantrelInputDlg.h"
 #include "VantrelMoveObjectsDlg.h"
 #include "VantrelRenameDlg.h"
 #include "VantrelRPC.h"
@@ -449,4 +451,33 @@ TEST_F(ObjectActionsUserPathTest, AMemberIsRenamedAndRemovedFromItsMenuOnTheHost
     EXPECT_EQ(Queued(), std::vector<CString>({"RMVM FILE(USERLIB/QRPGLESRC) MBR(RMVMBR)"}));
     expected.removeAll("RMVMBR");
     EXPECT_EQ(members(), expected);
+}
+
+// "Add member..." of a native physical file asks for the name and adds the member on the
+// host at once, upper-cased.
+TEST_F(ObjectActionsUserPathTest, AMemberAddedToAPhysicalFileFromItsMenuIsOnTheHost)
+{
+    ASSERT_EQ(Run("QSYS/CRTPF FILE(USERLIB/ADDTO) RCDLEN(80) MAXMBRS(*NOMAX)"), 0);
+    OpenLibraryObjects("Userlib");
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowNamed<CFolderBaseObject>("ADDTO");
+    ASSERT_GE(row, 0);
+    const auto ran = OnNextDialog<CVantrelInputDlg>(
+        [](CVantrelInputDlg& dialog)
+        {
+            Type(dialog, IDC_VALUE, "newone");
+            ClickDialogControl(dialog, IDOK);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, ID_FOLDER_ADD_MEMBER);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return *ran && QApplication::activeModalWidget() == nullptr; }, 30000));
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                            "SYSTEM_TABLE_SCHEMA = 'USERLIB' AND SYSTEM_TABLE_NAME = 'ADDTO' "
+                                            "AND SYSTEM_TABLE_MEMBER = 'NEWONE'",
+                                            {}, 10, m_window.get(), rows));
+    EXPECT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "added at once, not queued";
 }
