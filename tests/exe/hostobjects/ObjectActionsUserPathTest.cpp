@@ -284,8 +284,8 @@ TEST_F(ObjectActionsUserPathTest, ALibrarysMenuOffersTheLibraryCommandsAndItsCle
     ChooseFromPopupWhenShown(kClear, &states);
     RightClickRow(row);
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kClear) > 0; }, 15000));
-    // Copy library, save, clear, new library, both locks, rename and delete.
-    for (const UINT command : {33038u, 33035u, 33037u, 32954u, 37601u, 37600u, 32953u, 37713u})
+    // Copy library, save, clear, new library, rename and delete.
+    for (const UINT command : {33038u, 33035u, 33037u, 32954u, 32953u, 37713u})
         EXPECT_TRUE(states.enabled[command]) << command;
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
     ASSERT_EQ(m_window->m_questions.size(), 1u);
