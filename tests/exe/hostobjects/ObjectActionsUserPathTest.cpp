@@ -481,3 +481,23 @@ TEST_F(ObjectActionsUserPathTest, AMemberAddedToAPhysicalFileFromItsMenuIsOnTheH
     EXPECT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "added at once, not queued";
 }
+
+// An object whose type's delete command the host does not have is told so and left alone.
+TEST_F(ObjectActionsUserPathTest, AnObjectWithoutADeleteCommandOnTheHostIsToldAndKept)
+{
+    OpenLibraryObjects("Qgpl");
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowNamed<CFolderBaseObject>("QDFTJOBD");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(RemoveRowAnsweringDelete(row));
+    const auto told = [&]
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find("Unable to locate command to delete objects of type *JOBD") >= 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(PumpUntil(told, 10000));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    EXPECT_EQ(HostObjects({"QGPL"}, "QDFTJOBD"), QStringList({"QGPL/QDFTJOBD *JOBD"}));
+}
