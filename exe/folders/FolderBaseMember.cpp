@@ -1,6 +1,9 @@
 #include "FolderBaseMember.h"
 
+#include "FolderLinks.h"
 #include "FoldersResourceIds.h"
+#include "RemoteCommand.h"
+#include "VantrelRPC.h"
 
 IMPLEMENT_DYNAMIC(CFolderBaseMember, CFolder)
 
@@ -10,6 +13,36 @@ CFolderBaseMember::CFolderBaseMember(CFolder* parent, const CString& system, con
       m_strSourceType(sourceType)
 {
     SetValue(0, member);
+}
+
+int CFolderBaseMember::Delete()
+{
+    CRemoteCommand::AddCommand(m_strSystem,
+                               "RMVM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" + m_strMemberName + ")",
+                               "Removed member " + m_strMemberName + " from file " + m_strFileName);
+    return TRUE;
+}
+
+int CFolderBaseMember::Rename(const CString& /*name*/)
+{
+    const auto dialog = RenameLibraryObjectDialogLink().Get();
+    CString newName;
+    if (!dialog || !dialog(m_strSystem, m_strLibName, m_strMemberName, "*MBR", newName))
+        return FALSE;
+    newName.Trim();
+    newName.MakeUpper();
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return FALSE;
+    if (session->RunCommand(m_strSystem, "QSYS/RNMM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" +
+                                             m_strMemberName + ") NEWMBR(" + newName + ")") != 0)
+    {
+        session->DisplayHostError("Unable to rename member", FALSE);
+        return FALSE;
+    }
+    m_strMemberName = newName;
+    SetValue(0, newName);
+    return TRUE;
 }
 
 UINT CFolderBaseMember::MenuOfSourceType(const CString& sourceType)

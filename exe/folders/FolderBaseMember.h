@@ -14,6 +14,12 @@ public:
     // The menu of the member's source type.
     static UINT MenuOfSourceType(const CString& sourceType);
     UINT GetMenuId() override { return MenuOfSourceType(m_strSourceType); }
+    bool CanDelete() override { return true; }
+    bool CanRename() override { return true; }
+    // Queues the member's RMVM; the list's delete has asked.
+    int Delete() override;
+    // The rename dialog, then RNMM at once; TRUE when the host renamed the member.
+    int Rename(const CString& name) override;
 
     CString m_strLibName;
     CString m_strFileName;

@@ -2,8 +2,11 @@
 
 #include "AppLog.h"
 #include "CMenu.h"
+#include "FolderLinks.h"
 #include "FoldersResourceIds.h"
+#include "HostApi.h"
 #include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
 #include "VantrelInputDlg.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
@@ -112,6 +115,105 @@ BOOL CFolderBaseObject::MoveObject(const CString& library)
     const CString command = MoveCommand(m_strLibrary, m_strObjectName, m_strObjectType, library, completion);
     CRemoteCommand::AddCommand(m_strSystem, command, completion);
     return TRUE;
+}
+
+bool CFolderBaseObject::CanClear()
+{
+    return m_strObjectType == "*MSGQ" || m_strObjectType == "*JOBQ" || m_strObjectType == "*OUTQ" ||
+           (m_strObjectType == "*FILE" && m_strAttribute == "SAVF");
+}
+
+int CFolderBaseObject::Rename(const CString& /*name*/)
+{
+    if (!CanRename())
+    {
+        SetMessage("Rename option is not available for " + KindText(), 0);
+        return 0;
+    }
+    const auto dialog = RenameLibraryObjectDialogLink().Get();
+    CString newName;
+    if (!dialog || !dialog(m_strSystem, m_strLibrary, m_strObjectName, m_strObjectType, newName))
+        return FALSE;
+    newName.Trim();
+    newName.MakeUpper();
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return FALSE;
+    if (session->RunCommand(m_strSystem, "QSYS/RNMOBJ OBJ(" + m_strLibrary + "/" + m_strObjectName + ") OBJTYPE(" +
+                                             m_strObjectType + ") NEWOBJ(" + newName + ")") != 0)
+    {
+        session->DisplayHostError("Unable to rename object", FALSE);
+        return FALSE;
+    }
+    m_strObjectName = newName;
+    SetValue(0, newName);
+    return TRUE;
+}
+
+int CFolderBaseObject::Clear()
+{
+    struct ClearRow
+    {
+        const char* type;
+        const char* command;
+        const char* keyword;
+        const char* kind;
+    };
+    static const ClearRow kRows[] = {
+        {"*JOBQ", "CLRJOBQ", "JOBQ", "Job queue"},
+        {"*MSGQ", "CLRMSGQ", "MSGQ", "Message queue"},
+        {"*OUTQ", "CLROUTQ", "OUTQ", "Output queue"},
+    };
+    const ClearRow* row = nullptr;
+    for (const ClearRow& candidate : kRows)
+        if (m_strObjectType == candidate.type)
+            row = &candidate;
+    static const ClearRow kSaveFile = {"*FILE", "CLRSAVF", "FILE", "Save file"};
+    if (m_strObjectType == "*FILE" && m_strAttribute == "SAVF")
+        row = &kSaveFile;
+    if (!row)
+    {
+        SetMessage("Clear option not available for " + KindText(), 0);
+        return 0;
+    }
+    CRemoteCommand::AddCommand(m_strSystem,
+                               CString("QSYS/") + row->command + " " + row->keyword + "(" + m_strLibrary + "/" +
+                                   m_strObjectName + ")",
+                               CString(row->kind) + " " + m_strObjectName + " in library " + m_strLibrary + " cleared");
+    return 3;
+}
+
+CString CFolderBaseObject::DeleteCommandOf(const CString& type)
+{
+    if (type == "*FILE")
+        return "DLTF";
+    if (type == "*QRYDFN")
+        return "DLTQRY";
+    if (type == "*MODULE")
+        return "DLTMOD";
+    return "DLT" + type.Mid(1);
+}
+
+int CFolderBaseObject::Delete()
+{
+    if (m_strAttribute == "TABLE" || m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW" ||
+        m_strAttribute == "INDEX")
+    {
+        const CString kind = m_strAttribute.Find("ALIAS") == 0 ? CString("ALIAS") : m_strAttribute;
+        CRemoteDBCommand::AddCommand(m_strSystem, "DROP " + kind + " " + m_strLibrary + "/" + m_strObjectName,
+                                     kind + " dropped", 0, FALSE);
+        return 0;
+    }
+    const CString command = DeleteCommandOf(m_strObjectType);
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session || !CheckObject_CHKOBJ(session, "QSYS", command, "*CMD", CString(), FALSE))
+    {
+        SetMessage("Unable to locate command to delete objects of type " + m_strObjectType, 0);
+        return 0;
+    }
+    CRemoteCommand::AddCommand(m_strSystem, "QSYS/" + command + " " + m_strLibrary + "/" + m_strObjectName,
+                               "Deleted " + m_strObjectName + " in library " + m_strLibrary);
+    return 0;
 }
 
 BOOL CFolderBaseObject::AddMember()

@@ -47,7 +47,18 @@ public:
     // A logical file's or view's members through the host's member list.
     BOOL BuildMemberListFromApi();
     bool CanCopyMove() override;
+    bool CanRename() override { return CanCopyMove(); }
+    bool CanClear() override;
+    // The rename dialog, then RNMOBJ at once; TRUE when the host renamed the object.
+    int Rename(const CString& name) override;
+    // Queues the clear of a job, message or output queue or a save file.
+    int Clear() override;
     bool CanDelete() override { return true; }
+    // An SQL table, view, index or alias is dropped on the SQL queue; any other object gets
+    // its type's delete command on the remote-command queue, when the host has that command.
+    int Delete() override;
+    // The delete command of an object type: DLTF, DLTQRY, DLTMOD, else DLT and the type.
+    static CString DeleteCommandOf(const CString& type);
     bool HasProperties() override { return true; }
     bool CanEditFields() override { return true; }
     UINT GetMenuId() override;

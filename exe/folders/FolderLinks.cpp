@@ -24,6 +24,12 @@ platform::Hook<RenameObjectDialog>& RenameObjectDialogLink()
     return link;
 }
 
+platform::Hook<RenameLibraryObjectDialog>& RenameLibraryObjectDialogLink()
+{
+    static platform::Hook<RenameLibraryObjectDialog> link;
+    return link;
+}
+
 platform::Hook<FieldSelectionDialogRunner>& FieldSelectionDialogLink()
 {
     static platform::Hook<FieldSelectionDialogRunner> link;

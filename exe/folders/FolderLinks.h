@@ -75,6 +75,10 @@ using RenameObjectDialog = bool(const CString& system, const CString& name, cons
                                 CString& newName);
 platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink();
 platform::Hook<RenameObjectDialog>& RenameObjectDialogLink();
+// The same for an object of a library, whose new name the dialog checks in that library.
+using RenameLibraryObjectDialog = bool(const CString& system, const CString& library, const CString& name,
+                                       const CString& objectType, CString& newName);
+platform::Hook<RenameLibraryObjectDialog>& RenameLibraryObjectDialogLink();
 
 // ---- The host's trace sessions ----
 // The identifiers of the system's trace sessions (session filter "*ALL", format

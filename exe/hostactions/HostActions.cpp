@@ -1,20 +1,41 @@
 #include "HostActions.h"
 
+#include "ExplorerLinks.h"
 #include "LibraryCleaner.h"
 #include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
 #include "VantrelCSConfigDlg.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
+#include "VantrelCopyObjectsDlg.h"
 #include "VantrelEditSQLTableComment.h"
+#include "VantrelMoveObjectsDlg.h"
 #include "VantrelNewLibDlg.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
 #include "VantrelSaveLibDlg.h"
 #include "WizSBMJOBOptionsDlg.h"
 
+namespace
+{
+// The explorer list's copy and move of host objects: the target library, and for a copy of
+// one object a new name, from the objects dialog.
+template <class Dialog> bool AskObjectTarget(CWnd* parent, const CString& system, const std::vector<CFolder*>& objects,
+                                             ObjectTarget& target)
+{
+    Dialog dialog(system, std::vector<IFolderListItem*>(objects.begin(), objects.end()), nullptr, parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    target.library = dialog.m_strTargetLibrary;
+    target.newName = dialog.m_strNewName;
+    return true;
+}
+} // namespace
+
 void InstallHostActions()
 {
+    CopyObjectsDialogLink().Set(AskObjectTarget<CVantrelCopyObjectsDlg>);
+    MoveObjectsDialogLink().Set(AskObjectTarget<CVantrelMoveObjectsDlg>);
     CVantrelNewLibDlg::Install();
     CVantrelEditSQLTableComment::Install();
     CWizSBMJOBOptionsDlg::Install();

@@ -47,6 +47,16 @@ void CVantrelRenameDlg::Install()
             newName = dialog.GetNewName();
             return true;
         });
+    RenameLibraryObjectDialogLink().Set(
+        [](const CString& system, const CString& library, const CString& name, const CString& objectType,
+           CString& newName)
+        {
+            CVantrelRenameDlg dialog(system, name, objectType, library, AfxGetMainWnd());
+            if (dialog.DoModal() != IDOK)
+                return false;
+            newName = dialog.GetNewName();
+            return true;
+        });
 }
 
 CString CVantrelRenameDlg::GetNewName() const

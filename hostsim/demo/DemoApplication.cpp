@@ -121,6 +121,8 @@ bool AddSource(sqlite3* db, std::string& error)
         }
         if (first)
             HostMembers::SetText(db, *added, member.text);
+        // Free-form RPG, as its lines are.
+        HostMembers::SetSourceType(db, *added, "RPGLE");
         first = false;
         for (size_t i = 0; i < member.lines.size(); ++i)
             if (!RunDemoStatement(db, "INSERT INTO " + added->SqliteName() + " VALUES(?, 260101, ?)",

@@ -1,6 +1,6 @@
 // The explorer lists' pure parts: the saved library filter as the library list passes it,
 // the statements over a library's objects and a file's members, a row's attribute and a
-// member's menu by source type.
+// member's menu by source type, an object's delete command by its type.
 #include "FolderBaseLib.h"
 #include "FolderBaseLibraries.h"
 #include "FolderBaseMember.h"
@@ -53,4 +53,14 @@ TEST(ExplorerLists, AMembersMenuBySourceType)
                                                   {"PNLGRP", 5327}, {"", 5329},    {"DSPF", 5329},  {"clle", 5329}};
     for (const auto& [type, menu] : cases)
         EXPECT_EQ(CFolderBaseMember::MenuOfSourceType(type), menu) << type;
+}
+
+TEST(ExplorerLists, AnObjectsDeleteCommandFollowsItsType)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"*FILE", "DLTF"},       {"*QRYDFN", "DLTQRY"}, {"*MODULE", "DLTMOD"},
+        {"*DTAARA", "DLTDTAARA"}, {"*PGM", "DLTPGM"},    {"*SRVPGM", "DLTSRVPGM"},
+    };
+    for (const auto& [type, command] : cases)
+        EXPECT_EQ(CFolderBaseObject::DeleteCommandOf(type), command) << type;
 }
