@@ -169,6 +169,10 @@ TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
     only.m_strMemberSQL = "SELECT * FROM USERLIB/ORDDATA";
     CFolderBaseMember several(nullptr, "SIM", "USERLIB", "QRPGLESRC", "ORDERS", "RPGLE");
     several.m_strMemberSQL = "SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS";
+    several.m_bIsLogicalFile = true;
+    // Each definition keeps its row's component, not the plain definition's.
+    for (CFolder* row : std::initializer_list<CFolder*>{&table, &only, &several})
+        row->m_doc.m_iComponentType = 5;
     m_host.m_folders = {&table, &only, &several};
     CExplorerRowOpener opener(m_host);
     // As table and graph each row opens its table alone.
@@ -179,11 +183,12 @@ TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
         const char* sql;
         const char* description;
         std::vector<CString> before;
+        bool logicalFile;
     } expected[] = {
-        {"SELECT * FROM USERLIB/ORDERS", "ORDERS Orders", {}},
-        {"SELECT * FROM USERLIB/ORDDATA", "SIM:   USERLIB/ORDDATA (ORDDATA)", {}},
+        {"SELECT * FROM USERLIB/ORDERS", "ORDERS Orders", {}, false},
+        {"SELECT * FROM USERLIB/ORDDATA", "SIM:   USERLIB/ORDDATA (ORDDATA)", {}, false},
         {"SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS", "SIM:   USERLIB/QRPGLESRC (ORDERS)",
-         {"CREATE OR REPLACE ALIAS QTEMP/QRPGLESRC_USERLIB_ORDERS FOR USERLIB/QRPGLESRC(ORDERS)"}},
+         {"CREATE OR REPLACE ALIAS QTEMP/QRPGLESRC_USERLIB_ORDERS FOR USERLIB/QRPGLESRC(ORDERS)"}, true},
     };
     for (size_t i = 0; i < 3; ++i)
     {
@@ -191,6 +196,8 @@ TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
         EXPECT_EQ(m_reports[i]->m_strReportDesc, expected[i].description) << i;
         EXPECT_EQ(m_reports[i]->m_vecPreSQLStatements, expected[i].before) << i;
         EXPECT_FALSE(m_reports[i]->m_bGraphMode) << i;
+        EXPECT_EQ(m_reports[i]->m_iComponentType, 5) << i;
+        EXPECT_EQ(m_reports[i]->m_bIsLogicalFile, expected[i].logicalFile) << i;
     }
     EXPECT_EQ(m_host.m_mainMessages.back(), "Ready");
 
