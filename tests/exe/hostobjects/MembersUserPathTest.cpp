@@ -12,6 +12,7 @@
 #include "FolderBaseObject.h"
 #include "HostObjects.h"
 #include "ListRowMouse.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
@@ -21,6 +22,8 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -129,6 +132,20 @@ protected:
             60000));
         return members;
     }
+    // The row's cells as the list shows them, by column heading.
+    std::map<QString, QString> ShownCells(int row)
+    {
+        CListCtrl& list = m_list->GetListCtrl();
+        QAbstractItemModel* model = ListRowMouse::Table(list)->model();
+        std::map<QString, QString> cells;
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+        {
+            CString heading = list.GetColumnHeading(column);
+            heading.Replace("\n", " ");
+            cells[heading.Q()] = model->data(model->index(row, column), Qt::DisplayRole).toString().trimmed();
+        }
+        return cells;
+    }
     // The member's source lines as the host answers them, in sequence order.
     QStringList HostLines(const CString& library, const CString& file, const CString& member)
     {
@@ -219,6 +236,34 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
     const QStringList members = ListedMembers();
     EXPECT_EQ(members, HostMembers("USERLIB", "QRPGLESRC"));
     EXPECT_TRUE(members.contains("ORDERS RPGLE")) << members.join(" | ").toStdString();
+
+    // The member row shows the host's statistics under the default columns, the data size in
+    // megabytes.
+    const int orders = RowNamed<CFolderBaseMember>("ORDERS");
+    ASSERT_GE(orders, 0);
+    LookupRows statistics;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem,
+        "SELECT PARTITION_NUMBER, SOURCE_TYPE, PARTITION_TEXT, NUMBER_ROWS, DATA_SIZE, CREATE_TIMESTAMP, "
+        "LAST_CHANGE_TIMESTAMP FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = 'USERLIB' AND "
+        "SYSTEM_TABLE_NAME = 'QRPGLESRC' AND SYSTEM_TABLE_MEMBER = 'ORDERS'",
+        {}, 10, m_window.get(), statistics));
+    ASSERT_EQ(statistics.rows.size(), 1u);
+    auto host = [&](const char* column) { return CString(statistics.Value(0, column)).Trim().Q(); };
+    const std::map<QString, QString> expectedCells = {
+        {"Member", "ORDERS"},
+        {"Partition number", host("PARTITION_NUMBER")},
+        {"Source type", "RPGLE"},
+        {"Description", host("PARTITION_TEXT")},
+        {"Rows", host("NUMBER_ROWS")},
+        // In the program's number text ("0.01" reads ".01").
+        {"Data space size (MBs)", FormatDouble(host("DATA_SIZE").toDouble() / 1048576.0, 2).Q()},
+        {"Creation date", host("CREATE_TIMESTAMP")},
+        {"Change date", host("LAST_CHANGE_TIMESTAMP")},
+    };
+    EXPECT_EQ(ShownCells(orders), expectedCells);
+    EXPECT_FALSE(host("CREATE_TIMESTAMP").isEmpty());
+    EXPECT_NE(host("NUMBER_ROWS"), "0");
 }
 
 TEST_F(MembersUserPathTest, TwoMembersDownloadedWithViewHoldTheirSourceInSequenceOrderAndOpenInTheEditor)
@@ -351,6 +396,11 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
         if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
             members << row->m_strFileName.Q() + "(" + row->m_strMemberName.Q() + ") " + row->m_strMemberSQL.Q();
     EXPECT_EQ(members, QStringList({"ORDERSL(ORDERSL) SELECT * FROM USERLIB/ORDERSL"}));
+    // A logical file's member shows its text and creation time from the member list.
+    std::vector<QString> headings;
+    for (const auto& [heading, text] : ShownCells(member))
+        headings.push_back(heading);
+    EXPECT_EQ(headings, (std::vector<QString>{"Creation date", "Description", "Member"}));
 
     ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
     ChooseFromRowMenu(member, kOpenAsTable);
