@@ -13,6 +13,7 @@
 #include "MainFrm.h"
 #include "ModuleTexts.h"
 #include "RemoteDBCommand.h"
+#include "SqlTokenizer.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -24,7 +25,8 @@ namespace
 const char* const kRowFolderNull = "Folder is NULL.  Refresh the list.";
 const char* const kNotAvailableForRow = "This function is not available for the selected folder type.";
 const char* const kRowNoDataViewer = "Unable to create Data Viewer!";
-const char* const kTwoOrMore = "2 or more SQL tables (of the same type) must be selected in order to use this function.";
+const char* const kTwoOrMore =
+    "2 or more SQL tables (of the same type) must be selected in order to use this function.";
 
 // A library's table, view, alias or file opens its rows as they are.
 bool ObjectOpensAsTable(const CFolderBaseObject& object)
@@ -62,7 +64,10 @@ std::unique_ptr<CVantrelQueryDefinition> MemberTableDefinition(CFolderBaseMember
         !IsHostObjectName(name))
         return nullptr;
     auto definition = std::make_unique<CVantrelQueryDefinition>(member.GetSystem(), library, file, name);
-    definition->SetSQL(member.m_strMemberSQL);
+    // A logical file's member text makes its alias before the select; the report runs one
+    // statement, so the alias goes first as the pre-statement and the report reads the select.
+    const std::vector<CString> statements = CSqlTokenizer::SplitStatements(member.m_strMemberSQL);
+    definition->SetSQL(statements.empty() ? member.m_strMemberSQL : statements.back());
     if (member.m_strMemberSQL.Find("QTEMP") >= 0)
         definition->m_vecPreSQLStatements.push_back("CREATE OR REPLACE ALIAS QTEMP/" + file + "_" + library + "_" +
                                                     name + " FOR " + library + "/" + file + "(" + name + ")");
@@ -152,12 +157,12 @@ CMainFrameLink* CExplorerRowOpener::Frame(int dataViewer, const CVantrelQueryDef
     {
         auto& d = const_cast<CVantrelQueryDefinition&>(definition);
         const CString system = m_host.GetListSystemName();
-        m_pDataViewer = dataViewer == -2
-                            ? m_host.CreateNewDataViewer(system, m_host.GetConnectionText(), d.m_strCollectionSystem,
-                                                         d.GetLibraryName(), d.m_iComponentType)
-                            : m_host.GetDataViewerForReport(system, dataViewer, m_host.GetConnectionText(),
-                                                            d.m_strCollectionSystem, d.GetLibraryName(),
-                                                            d.m_iComponentType);
+        m_pDataViewer =
+            dataViewer == -2
+                ? m_host.CreateNewDataViewer(system, m_host.GetConnectionText(), d.m_strCollectionSystem,
+                                             d.GetLibraryName(), d.m_iComponentType)
+                : m_host.GetDataViewerForReport(system, dataViewer, m_host.GetConnectionText(), d.m_strCollectionSystem,
+                                                d.GetLibraryName(), d.m_iComponentType);
     }
     if (!m_pDataViewer || !m_pDataViewer->IsValidFrame())
     {
@@ -251,8 +256,8 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
         if (!collection)
             continue;
         std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
-        sources.push_back({definition->GetCollectionName(), definition->GetLibraryName(),
-                           definition->m_strSQLObjectName, false});
+        sources.push_back(
+            {definition->GetCollectionName(), definition->GetLibraryName(), definition->m_strSQLObjectName, false});
         if (!merged)
             merged = std::move(definition);
     }
@@ -291,9 +296,10 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
         return;
     }
     const bool diskMappings = !sources.empty() && sources.back().diskMapping;
-    CRemoteDBCommand::AddCommand(m_host.GetDocumentSystemName(),
-                                 BuildCreateMergedTable(dialog.m_strLibrary, dialog.m_strTable, statement, diskMappings),
-                                 "Statement executed successfully", 0, FALSE);
+    CRemoteDBCommand::AddCommand(
+        m_host.GetDocumentSystemName(),
+        BuildCreateMergedTable(dialog.m_strLibrary, dialog.m_strTable, statement, diskMappings),
+        "Statement executed successfully", 0, FALSE);
     m_host.SetActiveListView();
     CRemoteDBCommand::StartThread();
     m_host.SetMainMessage("Ready");

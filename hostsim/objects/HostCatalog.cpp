@@ -1,8 +1,8 @@
 #include "HostCatalog.h"
 
+#include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
-#include "CollectorCatalog.h"
 
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
@@ -329,7 +329,10 @@ void RemoveObject(sqlite3* db, const std::string& library, const std::string& na
     HostMembers::RemoveAll(db, library, name, ignored);
     HostSql unmark(db, "DELETE FROM hostsim_sql_tables WHERE library = ? AND name = ?");
     unmark.Bind(1, library).Bind(2, name).Run();
-    HostSql(db, "DELETE FROM hostsim_logical_files WHERE library = ? AND name = ?").Bind(1, library).Bind(2, name).Run();
+    HostSql(db, "DELETE FROM hostsim_logical_files WHERE library = ? AND name = ?")
+        .Bind(1, library)
+        .Bind(2, name)
+        .Run();
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM hostsim_objects WHERE library = ? AND name = ?", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
@@ -428,6 +431,22 @@ std::optional<HostObjectEntry> Resolve(sqlite3* db, const std::string& library, 
     auto entry = FindFile(db, library, name);
     if (!entry)
         return std::nullopt;
+    if (entry->kind == "VIEW" && !member.empty())
+    {
+        // A logical file's member: one of its own members, or the file itself when it has just that.
+        const std::vector<HostMember> members = HostMembers::LogicalMembers(db, library, entry->name);
+        if (members.empty())
+            return member == "*FIRST" || member == SystemNameOf(db, library, entry->name) ? entry : std::nullopt;
+        for (const HostMember& own : members)
+            if (own.name == member || (member == "*FIRST" && &own == &members.front()))
+            {
+                entry->member = own.name;
+                entry->sqliteTable = own.sqliteTable;
+                entry->sqliteName = own.SqliteName();
+                return entry;
+            }
+        return std::nullopt;
+    }
     if (entry->kind != "TABLE")
         return member.empty() ? entry : std::nullopt;
     const auto found = HostMembers::Find(db, library, entry->name, member);

@@ -415,3 +415,66 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
                                             m_window.get(), rows));
     EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
 }
+
+// A logical file with a member over each member of its physical file lists both through the
+// host's member list, each with the alias statement and the select over it; one opened as a
+// table shows the rows of its own physical member only.
+TEST_F(MembersUserPathTest, ALogicalFilesSeveralMembersEachOpenTheirOwnRows)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibraries, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int file = RowNamed<CFolderBaseObject>("Ordhistl");
+    ASSERT_GE(file, 0);
+    DoubleClickRow(file);
+    const int member = RowNamed<CFolderBaseMember>("ORD2026");
+    ASSERT_GE(member, 0);
+    QStringList members;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
+        {
+            members << row->m_strMemberName.Q() + " " + row->m_strMemberSQL.Q();
+            EXPECT_TRUE(row->m_bIsLogicalFile);
+        }
+    EXPECT_EQ(members, QStringList({"ORD2025 CREATE OR REPLACE ALIAS QTEMP/ORDHISTL_USERLIB_ORD2025 FOR "
+                                    "USERLIB/ORDHISTL(ORD2025); \r\nSELECT * FROM  QTEMP/ORDHISTL_USERLIB_ORD2025",
+                                    "ORD2026 CREATE OR REPLACE ALIAS QTEMP/ORDHISTL_USERLIB_ORD2026 FOR "
+                                    "USERLIB/ORDHISTL(ORD2026); \r\nSELECT * FROM  QTEMP/ORDHISTL_USERLIB_ORD2026"}));
+    EXPECT_EQ(ShownCells(member)["Description"], "Orders of 2026");
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    const int number = view->GetManager()->FindColumn("ORDNO");
+    ASSERT_GE(number, 0) << Logged().right(4000).toStdString();
+    QAbstractItemModel& model = *Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, number), Qt::DisplayRole).toString().trimmed();
+    shown.sort();
+
+    // The physical file's member of that year, read through an alias of its own.
+    const CString alias = "QGPL/HISTTEST";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE OR REPLACE ALIAS " + alias + " FOR USERLIB/ORDHIST(ORD2026)",
+                                          nullptr));
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT ORDNO FROM " + alias, {}, 100, m_window.get(), rows));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr));
+    QStringList expected;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        expected << CString(rows.Value(i, "ORDNO")).Trim().Q();
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(expected.isEmpty());
+}
