@@ -94,8 +94,8 @@ protected:
                          CString(rows.Value(i, "SOURCE_TYPE")).Trim().Q();
         return names;
     }
-    // Zyvanth → Halvos Explorer → Libraries → Userlib → Qrpglesrc by real double clicks.
-    void OpenSourceMembers()
+    // Zyvanth → Halvos Explorer → Libraries → Userlib → the file by real double clicks.
+    void OpenMembersOf(const CString& file)
     {
         LaunchComponentWindow();
         ASSERT_FALSE(HasFatalFailure());
@@ -106,9 +106,14 @@ protected:
         const int library = RowNamed<CFolderBaseLib>("Userlib");
         ASSERT_GE(library, 0);
         DoubleClickRow(library);
-        const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
-        ASSERT_GE(file, 0);
-        DoubleClickRow(file);
+        const int row = RowNamed<CFolderBaseObject>(file);
+        ASSERT_GE(row, 0);
+        DoubleClickRow(row);
+    }
+    void OpenSourceMembers()
+    {
+        OpenMembersOf("Qrpglesrc");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(ListedMembers().isEmpty());
     }
     // The member rows ("NAME TYPE") the list shows once it shows a member.
@@ -377,18 +382,8 @@ TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
 // file itself and opens as a table with the host's rows.
 TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAndOpensAsTheFile)
 {
-    LaunchComponentWindow();
+    OpenMembersOf("Ordersl");
     ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibraries, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
-    const int file = RowNamed<CFolderBaseObject>("Ordersl");
-    ASSERT_GE(file, 0);
-    DoubleClickRow(file);
     const int member = RowNamed<CFolderBaseMember>("ORDERSL");
     ASSERT_GE(member, 0);
     QStringList members;
@@ -421,18 +416,8 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
 // table shows the rows of its own physical member only.
 TEST_F(MembersUserPathTest, ALogicalFilesSeveralMembersEachOpenTheirOwnRows)
 {
-    LaunchComponentWindow();
+    OpenMembersOf("Ordhistl");
     ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibraries, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
-    const int file = RowNamed<CFolderBaseObject>("Ordhistl");
-    ASSERT_GE(file, 0);
-    DoubleClickRow(file);
     const int member = RowNamed<CFolderBaseMember>("ORD2026");
     ASSERT_GE(member, 0);
     QStringList members;
