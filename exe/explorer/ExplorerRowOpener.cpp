@@ -25,8 +25,7 @@ namespace
 const char* const kRowFolderNull = "Folder is NULL.  Refresh the list.";
 const char* const kNotAvailableForRow = "This function is not available for the selected folder type.";
 const char* const kRowNoDataViewer = "Unable to create Data Viewer!";
-const char* const kTwoOrMore =
-    "2 or more SQL tables (of the same type) must be selected in order to use this function.";
+const char* const kTwoOrMore = "2 or more SQL tables (of the same type) must be selected in order to use this function.";
 
 // A library's table, view, alias or file opens its rows as they are.
 bool ObjectOpensAsTable(const CFolderBaseObject& object)
@@ -157,12 +156,12 @@ CMainFrameLink* CExplorerRowOpener::Frame(int dataViewer, const CVantrelQueryDef
     {
         auto& d = const_cast<CVantrelQueryDefinition&>(definition);
         const CString system = m_host.GetListSystemName();
-        m_pDataViewer =
-            dataViewer == -2
-                ? m_host.CreateNewDataViewer(system, m_host.GetConnectionText(), d.m_strCollectionSystem,
-                                             d.GetLibraryName(), d.m_iComponentType)
-                : m_host.GetDataViewerForReport(system, dataViewer, m_host.GetConnectionText(), d.m_strCollectionSystem,
-                                                d.GetLibraryName(), d.m_iComponentType);
+        m_pDataViewer = dataViewer == -2
+                            ? m_host.CreateNewDataViewer(system, m_host.GetConnectionText(), d.m_strCollectionSystem,
+                                                         d.GetLibraryName(), d.m_iComponentType)
+                            : m_host.GetDataViewerForReport(system, dataViewer, m_host.GetConnectionText(),
+                                                            d.m_strCollectionSystem, d.GetLibraryName(),
+                                                            d.m_iComponentType);
     }
     if (!m_pDataViewer || !m_pDataViewer->IsValidFrame())
     {
@@ -256,8 +255,8 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
         if (!collection)
             continue;
         std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
-        sources.push_back(
-            {definition->GetCollectionName(), definition->GetLibraryName(), definition->m_strSQLObjectName, false});
+        sources.push_back({definition->GetCollectionName(), definition->GetLibraryName(),
+                           definition->m_strSQLObjectName, false});
         if (!merged)
             merged = std::move(definition);
     }
@@ -296,10 +295,9 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
         return;
     }
     const bool diskMappings = !sources.empty() && sources.back().diskMapping;
-    CRemoteDBCommand::AddCommand(
-        m_host.GetDocumentSystemName(),
-        BuildCreateMergedTable(dialog.m_strLibrary, dialog.m_strTable, statement, diskMappings),
-        "Statement executed successfully", 0, FALSE);
+    CRemoteDBCommand::AddCommand(m_host.GetDocumentSystemName(),
+                                 BuildCreateMergedTable(dialog.m_strLibrary, dialog.m_strTable, statement, diskMappings),
+                                 "Statement executed successfully", 0, FALSE);
     m_host.SetActiveListView();
     CRemoteDBCommand::StartThread();
     m_host.SetMainMessage("Ready");

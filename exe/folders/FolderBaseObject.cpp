@@ -20,10 +20,10 @@ struct TypeRow
     int folderType;
 };
 const TypeRow kTypeRows[] = {
-    {"*DTAARA", 756}, {"*DTAQ", 757},   {"*USRSPC", 758}, {"*USRIDX", 759}, {"*JOBQ", 762},
-    {"*OUTQ", 763},   {"*PGM", 768},    {"*SRVPGM", 769}, {"*CMD", 770},    {"*MSGF", 771},
-    {"*MSGQ", 772},   {"*MODULE", 773}, {"*CLS", 774},    {"*DEVD", 775},   {"*JRN", 776},
-    {"*JRNRCV", 777}, {"*MENU", 778},   {"*MGTCOL", 779}, {"*PNLGRP", 780}, {"*SQLPKG", 781},
+    {"*DTAARA", 756}, {"*DTAQ", 757},  {"*USRSPC", 758}, {"*USRIDX", 759}, {"*JOBQ", 762},   {"*OUTQ", 763},
+    {"*PGM", 768},    {"*SRVPGM", 769}, {"*CMD", 770},   {"*MSGF", 771},   {"*MSGQ", 772},   {"*MODULE", 773},
+    {"*CLS", 774},    {"*DEVD", 775},  {"*JRN", 776},    {"*JRNRCV", 777}, {"*MENU", 778},   {"*MGTCOL", 779},
+    {"*PNLGRP", 780}, {"*SQLPKG", 781},
 };
 } // namespace
 
@@ -67,8 +67,8 @@ int CFolderBaseObject::FolderTypeOf(const CString& type, const CString& attribut
 CString CFolderBaseObject::CopyCommand(const CString& library, const CString& object, const CString& type,
                                        const CString& target, const CString& newName, CString& completion)
 {
-    CString command =
-        "QSYS/CRTDUPOBJ OBJ(" + object + ") FROMLIB(" + library + ") OBJTYPE(" + type + ") TOLIB(" + target + ") ";
+    CString command = "QSYS/CRTDUPOBJ OBJ(" + object + ") FROMLIB(" + library + ") OBJTYPE(" + type + ") TOLIB(" +
+                      target + ") ";
     command += newName.IsEmpty() ? CString("NEWOBJ(*OBJ) ") : "NEWOBJ(" + newName + ") ";
     if (type == "*FILE")
         command += "DATA(*YES) ";

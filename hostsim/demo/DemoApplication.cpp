@@ -22,9 +22,7 @@ struct SourceMember
 const std::vector<SourceMember>& SourceMembers()
 {
     static const std::vector<SourceMember> members = {
-        {"ORDENTRY",
-         "Order entry",
-         {"**free", "ctl-opt dftactgrp(*no);", "dcl-f ORDERS usage(*update);", "*inlr = *on;"}},
+        {"ORDENTRY", "Order entry", {"**free", "ctl-opt dftactgrp(*no);", "dcl-f ORDERS usage(*update);", "*inlr = *on;"}},
         {"INVCALC", "Invoice totals", {"**free", "dcl-proc InvoiceTotal export;", "end-proc;"}},
         {"CUSTUTIL", "Customer utilities", {"**free", "ctl-opt nomain;", "dcl-proc CustomerName export;", "end-proc;"}},
     };
@@ -39,20 +37,12 @@ struct BuiltObject
     const char* type;
 };
 const BuiltObject kBuilt[] = {
-    {"USERLIB", "ORDENTRY", "*PGM"},
-    {"APPQSYS", "ORDENTRY", "*PGM"},
-    {"USERLIB", "INVCALC", "*MODULE"},
-    {"APPQSYS", "INVCALC", "*PGM"},
-    {"USERLIB", "CUSTUTIL", "*SRVPGM"},
-    {"APPQSYS", "CUSTUTIL", "*MODULE"},
+    {"USERLIB", "ORDENTRY", "*PGM"},    {"APPQSYS", "ORDENTRY", "*PGM"},    {"USERLIB", "INVCALC", "*MODULE"},
+    {"APPQSYS", "INVCALC", "*PGM"},     {"USERLIB", "CUSTUTIL", "*SRVPGM"}, {"APPQSYS", "CUSTUTIL", "*MODULE"},
     {"USERLIB", "CUSTUTIL", "*MODULE"},
     // A program and its module in both libraries beside a file of the same name.
-    {"USERLIB", "MYPGM", "*PGM"},
-    {"USERLIB", "MYPGM", "*MODULE"},
-    {"APPQSYS", "MYPGM", "*PGM"},
-    {"APPQSYS", "MYPGM", "*MODULE"},
-    {"USERLIB", "ORDCMD", "*CMD"},
-    {"USERLIB", "ORDHELP", "*PNLGRP"},
+    {"USERLIB", "MYPGM", "*PGM"},       {"USERLIB", "MYPGM", "*MODULE"},    {"APPQSYS", "MYPGM", "*PGM"},
+    {"APPQSYS", "MYPGM", "*MODULE"},    {"USERLIB", "ORDCMD", "*CMD"},      {"USERLIB", "ORDHELP", "*PNLGRP"},
 };
 
 bool AddFile(sqlite3* db, const std::string& name, const std::string& kind, const std::string& create,
@@ -63,8 +53,7 @@ bool AddFile(sqlite3* db, const std::string& name, const std::string& kind, cons
     std::string sql = create;
     for (size_t at = sql.find("@"); at != std::string::npos; at = sql.find("@"))
         sql.replace(at, 1, reference);
-    if (!RunDemoStatement(db, sql, {}, error) ||
-        !HostCatalog::AddObject(db, {"USERLIB", name, "", kind, reference, table}, error))
+    if (!RunDemoStatement(db, sql, {}, error) || !HostCatalog::AddObject(db, {"USERLIB", name, "", kind, reference, table}, error))
         return false;
     HostCatalog::SetText(db, "USERLIB", name, "", text);
     return true;
@@ -93,16 +82,14 @@ bool AddOrders(sqlite3* db, std::string& error)
             return false;
     if (!AddFile(db, "ORDERSIX", "INDEX", "CREATE INDEX @ ON " + orders.substr(5) + "(CUSTNO, ORDDATE)",
                  "Orders by customer", error) ||
-        !AddFile(db, "ORDERSV", "VIEW",
-                 "CREATE VIEW @ AS SELECT ORDNO, CUSTNO, AMOUNT FROM " + orders + " WHERE AMOUNT > 100", "Large orders",
-                 error) ||
+        !AddFile(db, "ORDERSV", "VIEW", "CREATE VIEW @ AS SELECT ORDNO, CUSTNO, AMOUNT FROM " + orders + " WHERE AMOUNT > 100",
+                 "Large orders", error) ||
         !AddFile(db, "ORDERSL", "VIEW", "CREATE VIEW @ AS SELECT ORDNO, CUSTNO, ORDDATE FROM " + orders,
                  "Orders logical file", error))
         return false;
     if (!AddFile(db, "MYPGM", "TABLE", "CREATE TABLE @(LINE CHAR(80))", "Report lines", error))
         return false;
-    return RunDemoStatement(db, "INSERT INTO hostsim_logical_files(library, name) VALUES('USERLIB', 'ORDERSL')", {},
-                            error);
+    return RunDemoStatement(db, "INSERT INTO hostsim_logical_files(library, name) VALUES('USERLIB', 'ORDERSL')", {}, error);
 }
 
 // An order history by year, a member a year, and a logical file with a member over each.
@@ -163,9 +150,9 @@ bool AddSource(sqlite3* db, std::string& error)
     // The demo's other source members may have made the file already, without a member of its
     // own name.
     const bool existed = HostCatalog::Find(db, "USERLIB", "QRPGLESRC", "").has_value();
-    if (!existed && !AddFile(db, "QRPGLESRC", "TABLE",
-                             "CREATE TABLE @(SRCSEQ DECIMAL(6, 2), SRCDAT DECIMAL(6, 0), SRCDTA CHAR(80))",
-                             "Application source", error))
+    if (!existed &&
+        !AddFile(db, "QRPGLESRC", "TABLE", "CREATE TABLE @(SRCSEQ DECIMAL(6, 2), SRCDAT DECIMAL(6, 0), SRCDTA CHAR(80))",
+                 "Application source", error))
         return false;
     const auto file = HostCatalog::Find(db, "USERLIB", "QRPGLESRC", "");
     bool first = !existed;
@@ -218,13 +205,8 @@ bool AddPrograms(sqlite3* state, int64_t now, std::string& error)
         }
         HostSql insert(state, "INSERT OR REPLACE INTO program_copies(library, name, type, from_library, from_name, "
                               "created) VALUES(?, ?, ?, ?, ?, ?)");
-        if (!insert.Bind(1, built.library)
-                 .Bind(2, built.name)
-                 .Bind(3, built.type)
-                 .Bind(4, from->library)
-                 .Bind(5, from->name)
-                 .Bind(6, now)
-                 .Run())
+        if (!insert.Bind(1, built.library).Bind(2, built.name).Bind(3, built.type).Bind(4, from->library)
+                 .Bind(5, from->name).Bind(6, now).Run())
         {
             error = sqlite3_errmsg(state);
             return false;
@@ -241,11 +223,9 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
     if (!HostCatalog::LibraryExists(libraries, "USERLIB"))
         return true;
     return HostCatalog::AddLibrary(libraries, "APPQSYS", "*PROD", "Application programs", error) &&
-           RunDemoStatement(libraries, "UPDATE hostsim_libraries SET owner = 'APPOWNER' WHERE name = 'APPQSYS'", {},
-                            error) &&
+           RunDemoStatement(libraries, "UPDATE hostsim_libraries SET owner = 'APPOWNER' WHERE name = 'APPQSYS'", {}, error) &&
            AddOrders(libraries, error) && AddOrderHistory(libraries, error) && AddSource(libraries, error) &&
-           RunDemoStatement(libraries, "UPDATE hostsim_objects SET owner = 'APPOWNER' WHERE library = 'USERLIB'", {},
-                            error) &&
+           RunDemoStatement(libraries, "UPDATE hostsim_objects SET owner = 'APPOWNER' WHERE library = 'USERLIB'", {}, error) &&
            AddPrograms(state, now, error);
 }
 } // namespace DemoApplication

@@ -1,8 +1,8 @@
 #include "HostCatalog.h"
 
-#include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
+#include "CollectorCatalog.h"
 
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
@@ -329,10 +329,7 @@ void RemoveObject(sqlite3* db, const std::string& library, const std::string& na
     HostMembers::RemoveAll(db, library, name, ignored);
     HostSql unmark(db, "DELETE FROM hostsim_sql_tables WHERE library = ? AND name = ?");
     unmark.Bind(1, library).Bind(2, name).Run();
-    HostSql(db, "DELETE FROM hostsim_logical_files WHERE library = ? AND name = ?")
-        .Bind(1, library)
-        .Bind(2, name)
-        .Run();
+    HostSql(db, "DELETE FROM hostsim_logical_files WHERE library = ? AND name = ?").Bind(1, library).Bind(2, name).Run();
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM hostsim_objects WHERE library = ? AND name = ?", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);

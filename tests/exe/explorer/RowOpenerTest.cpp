@@ -1,8 +1,8 @@
 // Opening the selected rows: the merged statement over output tables, each row as table and
 // graph in one frame, the merged table created on the SQL command queue after the dialog,
 // and the messages for rows that cannot be opened.
-#include "ExplorerMergeStatement.h"
 #include "ExplorerOpenerFixture.h"
+#include "ExplorerMergeStatement.h"
 #include "ExplorerRowOpener.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
