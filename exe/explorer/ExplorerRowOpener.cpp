@@ -13,6 +13,7 @@
 #include "MainFrm.h"
 #include "ModuleTexts.h"
 #include "RemoteDBCommand.h"
+#include "SqlTokenizer.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -46,6 +47,7 @@ std::unique_ptr<CVantrelQueryDefinition> ObjectTableDefinition(CFolderBaseObject
     definition->SetReportDesc(object.m_strDescription.IsEmpty()
                                   ? object.m_strObjectName
                                   : object.m_strObjectName + " " + object.m_strDescription);
+    definition->m_iComponentType = static_cast<int>(object.m_doc.m_iComponentType);
     definition->m_bGraphMode = false;
     return definition;
 }
@@ -61,11 +63,16 @@ std::unique_ptr<CVantrelQueryDefinition> MemberTableDefinition(CFolderBaseMember
         !IsHostObjectName(name))
         return nullptr;
     auto definition = std::make_unique<CVantrelQueryDefinition>(member.GetSystem(), library, file, name);
-    definition->SetSQL(member.m_strMemberSQL);
+    // A logical file's member text makes its alias before the select; the report runs one
+    // statement, so the alias goes first as the pre-statement and the report reads the select.
+    const std::vector<CString> statements = CSqlTokenizer::SplitStatements(member.m_strMemberSQL);
+    definition->SetSQL(statements.empty() ? member.m_strMemberSQL : statements.back());
     if (member.m_strMemberSQL.Find("QTEMP") >= 0)
         definition->m_vecPreSQLStatements.push_back("CREATE OR REPLACE ALIAS QTEMP/" + file + "_" + library + "_" +
                                                     name + " FOR " + library + "/" + file + "(" + name + ")");
     definition->SetReportDesc(member.GetSystem() + ":   " + library + "/" + file + " (" + name + ")");
+    definition->m_iComponentType = static_cast<int>(member.m_doc.m_iComponentType);
+    definition->m_bIsLogicalFile = member.m_bIsLogicalFile;
     definition->m_bGraphMode = false;
     return definition;
 }

@@ -265,6 +265,25 @@ protected:
     static CString ColumnLabel(const CString& caption, const CString& column, int headingMode);
     static int ListHeadingMode(CVirtualList* list);
 
+    // One row of the data manager's fetched block, read by column name.
+    struct PagedRow
+    {
+        CODBCDataManager* manager = nullptr;
+        int row = 0;
+        CString Text(const char* column) const;
+        CString Value(const char* column) const { return Text(column).Trim(); }
+    };
+    enum class RowStep
+    {
+        Next,
+        EndOfWindow, // an empty row: the rest waits for the next fetch
+        Fail
+    };
+    // The paged LoadNewRows of a folder whose rows become children: fetches the window the list
+    // asks for, hands each of its rows without a child to makeRow (which adds one), stops on the
+    // user's cancel, and finishes with the base's load message. 0 when nothing loaded.
+    int LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRow);
+
 public:
     DWORD m_lSignature = kSignature;
     int m_iSelectedCount = 0;

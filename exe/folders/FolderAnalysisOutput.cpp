@@ -208,99 +208,76 @@ CString CFolderAnalysisOutput::MemberOfTable(const CString& table, CString& hier
 
 int CFolderAnalysisOutput::LoadNewRows()
 {
-    int first = 0;
-    int count = 0;
-    if (!PrepareFetch(first, count, 0))
-        return 0;
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager)
-        return 0;
     const CString code = m_doc.m_strComponentCode;
     const int type = static_cast<int>(m_doc.m_iComponentType);
-    const long records = manager->GetRecordCount();
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
+    return LoadPagedRows(
+        [&](const PagedRow& row)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
-            return 0;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
-            continue;
-        manager->m_lCurrentRow = row;
-        auto value = [manager, row](const char* column)
-        {
-            CString text;
-            manager->GetFieldValue(column, text, row);
-            return text.Trim();
-        };
-        const CString library = value("DBXLIB");
-        if (library.IsEmpty())
-            break;
-        const CString table = value("DBXLFI");
-        CString release = value("SYSOSVRM");
-        release.Remove('V');
-        release.Remove('R');
-        release.Remove('M');
-        if (release.IsEmpty())
-            release = GetServerVRM();
-        CString comment;
-        manager->GetFieldValue("DBXREM", comment, row);
-        const TableComment parsed = ParseComment(comment);
-        CString hierarchy;
-        const CString member = MemberOfTable(table, hierarchy);
-        if (!m_strCollection.IsEmpty() && member != m_strCollection)
-            continue;
-        const CString collection = parsed.name.IsEmpty() ? member : parsed.name;
-        CString flags = value("FLAGS");
-        if (flags.IsEmpty())
-            flags = "-1";
+            const CString library = row.Value("DBXLIB");
+            if (library.IsEmpty())
+                return RowStep::EndOfWindow;
+            const CString table = row.Value("DBXLFI");
+            CString release = row.Value("SYSOSVRM");
+            release.Remove('V');
+            release.Remove('R');
+            release.Remove('M');
+            if (release.IsEmpty())
+                release = GetServerVRM();
+            const CString comment = row.Text("DBXREM");
+            const TableComment parsed = ParseComment(comment);
+            CString hierarchy;
+            const CString member = MemberOfTable(table, hierarchy);
+            if (!m_strCollection.IsEmpty() && member != m_strCollection)
+                return RowStep::Next;
+            const CString collection = parsed.name.IsEmpty() ? member : parsed.name;
+            CString flags = row.Value("FLAGS");
+            if (flags.IsEmpty())
+                flags = "-1";
 
-        FolderMakeArgs args;
-        args.parent = this;
-        args.system = m_strSystem;
-        args.componentType = type;
-        args.library = library;
-        args.collection = collection;
-        auto* child = dynamic_cast<CFolderCollection*>(CFolderMakers::Make(FolderRole::CollectionFolder, code, args));
-        if (!child)
-            return 0;
-        child->m_strSQLObjectName = table;
-        child->m_bSQLTable = !m_bIndexes;
-        child->m_bSQLIndex = m_bIndexes;
-        child->SetReleaseLevels(release, release);
-        child->SetFolderType(54);
-        if (type == 0 || type == 1 || type == 7)
-            child->RefreshFlags(flags);
-        child->m_strSQLTableComment = comment;
-        child->m_strSQLTableCollections = parsed.collections;
-        child->m_strReportVersions = m_strReportVersion;
+            FolderMakeArgs args;
+            args.parent = this;
+            args.system = m_strSystem;
+            args.componentType = type;
+            args.library = library;
+            args.collection = collection;
+            auto* child =
+                dynamic_cast<CFolderCollection*>(CFolderMakers::Make(FolderRole::CollectionFolder, code, args));
+            if (!child)
+                return RowStep::Fail;
+            child->m_strSQLObjectName = table;
+            child->m_bSQLTable = !m_bIndexes;
+            child->m_bSQLIndex = m_bIndexes;
+            child->SetReleaseLevels(release, release);
+            child->SetFolderType(54);
+            if (type == 0 || type == 1 || type == 7)
+                child->RefreshFlags(flags);
+            child->m_strSQLTableComment = comment;
+            child->m_strSQLTableCollections = parsed.collections;
+            child->m_strReportVersions = m_strReportVersion;
 
-        auto record = std::make_unique<CReportCatalogEntry>();
-        record->m_strReportCategory = "SUM";
-        record->m_strComponent = code;
-        record->m_strFile = table;
-        record->m_strObjectName = value("DBXFIL");
-        record->m_strObjectRemarks = parsed.remaining;
-        record->m_strFileLibrary = library;
-        record->m_strMember = collection;
-        record->m_strTitle = record->m_strStoredTitle = value("DBXTXT");
-        record->m_strReportOSVRM = release;
-        CString statement = "SELECT * FROM " + library + "/" + table;
-        statement.MakeUpper();
-        record->m_strSQL = statement;
-        record->m_vecObjectList = parsed.collections.IsEmpty() ? std::vector<CString>{collection}
-                                                               : SplitDelimitedString(parsed.collections, ' ');
-        child->SetCatalogEntry(record.get());
-        m_vecRecords.push_back(std::move(record));
+            auto record = std::make_unique<CReportCatalogEntry>();
+            record->m_strReportCategory = "SUM";
+            record->m_strComponent = code;
+            record->m_strFile = table;
+            record->m_strObjectName = row.Value("DBXFIL");
+            record->m_strObjectRemarks = parsed.remaining;
+            record->m_strFileLibrary = library;
+            record->m_strMember = collection;
+            record->m_strTitle = record->m_strStoredTitle = row.Value("DBXTXT");
+            record->m_strReportOSVRM = release;
+            CString statement = "SELECT * FROM " + library + "/" + table;
+            statement.MakeUpper();
+            record->m_strSQL = statement;
+            record->m_vecObjectList = parsed.collections.IsEmpty() ? std::vector<CString>{collection}
+                                                                   : SplitDelimitedString(parsed.collections, ' ');
+            child->SetCatalogEntry(record.get());
+            m_vecRecords.push_back(std::move(record));
 
-        CString text = value("DBXTXT");
-        child->SetValue(0, text.IsEmpty() ? table : text);
-        AddChild(child, row);
-    }
-    return CFolder::LoadNewRows();
+            CString text = row.Value("DBXTXT");
+            child->SetValue(0, text.IsEmpty() ? table : text);
+            AddChild(child, row.row);
+            return RowStep::Next;
+        });
 }
 
 int CFolderAnalysisOutput::Delete()

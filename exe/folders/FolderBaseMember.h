@@ -27,6 +27,8 @@ public:
     CString m_strSourceType;
     // The statement that shows the member's rows, set by the member list.
     CString m_strMemberSQL;
+    // Listed through the host's member list: a member of a logical file or view.
+    bool m_bIsLogicalFile = false;
 };
 
 class CFolderBaseSpoolFile : public CFolder

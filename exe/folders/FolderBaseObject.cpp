@@ -47,7 +47,10 @@ CFolderBaseObject::CFolderBaseObject(CFolder* parent, const CString& library, co
     m_iFolderType = FolderTypeOf(type, attribute);
     // Message queues bring their own fields.
     if (type != "*MSGQ")
+    {
+        RegisterFieldLists();
         InitFieldDefinitions();
+    }
 }
 
 int CFolderBaseObject::FolderTypeOf(const CString& type, const CString& attribute)

@@ -6,6 +6,10 @@
 #include "FolderKinds.h"
 #include "Hook.h"
 
+#include <functional>
+
+class CFolderBaseMember;
+
 class CFolderBaseObject : public CFolder, public IHostObjectFolder
 {
     DECLARE_DYNAMIC(CFolderBaseObject)
@@ -42,8 +46,19 @@ public:
     // A file lists its members (FolderBaseObjectMembers.cpp); other kinds have no children here.
     BOOL BuildList() override;
     bool IsExplorable() override { return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType; }
+    // The columns of the object's contents: a physical file's or table's member statistics, a
+    // logical file's or view's text and creation time, none for other kinds.
+    FolderFieldList* GetFieldDefinitions() override;
+    CString GetNameColumnCaption() const override;
+    // Each object type keeps its own saved column layout.
+    CString GetColumnSetVersion() const override
+    {
+        return CFolder::GetColumnSetVersion() + m_strObjectType + "_05_05_2025";
+    }
     // The member list's statement over the host's table statistics.
     static CString MemberStatement(const CString& library, const CString& file);
+    // A member row's statistics columns from the host's table statistics row, read by column.
+    static void SetMemberStatistics(CFolderBaseMember& member, const std::function<CString(const char*)>& field);
     // A logical file's or view's members through the host's member list.
     BOOL BuildMemberListFromApi();
     bool CanCopyMove() override;

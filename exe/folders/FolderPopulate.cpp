@@ -185,6 +185,44 @@ int CFolder::LoadNewRows()
     return 1;
 }
 
+CString CFolder::PagedRow::Text(const char* column) const
+{
+    CString text;
+    manager->GetFieldValue(column, text, row);
+    return text;
+}
+
+int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRow)
+{
+    int first = 0;
+    int count = 0;
+    if (!PrepareFetch(first, count, 0))
+        return 0;
+    CODBCDataManager* manager = GetDataManager();
+    if (!manager)
+        return 0;
+    const long records = manager->GetRecordCount();
+    for (int row = first; row < first + count && row < records; ++row)
+    {
+        if (manager->m_bStop)
+        {
+            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
+                                               manager->GetLastErrorText().GetString()),
+                            0, 2);
+            return 0;
+        }
+        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
+            continue;
+        manager->m_lCurrentRow = row;
+        const RowStep step = makeRow(PagedRow{manager, row});
+        if (step == RowStep::Fail)
+            return 0;
+        if (step == RowStep::EndOfWindow)
+            break;
+    }
+    return CFolder::LoadNewRows();
+}
+
 BOOL CFolder::RetrievePagedList(const CString& sql, int firstBlock)
 {
     CODBCDataManager* manager = GetDataManager();

@@ -102,46 +102,23 @@ BOOL CFolderBaseLib::BuildList()
 
 int CFolderBaseLib::LoadNewRows()
 {
-    int first = 0;
-    int count = 0;
-    if (!PrepareFetch(first, count, 0))
-        return 0;
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager)
-        return 0;
-    const long records = manager->GetRecordCount();
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
+    return LoadPagedRows(
+        [this](const PagedRow& row)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
-            return 0;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
-            continue;
-        manager->m_lCurrentRow = row;
-        auto value = [manager, row](const char* column)
-        {
-            CString text;
-            manager->GetFieldValue(column, text, row);
-            return text.Trim();
-        };
-        const CString object = value("OBJNAME");
-        // An empty name ends the window: the rest waits for the next fetch.
-        if (object.IsEmpty())
-            break;
-        const CString type = value("OBJTYPE");
-        const CString attribute =
-            RowAttribute(type, value("OBJATTR"), value("TABLE_TYPE"), value("SQLPROC"), value("SQLFUNC"));
-        auto* child = new CFolderBaseObject(this, value("LIB"), object, type, attribute, value("OBJTEXT"), object,
-                                            value("NUMBER_PARTITIONS"), value("NUMBER_ROWS"));
-        child->SetValue(0, CapitalizeFirst(object));
-        child->SetValue(1, value("OBJTEXT"));
-        AddChild(child, row);
-    }
-    return CFolder::LoadNewRows();
+            const CString object = row.Value("OBJNAME");
+            // An empty name ends the window: the rest waits for the next fetch.
+            if (object.IsEmpty())
+                return RowStep::EndOfWindow;
+            const CString type = row.Value("OBJTYPE");
+            const CString attribute = RowAttribute(type, row.Value("OBJATTR"), row.Value("TABLE_TYPE"),
+                                                   row.Value("SQLPROC"), row.Value("SQLFUNC"));
+            auto* child = new CFolderBaseObject(this, row.Value("LIB"), object, type, attribute, row.Value("OBJTEXT"),
+                                                object, row.Value("NUMBER_PARTITIONS"), row.Value("NUMBER_ROWS"));
+            child->SetValue(0, CapitalizeFirst(object));
+            child->SetValue(1, row.Value("OBJTEXT"));
+            AddChild(child, row.row);
+            return RowStep::Next;
+        });
 }
 
 int CFolderBaseLib::Delete()

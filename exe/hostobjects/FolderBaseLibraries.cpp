@@ -83,46 +83,23 @@ BOOL CFolderBaseLibraries::BuildList()
 
 int CFolderBaseLibraries::LoadNewRows()
 {
-    int first = 0;
-    int count = 0;
-    if (!PrepareFetch(first, count, 0))
-        return 0;
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager)
-        return 0;
-    const long records = manager->GetRecordCount();
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
+    return LoadPagedRows(
+        [this](const PagedRow& row)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
-            return 0;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
-            continue;
-        manager->m_lCurrentRow = row;
-        auto value = [manager, row](const char* column)
-        {
-            CString text;
-            manager->GetFieldValue(column, text, row);
-            return text.Trim();
-        };
-        LibraryListEntry entry(value("LIB"));
-        if (entry.m_strTexts[LibraryListEntry::Library].IsEmpty())
-            continue;
-        CString description = value("DESC");
-        entry.m_strTexts[LibraryListEntry::Description] = description;
-        entry.m_strTexts[LibraryListEntry::Owner] = value("OWNER");
-        entry.m_strTexts[LibraryListEntry::Creator] = value("CREATEDBY");
-        entry.m_strTexts[LibraryListEntry::DiskPool] = value("ASP");
-        auto* child = new CFolderBaseLib(this, entry);
-        if (const CString objects = value("TOTOBJS"); !objects.IsEmpty())
-            description += " (" + objects + " objects)";
-        child->SetValueByName("DESC", description);
-        child->SetValue(1, description);
-        AddChild(child, row);
-    }
-    return CFolder::LoadNewRows();
+            LibraryListEntry entry(row.Value("LIB"));
+            if (entry.m_strTexts[LibraryListEntry::Library].IsEmpty())
+                return RowStep::Next;
+            CString description = row.Value("DESC");
+            entry.m_strTexts[LibraryListEntry::Description] = description;
+            entry.m_strTexts[LibraryListEntry::Owner] = row.Value("OWNER");
+            entry.m_strTexts[LibraryListEntry::Creator] = row.Value("CREATEDBY");
+            entry.m_strTexts[LibraryListEntry::DiskPool] = row.Value("ASP");
+            auto* child = new CFolderBaseLib(this, entry);
+            if (const CString objects = row.Value("TOTOBJS"); !objects.IsEmpty())
+                description += " (" + objects + " objects)";
+            child->SetValueByName("DESC", description);
+            child->SetValue(1, description);
+            AddChild(child, row.row);
+            return RowStep::Next;
+        });
 }

@@ -92,6 +92,59 @@ bool AddOrders(sqlite3* db, std::string& error)
     return RunDemoStatement(db, "INSERT INTO hostsim_logical_files(library, name) VALUES('USERLIB', 'ORDERSL')", {}, error);
 }
 
+// An order history by year, a member a year, and a logical file with a member over each.
+bool AddOrderHistory(sqlite3* db, std::string& error)
+{
+    static const struct
+    {
+        const char* member;
+        const char* text;
+        int orders;
+    } kYears[] = {{"ORD2025", "Orders of 2025", 5}, {"ORD2026", "Orders of 2026", 3}};
+    if (!AddFile(db, "ORDHIST", "TABLE",
+                 "CREATE TABLE @(ORDNO INTEGER NOT NULL, CUSTNO CHAR(8), AMOUNT DECIMAL(11, 2))", "Order history",
+                 error))
+        return false;
+    const auto file = HostCatalog::Find(db, "USERLIB", "ORDHIST", "");
+    const auto own = HostMembers::Find(db, "USERLIB", "ORDHIST", "*FIRST");
+    if (!file || !own || !HostMembers::Rename(db, *own, kYears[0].member) ||
+        !HostMembers::Add(db, *file, kYears[1].member, kYears[1].text, error))
+    {
+        error = "order history members could not be added: " + error;
+        return false;
+    }
+    std::vector<HostMember> members;
+    for (const auto& year : kYears)
+    {
+        const auto member = HostMembers::Find(db, "USERLIB", "ORDHIST", year.member);
+        if (!member)
+        {
+            error = std::string("order history member ") + year.member + " is missing";
+            return false;
+        }
+        HostMembers::SetText(db, *member, year.text);
+        for (int order = 1; order <= year.orders; ++order)
+            if (!RunDemoStatement(db, "INSERT INTO " + member->SqliteName() + " VALUES(?, ?, ?)",
+                                  {std::string(year.member).substr(3) + std::to_string(order),
+                                   "C" + std::to_string(100 + order % 3), std::to_string(order * 21) + ".25"},
+                                  error))
+                return false;
+        members.push_back(*member);
+    }
+    const std::string history = "main." + HostCatalog::QuoteIdentifier(file->sqliteTable);
+    if (!AddFile(db, "ORDHISTL", "VIEW", "CREATE VIEW @ AS SELECT ORDNO, CUSTNO, AMOUNT FROM " + history,
+                 "Order history by year", error))
+        return false;
+    const auto logical = HostCatalog::Find(db, "USERLIB", "ORDHISTL", "");
+    if (!logical)
+        return false;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (!HostMembers::AddLogical(db, *logical, kYears[i].member, members[i], kYears[i].text, error))
+            return false;
+    return RunDemoStatement(db, "INSERT INTO hostsim_logical_files(library, name) VALUES('USERLIB', 'ORDHISTL')", {},
+                            error);
+}
+
 bool AddSource(sqlite3* db, std::string& error)
 {
     // The demo's other source members may have made the file already, without a member of its
@@ -173,7 +226,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         return true;
     return HostCatalog::AddLibrary(libraries, "APPQSYS", "*PROD", "Application programs", error) &&
            RunDemoStatement(libraries, "UPDATE hostsim_libraries SET owner = 'APPOWNER' WHERE name = 'APPQSYS'", {}, error) &&
-           AddOrders(libraries, error) && AddSource(libraries, error) &&
+           AddOrders(libraries, error) && AddOrderHistory(libraries, error) && AddSource(libraries, error) &&
            RunDemoStatement(libraries, "UPDATE hostsim_objects SET owner = 'APPOWNER' WHERE library = 'USERLIB'", {}, error) &&
            AddPrograms(state, now, error);
 }

@@ -428,6 +428,22 @@ std::optional<HostObjectEntry> Resolve(sqlite3* db, const std::string& library, 
     auto entry = FindFile(db, library, name);
     if (!entry)
         return std::nullopt;
+    if (entry->kind == "VIEW" && !member.empty())
+    {
+        // A logical file's member: one of its own members, or the file itself when it has just that.
+        const std::vector<HostMember> members = HostMembers::LogicalMembers(db, library, entry->name);
+        if (members.empty())
+            return member == "*FIRST" || member == SystemNameOf(db, library, entry->name) ? entry : std::nullopt;
+        for (const HostMember& own : members)
+            if (own.name == member || (member == "*FIRST" && &own == &members.front()))
+            {
+                entry->member = own.name;
+                entry->sqliteTable = own.sqliteTable;
+                entry->sqliteName = own.SqliteName();
+                return entry;
+            }
+        return std::nullopt;
+    }
     if (entry->kind != "TABLE")
         return member.empty() ? entry : std::nullopt;
     const auto found = HostMembers::Find(db, library, entry->name, member);

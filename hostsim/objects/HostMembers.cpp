@@ -24,6 +24,9 @@ CREATE TABLE IF NOT EXISTS hostsim_member_limits(library TEXT NOT NULL, file TEX
     max_members INTEGER NOT NULL, PRIMARY KEY(library, file));
 CREATE TABLE IF NOT EXISTS hostsim_member_media(sqlite_table TEXT PRIMARY KEY, preference INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS hostsim_member_source(sqlite_table TEXT PRIMARY KEY, source_type TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS hostsim_logical_members(library TEXT NOT NULL, file TEXT NOT NULL, member TEXT NOT NULL,
+    sqlite_view TEXT NOT NULL UNIQUE, text TEXT NOT NULL DEFAULT '', position INTEGER NOT NULL,
+    created INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(library, file, member));
 )SQL";
 
 const char* const kColumns = "library, file, member, sqlite_table, text, created, changed, used, days_used, opens, "
@@ -319,6 +322,67 @@ bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file,
     forget.Bind(1, library).Bind(2, file).Run();
     HostSql limit(db, "DELETE FROM hostsim_member_limits WHERE library = ? AND file = ?");
     limit.Bind(1, library).Bind(2, file).Run();
+    for (const HostMember& member : LogicalMembers(db, library, file))
+        if (!HostSqlExec(db, ("DROP VIEW IF EXISTS " + member.SqliteName()).c_str(), error))
+            return false;
+    HostSql(db, "DELETE FROM hostsim_logical_members WHERE library = ? AND file = ?")
+        .Bind(1, library)
+        .Bind(2, file)
+        .Run();
+    return true;
+}
+
+std::vector<HostMember> LogicalMembers(sqlite3* db, const std::string& library, const std::string& file)
+{
+    std::vector<HostMember> members;
+    HostSql rows(db, "SELECT library, file, member, sqlite_view, text, created FROM hostsim_logical_members WHERE "
+                     "library = ? AND file = ? ORDER BY position");
+    rows.Bind(1, library).Bind(2, file);
+    while (rows.Step())
+    {
+        HostMember member{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3)};
+        member.text = rows.Text(4);
+        member.created = rows.Int(5);
+        members.push_back(std::move(member));
+    }
+    return members;
+}
+
+bool AddLogical(sqlite3* db, const HostObjectEntry& file, const std::string& member, const HostMember& basedOn,
+                const std::string& text, std::string& error)
+{
+    // The member's view is the file's own select over the one based-on member's table.
+    HostSql definition(db, "SELECT sql FROM main.sqlite_master WHERE type = 'view' AND name = ?");
+    definition.Bind(1, file.sqliteTable);
+    const auto base = HostCatalog::Find(db, basedOn.library, basedOn.file, "");
+    if (!definition.Step() || !base)
+    {
+        error = "the logical file has no view";
+        return false;
+    }
+    std::string select = definition.Text(0);
+    const size_t as = select.find(" AS ");
+    if (as == std::string::npos)
+    {
+        error = "the logical file has no select";
+        return false;
+    }
+    select = select.substr(as + 4);
+    const std::string from = HostCatalog::QuoteIdentifier(base->sqliteTable);
+    for (size_t at = select.find(from); at != std::string::npos; at = select.find(from, at + 1))
+        select.replace(at, from.size(), HostCatalog::QuoteIdentifier(basedOn.sqliteTable));
+    const std::string view = HostCatalog::TableNameFor(file.library, file.name, member);
+    HostSql insert(db, "INSERT INTO hostsim_logical_members(library, file, member, sqlite_view, text, position, "
+                       "created) VALUES(?1, ?2, ?3, ?4, ?5, (SELECT coalesce(max(position), 0) + 1 FROM "
+                       "hostsim_logical_members WHERE library = ?1 AND file = ?2), ?6)");
+    insert.Bind(1, file.library).Bind(2, file.name).Bind(3, member).Bind(4, view).Bind(5, text).Bind(6, Now());
+    if (!HostSqlExec(db, ("CREATE VIEW main." + HostCatalog::QuoteIdentifier(view) + " AS " + select).c_str(), error))
+        return false;
+    if (!insert.Run())
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
     return true;
 }
 

@@ -59,6 +59,11 @@ void SetSourceType(sqlite3* db, const HostMember& member, const std::string& typ
 std::string SourceType(sqlite3* db, const HostMember& member);
 // Forgets every member of the file and drops the member tables other than the file's own.
 bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file, std::string& error);
+// The members of a logical file, each a view over one member of its physical file, in the
+// order they were added; none for a logical file with just its own member.
+std::vector<HostMember> LogicalMembers(sqlite3* db, const std::string& library, const std::string& file);
+bool AddLogical(sqlite3* db, const HostObjectEntry& file, const std::string& member, const HostMember& basedOn,
+                const std::string& text, std::string& error);
 // A read of the member's table: last used, days used and the open and read counters;
 // rows < 0 is a scan that reads every row the member holds.
 void NoteRead(sqlite3* db, const std::string& sqliteTable, int64_t rows);

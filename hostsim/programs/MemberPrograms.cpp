@@ -50,7 +50,7 @@ CommandOutcome ListMembers(ProgramCall& call)
     std::vector<HostMember> members;
     if (file->kind == "TABLE")
         members = HostMembers::List(call.Job().db, library, file->name);
-    else
+    else if (members = HostMembers::LogicalMembers(call.Job().db, library, file->name); members.empty())
         members.push_back(
             {library, file->name, HostCatalog::SystemNameOf(call.Job().db, library, file->name), file->sqliteTable});
     HostUserSpaces::ListContent list{format,
@@ -101,8 +101,17 @@ CommandOutcome RetrieveMember(ProgramCall& call)
     sqlite3* db = call.Job().db;
     const std::string wanted = call.Text(4).empty() ? std::string("*FIRST") : call.Text(4);
     std::optional<HostMember> member;
+    const std::vector<HostMember> logical =
+        file->kind == "TABLE" ? std::vector<HostMember>() : HostMembers::LogicalMembers(db, library, file->name);
     if (file->kind == "TABLE")
         member = HostMembers::Find(db, library, file->name, wanted);
+    else if (!logical.empty())
+    {
+        for (const HostMember& own : logical)
+            if (own.name == wanted || (wanted == "*FIRST" && &own == &logical.front()) ||
+                (wanted == "*LAST" && &own == &logical.back()))
+                member = own;
+    }
     else if (wanted == "*FIRST" || wanted == "*LAST" || wanted == HostCatalog::SystemNameOf(db, library, file->name))
         member = HostMember{library, file->name, HostCatalog::SystemNameOf(db, library, file->name), file->sqliteTable};
     if (!member)

@@ -631,3 +631,48 @@ TEST(DemoData, TheSummarisedJobWaitCollectionsTablesAgreeWithItsDetailRows)
     EXPECT_NE(libraries.Value("SELECT sum(QTIME05) FROM " + sum), "0");
 }
 } // namespace
+
+// The demo's logical file with a member over each member of its physical file: an alias over
+// one of them reads only that member's rows, and deleting the file drops the member views.
+TEST(DemoData, ALogicalFilesMembersReadTheirOwnPhysicalMemberAndGoWithTheFile)
+{
+    QTemporaryDir folder;
+    HostCreateOptions options{folder.path().toStdString() + "/logical", "DEMO", "DUSER", "dpassword"};
+    options.lightHashing = true;
+    options.demoSeed = 3;
+    std::string error;
+    ASSERT_TRUE(HostStore::Create(options, error)) << error;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(HostStore::LibrariesPath(options.directory).c_str(), &db, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(RegisterHostCollation(db));
+    const auto column = [db](const std::string& sql)
+    {
+        std::vector<std::string> values;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (statement && sqlite3_step(statement) == SQLITE_ROW)
+            values.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return values;
+    };
+    for (const char* member : {"ORD2025", "ORD2026"})
+    {
+        const auto logical = HostCatalog::Resolve(db, "USERLIB", "ORDHISTL", member);
+        const auto physical = HostCatalog::Resolve(db, "USERLIB", "ORDHIST", member);
+        ASSERT_TRUE(logical && physical) << member;
+        const auto own = column("SELECT ORDNO FROM " + logical->sqliteName + " ORDER BY ORDNO");
+        EXPECT_EQ(own, column("SELECT ORDNO FROM " + physical->sqliteName + " ORDER BY ORDNO")) << member;
+        EXPECT_FALSE(own.empty()) << member;
+    }
+    EXPECT_FALSE(HostCatalog::Resolve(db, "USERLIB", "ORDHISTL", "ORD2024"));
+    const auto views = column("SELECT sqlite_view FROM hostsim_logical_members");
+    ASSERT_EQ(views.size(), 2u);
+
+    HostCatalog::RemoveObject(db, "USERLIB", "ORDHISTL");
+    for (const std::string& view : views)
+        EXPECT_TRUE(column("SELECT name FROM sqlite_master WHERE name = '" + view + "'").empty()) << view;
+    EXPECT_TRUE(column("SELECT member FROM hostsim_logical_members").empty());
+    sqlite3_close(db);
+}

@@ -169,28 +169,45 @@ TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
     only.m_strMemberSQL = "SELECT * FROM USERLIB/ORDDATA";
     CFolderBaseMember several(nullptr, "SIM", "USERLIB", "QRPGLESRC", "ORDERS", "RPGLE");
     several.m_strMemberSQL = "SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS";
-    m_host.m_folders = {&table, &only, &several};
+    // A logical file's member text makes the alias, then selects.
+    CFolderBaseMember logical(nullptr, "SIM", "USERLIB", "ORDHISTL", "ORD2026", "");
+    logical.m_strMemberSQL = "CREATE OR REPLACE ALIAS QTEMP/ORDHISTL_USERLIB_ORD2026 FOR USERLIB/ORDHISTL(ORD2026); "
+                             "\r\nSELECT * FROM  QTEMP/ORDHISTL_USERLIB_ORD2026";
+    logical.m_bIsLogicalFile = true;
+    // Each definition keeps its row's component, not the plain definition's.
+    for (CFolder* row : std::initializer_list<CFolder*>{&table, &only, &several, &logical})
+        row->m_doc.m_iComponentType = 5;
+    m_host.m_folders = {&table, &only, &several, &logical};
     CExplorerRowOpener opener(m_host);
     // As table and graph each row opens its table alone.
     opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTableAndGraph, -1);
-    ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == 3; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == 4; }));
     const struct
     {
         const char* sql;
         const char* description;
         std::vector<CString> before;
+        bool logicalFile;
     } expected[] = {
-        {"SELECT * FROM USERLIB/ORDERS", "ORDERS Orders", {}},
-        {"SELECT * FROM USERLIB/ORDDATA", "SIM:   USERLIB/ORDDATA (ORDDATA)", {}},
-        {"SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS", "SIM:   USERLIB/QRPGLESRC (ORDERS)",
-         {"CREATE OR REPLACE ALIAS QTEMP/QRPGLESRC_USERLIB_ORDERS FOR USERLIB/QRPGLESRC(ORDERS)"}},
+        {"SELECT * FROM USERLIB/ORDERS", "ORDERS Orders", {}, false},
+        {"SELECT * FROM USERLIB/ORDDATA", "SIM:   USERLIB/ORDDATA (ORDDATA)", {}, false},
+        {"SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS",
+         "SIM:   USERLIB/QRPGLESRC (ORDERS)",
+         {"CREATE OR REPLACE ALIAS QTEMP/QRPGLESRC_USERLIB_ORDERS FOR USERLIB/QRPGLESRC(ORDERS)"},
+         false},
+        {"SELECT * FROM  QTEMP/ORDHISTL_USERLIB_ORD2026",
+         "SIM:   USERLIB/ORDHISTL (ORD2026)",
+         {"CREATE OR REPLACE ALIAS QTEMP/ORDHISTL_USERLIB_ORD2026 FOR USERLIB/ORDHISTL(ORD2026)"},
+         true},
     };
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 4; ++i)
     {
         EXPECT_EQ(m_reports[i]->m_strSQL, expected[i].sql) << i;
         EXPECT_EQ(m_reports[i]->m_strReportDesc, expected[i].description) << i;
         EXPECT_EQ(m_reports[i]->m_vecPreSQLStatements, expected[i].before) << i;
         EXPECT_FALSE(m_reports[i]->m_bGraphMode) << i;
+        EXPECT_EQ(m_reports[i]->m_iComponentType, 5) << i;
+        EXPECT_EQ(m_reports[i]->m_bIsLogicalFile, expected[i].logicalFile) << i;
     }
     EXPECT_EQ(m_host.m_mainMessages.back(), "Ready");
 
@@ -213,5 +230,5 @@ TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
     }
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(m_reports.size(), 3u);
+    EXPECT_EQ(m_reports.size(), 4u);
 }

@@ -12,6 +12,7 @@
 #include "FolderBaseObject.h"
 #include "HostObjects.h"
 #include "ListRowMouse.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
@@ -21,6 +22,8 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -91,8 +94,8 @@ protected:
                          CString(rows.Value(i, "SOURCE_TYPE")).Trim().Q();
         return names;
     }
-    // Zyvanth → Halvos Explorer → Libraries → Userlib → Qrpglesrc by real double clicks.
-    void OpenSourceMembers()
+    // Zyvanth → Halvos Explorer → Libraries → Userlib → the file by real double clicks.
+    void OpenMembersOf(const CString& file)
     {
         LaunchComponentWindow();
         ASSERT_FALSE(HasFatalFailure());
@@ -103,9 +106,14 @@ protected:
         const int library = RowNamed<CFolderBaseLib>("Userlib");
         ASSERT_GE(library, 0);
         DoubleClickRow(library);
-        const int file = RowNamed<CFolderBaseObject>("Qrpglesrc");
-        ASSERT_GE(file, 0);
-        DoubleClickRow(file);
+        const int row = RowNamed<CFolderBaseObject>(file);
+        ASSERT_GE(row, 0);
+        DoubleClickRow(row);
+    }
+    void OpenSourceMembers()
+    {
+        OpenMembersOf("Qrpglesrc");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(ListedMembers().isEmpty());
     }
     // The member rows ("NAME TYPE") the list shows once it shows a member.
@@ -128,6 +136,20 @@ protected:
             },
             60000));
         return members;
+    }
+    // The row's cells as the list shows them, by column heading.
+    std::map<QString, QString> ShownCells(int row)
+    {
+        CListCtrl& list = m_list->GetListCtrl();
+        QAbstractItemModel* model = ListRowMouse::Table(list)->model();
+        std::map<QString, QString> cells;
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+        {
+            CString heading = list.GetColumnHeading(column);
+            heading.Replace("\n", " ");
+            cells[heading.Q()] = model->data(model->index(row, column), Qt::DisplayRole).toString().trimmed();
+        }
+        return cells;
     }
     // The member's source lines as the host answers them, in sequence order.
     QStringList HostLines(const CString& library, const CString& file, const CString& member)
@@ -219,6 +241,34 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
     const QStringList members = ListedMembers();
     EXPECT_EQ(members, HostMembers("USERLIB", "QRPGLESRC"));
     EXPECT_TRUE(members.contains("ORDERS RPGLE")) << members.join(" | ").toStdString();
+
+    // The member row shows the host's statistics under the default columns, the data size in
+    // megabytes.
+    const int orders = RowNamed<CFolderBaseMember>("ORDERS");
+    ASSERT_GE(orders, 0);
+    LookupRows statistics;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem,
+        "SELECT PARTITION_NUMBER, SOURCE_TYPE, PARTITION_TEXT, NUMBER_ROWS, DATA_SIZE, CREATE_TIMESTAMP, "
+        "LAST_CHANGE_TIMESTAMP FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = 'USERLIB' AND "
+        "SYSTEM_TABLE_NAME = 'QRPGLESRC' AND SYSTEM_TABLE_MEMBER = 'ORDERS'",
+        {}, 10, m_window.get(), statistics));
+    ASSERT_EQ(statistics.rows.size(), 1u);
+    auto host = [&](const char* column) { return CString(statistics.Value(0, column)).Trim().Q(); };
+    const std::map<QString, QString> expectedCells = {
+        {"Member", "ORDERS"},
+        {"Partition number", host("PARTITION_NUMBER")},
+        {"Source type", "RPGLE"},
+        {"Description", host("PARTITION_TEXT")},
+        {"Rows", host("NUMBER_ROWS")},
+        // In the program's number text ("0.01" reads ".01").
+        {"Data space size (MBs)", FormatDouble(host("DATA_SIZE").toDouble() / 1048576.0, 2).Q()},
+        {"Creation date", host("CREATE_TIMESTAMP")},
+        {"Change date", host("LAST_CHANGE_TIMESTAMP")},
+    };
+    EXPECT_EQ(ShownCells(orders), expectedCells);
+    EXPECT_FALSE(host("CREATE_TIMESTAMP").isEmpty());
+    EXPECT_NE(host("NUMBER_ROWS"), "0");
 }
 
 TEST_F(MembersUserPathTest, TwoMembersDownloadedWithViewHoldTheirSourceInSequenceOrderAndOpenInTheEditor)
@@ -332,18 +382,8 @@ TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
 // file itself and opens as a table with the host's rows.
 TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAndOpensAsTheFile)
 {
-    LaunchComponentWindow();
+    OpenMembersOf("Ordersl");
     ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibraries, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
-    const int file = RowNamed<CFolderBaseObject>("Ordersl");
-    ASSERT_GE(file, 0);
-    DoubleClickRow(file);
     const int member = RowNamed<CFolderBaseMember>("ORDERSL");
     ASSERT_GE(member, 0);
     QStringList members;
@@ -351,6 +391,11 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
         if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
             members << row->m_strFileName.Q() + "(" + row->m_strMemberName.Q() + ") " + row->m_strMemberSQL.Q();
     EXPECT_EQ(members, QStringList({"ORDERSL(ORDERSL) SELECT * FROM USERLIB/ORDERSL"}));
+    // A logical file's member shows its text and creation time from the member list.
+    std::vector<QString> headings;
+    for (const auto& [heading, text] : ShownCells(member))
+        headings.push_back(heading);
+    EXPECT_EQ(headings, (std::vector<QString>{"Creation date", "Description", "Member"}));
 
     ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
     ChooseFromRowMenu(member, kOpenAsTable);
@@ -364,4 +409,57 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERSL", {}, 10,
                                             m_window.get(), rows));
     EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
+}
+
+// A logical file with a member over each member of its physical file lists both through the
+// host's member list, each with the alias statement and the select over it; one opened as a
+// table shows the rows of its own physical member only.
+TEST_F(MembersUserPathTest, ALogicalFilesSeveralMembersEachOpenTheirOwnRows)
+{
+    OpenMembersOf("Ordhistl");
+    ASSERT_FALSE(HasFatalFailure());
+    const int member = RowNamed<CFolderBaseMember>("ORD2026");
+    ASSERT_GE(member, 0);
+    QStringList members;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
+        {
+            members << row->m_strMemberName.Q() + " " + row->m_strMemberSQL.Q();
+            EXPECT_TRUE(row->m_bIsLogicalFile);
+        }
+    EXPECT_EQ(members, QStringList({"ORD2025 CREATE OR REPLACE ALIAS QTEMP/ORDHISTL_USERLIB_ORD2025 FOR "
+                                    "USERLIB/ORDHISTL(ORD2025); \r\nSELECT * FROM  QTEMP/ORDHISTL_USERLIB_ORD2025",
+                                    "ORD2026 CREATE OR REPLACE ALIAS QTEMP/ORDHISTL_USERLIB_ORD2026 FOR "
+                                    "USERLIB/ORDHISTL(ORD2026); \r\nSELECT * FROM  QTEMP/ORDHISTL_USERLIB_ORD2026"}));
+    EXPECT_EQ(ShownCells(member)["Description"], "Orders of 2026");
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    ChooseFromRowMenu(member, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    const int number = view->GetManager()->FindColumn("ORDNO");
+    ASSERT_GE(number, 0) << Logged().right(4000).toStdString();
+    QAbstractItemModel& model = *Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, number), Qt::DisplayRole).toString().trimmed();
+    shown.sort();
+
+    // The physical file's member of that year, read through an alias of its own.
+    const CString alias = "QGPL/HISTTEST";
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE OR REPLACE ALIAS " + alias + " FOR USERLIB/ORDHIST(ORD2026)",
+                                          nullptr));
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT ORDNO FROM " + alias, {}, 100, m_window.get(), rows));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr));
+    QStringList expected;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        expected << CString(rows.Value(i, "ORDNO")).Trim().Q();
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(expected.isEmpty());
 }
