@@ -125,6 +125,10 @@ public:
     // After a run: a stopped run shows the SQL pane above the graph, otherwise it hides
     // unless the analyst toggled it; in a merged window the graph column's rows follow.
     void ShowSQLPaneAfterRun(BOOL stopped);
+    // The frame's SQL editor while it is shown and usable; null otherwise.
+    CWnd* GetShownSQLEditor();
+    // An edit of the shown editor's statement becomes the report's statement.
+    void TakeEditedSQL();
     virtual void ResetFind(BOOL repaint);
     virtual void ReloadPreferences();
     // The per-view font, hatching and bars-per-page preferences.

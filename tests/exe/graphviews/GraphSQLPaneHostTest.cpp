@@ -1,5 +1,6 @@
 // The SQL editor above a graph in the program's own graph window, on the demo host: a
-// statement the host refuses shows it. The data table below the graph goes to its page.
+// statement the host refuses shows it; an edited one is what the refresh runs. The data
+// table below the graph goes to its page.
 #include "GraphViewWindowHostSuite.h"
 #include "ReportWindowHostSuite.h"
 
@@ -18,6 +19,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSQLView.h"
 #include "VantrelSRGraphView.h"
 
 #include <QtTest/QTest>
@@ -164,4 +166,69 @@ TEST_F(GraphDataTableHostTest, TheDataTableShownBelowTheGraphGoesToTheGraphsPage
     EXPECT_LE(top, 330);
     EXPECT_GT(top + table->GetListCtrl().GetCountPerPage(), 330) << "record 331 is in view; top row " << top;
     EXPECT_EQ(view->m_iPage, 331);
+}
+
+// A statement edited in the SQL editor above the graph and run with F5 becomes the
+// report's: the graph shows the host's rows of the edited statement. Hidden, the editor's
+// text is not run.
+TEST_F(GraphDataTableHostTest, AStatementEditedInTheSQLEditorIsWhatTheRefreshRuns)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    auto* window = dynamic_cast<CVantrelGraphWnd*>(view->GetParentFrame());
+    ASSERT_NE(window, nullptr);
+    auto* editor = dynamic_cast<CVantrelSQLView*>(window->GetSQLView());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(window->IsSQLEditorHidden());
+    QWidget* graph = view->GetWidget();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const QPoint inPlot(display->GetPlotRect().left + 4, display->GetPlotRect().top + 4);
+    const auto toggleEditor = [&]
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_GRAPH_VIEW_SQL, &states);
+        QTest::mouseClick(graph->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          graph->mapTo(graph->window(), inPlot));
+        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty() && !QApplication::activePopupWidget(); }, 15000));
+        ASSERT_TRUE(states.enabled[ID_GRAPH_VIEW_SQL]);
+    };
+    const auto typeStatement = [&](const QString& sql)
+    {
+        QWidget* text = editor->GetEditor().GetWidget();
+        ASSERT_NE(text, nullptr);
+        QTest::mouseClick(text->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          text->mapTo(text->window(), QPoint(10, 10)));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && (focus == text || text->isAncestorOf(focus)));
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, sql);
+    };
+    toggleEditor();
+    ASSERT_FALSE(window->IsSQLEditorHidden());
+    EXPECT_EQ(editor->GetSQLText(), "SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N") << "the report's statement";
+
+    const CString edited = "SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE N > 340 ORDER BY N";
+    typeStatement(edited.Q());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000))
+        << Logged().right(2000).toStdString();
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    EXPECT_EQ(manager->m_pDefinition->m_strSQL, edited);
+    EXPECT_EQ(manager->GetRecordCount(), 10);
+    EXPECT_EQ(manager->GetXLabel(1).Trim(), "T1341");
+    EXPECT_EQ(view->GetBarsText(), "Bars 1 - 10 of 10");
+    EXPECT_FALSE(editor->IsSQLChanged()) << "what ran is no longer an edit";
+
+    // An edit left in the hidden editor stays out of the next refresh.
+    typeStatement("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE N > 300 ORDER BY N");
+    toggleEditor();
+    ASSERT_TRUE(window->IsSQLEditorHidden());
+    QTest::mouseClick(graph->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      graph->mapTo(graph->window(), inPlot));
+    view->m_bResultReady = FALSE;
+    QTest::keyClick(graph, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(manager->m_pDefinition->m_strSQL, edited);
+    EXPECT_EQ(manager->GetRecordCount(), 10);
 }
