@@ -5,6 +5,7 @@
 #include "ReportWindowHostSuite.h"
 
 #include "AppWndTestSupport.h"
+#include "Cursor.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "GraphWindowViews.h"
@@ -75,6 +76,13 @@ protected:
         GraphViewWindowHostTest::SetUp();
         RegisterGraphWindowClasses();
         InstallGraphViews();
+    }
+    static int EditorRowHeight(CVantrelGraphWnd& window)
+    {
+        int current = 0;
+        int minimum = 0;
+        window.m_wndMainSplitter.GetRowInfo(0, current, minimum);
+        return current;
     }
 };
 } // namespace
@@ -231,4 +239,37 @@ TEST_F(GraphDataTableHostTest, AStatementEditedInTheSQLEditorIsWhatTheRefreshRun
     ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
     EXPECT_EQ(manager->m_pDefinition->m_strSQL, edited);
     EXPECT_EQ(manager->GetRecordCount(), 10);
+}
+
+// The editor's row collapsed, the bar above the graph is left: pressed, it explains how the
+// editor comes back and refuses the drag.
+TEST_F(GraphDataTableHostTest, TheBarOfTheCollapsedEditorRowNamesTheEditorsKeyAndStays)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    auto* window = dynamic_cast<CVantrelGraphWnd*>(view->GetParentFrame());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsSQLEditorHidden());
+    auto* frame = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    CVantrelSplitterWnd& column = window->m_wndMainSplitter;
+    CRect client;
+    column.GetClientRect(client);
+    const int x = client.Width() / 2;
+    int barY = -1;
+    for (int y = 0; y < client.Height() / 3 && barY < 0; ++y)
+        if (column.IsOnSplitterBar(CPoint(x, y)))
+            barY = y;
+    ASSERT_GE(barY, 0) << "the collapsed row keeps its bar";
+    EXPECT_LT(barY, column.m_cySplitterGap) << "the bar lies at the top";
+
+    QWidget* widget = column.GetWidget();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, barY));
+    QTest::mouseMove(widget, QPoint(x, barY + 120));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, barY + 120));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->GetPaneText0(), "SQL Editor is disabled.  Use CTRL+E to enable.\nSQL Editor disabled");
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_NO));
+    EXPECT_EQ(EditorRowHeight(*window), 0) << "the drag did not start";
+    EXPECT_TRUE(window->IsSQLEditorHidden());
 }
