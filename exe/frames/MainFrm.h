@@ -298,6 +298,11 @@ public:
     virtual CVantrelPane* GetFilterPane() { return nullptr; }
     // The first docking pane whose window is visible, or null.
     CDockablePane* GetFirstVisiblePane();
+    // The data viewer's data pane; none in the application window.
+    virtual CVantrelPane* GetDataPane() const { return nullptr; }
+    // A window became active: the alternate-views and data panes, those shown, follow its
+    // graph view and table (a table alone: null graph).
+    void TellActiveViewPanes(CWnd* graphView, CWnd* tableView);
     // The frame's own full-screen manager, which m_Impl uses in place of the layer's.
     CVantrelFullScreenImpl m_FullScreenMgrEx{&m_Impl};
 

@@ -7,6 +7,7 @@
 #include "FramePaneIds.h"
 #include "FrameSettings.h"
 #include "FramesResourceIds.h"
+#include "GraphViewLinks.h"
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelTabbedPane.h"
@@ -50,6 +51,14 @@ void RelayoutPaneGroup(CTabbedPane* group)
 CVantrelPane* CMainFrame::CFramePanePair::Get() const
 {
     return pPane && hWnd && IsWindow(hWnd) && pPane->GetSafeHwnd() == hWnd ? pPane : nullptr;
+}
+
+void CMainFrame::TellActiveViewPanes(CWnd* graphView, CWnd* tableView)
+{
+    for (CVantrelPane* pane : {m_altViewsPane.Get(), GetDataPane()})
+        if (pane && ::IsWindowVisible(pane->GetSafeHwnd()))
+            if (auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane))
+                target->SetActiveView(graphView, tableView);
 }
 
 void CMainFrame::CFramePanePair::Set(CVantrelPane* pane)

@@ -83,6 +83,9 @@ BOOL CVantrelSplitterWnd::HitTestCell(CPoint point, int& row, int& column) const
 
 BOOL CVantrelSplitterWnd::IsOnSplitterBar(CPoint point) const
 {
+    // The bar of a collapsed row has no pane above it to measure from.
+    if (m_bCollapsedRowsKeepBars && HitTest(point) != noHit)
+        return TRUE;
     for (int r = 0; r < m_nRows; ++r)
         for (int c = 1; c < m_nCols; ++c)
         {

@@ -440,10 +440,7 @@ void CVantrelGraphCacheView::OnActivateView(BOOL activate, CView* activated, CVi
     auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
     if (!activate || !frame || (manager && manager->IsBusy()))
         return;
-    CVantrelPane* pane = frame->m_altViewsPane.Get();
-    if (pane && ::IsWindowVisible(pane->GetSafeHwnd()))
-        if (auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane))
-            target->SetActiveView(GetGraphView(), this);
+    frame->TellActiveViewPanes(GetGraphView(), this);
 }
 
 CVantrelFilterDlg* CVantrelGraphCacheView::GetFilterDialog() const

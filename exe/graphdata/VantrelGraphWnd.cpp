@@ -110,7 +110,11 @@ CString CompareGraphSQL(const CString& parameterizedSQL, const CString& original
     return result;
 }
 
-CVantrelGraphWnd::CVantrelGraphWnd() = default;
+CVantrelGraphWnd::CVantrelGraphWnd()
+{
+    // The hidden editor's row leaves its bar above the graph, which explains the row.
+    m_wndMainSplitter.m_bCollapsedRowsKeepBars = TRUE;
+}
 
 CVantrelGraphWnd::~CVantrelGraphWnd()
 {

@@ -271,7 +271,5 @@ void CVantrelLegendView::OnAlternateView(UINT commandId)
     m_bXChanged = m_bY1Changed = m_bY2Changed = false;
     RefreshSharedGraphs(TRUE);
     if (auto* main = dynamic_cast<CMainFrame*>(frame))
-        if (CVantrelPane* pane = main->m_altViewsPane.Get(); pane && ::IsWindowVisible(pane->GetSafeHwnd()))
-            if (auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane))
-                target->SetActiveView(graphView, host->GetGraphDataView());
+        main->TellActiveViewPanes(graphView, host->GetGraphDataView());
 }

@@ -139,12 +139,10 @@ void CVantrelLegendView::OnActivateView(BOOL activate, CView* activated, CView* 
             view->Invalidate(TRUE);
     if (CMainFrameLink* frame = CVantrelView::GetMainFrame())
         if (auto* main = dynamic_cast<CMainFrame*>(frame))
-            if (CVantrelPane* pane = main->m_altViewsPane.Get(); pane && ::IsWindowVisible(pane->GetSafeHwnd()))
-                if (auto* target = dynamic_cast<IActiveGraphViewTarget*>(pane))
-                {
-                    auto* host = dynamic_cast<IGraphViewHost*>(graphView);
-                    target->SetActiveView(graphView, host ? host->GetGraphDataView() : nullptr);
-                }
+        {
+            auto* host = dynamic_cast<IGraphViewHost*>(graphView);
+            main->TellActiveViewPanes(graphView, host ? host->GetGraphDataView() : nullptr);
+        }
     ResetFindPane();
 }
 

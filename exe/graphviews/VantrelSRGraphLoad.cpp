@@ -347,6 +347,7 @@ void CVantrelSRGraphView::ReloadGraph()
         return;
     StartTiming();
     ResetFind(TRUE);
+    TakeEditedSQL();
     // A failed or canceled run leaves the manager's mark, which would refuse every run after it.
     if (CVantrelGraphNewDataManager* manager = GetDataManager(); !manager->m_bRunning.load())
         manager->SetCanceled(FALSE);

@@ -2,6 +2,10 @@
 #include "VantrelSRGraphView.h"
 
 #include "CSplitterWnd.h"
+#include "ChildFrameViews.h"
+#include "VantrelGraphNewDataManager.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLView.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelMergedWnd.h"
 
@@ -51,4 +55,33 @@ void CVantrelSRGraphView::ShowSQLPaneAfterRun(BOOL stopped)
         column->SetRowInfo(2, 0, 0);
     }
     column->RecalcLayout();
+}
+
+CWnd* CVantrelSRGraphView::GetShownSQLEditor()
+{
+    auto* frame = dynamic_cast<IChildFrameViews*>(GetParentFrame());
+    auto* editor = frame ? dynamic_cast<CVantrelSQLView*>(frame->GetFrameView(FrameViewRole::SQLView)) : nullptr;
+    if (!editor || !IsWindow(editor->GetSafeHwnd()) || !editor->IsWindowVisible() || !editor->IsWindowEnabled())
+        return nullptr;
+    // A collapsed row leaves the editor no height.
+    CRect client;
+    editor->GetClientRect(client);
+    return client.Height() > 0 ? editor : nullptr;
+}
+
+void CVantrelSRGraphView::TakeEditedSQL()
+{
+    auto* editor = dynamic_cast<CVantrelSQLView*>(GetShownSQLEditor());
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = manager ? manager->m_pDefinition : nullptr;
+    // Text the analyst has not touched is left alone: commands that changed the statement
+    // since it was shown (a re-sort, a range filter) keep their change.
+    if (!editor || !definition || !editor->IsSQLChanged())
+        return;
+    CString text = editor->GetSQLText();
+    if (text.Trim().IsEmpty())
+        return;
+    definition->ResetSQL();
+    definition->SetSQL(text);
+    editor->MarkSQLShown();
 }

@@ -125,6 +125,12 @@ public:
     // After a run: a stopped run shows the SQL pane above the graph, otherwise it hides
     // unless the analyst toggled it; in a merged window the graph column's rows follow.
     void ShowSQLPaneAfterRun(BOOL stopped);
+    // Active, the graph hands itself and its table to the frame's panes.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+    // The frame's SQL editor while it is shown and usable; null otherwise.
+    CWnd* GetShownSQLEditor();
+    // An edit of the shown editor's statement becomes the report's statement.
+    void TakeEditedSQL();
     virtual void ResetFind(BOOL repaint);
     virtual void ReloadPreferences();
     // The per-view font, hatching and bars-per-page preferences.

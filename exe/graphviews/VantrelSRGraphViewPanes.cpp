@@ -48,6 +48,16 @@ void CVantrelSRGraphView::OnViewSQL()
     (m_iGraphIndex == 1 ? m_bShowSQLPane : m_bShowSQLPane2) = show;
 }
 
+void CVantrelSRGraphView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)
+{
+    SRGraphView::OnActivateView(activate, activated, deactivated);
+    CVantrelGraphNewDataManager* manager = GetDataManager();
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!activate || !frame || (manager && manager->IsBusy()))
+        return;
+    frame->TellActiveViewPanes(this, GetGraphDataView());
+}
+
 void CVantrelSRGraphView::ShowDataTable(BOOL alone)
 {
     if (IsConnectionBusy() || !GetMainFrame())

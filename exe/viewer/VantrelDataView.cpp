@@ -135,6 +135,16 @@ int CVantrelDataView::OnCreate(LPCREATESTRUCT create)
     return 0;
 }
 
+void CVantrelDataView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)
+{
+    CVirtualListView::OnActivateView(activate, activated, deactivated);
+    CVirtualDataManager* manager = GetOwnerManager();
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!activate || !frame || (manager && manager->IsBusy()))
+        return;
+    frame->TellActiveViewPanes(nullptr, this);
+}
+
 void CVantrelDataView::OnInitialUpdate()
 {
     CVantrelQueryDefinition* definition = GetDefinition();

@@ -32,6 +32,8 @@ public:
 
     int OnCreate(LPCREATESTRUCT create);
     void OnInitialUpdate() override;
+    // Active, the table hands itself to the frame's panes.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     void OnDestroy();
     void OnClose();
     void OnTimer(UINT_PTR id);

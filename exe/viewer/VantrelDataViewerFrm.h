@@ -83,7 +83,7 @@ public:
     // The Data, Alternate Views and Find panes may lay out and paint: their initialisation
     // is complete (an active-jobs pane keeps its own).
     void MarkPanesReady();
-    CVantrelPane* GetDataPane() const { return m_dataPane.Get(); }
+    CVantrelPane* GetDataPane() const override { return m_dataPane.Get(); }
     // Shows or hides the Alternate Views pane; shown, it follows the active window's views.
     void OnViewALTVIEW() override;
     // The Alternate Views command may make the pane while its class is registered.

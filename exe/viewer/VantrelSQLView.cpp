@@ -1,5 +1,6 @@
 #include "VantrelSQLView.h"
 
+#include "ChildFrameViews.h"
 #include "ControlMessages.h"
 #include "ListCommandIds.h"
 #include "VantrelSQLChildWnd.h"
@@ -52,18 +53,29 @@ void CVantrelSQLView::OnInitialUpdate()
         SetSQLText(definition->m_strSQL);
 }
 
+namespace
+{
+// Over a graph the graph view runs the editor's statement; over a table, the table.
+CWnd* RunningView(CView& editor)
+{
+    CWnd* frame = editor.GetParentFrame();
+    if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(frame))
+        return window->GetDataView();
+    auto* views = dynamic_cast<IChildFrameViews*>(frame);
+    return views ? views->GetFrameView(FrameViewRole::GraphView) : nullptr;
+}
+} // namespace
+
 void CVantrelSQLView::OnRefresh()
 {
-    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
-    if (CVantrelDataView* table = window ? window->GetDataView() : nullptr)
-        table->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
+    if (CWnd* view = RunningView(*this); view && IsWindow(view->GetSafeHwnd()))
+        view->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
 }
 
 void CVantrelSQLView::OnViewSQL()
 {
-    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
-    if (CVantrelDataView* table = window ? window->GetDataView() : nullptr)
-        table->SendMessage(WM_COMMAND, ID_DATAVIEW_VIEW_SQL, 0);
+    if (CWnd* view = RunningView(*this); view && IsWindow(view->GetSafeHwnd()))
+        view->SendMessage(WM_COMMAND, ID_DATAVIEW_VIEW_SQL, 0);
 }
 
 CVantrelQueryDefinition* CVantrelSQLView::GetDefinition() const

@@ -33,6 +33,8 @@ public:
     void SetSQLText(const CString& text);
     // Whether the editor's text differs from the last text put into it.
     BOOL IsSQLChanged() const;
+    // The editor's text counts as shown: an edit that was run is no longer a change.
+    void MarkSQLShown() { m_strShownSQL = GetSQLText(); }
     void SelectRange(int start, int end);
     CVantrelRichEditCtrl& GetEditor() { return m_wndEditor; }
 

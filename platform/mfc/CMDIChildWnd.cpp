@@ -4,6 +4,7 @@
 #include "CDocTemplate.h"
 #include "CMDIClientWnd.h"
 #include "CMDIFrameWnd.h"
+#include "CView.h"
 #include "ResourceLibrary.h"
 #include "ResourceStrings.h"
 #include "WinApp.h"
@@ -130,7 +131,12 @@ CString CMDIChildWnd::GetFrameText() const
     return text;
 }
 
-void CMDIChildWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) {}
+void CMDIChildWnd::OnMDIActivate(BOOL activate, CWnd*, CWnd*)
+{
+    // The frame's active view hears of its frame's activation and deactivation.
+    if (CView* view = GetActiveView())
+        view->OnActivateView(activate, view, view);
+}
 
 LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

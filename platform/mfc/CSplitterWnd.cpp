@@ -119,7 +119,8 @@ void CSplitterWnd::GetColumnInfo(int column, int& current, int& minimum) const
     minimum = m_cols[static_cast<size_t>(column)].minimum;
 }
 
-void CSplitterWnd::LayoutAxis(std::vector<RowColInfo>& info, int total, int gap, std::vector<int>& starts)
+void CSplitterWnd::LayoutAxis(std::vector<RowColInfo>& info, int total, int gap, std::vector<int>& starts,
+                              bool collapsedKeepBars)
 {
     starts.assign(info.size(), 0);
     int position = 0;
@@ -132,14 +133,18 @@ void CSplitterWnd::LayoutAxis(std::vector<RowColInfo>& info, int total, int gap,
         if (i + 1 == count)
             band.current = std::max(0, total - position);
         else if (collapsed)
+        {
             band.current = 0;
+            if (collapsedKeepBars)
+                position = std::min(position + gap, std::max(0, total));
+            continue;
+        }
         else
         {
             band.current = std::clamp(band.ideal, 0, std::max(0, total - position));
             position += band.current + gap;
             continue;
         }
-        // A collapsed band takes no bar either.
     }
     if (count > 0 && info.back().ideal < info.back().minimum)
         info.back().current = 0;
@@ -151,7 +156,7 @@ void CSplitterWnd::RecalcLayout()
         return;
     CRect client;
     GetClientRect(client);
-    LayoutAxis(m_rows, client.Height(), m_cySplitterGap, m_rowStarts);
+    LayoutAxis(m_rows, client.Height(), m_cySplitterGap, m_rowStarts, m_bCollapsedRowsKeepBars != FALSE);
     LayoutAxis(m_cols, client.Width(), m_cxSplitterGap, m_colStarts);
     for (int r = 0; r < m_nRows; ++r)
         for (int c = 0; c < m_nCols; ++c)
@@ -188,7 +193,7 @@ int CSplitterWnd::HitTest(CPoint point) const
     for (int r = 0; r + 1 < m_nRows; ++r)
     {
         const RowColInfo& row = m_rows[static_cast<size_t>(r)];
-        if (row.current <= 0)
+        if (row.current <= 0 && !m_bCollapsedRowsKeepBars)
             continue;
         const int top = m_rowStarts[static_cast<size_t>(r)] + row.current;
         if (point.y >= top && point.y < top + m_cySplitterGap)

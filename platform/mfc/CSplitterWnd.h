@@ -56,6 +56,9 @@ public:
 
     int m_cxSplitterGap = 6;
     int m_cySplitterGap = 6;
+    // A collapsed row before the last keeps the bar below it (a collapsed first row's bar
+    // lies at the top), as the class library lays it out; off, it takes no bar either.
+    BOOL m_bCollapsedRowsKeepBars = FALSE;
 
     void OnLButtonDown(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
@@ -72,7 +75,8 @@ protected:
         int current = 0;
     };
     // Lays one axis out: the current sizes and each band's start.
-    static void LayoutAxis(std::vector<RowColInfo>& info, int total, int gap, std::vector<int>& starts);
+    static void LayoutAxis(std::vector<RowColInfo>& info, int total, int gap, std::vector<int>& starts,
+                           bool collapsedKeepBars = false);
 
     int m_nRows = 0;
     int m_nCols = 0;

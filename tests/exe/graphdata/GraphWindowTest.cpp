@@ -98,7 +98,7 @@ TEST_F(GraphWindowTest, TheGraphRowTakesTheHeightUnlessEditModeShowsTheEditor)
     CSplitterWnd& main = window->m_wndMainSplitter;
     const int height = ClientOf(main).Height();
     EXPECT_EQ(RowHeight(main, 0), 0);
-    EXPECT_EQ(RowHeight(main, 1), height);
+    EXPECT_EQ(RowHeight(main, 1), height - main.m_cySplitterGap) << "below the hidden editor's bar";
     EXPECT_EQ(RowHeight(main, 2), 0);
     EXPECT_TRUE(dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0))) << "a CS report falls back";
     EXPECT_TRUE(dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0)));
@@ -131,13 +131,15 @@ TEST_F(GraphWindowTest, TheTableSplitsTheGraphRowAndGivesItBack)
     ASSERT_TRUE(window);
     CVantrelSplitterWnd& main = window->m_wndMainSplitter;
     const int graph = RowHeight(main, 1);
+    const int height = ClientOf(main).Height();
     ASSERT_GT(graph, 100);
-    ASSERT_EQ(graph, ClientOf(main).Height());
+    ASSERT_EQ(graph, height - main.m_cySplitterGap);
 
     window->ShowTable(TRUE, FALSE);
     EXPECT_TRUE(window->m_bTableSplit);
-    EXPECT_EQ(RowHeight(main, 1), graph / 2);
-    EXPECT_EQ(RowHeight(main, 2), graph - graph / 2 - main.m_cySplitterGap) << "the bar between them takes its gap";
+    EXPECT_NEAR(RowHeight(main, 1), height / 2, main.m_cySplitterGap);
+    EXPECT_EQ(RowHeight(main, 1) + RowHeight(main, 2), height - 2 * main.m_cySplitterGap)
+        << "the hidden editor's bar and the one between them take their gaps";
     EXPECT_FALSE(window->IsTableHidden());
 
     window->ShowTable(FALSE, FALSE);

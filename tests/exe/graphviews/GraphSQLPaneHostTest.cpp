@@ -1,9 +1,11 @@
 // The SQL editor above a graph in the program's own graph window, on the demo host: a
-// statement the host refuses shows it. The data table below the graph goes to its page.
+// statement the host refuses shows it; an edited one is what the refresh runs. The data
+// table below the graph goes to its page.
 #include "GraphViewWindowHostSuite.h"
 #include "ReportWindowHostSuite.h"
 
 #include "AppWndTestSupport.h"
+#include "Cursor.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "GraphWindowViews.h"
@@ -18,6 +20,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSQLView.h"
 #include "VantrelSRGraphView.h"
 
 #include <QtTest/QTest>
@@ -73,6 +76,13 @@ protected:
         GraphViewWindowHostTest::SetUp();
         RegisterGraphWindowClasses();
         InstallGraphViews();
+    }
+    static int EditorRowHeight(CVantrelGraphWnd& window)
+    {
+        int current = 0;
+        int minimum = 0;
+        window.m_wndMainSplitter.GetRowInfo(0, current, minimum);
+        return current;
     }
 };
 } // namespace
@@ -164,4 +174,102 @@ TEST_F(GraphDataTableHostTest, TheDataTableShownBelowTheGraphGoesToTheGraphsPage
     EXPECT_LE(top, 330);
     EXPECT_GT(top + table->GetListCtrl().GetCountPerPage(), 330) << "record 331 is in view; top row " << top;
     EXPECT_EQ(view->m_iPage, 331);
+}
+
+// A statement edited in the SQL editor above the graph and run with F5 becomes the
+// report's: the graph shows the host's rows of the edited statement. Hidden, the editor's
+// text is not run.
+TEST_F(GraphDataTableHostTest, AStatementEditedInTheSQLEditorIsWhatTheRefreshRuns)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    auto* window = dynamic_cast<CVantrelGraphWnd*>(view->GetParentFrame());
+    ASSERT_NE(window, nullptr);
+    auto* editor = dynamic_cast<CVantrelSQLView*>(window->GetSQLView());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(window->IsSQLEditorHidden());
+    QWidget* graph = view->GetWidget();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const QPoint inPlot(display->GetPlotRect().left + 4, display->GetPlotRect().top + 4);
+    const auto toggleEditor = [&]
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_GRAPH_VIEW_SQL, &states);
+        QTest::mouseClick(graph->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          graph->mapTo(graph->window(), inPlot));
+        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty() && !QApplication::activePopupWidget(); }, 15000));
+        ASSERT_TRUE(states.enabled[ID_GRAPH_VIEW_SQL]);
+    };
+    const auto typeStatement = [&](const QString& sql)
+    {
+        QWidget* text = editor->GetEditor().GetWidget();
+        ASSERT_NE(text, nullptr);
+        QTest::mouseClick(text->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          text->mapTo(text->window(), QPoint(10, 10)));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && (focus == text || text->isAncestorOf(focus)));
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, sql);
+    };
+    toggleEditor();
+    ASSERT_FALSE(window->IsSQLEditorHidden());
+    EXPECT_EQ(editor->GetSQLText(), "SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N") << "the report's statement";
+
+    const CString edited = "SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE N > 340 ORDER BY N";
+    typeStatement(edited.Q());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000))
+        << Logged().right(2000).toStdString();
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    EXPECT_EQ(manager->m_pDefinition->m_strSQL, edited);
+    EXPECT_EQ(manager->GetRecordCount(), 10);
+    EXPECT_EQ(manager->GetXLabel(1).Trim(), "T1341");
+    EXPECT_EQ(view->GetBarsText(), "Bars 1 - 10 of 10");
+    EXPECT_FALSE(editor->IsSQLChanged()) << "what ran is no longer an edit";
+
+    // An edit left in the hidden editor stays out of the next refresh.
+    typeStatement("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE N > 300 ORDER BY N");
+    toggleEditor();
+    ASSERT_TRUE(window->IsSQLEditorHidden());
+    QTest::mouseClick(graph->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      graph->mapTo(graph->window(), inPlot));
+    view->m_bResultReady = FALSE;
+    QTest::keyClick(graph, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
+    EXPECT_EQ(manager->m_pDefinition->m_strSQL, edited);
+    EXPECT_EQ(manager->GetRecordCount(), 10);
+}
+
+// The editor's row collapsed, the bar above the graph is left: pressed, it explains how the
+// editor comes back and refuses the drag.
+TEST_F(GraphDataTableHostTest, TheBarOfTheCollapsedEditorRowNamesTheEditorsKeyAndStays)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    auto* window = dynamic_cast<CVantrelGraphWnd*>(view->GetParentFrame());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->IsSQLEditorHidden());
+    auto* frame = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    CVantrelSplitterWnd& column = window->m_wndMainSplitter;
+    CRect client;
+    column.GetClientRect(client);
+    const int x = client.Width() / 2;
+    int barY = -1;
+    for (int y = 0; y < client.Height() / 3 && barY < 0; ++y)
+        if (column.IsOnSplitterBar(CPoint(x, y)))
+            barY = y;
+    ASSERT_GE(barY, 0) << "the collapsed row keeps its bar";
+    EXPECT_LT(barY, column.m_cySplitterGap) << "the bar lies at the top";
+
+    QWidget* widget = column.GetWidget();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, barY));
+    QTest::mouseMove(widget, QPoint(x, barY + 120));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, barY + 120));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->GetPaneText0(), "SQL Editor is disabled.  Use CTRL+E to enable.\nSQL Editor disabled");
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_NO));
+    EXPECT_EQ(EditorRowHeight(*window), 0) << "the drag did not start";
+    EXPECT_TRUE(window->IsSQLEditorHidden());
 }

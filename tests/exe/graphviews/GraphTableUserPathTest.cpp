@@ -7,6 +7,7 @@
 #include "AltViewsPaneOpening.h"
 
 #include "Bookmarks.h"
+#include "CMFCTabCtrl.h"
 #include "COleDataSource.h"
 #include "DockingPaneClasses.h"
 #include "FindPaneLink.h"
@@ -1243,6 +1244,90 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
     ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() != FALSE; }, 10000));
     EXPECT_EQ(pane->m_nRefreshes, 1);
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+// The data pane shown, it follows the window the user brings to the front by its tab: each
+// graph window's catalogue title in turn.
+TEST_F(GraphTableUserPathTest, TheDataPaneFollowsTheWindowChosenByItsTab)
+{
+    InstallSearch();
+    CVantrelSRGraphView* first = OpenWaitGraph(FirstMember(), "Waits by interval");
+    ASSERT_NE(first, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(first->GetMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
+    const auto titleLine = [](CVantrelSRGraphView* view)
+    { return "Title:            " + view->GetQueryDefinition()->m_ReportRecord.m_strTitle.Q(); };
+    const auto firstLine = [pane]
+    {
+        CString shown;
+        pane->GetDlgItem(4058)->GetWindowText(shown);
+        return shown.Q().split("\r\n").front();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return firstLine() == titleLine(first); }, 10000)) << firstLine().toStdString();
+
+    // A second graph from the same list of wait reports, in the same data viewer.
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    struct Restore
+    {
+        ~Restore() { CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE); }
+    } restore;
+    int row = -1;
+    const auto& shown = m_list->GetFolderArray();
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (auto* report = CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVantrelReport*>(shown[i]) : nullptr;
+            report && report->GetEntry().m_strTitle == "Wait buckets")
+            row = static_cast<int>(i);
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelSRGraphView* second = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child); window && window->GetGraphView(0) != first)
+                    second = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+            return second && second->m_bResultReady && !second->IsSQLRunning();
+        },
+        60000));
+    ASSERT_NE(titleLine(second), titleLine(first));
+
+    const auto clickTabOf = [viewer](CWnd* window)
+    {
+        CMDIClientAreaWnd& area = viewer->GetClientArea();
+        std::vector<CMFCTabCtrl*> controls;
+        if (area.IsMDITabbedGroup())
+            controls.assign(area.GetMDITabGroups().begin(), area.GetMDITabGroups().end());
+        else if (area.AreMDITabs())
+            controls.push_back(&area.GetMDITabs());
+        for (CMFCTabCtrl* tabs : controls)
+            for (int tab = 0; tab < tabs->GetTabsNum(); ++tab)
+                if (tabs->GetTabWnd(tab) == window)
+                {
+                    CRect rect;
+                    if (!tabs->GetTabRect(tab, rect))
+                        return false;
+                    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                      QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
+                    return true;
+                }
+        return false;
+    };
+    // Opened while its statement ran, the second window is told on its next activation.
+    ASSERT_TRUE(clickTabOf(first->GetParentFrame())) << "the first graph window has a tab";
+    ASSERT_TRUE(clickTabOf(second->GetParentFrame()));
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() == titleLine(second); }, 10000)) << firstLine().toStdString();
+    ASSERT_TRUE(clickTabOf(first->GetParentFrame()));
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() == titleLine(first); }, 10000)) << firstLine().toStdString();
     RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
     RegisterDockingPaneClass("CVantrelFindPane", nullptr);
     SetFindPaneSource(nullptr);
