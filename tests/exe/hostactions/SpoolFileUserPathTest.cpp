@@ -338,10 +338,12 @@ TEST_F(SpoolFileUserPathTest, CancelDuringTheSecondReadKeepsTheFirstReadsText)
     ASSERT_GE(buffers, 33);
     ASSERT_LT(buffers, 64) << "two reads";
 
-    // The progress window's Cancel clicked once the second read has begun.
+    // The progress window's Cancel clicked once the second read has begun: the timer runs at
+    // every pass of the progress window's pumping, so the click lands in the pass right after
+    // the second step, whatever the machine's load.
     bool clicked = false;
     QTimer timer;
-    timer.setInterval(5);
+    timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout,
                      [&]
                      {
