@@ -968,7 +968,10 @@ TEST_F(ReportGenerationUserPathTest, ConfigureRefusesValuesOutOfRangeWritingNoth
                 EXPECT_TRUE(sheet.IsWindowVisible());
                 EXPECT_TRUE(page.m_strLastMessage.Q().startsWith(refusal.message))
                     << page.m_strLastMessage.ToStdString();
-                EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(refusal.control)->GetWidget());
+                // The sheet's own focus child: the application's focus follows it only while
+                // the sheet's window is the active one, which a loaded machine may delay.
+                QWidget* field = page.GetDlgItem(refusal.control)->GetWidget();
+                EXPECT_EQ(field->window()->focusWidget(), field);
                 EXPECT_EQ(CVantrelPreferences::GetString("RGPages", "1").Q(), "3") << "nothing written";
                 TypeIntoPage(page, refusal.control, refusal.control == kPages ? QString("2 ") : before);
             }
