@@ -1,6 +1,7 @@
 #include "HostActions.h"
 
 #include "ExplorerLinks.h"
+#include "Folder.h"
 #include "LibraryCleaner.h"
 #include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
