@@ -4,14 +4,12 @@
 // members with their source types, as the host has them; two members chosen by clicks and
 // downloaded with view land with their source lines in sequence order and start the text
 // editor on each; a member's menu opens the report of the programs named like it.
-#include "HostActionsUserPath.h"
+#include "HostObjectsUserPath.h"
 
 #include "ChildProcess.h"
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
-#include "HostObjects.h"
-#include "ListRowMouse.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
@@ -33,15 +31,13 @@ namespace
 constexpr UINT kDownloadAndView = 37424;
 constexpr UINT kProgramsNamedLikeMember = 37688;
 constexpr UINT kOpenAsTable = 33836;
-const std::vector<QString> kLibraries = {"Zyvanth", "Halvos Explorer", "Libraries"};
 
-class MembersUserPathTest : public HostActionsUserPath
+class MembersUserPathTest : public HostObjectsUserPath
 {
 protected:
     void SetUp() override
     {
-        HostActionsUserPath::SetUp();
-        InstallHostObjects();
+        HostObjectsUserPath::SetUp();
         qputenv("VANTREL_PROCTOOL_RECORD", m_record.toUtf8());
         CVantrelPreferences::SetString("TextEditorPath", CString(ProgramPath(QStringLiteral("vantrel_proctool"))),
                                        FALSE);
@@ -50,36 +46,9 @@ protected:
     {
         qunsetenv("VANTREL_PROCTOOL_RECORD");
         CVantrelPreferences::SetString("TextEditorPath", CString(), FALSE);
-        HostActionsUserPath::TearDown();
+        HostObjectsUserPath::TearDown();
     }
 
-    // The row of the list whose folder is of the class and named so, once the list shows it.
-    template <class Folder> int RowNamed(const CString& name)
-    {
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                    if (dynamic_cast<Folder*>(shown[i]) && shown[i]->GetValue(0) == name)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            60000))
-            << name.GetString() << " is listed\n"
-            << Logged().right(2000).toStdString();
-        return row;
-    }
-    void DoubleClickRow(int row)
-    {
-        CListCtrl& list = m_list->GetListCtrl();
-        ListRowMouse::ClickRow(list, row);
-        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(list, row));
-    }
     QStringList HostMembers(const CString& library, const CString& file)
     {
         LookupRows rows;
@@ -101,7 +70,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         Open({"Zyvanth"});
         Open({"Zyvanth", "Halvos Explorer"});
-        Open(kLibraries, false);
+        Open(kLibrariesFolder, false);
         ASSERT_FALSE(HasFatalFailure());
         const int library = RowNamed<CFolderBaseLib>("Userlib");
         ASSERT_GE(library, 0);
@@ -199,7 +168,7 @@ TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
     ASSERT_FALSE(HasFatalFailure());
     Open({"Zyvanth"});
     Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibraries, false);
+    Open(kLibrariesFolder, false);
     ASSERT_FALSE(HasFatalFailure());
     const int library = RowNamed<CFolderBaseLib>("Userlib");
     ASSERT_GE(library, 0);
@@ -330,7 +299,7 @@ TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
     ASSERT_FALSE(HasFatalFailure());
     Open({"Zyvanth"});
     Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibraries, false);
+    Open(kLibrariesFolder, false);
     ASSERT_FALSE(HasFatalFailure());
     const int library = RowNamed<CFolderBaseLib>("Userlib");
     ASSERT_GE(library, 0);

@@ -3,7 +3,7 @@
 // objects dialog land in the target library; the objects compiled from a source member are
 // deleted after one question, outside the system's libraries; a library's menu offers the
 // library commands.
-#include "HostActionsUserPath.h"
+#include "HostObjectsUserPath.h"
 
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
@@ -11,8 +11,6 @@
 #include "CopyRenameIds.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
-#include "HostObjects.h"
-#include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "ObjectTargetIds.h"
 #include "RemoteDBCommand.h"
@@ -33,49 +31,15 @@ constexpr UINT kCopyObjects = 32961;
 constexpr UINT kMoveObjects = 38218;
 constexpr UINT kDeleteAllCompiled = 37698;
 constexpr UINT kDeleteModules = 37704;
-const std::vector<QString> kLibrariesFolder = {"Zyvanth", "Halvos Explorer", "Libraries"};
 
-class ObjectActionsUserPathTest : public HostActionsUserPath
+class ObjectActionsUserPathTest : public HostObjectsUserPath
 {
 protected:
-    void SetUp() override
-    {
-        HostActionsUserPath::SetUp();
-        InstallHostObjects();
-    }
-
     int Run(const CString& command)
     {
         CString error;
         CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
         return session ? session->RunCommand(kSystem, command) : -1;
-    }
-    // The row of the list whose folder is of the class and named so, once the list shows it.
-    template <class Folder> int RowNamed(const CString& name)
-    {
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                    if (dynamic_cast<Folder*>(shown[i]) && shown[i]->GetValue(0).CompareNoCase(name) == 0)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            60000))
-            << name.GetString() << " is listed\n"
-            << Logged().right(2000).toStdString();
-        return row;
-    }
-    void DoubleClickRow(int row)
-    {
-        CListCtrl& list = m_list->GetListCtrl();
-        ListRowMouse::ClickRow(list, row);
-        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           ListRowMouse::RowCenter(list, row));
     }
     // Zyvanth → Halvos Explorer → Libraries, then the library's objects by a double click.
     void OpenLibraryObjects(const CString& library)
