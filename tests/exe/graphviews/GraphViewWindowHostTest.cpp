@@ -755,8 +755,12 @@ TEST_F(GraphViewWindowHostTest, AConnectionTheHostDropsDuringALoadIsPaintedLostA
 
     ASSERT_EQ(Control("enable " + user), "ok");
     QTest::keyClick(widget, Qt::Key_F10);
-    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 30000));
-    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    // The reconnect runs the report again after the key: the earlier result's flags stand
+    // until then, so the wait is for the new run's end, when no state text is left.
+    ASSERT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning() &&
+                                          view->m_strStateText.IsEmpty(); },
+                          30000))
+        << view->m_strStateText.ToStdString();
     EXPECT_EQ(manager->GetGraphRecordCount(), 350);
     ASSERT_TRUE(manager->HasConnection());
     EXPECT_NE(manager->GetConnection()->m_strJobName, job);
