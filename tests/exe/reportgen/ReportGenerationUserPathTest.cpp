@@ -714,6 +714,9 @@ TEST_F(ReportGenerationUserPathTest, WithTransfersOffTheQuestionAnsweredYesByCli
     CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "DISABLED", FALSE);
     const int row = ShowLibraryCollection("VKDATA1", "M007");
     ASSERT_GE(row, 0);
+    // The bar's later texts (the precreation's report) would replace the question.
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    QCoreApplication::sendPostedEvents();
     m_window->m_bAskInMessageBar = true;
     MessageBarYes yes(m_window->GetMsgBar(), "FTP use has been disabled to this system within Vantrel.  Files will "
                                              "not be sent to the IFS.  Continue anyway?");
