@@ -78,8 +78,10 @@ protected:
         PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
         if (m_list && IsWindow(m_list->GetSafeHwnd()))
             PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
+        // A set-up that failed before the main window was made leaves none to close.
         std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
+        if (m_window)
+            m_window->GetChildWnds(&children);
         for (CVantrelMDIChildWndEx* child : children)
             child->DestroyWindow();
         for (int type = 0; type <= 24; ++type)
