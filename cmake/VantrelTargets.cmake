@@ -68,14 +68,14 @@ function(vantrel_unity target no_unity)
     endif()
 endfunction()
 
-# vantrel_add_library(name [SOURCES ...] DEPS ... [NO_UNITY]): one static library per
-# folder. Without SOURCES it takes every .cpp of the folder.
+# vantrel_add_library(name [SOURCES ...] DEPS ... [NO_UNITY]): one library per folder,
+# static unless VANTREL_SHARED_LIBS. Without SOURCES it takes every .cpp of the folder.
 function(vantrel_add_library name)
     cmake_parse_arguments(ARG "NO_UNITY" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} ${VANTREL_LIBRARY_TYPE} ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets Threads::Threads PRIVATE ${ARG_PRIVATE_DEPS})
     target_precompile_headers(${name} REUSE_FROM vantrel_pch)
@@ -170,7 +170,7 @@ function(vantrel_fuzz_coverage target)
         endif()
         get_target_property(imported ${lib} IMPORTED)
         get_target_property(type ${lib} TYPE)
-        if(imported OR NOT type STREQUAL "STATIC_LIBRARY")
+        if(imported OR NOT type MATCHES "^(STATIC|SHARED)_LIBRARY$")
             continue()
         endif()
         get_target_property(covered ${lib} VANTREL_FUZZ_COVERED)

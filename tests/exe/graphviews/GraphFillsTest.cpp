@@ -124,7 +124,7 @@ TEST(GraphFills, ImageFilesTileOrStretch)
             auto redAt = [&](int x) { return qRed(image.pixel(x, 100)) > 200 && qBlue(image.pixel(x, 100)) < 60; };
             // The bar runs from x 18: tiled, the picture repeats every tile (40 points at
             // the printer ratio); stretched, red covers the whole left half.
-            const int tile = static_cast<int>(40 * bar.chart->display->GetXScreenToPrinterRatio());
+            const int tile = static_cast<int>(40 * bar.chart->xPrinterRatio);
             EXPECT_TRUE(redAt(20));
             EXPECT_EQ(redAt(18 + tile * 3 / 4), stretch);
             EXPECT_TRUE(redAt(18 + tile + 3));
@@ -179,7 +179,7 @@ TEST(GraphFills, ResourceBitmapsTileOrStretchAndPaintLinesOfKindThree)
         style.SetStretch(stretch);
         OneBar bar(style);
         const QImage image = bar.Draw();
-        const int tile = static_cast<int>(16 * bar.chart->display->GetXScreenToPrinterRatio());
+        const int tile = static_cast<int>(16 * bar.chart->xPrinterRatio);
         ASSERT_GT(tile, 4);
         // The bar from x 18 and y 0: tiled, each tile repeats the first; stretched, the
         // arrow's shaft covers the bar's middle left of its centre.

@@ -133,7 +133,7 @@ TEST(GraphScaleLabels, DepthMajorsShiftTheValueAxisAndOrientationIsKeptOnlyWhenA
         LabelledChart labelled(13, 3);
         labelled.chart.Fill({{10, 40, 80, 20}});
         labelled.chart.Draw();
-        const int depth = static_cast<int>(labelled.display->GetDepth() * labelled.display->GetXScreenToPrinterRatio());
+        const int depth = static_cast<int>(labelled.display->GetDepth() * labelled.chart.xPrinterRatio);
         EXPECT_GT(depth, 0);
         const CRect plot = labelled.Plot();
         SRGraphLabelBlock* value = labelled.Value();

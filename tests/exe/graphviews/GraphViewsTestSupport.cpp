@@ -31,6 +31,7 @@ QImage DisplayChart::Draw()
     QPainter painter(&image);
     CDC dc(&painter);
     graph.Draw(&dc, CRect(0, 0, width, height));
+    xPrinterRatio = display->GetXScreenToPrinterRatio();
     painter.end();
     return image;
 }

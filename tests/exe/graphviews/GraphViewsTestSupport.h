@@ -73,6 +73,8 @@ struct DisplayChart
     void Fill(const std::vector<std::vector<double>>& values);
     void GroupColor(int group, COLORREF fill);
     QImage Draw();
+    // The display's printer ratio, read while the last drawing's DC was alive.
+    double xPrinterRatio = 0;
 
     SRGraph graph;
     CVantrelSRGraphDisplay* display;
