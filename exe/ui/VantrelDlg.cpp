@@ -233,7 +233,9 @@ BOOL CVantrelDlg::DoInit()
     if (m_pScroller && GetSafeHwnd())
         m_pScroller->UpdateScrollInfo();
     UpdateData(FALSE);
-    if (!m_bHidden)
+    // A modal dialog whose OnInitDialog still waits on the host is shown by DoModal once it
+    // returns, and only if it did not end itself there.
+    if (!m_bHidden && !(IsModal() && m_bInInitDialog))
         ShowWindow(SW_SHOW);
     // The caption bar lies over the template's client area, which stays whole under it.
     MoveControlsBelowBar(captionHeight);

@@ -50,7 +50,10 @@ BOOL CDialog::CreateFromTemplate(const resources::DialogTemplate& templ, CWnd* p
     if (!child && (dialog->style & DS_CENTER || modal))
         CenterWindow(parent);
     DispatchWidgetMessage(WM_INITDIALOG, 0, 0);
-    if (OnInitDialog())
+    m_bInInitDialog = true;
+    const BOOL setFocus = OnInitDialog();
+    m_bInInitDialog = false;
+    if (setFocus)
         if (CWnd* first = GetNextDlgTabItem(nullptr))
             first->SetFocus();
     if (modal && !child && GetWidget())

@@ -62,6 +62,8 @@ protected:
 
     // Pages and form views are children of their parent whatever their template says.
     bool m_bChildDialog = false;
+    // True while OnInitDialog runs (it may wait on events that other messages ride).
+    bool m_bInInitDialog = false;
 
 private:
     bool m_bModal = false;

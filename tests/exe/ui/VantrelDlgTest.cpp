@@ -294,6 +294,50 @@ TEST_F(VantrelDlgTest, CancelWhileTheSqlRunsCancelsItAndKeepsTheDialog)
     EXPECT_TRUE(dialog.m_bCancelled);
 }
 
+// A modal dialog whose initialisation waits (as on a host query) with the event loop running.
+class CWaitingInitDlg : public CVantrelDlg
+{
+public:
+    explicit CWaitingInitDlg(bool endAtOnce) : CVantrelDlg(IDD_SAMPLE), m_bEndAtOnce(endAtOnce) {}
+    BOOL OnInitDialog() override
+    {
+        CVantrelDlg::OnInitDialog();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        m_bInitDoneWhileWaiting = m_bInitDone;
+        m_bVisibleWhileWaiting = IsWindowVisible();
+        if (m_bEndAtOnce)
+        {
+            OnOK();
+            return FALSE;
+        }
+        return TRUE;
+    }
+    bool m_bEndAtOnce;
+    bool m_bInitDoneWhileWaiting = false;
+    bool m_bVisibleWhileWaiting = true;
+};
+
+TEST_F(VantrelDlgTest, AModalDialogIsNotShownWhileItsInitialisationWaitsAndNeverIfItEndsThere)
+{
+    CWaitingInitDlg ending(true);
+    EXPECT_EQ(ending.DoModal(), IDOK);
+    EXPECT_TRUE(ending.m_bInitDoneWhileWaiting) << "the deferred part ran during the wait";
+    EXPECT_FALSE(ending.m_bVisibleWhileWaiting);
+
+    CWaitingInitDlg staying(false);
+    bool shown = false;
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           shown = staying.IsWindowVisible();
+                           staying.SendMessage(WM_COMMAND, IDCANCEL);
+                       });
+    EXPECT_EQ(staying.DoModal(), IDCANCEL);
+    EXPECT_FALSE(staying.m_bVisibleWhileWaiting);
+    EXPECT_TRUE(shown) << "shown once its initialisation returned";
+}
+
 TEST_F(VantrelDlgTest, ModalDialogIsListedWithTheFrameAndDimsAParentDialog)
 {
     CVantrelDlg parent(IDD_SAMPLE);
