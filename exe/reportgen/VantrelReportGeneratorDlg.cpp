@@ -831,6 +831,10 @@ void CVantrelReportGeneratorDlg::OnOK()
 {
     if (!Begin("CVantrelReportGeneratorDlg::OnOK"))
         return;
-    if (ValidateAndApply())
-        CVantrelDlg::OnOK();
+    if (!ValidateAndApply())
+        return;
+    // The base's OK empties the error line; the run still shows the task's message.
+    const CString message = m_strLastMessage;
+    CVantrelDlg::OnOK();
+    m_strLastMessage = message;
 }
