@@ -15,9 +15,9 @@
 #include "Quoting.h"
 #include "ReportGeneratorIds.h"
 #include "ReportListText.h"
-#include "VantrelTasksDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelTasksDlg.h"
 
 #include <QtCore/QDateTime>
 

@@ -20,7 +20,7 @@ struct FrequencyRule
     const char* limit;
 };
 constexpr FrequencyRule kRules[] = {
-    {taskschd::TASK_TRIGGER_TIME, "", "", "PT8H"},        {taskschd::TASK_TRIGGER_DAILY, "", "P1D", "PT8H"},
+    {taskschd::TASK_TRIGGER_TIME, "", "", "PT8H"},         {taskschd::TASK_TRIGGER_DAILY, "", "P1D", "PT8H"},
     {taskschd::TASK_TRIGGER_DAILY, "PT1H", "P1D", "PT1H"}, {taskschd::TASK_TRIGGER_DAILY, "PT2H", "P1D", "PT2H"},
     {taskschd::TASK_TRIGGER_DAILY, "PT3H", "P1D", "PT3H"}, {taskschd::TASK_TRIGGER_DAILY, "PT6H", "P1D", "PT6H"},
     {taskschd::TASK_TRIGGER_WEEKLY, "", "", "PT8H"},       {taskschd::TASK_TRIGGER_MONTHLY, "", "", "PT8H"}};
@@ -143,8 +143,9 @@ BOOL CVantrelWindowsScheduler::CreateTask(const CString& name, const CString& pr
     definition.allowDemandStart = true;
     definition.multipleInstances = taskschd::TASK_INSTANCES_STOP_EXISTING;
 
-    const HRESULT result = folder.RegisterTaskDefinition(name.ToStdString(), definition, taskschd::TASK_CREATE_OR_UPDATE,
-                                                         taskschd::TASK_LOGON_INTERACTIVE_TOKEN, std::string());
+    const HRESULT result =
+        folder.RegisterTaskDefinition(name.ToStdString(), definition, taskschd::TASK_CREATE_OR_UPDATE,
+                                      taskschd::TASK_LOGON_INTERACTIVE_TOKEN, std::string());
     if (result != taskschd::kOk)
     {
         VANTREL_LOG("Report generator task " + name + " FAILED to register. ", LOG_DEBUG, kCreateTask);

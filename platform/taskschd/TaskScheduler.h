@@ -125,8 +125,8 @@ public:
     // (or disabled), its next run its first trigger's start, its last run never. The
     // security descriptor is kept as given; one denying deletion to everyone makes
     // DeleteTask refuse the task.
-    HRESULT RegisterTaskDefinition(const std::string& name, const TaskDefinition& definition, long flags,
-                                   int logonType, const std::string& securityDescriptor);
+    HRESULT RegisterTaskDefinition(const std::string& name, const TaskDefinition& definition, long flags, int logonType,
+                                   const std::string& securityDescriptor);
     // The definition of the task of that name; kFileNotFound when there is none.
     HRESULT GetDefinition(const std::string& name, TaskDefinition& definition) const;
 

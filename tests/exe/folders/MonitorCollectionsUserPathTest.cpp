@@ -230,13 +230,15 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobSummaryGraphsTheIntervalsOfTh
     constexpr UINT kGraphJobSummary = 37508;
     ChooseFromRowMenu(row, kGraphJobSummary);
     CVantrelSRGraphView* view = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (view = ShownGraph()) != nullptr; }, 60000)) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return (view = ShownGraph()) != nullptr; }, 60000))
+        << Logged().right(3000).toStdString();
     CVantrelQueryDefinition* definition = view->GetReportDefinition();
     ASSERT_NE(definition, nullptr);
     EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), "M007");
     EXPECT_EQ(CString(definition->GetLibraryName()).Trim(), "VKDATA1");
     EXPECT_EQ(definition->m_strReportCategory, "SUM");
-    EXPECT_EQ(definition->m_strReportID, "61") << "graph 1870, the waits interval by interval; a job not found graphs every job";
+    // Graph 1870, the waits interval by interval; a job the look-up does not find graphs every job.
+    EXPECT_EQ(definition->m_strReportID, "61");
 }
 
 TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobPairsOpenTheJobPairDialogOverTheCollectionItWritesNow)

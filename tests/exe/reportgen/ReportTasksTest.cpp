@@ -93,10 +93,14 @@ TEST_F(ReportTasksTest, EachFrequencyRegistersItsTriggerRepetitionAndLimitWithTh
         const char* limit;
     };
     const Case cases[] = {
-        {0, taskschd::TASK_TRIGGER_TIME, "", "", "PT8H"},        {1, taskschd::TASK_TRIGGER_DAILY, "", "P1D", "PT8H"},
-        {2, taskschd::TASK_TRIGGER_DAILY, "PT1H", "P1D", "PT1H"}, {3, taskschd::TASK_TRIGGER_DAILY, "PT2H", "P1D", "PT2H"},
-        {4, taskschd::TASK_TRIGGER_DAILY, "PT3H", "P1D", "PT3H"}, {5, taskschd::TASK_TRIGGER_DAILY, "PT6H", "P1D", "PT6H"},
-        {6, taskschd::TASK_TRIGGER_WEEKLY, "", "", "PT8H"},       {7, taskschd::TASK_TRIGGER_MONTHLY, "", "", "PT8H"},
+        {0, taskschd::TASK_TRIGGER_TIME, "", "", "PT8H"},
+        {1, taskschd::TASK_TRIGGER_DAILY, "", "P1D", "PT8H"},
+        {2, taskschd::TASK_TRIGGER_DAILY, "PT1H", "P1D", "PT1H"},
+        {3, taskschd::TASK_TRIGGER_DAILY, "PT2H", "P1D", "PT2H"},
+        {4, taskschd::TASK_TRIGGER_DAILY, "PT3H", "P1D", "PT3H"},
+        {5, taskschd::TASK_TRIGGER_DAILY, "PT6H", "P1D", "PT6H"},
+        {6, taskschd::TASK_TRIGGER_WEEKLY, "", "", "PT8H"},
+        {7, taskschd::TASK_TRIGGER_MONTHLY, "", "", "PT8H"},
     };
     const CString arguments = "\"reportgen[comp=VK,sys=S1,lib=L,col=C,list=\"Night's run\"]\"";
     for (const Case& c : cases)
@@ -149,7 +153,8 @@ TEST_F(ReportTasksTest, ListingTakesOnlyNamesBeginningWithThePrefixAndADeletionT
     ASSERT_TRUE(schedule.CreateTask("ReportGenerator_Daily", "/opt/kvd/Vantrel", "\"reportgen[comp=VK]\"", 1,
                                     "2027-03-04T05:06:07", error, 0));
     ASSERT_TRUE(schedule.CreateTask("MyReportGenerator", "/opt/kvd/Vantrel", "a", 1, "2027-03-04T05:06:07", error, 0));
-    ASSERT_TRUE(schedule.CreateTask("reportgenerator_lower", "/opt/kvd/Vantrel", "a", 1, "2027-03-04T05:06:07", error, 0));
+    ASSERT_TRUE(
+        schedule.CreateTask("reportgenerator_lower", "/opt/kvd/Vantrel", "a", 1, "2027-03-04T05:06:07", error, 0));
     taskschd::TaskDefinition disabled;
     disabled.enabled = false;
     disabled.actions = {{"/first", "1"}, {"/last", "2"}};
