@@ -1,6 +1,5 @@
 #include "VantrelReportGeneratorDlg.h"
 
-#include "AppLog.h"
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
@@ -17,6 +16,7 @@
 #include "ReportListText.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
 #include "VantrelTasksDlg.h"
 
 #include <QtCore/QDateTime>
@@ -148,9 +148,7 @@ bool CVantrelReportGeneratorDlg::Begin(const char* handler)
         return false;
     if (IsBusy())
     {
-        const CString text = CString("Interface already in use.") + handler;
-        SetError(text, 0, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(text, LOG_ERROR, handler);
+        ReportInterfaceInUse(this, __FILE__, __LINE__, handler);
         return false;
     }
     return true;
@@ -748,17 +746,22 @@ bool CVantrelReportGeneratorDlg::ValidateAndApply()
     return true;
 }
 
+bool CVantrelReportGeneratorDlg::TakeDataElevated()
+{
+    TakeData();
+    if (IsProcessElevated())
+        return true;
+    SetError(kNeedsElevation, 0, 0, 0, FALSE, FALSE);
+    return false;
+}
+
 void CVantrelReportGeneratorDlg::OnSchedule()
 {
     if (!Begin("CVantrelReportGeneratorDlg::OnSchedule"))
         return;
     CBusyGuard<CVantrelReportGeneratorDlg> guard(this, FALSE);
-    TakeData();
-    if (!IsProcessElevated())
-    {
-        SetError(kNeedsElevation, 0, 0, 0, FALSE, FALSE);
+    if (!TakeDataElevated())
         return;
-    }
     m_strScheduleText = m_schedule.ChooseSchedule(this, m_iScheduled);
     ShowNewestBox();
     PushData();
@@ -769,12 +772,8 @@ void CVantrelReportGeneratorDlg::OnTasks()
     if (!Begin("CVantrelReportGeneratorDlg::OnTasks"))
         return;
     CBusyGuard<CVantrelReportGeneratorDlg> guard(this, FALSE);
-    TakeData();
-    if (!IsProcessElevated())
-    {
-        SetError(kNeedsElevation, 0, 0, 0, FALSE, FALSE);
+    if (!TakeDataElevated())
         return;
-    }
     CVantrelTasksDlg tasks(this, &m_schedule);
     tasks.DoModal();
     PushData();

@@ -92,6 +92,8 @@ private:
     // the edit field when it has no entry.
     void PushData();
     void TakeData();
+    // TakeData, then false after saying so when the workbench does not run elevated.
+    bool TakeDataElevated();
     int FindListEntryByPrefix(const CString& prefix) const;
     bool IncludedHasId(int id) const;
     void MoveIncludedRow(int from, int to);

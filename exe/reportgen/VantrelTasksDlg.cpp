@@ -1,12 +1,12 @@
 #include "VantrelTasksDlg.h"
 
-#include "AppLog.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "GridPlacement.h"
 #include "RedrawLock.h"
 #include "ReportGeneratorIds.h"
 #include "VantrelWindowsScheduler.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CVantrelTasksDlg, CVantrelDlg)
 
@@ -99,9 +99,7 @@ bool CVantrelTasksDlg::Begin(const char* handler)
         return false;
     if (IsBusy())
     {
-        const CString text = CString("Interface already in use.") + handler;
-        SetError(text, 0, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(text, LOG_ERROR, handler);
+        ReportInterfaceInUse(this, __FILE__, __LINE__, handler);
         return false;
     }
     return true;

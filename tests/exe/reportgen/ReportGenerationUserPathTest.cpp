@@ -27,6 +27,7 @@
 #include "SchedulingOptionsDlg.h"
 #include "SchedulingOptionsIds.h"
 #include "TaskScheduler.h"
+#include "TemporaryTaskStore.h"
 #include "VantrelPaths.h"
 #include "VantrelTasksDlg.h"
 #include "VantrelGraphWnd.h"
@@ -1116,18 +1117,10 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
 {
     if (!IsProcessElevated())
         GTEST_SKIP() << "Schedule and Tasks need an elevated workbench";
-    QTemporaryDir store;
-    ASSERT_TRUE(store.isValid());
-    taskschd::TaskService::SetStorePath(store.filePath("tasks.db").toStdString());
-    struct StoreBack
-    {
-        ~StoreBack() { taskschd::TaskService::SetStorePath(std::string()); }
-    } storeBack;
+    const TemporaryTaskStore store;
     // Tasks of the folder that the list must leave as they are, or show as the store has them.
-    taskschd::TaskService service;
     taskschd::TaskFolder folder;
-    ASSERT_EQ(service.Connect(), taskschd::kOk);
-    ASSERT_EQ(service.GetFolder("\\Vantrel", folder), taskschd::kOk);
+    ASSERT_TRUE(store.OpenFolder("\\Vantrel", folder));
     taskschd::TaskDefinition other;
     other.actions.push_back({"/usr/bin/true", ""});
     ASSERT_EQ(folder.RegisterTaskDefinition("MyReportGenerator", other, taskschd::TASK_CREATE,

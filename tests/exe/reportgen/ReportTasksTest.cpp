@@ -2,10 +2,8 @@
 // frequency registers in the PC's task store, replacing, listing by prefix and refused
 // deletions.
 #include "TaskScheduler.h"
-#include "VantrelPaths.h"
+#include "TemporaryTaskStore.h"
 #include "VantrelWindowsScheduler.h"
-
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,15 +12,7 @@ namespace
 class ReportTasksTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        taskschd::TaskService::SetStorePath(m_dir.filePath("tasks.db").toStdString());
-        taskschd::TaskService service;
-        ASSERT_EQ(service.Connect(), taskschd::kOk);
-        ASSERT_EQ(service.GetFolder("\\Vantrel", m_folder), taskschd::kOk);
-    }
-    void TearDown() override { taskschd::TaskService::SetStorePath(std::string()); }
+    void SetUp() override { ASSERT_TRUE(m_store.OpenFolder("\\Vantrel", m_folder)); }
 
     taskschd::TaskDefinition Definition(const std::string& name)
     {
@@ -31,7 +21,7 @@ protected:
         return definition;
     }
 
-    QTemporaryDir m_dir;
+    TemporaryTaskStore m_store;
     taskschd::TaskFolder m_folder;
 };
 } // namespace

@@ -1,6 +1,7 @@
 // The per-user store of scheduled tasks: registration, hidden tasks, deletion by exact
 // name, a second process seeing the change, and automation dates.
 #include "TaskScheduler.h"
+#include "TemporaryTaskStore.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -17,15 +18,7 @@ namespace
 class TaskSchedulerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        TaskService::SetStorePath(m_dir.filePath("tasks.db").toStdString());
-        TaskService service;
-        ASSERT_EQ(service.Connect(), kOk);
-        ASSERT_EQ(service.GetFolder("\\", m_root), kOk);
-    }
-    void TearDown() override { TaskService::SetStorePath(std::string()); }
+    void SetUp() override { ASSERT_TRUE(m_store.OpenFolder("\\", m_root)); }
     std::vector<std::string> Names(long flags = 0)
     {
         std::vector<RegisteredTask> tasks;
@@ -35,7 +28,7 @@ protected:
             names.push_back(task.name);
         return names;
     }
-    QTemporaryDir m_dir;
+    TemporaryTaskStore m_store;
     TaskFolder m_root;
 };
 } // namespace
