@@ -24,3 +24,15 @@ constexpr int kConfigure = 3034;
 // The preferences sheet's page of the report generator.
 constexpr int kPreferencesPage = 16;
 } // namespace ReportGeneratorIds
+
+// The report generator's schedule and the report tasks dialog.
+namespace ReportGeneratorIds
+{
+constexpr int kSchedule = 1146;
+constexpr int kTasks = 7425;
+constexpr int kScheduleText = 3763;
+constexpr int kNewestCollection = 2967;
+constexpr unsigned int kTasksTemplate = 4755;
+constexpr int kTasksList = 2348;
+constexpr int kTasksNote = 1770;
+} // namespace ReportGeneratorIds

@@ -1,6 +1,5 @@
 #include "VantrelReportGeneratorDlg.h"
 
-#include "AppLog.h"
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
@@ -17,6 +16,10 @@
 #include "ReportListText.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
+#include "VantrelTasksDlg.h"
+
+#include <QtCore/QDateTime>
 
 #include <algorithm>
 
@@ -33,6 +36,10 @@ constexpr const char* kTypeFilters[] = {"All reports and graphs", "Without ranki
                                         "Tables and reports only", "Graphs only"};
 constexpr int kSavedListRows = 1000;
 constexpr int kMenuTextLength = 1024;
+constexpr int kTaskNameLength = 254;
+constexpr int kWeeklyFrequency = 6;
+constexpr const char* kProgramName = "Vantrel";
+constexpr const char* kNeedsElevation = "You must run Vantrel as the administrator in order to use this feature.";
 
 bool StartsWithNoCase(const CString& text, const CString& prefix)
 {
@@ -60,6 +67,9 @@ ON_BN_CLICKED(kMoveDown, OnMoveSelectionDown)
 ON_BN_CLICKED(kRemoveAll, OnRemoveAll)
 ON_BN_CLICKED(kRemove, OnRemove)
 ON_BN_CLICKED(kConfigure, OnConfigure)
+ON_BN_CLICKED(kSchedule, OnSchedule)
+ON_BN_CLICKED(kTasks, OnTasks)
+ON_BN_CLICKED(kNewestCollection, OnNewestClicked)
 ON_CBN_SELCHANGE(kListName, OnReportListChanged)
 ON_CBN_SELCHANGE(kFolderFilter, OnFolderFilter)
 ON_CBN_SELCHANGE(kTypeFilter, OnFolderFilter)
@@ -104,6 +114,8 @@ void CVantrelReportGeneratorDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, kTypeFilter, m_wndTypeFilter);
     DDX_Control(pDX, kListName, m_wndListName);
     DDX_Text(pDX, kSearchText, m_strSearch);
+    DDX_Text(pDX, kScheduleText, m_strScheduleText);
+    DDX_Check(pDX, kNewestCollection, m_bNewest);
 }
 
 void CVantrelReportGeneratorDlg::TakeData()
@@ -136,9 +148,7 @@ bool CVantrelReportGeneratorDlg::Begin(const char* handler)
         return false;
     if (IsBusy())
     {
-        const CString text = CString("Interface already in use.") + handler;
-        SetError(text, 0, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(text, LOG_ERROR, handler);
+        ReportInterfaceInUse(this, __FILE__, __LINE__, handler);
         return false;
     }
     return true;
@@ -150,7 +160,14 @@ BOOL CVantrelReportGeneratorDlg::OnInitDialog()
     for (const char* text : kTypeFilters)
         m_wndTypeFilter.AddString(text);
     m_wndTypeFilter.SetCurSel(0);
+    ShowNewestBox();
     return TRUE;
+}
+
+void CVantrelReportGeneratorDlg::ShowNewestBox()
+{
+    if (CWnd* newest = GetDlgItem(kNewestCollection))
+        newest->ShowWindow(m_strScheduleText != CVantrelWindowsScheduler::kImmediate ? SW_SHOW : SW_HIDE);
 }
 
 void CVantrelReportGeneratorDlg::InitResizeLayout(BOOL bFirstPass)
@@ -163,7 +180,8 @@ void CVantrelReportGeneratorDlg::InitResizeLayout(BOOL bFirstPass)
     { PlaceInColumns(*this, id, first, last, r + row, bFirstPass, height); };
     place(kTypeFilter, 0, 4, 0);
     place(kConfigure, 4, 6, 0);
-    place(kFolderFilter, 0, 4, 1);
+    place(kNewestCollection, 0, 1.5, 1);
+    place(kFolderFilter, 1.5, 4, 1);
     place(kSearchText, 4, 6, 1);
     place(kSelectAll, 6, 8, 1);
     place(kDeselectAll, 8, 10, 1);
@@ -178,6 +196,9 @@ void CVantrelReportGeneratorDlg::InitResizeLayout(BOOL bFirstPass)
     place(kRemoveAll, 9.33, 10.67, 11);
     place(kRemove, 10.67, 12, 11);
     place(kIncludedList, 0, 12, 12, 9);
+    place(kSchedule, 0, 1.5, 21);
+    place(kTasks, 1.5, 3, 21);
+    place(kScheduleText, 3, 8, 21);
     place(IDOK, 8, 10, 21);
     place(IDCANCEL, 10, 12, 21);
 }
@@ -717,9 +738,91 @@ bool CVantrelReportGeneratorDlg::ValidateAndApply()
     m_vecIds.clear();
     for (int row = 0; row < m_wndIncluded.GetItemCount(); ++row)
         m_vecIds.push_back(static_cast<int>(m_wndIncluded.GetItemData(row)));
+    if (m_iScheduled == 1 && !ScheduleReportTask())
+        return false;
     const CString prefix = "CVantrelReportGeneratorDlg_" + m_strComponentCode;
     CVantrelPreferences::SetString(prefix + "m_strFolderFilter", m_strFolderFilter, TRUE);
     CVantrelPreferences::SetString(prefix + "m_strReportList", m_strReportList, TRUE);
+    return true;
+}
+
+bool CVantrelReportGeneratorDlg::TakeDataElevated()
+{
+    TakeData();
+    if (IsProcessElevated())
+        return true;
+    SetError(kNeedsElevation, 0, 0, 0, FALSE, FALSE);
+    return false;
+}
+
+void CVantrelReportGeneratorDlg::OnSchedule()
+{
+    if (!Begin("CVantrelReportGeneratorDlg::OnSchedule"))
+        return;
+    CBusyGuard<CVantrelReportGeneratorDlg> guard(this, FALSE);
+    if (!TakeDataElevated())
+        return;
+    m_strScheduleText = m_schedule.ChooseSchedule(this, m_iScheduled);
+    ShowNewestBox();
+    PushData();
+}
+
+void CVantrelReportGeneratorDlg::OnTasks()
+{
+    if (!Begin("CVantrelReportGeneratorDlg::OnTasks"))
+        return;
+    CBusyGuard<CVantrelReportGeneratorDlg> guard(this, FALSE);
+    if (!TakeDataElevated())
+        return;
+    CVantrelTasksDlg tasks(this, &m_schedule);
+    tasks.DoModal();
+    PushData();
+}
+
+void CVantrelReportGeneratorDlg::OnNewestClicked()
+{
+    if (!Begin("CVantrelReportGeneratorDlg::OnNewestClicked"))
+        return;
+    TakeData();
+}
+
+bool CVantrelReportGeneratorDlg::ScheduleReportTask()
+{
+    TakeData();
+    CString name;
+    m_wndListName.GetWindowText(name);
+    name.TrimRight();
+    if (name.IsEmpty())
+    {
+        SetError("In order to schedule a report, enter a description in the drop down list first.", 0, 0, 0, FALSE,
+                 FALSE);
+        return false;
+    }
+    SaveList(name);
+    const CString task =
+        CString("ReportGenerator_" + name + "_" + m_schedule.m_strDateText + "_" + m_schedule.m_strTimeText)
+            .Left(kTaskNameLength);
+    // The workbench beside this program; Linux paths keep their case.
+    const CString program = CVantrelPaths::JoinPath(CVantrelPaths::ProgramDir(), kProgramName);
+    CString arguments = "\"reportgen[comp=" + m_strComponentCode + ",";
+    const CRuntimeClass* history = CRuntimeClass::FromName("CFolderZYVHstCol");
+    if (m_iComponentType == 5 && history && m_pFirst && m_pFirst->IsKindOf(history))
+        arguments += "graphhistory=1,";
+    arguments += "sys=" + m_pFirst->GetSystem() + ",lib=" + m_pFirst->GetLibrary() +
+                 ",col=" + (m_bNewest ? CString("<newest>") : m_pFirst->GetCollection()) + ",list=\"" + name + "\"]\"";
+    const QDate day = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_schedule.m_tmStartDate)).date();
+    const QTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_schedule.m_tmStartTime)).time();
+    const CString start = CString(QDateTime(day, QTime(time.hour(), time.minute(), time.second()))
+                                      .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    CString error;
+    if (!m_schedule.CreateTask(task, program, arguments, m_schedule.m_iFrequency, start, error,
+                               m_schedule.m_iFrequency == kWeeklyFrequency ? m_schedule.m_iDay : 0))
+    {
+        SetError("Unable to create Task Scheduler entry " + task + " - " + error, 0, 0, 0, FALSE, FALSE);
+        return false;
+    }
+    SetError("Task Scheduler entry " + task + " created and will run " + start, 1, 0, 0, FALSE, FALSE);
+    PushData();
     return true;
 }
 
@@ -727,6 +830,10 @@ void CVantrelReportGeneratorDlg::OnOK()
 {
     if (!Begin("CVantrelReportGeneratorDlg::OnOK"))
         return;
-    if (ValidateAndApply())
-        CVantrelDlg::OnOK();
+    if (!ValidateAndApply())
+        return;
+    // The base's OK empties the error line; the run still shows the task's message.
+    const CString message = m_strLastMessage;
+    CVantrelDlg::OnOK();
+    m_strLastMessage = message;
 }

@@ -6,6 +6,7 @@
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "VantrelDlg.h"
+#include "VantrelWindowsScheduler.h"
 
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     CString m_strReportList;
     CString m_strSearch;
     int m_iTypeFilter = 0;
+    CString m_strScheduleText = CVantrelWindowsScheduler::kImmediate;
+    int m_bNewest = 0;
+    // The schedule of the task Schedule sets up; the tasks dialog borrows it.
+    CVantrelWindowsScheduler m_schedule;
 
 protected:
     BOOL OnInitDialog() override;
@@ -59,6 +64,9 @@ protected:
     // The preferences sheet on its "Generate Reports" page, modally.
     void OnConfigure();
     void OnRemoveAll();
+    void OnSchedule();
+    void OnTasks();
+    void OnNewestClicked();
     void OnReportListChanged();
     void OnFolderFilter();
     void OnIncludedChanged(NMHDR* header, LRESULT* result);
@@ -76,10 +84,16 @@ private:
     void LoadSavedList(bool initial);
     bool SaveList(const CString& name);
     bool ValidateAndApply();
+    // Saves the list and registers the task that runs it unattended by the schedule.
+    bool ScheduleReportTask();
+    // The check box shows only with a schedule.
+    void ShowNewestBox();
     // Selects the entry whose text equals the member's (any case); the list name goes into
     // the edit field when it has no entry.
     void PushData();
     void TakeData();
+    // TakeData, then false after saying so when the workbench does not run elevated.
+    bool TakeDataElevated();
     int FindListEntryByPrefix(const CString& prefix) const;
     bool IncludedHasId(int id) const;
     void MoveIncludedRow(int from, int to);

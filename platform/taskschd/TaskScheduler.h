@@ -1,9 +1,10 @@
 #pragma once
 // The PC's scheduled tasks in the shapes of the Task Scheduler 2.0 interface: a service
 // that connects for the current user, task folders by path ("\" the root), their
-// registered tasks (name, state, next and last run as automation dates, last result),
-// registration and deletion. The tasks live in a per-user store
-// (<XDG config>/KVD/tasks.db) that several processes may use at once.
+// registered tasks (name, state, next and last run as automation dates, last result) with
+// their definitions (principal, triggers, program actions, settings), registration and
+// deletion. The tasks live in a per-user store (<XDG data>/KVD/tasks.db) that several
+// processes may use at once. The store keeps tasks; it starts nothing.
 #include "Win32Types.h"
 
 #include <string>
@@ -15,6 +16,8 @@ inline constexpr HRESULT kOk = 0;
 inline constexpr HRESULT kFail = static_cast<HRESULT>(0x80004005);
 inline constexpr HRESULT kFileNotFound = static_cast<HRESULT>(0x80070002);
 inline constexpr HRESULT kInvalidArg = static_cast<HRESULT>(0x80070057);
+inline constexpr HRESULT kAccessDenied = static_cast<HRESULT>(0x80070005);
+inline constexpr HRESULT kAlreadyExists = static_cast<HRESULT>(0x800700B7);
 
 enum TASK_STATE
 {
@@ -26,6 +29,75 @@ enum TASK_STATE
 };
 // The task is listed only when GetTasks is asked for hidden ones.
 inline constexpr long TASK_ENUM_HIDDEN = 1;
+
+enum TASK_TRIGGER_TYPE2
+{
+    TASK_TRIGGER_TIME = 1,
+    TASK_TRIGGER_DAILY = 2,
+    TASK_TRIGGER_WEEKLY = 3,
+    TASK_TRIGGER_MONTHLY = 4
+};
+enum TASK_LOGON_TYPE
+{
+    TASK_LOGON_NONE = 0,
+    TASK_LOGON_PASSWORD = 1,
+    TASK_LOGON_S4U = 2,
+    TASK_LOGON_INTERACTIVE_TOKEN = 3
+};
+enum TASK_RUNLEVEL_TYPE
+{
+    TASK_RUNLEVEL_LUA = 0,
+    TASK_RUNLEVEL_HIGHEST = 1
+};
+enum TASK_INSTANCES_POLICY
+{
+    TASK_INSTANCES_PARALLEL = 0,
+    TASK_INSTANCES_QUEUE = 1,
+    TASK_INSTANCES_IGNORE_NEW = 2,
+    TASK_INSTANCES_STOP_EXISTING = 3
+};
+inline constexpr long TASK_CREATE = 2;
+inline constexpr long TASK_UPDATE = 4;
+inline constexpr long TASK_CREATE_OR_UPDATE = 6;
+// The one access entry the store reads from a task's security descriptor: deletion denied
+// to everyone.
+inline constexpr const char* kDenyDeleteToEveryone = "(D;;SD;;;WD)";
+
+struct TaskTrigger
+{
+    int type = TASK_TRIGGER_TIME;
+    std::string id;
+    // YYYY-MM-DDTHH:MM:SS, local time.
+    std::string startBoundary;
+    // Durations as "PT1H", "P1D"; empty when the trigger does not repeat.
+    std::string repetitionInterval;
+    std::string repetitionDuration;
+};
+
+struct ExecAction
+{
+    std::string path;
+    std::string arguments;
+};
+
+struct TaskDefinition
+{
+    std::string author;
+    std::string description;
+    std::string userId;
+    int logonType = TASK_LOGON_INTERACTIVE_TOKEN;
+    int runLevel = TASK_RUNLEVEL_LUA;
+    std::vector<TaskTrigger> triggers;
+    std::vector<ExecAction> actions;
+    std::string executionTimeLimit;
+    bool allowDemandStart = true;
+    int multipleInstances = TASK_INSTANCES_IGNORE_NEW;
+    bool enabled = true;
+};
+
+// The next run of a definition's first trigger as an automation date: its start boundary,
+// 0 when it has none or cannot be read.
+double FirstStart(const TaskDefinition& definition);
 
 struct RegisteredTask
 {
@@ -43,10 +115,20 @@ class TaskFolder
 public:
     const std::string& GetPath() const { return m_path; }
     HRESULT GetTasks(long flags, std::vector<RegisteredTask>& tasks) const;
-    // Removes the task of exactly that name; kFileNotFound when there is none.
+    // Removes the task of exactly that name; kFileNotFound when there is none,
+    // kAccessDenied when its security descriptor denies deletion.
     HRESULT DeleteTask(const std::string& name, long flags);
-    // Adds or replaces the task of that name.
+    // Adds or replaces the task of that name (with an empty definition).
     HRESULT RegisterTask(const RegisteredTask& task);
+    // Registers the definition under the name: TASK_CREATE refuses an existing task,
+    // TASK_UPDATE a missing one, TASK_CREATE_OR_UPDATE takes either. The task is ready
+    // (or disabled), its next run its first trigger's start, its last run never. The
+    // security descriptor is kept as given; one denying deletion to everyone makes
+    // DeleteTask refuse the task.
+    HRESULT RegisterTaskDefinition(const std::string& name, const TaskDefinition& definition, long flags, int logonType,
+                                   const std::string& securityDescriptor);
+    // The definition of the task of that name; kFileNotFound when there is none.
+    HRESULT GetDefinition(const std::string& name, TaskDefinition& definition) const;
 
 private:
     friend class TaskService;

@@ -5,3 +5,7 @@
 
 // $XDG_CONFIG_HOME/KVD, else $HOME/.config/KVD, else /tmp/KVD-<uid>.
 std::string UserConfigFolder();
+
+// $XDG_DATA_HOME/KVD, else $HOME/.local/share/KVD, else /tmp/KVD-data-<uid>: what the
+// PC keeps for the user beyond settings (the scheduled tasks).
+std::string UserDataFolder();

@@ -9,6 +9,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "VantrelJobPairDlg.h"
+#include "VKJobSearchCollectionDlg.h"
 #include "JobWait.h"
 #include "VantrelDataView.h"
 #include "VantrelGraphWnd.h"
@@ -43,6 +44,50 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
         InstallWizSheetWindows();
+    }
+
+    // The monitor M's row in the Monitors folder's list, once idle; -1 when it never shows.
+    int ShowMonitorRow()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return -1;
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Monitors"}, false);
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf("M"));
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000));
+        return row;
+    }
+
+    // The command chosen from the row's menu.
+    void ChooseFromRowMenu(int row, UINT id)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(id);
+        RightClickRow(row);
+    }
+
+    // The first graph view of a Data Viewer, once its result is in.
+    static CVantrelSRGraphView* ShownGraph()
+    {
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+                        view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+                        return view;
+        }
+        return nullptr;
     }
 };
 } // namespace
@@ -170,4 +215,85 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsGraphAllJobsGraphsTheCollectionI
     ASSERT_NE(definition, nullptr);
     EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), "M007");
     EXPECT_EQ(CString(definition->GetLibraryName()).Trim(), "VKDATA1");
+}
+
+// The job-wait submenu's commands on the collection the monitor writes now (M007 of VKDATA1);
+// the monitor's job is the collector's own (QZKMVKMON, number 000101).
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobSummaryGraphsTheIntervalsOfTheCollectionItWritesNow)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    constexpr UINT kGraphJobSummary = 37508;
+    ChooseFromRowMenu(row, kGraphJobSummary);
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (view = ShownGraph()) != nullptr; }, 60000))
+        << Logged().right(3000).toStdString();
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), "M007");
+    EXPECT_EQ(CString(definition->GetLibraryName()).Trim(), "VKDATA1");
+    EXPECT_EQ(definition->m_strReportCategory, "SUM");
+    // Graph 1870, the waits interval by interval; a job the look-up does not find graphs every job.
+    EXPECT_EQ(definition->m_strReportID, "61");
+}
+
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobPairsOpenTheJobPairDialogOverTheCollectionItWritesNow)
+{
+    CVantrelJobPairDlg::Install();
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    constexpr UINT kGraphJobs = 37509;
+    CString library;
+    CString collection;
+    CString category;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            library = dialog.m_strLibrary1;
+            collection = dialog.m_strCollection1;
+            category = dialog.m_strGraphCategory;
+        },
+        [&]
+        {
+            ChooseFromRowMenu(row, kGraphJobs);
+            PumpUntil([&] { return !collection.IsEmpty(); }, 60000);
+        });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    EXPECT_EQ(CString(library).Trim(), "VKDATA1");
+    EXPECT_EQ(CString(collection).Trim(), "M007");
+    EXPECT_EQ(category, "ODG");
+}
+
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsSearchOpensTheCollectionSearchOfTheCollectionItWritesNowWithItsJob)
+{
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    constexpr UINT kSearchCollection = 37510;
+    std::vector<CString> collections;
+    CString value;
+    bool seen = false;
+    const bool shown = AnswerModalDuring<CVKJobSearchCollectionDlg>(
+        [&](CVKJobSearchCollectionDlg& dialog)
+        {
+            dialog.UpdateData(TRUE);
+            collections = dialog.m_vecOfCollections;
+            value = dialog.m_strSearchValue;
+            seen = true;
+        },
+        [&]
+        {
+            ChooseFromRowMenu(row, kSearchCollection);
+            PumpUntil([&] { return seen; }, 60000);
+        });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    ASSERT_EQ(collections.size(), 1u);
+    EXPECT_TRUE(collections[0].Find("VKDATA1/M007") == 0) << collections[0].GetString();
+    // The collector's own job in the host's form: name and user padded to 10, then the number.
+    EXPECT_EQ(value.GetLength(), 26) << value.GetString();
+    EXPECT_EQ(value.Left(10), "QZKMVKMON ") << "the search starts from the monitor's job";
+    EXPECT_EQ(value.Right(6), "000101");
 }

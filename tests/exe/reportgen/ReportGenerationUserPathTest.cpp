@@ -4,6 +4,10 @@
 // report folder, and the host makes the set's IFS directories.
 #include "ComponentWindowUserPath.h"
 
+#include "CButton.h"
+#include "ComboDropDown.h"
+#include "HostedWizardSteps.h"
+
 #include "CoreMessages.h"
 
 #include "FolderCollection.h"
@@ -20,6 +24,12 @@
 #include "RemoteCommandQueue.h"
 #include "ReportGenerationRun.h"
 #include "ReportGeneratorIds.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
+#include "TaskScheduler.h"
+#include "TemporaryTaskStore.h"
+#include "VantrelPaths.h"
+#include "VantrelTasksDlg.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
@@ -316,6 +326,52 @@ protected:
                     info.m_strErrorText.ToStdString();
         }
         return text;
+    }
+
+    // The row's "Generate reports..." with the step applied in the dialog; whether the
+    // dialog came. The run is waited for until the step is done and the dialog closed.
+    bool InGeneratorFromRow(int row, const std::function<void(CVantrelReportGeneratorDlg&)>& step)
+    {
+        bool stepped = false;
+        bool shown = false;
+        const bool answered = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+            [&](CVantrelReportGeneratorDlg& dialog)
+            {
+                shown = true;
+                step(dialog);
+                stepped = true;
+            },
+            [&]
+            {
+                ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+                ChooseFromPopupWhenShown(33267);
+                RightClickRow(row);
+                PumpUntil([&] { return stepped && !g_bGeneratingReports.load(); }, 240000);
+            },
+            [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
+        return answered && shown;
+    }
+
+    static bool Checked(CWnd& dialog, int id)
+    {
+        auto* box = dynamic_cast<CButton*>(dialog.GetDlgItem(id));
+        return box && box->GetCheck() == BST_CHECKED;
+    }
+
+    static QString ControlText(CWnd& dialog, int id)
+    {
+        CString text;
+        if (CWnd* control = dialog.GetDlgItem(id))
+            control->GetWindowText(text);
+        return text.Q();
+    }
+
+    static QStringList TaskRows(CVantrelTasksDlg& tasks, int column)
+    {
+        QStringList rows;
+        for (int i = 0; i < tasks.m_wndTasks.GetItemCount(); ++i)
+            rows << tasks.m_wndTasks.GetItemText(i, column).Q();
+        return rows;
     }
 
     QTemporaryDir m_reports;
@@ -1055,4 +1111,168 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
     EXPECT_EQ(afterNo, 2) << "No deletes nothing";
     EXPECT_EQ(afterYes, 0) << "Yes deletes every file of the folder";
     EXPECT_TRUE(QFileInfo(m_reports.filePath("kept")).isDir()) << "its folders stay";
+}
+
+TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)
+{
+    if (!IsProcessElevated())
+        GTEST_SKIP() << "Schedule and Tasks need an elevated workbench";
+    const TemporaryTaskStore store;
+    // Tasks of the folder that the list must leave as they are, or show as the store has them.
+    taskschd::TaskFolder folder;
+    ASSERT_TRUE(store.OpenFolder("\\Vantrel", folder));
+    taskschd::TaskDefinition other;
+    other.actions.push_back({"/usr/bin/true", ""});
+    ASSERT_EQ(folder.RegisterTaskDefinition("MyReportGenerator", other, taskschd::TASK_CREATE,
+                                            taskschd::TASK_LOGON_INTERACTIVE_TOKEN, ""),
+              taskschd::kOk);
+    taskschd::TaskDefinition off = other;
+    off.enabled = false;
+    ASSERT_EQ(folder.RegisterTaskDefinition("ReportGenerator_Off", off, taskschd::TASK_CREATE,
+                                            taskschd::TASK_LOGON_INTERACTIVE_TOKEN, ""),
+              taskschd::kOk);
+    ASSERT_EQ(folder.RegisterTaskDefinition("ReportGenerator_Kept", other, taskschd::TASK_CREATE,
+                                            taskschd::TASK_LOGON_INTERACTIVE_TOKEN,
+                                            std::string("D:") + taskschd::kDenyDeleteToEveryone),
+              taskschd::kOk);
+
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    int table = 0;
+    bool firstOn = false;
+    QString afterCancel;
+    bool newestAfterCancel = true;
+    bool secondOn = true;
+    QString scheduleText;
+    bool newestShown = false;
+    CString message;
+    CString dateText;
+    CString timeText;
+    const bool answered = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            table = AddFirstInRange(dialog, 49000, 56899);
+            QComboBox* names = ComboDropDown::Box(dialog, ReportGeneratorIds::kListName);
+            ASSERT_NE(names, nullptr);
+            names->setFocus();
+            QTest::keyClick(names, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(names, "Night checks");
+            // The first choice opens with scheduling on; cancelling keeps the run immediate.
+            AnswerModalDuring<CSchedulingOptionsDlg>(
+                [&](CSchedulingOptionsDlg& options)
+                {
+                    firstOn = Checked(options, IDC_SCHED_ENABLE);
+                    ClickDialogControl(options, IDCANCEL);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            afterCancel = ControlText(dialog, ReportGeneratorIds::kScheduleText);
+            newestAfterCancel = dialog.GetDlgItem(ReportGeneratorIds::kNewestCollection)->IsWindowVisible() != FALSE;
+            AnswerModalDuring<CSchedulingOptionsDlg>(
+                [&](CSchedulingOptionsDlg& options)
+                {
+                    secondOn = Checked(options, IDC_SCHED_ENABLE);
+                    ClickDialogControl(options, IDC_SCHED_ENABLE);
+                    ChooseRowByKeys(options.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kEvery3Hours);
+                    ClickDialogControl(options, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            scheduleText = ControlText(dialog, ReportGeneratorIds::kScheduleText);
+            newestShown = dialog.GetDlgItem(ReportGeneratorIds::kNewestCollection)->IsWindowVisible() != FALSE;
+            ClickDialogControl(dialog, ReportGeneratorIds::kNewestCollection);
+            ClickDialogControl(dialog, IDOK);
+            message = dialog.GetLastMessage();
+            dateText = dialog.m_schedule.m_strDateText;
+            timeText = dialog.m_schedule.m_strTimeText;
+        });
+    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    ASSERT_NE(table, 0);
+    EXPECT_TRUE(firstOn) << "the first choice opens with scheduling switched on";
+    EXPECT_EQ(afterCancel, "Immediate");
+    EXPECT_FALSE(newestAfterCancel) << "no newest-collection box without a schedule";
+    EXPECT_FALSE(secondOn) << "the cancelled choice switched scheduling off";
+    ASSERT_EQ(dateText.GetLength(), 6) << message.GetString();
+    ASSERT_EQ(timeText.GetLength(), 4);
+    const QString date = dateText.Q();
+    const QString time = timeText.Q();
+    EXPECT_EQ(scheduleText, QString("Every 3 hours starting %1/%2/%3 at nn%4")
+                                .arg(date.left(2), date.mid(2, 2), date.mid(4, 2), time.mid(2, 2)));
+    EXPECT_TRUE(newestShown);
+
+    // The task is in the store under its name, with the workbench, its unattended start and
+    // the chosen trigger; nothing was generated now.
+    const std::string name = "ReportGenerator_Night checks_" + dateText.ToStdString() + "_" + timeText.ToStdString();
+    taskschd::TaskDefinition stored;
+    ASSERT_EQ(folder.GetDefinition(name, stored), taskschd::kOk) << message.GetString();
+    ASSERT_EQ(stored.actions.size(), 1u);
+    EXPECT_EQ(CString(stored.actions[0].path), CVantrelPaths::JoinPath(CVantrelPaths::ProgramDir(), "Vantrel"));
+    EXPECT_EQ(QString::fromStdString(stored.actions[0].arguments).toUpper(),
+              QString("\"reportgen[comp=VK,sys=%1,lib=VKDATA1,col=<newest>,list=\"Night checks\"]\"")
+                  .arg(kSystem)
+                  .toUpper());
+    EXPECT_NE(stored.actions[0].arguments.find("list=\"Night checks\""), std::string::npos);
+    ASSERT_EQ(stored.triggers.size(), 1u);
+    const taskschd::TaskTrigger& trigger = stored.triggers[0];
+    EXPECT_EQ(trigger.type, taskschd::TASK_TRIGGER_DAILY);
+    EXPECT_EQ(trigger.repetitionInterval, "PT3H");
+    EXPECT_EQ(trigger.repetitionDuration, "P1D");
+    EXPECT_EQ(stored.executionTimeLimit, "PT3H");
+    const QString start = QString::fromStdString(trigger.startBoundary);
+    EXPECT_TRUE(start.startsWith(QString("20%1-%2-%3T%4:%5:").arg(date.mid(4, 2), date.left(2), date.mid(2, 2),
+                                                                    time.left(2), time.mid(2, 2))))
+        << start.toStdString();
+    EXPECT_EQ(message, CString("Task Scheduler entry " + name + " created and will run " + trigger.startBoundary));
+    EXPECT_TRUE(PumpUntil([&] { return Shown(message); }, 10000)) << "the folder's message bar tells of the task";
+    EXPECT_TRUE(QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files).isEmpty());
+
+    // Tasks lists the program's tasks; Remove deletes the new one, Remove all every one the
+    // store lets go.
+    QStringList listed;
+    QStringList enabled;
+    QStringList lastRuns;
+    QString parameters;
+    bool removed = false;
+    bool savedList = false;
+    QStringList left;
+    const bool reopened = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            savedList = dialog.m_wndListName.FindStringExact(-1, "Night checks") >= 0;
+            AnswerModalDuring<CVantrelTasksDlg>(
+                [&](CVantrelTasksDlg& tasks)
+                {
+                    listed = TaskRows(tasks, 0);
+                    enabled = TaskRows(tasks, 5);
+                    lastRuns = TaskRows(tasks, 4);
+                    const int mine = static_cast<int>(listed.indexOf(QString::fromStdString(name)));
+                    ASSERT_GE(mine, 0);
+                    parameters = tasks.m_wndTasks.GetItemText(mine, 2).Q();
+                    ListRowMouse::ClickRow(tasks.m_wndTasks, mine);
+                    ClickDialogControl(tasks, ReportGeneratorIds::kRemove);
+                    taskschd::TaskDefinition gone;
+                    removed = folder.GetDefinition(name, gone) == taskschd::kFileNotFound &&
+                              !TaskRows(tasks, 0).contains(QString::fromStdString(name));
+                    ClickDialogControl(tasks, ReportGeneratorIds::kRemoveAll);
+                    left = TaskRows(tasks, 0);
+                    ClickDialogControl(tasks, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(savedList) << "scheduling saved the list the task runs";
+    EXPECT_EQ(listed, QStringList({"ReportGenerator_Kept", QString::fromStdString(name), "ReportGenerator_Off"}))
+        << "MyReportGenerator does not begin with the prefix";
+    EXPECT_EQ(enabled, QStringList({"1", "1", "0"}));
+    EXPECT_EQ(lastRuns, QStringList({"Never", "Never", "Never"}));
+    EXPECT_EQ(CString(parameters), CString(stored.actions[0].arguments));
+    EXPECT_TRUE(removed) << "Remove deleted the selected task from the store and its row";
+    EXPECT_EQ(left, QStringList({"ReportGenerator_Kept"})) << "the task the store refuses to delete keeps its row";
+    std::vector<taskschd::RegisteredTask> inStore;
+    ASSERT_EQ(folder.GetTasks(0, inStore), taskschd::kOk);
+    std::vector<std::string> names;
+    for (const taskschd::RegisteredTask& task : inStore)
+        names.push_back(task.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"MyReportGenerator", "ReportGenerator_Kept"}));
 }

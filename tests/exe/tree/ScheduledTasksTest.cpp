@@ -3,8 +3,8 @@
 #include "FolderChildren.h"
 #include "FolderScheduledTasks.h"
 #include "TaskScheduler.h"
+#include "TemporaryTaskStore.h"
 
-#include <QtCore/QTemporaryDir>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,15 +16,7 @@ namespace
 class ScheduledTasksTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        taskschd::TaskService::SetStorePath(m_dir.filePath("tasks.db").toStdString());
-        taskschd::TaskService service;
-        ASSERT_EQ(service.Connect(), taskschd::kOk);
-        ASSERT_EQ(service.GetFolder("\\", m_root), taskschd::kOk);
-    }
-    void TearDown() override { taskschd::TaskService::SetStorePath(std::string()); }
+    void SetUp() override { ASSERT_TRUE(m_store.OpenFolder("\\", m_root)); }
     static std::vector<std::vector<CString>> Rows(CFolderScheduling& folder)
     {
         std::vector<std::vector<CString>> rows;
@@ -35,7 +27,7 @@ protected:
         }
         return rows;
     }
-    QTemporaryDir m_dir;
+    TemporaryTaskStore m_store;
     taskschd::TaskFolder m_root;
 };
 } // namespace
