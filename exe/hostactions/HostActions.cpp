@@ -14,7 +14,11 @@
 #include "VantrelNewLibDlg.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
+#include "VantrelRestoreLibDlg.h"
+#include "VantrelRestoreObjectDlg.h"
 #include "VantrelSaveLibDlg.h"
+#include "VantrelSaveMemberDlg.h"
+#include "VantrelSaveObjectDlg.h"
 #include "WizSBMJOBOptionsDlg.h"
 
 namespace
@@ -43,6 +47,10 @@ void InstallHostActions()
     CVantrelCopyLibDlg::Install();
     CVantrelRenameDlg::Install();
     CVantrelSaveLibDlg::Install();
+    CVantrelSaveObjectDlg::Install();
+    CVantrelSaveMemberDlg::Install();
+    CVantrelRestoreLibDlg::Install();
+    CVantrelRestoreObjectDlg::Install();
     CVantrelBrowseLibrariesDlg::Install();
     CLibraryCleaner::Install();
     CSpoolFileEditView::Install();

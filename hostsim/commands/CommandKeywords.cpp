@@ -60,7 +60,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CLRSAVF", {{"FILE"}, {}}},
         {"SAVLIB", {{"LIB", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
         {"SAVOBJ", {{"OBJ", "LIB", "OBJTYPE", "FILEMBR", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
-        {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
+        {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB", "RSTASP", "RSTASPDEV"}, {}}},
         {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT", "JOBD", "JOBQ"}, {}}},
         {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CHGJOBSCDE", {{"JOB", "ENTRYNBR", "CMD"}, {}}},
@@ -106,7 +106,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTMGTCOL", {{"MGTCOL"}, {}}},
         // Every object of the save is restored, whatever it is: *ALL is what this host does.
         {"RSTOBJ",
-         {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {{"OPTION", "*ALL"}}}},
+         {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB", "RSTASP", "RSTASPDEV"},
+          {{"OPTION", "*ALL"}}}},
         {"CALL", {{"PGM", "PARM"}, {}}},
         {"QSH", {{"CMD"}, {}}},
         {"STRQSH", {{"CMD"}, {}}},
