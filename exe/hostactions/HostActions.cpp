@@ -5,6 +5,7 @@
 #include "LibraryCleaner.h"
 #include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
+#include "VantrelCRTCLPGMDlg.h"
 #include "VantrelCSConfigDlg.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
@@ -51,6 +52,7 @@ void InstallHostActions()
     CVantrelSaveMemberDlg::Install();
     CVantrelRestoreLibDlg::Install();
     CVantrelRestoreObjectDlg::Install();
+    CVantrelCRTCLPGMDlg::Install();
     CVantrelBrowseLibrariesDlg::Install();
     CLibraryCleaner::Install();
     CSpoolFileEditView::Install();

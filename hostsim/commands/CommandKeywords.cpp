@@ -33,6 +33,17 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CHGDTAARA", {{"DTAARA", "VALUE"}, {}}},
         {"DLTDTAARA", {{"DTAARA"}, {}}},
         {"DLTPGM", {{"PGM"}, {}}},
+        // The compilers keep no retrievable source, no listing and no debug view, and their
+        // programs run under the user.
+        {"CRTBNDRPG", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}}}},
+        {"CRTBNDCL", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
+        {"CRTCLPGM", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
+        {"CRTSQLRPGI",
+         {{"OBJ", "SRCFILE", "SRCMBR", "REPLACE", "OBJTYPE"},
+          {{"USRPRF", "*USER"}, {"COMMIT", "*NONE"}, {"OUTPUT", "*NONE"}, {"DBGVIEW", "*NONE"}}}},
+        {"CRTPNLGRP", {{"PNLGRP", "SRCFILE", "SRCMBR", "REPLACE"}, {}}},
+        // A command's processing program and help are named, not checked, as the host does.
+        {"CRTCMD", {{"CMD", "SRCFILE", "SRCMBR", "REPLACE", "PGM", "HLPPNLGRP", "HLPID"}, {}}},
         {"DLTUSRSPC", {{"USRSPC"}, {}}},
         {"CRTLIB", {{"LIB", "TYPE", "TEXT", "ASP", "ASPDEV", "AUT", "CRTAUT"}, {}}},
         {"DLTLIB", {{"LIB"}, {}}},
