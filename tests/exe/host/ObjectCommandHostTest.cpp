@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QDateTime>
 
 #include <cstdlib>
@@ -665,4 +667,23 @@ TEST_F(ObjectCommandHostTest, ACompilerMakesItsObjectOnlyFromASourceMemberOfItsT
         ExpectFails(r.command, r.message);
     ExpectFails("CHKOBJ OBJ(CMPHOST/CLTWO) OBJTYPE(*PGM)", "CPF9801");
     ExpectFails("CHKOBJ OBJ(CMPHOST/SQLONE) OBJTYPE(*PGM)", "CPF9801");
+}
+
+// The lock view lists the host's locks with each holder's qualified job, which a statement
+// can split into its number, user and name; a waiting job shows as waiting.
+TEST_F(ObjectCommandHostTest, TheObjectLockViewListsTheLocksTheHostsJobsHoldOrWaitFor)
+{
+    Rows rows = Select(m_sql,
+                       "SELECT JOBNBR, JOBUSER, JOBNAME, COALESCE(SYSTEM_TABLE_MEMBER, '-'), LOCK_STATE, LOCK_STATUS "
+                       "FROM (SELECT SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, SUBSTR(JOB_NAME, 8, "
+                       "INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER, LEFT(JOB_NAME, 6) AS JOBNBR, X.* FROM "
+                       "QSYS2/OBJECT_LOCK_INFO X where 1=1  AND SYSTEM_OBJECT_NAME = 'QAZKMCOLS'  AND "
+                       "SYSTEM_OBJECT_SCHEMA = 'QUSRSYS'  AND OBJECT_TYPE = '*FILE' ) X  WHERE 1=1  order by JOB_NAME");
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (Rows{{"000005", "QSYS", "QPFRADJ", "QAZKMCOLS", "*EXCL", "WAITING"},
+                          {"000007", "QSECOFR", "QPADEV0001", "-", "*SHRRD", "HELD"},
+                          {"000007", "QSECOFR", "QPADEV0001", "QAZKMCOLS", "*SHRUPD", "HELD"}}));
+    EXPECT_EQ(Select(m_sql, "SELECT COUNT(*) FROM QSYS2/OBJECT_LOCK_INFO WHERE OBJECT_TYPE = '*LIB' AND "
+                            "SYSTEM_OBJECT_NAME = 'QGPL'"),
+              (Rows{{"1"}}));
 }
