@@ -27,7 +27,9 @@ bool CreateTable(sqlite3* libraries, std::string& error)
                        "CREATE TABLE IF NOT EXISTS \"QSYS2/OBJECT_LOCK_INFO\"(OBJECT_SCHEMA VARCHAR(128), "
                        "OBJECT_NAME VARCHAR(128), SYSTEM_OBJECT_SCHEMA VARCHAR(10), SYSTEM_OBJECT_NAME VARCHAR(10), "
                        "SYSTEM_TABLE_MEMBER VARCHAR(10), OBJECT_TYPE VARCHAR(7), ASPGRP VARCHAR(10), "
-                       "LOCK_STATE VARCHAR(7), LOCK_STATUS VARCHAR(9), LOCK_SCOPE VARCHAR(11), JOB_NAME VARCHAR(28))",
+                       "LOCK_STATE VARCHAR(7), LOCK_STATUS VARCHAR(9), LOCK_SCOPE VARCHAR(11), JOB_NAME VARCHAR(28), "
+                       "THREAD_ID BIGINT, LOCK_SPACE_ID VARCHAR(20), LOCK_COUNT BIGINT, MEMBER_LOCK_TYPE VARCHAR(6), "
+                       "SQL_OBJECT_TYPE VARCHAR(9), ASP_NUMBER INTEGER)",
                        error);
 }
 
@@ -72,7 +74,7 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
         const std::string scope = lock.texts[5] == "1" ? "THREAD" : lock.texts[5] == "2" ? "LOCK SPACE" : "JOB";
         const std::string member = lock.texts[3].empty() ? std::string() : lock.texts[3];
         HostSql insert(libraries, "INSERT INTO \"QSYS2/OBJECT_LOCK_INFO\" VALUES(?, ?, ?, ?, NULLIF(?, ''), ?, "
-                                  "NULL, ?, ?, ?, ?)");
+                                  "NULL, ?, ?, ?, ?, NULL, NULL, 1, NULLIF(?, ''), NULL, 1)");
         if (!insert.Bind(1, lock.texts[0])
                  .Bind(2, lock.texts[1])
                  .Bind(3, lock.texts[0])
@@ -83,6 +85,7 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
                  .Bind(8, StatusText(lock.status))
                  .Bind(9, scope)
                  .Bind(10, lock.texts[6])
+                 .Bind(11, member.empty() ? std::string() : std::string("MEMBER"))
                  .Run())
         {
             error = sqlite3_errmsg(libraries);

@@ -686,4 +686,7 @@ TEST_F(ObjectCommandHostTest, TheObjectLockViewListsTheLocksTheHostsJobsHoldOrWa
     EXPECT_EQ(Select(m_sql, "SELECT COUNT(*) FROM QSYS2/OBJECT_LOCK_INFO WHERE OBJECT_TYPE = '*LIB' AND "
                             "SYSTEM_OBJECT_NAME = 'QGPL'"),
               (Rows{{"1"}}));
+    EXPECT_EQ(Select(m_sql, "SELECT COUNT(*) FROM QSYS2/OBJECT_LOCK_INFO WHERE MEMBER_LOCK_TYPE = 'MEMBER' AND "
+                            "SYSTEM_OBJECT_NAME = 'QAZKMCOLS'"),
+              (Rows{{"2"}}));
 }
