@@ -13,9 +13,8 @@ struct CreateRow
     const char* command;
 };
 const CreateRow kCreateCommands[] = {
-    {"CLP", "CRTCLPGM"},     {"CLLE", "CRTBNDCL"},   {"RPGLE", "CRTBNDRPG"}, {"SQLRPGLE", "CRTSQLRPGI"},
-    {"C", "CRTBNDC"},        {"SQLC", "CRTSQLCI"},   {"CPP", "CRTBNDCPP"},   {"SQLCPP", "CRTSQLCPPI"},
-    {"PNLGRP", "CRTPNLGRP"}, {"CMD", "CRTCMD"},
+    {"CLP", "CRTCLPGM"},  {"CLLE", "CRTBNDCL"}, {"RPGLE", "CRTBNDRPG"},   {"SQLRPGLE", "CRTSQLRPGI"}, {"C", "CRTBNDC"},
+    {"SQLC", "CRTSQLCI"}, {"CPP", "CRTBNDCPP"}, {"SQLCPP", "CRTSQLCPPI"}, {"PNLGRP", "CRTPNLGRP"},    {"CMD", "CRTCMD"},
 };
 
 // The values typed in the dialog go in as CL words: none adds a parameter.
@@ -73,15 +72,14 @@ CString CreateCommandOf(const CString& sourceType)
     return row == std::end(kCreateCommands) ? CString("CRTCLPGM") : CString(row->command);
 }
 
-CString CompileCommandText(const CString& type, const CString& library, const CString& member,
-                           const CompileSettings& s)
+CString CompileCommandText(const CString& type, const CString& library, const CString& member, const CompileSettings& s)
 {
     const CString target = Qualified(library, member);
     const CString create = CreateCommandOf(type);
     if (type == "C" && s.module)
     {
-        CString text = "QSYS/CRTCMOD MODULE(" + target + ")" + SourceOf(member, s) +
-                       "OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) ";
+        CString text =
+            "QSYS/CRTCMOD MODULE(" + target + ")" + SourceOf(member, s) + "OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) ";
         if (s.program)
             text += ProgramStep(target, s);
         if (s.serviceProgram)
@@ -89,8 +87,8 @@ CString CompileCommandText(const CString& type, const CString& library, const CS
         return text;
     }
     if (type == "C")
-        return "QSYS/CRTBNDC PGM(" + target + ")" + SourceOf(member, s) + "OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) " +
-               SqlClauses(s);
+        return "QSYS/CRTBNDC PGM(" + target + ")" + SourceOf(member, s) +
+               "OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) " + SqlClauses(s);
     if (type == "SQLRPGLE" || type == "SQLC" || type == "SQLCPP")
     {
         CString text = "QSYS/" + create + " OBJ(" + target + ")" + SourceOf(member, s) +

@@ -63,9 +63,9 @@ void Show(CWnd& dialog, std::initializer_list<UINT> ids, bool show)
 }
 } // namespace
 
-CVantrelCRTCLPGMDlg::CVantrelCRTCLPGMDlg(const CString& system, const CString& sourceFile,
-                                         const CString& sourceLibrary, const CString& members,
-                                         const CString& sourceTypes, BOOL automatic, CWnd* parent)
+CVantrelCRTCLPGMDlg::CVantrelCRTCLPGMDlg(const CString& system, const CString& sourceFile, const CString& sourceLibrary,
+                                         const CString& members, const CString& sourceTypes, BOOL automatic,
+                                         CWnd* parent)
     : CVantrelDlg(IDD_CREATE_PROGRAM, system, parent, FALSE), m_strSourceTypes(sourceTypes), m_strMembers(members),
       m_strSourceFile(sourceFile), m_strSourceLibrary(sourceLibrary), m_strSourceMember(members),
       m_bAutomatic(automatic)
@@ -114,8 +114,9 @@ void CVantrelCRTCLPGMDlg::UpdateControls()
         if (std::find(types.begin(), types.end(), type) == types.end())
             types.push_back(type);
     m_bSQL = false;
-    Show(*this, {IDC_CRT_COMMAND_PROGRAM_LABEL, IDC_CRT_COMMAND_PROGRAM, IDC_CRT_ACTIVATION_GROUP_LABEL,
-                 IDC_CRT_ACTIVATION_GROUP, IDC_CRT_STORAGE_MODEL_LABEL, IDC_CRT_STORAGE_MODEL},
+    Show(*this,
+         {IDC_CRT_COMMAND_PROGRAM_LABEL, IDC_CRT_COMMAND_PROGRAM, IDC_CRT_ACTIVATION_GROUP_LABEL,
+          IDC_CRT_ACTIVATION_GROUP, IDC_CRT_STORAGE_MODEL_LABEL, IDC_CRT_STORAGE_MODEL},
          false);
     m_strNamesLabel = "Programs:";
     m_strObjectType = "*PGM";
@@ -152,8 +153,8 @@ void CVantrelCRTCLPGMDlg::UpdateControls()
             }
             continue;
         }
-        const auto row = std::find_if(std::begin(kTitles), std::end(kTitles),
-                                      [&](const TitleRow& r) { return type == r.type; });
+        const auto row =
+            std::find_if(std::begin(kTitles), std::end(kTitles), [&](const TitleRow& r) { return type == r.type; });
         if (row == std::end(kTitles))
             continue;
         add(row->title);
@@ -175,8 +176,7 @@ void CVantrelCRTCLPGMDlg::UpdateControls()
     }
     const CString last = types.empty() ? CString() : types.back();
     Show(*this,
-         {IDC_CRT_ACTIVATION_GROUP_LABEL, IDC_CRT_ACTIVATION_GROUP, IDC_CRT_STORAGE_MODEL_LABEL,
-          IDC_CRT_STORAGE_MODEL},
+         {IDC_CRT_ACTIVATION_GROUP_LABEL, IDC_CRT_ACTIVATION_GROUP, IDC_CRT_STORAGE_MODEL_LABEL, IDC_CRT_STORAGE_MODEL},
          m_iProgram && (last == "C" || (last == "SQLC" && m_iModule)));
     if (CWnd* label = GetDlgItem(static_cast<int>(IDC_CRT_NAMES_LABEL)))
         label->SetWindowText(m_strNamesLabel);
@@ -218,7 +218,8 @@ BOOL CVantrelCRTCLPGMDlg::OnInitDialog()
         BYTE* raw = nullptr;
         CVantrelRPC* session = GetRPCConnection();
         if (session && RetrieveCommandInformation_QCDRCMDI(session, qualified + lastLibrary, &text, &raw) && text)
-            m_strCommandProgram = ReadFixedText(text, 38, 10).TrimRight() + "/" + ReadFixedText(text, 28, 10).TrimRight();
+            m_strCommandProgram =
+                ReadFixedText(text, 38, 10).TrimRight() + "/" + ReadFixedText(text, 28, 10).TrimRight();
         else
             m_strCommandProgram = CVantrelPreferences::GetString("CRTCLPGM_Pgm2_" + MemberKey(m_strSourceMember),
                                                                  lastLibrary + "/" + m_strSourceMember);
@@ -319,8 +320,9 @@ void CVantrelCRTCLPGMDlg::OnOK()
                         queue("QSYS/DLTPGM PGM(" + ClWord(library) + "/" + ClWord(members[i]) + ")");
                         CVantrelPreferences::SetInt(ownerKey, owner, TRUE);
                     }
-                    for (const QString& line : CompileCommandText(types[i], library, members[i], settings).Q().split(
-                             QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                    for (const QString& line : CompileCommandText(types[i], library, members[i], settings)
+                                                   .Q()
+                                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
                         if (!CString(line).Trim().IsEmpty())
                             queue(CString(line).Trim());
                 }

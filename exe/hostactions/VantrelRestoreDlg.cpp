@@ -41,10 +41,9 @@ CString CVantrelRestoreDlg::RestoreAspPart(const CString& asp)
 
 CString CVantrelRestoreDlg::CreateLibraryCommand(const CString& library, const CString& asp)
 {
-    const CString head = IsAspNumber(asp)
-                             ? "CRTLIB " + library + " ASP(" + CString(QString::number(asp.Q().trimmed().toInt())) +
-                                   ") ASPDEV(*ASP) "
-                             : "CRTLIB " + library + " ASP(*ASPDEV) ASPDEV(" + ClWord(asp) + ") ";
+    const CString head = IsAspNumber(asp) ? "CRTLIB " + library + " ASP(" +
+                                                CString(QString::number(asp.Q().trimmed().toInt())) + ") ASPDEV(*ASP) "
+                                          : "CRTLIB " + library + " ASP(*ASPDEV) ASPDEV(" + ClWord(asp) + ") ";
     return head + "  AUT(*EXCLUDE) CRTAUT(*EXCLUDE) ";
 }
 

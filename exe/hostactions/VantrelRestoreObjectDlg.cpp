@@ -3,8 +3,8 @@
 #include "AppLog.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
-#include "ExplorerLinks.h"
 #include "ClWordList.h"
+#include "ExplorerLinks.h"
 #include "Quoting.h"
 #include "RestoreIds.h"
 

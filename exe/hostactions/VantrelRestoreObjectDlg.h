@@ -7,8 +7,7 @@ class CVantrelRestoreObjectDlg : public CVantrelRestoreDlg
 {
     DECLARE_DYNAMIC(CVantrelRestoreObjectDlg)
 public:
-    CVantrelRestoreObjectDlg(const CString& system, const CString& savedLibrary, const CString& saveFile,
-                             CWnd* parent);
+    CVantrelRestoreObjectDlg(const CString& system, const CString& savedLibrary, const CString& saveFile, CWnd* parent);
 
     // The explorer list's restore opens this dialog for a save file SAVOBJ wrote.
     static void Install();

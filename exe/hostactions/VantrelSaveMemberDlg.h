@@ -6,8 +6,8 @@ class CVantrelSaveMemberDlg : public CVantrelSaveDlg
 {
     DECLARE_DYNAMIC(CVantrelSaveMemberDlg)
 public:
-    CVantrelSaveMemberDlg(const CString& system, const CString& library, const CString& file,
-                          const CString& members, CWnd* parent);
+    CVantrelSaveMemberDlg(const CString& system, const CString& library, const CString& file, const CString& members,
+                          CWnd* parent);
 
     // The explorer list's save-members command opens this dialog.
     static void Install();

@@ -2,8 +2,8 @@
 
 #include "AppLog.h"
 #include "CDataExchange.h"
-#include "ExplorerLinks.h"
 #include "ClWordList.h"
+#include "ExplorerLinks.h"
 #include "Quoting.h"
 #include "SaveLibraryIds.h"
 

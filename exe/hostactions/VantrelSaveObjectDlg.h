@@ -6,8 +6,8 @@ class CVantrelSaveObjectDlg : public CVantrelSaveDlg
 {
     DECLARE_DYNAMIC(CVantrelSaveObjectDlg)
 public:
-    CVantrelSaveObjectDlg(const CString& system, const CString& library, const CString& objects,
-                          const CString& types, CWnd* parent);
+    CVantrelSaveObjectDlg(const CString& system, const CString& library, const CString& objects, const CString& types,
+                          CWnd* parent);
 
     // The explorer list's save-objects command opens this dialog.
     static void Install();

@@ -84,17 +84,20 @@ CommandOutcome CommandInterpreter::Compile(const ClCommand& command)
         return EscapeOutcome("CPF9815", {source.name, sourceLibrary, memberName});
     const std::string sourceType = HostMembers::SourceType(m_job.db, *member);
     const std::string typeText = type.substr(1);
-    if (std::find(compiler->sourceTypes.begin(), compiler->sourceTypes.end(), sourceType) == compiler->sourceTypes.end())
-        return EscapeOutcome(compiler->failure, std::string(compiler->failure) == "RNS9310"
-                                                    ? std::vector<std::string>{"40"}
-                                                    : std::vector<std::string>{object.name, library},
+    if (std::find(compiler->sourceTypes.begin(), compiler->sourceTypes.end(), sourceType) ==
+        compiler->sourceTypes.end())
+        return EscapeOutcome(compiler->failure,
+                             std::string(compiler->failure) == "RNS9310"
+                                 ? std::vector<std::string>{"40"}
+                                 : std::vector<std::string>{object.name, library},
                              {Diagnostic("CPD0071", {sourceType.empty() ? "*NONE" : sourceType, "SRCTYPE"})});
     if (replace == "*NO" && HostObjectDirectory::Find(m_job, library, object.name, type))
         return EscapeOutcome("CPF2112", {object.name, library, typeText});
 
     // The object is a copy of a program the host has, as every program of this host is.
     const auto& entries = HostProgramTable::Host().Entries();
-    const auto from = std::find_if(entries.begin(), entries.end(), [](const HostProgramEntry& e) { return e.type == "*PGM"; });
+    const auto from =
+        std::find_if(entries.begin(), entries.end(), [](const HostProgramEntry& e) { return e.type == "*PGM"; });
     if (from == entries.end() || !m_job.store)
         return EscapeOutcome(compiler->failure, {object.name, library});
     const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
@@ -103,7 +106,8 @@ CommandOutcome CommandInterpreter::Compile(const ClCommand& command)
     {
         auto& copies = m_job.qtempPrograms;
         copies.erase(std::remove_if(copies.begin(), copies.end(),
-                                    [&](const HostProgramCopy& copy) { return copy.name == object.name && copy.type == type; }),
+                                    [&](const HostProgramCopy& copy)
+                                    { return copy.name == object.name && copy.type == type; }),
                      copies.end());
         copies.push_back({library, object.name, type, from->library, from->name, now});
         made = true;

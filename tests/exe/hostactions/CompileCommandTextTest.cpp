@@ -29,14 +29,26 @@ TEST(CompileCommandText, EachSourceTypeAndChoiceGivesItsCreateCommands)
         {"CLLE", "LIB", "M", with([](CompileSettings& s) { s.owner = true; }),
          "QSYS/CRTBNDCL PGM(LIB/M) SRCFILE(SRCLIB/QSRC) SRCMBR(M) REPLACE(*YES)  USRPRF(*OWNER) ALWRTVSRC(*NO)"},
         {"XYZ", "LIB", "M", base, "QSYS/CRTCLPGM PGM(LIB/M) SRCFILE(SRCLIB/QSRC) SRCMBR(M) REPLACE(*YES) "},
-        {"C", "LIB", "M", with([](CompileSettings& s) { s.module = s.program = true; s.activationGroup = "*NEW"; }),
+        {"C", "LIB", "M",
+         with(
+             [](CompileSettings& s)
+             {
+                 s.module = s.program = true;
+                 s.activationGroup = "*NEW";
+             }),
          "QSYS/CRTCMOD MODULE(LIB/M) SRCFILE(SRCLIB/QSRC) SRCMBR(M) OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) \r\n"
          "QSYS/CRTPGM PGM(LIB/M) MODULE(*PGM) DETAIL(*NONE) ALWUPD(*NO) REPLACE(*YES) ACTGRP(*NEW) "},
         {"C", "LIB", "M", with([](CompileSettings& s) { s.module = s.serviceProgram = s.owner = true; }),
          "QSYS/CRTCMOD MODULE(LIB/M) SRCFILE(SRCLIB/QSRC) SRCMBR(M) OUTPUT(*NONE) REPLACE(*YES) DBGVIEW(*NONE) \r\n"
          "QSYS/CRTSRVPGM SRVPGM(LIB/M) MODULE(*SRVPGM) EXPORT(*ALL)  DETAIL(*NONE) ALWUPD(*NO) REPLACE(*YES) "
          "USRPRF(*OWNER)"},
-        {"SQLRPGLE", "LIB", "M", with([](CompileSettings& s) { s.sql = true; s.compileOptions = "DEFINE('X')"; }),
+        {"SQLRPGLE", "LIB", "M",
+         with(
+             [](CompileSettings& s)
+             {
+                 s.sql = true;
+                 s.compileOptions = "DEFINE('X')";
+             }),
          "QSYS/CRTSQLRPGI OBJ(LIB/M) SRCFILE(SRCLIB/QSRC) SRCMBR(M) COMMIT(*NONE) OUTPUT(*NONE) REPLACE(*YES) "
          "DBGVIEW(*NONE) COMPILEOPT('DEFINE(''X'')') OBJTYPE(*PGM)"},
         {"PNLGRP", "LIB", "H", base, "QSYS/CRTPNLGRP PNLGRP(LIB/H) SRCFILE(SRCLIB/QSRC) SRCMBR(H) REPLACE(*YES) "},

@@ -77,8 +77,8 @@ TEST_F(CompileUserPathTest, TwoMembersCompiledFromTheirMenuAreProgramsInTheTyped
     EXPECT_TRUE(title.Find("Create Bound RPG Program(CRTBNDRPG)") >= 0) << title.GetString();
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true})) << Logged().right(2000).toStdString();
     const CString first = orders < entry ? "ORDERS" : "ORDENTRY";
-    EXPECT_EQ(Queued().front(),
-              "QSYS/CRTBNDRPG PGM(CMPLIB/" + first + ") SRCFILE(USERLIB/QRPGLESRC) SRCMBR(" + first + ") REPLACE(*YES)");
+    EXPECT_EQ(Queued().front(), "QSYS/CRTBNDRPG PGM(CMPLIB/" + first + ") SRCFILE(USERLIB/QRPGLESRC) SRCMBR(" + first +
+                                    ") REPLACE(*YES)");
     EXPECT_EQ(HostObjects({"CMPLIB"}, "ORDERS") + HostObjects({"CMPLIB"}, "ORDENTRY"),
               QStringList({"CMPLIB/ORDERS *PGM", "CMPLIB/ORDENTRY *PGM"}));
 }

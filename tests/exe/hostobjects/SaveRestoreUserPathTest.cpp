@@ -3,16 +3,16 @@
 // restore dialogs bring their objects and members back into a library they create.
 #include "HostObjectsUserPath.h"
 
+#include "CoreMessages.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
-#include "CoreMessages.h"
 #include "ModalDialogRun.h"
 #include "RestoreIds.h"
 #include "SaveLibraryIds.h"
+#include "VantrelPreferences.h"
 #include "VantrelRestoreLibDlg.h"
 #include "VantrelRestoreObjectDlg.h"
 #include "VantrelSaveMemberDlg.h"
-#include "VantrelPreferences.h"
 #include "VantrelSaveObjectDlg.h"
 
 #include <QtCore/QTimer>
@@ -80,12 +80,12 @@ protected:
     QStringList Members(const CString& library, const CString& file)
     {
         LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                                "SELECT SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT WHERE "
-                                                "SYSTEM_TABLE_SCHEMA = " + SqlLiteral(library) +
-                                                    " AND SYSTEM_TABLE_NAME = " + SqlLiteral(file) +
-                                                    " ORDER BY SYSTEM_TABLE_MEMBER",
-                                                {}, 1000, m_window.get(), rows));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem,
+            "SELECT SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT WHERE "
+            "SYSTEM_TABLE_SCHEMA = " +
+                SqlLiteral(library) + " AND SYSTEM_TABLE_NAME = " + SqlLiteral(file) + " ORDER BY SYSTEM_TABLE_MEMBER",
+            {}, 1000, m_window.get(), rows));
         QStringList names;
         for (size_t i = 0; i < rows.rows.size(); ++i)
             names << CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q();
@@ -100,8 +100,8 @@ protected:
 // restore dialog creates, after it refused a name that is no library name.
 TEST_F(SaveRestoreUserPathTest, ObjectsSavedFromTheirMenuAreRestoredIntoANewLibrary)
 {
-    for (const char* command : {"QSYS/CRTPF FILE(USERLIB/SVONE) RCDLEN(80)", "QSYS/CRTPF FILE(USERLIB/SVTWO) RCDLEN(80)",
-                                "QSYS/CRTSAVF FILE(USERLIB/OBJSAV)"})
+    for (const char* command : {"QSYS/CRTPF FILE(USERLIB/SVONE) RCDLEN(80)",
+                                "QSYS/CRTPF FILE(USERLIB/SVTWO) RCDLEN(80)", "QSYS/CRTSAVF FILE(USERLIB/OBJSAV)"})
         ASSERT_EQ(Run(command), 0) << command;
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "INSERT INTO USERLIB/SVONE VALUES('kept')", nullptr));
     OpenLibraryObjects("Userlib");
@@ -128,7 +128,8 @@ TEST_F(SaveRestoreUserPathTest, ObjectsSavedFromTheirMenuAreRestoredIntoANewLibr
     EXPECT_EQ(question, "The save file has data.  Clear it?");
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
     ASSERT_EQ(Queued().size(), 1u);
-    EXPECT_EQ(Queued().front().Left(60), CString("QSYS/SAVOBJ OBJ(Svone Svtwo) OBJTYPE(*FILE) LIB(USERLIB) DEV(*SAVF) ").Left(60));
+    EXPECT_EQ(Queued().front().Left(60),
+              CString("QSYS/SAVOBJ OBJ(Svone Svtwo) OBJTYPE(*FILE) LIB(USERLIB) DEV(*SAVF) ").Left(60));
     EXPECT_TRUE(Queued().front().Find("SAVF(userlib/objsav)") >= 0) << Queued().front().GetString();
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strExpectedResult, "Saved objects to save file userlib/objsav");
     EXPECT_EQ(CVantrelPreferences::GetString("SaveLib", ""), "userlib");
@@ -167,7 +168,8 @@ TEST_F(SaveRestoreUserPathTest, ObjectsSavedFromTheirMenuAreRestoredIntoANewLibr
               QStringList({"RSTNEW/SVONE *FILE", "RSTNEW/SVTWO *FILE"}));
     EXPECT_TRUE(HostObjects({"USERLIB"}, "SVONE").isEmpty());
     LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM RSTNEW/SVONE", {}, 10, m_window.get(), rows));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM RSTNEW/SVONE", {}, 10, m_window.get(), rows));
     EXPECT_EQ(CString(rows.Value(0, "N")).Trim(), "1");
 }
 
@@ -204,9 +206,12 @@ TEST_F(SaveRestoreUserPathTest, MembersSavedFromTheirMenuAreTheOnlyOnesTheSaveFi
     EXPECT_EQ(savedFile, "QRPGLESRC");
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
     EXPECT_EQ(Queued(), std::vector<CString>({"QSYS/SAVOBJ OBJ(QRPGLESRC) OBJTYPE(*FILE) LIB(USERLIB) DEV(*SAVF) "
-                                              "SAVF(USERLIB/MBRSAV) FILEMBR((*ALL (" + named + "))) "
+                                              "SAVF(USERLIB/MBRSAV) FILEMBR((*ALL (" +
+                                              named +
+                                              "))) "
                                               "TGTRLS(*CURRENT) DTACPR(*LOW) "}));
-    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strExpectedResult, "Saved members to save file MBRSAV in library USERLIB");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strExpectedResult,
+              "Saved members to save file MBRSAV in library USERLIB");
 
     ASSERT_EQ(Run("QSYS/RSTOBJ OBJ(*ALL) SAVLIB(USERLIB) DEV(*SAVF) SAVF(USERLIB/MBRSAV) RSTLIB(MBRRST)"), 0);
     EXPECT_EQ(Members("MBRRST", "QRPGLESRC"), QStringList({"INVCALC", "ORDENTRY"}));
@@ -217,9 +222,9 @@ TEST_F(SaveRestoreUserPathTest, MembersSavedFromTheirMenuAreTheOnlyOnesTheSaveFi
 // Asked to delete an existing library first, it asks, and No keeps the dialog and the library.
 TEST_F(SaveRestoreUserPathTest, ALibrarysSaveFileIsRestoredIntoTheLibraryTheDialogMakes)
 {
-    for (const char* command : {"QSYS/CRTLIB LIB(RLIB)", "QSYS/CRTPF FILE(RLIB/RFILE) RCDLEN(80)",
-                                "QSYS/CRTSAVF FILE(USERLIB/RLIBSAV)",
-                                "QSYS/SAVLIB LIB(RLIB) DEV(*SAVF) SAVF(USERLIB/RLIBSAV)"})
+    for (const char* command :
+         {"QSYS/CRTLIB LIB(RLIB)", "QSYS/CRTPF FILE(RLIB/RFILE) RCDLEN(80)", "QSYS/CRTSAVF FILE(USERLIB/RLIBSAV)",
+          "QSYS/SAVLIB LIB(RLIB) DEV(*SAVF) SAVF(USERLIB/RLIBSAV)"})
         ASSERT_EQ(Run(command), 0) << command;
     OpenLibraryObjects("Userlib");
     ASSERT_FALSE(HasFatalFailure());
@@ -248,8 +253,9 @@ TEST_F(SaveRestoreUserPathTest, ALibrarysSaveFileIsRestoredIntoTheLibraryTheDial
     EXPECT_TRUE(stayedOnNo);
     EXPECT_EQ(HostObjects({"RLIB"}, "RFILE"), QStringList({"RLIB/RFILE *FILE"}));
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
-    EXPECT_EQ(Queued(), std::vector<CString>({"QSYS/RSTLIB SAVLIB(Rlib) DEV(*SAVF) SAVF(USERLIB/RLIBSAV)  RSTLIB(RLIB2) "
-                                              "RSTASP(1) "}));
+    EXPECT_EQ(Queued(),
+              std::vector<CString>({"QSYS/RSTLIB SAVLIB(Rlib) DEV(*SAVF) SAVF(USERLIB/RLIBSAV)  RSTLIB(RLIB2) "
+                                    "RSTASP(1) "}));
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strExpectedResult, "Restored library Rlib to library RLIB2");
     EXPECT_EQ(HostObjects({"RLIB2"}, "RFILE"), QStringList({"RLIB2/RFILE *FILE"}));
 }
