@@ -16,6 +16,7 @@ IMPLEMENT_DYNAMIC(CFolderBaseObject, CFolder)
 namespace
 {
 constexpr int kMemberNameLength = 10;
+constexpr UINT kRestoreFromSaveFile = 33044;
 
 struct TypeRow
 {
@@ -265,9 +266,13 @@ int CFolderBaseObject::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
     const int result = CFolder::EnableMenuItems(menu, fromTree);
     if (menu)
+    {
         // A native physical file only: an SQL table's members are the database's.
         EnableContextMenuItem(menu, ID_FOLDER_ADD_MEMBER,
                               m_strObjectType == "*FILE" && m_strAttribute == "PF" &&
                                   GetValueByName("SQL_OBJECT_TYPE").IsEmpty());
+        // Only a save file has something to restore.
+        EnableContextMenuItem(menu, kRestoreFromSaveFile, m_strAttribute == "SAVF");
+    }
     return result;
 }

@@ -5,6 +5,7 @@
 #include "LibraryCleaner.h"
 #include "SaveFileDlg.h"
 #include "SpoolFileEditView.h"
+#include "VantrelCRTCLPGMDlg.h"
 #include "VantrelCSConfigDlg.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
@@ -14,7 +15,11 @@
 #include "VantrelNewLibDlg.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
+#include "VantrelRestoreLibDlg.h"
+#include "VantrelRestoreObjectDlg.h"
 #include "VantrelSaveLibDlg.h"
+#include "VantrelSaveMemberDlg.h"
+#include "VantrelSaveObjectDlg.h"
 #include "WizSBMJOBOptionsDlg.h"
 
 namespace
@@ -43,6 +48,11 @@ void InstallHostActions()
     CVantrelCopyLibDlg::Install();
     CVantrelRenameDlg::Install();
     CVantrelSaveLibDlg::Install();
+    CVantrelSaveObjectDlg::Install();
+    CVantrelSaveMemberDlg::Install();
+    CVantrelRestoreLibDlg::Install();
+    CVantrelRestoreObjectDlg::Install();
+    CVantrelCRTCLPGMDlg::Install();
     CVantrelBrowseLibrariesDlg::Install();
     CLibraryCleaner::Install();
     CSpoolFileEditView::Install();

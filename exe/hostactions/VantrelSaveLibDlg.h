@@ -1,10 +1,8 @@
 #pragma once
-// The save file, target release and compression of a library's save: on OK the save file
-// exists and is empty on the host (created, or cleared after the user's Yes), and the
-// opener queues the SAVLIB that GetSaveCommand builds.
-#include "VantrelDlg.h"
+// The save of a whole library: the library, and the save file the queued SAVLIB fills.
+#include "VantrelSaveDlg.h"
 
-class CVantrelSaveLibDlg : public CVantrelDlg
+class CVantrelSaveLibDlg : public CVantrelSaveDlg
 {
     DECLARE_DYNAMIC(CVantrelSaveLibDlg)
 public:
@@ -14,21 +12,10 @@ public:
     static void Install();
 
     // The SAVLIB of the library into the save file, from the fields as OK left them.
-    CString GetSaveCommand() const;
-
-    CString m_strLibrary;
-    CString m_strSaveFile;
-    CString m_strSaveFileLibrary;
-    CString m_strTargetRelease;
-    CString m_strDataCompression;
+    CString GetSaveCommand() const override;
 
 protected:
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override;
-    void InitResizeLayout(BOOL bFirstPass) override;
-
-private:
-    // The save file made empty on the host; FALSE with the reason shown when it is not.
-    BOOL PrepareSaveFile(CVantrelRPC* session);
+    void AddTips() override;
+    std::vector<std::pair<UINT, UINT>> FieldRows() const override;
 };

@@ -152,6 +152,8 @@ private:
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);
+    // The compilers: CRTBNDRPG, CRTBNDCL, CRTCLPGM, CRTSQLRPGI, CRTPNLGRP and CRTCMD.
+    CommandOutcome Compile(const ClCommand& command);
     CommandOutcome Dltsrvpgm(const ClCommand& command);
     CommandOutcome Dltmod(const ClCommand& command);
     CommandOutcome Dltpnlgrp(const ClCommand& command);

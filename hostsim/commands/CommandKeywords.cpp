@@ -33,6 +33,17 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CHGDTAARA", {{"DTAARA", "VALUE"}, {}}},
         {"DLTDTAARA", {{"DTAARA"}, {}}},
         {"DLTPGM", {{"PGM"}, {}}},
+        // The compilers keep no retrievable source, no listing and no debug view, and their
+        // programs run under the user.
+        {"CRTBNDRPG", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}}}},
+        {"CRTBNDCL", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
+        {"CRTCLPGM", {{"PGM", "SRCFILE", "SRCMBR", "REPLACE"}, {{"USRPRF", "*USER"}, {"ALWRTVSRC", "*NO"}}}},
+        {"CRTSQLRPGI",
+         {{"OBJ", "SRCFILE", "SRCMBR", "REPLACE", "OBJTYPE"},
+          {{"USRPRF", "*USER"}, {"COMMIT", "*NONE"}, {"OUTPUT", "*NONE"}, {"DBGVIEW", "*NONE"}}}},
+        {"CRTPNLGRP", {{"PNLGRP", "SRCFILE", "SRCMBR", "REPLACE"}, {}}},
+        // A command's processing program and help are named, not checked, as the host does.
+        {"CRTCMD", {{"CMD", "SRCFILE", "SRCMBR", "REPLACE", "PGM", "HLPPNLGRP", "HLPID"}, {}}},
         {"DLTUSRSPC", {{"USRSPC"}, {}}},
         {"CRTLIB", {{"LIB", "TYPE", "TEXT", "ASP", "ASPDEV", "AUT", "CRTAUT"}, {}}},
         {"DLTLIB", {{"LIB"}, {}}},
@@ -60,7 +71,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CLRSAVF", {{"FILE"}, {}}},
         {"SAVLIB", {{"LIB", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
         {"SAVOBJ", {{"OBJ", "LIB", "OBJTYPE", "FILEMBR", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
-        {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
+        {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB", "RSTASP", "RSTASPDEV"}, {}}},
         {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT", "JOBD", "JOBQ"}, {}}},
         {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CHGJOBSCDE", {{"JOB", "ENTRYNBR", "CMD"}, {}}},
@@ -106,7 +117,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTMGTCOL", {{"MGTCOL"}, {}}},
         // Every object of the save is restored, whatever it is: *ALL is what this host does.
         {"RSTOBJ",
-         {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {{"OPTION", "*ALL"}}}},
+         {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB", "RSTASP", "RSTASPDEV"},
+          {{"OPTION", "*ALL"}}}},
         {"CALL", {{"PGM", "PARM"}, {}}},
         {"QSH", {{"CMD"}, {}}},
         {"STRQSH", {{"CMD"}, {}}},

@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
+#include "HostConfiguration.h"
 #include "HostLog.h"
 #include "HostObjectDirectory.h"
 #include "HostSaveFiles.h"
@@ -44,6 +45,41 @@ bool FileMembers(const ClCommand& command, std::vector<std::pair<std::string, st
         members.emplace_back(file, names);
     }
     return true;
+}
+
+// RSTASP and RSTASPDEV: the ASP of a library the restore creates; the saved one when
+// neither names one. A pool or device the host does not have is refused.
+std::optional<std::string> RestoreAsp(const ClCommand& command, const std::vector<HostAsp>& asps,
+                                      std::optional<HostCatalog::LibraryAttributes>& attributes, std::string& value)
+{
+    const std::string number = command.Value("RSTASP");
+    const std::string device = command.Value("RSTASPDEV");
+    if (!device.empty() && device != "*SAVASPDEV")
+    {
+        const auto found = std::find_if(asps.begin(), asps.end(), [&](const HostAsp& a) { return a.device == device; });
+        if (found == asps.end())
+        {
+            value = device;
+            return "CPF9814";
+        }
+        attributes = HostCatalog::LibraryAttributes{};
+        attributes->asp = found->number;
+        attributes->aspDevice = device;
+        return std::nullopt;
+    }
+    if (number.empty() || number == "*SAVASP")
+        return std::nullopt;
+    const bool digits = number.size() <= 3 && number.find_first_not_of("0123456789") == std::string::npos;
+    const int asp = digits ? std::atoi(number.c_str()) : -1;
+    const auto found = std::find_if(asps.begin(), asps.end(), [&](const HostAsp& a) { return a.number == asp; });
+    if (asp != 1 && found == asps.end())
+    {
+        value = number;
+        return "CPD0071";
+    }
+    attributes = HostCatalog::LibraryAttributes{};
+    attributes->asp = asp;
+    return std::nullopt;
 }
 } // namespace
 
@@ -206,6 +242,12 @@ CommandOutcome CommandInterpreter::Restore(const ClCommand& command, bool wholeL
     if (IsSystemLibrary(request.toLibrary.empty() ? request.savedLibrary : request.toLibrary) &&
         (request.toLibrary.empty() ? request.savedLibrary : request.toLibrary) == "QSYS")
         return EscapeOutcome("CPF2182", {"QSYS"});
+    std::optional<HostCatalog::LibraryAttributes> asp;
+    std::string aspValue;
+    const std::vector<HostAsp> asps = m_job.store ? HostConfiguration::Asps(*m_job.store) : std::vector<HostAsp>();
+    if (const auto refused = RestoreAsp(command, asps, asp, aspValue))
+        return *refused == "CPF9814" ? EscapeOutcome(*refused, {aspValue})
+                                     : ParameterError(*refused, {aspValue, command.Find("RSTASP") ? "RSTASP" : "RSTASPDEV"});
     ClQualifiedName file;
     if (auto refused = SaveFileOf(command, "SAVF", -1, file))
         return *refused;
@@ -214,9 +256,14 @@ CommandOutcome CommandInterpreter::Restore(const ClCommand& command, bool wholeL
         return EscapeOutcome("CPF3743", {file.name, file.library});
     std::string messageId;
     std::vector<std::string> values;
+    const std::string into = request.toLibrary.empty() ? request.savedLibrary : request.toLibrary;
+    const bool newLibrary = !HostCatalog::LibraryExists(m_job.db, into);
     const int restored = HostSaveFiles::Restore(m_job, *content, request, messageId, values);
     if (restored < 0)
         return EscapeOutcome(messageId, values);
+    std::string error;
+    if (newLibrary && asp && !HostCatalog::SetLibraryAttributes(m_job.db, into, *asp, error))
+        HOSTSIM_LOG(Error, "RST " + into + ": " + error, "CommandInterpreter::Restore");
     if (restored == 0)
         return EscapeOutcome("CPF3770", {request.savedLibrary});
     const std::string library = request.toLibrary.empty() ? request.savedLibrary : request.toLibrary;

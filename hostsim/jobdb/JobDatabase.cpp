@@ -1,6 +1,7 @@
 #include "JobDatabase.h"
 #include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
+#include "ObjectLockCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
 #include "AsciiText.h"
 
@@ -582,7 +583,8 @@ bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::Erro
     std::string failure;
     const std::string text = Std(statement.sqlite);
     if ((!DataAreaCatalog::IsNamedIn(text) || DataAreaCatalog::Refresh(m_db, m_store, failure)) &&
-        (!ObjectPrivilegesCatalog::IsNamedIn(text) || ObjectPrivilegesCatalog::Refresh(m_db, m_store, failure)))
+        (!ObjectPrivilegesCatalog::IsNamedIn(text) || ObjectPrivilegesCatalog::Refresh(m_db, m_store, failure)) &&
+        (!ObjectLockCatalog::IsNamedIn(text) || ObjectLockCatalog::Refresh(m_db, m_store, failure)))
         return true;
     HOSTSIM_LOG(Error, "catalogue view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
     error = HostError("58004", -901, "SQL0901", "SQL system error.");

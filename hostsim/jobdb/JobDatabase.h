@@ -386,7 +386,8 @@ private:
     bool TakeUnitWriteLock(const HostSqlResult& statement, wire::ErrorReply& error);
     // SQL0913 for the object the statement works on.
     wire::ErrorReply LockError(const HostSqlResult& statement) const;
-    // QSYS2/DATA_AREA_INFO and QSYS2/OBJECT_PRIVILEGES filled afresh when the statement reads them.
+    // QSYS2/DATA_AREA_INFO, QSYS2/OBJECT_PRIVILEGES and QSYS2/OBJECT_LOCK_INFO filled afresh
+    // when the statement reads them.
     bool RefreshDataAreaView(const HostSqlResult& statement, wire::ErrorReply& error);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     // A lateral call: the function's rows for every distinct argument row, tagged with it.

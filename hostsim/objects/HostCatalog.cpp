@@ -1,6 +1,7 @@
 #include "HostCatalog.h"
 
 #include "DataAreaCatalog.h"
+#include "ObjectLockCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
 #include "CollectorCatalog.h"
 
@@ -83,6 +84,8 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "DATA_AREA_INFO", "VIEW", "QSYS2/DATA_AREA_INFO"},
     // Made and kept by ObjectPrivilegesCatalog.
     {"QSYS2", "OBJECT_PRIVILEGES", "VIEW", "QSYS2/OBJECT_PRIVILEGES"},
+    // Made and kept by ObjectLockCatalog.
+    {"QSYS2", "OBJECT_LOCK_INFO", "VIEW", "QSYS2/OBJECT_LOCK_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one
@@ -167,7 +170,8 @@ bool CreateSchema(sqlite3* db, std::string& error)
     if (!HostSqlExec(db, kCatalogSchema, error) || !HostMembers::CreateSchema(db, error) ||
         !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
         !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error) ||
-        !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error))
+        !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error) ||
+        !ObjectLockCatalog::CreateTable(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

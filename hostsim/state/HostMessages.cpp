@@ -11,6 +11,12 @@ const std::vector<HostMessageDefinition>& Definitions()
     static const std::vector<HostMessageDefinition> definitions = {
         {"CPF0001", 30, "Error found on &1 command.", {{"*CHAR", 10}}},
         {"CPF0006", 30, "Errors occurred in command.", {}},
+        {"RNS9310", 40, "Compilation stopped. Severity &1 errors found in program.", {{"*CHAR", 2}}},
+        {"CPF0C33", 40, "Object &1 not created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC5D0B", 0, "Program &1 created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC5D07", 0, "Module &1 created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC0202", 0, "Command &1 created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC6601", 0, "Panel group &1 created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPD0030", 30, "Command &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPD0043", 30, "Keyword &1 not valid for this command.", {{"*CHAR", 10}}},
         {"CPD0071", 30, "Value &1 for parameter &2 not valid.", {{"*CHAR", 32}, {"*CHAR", 10}}},

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QDateTime>
 
 #include <cstdlib>
@@ -631,3 +633,60 @@ TEST_F(ObjectCommandHostTest, DuplicatedProgramsRunWhatTheyWereMadeFromAndTheUni
     ExpectFails("RMVLIBLE LIB(QSYS)", "CPF2104");
 }
 } // namespace
+
+// Each compiler makes its object from a member of the source type it reads, and refuses, with
+// the host's messages, another type, a missing member, library or compiler, and a program that
+// exists when told not to replace it.
+TEST_F(ObjectCommandHostTest, ACompilerMakesItsObjectOnlyFromASourceMemberOfItsType)
+{
+    for (const char* command : {"CRTLIB LIB(CMPHOST)", "CRTSRCPF FILE(QGPL/CMPSRC) RCDLEN(92) MAXMBRS(*NOMAX)",
+                                "ADDPFM FILE(QGPL/CMPSRC) MBR(CLONE) SRCTYPE(CLLE)",
+                                "ADDPFM FILE(QGPL/CMPSRC) MBR(RPGONE) SRCTYPE(RPGLE)"})
+        ASSERT_EQ(Command(command), "") << command;
+    ExpectFails("CHKOBJ OBJ(CMPHOST/CLONE) OBJTYPE(*PGM)", "CPF9801");
+    ASSERT_EQ(Command("CRTBNDCL PGM(CMPHOST/CLONE) SRCFILE(QGPL/CMPSRC) SRCMBR(CLONE) REPLACE(*YES) ALWRTVSRC(*NO)"), "");
+    ASSERT_EQ(Command("CHKOBJ OBJ(CMPHOST/CLONE) OBJTYPE(*PGM)"), "");
+    ASSERT_EQ(Command("CRTBNDRPG PGM(CMPHOST/RPGONE) SRCFILE(QGPL/CMPSRC)"), "");
+    ASSERT_EQ(Command("CHKOBJ OBJ(CMPHOST/RPGONE) OBJTYPE(*PGM)"), "");
+
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } refused[] = {
+        {"CRTBNDRPG PGM(CMPHOST/CLTWO) SRCFILE(QGPL/CMPSRC) SRCMBR(CLONE)", "RNS9310"},
+        {"CRTSQLRPGI OBJ(CMPHOST/SQLONE) SRCFILE(QGPL/CMPSRC) SRCMBR(RPGONE)", "RNS9310"},
+        {"CRTBNDRPG PGM(CMPHOST/NOMBR) SRCFILE(QGPL/CMPSRC)", "CPF9815"},
+        {"CRTBNDRPG PGM(NOSUCHLIB/RPGONE) SRCFILE(QGPL/CMPSRC)", "CPF9810"},
+        {"CRTBNDRPG PGM(CMPHOST/RPGONE) SRCFILE(QGPL/NOSUCHSRC)", "CPF9812"},
+        {"CRTBNDCL PGM(CMPHOST/CLONE) SRCFILE(QGPL/CMPSRC) REPLACE(*NO)", "CPF2112"},
+        {"CRTBNDCL PGM(CMPHOST/CLONE) SRCFILE(QGPL/CMPSRC) USRPRF(*OWNER)", "CPD0071"},
+        {"CRTBNDC PGM(CMPHOST/CONE) SRCFILE(QGPL/CMPSRC)", "CPD0030"},
+    };
+    for (const auto& r : refused)
+        ExpectFails(r.command, r.message);
+    ExpectFails("CHKOBJ OBJ(CMPHOST/CLTWO) OBJTYPE(*PGM)", "CPF9801");
+    ExpectFails("CHKOBJ OBJ(CMPHOST/SQLONE) OBJTYPE(*PGM)", "CPF9801");
+}
+
+// The lock view lists the host's locks with each holder's qualified job, which a statement
+// can split into its number, user and name; a waiting job shows as waiting.
+TEST_F(ObjectCommandHostTest, TheObjectLockViewListsTheLocksTheHostsJobsHoldOrWaitFor)
+{
+    Rows rows = Select(m_sql,
+                       "SELECT JOBNBR, JOBUSER, JOBNAME, COALESCE(SYSTEM_TABLE_MEMBER, '-'), LOCK_STATE, LOCK_STATUS "
+                       "FROM (SELECT SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, SUBSTR(JOB_NAME, 8, "
+                       "INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER, LEFT(JOB_NAME, 6) AS JOBNBR, X.* FROM "
+                       "QSYS2/OBJECT_LOCK_INFO X where 1=1  AND SYSTEM_OBJECT_NAME = 'QAZKMCOLS'  AND "
+                       "SYSTEM_OBJECT_SCHEMA = 'QUSRSYS'  AND OBJECT_TYPE = '*FILE' ) X  WHERE 1=1  order by JOB_NAME");
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (Rows{{"000005", "QSYS", "QPFRADJ", "QAZKMCOLS", "*EXCL", "WAITING"},
+                          {"000007", "QSECOFR", "QPADEV0001", "-", "*SHRRD", "HELD"},
+                          {"000007", "QSECOFR", "QPADEV0001", "QAZKMCOLS", "*SHRUPD", "HELD"}}));
+    EXPECT_EQ(Select(m_sql, "SELECT COUNT(*) FROM QSYS2/OBJECT_LOCK_INFO WHERE OBJECT_TYPE = '*LIB' AND "
+                            "SYSTEM_OBJECT_NAME = 'QGPL'"),
+              (Rows{{"1"}}));
+    EXPECT_EQ(Select(m_sql, "SELECT COUNT(*) FROM QSYS2/OBJECT_LOCK_INFO WHERE MEMBER_LOCK_TYPE = 'MEMBER' AND "
+                            "SYSTEM_OBJECT_NAME = 'QAZKMCOLS'"),
+              (Rows{{"2"}}));
+}

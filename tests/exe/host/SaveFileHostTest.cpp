@@ -234,6 +234,15 @@ TEST_F(SaveFileHostTest, SavlibDltlibRstlibGiveTheLibraryBackWithOwnersTextsAndR
     ASSERT_EQ(Command("RSTLIB SAVLIB(SAVME) DEV(*SAVF) SAVF(QGPL/LIBSAVF) RSTLIB(SAVCOPY)"), "");
     EXPECT_EQ(Select(m_sql, "SELECT COUNT(*) FROM SAVCOPY/TWOMBRS(SECOND)"), (Rows{{"2"}}));
 
+    // The ASP of the restore: a pool or device the host lacks is refused before anything
+    // is restored; the system ASP is taken.
+    ExpectFails("RSTLIB SAVLIB(SAVME) DEV(*SAVF) SAVF(QGPL/LIBSAVF) RSTLIB(SAVASP) RSTASPDEV(NOSUCHASP)", "CPF9814");
+    ExpectFails("RSTLIB SAVLIB(SAVME) DEV(*SAVF) SAVF(QGPL/LIBSAVF) RSTLIB(SAVASP) RSTASP(7)", "CPD0071");
+    ExpectFails("CHKOBJ OBJ(SAVASP) OBJTYPE(*LIB)", "CPF9801");
+    ASSERT_EQ(Command("RSTLIB SAVLIB(SAVME) DEV(*SAVF) SAVF(QGPL/LIBSAVF) RSTLIB(SAVASP) RSTASP(1)"), "");
+    ASSERT_EQ(Command("CHKOBJ OBJ(SAVASP/SETTING) OBJTYPE(*DTAARA)"), "");
+    ASSERT_EQ(Command("DLTLIB LIB(SAVASP)"), "");
+
     // A stream that was altered or cut restores nothing.
     ASSERT_EQ(Command("DLTLIB LIB(SAVCOPY)"), "");
     const std::string path = (s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/LIBSAVF.SAVF").toStdString();

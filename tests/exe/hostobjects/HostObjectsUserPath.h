@@ -3,8 +3,16 @@
 // installed, and the rows of the explorer list found and opened by real events.
 #include "HostActionsUserPath.h"
 
+#include "CodeLookups.h"
+#include "FolderBaseLib.h"
+#include "HostApi.h"
+#include "RemoteCommand.h"
+#include "HostApiWrappers.h"
 #include "HostObjects.h"
 #include "ListRowMouse.h"
+#include "Quoting.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 
 #include <QtTest/QTest>
 
@@ -49,5 +57,78 @@ protected:
         ListRowMouse::ClickRow(list, row);
         QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(list, row));
+    }
+    int Run(const CString& command)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+        return session ? session->RunCommand(kSystem, command) : -1;
+    }
+    // Zyvanth → Halvos Explorer → Libraries, then the library's objects by a double click.
+    void OpenLibraryObjects(const CString& library)
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Halvos Explorer"});
+        Open(kLibrariesFolder, false);
+        ASSERT_FALSE(HasFatalFailure());
+        const int row = RowNamed<CFolderBaseLib>(library);
+        ASSERT_GE(row, 0);
+        DoubleClickRow(row);
+    }
+    // The host's objects of the library named so: "LIB/NAME TYPE", sorted.
+    QStringList HostObjects(const std::vector<CString>& libraries, const CString& name)
+    {
+        QStringList found;
+        for (const CString& library : libraries)
+        {
+            LookupRows rows;
+            EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                    "SELECT OBJNAME, OBJTYPE FROM TABLE(QSYS2.OBJECT_STATISTICS(" +
+                                                        SqlLiteral(library) + ", '*ALL')) X WHERE OBJNAME = " +
+                                                        SqlLiteral(name),
+                                                    {}, 1000, m_window.get(), rows));
+            for (size_t i = 0; i < rows.rows.size(); ++i)
+                found << library.Q() + "/" + CString(rows.Value(i, "OBJNAME")).Trim().Q() + " " +
+                             CString(rows.Value(i, "OBJTYPE")).Trim().Q();
+        }
+        found.sort();
+        return found;
+    }
+    // Every queued command has run; whether each succeeded.
+    static std::vector<bool> DrainedQueue()
+    {
+        EXPECT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteCommand::GetCommandCount();
+                if (CRemoteCommand::m_bRunning || count == 0)
+                    return false;
+                for (int i = 0; i < count; ++i)
+                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000));
+        std::vector<bool> succeeded;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
+        return succeeded;
+    }
+    // How many records the host lists in the save file; -1 when it lists none (empty or missing).
+    int SaveFileRecords(const CString& library, const CString& name)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+        UserSpaceList listed;
+        CString padded = name;
+        while (padded.GetLength() < 10)
+            padded += " ";
+        if (!session || !ListSaveFile_QSRLSAVF(session, listed, "SAVF0100", padded + library, "*ALL", "*ALL"))
+            return -1;
+        if (!listed.m_strSpace.IsEmpty())
+            DeleteUserSpace_DLTUSRSPC(session, listed.m_strSpace);
+        return listed.m_iCount;
     }
 };

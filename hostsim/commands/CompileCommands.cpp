@@ -1,0 +1,136 @@
+// The compilers the host has: each makes its object from a source member of the source type
+// it reads. A C or C++ compiler is not installed (its commands are not found).
+#include "CommandInterpreter.h"
+#include "HostBytes.h"
+#include "HostCatalog.h"
+#include "HostClock.h"
+#include "HostJob.h"
+#include "HostMembers.h"
+#include "HostObjectDirectory.h"
+#include "HostProgramTable.h"
+#include "HostSql.h"
+#include "HostStore.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+struct Compiler
+{
+    const char* command;
+    const char* objectKeyword;
+    std::vector<std::string> sourceTypes;
+    const char* objectType; // the OBJTYPE keyword may choose *MODULE instead
+    const char* failure;
+    const char* created;
+};
+
+const Compiler kCompilers[] = {
+    {"CRTBNDRPG", "PGM", {"RPGLE"}, "*PGM", "RNS9310", "CPC5D0B"},
+    {"CRTBNDCL", "PGM", {"CLLE"}, "*PGM", "CPF0C33", "CPC5D0B"},
+    {"CRTCLPGM", "PGM", {"CLP"}, "*PGM", "CPF0C33", "CPC5D0B"},
+    {"CRTSQLRPGI", "OBJ", {"SQLRPGLE"}, "*PGM", "RNS9310", "CPC5D0B"},
+    {"CRTPNLGRP", "PNLGRP", {"PNLGRP"}, "*PNLGRP", "CPF0C33", "CPC6601"},
+    {"CRTCMD", "CMD", {"CMD"}, "*CMD", "CPF0C33", "CPC0202"},
+};
+
+const Compiler* CompilerOf(const std::string& command)
+{
+    const auto found = std::find_if(std::begin(kCompilers), std::end(kCompilers),
+                                    [&](const Compiler& c) { return command == c.command; });
+    return found == std::end(kCompilers) ? nullptr : &*found;
+}
+} // namespace
+
+CommandOutcome CommandInterpreter::Compile(const ClCommand& command)
+{
+    const Compiler* compiler = CompilerOf(command.name);
+    if (!compiler)
+        return ParameterError("CPD0030", {command.name, "QSYS"});
+    const ClQualifiedName object = ParseQualifiedName(command.Value(compiler->objectKeyword, 0));
+    const std::string sourceText = command.Value("SRCFILE");
+    const ClQualifiedName source = ParseQualifiedName(sourceText);
+    if (object.name.empty())
+        return ParameterError("CPD0074", {compiler->objectKeyword});
+    if (!IsValidName(object.name))
+        return ParameterError("CPD0071", {object.name, compiler->objectKeyword});
+    if (source.name.empty())
+        return ParameterError("CPD0074", {"SRCFILE"});
+    std::string type = compiler->objectType;
+    const std::string chosen = command.Value("OBJTYPE");
+    if (!chosen.empty() && std::string(compiler->command) == "CRTSQLRPGI")
+    {
+        if (chosen != "*PGM" && chosen != "*MODULE")
+            return ParameterError("CPD0071", {chosen, "OBJTYPE"});
+        type = chosen;
+    }
+    const std::string replace = command.Value("REPLACE");
+    if (!replace.empty() && replace != "*YES" && replace != "*NO")
+        return ParameterError("CPD0071", {replace, "REPLACE"});
+    const std::string library = object.library == "*CURLIB" || object.library == "*LIBL" ? "QGPL" : object.library;
+    if (!HostCatalog::LibraryExists(m_job.db, library))
+        return EscapeOutcome("CPF9810", {library});
+    const std::string sourceLibrary =
+        source.library == "*LIBL" || source.library == "*CURLIB" ? "QGPL" : source.library;
+    if (!HostCatalog::FindFile(m_job.db, sourceLibrary, source.name))
+        return EscapeOutcome("CPF9812", {source.name, sourceLibrary});
+    std::string memberName = command.Value("SRCMBR");
+    if (memberName.empty() || memberName == "*PGM" || memberName == "*OBJ" || memberName == "*CMD" ||
+        memberName == "*PNLGRP")
+        memberName = object.name;
+    const auto member = HostMembers::Find(m_job.db, sourceLibrary, source.name, memberName);
+    if (!member)
+        return EscapeOutcome("CPF9815", {source.name, sourceLibrary, memberName});
+    const std::string sourceType = HostMembers::SourceType(m_job.db, *member);
+    const std::string typeText = type.substr(1);
+    if (std::find(compiler->sourceTypes.begin(), compiler->sourceTypes.end(), sourceType) ==
+        compiler->sourceTypes.end())
+        return EscapeOutcome(compiler->failure,
+                             std::string(compiler->failure) == "RNS9310"
+                                 ? std::vector<std::string>{"40"}
+                                 : std::vector<std::string>{object.name, library},
+                             {Diagnostic("CPD0071", {sourceType.empty() ? "*NONE" : sourceType, "SRCTYPE"})});
+    if (replace == "*NO" && HostObjectDirectory::Find(m_job, library, object.name, type))
+        return EscapeOutcome("CPF2112", {object.name, library, typeText});
+
+    // The object is a copy of a program the host has, as every program of this host is.
+    const auto& entries = HostProgramTable::Host().Entries();
+    const auto from =
+        std::find_if(entries.begin(), entries.end(), [](const HostProgramEntry& e) { return e.type == "*PGM"; });
+    if (from == entries.end() || !m_job.store)
+        return EscapeOutcome(compiler->failure, {object.name, library});
+    const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
+    bool made = false;
+    if (library == "QTEMP")
+    {
+        auto& copies = m_job.qtempPrograms;
+        copies.erase(std::remove_if(copies.begin(), copies.end(),
+                                    [&](const HostProgramCopy& copy)
+                                    { return copy.name == object.name && copy.type == type; }),
+                     copies.end());
+        copies.push_back({library, object.name, type, from->library, from->name, now});
+        made = true;
+    }
+    else
+        made = m_job.store->WithState(true,
+                                      [&](sqlite3* db)
+                                      {
+                                          return HostSql(db, "INSERT OR REPLACE INTO program_copies(library, name, "
+                                                             "type, from_library, from_name, created) VALUES(?, ?, "
+                                                             "?, ?, ?, ?)")
+                                              .Bind(1, library)
+                                              .Bind(2, object.name)
+                                              .Bind(3, type)
+                                              .Bind(4, from->library)
+                                              .Bind(5, from->name)
+                                              .Bind(6, now)
+                                              .Run();
+                                      });
+    if (!made)
+        return EscapeOutcome(compiler->failure, {object.name, library});
+    if (library != "QTEMP")
+        HostObjectDirectory::SetOwner(m_job, {library, object.name, type, "", "", ""},
+                                      HostBytes::TrimRight(m_job.ActingUser()));
+    return Completed(type == "*MODULE" ? "CPC5D07" : compiler->created, {object.name, library});
+}
