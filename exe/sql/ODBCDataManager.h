@@ -141,6 +141,7 @@ public:
     virtual void FillCache(long r0);
     // Receives "Fetched %d / %d rows": the owner frame, or the main window.
     CMainFrameLink* GetProgressSink();
+    void TellFetchProgress(CMainFrameLink* sink, const CString& text, int kind);
     void SetRowRange(long start, long end, long limit);
 
     // The ODBCDebug preference, read once: every ODBC call is traced to the log.

@@ -140,6 +140,16 @@ void CODBCDataManager::PrepareCache(long first, long last, BOOL exportRows, BOOL
         FetchBlock(first, last, exportRows, backward, keepCache);
 }
 
+// Off the main thread the frame may be closed at any moment: the text is posted to the
+// frame's handle, never through the frame object.
+void CODBCDataManager::TellFetchProgress(CMainFrameLink* sink, const CString& text, int kind)
+{
+    if (platform::IsMainThread())
+        sink->SetError(text, kind, 0, 0, FALSE, FALSE);
+    else if (m_hOwnerFrame)
+        PostMessageBarText(text, m_hOwnerFrame, kind);
+}
+
 void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long rowSetSize)
 {
     const auto started = std::chrono::steady_clock::now();
@@ -169,10 +179,7 @@ void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long 
             const CString text = last >= CODBCDataManager::kUnboundedRows
                                      ? CString::Formatted("Fetched %ld rows", p + rowSetSize)
                                      : CString::Formatted("Fetched %ld / %ld rows", p + rowSetSize, last);
-            if (platform::IsMainThread())
-                sink->SetError(text, 2, 0, 0, FALSE, FALSE);
-            else
-                PostMessageBarText(text, sink->GetWindowHandle(), 2);
+            TellFetchProgress(sink, text, 2);
         }
     }
     if (early)
@@ -182,10 +189,7 @@ void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long 
             m_bCancelRequested = false;
             if (sink)
             {
-                if (platform::IsMainThread())
-                    sink->SetError("Bulk fetch cancelled by the user", 1, 0, 0, FALSE, FALSE);
-                else
-                    PostMessageBarText("Bulk fetch cancelled by the user", sink->GetWindowHandle(), 1);
+                TellFetchProgress(sink, "Bulk fetch cancelled by the user", 1);
             }
         }
         else

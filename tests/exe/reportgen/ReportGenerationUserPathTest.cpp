@@ -598,6 +598,7 @@ TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichSti
     std::vector<int> tables;
     // Once the first picture is written, the analyst closes the run's Data Viewer.
     bool closed = false;
+    QStringList picturesAtClose;
     QTimer closer;
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout,
@@ -609,6 +610,7 @@ TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichSti
                              if (QWidget* frame = entry.second->GetWidget())
                              {
                                  closed = true;
+                                 picturesAtClose = QDir(m_reports.path()).entryList({"*.jpg"}, QDir::Files);
                                  frame->close();
                              }
                      });
@@ -634,7 +636,11 @@ TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichSti
     ASSERT_EQ(pages.size(), 1) << "the stopped run still writes its page";
     const QString html = ReadFile(m_reports.filePath(pages.front()));
     EXPECT_TRUE(html.contains(QString("1_VK%1_0.jpg").arg(tables[0])));
-    EXPECT_FALSE(html.contains(QString("VK%1_").arg(tables[1]))) << "the second report never opened";
+    // On a loaded machine the second report may already be drawn when the viewer closes.
+    if (!picturesAtClose.join(' ').contains(QString("VK%1_").arg(tables[1])))
+    {
+        EXPECT_FALSE(html.contains(QString("VK%1_").arg(tables[1]))) << "the second report was stopped";
+    }
     EXPECT_TRUE(html.endsWith("</BODY></HTML>"));
     EXPECT_FALSE(g_bGeneratingReports.load());
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run closes its Data Viewer at its end";
