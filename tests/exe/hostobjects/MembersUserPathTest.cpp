@@ -7,9 +7,12 @@
 #include "HostObjectsUserPath.h"
 
 #include "ChildProcess.h"
+#include "CodeLookups.h"
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderSection.h"
+#include "FolderUserDefinedReport.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
@@ -360,6 +363,7 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
         if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
             members << row->m_strFileName.Q() + "(" + row->m_strMemberName.Q() + ") " + row->m_strMemberSQL.Q();
     EXPECT_EQ(members, QStringList({"ORDERSL(ORDERSL) SELECT * FROM USERLIB/ORDERSL"}));
+    EXPECT_EQ(m_list->GetFolderArray().size(), 1u) << "a logical file has no user-defined reports folder";
     // A logical file's member shows its text and creation time from the member list.
     std::vector<QString> headings;
     for (const auto& [heading, text] : ShownCells(member))
@@ -383,6 +387,53 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
 // A logical file with a member over each member of its physical file lists both through the
 // host's member list, each with the alias statement and the select over it; one opened as a
 // table shows the rows of its own physical member only.
+TEST_F(MembersUserPathTest, AFilesUserDefinedReportsFollowItsMembersAndListOnlyThatFilesTables)
+{
+    const char* const kInserts[] = {
+        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+        "VALUES('BA', 'DTL', 901, 710, 0, 'SELECT * FROM USERLIB/ORDERS', 'Orders by day', 'ORDERS', '2026-01-02')",
+        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+        "VALUES('BA', 'DTL', 902, 710, 0, 'SELECT * FROM USERLIB/CUSTOMER', 'Customer rows', 'CUSTOMER', "
+        "'2026-01-03')"};
+    for (const char* sql : kInserts)
+        ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
+    struct Cleanup
+    {
+        ~Cleanup()
+        {
+            RunStatementOnDataManager("LOCAL_VANTREL_USER", "DELETE FROM QAZKMSQL WHERE SREFNO IN (901, 902)", nullptr);
+        }
+    } cleanup;
+
+    OpenMembersOf("Orders");
+    ASSERT_FALSE(HasFatalFailure());
+    const int reports = RowNamed<CFolderUserDefinedReports>("User defined reports");
+    ASSERT_GE(reports, 1);
+    const auto& shown = m_list->GetFolderArray();
+    EXPECT_EQ(reports, static_cast<int>(shown.size()) - 1) << "after the file's members";
+    EXPECT_NE(dynamic_cast<CFolderBaseMember*>(shown.front()), nullptr);
+
+    DoubleClickRow(reports);
+    const int tables = RowNamed<CFolderSection>("Tables");
+    ASSERT_GE(tables, 0);
+    DoubleClickRow(tables);
+    QStringList titles;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            titles.clear();
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (dynamic_cast<CFolderUserDefinedReport*>(folder))
+                    titles << folder->GetValue(0).Q();
+            return !titles.isEmpty();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Orders by day")}) << "only the reports over this file";
+}
+
 TEST_F(MembersUserPathTest, ALogicalFilesSeveralMembersEachOpenTheirOwnRows)
 {
     OpenMembersOf("Ordhistl");
