@@ -28,6 +28,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 
 namespace
 {
@@ -323,6 +324,52 @@ TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
         RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(), rows));
     ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
+}
+
+TEST_F(MembersUserPathTest, APanelGroupSelectedAfterATableIsRefusedAsATableViewOnceTheTableOpens)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibrariesFolder, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int table = RowNamed<CFolderBaseObject>("Orders");
+    const int panels = RowNamed<CFolderBaseObject>("Ordhelp");
+    ASSERT_GE(table, 0);
+    ASSERT_GT(panels, table) << "the table's row comes first, so its menu is the one shown";
+    auto* shownPanels = dynamic_cast<CFolderBaseObject*>(m_list->GetFolderArray()[static_cast<size_t>(panels)]);
+    ASSERT_EQ(shownPanels->m_strObjectType, "*PNLGRP");
+    const CString refusal =
+        "Unable to open object USERLIB/ORDHELP *PNLGRP " + shownPanels->m_strAttribute + " as a table view";
+    // Both rows selected by clicks; the table's menu opens each selected row as a table.
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), panels, Qt::ControlModifier);
+    ASSERT_EQ(m_list->GetListCtrl().GetSelectedCount(), 2u);
+    // The new data viewer's own messages follow the refusal in the message line: every text
+    // it shows is noted.
+    QStringList shown;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout,
+                     [&]
+                     {
+                         const QString text = m_window->GetErrorText().Q();
+                         if (shown.isEmpty() || shown.back() != text)
+                             shown << text;
+                     });
+    watcher.start();
+    ChooseFromRowMenu(table, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString();
+    ASSERT_NE(report->GetDataView(), nullptr);
+    EXPECT_EQ(report->GetDataView()->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
+    EXPECT_TRUE(PumpUntil([&] { return shown.contains(refusal.Q()); }, 15000))
+        << refusal.GetString() << " / " << shown.join(" | ").toStdString();
 }
 
 TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
