@@ -35,6 +35,7 @@ namespace
 constexpr UINT kDownloadAndView = 37424;
 constexpr UINT kProgramsNamedLikeMember = 37688;
 constexpr UINT kOpenAsTable = 33836;
+constexpr UINT kCurrentIndexes = 38238;
 
 class MembersUserPathTest : public HostObjectsUserPath
 {
@@ -370,6 +371,47 @@ TEST_F(MembersUserPathTest, APanelGroupSelectedAfterATableIsRefusedAsATableViewO
     EXPECT_EQ(report->GetDataView()->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
     EXPECT_TRUE(PumpUntil([&] { return shown.contains(refusal.Q()); }, 15000))
         << refusal.GetString() << " / " << shown.join(" | ").toStdString();
+}
+
+TEST_F(MembersUserPathTest, ATablesCurrentIndexesFromItsTableInformationMenuAreTheHosts)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibrariesFolder, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int table = RowNamed<CFolderBaseObject>("Orders");
+    ASSERT_GE(table, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
+    ChooseFromRowMenu(table, kCurrentIndexes);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(3000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Current indexes for table USERLIB/ORDERS");
+
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SYSTEM_INDEX_NAME FROM QSYS2/SYSPARTITIONINDEXES WHERE "
+                                            "TABLE_SCHEMA = 'USERLIB' AND TABLE_NAME = 'ORDERS'",
+                                            {}, 100, m_window.get(), rows));
+    QStringList hostIndexes;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        hostIndexes << CString(rows.Value(i, "SYSTEM_INDEX_NAME")).Trim().Q();
+    EXPECT_TRUE(hostIndexes.contains(QStringLiteral("ORDERSIX"))) << hostIndexes.join(' ').toStdString();
+    QAbstractItemModel* model = Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->data(model->index(row, 0), Qt::DisplayRole).toString().trimmed();
+    hostIndexes.sort();
+    shown.sort();
+    EXPECT_EQ(shown, hostIndexes) << "the report's first column is the system index name";
 }
 
 TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
