@@ -1,5 +1,6 @@
 #include "ExplorerTableRows.h"
 
+#include "FolderBaseObject.h"
 #include "FolderCollection.h"
 #include "FolderVantrelReport.h"
 
@@ -21,6 +22,18 @@ bool ExplorerTableRowOf(CFolder* folder, ExplorerTableRow& row)
         row.sqlTable = report->m_entry.m_strObjectName;
         row.system = report->GetSystem();
         row.attribute = "PF";
+        return true;
+    }
+    if (auto* object = dynamic_cast<CFolderBaseObject*>(folder))
+    {
+        row.library = object->m_strLibrary;
+        row.systemTable = object->m_strObjectName;
+        row.sqlTable = object->m_strSQLName;
+        row.system = object->GetSystem();
+        row.attribute = object->m_strAttribute;
+        row.indexType = object->GetValueByName("INDEX_TYPE");
+        row.procedure = object->m_bSQLProcedure != FALSE;
+        row.function = object->m_bSQLFunction != FALSE;
         return true;
     }
     const auto hook = ExplorerTableRowHook().Get();

@@ -5,7 +5,7 @@
 
 class CFolder;
 
-// Report rows answer here; the folder kinds other subsystems define (SQL table rows, host
-// object rows) answer through the hook, which is false for folders it does not know.
+// Report and host object rows answer here; the folder kinds other subsystems define (SQL
+// table rows) answer through the hook, which is false for folders it does not know.
 bool ExplorerTableRowOf(CFolder* folder, ExplorerTableRow& row);
 platform::Hook<bool(CFolder*, ExplorerTableRow&)>& ExplorerTableRowHook();

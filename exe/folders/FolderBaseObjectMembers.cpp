@@ -1,10 +1,12 @@
 // The members of a physical file or SQL table, as the host's table statistics list them:
-// one member folder per partition, with the member's source type.
+// one member folder per partition, with the member's source type, then the file's
+// user-defined reports.
 #include "FolderBaseObject.h"
 
 #include "AppWndLink.h"
 #include "CachedRowReader.h"
 #include "FolderBaseMember.h"
+#include "FolderUserDefinedReport.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
@@ -219,6 +221,10 @@ BOOL CFolderBaseObject::BuildList()
                                                            "_" + member->m_strMemberName;
     ShowLimitInName(limit);
     manager->CloseCursor();
+    // The user-defined reports over this file follow its members.
+    auto* reports = new CFolderUserDefinedReports(this, FALSE);
+    reports->m_strTableFilter = m_strObjectName;
+    AddChild(reports, -1);
     return TRUE;
 }
 

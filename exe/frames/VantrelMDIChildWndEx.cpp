@@ -757,10 +757,27 @@ void CVantrelMDIChildWndEx::SetHeadingType(int kind)
         view->SetHeadingType(kind);
 }
 
+CView* CVantrelMDIChildWndEx::GetFocusedView()
+{
+    for (CWnd* wnd = CWnd::GetFocus(); wnd && wnd != this; wnd = wnd->GetParent())
+        if (auto* view = dynamic_cast<CView*>(wnd))
+            return view->GetParentFrame() == this ? view : nullptr;
+    return nullptr;
+}
+
 void CVantrelMDIChildWndEx::ShowViewContextMenu(CWnd* pWnd, int x, int y)
 {
-    if (IChildFrameView* view = GetActiveFrameView())
-        view->ShowViewContextMenu(pWnd, x, y);
+    // A click in a pane does not make it the frame's active view here, so the pane holding
+    // the focus answers for the menu; the active view stays as it is for the close.
+    CView* view = GetFocusedView();
+    if (!view)
+        view = GetActiveView();
+    if (!view || !IsWindow(view->GetSafeHwnd()))
+        return;
+    if (auto* frameView = dynamic_cast<IChildFrameView*>(view))
+        frameView->ShowViewContextMenu(pWnd, x, y);
+    else if (auto* mixin = dynamic_cast<CVantrelView*>(view))
+        mixin->ShowViewMenu(pWnd, CPoint(x, y));
 }
 
 // Tab preview.

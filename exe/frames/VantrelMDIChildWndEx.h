@@ -67,6 +67,8 @@ public:
     virtual void SetBusy(BOOL bBusy, int);
     virtual void SetHeadingType(int kind);
     virtual void ShowViewContextMenu(CWnd* pWnd, int x, int y);
+    // The frame's view holding the keyboard focus (or a control inside it); null: none.
+    CView* GetFocusedView();
     // The caption bar's right click: the active view's context menu.
     void OnCaptionContextMenu(CWnd* window, POINT screen) override { ShowViewContextMenu(window, screen.x, screen.y); }
     virtual BOOL OwnsView(CView* pView) = 0;

@@ -2,6 +2,7 @@
 
 #include "VantrelDATAPane.h"
 #include "VantrelFindPane.h"
+#include "VantrelIndexesPane.h"
 #include "VantrelLibFilterPane.h"
 
 void InstallSearch()
@@ -9,4 +10,5 @@ void InstallSearch()
     RegisterLibFilterPaneClass();
     RegisterFindPaneClass();
     RegisterDataPaneClass();
+    RegisterIndexesPaneClass();
 }

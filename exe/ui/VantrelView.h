@@ -145,6 +145,9 @@ public:
     virtual CString GetConnectionText();
     virtual UINT GetContextMenuId() const { return 0; }
     virtual void OnContextMenu(CWnd* /*pWnd*/, CPoint /*point*/) {}
+    // The view's own menu at a screen point, asked by its frame's caption; the list views
+    // show their GetContextMenuId menu. Nothing by default.
+    virtual void ShowViewMenu(CWnd* /*pWnd*/, CPoint /*point*/) {}
     void SetNoTabPreview(BOOL bNoTabPreview) { m_bNoTabPreview = bNoTabPreview; }
     // Asks the view's MDI child frame to capture its tab preview, unless the view keeps
     // out of previews.

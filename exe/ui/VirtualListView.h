@@ -102,6 +102,9 @@ public:
     void OnCancelQuery();
     void OnCloseView();
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The list's own menu (GetContextMenuId's first submenu) at the cursor; none when the
+    // list names no menu.
+    void ShowViewMenu(CWnd* pWnd, CPoint point) override;
     // Row and column commands: the search popup's entries, the rows' property sheet
     // (also by a double click on a row), the column filters.
     void OnSearchMenuCommand(UINT nId);

@@ -270,6 +270,23 @@ void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
                 });
 }
 
+void CVirtualListView::ShowViewMenu(CWnd*, CPoint)
+{
+    const UINT menuId = GetContextMenuId();
+    if (menuId == 0 || !IsValid())
+        return;
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(menuId) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+    {
+        VANTREL_LOG("Submenu not found or invalid.", LOG_ERROR, "CVirtualListView::ShowViewMenu");
+        return;
+    }
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    TrackContextMenu(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+}
+
 void CVirtualListView::ShowRowMenu(CMenu& popup, CPoint point, const std::function<void(CMenu&)>& prepare)
 {
     UINT command = 0;

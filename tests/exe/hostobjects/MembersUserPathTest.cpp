@@ -7,9 +7,12 @@
 #include "HostObjectsUserPath.h"
 
 #include "ChildProcess.h"
+#include "CodeLookups.h"
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderSection.h"
+#include "FolderUserDefinedReport.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
@@ -25,12 +28,14 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 
 namespace
 {
 constexpr UINT kDownloadAndView = 37424;
 constexpr UINT kProgramsNamedLikeMember = 37688;
 constexpr UINT kOpenAsTable = 33836;
+constexpr UINT kCurrentIndexes = 38238;
 
 class MembersUserPathTest : public HostObjectsUserPath
 {
@@ -322,6 +327,93 @@ TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
     EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
 }
 
+TEST_F(MembersUserPathTest, APanelGroupSelectedAfterATableIsRefusedAsATableViewOnceTheTableOpens)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibrariesFolder, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int table = RowNamed<CFolderBaseObject>("Orders");
+    const int panels = RowNamed<CFolderBaseObject>("Ordhelp");
+    ASSERT_GE(table, 0);
+    ASSERT_GT(panels, table) << "the table's row comes first, so its menu is the one shown";
+    auto* shownPanels = dynamic_cast<CFolderBaseObject*>(m_list->GetFolderArray()[static_cast<size_t>(panels)]);
+    ASSERT_EQ(shownPanels->m_strObjectType, "*PNLGRP");
+    const CString refusal =
+        "Unable to open object USERLIB/ORDHELP *PNLGRP " + shownPanels->m_strAttribute + " as a table view";
+    // Both rows selected by clicks; the table's menu opens each selected row as a table.
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), panels, Qt::ControlModifier);
+    ASSERT_EQ(m_list->GetListCtrl().GetSelectedCount(), 2u);
+    // The new data viewer's own messages follow the refusal in the message line: every text
+    // it shows is noted.
+    QStringList shown;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout,
+                     [&]
+                     {
+                         const QString text = m_window->GetErrorText().Q();
+                         if (shown.isEmpty() || shown.back() != text)
+                             shown << text;
+                     });
+    watcher.start();
+    ChooseFromRowMenu(table, kOpenAsTable);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString();
+    ASSERT_NE(report->GetDataView(), nullptr);
+    EXPECT_EQ(report->GetDataView()->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
+    EXPECT_TRUE(PumpUntil([&] { return shown.contains(refusal.Q()); }, 15000))
+        << refusal.GetString() << " / " << shown.join(" | ").toStdString();
+}
+
+TEST_F(MembersUserPathTest, ATablesCurrentIndexesFromItsTableInformationMenuAreTheHosts)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(kLibrariesFolder, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int library = RowNamed<CFolderBaseLib>("Userlib");
+    ASSERT_GE(library, 0);
+    DoubleClickRow(library);
+    const int table = RowNamed<CFolderBaseObject>("Orders");
+    ASSERT_GE(table, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
+    ChooseFromRowMenu(table, kCurrentIndexes);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
+    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(3000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Current indexes for table USERLIB/ORDERS");
+
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT SYSTEM_INDEX_NAME FROM QSYS2/SYSPARTITIONINDEXES WHERE "
+                                            "TABLE_SCHEMA = 'USERLIB' AND TABLE_NAME = 'ORDERS'",
+                                            {}, 100, m_window.get(), rows));
+    QStringList hostIndexes;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        hostIndexes << CString(rows.Value(i, "SYSTEM_INDEX_NAME")).Trim().Q();
+    EXPECT_TRUE(hostIndexes.contains(QStringLiteral("ORDERSIX"))) << hostIndexes.join(' ').toStdString();
+    QAbstractItemModel* model = Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->data(model->index(row, 0), Qt::DisplayRole).toString().trimmed();
+    hostIndexes.sort();
+    shown.sort();
+    EXPECT_EQ(shown, hostIndexes) << "the report's first column is the system index name";
+}
+
 TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
 {
     OpenSourceMembers();
@@ -360,6 +452,7 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
         if (auto* row = dynamic_cast<CFolderBaseMember*>(folder))
             members << row->m_strFileName.Q() + "(" + row->m_strMemberName.Q() + ") " + row->m_strMemberSQL.Q();
     EXPECT_EQ(members, QStringList({"ORDERSL(ORDERSL) SELECT * FROM USERLIB/ORDERSL"}));
+    EXPECT_EQ(m_list->GetFolderArray().size(), 1u) << "a logical file has no user-defined reports folder";
     // A logical file's member shows its text and creation time from the member list.
     std::vector<QString> headings;
     for (const auto& [heading, text] : ShownCells(member))
@@ -383,6 +476,53 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
 // A logical file with a member over each member of its physical file lists both through the
 // host's member list, each with the alias statement and the select over it; one opened as a
 // table shows the rows of its own physical member only.
+TEST_F(MembersUserPathTest, AFilesUserDefinedReportsFollowItsMembersAndListOnlyThatFilesTables)
+{
+    const char* const kInserts[] = {
+        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+        "VALUES('BA', 'DTL', 901, 710, 0, 'SELECT * FROM USERLIB/ORDERS', 'Orders by day', 'ORDERS', '2026-01-02')",
+        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+        "VALUES('BA', 'DTL', 902, 710, 0, 'SELECT * FROM USERLIB/CUSTOMER', 'Customer rows', 'CUSTOMER', "
+        "'2026-01-03')"};
+    for (const char* sql : kInserts)
+        ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
+    struct Cleanup
+    {
+        ~Cleanup()
+        {
+            RunStatementOnDataManager("LOCAL_VANTREL_USER", "DELETE FROM QAZKMSQL WHERE SREFNO IN (901, 902)", nullptr);
+        }
+    } cleanup;
+
+    OpenMembersOf("Orders");
+    ASSERT_FALSE(HasFatalFailure());
+    const int reports = RowNamed<CFolderUserDefinedReports>("User defined reports");
+    ASSERT_GE(reports, 1);
+    const auto& shown = m_list->GetFolderArray();
+    EXPECT_EQ(reports, static_cast<int>(shown.size()) - 1) << "after the file's members";
+    EXPECT_NE(dynamic_cast<CFolderBaseMember*>(shown.front()), nullptr);
+
+    DoubleClickRow(reports);
+    const int tables = RowNamed<CFolderSection>("Tables");
+    ASSERT_GE(tables, 0);
+    DoubleClickRow(tables);
+    QStringList titles;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            titles.clear();
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* folder : m_list->GetFolderArray())
+                if (dynamic_cast<CFolderUserDefinedReport*>(folder))
+                    titles << folder->GetValue(0).Q();
+            return !titles.isEmpty();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Orders by day")}) << "only the reports over this file";
+}
+
 TEST_F(MembersUserPathTest, ALogicalFilesSeveralMembersEachOpenTheirOwnRows)
 {
     OpenMembersOf("Ordhistl");
