@@ -38,6 +38,7 @@
 #include "ZYVDataDefinition.h"
 #include "CodeLookups.h"
 #include "VantrelDataView.h"
+#include "SRGCompoundDisplay.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -492,6 +493,33 @@ TEST_F(GraphViewCommandsHostTest, TypeAndPageChangesShowInTheDrawnBars)
     EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Set graph font size to 15"));
     Choose(*view, ID_GRAPH_FONT_AUTO);
     EXPECT_EQ(CVantrelPreferences::GetString("GraphFontSize", ""), "Auto");
+
+    // The X-axis toggle takes the labels between the plot and the X-axis title away and
+    // gives them back.
+    const auto rowsAboveTitle = [view]
+    {
+        auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+        SRGraphLabel* title = compound ? compound->GetXAxisA()->GetTitle() : nullptr;
+        const QImage image = Grab(*view);
+        const CRect shown = Plot(*view);
+        const int end = title && !title->GetTextRect().IsRectEmpty() ? title->GetTextRect().top : image.height();
+        int rows = 0;
+        for (int y = shown.bottom + 2; y < end; ++y)
+        {
+            bool dark = false;
+            for (int x = shown.left; x < shown.right && !dark; ++x)
+                dark = qGray(image.pixel(x, y)) < 128;
+            rows += dark;
+        }
+        return rows;
+    };
+    const int labelled = rowsAboveTitle();
+    ASSERT_GT(labelled, 5);
+    Choose(*view, ID_GRAPH_X_AXIS);
+    EXPECT_FALSE(view->m_bShowXAxis);
+    EXPECT_EQ(rowsAboveTitle(), 0) << "of " << labelled;
+    Choose(*view, ID_GRAPH_X_AXIS);
+    EXPECT_EQ(rowsAboveTitle(), labelled);
 }
 
 TEST_F(GraphViewCommandsHostTest, PieOfTheFifthBarShowsItsRowAlone)
