@@ -1875,3 +1875,43 @@ TEST_F(GraphViewCommandsHostTest, TitleFormatsReachTheGraphWindowsByTheirKind)
     for (const char* key : {"JobTitleFormat2", "GraphRankingsTitleFormat", "GraphRankingsTitleFormat2"})
         CVantrelPreferences::SetString(key, defaultFormat, TRUE);
 }
+
+// While reports are generated a right click on the graph shows no menu; the same click
+// afterwards shows it. The default time grouping (57120) is kept without a message.
+TEST_F(GraphViewCommandsHostTest, NoMenuShowsDuringReportGenerationAndTheDefaultGroupingIsKeptSilently)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    const CRect plot = Plot(*view);
+    const auto popupAfterRightClick = [&]
+    {
+        bool seen = false;
+        bool looked = false;
+        // Inside a shown menu's loop the check finds it and closes it; without one it runs
+        // once the click is handled.
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               looked = true;
+                               if (QWidget* popup = QApplication::activePopupWidget())
+                               {
+                                   seen = true;
+                                   popup->close();
+                               }
+                           });
+        RightClick(*view, CPoint(plot.left + 4, plot.top + 4));
+        EXPECT_TRUE(PumpUntil([&] { return looked && !QApplication::activePopupWidget(); }, 15000));
+        return seen;
+    };
+    g_bGeneratingReports = true;
+    const bool duringGeneration = popupAfterRightClick();
+    g_bGeneratingReports = false;
+    EXPECT_FALSE(duringGeneration);
+    EXPECT_TRUE(popupAfterRightClick()) << "the menu shows once reports are not generated";
+
+    CVantrelPreferences::SetInt("VKTimeRangeGroupBy", -7, TRUE);
+    const CString before = Frame(*view).GetMsgBar().GetMessageText();
+    view->SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_DEFAULT);
+    EXPECT_EQ(CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0), view->GetReportDefinition()->m_iTimeRangeID);
+    EXPECT_EQ(Frame(*view).GetMsgBar().GetMessageText(), before) << "kept silently";
+}
