@@ -4,11 +4,11 @@
 #include "BusyGuard.h"
 #include "GraphCommandIds.h"
 #include "GraphWindowView.h"
-#include "VantrelGraphDefinition.h"
-#include "VantrelQueryDefinition.h"
 #include "MainFrm.h"
 #include "NumberText.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 
 #include <utility>
 
@@ -114,10 +114,10 @@ void CVantrelSRGraphView::SetTitleFormatHelper()
     CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
     ResetFind(TRUE);
     const int kind = GraphTitleKindOf(definition);
-    const CString format =
-        kind == 0   ? CVantrelPreferences::GetString("GraphTitleFormat2", kDefaultGraphTitleFormat)
-        : kind == 1 ? CVantrelPreferences::GetString("GraphRankingsTitleFormat", kDefaultJobTitleFormat)
-                    : CVantrelPreferences::GetString("GraphSelectionTitleFormat", kDefaultGraphTitleFormat);
+    const CString format = kind == 0 ? CVantrelPreferences::GetString("GraphTitleFormat2", kDefaultGraphTitleFormat)
+                           : kind == 1
+                               ? CVantrelPreferences::GetString("GraphRankingsTitleFormat", kDefaultJobTitleFormat)
+                               : CVantrelPreferences::GetString("GraphSelectionTitleFormat", kDefaultGraphTitleFormat);
     StartTiming();
     definition->m_strParameterizedTitle2 = format;
     const CString title = definition->FormatTitle(format, GetDataManager());

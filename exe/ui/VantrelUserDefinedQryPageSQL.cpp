@@ -115,8 +115,8 @@ void CVantrelUserDefinedQryPageSQL::Find(bool forward)
 BOOL CVantrelUserDefinedQryPageSQL::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
-        if (CWnd* focus = CWnd::GetFocus(); focus && focus->GetDlgCtrlID() == IDC_USER_SQL_FIND &&
-                                            focus->GetParent() == this)
+        if (CWnd* focus = CWnd::GetFocus();
+            focus && focus->GetDlgCtrlID() == IDC_USER_SQL_FIND && focus->GetParent() == this)
         {
             OnFindNext();
             return TRUE;

@@ -1349,8 +1349,8 @@ TEST_F(GraphTableUserPathTest, TheDataPaneFollowsTheWindowChosenByItsTab)
                 return false;
             const auto& rows = m_list->GetFolderArray();
             for (size_t i = 0; i < rows.size(); ++i)
-                if (auto* report = CFolder::IsValidFolder(rows[i]) ? dynamic_cast<CFolderVantrelReport*>(rows[i])
-                                                                    : nullptr;
+                if (auto* report =
+                        CFolder::IsValidFolder(rows[i]) ? dynamic_cast<CFolderVantrelReport*>(rows[i]) : nullptr;
                     report && report->GetEntry().m_strTitle == tableTitle)
                     row = static_cast<int>(i);
             return row >= 0;
