@@ -186,6 +186,12 @@ void CMainFrame::SetJobTitleFormat(int number)
     SetError("Tab/Report Title Format set to " + m_settings.strJobTitleFormat, 1, 0, 0, FALSE, FALSE);
 }
 
+int CMainFrame::GetActiveGraphKind()
+{
+    CVantrelMDIChildWndEx* child = GetActiveChild();
+    return child ? child->GetGraphKind() : -1;
+}
+
 void CMainFrame::SetGraphTitleFormat(int number)
 {
     if (number == -1)

@@ -112,7 +112,7 @@ public:
     virtual CWnd* GetIconPane(UINT iconId);
     // The kind of the active child's graph view (0 overview, 1 ranking, 2 selection over
     // time), -1 when the active child is no graph window.
-    virtual int GetActiveGraphKind() { return -1; }
+    virtual int GetActiveGraphKind();
     CFrameSettingsBlock m_settings;
     virtual BOOL HasMenuBar() const { return TRUE; }
     virtual void ShowFrameMenu();

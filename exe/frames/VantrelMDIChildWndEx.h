@@ -53,6 +53,9 @@ public:
     // The frame's overview graph title format changed; graph windows of overview graphs
     // re-apply it.
     virtual void ApplyGraphTitleFormat() {}
+    // The kind of the window's graph (0 overview, 1 ranking, 2 selection over time); -1
+    // for a window without one.
+    virtual int GetGraphKind() { return -1; }
     virtual BOOL Reconnect(CString system) = 0;
     virtual CString GetStateText();
     virtual void RefreshViews() {}

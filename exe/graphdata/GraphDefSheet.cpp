@@ -25,12 +25,12 @@ CGraphDefSheet* GraphDefSheetOf(const CAppPropertyPage* page)
 }
 
 CGraphDefSheet::CGraphDefSheet(CWnd* opener, CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph,
-                               CVirtualDataManager* manager, const CReportCatalogEntry*)
+                               CVirtualDataManager* manager, CReportCatalogEntry* entry)
     : CAppPropertySheet(kGraphDefCaption, opener, nullptr, 0, nullptr, CString(), nullptr),
       m_pageGen(definition, graph), m_pageX(definition, graph), m_pageY1(definition, graph),
-      m_pageY2(definition, graph), m_pageTips(definition, graph),
-      m_pQueryDef(definition), m_bReadOnly(!definition || definition->m_strSystemName.IsEmpty()),
-      m_pGraphDataManager(manager), m_pGraphDef(graph), m_bOrigFlattened(graph && graph->m_bFlattened),
+      m_pageY2(definition, graph), m_pageTips(definition, graph), m_pageSQL(entry, definition), m_pQueryDef(definition),
+      m_bReadOnly(!definition || definition->m_strSystemName.IsEmpty()), m_pGraphDataManager(manager),
+      m_pGraphDef(graph), m_bOrigFlattened(graph && graph->m_bFlattened),
       m_strOrigStackedField(graph ? graph->m_strStackedField : CString()),
       m_strOrigStackedFilter(graph ? graph->m_strStackedFilter : CString())
 {
@@ -65,11 +65,8 @@ void CGraphDefSheet::AddPages()
     {
         CAppPropertyPage* page;
         const char* title;
-    } pages[] = {{&m_pageGen, "General"},
-                 {&m_pageX, "X-axis"},
-                 {&m_pageY1, "Primary Y-axis"},
-                 {&m_pageY2, "Secondary Y-axis"},
-                 {&m_pageTips, "Flyover"}};
+    } pages[] = {{&m_pageGen, "General"},         {&m_pageX, "X-axis"},     {&m_pageY1, "Primary Y-axis"},
+                 {&m_pageY2, "Secondary Y-axis"}, {&m_pageTips, "Flyover"}, {&m_pageSQL, "SQL"}};
     for (const auto& entry : pages)
         if (GetPageIndex(entry.page) < 0)
             AddPropertyPage(entry.page, 0, entry.title);

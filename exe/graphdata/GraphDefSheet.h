@@ -9,6 +9,7 @@
 #include "graphDefPageXFields.h"
 #include "graphDefPageY1Fields.h"
 #include "graphDefPageY2Fields.h"
+#include "VantrelUserDefinedQryPageSQL.h"
 
 class CVantrelGraphDefinition;
 class CVantrelQueryDefinition;
@@ -26,11 +27,12 @@ public:
         kXAxisPage,
         kPrimaryPage,
         kSecondaryPage,
-        kFlyoverPage
+        kFlyoverPage,
+        kSQLPage
     };
 
     CGraphDefSheet(CWnd* opener, CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph,
-                   CVirtualDataManager* manager, const CReportCatalogEntry* entry);
+                   CVirtualDataManager* manager, CReportCatalogEntry* entry);
     ~CGraphDefSheet() override;
 
     void AddPages() override;
@@ -43,6 +45,7 @@ public:
     CGraphDefPageY1Fields m_pageY1;
     CGraphDefPageY2Fields m_pageY2;
     CGraphDefPageTipFields m_pageTips;
+    CVantrelUserDefinedQryPageSQL m_pageSQL;
     CVantrelQueryDefinition* m_pQueryDef;
     BOOL m_bReadOnly;
     CVirtualDataManager* m_pGraphDataManager;

@@ -37,7 +37,15 @@ public:
     // Shows the graph from a record position, rebuilding the page from the rows it holds.
     virtual void ShowPosition(long /*record*/, BOOL /*rebuild*/, BOOL /*reset*/, BOOL /*redraw*/, BOOL /*sync*/) {}
     virtual void SetAxisTitles(const CString& /*x*/, const CString& /*y1*/, const CString& /*y2*/) {}
+    // The frame's tab/report title format, or its graph title format for the report's kind,
+    // changed: the view re-titles its window, or its graph.
+    virtual void SetTabFormatHelper() {}
+    virtual void SetTitleFormatHelper() {}
 };
+
+// The kind of graph a report's titles follow: 0 overview (summary), 1 ranking, 2 selection
+// over time; -1 without a report.
+int GraphTitleKindOf(const CVantrelQueryDefinition* definition);
 
 // The graph's table under the graph, told when its row is shown: the first time it
 // starts from the first record and takes the focus.

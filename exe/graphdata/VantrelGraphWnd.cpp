@@ -588,6 +588,34 @@ CVirtualDataManager* CVantrelGraphWnd::DataManagerOf(CWnd* graphView)
     return graph ? graph->GetViewDataManager() : nullptr;
 }
 
+int GraphTitleKindOf(const CVantrelQueryDefinition* definition)
+{
+    if (!definition)
+        return -1;
+    if (definition->m_strReportRankings == "1")
+        return 1;
+    return definition->m_strReportCategory == "SUM" ? 0 : 2;
+}
+
+int CVantrelGraphWnd::GetGraphKind()
+{
+    auto* view = dynamic_cast<IGraphWindowView*>(GetGraphView(0));
+    return view ? GraphTitleKindOf(view->GetViewQueryDefinition()) : -1;
+}
+
+void CVantrelGraphWnd::ApplyTitleFormat()
+{
+    if (auto* view = dynamic_cast<IGraphWindowView*>(GetGraphView(0)))
+        view->SetTabFormatHelper();
+}
+
+void CVantrelGraphWnd::ApplyGraphTitleFormat()
+{
+    if (auto* view = dynamic_cast<IGraphWindowView*>(GetGraphView(0));
+        view && GraphTitleKindOf(view->GetViewQueryDefinition()) == 0)
+        view->SetTitleFormatHelper();
+}
+
 BOOL CVantrelGraphWnd::Reconnect(CString system)
 {
     std::vector<CWnd*> views;

@@ -44,6 +44,11 @@ public:
     WindowKind GetWindowKind() const override { return WindowKind::GraphWnd; }
     BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
     BOOL Reconnect(CString system) override;
+    // The title formats reach the first graph view: the tab format always, the graph title
+    // format only for an overview graph.
+    void ApplyTitleFormat() override;
+    void ApplyGraphTitleFormat() override;
+    int GetGraphKind() override;
     BOOL OwnsView(CView* view) override;
     CWnd* GetFrameView(FrameViewRole role) override;
 

@@ -1,5 +1,7 @@
 #include "GraphViews.h"
 
+#include "FolderLinks.h"
+#include "GraphDefSheet.h"
 #include "GraphViewHost.h"
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphScales.h"
@@ -11,6 +13,7 @@
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelGVGraphView.h"
 #include "VantrelQXGraphView.h"
+#include "VantrelQueryDefinition.h"
 
 #include <map>
 #include <memory>
@@ -81,4 +84,14 @@ void InstallGraphViews()
         (void)view;
     RegisterCSVGraphWindowClass();
     CVantrelSaveGraphDlg::Install();
+    // A user-defined graph's properties: its definition sheet, modal, the SQL page on the
+    // folder's catalogue entry; the folder writes the definition back after OK.
+    FolderReportLinks().graphDefinitionSheet =
+        [](IVantrelWindow* parent, CVantrelQueryDefinition* definition, CReportCatalogEntry* entry) -> BOOL
+    {
+        if (!definition || !definition->m_pGraphDefinition)
+            return FALSE;
+        CGraphDefSheet sheet(dynamic_cast<CWnd*>(parent), definition, definition->m_pGraphDefinition, nullptr, entry);
+        return sheet.DoModal() == IDOK;
+    };
 }

@@ -291,6 +291,8 @@ public:
     void SetXFormatHelper(int kind);
     void SetXAxisLabelLimit(BOOL horizontal, int limit);
     void SetFontSize(int size);
+    void SetTabFormatHelper() override;
+    void SetTitleFormatHelper() override;
     void SetTitleMargin(int choice, BOOL propagate);
     void SetViewTitleMargin(int choice) override { SetTitleMargin(choice, FALSE); }
 

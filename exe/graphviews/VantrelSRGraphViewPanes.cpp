@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "GraphCommandIds.h"
+#include "GraphWindowView.h"
 #include "GraphLegend.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
@@ -53,7 +54,11 @@ void CVantrelSRGraphView::OnActivateView(BOOL activate, CView* activated, CView*
     SRGraphView::OnActivateView(activate, activated, deactivated);
     CVantrelGraphNewDataManager* manager = GetDataManager();
     auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
-    if (!activate || !frame || (manager && manager->IsBusy()))
+    if (!activate || !frame)
+        return;
+    // The frame's graph title-format commands follow the active graph's kind.
+    frame->SetGraphTitleKind(GraphTitleKindOf(GetReportDefinition()));
+    if (manager && manager->IsBusy())
         return;
     frame->TellActiveViewPanes(this, GetGraphDataView());
 }

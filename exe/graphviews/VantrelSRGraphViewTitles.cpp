@@ -3,14 +3,20 @@
 
 #include "BusyGuard.h"
 #include "GraphCommandIds.h"
+#include "GraphWindowView.h"
 #include "MainFrm.h"
 #include "NumberText.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 
 #include <utility>
 
 namespace
 {
+constexpr const char* kDefaultJobTitleFormat = "<system>/<library>/<collection> \n[<collection system>]/<report name>";
+constexpr const char* kDefaultGraphTitleFormat =
+    "<system>/<library>/<collection> \n[<collection system>: <collection start> to <collection end>]\n<report name>";
 constexpr std::pair<UINT, int> kHorzLimits[] = {{38048, 15}, {37951, 30}, {37952, 40},  {37953, 50},
                                                 {37954, 60}, {37965, 75}, {37966, 100}, {37967, 250}};
 constexpr std::pair<UINT, int> kVertLimits[] = {{38047, 15}, {37959, 30}, {37960, 40},  {37961, 50},
@@ -69,6 +75,56 @@ void CVantrelSRGraphView::SetXAxisLabelLimit(BOOL horizontal, int limit)
     ApplyGraphOptions(TRUE);
     ShowOptionText(CString("Set ") + (horizontal ? "Horizontal" : "Vertical") + " graph X-axis label limit to " +
                    IntToString(limit));
+}
+
+void CVantrelSRGraphView::SetTabFormatHelper()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelSRGraphView::SetTabFormatHelper") || !GetDataManager())
+        return;
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    if (!definition)
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    const CString format = CVantrelPreferences::GetString("JobTitleFormat2", kDefaultJobTitleFormat);
+    definition->m_strParameterizedTitle = format;
+    CString title = definition->FormatTitle(format, GetDataManager());
+    definition->m_strDescription = title;
+    CWnd* frame = GetParentFrame();
+    if (!frame || !frame->GetSafeHwnd())
+        return;
+    // A numbered report window keeps its number in front.
+    CString caption;
+    frame->GetWindowText(caption);
+    if (const int blank = caption.Find(' '); blank > 0 && TextToInt(caption.Left(blank)) >= 1)
+        title = caption.Left(blank + 1) + title;
+    frame->SetWindowText(title.GetString());
+    if (auto* child = dynamic_cast<IVantrelWindow*>(frame))
+        if (IErrorLine* line = child->GetErrorLine())
+            line->SetError("Set tab/report title format to " + format, 1, 0, 0, FALSE, FALSE);
+}
+
+void CVantrelSRGraphView::SetTitleFormatHelper()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelSRGraphView::SetTitleFormatHelper") || !GetDataManager())
+        return;
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    CVantrelGraphDefinition* graph = GetGraphDefinition();
+    if (!definition)
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    ResetFind(TRUE);
+    const int kind = GraphTitleKindOf(definition);
+    const CString format = kind == 0 ? CVantrelPreferences::GetString("GraphTitleFormat2", kDefaultGraphTitleFormat)
+                           : kind == 1
+                               ? CVantrelPreferences::GetString("GraphRankingsTitleFormat", kDefaultJobTitleFormat)
+                               : CVantrelPreferences::GetString("GraphSelectionTitleFormat", kDefaultGraphTitleFormat);
+    StartTiming();
+    definition->m_strParameterizedTitle2 = format;
+    const CString title = definition->FormatTitle(format, GetDataManager());
+    if (graph)
+        graph->m_strTitle = title;
+    BuildGraph(0, 0);
+    RedrawGraph(0, TRUE);
 }
 
 void CVantrelSRGraphView::SetFontSize(int size)

@@ -13,7 +13,9 @@
 #include "GraphDefFieldChoices.h"
 #include "PumpUntil.h"
 #include "FramesResourceIds.h"
+#include "CEdit.h"
 #include "GraphDefSheet.h"
+#include "ReportCatalogEntry.h"
 #include "Globals.h"
 #include "GraphDefinitions.h"
 #include "ReportDefinitionServices.h"
@@ -97,23 +99,43 @@ struct GraphDefSheetTest : GraphFrameTest
     }
     // Runs the sheet modally over the window's graph, the step inside its loop once the
     // page of that index is shown.
-    INT_PTR RunSheet(CVantrelGraphWnd& window, int page, std::function<void(CGraphDefSheet&)> step)
+    INT_PTR RunSheet(CVantrelGraphWnd& window, int page, std::function<void(CGraphDefSheet&)> step,
+                     CReportCatalogEntry* entry = nullptr)
     {
         auto* view = dynamic_cast<GraphViewDouble*>(window.GetGraphView(0));
         CVantrelQueryDefinition* definition = window.GetPaneDefinition(0);
-        CGraphDefSheet sheet(view, definition, definition->m_pGraphDefinition, nullptr, nullptr);
+        CGraphDefSheet sheet(view, definition, definition->m_pGraphDefinition, nullptr, entry);
         sheet.SetActivePageIndex(page);
         OnNextModal<CGraphDefSheet>(
             [page](CGraphDefSheet& shown)
             {
-                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX, &shown.m_pageY1, &shown.m_pageY2,
-                                             &shown.m_pageTips};
+                CAppPropertyPage* pages[] = {&shown.m_pageGen, &shown.m_pageX,    &shown.m_pageY1,
+                                             &shown.m_pageY2,  &shown.m_pageTips, &shown.m_pageSQL};
                 return pages[page]->m_bInitDone != FALSE;
             },
             std::move(step));
         return sheet.DoModal();
     }
-
+    // A click on the sheet's tab of that page, once the page is up.
+    static void ClickTab(CGraphDefSheet& sheet, int index, CAppPropertyPage& page)
+    {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        ASSERT_NE(tabs, nullptr);
+        CRect tab;
+        ASSERT_TRUE(tabs->GetItemRect(index, &tab));
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone != FALSE; }, 15000));
+        ASSERT_EQ(sheet.GetActiveIndex(), index);
+    }
+    static CEdit* Edit(CWnd& page, int id) { return dynamic_cast<CEdit*>(page.GetDlgItem(id)); }
+    static CString Selected(CWnd& page)
+    {
+        int start = 0, end = 0;
+        Edit(page, IDC_USER_SQL_TEXT)->GetSel(start, end);
+        CString text;
+        Edit(page, IDC_USER_SQL_TEXT)->GetWindowText(text);
+        return text.Mid(start, end - start);
+    }
 };
 } // namespace
 
@@ -578,4 +600,117 @@ TEST_F(GraphDefSheetTest, AReportWithoutASystemOpensTheFieldPagesReadOnlyAndOkSt
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(definition->m_pGraphDefinition->m_vecY2Fields.size(), 2u) << "the save ran";
     EXPECT_DOUBLE_EQ(definition->m_pGraphDefinition->m_dY2Threshold, 12.5);
+}
+
+TEST(UserReportSQLFindTest, ASearchStartsAtTheSelectionsEndOrEndsBeforeItsStartWhateverTheCase)
+{
+    const CString text = "SELECT A FROM T1\r\nUNION select B FROM T2";
+    const struct
+    {
+        const char* what;
+        int start;
+        int end;
+        bool forward;
+        int match;
+    } cases[] = {
+        {"select", 0, 0, true, 0},    // a match at the caret is found
+        {"select", 0, 6, true, 24},   // the next one after the selected match, on the next line
+        {"SELECT", 24, 30, true, -1}, // no third one
+        {"from", 24, 30, false, 9},   // backwards: the last that begins before the selection
+        {"select", 0, 6, false, -1},  // from the text's start nothing lies before
+        {"T2", 40, 40, true, -1},
+        {"", 0, 0, true, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindFromSelection(text, c.what, c.start, c.end, c.forward), c.match)
+            << c.what << " " << c.start << "-" << c.end << (c.forward ? " next" : " previous");
+}
+
+// The sixth page: with the folder's entry the statement is editable, found in by its find
+// bar (clicks, Enter in the box) and stored into the entry at OK.
+TEST_F(GraphDefSheetTest, TheSQLPageFindsInTheEntrysStatementAndOkStoresItsEdit)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CReportCatalogEntry entry;
+    entry.m_strSQL = "SELECT A FROM T1\nUNION SELECT B FROM T2";
+    std::vector<CString> found;
+    CString blank;
+    int missPosition = -1;
+    const INT_PTR result = RunSheet(
+        *window, CGraphDefSheet::kGeneralPage,
+        [&](CGraphDefSheet& sheet)
+        {
+            CVantrelUserDefinedQryPageSQL& page = sheet.m_pageSQL;
+            ClickTab(sheet, CGraphDefSheet::kSQLPage, page);
+            if (::testing::Test::HasFatalFailure())
+                return sheet.EndDialog(IDCANCEL);
+            EXPECT_FALSE(Edit(page, IDC_USER_SQL_TEXT)->GetStyle() & ES_READONLY);
+            Click(page, IDC_USER_SQL_FIND_NEXT);
+            blank = page.m_strLastMessage;
+            QWidget* box = Edit(page, IDC_USER_SQL_FIND)->GetWidget();
+            box->setFocus();
+            QTest::keyClicks(box, "  select ");
+            QTest::keyClick(box, Qt::Key_Return);
+            found.push_back(Selected(page));
+            Click(page, IDC_USER_SQL_FIND_NEXT);
+            found.push_back(Selected(page) + "@" + IntToString(page.m_nFindPos));
+            Click(page, IDC_USER_SQL_FIND_PREVIOUS);
+            found.push_back(Selected(page) + "@" + IntToString(page.m_nFindPos));
+            Click(page, IDC_USER_SQL_FIND_PREVIOUS);
+            int start = -1, end = -1;
+            Edit(page, IDC_USER_SQL_TEXT)->GetSel(start, end);
+            missPosition = start == 0 && end == 0 ? page.m_nFindPos : -1;
+            EXPECT_TRUE(sheet.GetSafeHwnd() && sheet.IsWindowVisible()) << "Enter in the box did not end the sheet";
+            QWidget* statement = Edit(page, IDC_USER_SQL_TEXT)->GetWidget();
+            statement->setFocus();
+            QTest::keyClick(statement, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(statement, " WHERE B > 1");
+            Click(page, IDOK);
+        },
+        &entry);
+    EXPECT_EQ(blank, "The find value cannot be blank.");
+    EXPECT_EQ(found, (std::vector<CString>{"SELECT", "SELECT@30", "SELECT@6"}));
+    EXPECT_EQ(missPosition, 0) << "a miss leaves the caret at the start";
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(entry.m_strSQL, "SELECT A FROM T1\r\nUNION SELECT B FROM T2 WHERE B > 1");
+}
+
+// Without an entry the page shows the report's parameterised statement read only; an entry
+// shown and left as it was keeps its text, line breaks and all.
+TEST_F(GraphDefSheetTest, TheSQLPageWithoutAnEntryIsReadOnlyAndAnUneditedOneStoresNothing)
+{
+    CVantrelGraphWnd* window = OpenGraph();
+    ASSERT_TRUE(window);
+    CVantrelQueryDefinition* definition = window->GetPaneDefinition(0);
+    definition->m_strParameterizedSQL = "SELECT DTETIM, SYSPTU FROM <<LIBNAME>>/QAPMSYSTEM";
+    CString shown;
+    bool readOnly = false;
+    RunSheet(*window, CGraphDefSheet::kGeneralPage,
+             [&](CGraphDefSheet& sheet)
+             {
+                 ClickTab(sheet, CGraphDefSheet::kSQLPage, sheet.m_pageSQL);
+                 if (::testing::Test::HasFatalFailure())
+                     return sheet.EndDialog(IDCANCEL);
+                 Edit(sheet.m_pageSQL, IDC_USER_SQL_TEXT)->GetWindowText(shown);
+                 readOnly = (Edit(sheet.m_pageSQL, IDC_USER_SQL_TEXT)->GetStyle() & ES_READONLY) != 0;
+                 Click(sheet.m_pageSQL, IDOK);
+             });
+    EXPECT_EQ(shown, definition->m_strParameterizedSQL);
+    EXPECT_TRUE(readOnly);
+
+    CReportCatalogEntry entry;
+    entry.m_strSQL = "SELECT A\nFROM T1";
+    const INT_PTR result = RunSheet(
+        *window, CGraphDefSheet::kGeneralPage,
+        [&](CGraphDefSheet& sheet)
+        {
+            ClickTab(sheet, CGraphDefSheet::kSQLPage, sheet.m_pageSQL);
+            if (::testing::Test::HasFatalFailure())
+                return sheet.EndDialog(IDCANCEL);
+            Click(sheet.m_pageSQL, IDOK);
+        },
+        &entry);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(entry.m_strSQL, "SELECT A\nFROM T1");
 }

@@ -1314,7 +1314,8 @@ TEST_F(GraphTableUserPathTest, TheDataPaneFollowsTheWindowChosenByItsTab)
                 if (tabs->GetTabWnd(tab) == window)
                 {
                     CRect rect;
-                    if (!tabs->GetTabRect(tab, rect))
+                    // A tab scrolled out of the strip has an empty rectangle: no click reaches it.
+                    if (!tabs->GetTabRect(tab, rect) || rect.IsRectEmpty())
                         return false;
                     QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                                       QPoint(rect.CenterPoint().x, rect.CenterPoint().y));
@@ -1326,6 +1327,74 @@ TEST_F(GraphTableUserPathTest, TheDataPaneFollowsTheWindowChosenByItsTab)
     ASSERT_TRUE(clickTabOf(first->GetParentFrame())) << "the first graph window has a tab";
     ASSERT_TRUE(clickTabOf(second->GetParentFrame()));
     EXPECT_TRUE(PumpUntil([&] { return firstLine() == titleLine(second); }, 10000)) << firstLine().toStdString();
+    ASSERT_TRUE(clickTabOf(first->GetParentFrame()));
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() == titleLine(first); }, 10000)) << firstLine().toStdString();
+
+    // A table beside the two graphs, in the same data viewer, from the member's wait tables.
+    std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0), "Libraries"};
+    for (const CString& name : {CString("VKDATA1"), FirstMember(), CString("WAIT TABLES")})
+    {
+        const QString child = ChildNamed(path, name);
+        ASSERT_FALSE(child.isEmpty()) << name.ToStdString();
+        path.push_back(child);
+    }
+    Open(path, false);
+    const CString tableTitle = "Wait counts or times by interval";
+    row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = -1;
+            if (m_list->IsListBusy())
+                return false;
+            const auto& rows = m_list->GetFolderArray();
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (auto* report =
+                        CFolder::IsValidFolder(rows[i]) ? dynamic_cast<CFolderVantrelReport*>(rows[i]) : nullptr;
+                    report && report->GetEntry().m_strTitle == tableTitle)
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelSQLChildWnd* table = nullptr;
+    CVirtualList* tableList = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child))
+                    table = window, tableList = dynamic_cast<CVirtualList*>(window->GetDataView());
+            return tableList && tableList->GetOwnerManager() && !tableList->GetOwnerManager()->IsRunning();
+        },
+        60000));
+    const QString tableLine = "Title:            " + tableList->GetOwnerManager()->m_pDefinition->m_strReportDesc.Q();
+    // Each window's tab makes its window the pane's. The viewer is widened first: a tab that
+    // does not fit beside the others is scrolled out of the strip.
+    QWidget* viewerWidget = viewer->GetWidget();
+    viewerWidget->resize(1400, viewerWidget->height());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CMDIClientAreaWnd& area = viewer->GetClientArea();
+            CMFCTabCtrl* tabs = area.IsMDITabbedGroup() ? area.GetMDITabGroups().front() : &area.GetMDITabs();
+            CRect rect;
+            return tabs->GetTabsNum() == 3 && tabs->GetTabRect(0, rect) && !rect.IsRectEmpty();
+        },
+        10000))
+        << "every tab in sight";
+    ASSERT_TRUE(clickTabOf(second->GetParentFrame()));
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() == titleLine(second); }, 10000)) << firstLine().toStdString();
+    ASSERT_TRUE(clickTabOf(table));
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() == tableLine; }, 10000)) << firstLine().toStdString();
+    ASSERT_TRUE(clickTabOf(first->GetParentFrame()));
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() == titleLine(first); }, 10000)) << firstLine().toStdString();
+    ASSERT_TRUE(clickTabOf(table));
+    EXPECT_TRUE(PumpUntil([&] { return firstLine() == tableLine; }, 10000)) << firstLine().toStdString();
     ASSERT_TRUE(clickTabOf(first->GetParentFrame()));
     EXPECT_TRUE(PumpUntil([&] { return firstLine() == titleLine(first); }, 10000)) << firstLine().toStdString();
     RegisterDockingPaneClass("CVantrelDATAPane", nullptr);

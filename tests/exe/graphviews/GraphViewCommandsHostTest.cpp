@@ -8,6 +8,8 @@
 #include "GraphOptionCommands.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
+#include "TitleFormats.h"
+#include "GraphWindowView.h"
 #include "TimeRangeGrouping.h"
 #include "VantrelPreferences.h"
 #include "JobHelpers.h"
@@ -38,6 +40,7 @@
 #include "ZYVDataDefinition.h"
 #include "CodeLookups.h"
 #include "VantrelDataView.h"
+#include "SRGCompoundDisplay.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -492,6 +495,33 @@ TEST_F(GraphViewCommandsHostTest, TypeAndPageChangesShowInTheDrawnBars)
     EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Set graph font size to 15"));
     Choose(*view, ID_GRAPH_FONT_AUTO);
     EXPECT_EQ(CVantrelPreferences::GetString("GraphFontSize", ""), "Auto");
+
+    // The X-axis toggle takes the labels between the plot and the X-axis title away and
+    // gives them back.
+    const auto rowsAboveTitle = [view]
+    {
+        auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+        SRGraphLabel* title = compound ? compound->GetXAxisA()->GetTitle() : nullptr;
+        const QImage image = Grab(*view);
+        const CRect shown = Plot(*view);
+        const int end = title && !title->GetTextRect().IsRectEmpty() ? title->GetTextRect().top : image.height();
+        int rows = 0;
+        for (int y = shown.bottom + 2; y < end; ++y)
+        {
+            bool dark = false;
+            for (int x = shown.left; x < shown.right && !dark; ++x)
+                dark = qGray(image.pixel(x, y)) < 128;
+            rows += dark;
+        }
+        return rows;
+    };
+    const int labelled = rowsAboveTitle();
+    ASSERT_GT(labelled, 5);
+    Choose(*view, ID_GRAPH_X_AXIS);
+    EXPECT_FALSE(view->m_bShowXAxis);
+    EXPECT_EQ(rowsAboveTitle(), 0) << "of " << labelled;
+    Choose(*view, ID_GRAPH_X_AXIS);
+    EXPECT_EQ(rowsAboveTitle(), labelled);
 }
 
 TEST_F(GraphViewCommandsHostTest, PieOfTheFifthBarShowsItsRowAlone)
@@ -1776,4 +1806,112 @@ TEST_F(GraphViewCommandsHostTest, OneHourGroupingOverADayThatSkipsAnHourGivesThe
     ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), view->GetReportDefinition()->m_strSQL, 1,
                                    "TIMEINT", first));
     EXPECT_EQ(manager->GetXLabel(1).Trim(), first.Trim());
+}
+
+// The frame's title-format commands over an overview graph and a ranking graph in one data
+// viewer: a graph title format picked with the ranking graph active is kept for rankings
+// and re-titles only the overview graph; the tab format re-titles both windows.
+TEST_F(GraphViewCommandsHostTest, TitleFormatsReachTheGraphWindowsByTheirKind)
+{
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    Make350();
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    const auto open = [this](const char* category, const char* rankings)
+    {
+        return HandOver("2", -1,
+                        [&](CVantrelQueryDefinition& d)
+                        {
+                            MakeFixtureGraph(d, "SELECT N, INTENDSTR, V FROM QGPL/G350 ORDER BY N", m_window.get());
+                            d.m_strReportCategory = category;
+                            d.m_strReportRankings = rankings;
+                        });
+    };
+    CVantrelDataViewerFrm* frame = open("SUM", "0");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(open("SUM", "1"), frame) << "both graphs in one data viewer";
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    std::vector<CVantrelGraphWnd*> windows;
+    std::vector<CVantrelSRGraphView*> views;
+    ASSERT_TRUE(DrawnGraphWindows(*frame, windows, views));
+    ASSERT_EQ(views.size(), 2u);
+    CVantrelSRGraphView* overview = GraphTitleKindOf(views[0]->GetReportDefinition()) == 0 ? views[0] : views[1];
+    CVantrelSRGraphView* ranking = overview == views[0] ? views[1] : views[0];
+    ASSERT_EQ(GraphTitleKindOf(ranking->GetReportDefinition()), 1);
+    for (CVantrelSRGraphView* view : views)
+        view->GetGraphDefinition()->m_strTitle = "Before";
+
+    // The ranking graph active: its activation tells the frame its kind.
+    frame->MDIActivate(ranking->GetParentFrame());
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetActiveGraphKind() == 1 && frame->m_settings.nGraphKind == 1; }));
+    const CString graphFormat = GetTitleFormatText(2);
+    frame->SendMessage(WM_COMMAND, 37666);
+    EXPECT_EQ(CVantrelPreferences::GetString("GraphRankingsTitleFormat", ""), graphFormat);
+    EXPECT_EQ(frame->m_settings.nGraphTitleFormat[1], 2);
+    EXPECT_TRUE(frame->ShowsMessageBarText("Ranking Graph Title Format set to " + graphFormat));
+    EXPECT_EQ(ranking->GetGraphDefinition()->m_strTitle, "Before") << "a ranking graph is not re-titled";
+    CVantrelQueryDefinition* shown = overview->GetReportDefinition();
+    EXPECT_EQ(overview->GetGraphDefinition()->m_strTitle,
+              shown->FormatTitle(shown->m_strParameterizedTitle2, overview->GetDataManager()));
+    EXPECT_NE(overview->GetGraphDefinition()->m_strTitle, "Before");
+
+    // The tab format: every graph window's caption, its window number kept in front.
+    const CString tabFormat = GetTitleFormatText(4);
+    frame->SendMessage(WM_COMMAND, 37772);
+    EXPECT_EQ(CVantrelPreferences::GetString("JobTitleFormat2", ""), tabFormat);
+    for (CVantrelSRGraphView* view : views)
+    {
+        CVantrelQueryDefinition* definition = view->GetReportDefinition();
+        EXPECT_EQ(definition->m_strParameterizedTitle, tabFormat);
+        const CString expected = definition->FormatTitle(tabFormat, view->GetDataManager());
+        CString caption;
+        view->GetParentFrame()->GetWindowText(caption);
+        EXPECT_TRUE(caption == expected || caption.Right(expected.GetLength() + 1) == " " + expected)
+            << caption.ToStdString() << " | " << expected.ToStdString();
+    }
+    EXPECT_TRUE(frame->ShowsMessageBarText("Tab/Report Title Format set to " + tabFormat));
+    // Back to the built-in formats.
+    const CString defaultFormat = "<system>/<library>/<collection> \n[<collection system>]/<report name>";
+    for (const char* key : {"JobTitleFormat2", "GraphRankingsTitleFormat", "GraphRankingsTitleFormat2"})
+        CVantrelPreferences::SetString(key, defaultFormat, TRUE);
+}
+
+// While reports are generated a right click on the graph shows no menu; the same click
+// afterwards shows it. The default time grouping (57120) is kept without a message.
+TEST_F(GraphViewCommandsHostTest, NoMenuShowsDuringReportGenerationAndTheDefaultGroupingIsKeptSilently)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    const CRect plot = Plot(*view);
+    const auto popupAfterRightClick = [&]
+    {
+        bool seen = false;
+        bool looked = false;
+        // Inside a shown menu's loop the check finds it and closes it; without one it runs
+        // once the click is handled.
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               looked = true;
+                               if (QWidget* popup = QApplication::activePopupWidget())
+                               {
+                                   seen = true;
+                                   popup->close();
+                               }
+                           });
+        RightClick(*view, CPoint(plot.left + 4, plot.top + 4));
+        EXPECT_TRUE(PumpUntil([&] { return looked && !QApplication::activePopupWidget(); }, 15000));
+        return seen;
+    };
+    g_bGeneratingReports = true;
+    const bool duringGeneration = popupAfterRightClick();
+    g_bGeneratingReports = false;
+    EXPECT_FALSE(duringGeneration);
+    EXPECT_TRUE(popupAfterRightClick()) << "the menu shows once reports are not generated";
+
+    CVantrelPreferences::SetInt("VKTimeRangeGroupBy", -7, TRUE);
+    const CString before = Frame(*view).GetMsgBar().GetMessageText();
+    view->SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_DEFAULT);
+    EXPECT_EQ(CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0), view->GetReportDefinition()->m_iTimeRangeID);
+    EXPECT_EQ(Frame(*view).GetMsgBar().GetMessageText(), before) << "kept silently";
 }

@@ -38,6 +38,7 @@
 #include "FoldersResourceIds.h"
 #include "FolderVantrelReport.h"
 #include "GraphBarPoint.h"
+#include "CEdit.h"
 #include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
@@ -1051,6 +1052,26 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         {
             EXPECT_EQ(secondary.m_list.GetItemText(0, CGraphDefPageY2Fields::kField), lines.front().m_strName);
         }
+    }
+    // A click on the SQL tab: the report's parameterised statement, read only (no catalogue entry).
+    {
+        CTabCtrl* tabs = sheet->GetTabControl();
+        ASSERT_NE(tabs, nullptr);
+        CRect tab;
+        ASSERT_TRUE(tabs->GetItemRect(CGraphDefSheet::kSQLPage, &tab));
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageSQL.m_bInitDone != FALSE; }, 15000));
+        EXPECT_EQ(sheet->GetActiveIndex(), CGraphDefSheet::kSQLPage);
+        CWnd* statement = sheet->m_pageSQL.GetDlgItem(IDC_USER_SQL_TEXT);
+        ASSERT_NE(statement, nullptr);
+        CString shown;
+        statement->GetWindowText(shown);
+        CString parameterised = window->GetPaneDefinition(0)->m_strParameterizedSQL;
+        EXPECT_FALSE(parameterised.IsEmpty());
+        shown.Replace("\r\n", "\n");
+        parameterised.Replace("\r\n", "\n");
+        EXPECT_EQ(shown, parameterised);
+        EXPECT_TRUE(statement->GetStyle() & ES_READONLY);
     }
     // The page's own OK: the sheet's buttons are hidden.
     CWnd* ok = sheet->GetActivePage()->GetDlgItem(IDOK);
