@@ -337,6 +337,8 @@ public:
     // statement; TRUE once the copy is posted to the frame.
     virtual BOOL OpenTableCopy(CVantrelQueryDefinition* definition, BOOL bInteractive);
     virtual BOOL OpenGraphCopy(CVantrelQueryDefinition* definition);
+    // A copy of the report, as it is (graph or table), in a new report window of this frame.
+    BOOL OpenReportAgain(CVantrelQueryDefinition* definition);
     virtual BOOL CreateViewFromGraph(CVantrelQueryDefinition* definition);
     void OnJoinHorz();
     void OnJoinVert();

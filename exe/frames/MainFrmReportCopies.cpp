@@ -134,6 +134,15 @@ BOOL CMainFrame::OpenTableCopy(CVantrelQueryDefinition* definition, BOOL bIntera
     return copy && PostOpenReportWindow(GetSafeHwnd(), GetSafeHwnd(), copy);
 }
 
+BOOL CMainFrame::OpenReportAgain(CVantrelQueryDefinition* definition)
+{
+    if (!IsValidFrame() || !definition)
+        return FALSE;
+    CVantrelQueryDefinition* copy =
+        MakeFrameWindowCopy(*this, definition, definition->m_bGraphMode, definition->m_bInteractiveSQL);
+    return copy && PostOpenReportWindow(GetSafeHwnd(), GetSafeHwnd(), copy);
+}
+
 BOOL CMainFrame::CreateViewFromGraph(CVantrelQueryDefinition* definition)
 {
     if (!IsValidFrame())

@@ -433,6 +433,14 @@ BOOL CVantrelGraphCacheView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHAN
     return CVirtualListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
+void CVantrelGraphCacheView::OpenReportInNewWindow()
+{
+    CVantrelGraphDataManager* manager = GetGraphDataManager();
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (manager && frame)
+        frame->OpenReportAgain(manager->m_pDefinition);
+}
+
 void CVantrelGraphCacheView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)
 {
     CVirtualListView::OnActivateView(activate, activated, deactivated);

@@ -58,6 +58,8 @@ public:
     void SetPosition(int position);
     // The record-position box changed.
     void OnChangeRecPosition(const CString& text);
+    // The graph's report again, in a new window of the main frame.
+    void OpenReportInNewWindow() override;
     // After the list's find, the graph takes the table's first row and its selection.
     void OnDisplayFindDialog() override;
     // A find hit shown in the table brings the graph to the table's first row.

@@ -93,6 +93,8 @@ public:
     void OnShowFindPane();
     void OnRefreshList();
     virtual void OnViewReconnect();
+    // Opens the list's report again in a new report window; a list without one does nothing.
+    virtual void OpenReportInNewWindow() {}
     void OnEditPaste();
     void OnSaveQueryAs();
     void OnUpdateSaveQueryAs(CCmdUI* pCmdUI);

@@ -410,3 +410,32 @@ TEST(GraphBarClickTest, SelectedRowsGiveARangeOrOneBarCountedFromThePage)
         EXPECT_EQ(click.bClick, c.expected.bClick);
     }
 }
+
+TEST_F(GraphCacheViewHostTest, OpeningTheReportAgainPostsACopyOfTheGraphAndRefusesAQtempTable)
+{
+    CVantrelQueryDefinition* original = m_graph->manager->m_pDefinition;
+    ASSERT_TRUE(original);
+    std::vector<CVantrelQueryDefinition*> posted;
+    m_frame->m_bOpenReportWindows = false;
+    m_frame->m_onReport = [&](CVantrelQueryDefinition* definition) { posted.push_back(definition); };
+    m_table->OpenReportInNewWindow();
+    ASSERT_TRUE(PumpUntil([&] { return !posted.empty(); }, 5000)) << "the copy arrives by the frame's report queue";
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_NE(posted.front(), original);
+    EXPECT_EQ(posted.front()->m_strSQL, original->m_strSQL);
+    EXPECT_EQ(posted.front()->m_bGraphMode, original->m_bGraphMode);
+
+    const CString library = original->GetLibraryName();
+    const CString file = original->m_strFileName;
+    original->SetCollectionAndLibrary("GCACHE", "QTEMP");
+    m_table->OpenReportInNewWindow();
+    QCoreApplication::processEvents();
+    original->SetCollectionAndLibrary(file, library);
+    EXPECT_EQ(posted.size(), 1u);
+    EXPECT_NE(std::find(m_frame->m_vecTexts.begin(), m_frame->m_vecTexts.end(),
+                        CString("This option not available for tables defined in library QTEMP")),
+              m_frame->m_vecTexts.end());
+    m_frame->m_onReport = {};
+    for (CVantrelQueryDefinition* definition : posted)
+        DisposeReportDefinition(definition);
+}
