@@ -1,0 +1,99 @@
+// Work management's object lock list on the real main window and the demo host, by real
+// events: with the lock search saved for QUSRSYS/QAZKMCOLS, Zyvanth → Halvos Explorer →
+// Work management shows its folders and "Object lock info" lists the jobs that hold or wait
+// for the file's locks, as the host has them.
+#include "HostObjectsUserPath.h"
+
+#include "FolderJob.h"
+#include "FolderWRKOBJLCK.h"
+#include "FolderWorkMgmt.h"
+#include "VantrelPreferences.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LockListUserPathTest : public HostObjectsUserPath
+{
+protected:
+    void SetUp() override
+    {
+        HostObjectsUserPath::SetUp();
+        SetSearch("QAZKMCOLS", "qusrsys ", "*FILE");
+    }
+    void TearDown() override
+    {
+        SetSearch("", "", "");
+        HostObjectsUserPath::TearDown();
+    }
+    // The lock search as its pane saves it.
+    static void SetSearch(const char* object, const char* library, const char* type)
+    {
+        CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strObjectName", object, FALSE);
+        CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strLibraryName", library, FALSE);
+        CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strObjectType", type, FALSE);
+    }
+    // "NUMBER/USER/NAME STATE STATUS" of every lock the host has on the object.
+    QStringList HostLocks(const CString& library, const CString& object)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT JOB_NAME, LOCK_STATE, LOCK_STATUS FROM QSYS2/OBJECT_LOCK_INFO "
+                                                "WHERE SYSTEM_OBJECT_SCHEMA = " +
+                                                    SqlLiteral(library) +
+                                                    " AND SYSTEM_OBJECT_NAME = " + SqlLiteral(object),
+                                                {}, 1000, m_window.get(), rows));
+        QStringList locks;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            locks << CString(rows.Value(i, "JOB_NAME")).Trim().Q() + " " +
+                         CString(rows.Value(i, "LOCK_STATE")).Trim().Q() + " " +
+                         CString(rows.Value(i, "LOCK_STATUS")).Trim().Q();
+        locks.sort();
+        return locks;
+    }
+};
+} // namespace
+
+TEST_F(LockListUserPathTest, TheLockListShowsTheJobsHoldingTheSearchedObjectsLocks)
+{
+    const std::vector<QString> workManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open(workManagement);
+    ASSERT_FALSE(HasFatalFailure());
+    // The demo host runs a new release: the scheduled jobs, then the lock list.
+    QTreeWidgetItem* node = Find(workManagement);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->childCount(), 2);
+    EXPECT_EQ(node->child(1)->text(0), "Object lock info");
+
+    Open({"Zyvanth", "Halvos Explorer", "Work management", "Object lock info"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList expected = HostLocks("QUSRSYS", "QAZKMCOLS");
+    ASSERT_EQ(expected.size(), 3) << "the demo host's locks on the collections cache";
+    QStringList shown;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            shown.clear();
+            for (CFolder* row : m_list->GetFolderArray())
+                if (auto* job = dynamic_cast<CFolderJob*>(row))
+                    shown << (job->GetJobNumber() + "/" + job->GetJobUser() + "/" + job->GetValue(0)).Q() + " " +
+                                 job->GetValueByName("LOCK_STATE").Q() + " " + job->GetValueByName("LOCK_STATUS").Q();
+            shown.sort();
+            return shown.size() == expected.size();
+        },
+        60000))
+        << shown.join(", ").toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(shown, expected);
+    // Each row is the holder as a job, named as host APIs take it.
+    const auto* first = dynamic_cast<CFolderJob*>(m_list->GetFolderArray().front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetQualifiedName().GetLength(), 26);
+    EXPECT_EQ(first->GetValueByName("OBJECT_NAME"), "QAZKMCOLS");
+}
