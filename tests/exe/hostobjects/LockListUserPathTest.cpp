@@ -1,7 +1,8 @@
 // Work management's object lock list on the real main window and the demo host, by real
 // events: with the lock search saved for QUSRSYS/QAZKMCOLS, Zyvanth → Halvos Explorer →
 // Work management shows its folders and "Object lock info" lists the jobs that hold or wait
-// for the file's locks, as the host has them.
+// for the file's locks, as the host has them; Edit scheduled jobs on the root's menu selects
+// work management's scheduled jobs.
 #include "HostObjectsUserPath.h"
 
 #include "FolderJob.h"
@@ -96,4 +97,30 @@ TEST_F(LockListUserPathTest, TheLockListShowsTheJobsHoldingTheSearchedObjectsLoc
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetQualifiedName().GetLength(), 26);
     EXPECT_EQ(first->GetValueByName("OBJECT_NAME"), "QAZKMCOLS");
+}
+
+// Edit scheduled jobs on the component root's menu opens the explorer's work management and
+// selects its scheduled jobs.
+TEST_F(LockListUserPathTest, EditScheduledJobsOnTheRootsMenuSelectsWorkManagementsScheduledJobs)
+{
+    constexpr UINT kEditScheduledJobs = 37173;
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kEditScheduledJobs, &states);
+    RightClickTreeItem({"Zyvanth"});
+    CFolder* selected = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            selected = m_tree->GetSelectedFolder();
+            return selected && selected->GetFolderType() == 9 && !m_tree->IsBusy();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[kEditScheduledJobs]);
+    ASSERT_NE(selected->GetParent(), nullptr);
+    EXPECT_NE(dynamic_cast<CFolderWorkMgmt*>(selected->GetParent()), nullptr);
+    EXPECT_EQ(selected->GetParent()->GetParent()->GetValue(0), "Halvos Explorer");
 }
