@@ -64,8 +64,7 @@ CString CFolderJob::GetQualifiedName() const
 
 CString CFolderJob::GetJobText() const
 {
-    return CString(m_strJobName).Trim() + " / " + CString(m_strJobUser).Trim() + " / " +
-           CString(m_strJobNumber).Trim();
+    return CString(m_strJobName).Trim() + " / " + CString(m_strJobUser).Trim() + " / " + CString(m_strJobNumber).Trim();
 }
 
 BOOL CFolderJob::IsActive()

@@ -167,9 +167,9 @@ BOOL CFolderWRKOBJLCK::BuildList()
     const DWORD started = GetTickCount();
     const BOOL built = RetrievePagedList(Statement(filter, GetOrderBy()), kFirstBlock);
     if (built)
-        VANTREL_LOG(CString::Formatted("List WRKOBJLCK results: %lu ms",
-                                       static_cast<unsigned long>(GetTickCount() - started)),
-                    LOG_INFO, "CFolderWRKOBJLCK::BuildList");
+        VANTREL_LOG(
+            CString::Formatted("List WRKOBJLCK results: %lu ms", static_cast<unsigned long>(GetTickCount() - started)),
+            LOG_INFO, "CFolderWRKOBJLCK::BuildList");
     return built;
 }
 

@@ -85,16 +85,24 @@ TEST(ExplorerLists, TheLockListsStatementFollowsTheSavedSearch)
         const char* outer;
     };
     const Case cases[] = {
-        {"defaults", {"QAZKMCOLS", "*LIBL", "*FILE", "", "*", ""},
-         " AND SYSTEM_OBJECT_NAME = 'QAZKMCOLS'  AND SYSTEM_OBJECT_SCHEMA = '*LIBL'  AND OBJECT_TYPE = '*FILE' ", ""},
-        {"generic names, member and group", {"QAPM*", "MY*LIB", "*ALL", "M*", "IASP1", ""},
+        {"defaults",
+         {"QAZKMCOLS", "*LIBL", "*FILE", "", "*", ""},
+         " AND SYSTEM_OBJECT_NAME = 'QAZKMCOLS'  AND SYSTEM_OBJECT_SCHEMA = '*LIBL'  AND OBJECT_TYPE = '*FILE' ",
+         ""},
+        {"generic names, member and group",
+         {"QAPM*", "MY*LIB", "*ALL", "M*", "IASP1", ""},
          " AND SYSTEM_OBJECT_NAME LIKE 'QAPM%'  AND SYSTEM_OBJECT_SCHEMA LIKE 'MY%LIB'  AND SYSTEM_TABLE_MEMBER LIKE "
          "'M%'  AND ASPGRP = 'IASP1' ",
          ""},
-        {"member *NONE and group *", {"A", "*ALL", "*PGM", "*NONE", "*", ""}, " AND SYSTEM_OBJECT_NAME = 'A'  AND "
-                                                                             "OBJECT_TYPE = '*PGM' ", ""},
+        {"member *NONE and group *",
+         {"A", "*ALL", "*PGM", "*NONE", "*", ""},
+         " AND SYSTEM_OBJECT_NAME = 'A'  AND "
+         "OBJECT_TYPE = '*PGM' ",
+         ""},
         {"a quote in a name", {"O'NE", "*ALL", "*ALL", "*ALL", "*", ""}, " AND SYSTEM_OBJECT_NAME = 'O''NE' ", ""},
-        {"an SQL condition", {"*ALL", "*ALL", "*ALL", "", "*", "LOCK_STATE = 'EXCLRD'"}, "",
+        {"an SQL condition",
+         {"*ALL", "*ALL", "*ALL", "", "*", "LOCK_STATE = 'EXCLRD'"},
+         "",
          " AND LOCK_STATE = 'EXCLRD' "},
     };
     for (const Case& c : cases)
