@@ -2,10 +2,14 @@
 // events: with the lock search saved for QUSRSYS/QAZKMCOLS, Zyvanth → Halvos Explorer →
 // Work management shows its folders and "Object lock info" lists the jobs that hold or wait
 // for the file's locks, as the host has them; Edit scheduled jobs on the root's menu selects
-// work management's scheduled jobs.
+// work management's scheduled jobs; a holder's row deleted from its menu ends the job.
 #include "HostObjectsUserPath.h"
 
+#include "DeleteObjectDlg.h"
 #include "FolderJob.h"
+#include "FoldersResourceIds.h"
+#include "JobHelpers.h"
+#include "ModalDialogRun.h"
 #include "FolderWRKOBJLCK.h"
 #include "FolderWorkMgmt.h"
 #include "VantrelPreferences.h"
@@ -123,4 +127,33 @@ TEST_F(LockListUserPathTest, EditScheduledJobsOnTheRootsMenuSelectsWorkManagemen
     ASSERT_NE(selected->GetParent(), nullptr);
     EXPECT_NE(dynamic_cast<CFolderWorkMgmt*>(selected->GetParent()), nullptr);
     EXPECT_EQ(selected->GetParent()->GetParent()->GetValue(0), "Halvos Explorer");
+}
+
+// A lock holder's row deleted from its menu, after the delete dialog's OK, ends the job on the
+// host with the row's controlled ENDJOB. Last in the suite: the demo job stays ended.
+TEST_F(LockListUserPathTest, ALockHolderDeletedFromItsRowMenuIsEndedOnTheHost)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open({"Zyvanth", "Halvos Explorer", "Work management"});
+    Open({"Zyvanth", "Halvos Explorer", "Work management", "Object lock info"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowNamed<CFolderJob>("QPADEV0001");
+    ASSERT_GE(row, 0);
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(IsJobActive(session, "QPADEV0001", "QSECOFR", "000007"));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    EXPECT_TRUE(AnswerModalDuring<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { ClickDialogControl(dialog, IDOK); },
+                                                    [&] { ChooseFromRowMenu(row, ID_FOLDER_DELETE); }))
+        << Logged().right(2000).toStdString();
+    const std::vector<bool> succeeded = DrainedQueue();
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*CNTRLD) DELAY(30)");
+    EXPECT_EQ(succeeded, std::vector<bool>{true}) << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText.GetString();
+    EXPECT_FALSE(IsJobActive(session, "QPADEV0001", "QSECOFR", "000007"));
 }
