@@ -7,11 +7,11 @@
 
 #include "DeleteObjectDlg.h"
 #include "FolderJob.h"
+#include "FolderWRKOBJLCK.h"
+#include "FolderWorkMgmt.h"
 #include "FoldersResourceIds.h"
 #include "JobHelpers.h"
 #include "ModalDialogRun.h"
-#include "FolderWRKOBJLCK.h"
-#include "FolderWorkMgmt.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
