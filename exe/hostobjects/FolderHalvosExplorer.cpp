@@ -5,6 +5,7 @@
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
 #include "FolderSubRoot.h"
+#include "FolderWorkMgmt.h"
 #include "HostObjectsResourceIds.h"
 #include "TableMetricsIds.h"
 #include "TextHelpers.h"
@@ -30,7 +31,7 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
 {
     if (!facts.library.IsEmpty())
         return {Child::Library};
-    std::vector<Child> children = {Child::Libraries};
+    std::vector<Child> children = {Child::Libraries, Child::WorkManagement};
     if (facts.top && facts.componentCode != "RQ" && facts.componentCode != "KB")
     {
         children.push_back(Child::Monitors);
@@ -45,7 +46,7 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
 }
 
 // Of the root's children only those whose subsystems exist are made: the system, table
-// search, indexes, graph search, IFS, objects, work management and find-collection folders
+// search, indexes, graph search, IFS, objects and find-collection folders
 // are not among them yet.
 BOOL CFolderHalvosExplorer::BuildList()
 {
@@ -64,6 +65,9 @@ BOOL CFolderHalvosExplorer::BuildList()
             return 1;
         case Child::Libraries:
             AddChild(new CFolderBaseLibraries(this, m_strSystem), -1);
+            break;
+        case Child::WorkManagement:
+            AddChild(new CFolderWorkMgmt(this), -1);
             break;
         case Child::Monitors:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kMonitors, TRUE, CString()), -1);

@@ -25,6 +25,7 @@ public:
     {
         Library,
         Libraries,
+        WorkManagement,
         Monitors,
         FTPDefinitions,
         HalvosDatabase,

@@ -4,3 +4,8 @@
 constexpr unsigned int IDR_HALVOS_EXPLORER_MENU = 5321;
 constexpr unsigned int IDR_BASE_LIBRARIES_MENU = 4894;
 constexpr unsigned int IDR_BASE_LIBRARY_MENU = 4888;
+constexpr unsigned int IDR_WORK_MGMT_MENU = 5301;
+// Shared by the object-lock, output-queue and spooled-file lists.
+constexpr unsigned int IDR_LIVE_WORK_LIST_MENU = 5285;
+constexpr unsigned int IDR_JOB_MENU = 4998;
+constexpr unsigned int IDR_JVM_JOB_MENU = 5255;

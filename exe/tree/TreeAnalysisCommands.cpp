@@ -12,6 +12,8 @@
 #include "FolderRoot.h"
 #include "TreeCommandIds.h"
 #include "VantrelTreeView.h"
+
+#include "FolderSubRoot.h"
 #include "WizardLinks.h"
 
 #include <memory>
@@ -36,6 +38,8 @@ const TreeFamilyCommand kAnalysisRows[] = {
      [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRefreshCollections(); }},
     {ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM, ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM,
      [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRefreshCollectionsAt3AM(); }},
+    {ID_TREE_EDIT_SCHEDULED_JOBS, ID_TREE_EDIT_SCHEDULED_JOBS,
+     [](CVantrelTreeView& tree, UINT) { tree.OnEditScheduledJobs(); }},
     {ID_TREE_SCHEDULE_DEFAULT_ANALYSIS, ID_TREE_SCHEDULE_DEFAULT_ANALYSIS,
      [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRunDefaultAnalysis(); }},
 };
@@ -96,6 +100,11 @@ void CVantrelTreeView::OnShowSQLAnalysisPrompter()
     collection->AnalyzeCollection(collection->GetSystem(), static_cast<int>(document.m_iComponentType),
                                   document.m_strComponentCode, entries, collection->m_strCollectionStart,
                                   collection->m_strCollectionEnd, 0, collection->GetReportVersionFilter());
+}
+
+void CVantrelTreeView::OnEditScheduledJobs()
+{
+    SelectScheduledJobsFolder(CFolderSubRoot::kScheduledJobs);
 }
 
 void CVantrelTreeView::OnScheduleRefreshCollections()

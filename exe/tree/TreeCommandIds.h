@@ -37,6 +37,7 @@ constexpr UINT ID_TREE_LAST_ANALYSIS = 39376;
 // or every day at 3 AM.
 constexpr UINT ID_TREE_SCHEDULE_REFRESH_COLLECTIONS = 37169;
 constexpr UINT ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM = 37172;
+constexpr UINT ID_TREE_EDIT_SCHEDULED_JOBS = 37173;
 // The default analyses of a library's newest collection as a scheduled job.
 constexpr UINT ID_TREE_SCHEDULE_DEFAULT_ANALYSIS = 39119;
 // Commands passed on to the explorer list beside the tree.

@@ -145,6 +145,33 @@ void CVantrelTreeView::NavigateToFolder(const CString& typePath, const CString& 
     SendCommandTo(this, command);
 }
 
+void CVantrelTreeView::SelectScheduledJobsFolder(int folderType)
+{
+    constexpr int kExplorerType = 8;
+    constexpr int kWorkManagementType = 28;
+    PeekAndPump();
+    CFolder* root = GetRootFolder();
+    if (!root)
+        return;
+    SelectRootItem(TRUE);
+    CFolder* explorer = root;
+    if (root->GetFolderType() != kExplorerType)
+    {
+        const int count = root->GetChildCount();
+        explorer = count > 0 ? root->GetChild(count - 1) : nullptr;
+        if (!CFolder::IsValidFolder(explorer) || explorer->GetFolderType() != kExplorerType)
+            return;
+        OpenFolderItem(explorer);
+    }
+    if (CFolder* work = ChildOfType(explorer, kWorkManagementType))
+    {
+        OpenFolderItem(work);
+        if (CFolder* scheduled = ChildOfType(work, folderType))
+            OpenFolderItem(scheduled);
+    }
+    RedrawTreeAndList();
+}
+
 CFolder* CVantrelTreeView::GetLibraries(int folderType)
 {
     PeekAndPump();

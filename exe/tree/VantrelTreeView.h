@@ -224,6 +224,9 @@ public:
     // The collections database refresh of the view's system (lower-cased first), scheduled
     // through the dialog or daily at 030000: one QZKMREPOS job per collector, VK, CS, GV, QX.
     void OnScheduleRefreshCollections();
+    void OnEditScheduledJobs();
+    // The host explorer's work management, then its first child of the folder type, opened in turn.
+    void SelectScheduledJobsFolder(int folderType);
     void OnScheduleRefreshCollectionsAt3AM();
     void ScheduleRefreshCollections(bool at3AM, const char* handlerName);
     // The selected library's, collection's or section's default analyses, scheduled.

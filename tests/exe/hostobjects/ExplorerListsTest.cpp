@@ -1,10 +1,16 @@
 // The explorer lists' pure parts: the saved library filter as the library list passes it,
 // the statements over a library's objects and a file's members, a row's attribute and a
-// member's menu by source type, an object's delete command by its type.
+// member's menu by source type, an object's delete command by its type; the lock list's
+// statement from the saved search, work management's children by release, a job's end commands.
+#include "CoreTestSupport.h"
 #include "FolderBaseLib.h"
 #include "FolderBaseLibraries.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderJob.h"
+#include "FolderWRKOBJLCK.h"
+#include "FolderWorkMgmt.h"
+#include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +69,89 @@ TEST(ExplorerLists, AnObjectsDeleteCommandFollowsItsType)
     };
     for (const auto& [type, command] : cases)
         EXPECT_EQ(CFolderBaseObject::DeleteCommandOf(type), command) << type;
+}
+
+TEST(ExplorerLists, TheLockListsStatementFollowsTheSavedSearch)
+{
+    using Filter = CFolderWRKOBJLCK::Filter;
+    const CString head = "SELECT * FROM (SELECT SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, "
+                         "SUBSTR(JOB_NAME, 8, INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER, LEFT(JOB_NAME, 6) AS JOBNBR, "
+                         "X.* FROM QSYS2/OBJECT_LOCK_INFO X where 1=1 ";
+    struct Case
+    {
+        const char* what;
+        Filter filter;
+        const char* conditions;
+        const char* outer;
+    };
+    const Case cases[] = {
+        {"defaults",
+         {"QAZKMCOLS", "*LIBL", "*FILE", "", "*", ""},
+         " AND SYSTEM_OBJECT_NAME = 'QAZKMCOLS'  AND SYSTEM_OBJECT_SCHEMA = '*LIBL'  AND OBJECT_TYPE = '*FILE' ",
+         ""},
+        {"generic names, member and group",
+         {"QAPM*", "MY*LIB", "*ALL", "M*", "IASP1", ""},
+         " AND SYSTEM_OBJECT_NAME LIKE 'QAPM%'  AND SYSTEM_OBJECT_SCHEMA LIKE 'MY%LIB'  AND SYSTEM_TABLE_MEMBER LIKE "
+         "'M%'  AND ASPGRP = 'IASP1' ",
+         ""},
+        {"member *NONE and group *",
+         {"A", "*ALL", "*PGM", "*NONE", "*", ""},
+         " AND SYSTEM_OBJECT_NAME = 'A'  AND "
+         "OBJECT_TYPE = '*PGM' ",
+         ""},
+        {"a quote in a name", {"O'NE", "*ALL", "*ALL", "*ALL", "*", ""}, " AND SYSTEM_OBJECT_NAME = 'O''NE' ", ""},
+        {"an SQL condition",
+         {"*ALL", "*ALL", "*ALL", "", "*", "LOCK_STATE = 'EXCLRD'"},
+         "",
+         " AND LOCK_STATE = 'EXCLRD' "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFolderWRKOBJLCK::Statement(c.filter, "JOBNAME"),
+                  head + c.conditions + ") X  WHERE 1=1 " + c.outer + " order by JOBNAME")
+            << c.what;
+}
+
+using LockSearchTest = CoreTest;
+
+TEST_F(LockSearchTest, TheLockListReadsTheSearchTrimmedAndUpperCasedAndRefusesNoFilter)
+{
+    const auto save = [](const char* object, const char* library, const char* filter)
+    {
+        CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strObjectName", object, FALSE);
+        CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strLibraryName", library, FALSE);
+        CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strSQLFilter", filter, FALSE);
+    };
+    save(" ", " ", "");
+    CFolderWRKOBJLCK::Filter filter = CFolderWRKOBJLCK::ReadFilter();
+    EXPECT_EQ(filter.object, "*ALL");
+    EXPECT_EQ(filter.library, "*ALL");
+    EXPECT_TRUE(CFolderWRKOBJLCK::IsRefused(filter));
+    save("*ALL", "*all", " lock_state = 'exclrd' ");
+    filter = CFolderWRKOBJLCK::ReadFilter();
+    EXPECT_EQ(filter.sqlFilter, "LOCK_STATE = 'EXCLRD'");
+    EXPECT_FALSE(CFolderWRKOBJLCK::IsRefused(filter));
+    save(" qazkmcols ", "qusrsys", "");
+    filter = CFolderWRKOBJLCK::ReadFilter();
+    EXPECT_EQ(filter.object, "QAZKMCOLS");
+    EXPECT_EQ(filter.library, "QUSRSYS");
+    EXPECT_FALSE(CFolderWRKOBJLCK::IsRefused(filter));
+}
+
+TEST(ExplorerLists, WorkManagementShowsTheLockListFromANewRelease)
+{
+    using Child = CFolderWorkMgmt::Child;
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), std::vector<Child>{Child::ScheduledJobs});
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), std::vector<Child>{Child::ScheduledJobs});
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720), (std::vector<Child>{Child::ScheduledJobs, Child::ObjectLocks}));
+}
+
+TEST(ExplorerLists, AJobsQualifiedNameAndItsEndCommands)
+{
+    const CString qualified = CFolderJob::QualifiedJobName("qpadev0001", "QSECOFR", "000007");
+    EXPECT_EQ(qualified, "qpadev0001QSECOFR   000007");
+    EXPECT_EQ(CFolderJob::QualifiedJobName("AVERYLONGJOBNAME", "U", "1234567"), "AVERYLONGJU         123456");
+    EXPECT_EQ(CFolderJob::EndJobCommand(qualified, false),
+              "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*CNTRLD) DELAY(30)");
+    EXPECT_EQ(CFolderJob::EndJobCommand(qualified, true), "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*IMMED)");
+    EXPECT_EQ(CFolderJob::EndJobDescription(qualified), "Job QPADEV0001/QSECOFR/000007 ending");
 }

@@ -1,0 +1,98 @@
+#include "FolderJob.h"
+
+#include "HostObjectsResourceIds.h"
+#include "JobHelpers.h"
+#include "RemoteCommand.h"
+
+IMPLEMENT_DYNAMIC(CFolderJob, CFolder)
+
+namespace
+{
+CString Fitted(const CString& text, int width)
+{
+    CString fitted = text.Left(width);
+    while (fitted.GetLength() < width)
+        fitted += " ";
+    return fitted;
+}
+
+// Name, user and number of a qualified job name: name and user trimmed and upper-cased.
+void SplitQualified(const CString& qualified, CString& name, CString& user, CString& number)
+{
+    name = qualified.Left(10).Trim().MakeUpper();
+    user = qualified.Mid(10, 10).Trim().MakeUpper();
+    number = qualified.Mid(20, 6);
+}
+} // namespace
+
+CFolderJob::CFolderJob(CFolder* parent, const CString& name, const CString& user, const CString& number, BOOL fill)
+    : CFolder(parent, CString()), m_strJobName(name), m_strJobUser(user), m_strJobNumber(number)
+{
+    m_iFolderType = kFolderType;
+    if (!fill)
+        return;
+    InitFieldDefinitions();
+    SetValue(0, name);
+    SetValueByName("JOBUSER", user);
+    SetValueByName("JOBNBR", number);
+}
+
+CString CFolderJob::QualifiedJobName(const CString& name, const CString& user, const CString& number)
+{
+    return Fitted(name, 10) + Fitted(user, 10) + Fitted(number, 6);
+}
+
+CString CFolderJob::EndJobCommand(const CString& qualified, bool immediately)
+{
+    CString name, user, number;
+    SplitQualified(qualified, name, user, number);
+    return "QSYS/ENDJOB JOB(" + number + "/" + user + "/" + name + ")" +
+           (immediately ? " OPTION(*IMMED)" : " OPTION(*CNTRLD) DELAY(30)");
+}
+
+CString CFolderJob::EndJobDescription(const CString& qualified)
+{
+    CString name, user, number;
+    SplitQualified(qualified, name, user, number);
+    return "Job " + name + "/" + user + "/" + number + " ending";
+}
+
+CString CFolderJob::GetQualifiedName() const
+{
+    return QualifiedJobName(m_strJobName, m_strJobUser, m_strJobNumber);
+}
+
+CString CFolderJob::GetJobText() const
+{
+    return CString(m_strJobName).Trim() + " / " + CString(m_strJobUser).Trim() + " / " + CString(m_strJobNumber).Trim();
+}
+
+BOOL CFolderJob::IsActive()
+{
+    if (!m_bActive)
+        return FALSE;
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return FALSE;
+    m_bActive = IsJobActive(session, m_strJobName, m_strJobUser, m_strJobNumber);
+    return m_bActive;
+}
+
+int CFolderJob::Delete()
+{
+    const CString qualified = GetQualifiedName();
+    CRemoteCommand::AddCommand(m_strSystem, EndJobCommand(qualified, false), EndJobDescription(qualified));
+    return TRUE;
+}
+
+int CFolderJob::EndJobImmed()
+{
+    const CString qualified = GetQualifiedName();
+    CRemoteCommand::AddCommand(m_strSystem, EndJobCommand(qualified, true), EndJobDescription(qualified));
+    return TRUE;
+}
+
+UINT CFolderJob::GetMenuId()
+{
+    return m_bJVM ? IDR_JVM_JOB_MENU : IDR_JOB_MENU;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// One job of the host as a row of a live work list: deleting it ends the job controlled,
+// and its qualified name is the 26-character form host APIs take.
+#include "Folder.h"
+
+class CFolderJob : public CFolder
+{
+    DECLARE_DYNAMIC(CFolderJob)
+public:
+    static constexpr int kFolderType = 32;
+
+    CFolderJob(CFolder* parent, const CString& name, const CString& user, const CString& number, BOOL fill);
+
+    // Name and user padded or cut to 10 characters, the number to 6.
+    static CString QualifiedJobName(const CString& name, const CString& user, const CString& number);
+    // The ENDJOB of a qualified job name, controlled with a delay of 30 seconds or immediate.
+    static CString EndJobCommand(const CString& qualified, bool immediately);
+    // "Job NAME/USER/NUMBER ending" of a qualified job name.
+    static CString EndJobDescription(const CString& qualified);
+
+    CString GetQualifiedName() const;
+    CString GetJobText() const;
+    CString GetJobName() override { return m_strJobName; }
+    CString GetJobUser() const { return m_strJobUser; }
+    CString GetJobNumber() const { return m_strJobNumber; }
+    // FALSE once the host has reported the job inactive; asked again while it is active.
+    BOOL IsActive();
+    void SetJVM(BOOL jvm) { m_bJVM = jvm; }
+    BOOL IsJVM() const { return m_bJVM; }
+    int EndJobImmed();
+
+    // The job's threads are not listed yet: an active job opens empty.
+    BOOL BuildList() override { return IsActive(); }
+    int Delete() override;
+    UINT GetMenuId() override;
+    bool IsExplorable() override { return true; }
+    bool IsLeafInTree() override { return true; }
+    bool CanDelete() override { return true; }
+    bool CanEditFields() override { return true; }
+    CString GetColumnSetVersion() const override { return "Job_24_10_10"; }
+    CString GetNameColumnCaption() const override { return "Thread ID"; }
+    CString GetKeyColumn() const override { return "THREADID"; }
+
+private:
+    CString m_strJobName;
+    CString m_strJobUser;
+    CString m_strJobNumber;
+    BOOL m_bActive = TRUE;
+    BOOL m_bJVM = FALSE;
+};
