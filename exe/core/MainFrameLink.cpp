@@ -19,9 +19,9 @@ LRESULT CMainFrameLink::OnMessageBarText(LPARAM lParam)
     auto record = TakeMessageBarText(lParam);
     if (!record || !IsFrameReady())
         return -1;
-    // Made before the waiting question was asked: it cannot stand for its answer, so it
-    // is shown once the question is answered.
-    if (QuestionAskedAfter(record->m_ullSequence))
+    // A waiting question stays answerable: a text posted before it or while it waits (a
+    // worker's report) cannot stand for its answer, so it is shown once it is answered.
+    if (IsQuestionWaiting())
     {
         m_vecHeldBarTexts.push_back(std::move(record));
         return 0;

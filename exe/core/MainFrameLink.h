@@ -74,8 +74,8 @@ public:
     void ReplaceMessageBarText(const CString& shown, const CString& text, HWND window, int kind);
     // Whether the message bar shows the text and no question waits for its answer.
     virtual bool ShowsMessageBarText(const CString& /*text*/) const { return false; }
-    // Whether a question waits that was asked after the text numbered `sequence` was made.
-    virtual bool QuestionAskedAfter(unsigned long long /*sequence*/) const { return false; }
+    // Whether a question waits for its answer in the frame's own message bar.
+    virtual bool IsQuestionWaiting() const { return false; }
     // Shows the texts held back while a question waited, oldest first.
     void ShowHeldMessageBarTexts();
 

@@ -143,7 +143,7 @@ public:
                        BOOL flag) override;
     BOOL IsWaitingForAnswer() const override;
     bool ShowsMessageBarText(const CString& text) const override;
-    bool QuestionAskedAfter(unsigned long long sequence) const override;
+    bool IsQuestionWaiting() const override;
     BOOL ResetMessageBar() override;
     void RestoreWindowPosition() override;
     void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;
@@ -496,7 +496,6 @@ private:
     // The Yes/No question asked in the message bar, while one waits.
     CString m_strQuestion;
     // The last message-bar text made before the waiting question was asked.
-    unsigned long long m_ullQuestionSequence = 0;
     bool m_bQuestionReplaced = false;
 
     static int s_nTabbedMDIMode;

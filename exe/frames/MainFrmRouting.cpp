@@ -289,7 +289,6 @@ int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BO
     m_bNoPressed = 0;
     m_bQuestionReplaced = false;
     m_strQuestion = text;
-    m_ullQuestionSequence = LastMessageBarSequence();
     m_wndMsgBar.SetMessageButton(0, "Yes", ID_MESSAGE_BAR_YES, CMFCCaptionBar::ALIGN_LEFT);
     m_wndMsgBar.SetMessageButton(1, "No", ID_MESSAGE_BAR_NO, CMFCCaptionBar::ALIGN_LEFT);
     m_wndMsgBar.RecalcLayout();
@@ -316,9 +315,9 @@ int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BO
     return no ? ID_MESSAGE_BAR_NO : ID_MESSAGE_BAR_YES;
 }
 
-bool CMainFrame::QuestionAskedAfter(unsigned long long sequence) const
+bool CMainFrame::IsQuestionWaiting() const
 {
-    return m_bWaitingForAnswer && !m_strQuestion.IsEmpty() && sequence <= m_ullQuestionSequence;
+    return m_bWaitingForAnswer && !m_strQuestion.IsEmpty();
 }
 
 void CMainFrame::ClearYesNoButtons()

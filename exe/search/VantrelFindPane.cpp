@@ -30,13 +30,14 @@ constexpr const char* kFindTip = "Find text within a view and highlights any hit
 constexpr const char* kStepTip =
     "Step to the next (F3) or previous (Shift+F3) hit.  You can hold down the button.";
 
+// Labels stay with their fields, the stepping buttons together, when a row wraps.
 const PaneControlPlace kLayout[] = {
-    {kFindLabel, 4, 44, 1},     {kFindBox, 46, 226, 1},     {kStatus, 230, 290, 1},    {kClearHistory, 294, 334, 1},
-    {kReset, 338, 378, 1},      {kFirst, 382, 412, 1},      {kSpin, 414, 428, 1},      {kLast, 430, 460, 1},
-    {kStartsWith, 4, 70, 2},    {kMatchCell, 74, 140, 2},   {kMatchCase, 144, 210, 2}, {kSelectedColumnOnly, 214, 460, 2},
-    {kTargetLabel, 4, 44, 3},   {kTarget, 46, 460, 3},
+    {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},       {kStatus, 230, 290, 1},
+    {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},        {kFirst, 382, 412, 1, true},
+    {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
+    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 460, 2},
+    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 460, 3},
 };
-constexpr double kTemplateWidth = 470;
 
 // The kinds whose target is a list, with their names.
 const char* KindName(int kind)
@@ -76,7 +77,7 @@ BOOL CVantrelFindPane::CreatePane(const DockingPaneRequest& request)
 void CVantrelFindPane::InitResizeLayout(BOOL bFirstPass)
 {
     CVantrelPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kLayout, std::size(kLayout), kTemplateWidth, FrameSettings().bPaneMsgBar, bFirstPass);
+    PlaceControlRows(kLayout, std::size(kLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelFindPane::InitPane()

@@ -51,18 +51,18 @@ constexpr const char* kCollectionTip = "If used, then only libraries that contai
 constexpr const char* kDescTip =
     "This shows libraries with a library description containing the character string provided.";
 
+// Labels stay on the line of their field when a row wraps.
 const PaneControlPlace kLayout[] = {
-    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1}, {IDC_SYSPANE_SYSTEM, 62, 172, 1}, {kWindowBox, 62, 172, 1},
-    {kComponentLabel, 180, 220, 1},       {kComponentBox, 222, 342, 1},     {kResetButton, 350, 390, 1},
-    {kSearchButton, 394, 434, 1},         {kSQLButton, 438, 492, 1},        {kLibrariesLabel, 4, 60, 2},
-    {kLibrariesBox, 62, 292, 2},          {kBrowseButton, 296, 342, 2},     {kOldDataCheck, 350, 420, 2},
-    {IDC_SYSPANE_NEW_VIEW, 424, 496, 2},  {kVerifyCheck, 500, 576, 2},      {kCollectionLabel, 4, 60, 3},
-    {kCollectionEdit, 62, 142, 3},        {kBookmarkDescEdit, 62, 242, 3},  {kDescLabel, 150, 192, 3},
-    {kDescEdit, 194, 292, 3},             {kOwnerLabel, 300, 328, 3},       {kOwnerEdit, 330, 386, 3},
-    {kStatusBox, 330, 450, 3},            {kURLEdit, 330, 560, 3},          {kPartitionLabel, 394, 428, 3},
-    {kPartitionEdit, 430, 486, 3},        {kOpenButton, 564, 604, 3},
+    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true}, {IDC_SYSPANE_SYSTEM, 62, 172, 1}, {kWindowBox, 62, 172, 1},
+    {kComponentLabel, 180, 220, 1, true},       {kComponentBox, 222, 342, 1},     {kResetButton, 350, 390, 1},
+    {kSearchButton, 394, 434, 1},               {kSQLButton, 438, 492, 1},        {kLibrariesLabel, 4, 60, 2, true},
+    {kLibrariesBox, 62, 292, 2},                {kBrowseButton, 296, 342, 2},     {kOldDataCheck, 350, 420, 2},
+    {IDC_SYSPANE_NEW_VIEW, 424, 496, 2},        {kVerifyCheck, 500, 576, 2},      {kCollectionLabel, 4, 60, 3, true},
+    {kCollectionEdit, 62, 142, 3},              {kBookmarkDescEdit, 62, 242, 3},  {kDescLabel, 150, 192, 3, true},
+    {kDescEdit, 194, 292, 3},                   {kOwnerLabel, 300, 328, 3, true}, {kOwnerEdit, 330, 386, 3},
+    {kStatusBox, 330, 450, 3},                  {kURLEdit, 330, 560, 3},          {kPartitionLabel, 394, 428, 3, true},
+    {kPartitionEdit, 430, 486, 3},              {kOpenButton, 564, 604, 3},
 };
-constexpr double kTemplateWidth = 620;
 
 const char* const kRequestStatuses[] = {"New",         "Need User Feedback", "Discussion Only",
                                         "In Plan",     "Development",        "Development Backup",
@@ -107,7 +107,7 @@ void CVantrelLibFilterPane::InitResizeLayout(BOOL bFirstPass)
 {
     CVantrelSysPane::InitResizeLayout(bFirstPass);
     // The message line takes a row of its own only while panes show one.
-    PlaceControlRows(kLayout, std::size(kLayout), kTemplateWidth, FrameSettings().bPaneMsgBar, bFirstPass);
+    PlaceControlRows(kLayout, std::size(kLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 int CVantrelLibFilterPane::ComponentType() const
@@ -369,6 +369,8 @@ void CVantrelLibFilterPane::UpdateControls()
     for (int id : {kOwnerEdit, kPartitionLabel, kPartitionEdit})
         ShowControl(id, collection);
     ShowControl(kStatusBox, document);
+    // The controls now shown take the row places of those now hidden.
+    WrapControlRows();
     if (document || local)
     {
         if (m_state.m_strView.IsEmpty())

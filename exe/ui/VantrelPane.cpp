@@ -4,7 +4,9 @@
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "CFrameWnd.h"
+#include "CTabbedPane.h"
 #include "MainFrameLink.h"
+#include "PaneRowWrap.h"
 #include "ResourceLibrary.h"
 #include "SheetIds.h"
 #include "TemplateControls.h"
@@ -21,6 +23,8 @@ ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
 ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
 ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
 ON_MESSAGE(WM_VANTREL_PANE_INIT, OnPaneInit)
+ON_MESSAGE(WM_VANTREL_PANE_FIT, OnPaneFit)
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace
@@ -48,8 +52,7 @@ BOOL CVantrelPane::CreateFromTemplate(UINT templateId, const CString& title, CWn
     return TRUE;
 }
 
-void CVantrelPane::PlaceControlRows(const PaneControlPlace* places, size_t count, double templateWidth,
-                                    bool messageRow, BOOL firstPass)
+void CVantrelPane::PlaceControlRows(const PaneControlPlace* places, size_t count, bool messageRow, BOOL firstPass)
 {
     constexpr int kMessageLine = 1491;
     int lastRow = 1;
@@ -59,13 +62,74 @@ void CVantrelPane::PlaceControlRows(const PaneControlPlace* places, size_t count
     const double first = messageRow ? 1 : 0;
     if (messageRow)
         PlaceControl(kMessageLine, 0, 0, 1, 1 / rows, firstPass, 0);
+    // The wrap places the row controls; the resizer's anchoring leaves them where it puts them.
     for (size_t i = 0; i < count; ++i)
+        PlaceControl(places[i].id, 0, 0, 0, 0, firstPass, first + places[i].row - 1);
+    m_vecRowPlaces.assign(places, places + count);
+    WrapControlRows();
+}
+
+void CVantrelPane::WrapControlRows()
+{
+    if (m_vecRowPlaces.empty() || !GetSafeHwnd())
+        return;
+    std::vector<PaneRowItem> items;
+    std::vector<std::pair<CResizeControl*, CWnd*>> controls;
+    for (const PaneControlPlace& place : m_vecRowPlaces)
     {
-        const PaneControlPlace& place = places[i];
-        const double row = first + place.row - 1;
-        PlaceControl(place.id, place.left / templateWidth, row / rows, place.right / templateWidth, (row + 1) / rows,
-                     firstPass, row);
+        CResizeControl* entry = FindControlEntry(place.id);
+        CWnd* window = entry ? GetControl(place.id) : nullptr;
+        if (!window)
+            continue;
+        CRect shown;
+        window->GetWindowRect(&shown);
+        const CRect& initial = entry->m_rectInitial;
+        items.push_back({initial.left, initial.top, initial.right, initial.top + shown.Height(), place.row,
+                         (window->GetStyle() & WS_VISIBLE) != 0, place.withNext});
+        controls.emplace_back(entry, window);
     }
+    CRect client;
+    GetClientRect(&client);
+    const PaneRowWrapping wrapping = PaneRowWrap::Wrap(items, client.Width());
+    for (size_t i = 0; i < controls.size(); ++i)
+    {
+        auto [entry, window] = controls[i];
+        CRect placed = entry->m_rectInitial;
+        placed.OffsetRect(wrapping.moves[i].dx, wrapping.moves[i].dy);
+        entry->m_rectCurrent = placed;
+        window->SetWindowPos(nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The resizer measures later size changes from here.
+    m_rectReference = client;
+
+    const int needed = wrapping.bottom + wrapping.rowGap;
+    const int wanted = std::max(0, needed - (client.Height() - m_nWrapExtent));
+    if (wanted != m_nWrapExtent && (GetStyle() & WS_VISIBLE) && !IsFloating() && !IsAutoHideMode())
+        PostMessage(WM_VANTREL_PANE_FIT, static_cast<WPARAM>(wanted), 0);
+}
+
+LRESULT CVantrelPane::OnPaneFit(WPARAM wParam, LPARAM)
+{
+    const int wanted = static_cast<int>(wParam);
+    CDockablePane* docked = GetParentTabbedPane();
+    if (!docked)
+        docked = this;
+    CFrameWnd* frame = GetDockFrame();
+    if (wanted == m_nWrapExtent || !frame || docked->IsFloating() || docked->IsAutoHideMode())
+        return 0;
+    CSize least;
+    docked->GetMinSize(least);
+    const int extent = std::max<int>(docked->GetDockExtent(), least.cy);
+    docked->SetDockExtent(extent + wanted - m_nWrapExtent);
+    m_nWrapExtent = wanted;
+    frame->RecalcLayout();
+    return 0;
+}
+
+void CVantrelPane::OnSize(UINT type, int cx, int cy)
+{
+    CDockablePane::OnSize(type, cx, cy);
+    WrapControlRows();
 }
 
 CString CVantrelPane::GetBookmark(CString& description)

@@ -6,14 +6,18 @@
 #include "CEdit.h"
 #include "VantrelResizer.h"
 
+#include <vector>
+
 // One control of a pane laid out in rows: its template's left and right edges in dialog
-// units and its row (from 1) below the message line.
+// units, its row (from 1) below the message line, and for a label that it stays on the
+// line of the control after it when the row wraps.
 struct PaneControlPlace
 {
     int id;
     int left;
     int right;
     int row;
+    bool withNext = false;
 };
 
 class CVantrelPane : public CDockablePane, public CVantrelResizer
@@ -55,10 +59,12 @@ public:
     // and the log, while the pane is busy; TRUE without a word while it has no window.
     bool RefuseWhenBusy(const char* handler);
 
-    // Places the controls in rows across the pane (the template templateWidth dialog units
-    // wide); with messageRow the message line takes a first row of its own.
-    void PlaceControlRows(const PaneControlPlace* places, size_t count, double templateWidth, bool messageRow,
-                          BOOL firstPass);
+    // Places the controls in rows across the pane; with messageRow the message line takes
+    // a first row of its own. The rows wrap to the pane's width, now and at every size change.
+    void PlaceControlRows(const PaneControlPlace* places, size_t count, bool messageRow, BOOL firstPass);
+    // Wraps the placed rows again to the pane's width and the controls now shown; a docked
+    // pane then grows, or shrinks back, by the height its added lines need.
+    void WrapControlRows();
 
     // The window that shows the pane's search results and the view inside it, each used
     // only while its handle still names it.
@@ -73,6 +79,8 @@ public:
     // Enter in the edit part of one of the pane's combo boxes runs the search.
     BOOL PreTranslateMessage(MSG* message) override;
     LRESULT OnPaneInit(WPARAM, LPARAM);
+    LRESULT OnPaneFit(WPARAM, LPARAM);
+    void OnSize(UINT type, int cx, int cy);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -87,6 +95,10 @@ private:
     CWnd* m_pResultsView = nullptr;
     HWND m_hResultsView = nullptr;
 
+    std::vector<PaneControlPlace> m_vecRowPlaces;
+    // The height the pane's docked extent has grown by for its wrapped lines.
+    int m_nWrapExtent = 0;
+
     int m_nDefaultHeight = 200;
     BOOL m_bInitComplete = FALSE;
     CRect m_rectBorders;
@@ -94,6 +106,10 @@ private:
 
 // Posted by a pane to itself once its controls exist; answered with InitPane.
 inline constexpr UINT WM_VANTREL_PANE_INIT = 1126;
+// Posted by a pane to itself when its wrapped rows need another height: wParam the height
+// its docked extent should have grown by. Posted, as a size change comes inside the
+// frame's own layout.
+inline constexpr UINT WM_VANTREL_PANE_FIT = WM_USER + 109;
 
 // The main frame's first visible docking pane when the keyboard focus is on it or on one
 // of its own controls, else null: such a pane takes the edit commands before a list.

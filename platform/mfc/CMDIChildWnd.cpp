@@ -48,13 +48,17 @@ BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext*
     auto* frame = dynamic_cast<CMDIFrameWnd*>(parent);
     // The default size is the client area's, as the child is shown there maximised or as a
     // tab: what its client builds from the creation size (a splitter's columns) fits it.
+    // Each side apart: a short area (a small main window under tall panes) still gives its
+    // width, else a splitter's first column would be cut to a share of the fallback.
     RECT rect{0, 0, 400, 300};
     if (CMDIClientWnd* client = frame ? frame->GetMDIClientWnd() : nullptr)
     {
         CRect area;
         client->GetClientRect(area);
-        if (area.Width() > rect.right && area.Height() > rect.bottom)
-            rect = RECT{0, 0, area.Width(), area.Height()};
+        if (area.Width() > rect.right)
+            rect.right = area.Width();
+        if (area.Height() > rect.bottom)
+            rect.bottom = area.Height();
     }
     if (!Create(nullptr, m_strTitle.GetString(), style & ~FWS_ADDTOTITLE, rect, frame, context))
         return FALSE;

@@ -523,10 +523,7 @@ QJsonObject ListRow(const QJsonObject& state, const std::function<bool(const QSt
 // What a new user sees: the demo run driven by clicks and keys through the X server, from
 // the demo system's row to the CPU graph of the running collection, which is drawn (series
 // in their colours, labels under the plot, no state text), and a click on it selects.
-// Disabled while a known fault stands: on a real X server, a tree folder selected while the
-// docked filter pane follows the explorer's folder leaves the keys in the explorer list, so
-// the keys the user then presses for the tree go to the list.
-TEST(DemoWindow, DISABLED_ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
+TEST(DemoWindow, ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is needed (scripts/deps installs xvfb and xauth)";

@@ -210,6 +210,41 @@ TEST_F(MainFrameRoutingTest, ATextPostedBeforeAQuestionWaitsForItsAnswer)
     frame->DestroyWindow();
 }
 
+TEST_F(MainFrameRoutingTest, AWorkersTextWhileAQuestionWaitsLeavesItAnswerableAndShowsOnceAnswered)
+{
+    auto frame = MakeFrame(0);
+    ASSERT_TRUE(frame);
+    CVantrelMsgBar& bar = frame->GetMsgBar();
+    bool stillAsked = false;
+    QTimer::singleShot(50,
+                       [&]
+                       {
+                           // As the connections' precreation reports from its worker.
+                           std::atomic<bool> sent{false};
+                           const HWND target = frame->GetSafeHwnd();
+                           std::thread worker(
+                               [&]
+                               {
+                                   ::SendMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0,
+                                                 reinterpret_cast<LPARAM>(
+                                                     new CMessageBarText{"Connections precreated: 1", 0, CString()}));
+                                   sent = true;
+                               });
+                           EXPECT_TRUE(PumpUntil([&] { return sent.load(); }));
+                           worker.join();
+                           stillAsked = bar.GetMessageText() == "Send the report?" &&
+                                        bar.GetElement(0).m_strLabel == "Yes" && bar.GetElement(1).m_strLabel == "No";
+                           const CRect yes = bar.GetElement(0).m_rect;
+                           QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                             QPoint(yes.CenterPoint().x, yes.CenterPoint().y));
+                       });
+    EXPECT_EQ(frame->SetError("Send the report?", 0, 0, MB_YESNO, TRUE, TRUE), ID_MESSAGE_BAR_YES)
+        << "the click on Yes answers the question the worker's text did not replace";
+    EXPECT_TRUE(stillAsked) << "the question and its buttons stay while the worker's text waits";
+    EXPECT_EQ(bar.GetMessageText(), "Connections precreated: 1") << "shown once answered";
+    frame->DestroyWindow();
+}
+
 TEST_F(MainFrameRoutingTest, AReplacingTextTakesTheBarOnlyWhileItShowsItsTextAndNoQuestionWaits)
 {
     auto frame = MakeFrame(0);

@@ -25,12 +25,14 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -48,6 +50,9 @@ protected:
         InstallSearch();
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
+        // Wide enough that the pane's rows need not wrap and the component window's tree
+        // shows below it.
+        m_window->GetWidget()->resize(1280, 1000);
         ASSERT_TRUE(m_bookmarks.isValid());
         CVantrelPreferences::SetString("BookmarkAppData", CString(m_bookmarks.path()), TRUE);
         ReloadBookmarks(CString());
@@ -191,6 +196,74 @@ protected:
         QTest::keyClick(list, Qt::Key_Return);
         ASSERT_TRUE(PumpUntil([&] { return !list->isVisible(); }, 5000)) << "the list closes";
     }
+    // Why the pane's shown controls do not all lie inside it, or overlap, or why the pane
+    // is not inside the main window; empty when every shown control is reachable.
+    QString LayoutFault()
+    {
+        static const int kControls[] = {3823, 1295, 1254, 3890, 1208, 2402, 7058, 5,    3426, 1207, 1300, 1648, 7061,
+                                        1700, 3429, 4022, 4023, 3341, 4073, 7137, 4229, 1190, 7412, 7138, 4230, 1131};
+        QWidget* pane = Pane()->GetWidget();
+        QWidget* main = m_window->GetWidget();
+        const QRect paneInMain(pane->mapTo(main, QPoint(0, 0)), pane->size());
+        if (!pane->isVisible() || !main->rect().contains(paneInMain))
+            return "the pane lies outside the main window";
+        std::vector<std::pair<int, QRect>> shown;
+        for (int id : kControls)
+        {
+            QWidget* control = Control(id);
+            if (!control || !control->isVisible())
+                continue;
+            const QRect rect(control->mapTo(pane, QPoint(0, 0)), control->size());
+            if (!pane->rect().contains(rect))
+                return QString("control %1 lies outside the pane").arg(id);
+            for (const auto& [other, otherRect] : shown)
+                if (rect.intersects(otherRect))
+                    return QString("controls %1 and %2 overlap").arg(other).arg(id);
+            shown.emplace_back(id, rect);
+        }
+        return shown.empty() ? "no control shows" : QString();
+    }
+    // The lines of the pane's shown controls: tops less than half a line apart (a label
+    // sits a little lower than its field) are one line.
+    int ShownLines()
+    {
+        std::set<int> tops;
+        for (QWidget* child : Pane()->GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->height() > 0)
+                tops.insert(child->y());
+        int lines = 0;
+        int lineTop = -1000;
+        for (int top : tops)
+            if (top - lineTop >= 12)
+                ++lines, lineTop = top;
+        return lines;
+    }
+    // The main window resized as a user drags it, and the pane's layout settled.
+    void ResizeMainWindow(int width, int height)
+    {
+        QWidget* main = m_window->GetWidget();
+        main->resize(width, height);
+        ASSERT_TRUE(PumpUntil([&] { return main->size() == QSize(width, height); }, 5000));
+        QString fault;
+        EXPECT_TRUE(PumpUntil([&] { return (fault = LayoutFault()).isEmpty(); }, 10000))
+            << width << " x " << height << ": " << fault.toStdString();
+    }
+    // A left click on the tree item's text as a user's, through the main window: whatever
+    // lies at that point of the screen takes it.
+    void ClickTreeItemThroughWindow(const QString& text, HTREEITEM parent = TVI_ROOT)
+    {
+        CTreeCtrl& tree = m_tree->GetTreeCtrl();
+        HTREEITEM item = parent == TVI_ROOT ? tree.GetRootItem() : tree.GetChildItem(parent);
+        while (item && !tree.GetItemText(item).Q().startsWith(text, Qt::CaseInsensitive))
+            item = tree.GetNextSiblingItem(item);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        CRect line;
+        ASSERT_TRUE(tree.GetItemRect(item, &line, TRUE));
+        QWidget* widget = tree.GetWidget();
+        QWidget* top = widget->window();
+        const QPoint center = QRect(line.left, line.top, line.Width(), line.Height()).center();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(top, center));
+    }
     bool BarShows(const CString& text)
     {
         for (const CString& shown : m_window->GetMessageBarTexts())
@@ -230,6 +303,78 @@ TEST_F(LibFilterPaneUserPathTest, AtStartTheFilterPaneDocksWithTheSystemsCompone
     EXPECT_EQ(shown, "*ALL");
     EXPECT_TRUE(pane->GetDlgItem(7058)->IsWindowEnabled()) << "Search";
     EXPECT_FALSE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse is not in the program yet";
+}
+
+TEST_F(LibFilterPaneUserPathTest, AtTheFirstWindowSizeEveryControlShowsInsideThePaneAndTheRowsJoinWhenWider)
+{
+    CVantrelLibFilterPane* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsInitComplete() != FALSE; }, 15000));
+    ResizeMainWindow(800, 600);
+    if (HasFatalFailure())
+        return;
+    for (int id : {5, 1700, 7061, 4230, 1300})
+    {
+        ASSERT_NE(Control(id), nullptr) << id;
+        EXPECT_TRUE(Control(id)->isVisible()) << id << " shows for Vorsker";
+    }
+    const int narrowLines = ShownLines();
+    const int narrowHeight = pane->GetWidget()->height();
+    EXPECT_GT(narrowLines, 3) << "the three rows wrap at 800 pixels";
+
+    ResizeMainWindow(1500, 800);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return ShownLines() == 3; }, 10000)) << "the rows join again: " << ShownLines();
+    EXPECT_TRUE(PumpUntil([&] { return pane->GetWidget()->height() < narrowHeight; }, 10000))
+        << "the pane gives back the height of its wrapped lines";
+
+    // Another component shows other controls in the same places: they wrap too.
+    ResizeMainWindow(800, 600);
+    if (HasFatalFailure())
+        return;
+    auto* components = qobject_cast<QComboBox*>(Control(1208));
+    ASSERT_NE(components, nullptr);
+    ChooseEntry(components, "Bookmarks Manager (BM)");
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Control(1131)->isVisible() && Control(7412)->isVisible(); }, 10000));
+    QString fault;
+    EXPECT_TRUE(PumpUntil([&] { return (fault = LayoutFault()).isEmpty(); }, 10000)) << fault.toStdString();
+}
+
+TEST_F(LibFilterPaneUserPathTest, InTheFirstWindowSizeTheTreeKeepsItsShareAndAClickedFolderKeepsTheKeys)
+{
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    // The wrapped pane leaves the explorer less than 300 pixels of height.
+    ResizeMainWindow(800, 600);
+    if (HasFatalFailure())
+        return;
+    LaunchComponentWindow(
+        [&]
+        {
+            CRect client;
+            m_frame->GetClientRect(&client);
+            EXPECT_GE(m_tree->GetWidget()->width(), client.Width() / 5 - 10)
+                << "the tree's share of the window's " << client.Width() << " pixels";
+            // The root and then its libraries folder clicked and opened by keys, as a user does,
+            // while the filter pane follows each selected folder.
+            ASSERT_TRUE(PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0 && !m_tree->IsBusy(); }, 30000));
+            const QString root = TreeWidget()->topLevelItem(0)->text(0);
+            ClickTreeItemThroughWindow(root);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(PumpUntil([&] { return Selected() == root && QApplication::focusWidget(); }, 10000));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            ASSERT_TRUE(PumpUntil([&] { return Find({root, "Libraries"}) != nullptr; }, 30000));
+            ClickTreeItemThroughWindow("Libraries", m_tree->GetTreeCtrl().GetRootItem());
+            if (HasFatalFailure())
+                return;
+            EXPECT_TRUE(PumpUntil([&] { return Selected() == "Libraries"; }, 10000)) << Selected().toStdString();
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(focus, TreeWidget()) << "the keys go to " << (focus ? focus->metaObject()->className() : "none");
+        });
 }
 
 TEST_F(LibFilterPaneUserPathTest, ALibraryBookmarkFromTheTreesMenuPickedLaterOpensThatLibrarysFolder)
