@@ -52,14 +52,14 @@ constexpr const char* kOthersKey = "CVantrelIndexesPane_m_iOthers";
 constexpr const char* kDefaultLibrary = "QSYS2";
 constexpr const char* kAll = "*ALL";
 
+// Labels stay with their fields when a row wraps.
 const PaneControlPlace kLayout[] = {
-    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1}, {IDC_SYSPANE_SYSTEM, 62, 172, 1}, {kResetButton, 180, 220, 1},
-    {kSearchButton, 224, 264, 1},         {kTableViewButton, 268, 340, 1},  {kLibraryLabel, 4, 60, 2},
-    {kLibraryEdit, 62, 132, 2},           {kTableLabel, 140, 170, 2},       {kTableEdit, 172, 262, 2},
-    {IDC_SYSPANE_NEW_VIEW, 268, 350, 2},  {kIncludeLabel, 4, 60, 3},        {kSQLIndexCheck, 62, 132, 3},
-    {kPFCheck, 136, 226, 3},              {kLFCheck, 230, 290, 3},          {kOthersCheck, 294, 340, 3},
+    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true}, {IDC_SYSPANE_SYSTEM, 62, 172, 1}, {kResetButton, 180, 220, 1},
+    {kSearchButton, 224, 264, 1},               {kTableViewButton, 268, 340, 1},  {kLibraryLabel, 4, 60, 2, true},
+    {kLibraryEdit, 62, 132, 2},                 {kTableLabel, 140, 170, 2, true}, {kTableEdit, 172, 262, 2},
+    {IDC_SYSPANE_NEW_VIEW, 268, 350, 2},        {kIncludeLabel, 4, 60, 3, true},  {kSQLIndexCheck, 62, 132, 3},
+    {kPFCheck, 136, 226, 3},                    {kLFCheck, 230, 290, 3},          {kOthersCheck, 294, 340, 3},
 };
-constexpr double kTemplateWidth = 360;
 
 const struct
 {
@@ -99,7 +99,7 @@ BOOL CVantrelIndexesPane::CreatePane(const DockingPaneRequest& request)
 void CVantrelIndexesPane::InitResizeLayout(BOOL bFirstPass)
 {
     CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kLayout, std::size(kLayout), kTemplateWidth, FrameSettings().bPaneMsgBar, bFirstPass);
+    PlaceControlRows(kLayout, std::size(kLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelIndexesPane::InitPane()
