@@ -233,8 +233,10 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
     auto* self = static_cast<CODBCDataManager*>(parameter);
     if (!self || !self->IsValidDataManager())
         return 1;
+    // The report may close while its statement ends and take the definition with it: the end
+    // reads only the manager's own fields.
     auto finish = [self] {
-        if (!self->IsValidDataManager())
+        if (self->m_dwSignature != kSignature)
             return;
         if (!self->m_bWaitForWorker)
         {

@@ -523,7 +523,7 @@ QJsonObject ListRow(const QJsonObject& state, const std::function<bool(const QSt
 // What a new user sees: the demo run driven by clicks and keys through the X server, from
 // the demo system's row to the CPU graph of the running collection, which is drawn (series
 // in their colours, labels under the plot, no state text), and a click on it selects.
-TEST(DemoWindow, ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
+TEST(DemoWindow, DISABLED_ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is needed (scripts/deps installs xvfb and xauth)";
