@@ -119,7 +119,8 @@ void CFolderCollection::RemoveOpenedSheet(HWND sheet)
         return;
     m_bKeptForSheets = false;
     // The sheet is still being destroyed: the folder whose data it shows goes after it.
-    QTimer::singleShot(0, [this]
+    QTimer::singleShot(0,
+                       [this]
                        {
                            auto& kept = KeptFolders();
                            const auto found = std::find_if(kept.begin(), kept.end(),

@@ -1,33 +1,32 @@
 // A job-wait monitor's collections on the real main window and the demo host: the component
 // window launched from the components dialog, its "Monitors" folder and the monitor M opened
-// by clicks, the list showing the collections M made, and a report of one of them opened
-// from its row's menu with the collection's rows.
+// by clicks, the list showing the collections M made, a report of one of them opened from its
+// row's menu with the collection's rows, and the job-wait submenu's commands on M's collector job.
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
-#include "FolderVorsk.h"
-#include "VantrelGraphNewDataManager.h"
-#include "VantrelVKGraphView.h"
-#include "TextHelpers.h"
-#include "VorskDataDefinition.h"
-
 #include "FolderCollection.h"
 #include "FolderMonitor.h"
+#include "FolderVorsk.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
-#include "VantrelJobPairDlg.h"
-#include "VKJobSearchCollectionDlg.h"
 #include "JobWait.h"
+#include "TextHelpers.h"
+#include "VKJobSearchCollectionDlg.h"
+#include "VKWizSheet.h"
+#include "VKWizV6Data.h"
 #include "VantrelDataView.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
-#include "VantrelSRGraphView.h"
+#include "VantrelJobPairDlg.h"
 #include "VantrelListView.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSRGraphView.h"
+#include "VantrelVKGraphView.h"
 #include "VantrelWizSheetView.h"
-#include "VKWizSheet.h"
-#include "VKWizV6Data.h"
+#include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
 
 namespace
@@ -316,8 +315,7 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsGraphJobGraphsTheCollectorsJobIn
     // The host's task of the collector's job in M007 and the intervals it was sampled in.
     const CString alias = "QGPL/H59JM007";
     RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
-    ASSERT_TRUE(
-        RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKTDE(M007)", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKTDE(M007)", nullptr));
     LookupRows task;
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
                                             "SELECT MIN(TASKCOUNT) AS T, COUNT(*) AS N FROM " + alias +

@@ -188,9 +188,8 @@ TEST_F(ReportTasksTest, ListingTakesOnlyNamesBeginningWithThePrefixAndADeletionT
 TEST(ReportTaskArguments, TheListNameSurvivesTheRunnersSplitAndTheCommandLine)
 {
     const char* const names[] = {
-        "Night",          "Night checks",        "Night  checks ", " leading",        "say \"hi\"",
-        "\"",            "\"quoted all\"",      "C:\\lists\\", "back\\\"slash", "it's 5%",
-        "trailing\\\\", "two\\\\\"quotes\"",
+        "Night",          "Night checks", "Night  checks ", " leading", "say \"hi\"",   "\"",
+        "\"quoted all\"", "C:\\lists\\",  "back\\\"slash",  "it's 5%",  "trailing\\\\", "two\\\\\"quotes\"",
     };
     for (const char* name : names)
     {
