@@ -240,5 +240,11 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
     default:
         break;
     }
+    // A sheet the command opened shows the folder's data: the folder stays while it is open.
+    if (!collection->GetOpenSheets()->empty())
+    {
+        made.release();
+        CFolderCollection::KeepWhileSheetsOpen(std::unique_ptr<CFolderCollection>(collection));
+    }
     return true;
 }

@@ -14,6 +14,10 @@
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
 
+#include <QtCore/QTimer>
+
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CFolderCollection, CFolder)
 
 namespace
@@ -88,6 +92,42 @@ CFolderCollection::CFolderCollection(const CFolderCollection& other)
 CFolderCollection::~CFolderCollection()
 {
     SetFlagsObject(nullptr);
+}
+
+namespace
+{
+// Never destroyed: a folder still kept at exit goes with the process.
+std::vector<std::unique_ptr<CFolderCollection>>& KeptFolders()
+{
+    static auto* kept = new std::vector<std::unique_ptr<CFolderCollection>>;
+    return *kept;
+}
+} // namespace
+
+void CFolderCollection::KeepWhileSheetsOpen(std::unique_ptr<CFolderCollection> folder)
+{
+    if (!folder)
+        return;
+    folder->m_bKeptForSheets = true;
+    KeptFolders().push_back(std::move(folder));
+}
+
+void CFolderCollection::RemoveOpenedSheet(HWND sheet)
+{
+    CFolder::RemoveOpenedSheet(sheet);
+    if (!m_bKeptForSheets || !GetOpenSheets()->empty())
+        return;
+    m_bKeptForSheets = false;
+    // The sheet is still being destroyed: the folder whose data it shows goes after it.
+    QTimer::singleShot(0,
+                       [this]
+                       {
+                           auto& kept = KeptFolders();
+                           const auto found = std::find_if(kept.begin(), kept.end(),
+                                                           [this](const auto& folder) { return folder.get() == this; });
+                           if (found != kept.end())
+                               kept.erase(found);
+                       });
 }
 
 void CFolderCollection::SetFlagsObject(CFolderCollectionFlags* flags)

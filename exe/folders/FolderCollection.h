@@ -29,6 +29,10 @@ public:
     // The delete dialog offers the refresh of the host's collections database by this code.
     CString GetCollectionComponent() const override { return GetDocument().m_strComponentCode; }
     ~CFolderCollection() override;
+    // A temporary folder whose command left a property sheet of it open: kept until its
+    // last sheet closes, then deleted.
+    static void KeepWhileSheetsOpen(std::unique_ptr<CFolderCollection> folder);
+    void RemoveOpenedSheet(HWND sheet) override;
 
     // ---- CFolder ----
     CString GetMessagePrefix() override;
@@ -232,6 +236,7 @@ public:
     bool m_bReportGenDebug = false;
     // Made for one command on the active collection, no row of any list.
     bool m_bTemporary = false;
+    bool m_bKeptForSheets = false;
     CReportCatalogEntry* m_pCatalogEntry = nullptr;
     CatalogEntryList* m_pReportList = nullptr;
     CatalogEntryList* m_pGraphList = nullptr;

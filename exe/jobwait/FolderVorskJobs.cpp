@@ -29,6 +29,19 @@ CString CellAt(CODBCDataManager& manager, const char* name, int row)
     value.Trim();
     return value;
 }
+// The job as the lookup's statement matches it, name/user/number: a job in the host's form
+// (name, user and number in 10, 10 and 6 characters, as a monitor names its collector) is
+// qualified; any other text stands as it is.
+CString LookupJobText(const CString& job)
+{
+    if (job.Find('/') >= 0)
+        return job;
+    CString qualified = QualifiedJobText(job);
+    if (qualified.IsEmpty())
+        return job;
+    qualified.Replace(" / ", "/");
+    return qualified;
+}
 } // namespace
 
 struct CFolderVorsk::JobLookup
@@ -56,6 +69,7 @@ bool CFolderVorsk::LoadJobTaskCounts(const CString& jobText)
     }
     job.Trim();
     thread.Trim();
+    job = LookupJobText(job);
     auto lookup = std::make_unique<JobLookup>();
     lookup->definition = std::make_unique<CVorskDataDefinition>(m_strSystem, m_strCollectionLib, CString(),
                                                                 m_strCollectionName);

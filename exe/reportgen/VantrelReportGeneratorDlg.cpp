@@ -14,6 +14,7 @@
 #include "Quoting.h"
 #include "ReportGeneratorIds.h"
 #include "ReportListText.h"
+#include "ReportTaskArguments.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "WindowRouting.h"
@@ -804,12 +805,11 @@ bool CVantrelReportGeneratorDlg::ScheduleReportTask()
             .Left(kTaskNameLength);
     // The workbench beside this program; Linux paths keep their case.
     const CString program = CVantrelPaths::JoinPath(CVantrelPaths::ProgramDir(), kProgramName);
-    CString arguments = "\"reportgen[comp=" + m_strComponentCode + ",";
     const CRuntimeClass* history = CRuntimeClass::FromName("CFolderZYVHstCol");
-    if (m_iComponentType == 5 && history && m_pFirst && m_pFirst->IsKindOf(history))
-        arguments += "graphhistory=1,";
-    arguments += "sys=" + m_pFirst->GetSystem() + ",lib=" + m_pFirst->GetLibrary() +
-                 ",col=" + (m_bNewest ? CString("<newest>") : m_pFirst->GetCollection()) + ",list=\"" + name + "\"]\"";
+    const CString arguments = ReportTaskArguments::Compose(
+        m_strComponentCode, m_iComponentType == 5 && history && m_pFirst && m_pFirst->IsKindOf(history),
+        m_pFirst->GetSystem(), m_pFirst->GetLibrary(), m_bNewest ? CString("<newest>") : m_pFirst->GetCollection(),
+        name);
     const QDate day = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_schedule.m_tmStartDate)).date();
     const QTime time = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_schedule.m_tmStartTime)).time();
     const CString start = CString(QDateTime(day, QTime(time.hour(), time.minute(), time.second()))

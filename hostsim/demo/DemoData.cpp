@@ -595,10 +595,13 @@ bool AddMonitorCollections(sqlite3* db, const DemoLibrary& library, const Collec
         const CollectionKind* kind;
         const char* name;
         int ageDays;
+        bool sampledCollector; // M's collector job (DemoMonitors) among its threads
     };
-    const MonitorCollection collections[] = {
-        {"VKDATA1", &kJobWait, "M006", 41}, {"VKDATA1", &kJobWait, "M007", 40}, {"VKDATA1", &kJobWait, "MX01", 42},
-        {"QXDISK", &kDisk, "QXMON004", 81}, {"QXDISK", &kDisk, "QXMON005", 80}};
+    const MonitorCollection collections[] = {{"VKDATA1", &kJobWait, "M006", 41, true},
+                                             {"VKDATA1", &kJobWait, "M007", 40, true},
+                                             {"VKDATA1", &kJobWait, "MX01", 42, false},
+                                             {"QXDISK", &kDisk, "QXMON004", 81, false},
+                                             {"QXDISK", &kDisk, "QXMON005", 80, false}};
     // Older than the library's others, and in the collections cache with their flags as the
     // collector's own collections are.
     int ordinal = 2000;
@@ -618,6 +621,12 @@ bool AddMonitorCollections(sqlite3* db, const DemoLibrary& library, const Collec
         collection.description = "Monitor collection";
         collection.name = made.name;
         collection.library = library.name;
+        if (made.sampledCollector)
+        {
+            collection.collectorName = "QZKMVKMON";
+            collection.collectorUser = "QSECOFR";
+            collection.collectorNumber = "000101";
+        }
         if (!AddCollection(db, library, kind, collection, options, error))
             return false;
     }

@@ -186,6 +186,14 @@ std::vector<DemoJobWaitThread> Threads(const DemoCollection& collection)
         threads.push_back({1000 + k, 1000 + k, "P", JobKey("QZDASOINIT", "QUSER", number), 1,
                            "APPUSER" + std::to_string(1 + k % 5), 2, 20, 20, 1, 7, 0, {1, 5, 4, 9, 8}});
     }
+    // The collector's job waits between its samples.
+    if (!collection.collectorName.empty())
+    {
+        const int64_t task = 1000 + static_cast<int64_t>(threads.size());
+        threads.push_back({task, task, "P",
+                           JobKey(collection.collectorName, collection.collectorUser, collection.collectorNumber), 1,
+                           collection.collectorUser, 2, 20, 20, 1, 30, 0, {10, 8}});
+    }
     return threads;
 }
 

@@ -22,6 +22,9 @@ struct DemoCollection
     int intervals = 96;
     int jobs = 40;
     int threads = 10; // of a job-wait collection
+    // A job-wait collection's own collector job (name, user and number), sampled after the
+    // threads as the monitor's collector; empty for none.
+    std::string collectorName, collectorUser, collectorNumber;
     int64_t jobRows = 0; // from 1: the job file holds exactly this many rows
     bool running = false;
     bool lacksCritical = false;

@@ -17,17 +17,25 @@ CString GetCommandLineText()
     return CString(parts.join(' '));
 }
 
+void ParseCommandLineArguments(CCommandLineInfo& info, const std::vector<std::string>& arguments)
+{
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        std::string token = arguments[i];
+        const bool isSwitch = !token.empty() && (token[0] == '-' || token[0] == '/');
+        if (isSwitch)
+            token.erase(0, 1);
+        info.ParseParam(token.c_str(), isSwitch ? TRUE : FALSE, i + 1 == arguments.size() ? TRUE : FALSE);
+    }
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 {
     if (!QCoreApplication::instance())
         return;
     const QStringList arguments = QCoreApplication::arguments();
+    std::vector<std::string> tokens;
     for (qsizetype i = 1; i < arguments.size(); ++i)
-    {
-        QString token = arguments[i];
-        const bool isSwitch = token.startsWith('-') || token.startsWith('/');
-        if (isSwitch)
-            token.remove(0, 1);
-        info.ParseParam(token.toUtf8().constData(), isSwitch ? TRUE : FALSE, i + 1 == arguments.size() ? TRUE : FALSE);
-    }
+        tokens.push_back(arguments[i].toStdString());
+    ParseCommandLineArguments(info, tokens);
 }

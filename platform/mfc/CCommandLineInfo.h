@@ -4,6 +4,9 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <string>
+#include <vector>
+
 class CCommandLineInfo
 {
 public:
@@ -11,6 +14,10 @@ public:
     // flag: the token was a switch; last: it is the last token.
     virtual void ParseParam(const char* param, BOOL flag, BOOL last);
 };
+
+// Hands the record each argument (the program's name not among them) as
+// CWinApp::ParseCommandLine does.
+void ParseCommandLineArguments(CCommandLineInfo& info, const std::vector<std::string>& arguments);
 
 // The program's command line as one text: its arguments joined by blanks, one that
 // holds a blank in double quotes.

@@ -202,3 +202,55 @@ bool IsOpenableTarget(const std::string& target, std::string* localOrLink)
     return kind == TargetKind::Link || kind == TargetKind::LocalPath;
 }
 } // namespace platform
+
+std::vector<std::string> CommandLineToArguments(const std::string& text)
+{
+    std::vector<std::string> arguments;
+    std::string current;
+    bool inArgument = false;
+    bool quoted = false;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        const char c = text[at];
+        if ((c == ' ' || c == '\t') && !quoted)
+        {
+            if (inArgument)
+                arguments.push_back(current);
+            current.clear();
+            inArgument = false;
+            ++at;
+            continue;
+        }
+        inArgument = true;
+        if (c == '\\')
+        {
+            size_t backslashes = 0;
+            while (at < text.size() && text[at] == '\\')
+            {
+                ++backslashes;
+                ++at;
+            }
+            if (at < text.size() && text[at] == '"')
+            {
+                current.append(backslashes / 2, '\\');
+                if (backslashes % 2 == 1)
+                {
+                    current += '"';
+                    ++at;
+                }
+            }
+            else
+                current.append(backslashes, '\\');
+            continue;
+        }
+        if (c == '"')
+            quoted = !quoted;
+        else
+            current += c;
+        ++at;
+    }
+    if (inArgument)
+        arguments.push_back(current);
+    return arguments;
+}

@@ -46,6 +46,12 @@ INT_PTR ShellExecute(HWND hwnd, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPC
 // 1024 bytes); above 32 when found, else SE_ERR_FNF.
 INT_PTR FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result);
 
+// The arguments of a command line's argument text as a task's or a shortcut's runner splits
+// it: blanks and tabs outside double quotes part them, a double quote opens or closes a
+// quoted run, and backslashes count only before a double quote (2n of them give n and the
+// quote acts; 2n+1 give n and a literal quote).
+std::vector<std::string> CommandLineToArguments(const std::string& text);
+
 namespace platform
 {
 // Opens the target; returns 0 when it was handed on, else a Windows error number.

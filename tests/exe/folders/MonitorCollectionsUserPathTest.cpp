@@ -1,26 +1,32 @@
 // A job-wait monitor's collections on the real main window and the demo host: the component
 // window launched from the components dialog, its "Monitors" folder and the monitor M opened
-// by clicks, the list showing the collections M made, and a report of one of them opened
-// from its row's menu with the collection's rows.
+// by clicks, the list showing the collections M made, a report of one of them opened from its
+// row's menu with the collection's rows, and the job-wait submenu's commands on M's collector job.
 #include "ComponentWindowUserPath.h"
 
+#include "AppPropertySheet.h"
 #include "FolderCollection.h"
 #include "FolderMonitor.h"
+#include "FolderVorsk.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
-#include "VantrelJobPairDlg.h"
-#include "VKJobSearchCollectionDlg.h"
 #include "JobWait.h"
+#include "TextHelpers.h"
+#include "VKJobSearchCollectionDlg.h"
+#include "VKWizSheet.h"
+#include "VKWizV6Data.h"
 #include "VantrelDataView.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelGraphWnd.h"
-#include "VantrelSRGraphView.h"
+#include "VantrelJobPairDlg.h"
 #include "VantrelListView.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSRGraphView.h"
+#include "VantrelVKGraphView.h"
 #include "VantrelWizSheetView.h"
-#include "VKWizSheet.h"
-#include "VKWizV6Data.h"
+#include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
 
 namespace
@@ -296,4 +302,98 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsSearchOpensTheCollectionSearchOf
     EXPECT_EQ(value.GetLength(), 26) << value.GetString();
     EXPECT_EQ(value.Left(10), "QZKMVKMON ") << "the search starts from the monitor's job";
     EXPECT_EQ(value.Right(6), "000101");
+}
+
+// "Graph job" on M's row: the collector's own job, handed over in the host's form, is found in
+// M007, and the objects graph of its task is drawn at once with the host's intervals of it.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsGraphJobGraphsTheCollectorsJobInTheCollectionItWritesNow)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    // The host's task of the collector's job in M007 and the intervals it was sampled in.
+    const CString alias = "QGPL/H59JM007";
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKTDE(M007)", nullptr));
+    LookupRows task;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT MIN(TASKCOUNT) AS T, COUNT(*) AS N FROM " + alias +
+                                                " WHERE TDEJOBNAME LIKE 'QZKMVKMON       QSECOFR   000101%'",
+                                            {}, 1, nullptr, task));
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    const CString taskCount = CString(task.Value(0, "T")).Trim();
+    ASSERT_FALSE(taskCount.IsEmpty()) << "M007 samples its collector";
+
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    constexpr UINT kGraphJob = 37507;
+    ChooseFromRowMenu(row, kGraphJob);
+    CVantrelVKGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view = nullptr;
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                        if (auto* found = dynamic_cast<CVantrelVKGraphView*>(window->GetGraphView(0)))
+                            view = found;
+            }
+            return view && view->m_bResultReady && !view->IsSQLRunning();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    CVorskDataDefinition* definition = view->GetVorskDefinition();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), "M007");
+    EXPECT_EQ(CString(definition->GetLibraryName()).Trim(), "VKDATA1");
+    EXPECT_EQ(definition->m_strReportCategory, "ODG");
+    // The job's task, interval by interval.
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetRecordCount(), TextToInt(task.Value(0, "N")));
+    for (long record = 0; record < manager->GetRecordCount(); ++record)
+    {
+        CString value;
+        manager->GetFieldValue("TASKCOUNT", value, record);
+        EXPECT_EQ(value.Trim(), taskCount) << record;
+    }
+}
+
+// "Job properties" on M's row: the report sheet of the collector's own job in M007 opens and
+// stays open after the command's temporary folder is done; closing it ends that folder.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobPropertiesShowTheCollectorsJobAndStayOpen)
+{
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    constexpr UINT kJobProperties = 37516;
+    ChooseFromRowMenu(row, kJobProperties);
+    CAppPropertySheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (open && IsWindow(open->GetSafeHwnd()) && open->m_pOwnerFolder)
+                    sheet = open;
+            return sheet != nullptr;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    auto* owner = dynamic_cast<CFolderVorsk*>(sheet->m_pOwnerFolder);
+    ASSERT_NE(owner, nullptr) << "the sheet's folder is alive";
+    EXPECT_EQ(owner->m_strCollectionName, "M007");
+    ASSERT_FALSE(owner->m_vecObjectNames.empty());
+    EXPECT_EQ(owner->m_vecObjectNames.front().Find("QZKMVKMON/QSECOFR/000101: "), 0)
+        << owner->m_vecObjectNames.front().ToStdString();
+    EXPECT_GT(sheet->GetPageCount(), 0);
+    // Still open once the events the command left are handled.
+    QCoreApplication::processEvents();
+    const HWND handle = sheet->GetSafeHwnd();
+    EXPECT_TRUE(IsWindow(handle));
+    sheet->DestroyWindow();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
 }

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QtCore/QFile>
+#include <QtCore/QStringList>
 #include <QtTest/QTest>
 #include <QtWidgets/QTabBar>
 
@@ -836,13 +837,27 @@ TEST_F(JobWaitActionsHostTest, AJobLookupFindsTheHostsTasksOfTheJobOrOfOneThread
               {thread, job})
             .Value(0, "N"));
 
+    // The job in the host's form, as a monitor names its collector: name, user and number in 10, 10 and 6.
+    const QStringList parts = job.Q().split('/');
+    ASSERT_EQ(parts.size(), 3);
+    const CString hostForm(parts[0].leftJustified(10) + parts[1].leftJustified(10) + parts[2]);
+    ASSERT_EQ(hostForm.GetLength(), 26);
+
     struct Case
     {
         CString text;
         int tasks;
     };
     const Case cases[] = {
-        {"", all}, {job, tasks}, {job + ":" + thread, ofThread}, {"NOSUCH/QUSER/000001", 0}, {"O'BRIEN/X/1", 0},
+        {"", all},
+        {job, tasks},
+        {job + ":" + thread, ofThread},
+        {hostForm, tasks},
+        {hostForm + ":" + thread, ofThread},
+        {"NOSUCH/QUSER/000001", 0},
+        {"NOSUCH    QUSER     000001", 0},
+        {"O'BRIEN/X/1", 0},
+        {"O'BRIEN   X         000001", 0},
     };
     for (const Case& c : cases)
     {

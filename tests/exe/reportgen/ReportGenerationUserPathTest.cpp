@@ -1213,10 +1213,10 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
     ASSERT_EQ(stored.actions.size(), 1u);
     EXPECT_EQ(CString(stored.actions[0].path), CVantrelPaths::JoinPath(CVantrelPaths::ProgramDir(), "Vantrel"));
     EXPECT_EQ(QString::fromStdString(stored.actions[0].arguments).toUpper(),
-              QString("\"reportgen[comp=VK,sys=%1,lib=VKDATA1,col=<newest>,list=\"Night checks\"]\"")
+              QString("\"reportgen[comp=VK,sys=%1,lib=VKDATA1,col=<newest>,list=\"Night%20checks\"]\"")
                   .arg(kSystem)
                   .toUpper());
-    EXPECT_NE(stored.actions[0].arguments.find("list=\"Night checks\""), std::string::npos);
+    EXPECT_NE(stored.actions[0].arguments.find("list=\"Night%20checks\""), std::string::npos);
     ASSERT_EQ(stored.triggers.size(), 1u);
     const taskschd::TaskTrigger& trigger = stored.triggers[0];
     EXPECT_EQ(trigger.type, taskschd::TASK_TRIGGER_DAILY);

@@ -1,8 +1,12 @@
 // The report task schedule without a window: its description by frequency, the task each
 // frequency registers in the PC's task store, replacing, listing by prefix and refused
-// deletions.
+// deletions; the task's argument text read back by the workbench's command line.
+#include "CCommandLineInfo.h"
+#include "ReportTaskArguments.h"
+#include "Shell.h"
 #include "TaskScheduler.h"
 #include "TemporaryTaskStore.h"
+#include "VantrelCmdLineInfo.h"
 #include "VantrelWindowsScheduler.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +181,55 @@ TEST_F(ReportTasksTest, ListingTakesOnlyNamesBeginningWithThePrefixAndADeletionT
     ASSERT_TRUE(schedule.GetTasks("Vantrel", "ReportGenerator", tasks, error));
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks[0].m_strName, CString("ReportGenerator_Off"));
+}
+
+// The argument text, split as a runner splits it and read by the command line, gives the
+// list name back whatever blanks, quotes and backslashes it holds, as one argument.
+TEST(ReportTaskArguments, TheListNameSurvivesTheRunnersSplitAndTheCommandLine)
+{
+    const char* const names[] = {
+        "Night",          "Night checks", "Night  checks ", " leading", "say \"hi\"",   "\"",
+        "\"quoted all\"", "C:\\lists\\",  "back\\\"slash",  "it's 5%",  "trailing\\\\", "two\\\\\"quotes\"",
+    };
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        const CString text = ReportTaskArguments::Compose("VK", true, "S1", "VKDATA1", "<newest>", name);
+        const std::vector<std::string> arguments = CommandLineToArguments(text.ToStdString());
+        ASSERT_EQ(arguments.size(), 1u) << text.GetString();
+        CVantrelCmdLineInfo info;
+        ParseCommandLineArguments(info, arguments);
+        EXPECT_EQ(info.m_bReportGen, 1);
+        EXPECT_EQ(info.m_strReportGenList, CString(name)) << text.GetString();
+        EXPECT_EQ(info.m_iReportGenComponentType, 1);
+        EXPECT_EQ(info.m_iReportGenGraphHistory, 1);
+        EXPECT_EQ(info.m_strReportGenSystem, "S1");
+        EXPECT_EQ(info.m_strReportGenLibrary, "VKDATA1");
+        EXPECT_EQ(info.m_strReportGenCollection, "<newest>");
+    }
+    EXPECT_EQ(ReportTaskArguments::Compose("CS", false, "S1", "L", "C", "a b"),
+              "\"reportgen[comp=CS,sys=S1,lib=L,col=C,list=\"a%20b\"]\"");
+}
+
+// The runner's split: quoted runs, escaped quotes and backslashes that count only before a quote.
+TEST(ReportTaskArguments, TheRunnerSplitsAtBlanksOutsideQuotes)
+{
+    struct Case
+    {
+        const char* text;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"  a \t b  ", {"a", "b"}},
+        {"\"a b\" c", {"a b", "c"}},
+        {"x\"a b\"y", {"xa by"}},
+        {"\"\"", {""}},
+        {"a\\\\b", {"a\\\\b"}},
+        {"a\\\"b", {"a\"b"}},
+        {"a\\\\\"b c\"", {"a\\b c"}},
+        {"a\\\\\\\"b", {"a\\\"b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLineToArguments(c.text), c.arguments) << c.text;
 }
