@@ -1,0 +1,17 @@
+#pragma once
+// The explorer indexes folder's catalogue query: one row per index of the tables that match
+// a library and a table or file name (each may be generic with "*"), of the kinds chosen.
+#include "CString.h"
+
+struct FolderIndexKinds
+{
+    bool sqlIndexes = true;
+    bool physicalFiles = true;
+    bool logicalFiles = false;
+    bool others = false;
+};
+
+// An empty library or file puts no condition on it; orderBy follows " order by ". The whole
+// text is upper-cased, names included.
+CString FolderIndexesStatement(const CString& library, const CString& file, const FolderIndexKinds& kinds,
+                               const CString& orderBy);
