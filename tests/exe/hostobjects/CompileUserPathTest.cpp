@@ -19,15 +19,6 @@ constexpr UINT kCompile = 37685;
 class CompileUserPathTest : public HostObjectsUserPath
 {
 protected:
-    // The members of the library's source file shown by double clicks.
-    void OpenSourceFile(const CString& library, const CString& file)
-    {
-        OpenLibraryObjects(library);
-        ASSERT_FALSE(HasFatalFailure());
-        const int row = RowNamed<CFolderBaseObject>(file);
-        ASSERT_GE(row, 0);
-        DoubleClickRow(row);
-    }
     // Compile chosen from the last row's menu with the rows selected; the step runs on the
     // dialog, which is cancelled when the step left it up.
     void CompileRows(const std::vector<int>& rows, const std::function<void(CVantrelCRTCLPGMDlg&)>& step)
@@ -55,7 +46,7 @@ protected:
 TEST_F(CompileUserPathTest, TwoMembersCompiledFromTheirMenuAreProgramsInTheTypedLibrary)
 {
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(CMPLIB)"), 0);
-    OpenSourceFile("Userlib", "Qrpglesrc");
+    OpenObject("Userlib", "Qrpglesrc");
     ASSERT_FALSE(HasFatalFailure());
     const int orders = RowNamed<CFolderBaseMember>("ORDERS");
     const int entry = RowNamed<CFolderBaseMember>("ORDENTRY");
@@ -87,7 +78,7 @@ TEST_F(CompileUserPathTest, TwoMembersCompiledFromTheirMenuAreProgramsInTheTyped
 // compiled into the typed library, the next dialog on it proposes that library.
 TEST_F(CompileUserPathTest, AMemberCompiledOnceIsProposedItsLibraryTheNextTime)
 {
-    OpenSourceFile("Userlib", "Qclsrc");
+    OpenObject("Userlib", "Qclsrc");
     ASSERT_FALSE(HasFatalFailure());
     const int member = RowNamed<CFolderBaseMember>("STARTAPP");
     ASSERT_GE(member, 0);

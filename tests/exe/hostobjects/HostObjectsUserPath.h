@@ -5,14 +5,17 @@
 
 #include "CodeLookups.h"
 #include "FolderBaseLib.h"
+#include "FolderBaseObject.h"
 #include "HostApi.h"
 #include "RemoteCommand.h"
 #include "HostApiWrappers.h"
 #include "HostObjects.h"
 #include "ListRowMouse.h"
 #include "Quoting.h"
+#include "VantrelDataView.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSQLChildWnd.h"
 
 #include <QtTest/QTest>
 
@@ -64,18 +67,66 @@ protected:
         CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
         return session ? session->RunCommand(kSystem, command) : -1;
     }
-    // Zyvanth → Halvos Explorer → Libraries, then the library's objects by a double click.
-    void OpenLibraryObjects(const CString& library)
+    // The component window launched, and Zyvanth → Halvos Explorer → Libraries opened in its tree.
+    void OpenLibrariesFolder()
     {
         LaunchComponentWindow();
         ASSERT_FALSE(HasFatalFailure());
         Open({"Zyvanth"});
         Open({"Zyvanth", "Halvos Explorer"});
         Open(kLibrariesFolder, false);
+    }
+    // Zyvanth → Halvos Explorer → Libraries, then the library's objects by a double click.
+    void OpenLibraryObjects(const CString& library)
+    {
+        OpenLibrariesFolder();
         ASSERT_FALSE(HasFatalFailure());
         const int row = RowNamed<CFolderBaseLib>(library);
         ASSERT_GE(row, 0);
         DoubleClickRow(row);
+    }
+    // The library's objects shown, and the object's row found and clicked; -1 when it is not listed.
+    int ClickObjectRow(const CString& library, const CString& object)
+    {
+        OpenLibraryObjects(library);
+        if (HasFatalFailure())
+            return -1;
+        const int row = RowNamed<CFolderBaseObject>(object);
+        if (row >= 0)
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        return row;
+    }
+    // The library's objects shown, and the object opened by a double click on its row.
+    void OpenObject(const CString& library, const CString& object)
+    {
+        OpenLibraryObjects(library);
+        ASSERT_FALSE(HasFatalFailure());
+        const int row = RowNamed<CFolderBaseObject>(object);
+        ASSERT_GE(row, 0);
+        DoubleClickRow(row);
+    }
+    // The report window's data view once its list is no longer busy; null, with the failure
+    // noted, when no window or view came or the list stays busy.
+    CVantrelDataView* LoadedDataView(CVantrelSQLChildWnd* report)
+    {
+        if (!report)
+        {
+            ADD_FAILURE() << "no report window: " << m_window->GetErrorText().GetString() << "\n"
+                          << Logged().right(4000).toStdString();
+            return nullptr;
+        }
+        CVantrelDataView* view = report->GetDataView();
+        if (!view)
+        {
+            ADD_FAILURE() << "the report window has no data view";
+            return nullptr;
+        }
+        if (!PumpUntil([&] { return !view->IsListBusy(); }, 30000))
+        {
+            ADD_FAILURE() << "the data view stays busy";
+            return nullptr;
+        }
+        return view;
     }
     // The host's objects of the library named so: "LIB/NAME TYPE", sorted.
     QStringList HostObjects(const std::vector<CString>& libraries, const CString& name)

@@ -42,18 +42,8 @@ protected:
 
 TEST_F(IndexesPaneUserPathTest, ATablesIndexesPaneOpensItsIndexesAsTheHostListsThem)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibrariesFolder, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
-    const int table = RowNamed<CFolderBaseObject>("Orders");
+    const int table = ClickObjectRow("Userlib", "Orders");
     ASSERT_GE(table, 0);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
     ChooseFromRowMenu(table, kIndexesPaneCommand);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -75,11 +65,8 @@ TEST_F(IndexesPaneUserPathTest, ATablesIndexesPaneOpensItsIndexesAsTheHostListsT
     QWidget* button = pane->GetDlgItem(kTableViewButton)->GetWidget();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     // The report opens as a window of the main window.
-    CVantrelSQLChildWnd* report = LoadedWindow(*m_window);
-    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(3000).toStdString();
-    CVantrelDataView* view = report->GetDataView();
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     const CString sql = IndexesReportStatement("USERLIB", "ORDERS", IndexKinds{});
     EXPECT_EQ(view->GetDefinition()->m_strSQL, sql) << "the pane's default kinds: SQL indexes and keyed files";
     EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Indexes report USERLIB ORDERS");

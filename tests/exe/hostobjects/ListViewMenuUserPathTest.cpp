@@ -44,11 +44,7 @@ TEST_F(ListViewMenuUserPathTest, CopyBookmarkFromTheWindowsCaptionMenuSavesTheCl
     // The tab style is the preference command's (tested with the frame commands); only the
     // standard style leaves windows their caption bars.
     m_window->SendMessage(WM_COMMAND, kTabsStandard, 0);
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibrariesFolder, false);
+    OpenLibrariesFolder();
     ASSERT_FALSE(HasFatalFailure());
     const int row = RowNamed<CFolderBaseLib>("Userlib");
     ASSERT_GE(row, 0);

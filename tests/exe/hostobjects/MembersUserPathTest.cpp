@@ -71,18 +71,7 @@ protected:
     // Zyvanth → Halvos Explorer → Libraries → Userlib → the file by real double clicks.
     void OpenMembersOf(const CString& file)
     {
-        LaunchComponentWindow();
-        ASSERT_FALSE(HasFatalFailure());
-        Open({"Zyvanth"});
-        Open({"Zyvanth", "Halvos Explorer"});
-        Open(kLibrariesFolder, false);
-        ASSERT_FALSE(HasFatalFailure());
-        const int library = RowNamed<CFolderBaseLib>("Userlib");
-        ASSERT_GE(library, 0);
-        DoubleClickRow(library);
-        const int row = RowNamed<CFolderBaseObject>(file);
-        ASSERT_GE(row, 0);
-        DoubleClickRow(row);
+        OpenObject("Userlib", file);
     }
     void OpenSourceMembers()
     {
@@ -169,11 +158,7 @@ protected:
 
 TEST_F(MembersUserPathTest, TheLibrariesAndALibrarysObjectsAreTheHosts)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibrariesFolder, false);
+    OpenLibrariesFolder();
     ASSERT_FALSE(HasFatalFailure());
     const int library = RowNamed<CFolderBaseLib>("Userlib");
     ASSERT_GE(library, 0);
@@ -300,44 +285,24 @@ TEST_F(MembersUserPathTest, TheProgramsNamedLikeAMemberFromItsMenuOpenInAReportO
 
 TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibrariesFolder, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
-    const int table = RowNamed<CFolderBaseObject>("Orders");
+    const int table = ClickObjectRow("Userlib", "Orders");
     ASSERT_GE(table, 0);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
     ChooseFromRowMenu(table, kOpenAsTable);
     ASSERT_FALSE(HasFatalFailure());
     // A new data viewer takes the table.
-    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
-    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
-    CVantrelDataView* view = report->GetDataView();
+    CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
     LookupRows rows;
     ASSERT_TRUE(
         RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(), rows));
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
 }
 
 TEST_F(MembersUserPathTest, APanelGroupSelectedAfterATableIsRefusedAsATableViewOnceTheTableOpens)
 {
-    LaunchComponentWindow();
+    OpenLibraryObjects("Userlib");
     ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibrariesFolder, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
     const int table = RowNamed<CFolderBaseObject>("Orders");
     const int panels = RowNamed<CFolderBaseObject>("Ordhelp");
     ASSERT_GE(table, 0);
@@ -375,25 +340,12 @@ TEST_F(MembersUserPathTest, APanelGroupSelectedAfterATableIsRefusedAsATableViewO
 
 TEST_F(MembersUserPathTest, ATablesCurrentIndexesFromItsTableInformationMenuAreTheHosts)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibrariesFolder, false);
-    ASSERT_FALSE(HasFatalFailure());
-    const int library = RowNamed<CFolderBaseLib>("Userlib");
-    ASSERT_GE(library, 0);
-    DoubleClickRow(library);
-    const int table = RowNamed<CFolderBaseObject>("Orders");
+    const int table = ClickObjectRow("Userlib", "Orders");
     ASSERT_GE(table, 0);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
     ChooseFromRowMenu(table, kCurrentIndexes);
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
-    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(3000).toStdString();
-    CVantrelDataView* view = report->GetDataView();
+    CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Current indexes for table USERLIB/ORDERS");
 
     LookupRows rows;
@@ -423,13 +375,10 @@ TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
     ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
     ChooseFromRowMenu(member, kOpenAsTable);
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
-    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
-    CVantrelDataView* view = report->GetDataView();
+    CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
     // Of the file's several members this one reads its own alias.
     EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM QTEMP/QRPGLESRC_USERLIB_ORDERS");
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     const int text = view->GetManager()->FindColumn("SRCDTA");
     ASSERT_GE(text, 0);
     QAbstractItemModel& model = *Model(*view);
@@ -462,11 +411,8 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
     ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
     ChooseFromRowMenu(member, kOpenAsTable);
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
-    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
-    CVantrelDataView* view = report->GetDataView();
+    CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     LookupRows rows;
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERSL", {}, 10,
                                             m_window.get(), rows));
@@ -545,11 +491,8 @@ TEST_F(MembersUserPathTest, ALogicalFilesSeveralMembersEachOpenTheirOwnRows)
     ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
     ChooseFromRowMenu(member, kOpenAsTable);
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
-    ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString() << "\n" << Logged().right(4000).toStdString();
-    CVantrelDataView* view = report->GetDataView();
+    CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsListBusy(); }, 30000));
     const int number = view->GetManager()->FindColumn("ORDNO");
     ASSERT_GE(number, 0) << Logged().right(4000).toStdString();
     QAbstractItemModel& model = *Model(*view);

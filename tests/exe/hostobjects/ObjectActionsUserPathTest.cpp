@@ -157,11 +157,7 @@ TEST_F(ObjectActionsUserPathTest, ALibrarysMenuOffersTheLibraryCommandsAndItsCle
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(CLRME)"), 0);
     for (const char* file : {"ONE", "TWO"})
         ASSERT_EQ(Run(CString("QSYS/CRTPF FILE(CLRME/") + file + ") RCDLEN(80)"), 0) << file;
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(kLibrariesFolder, false);
+    OpenLibrariesFolder();
     ASSERT_FALSE(HasFatalFailure());
     const int row = RowNamed<CFolderBaseLib>("Clrme");
     ASSERT_GE(row, 0);
