@@ -11,6 +11,10 @@ struct FolderIndexKinds
     bool others = false;
 };
 
+// The catalogue join and its conditions, from " FROM " on: an empty library or file puts no
+// condition on it, one holding "*" is compared with LIKE. Shared with the indexes pane's report.
+CString FolderIndexesFromClause(const CString& library, const CString& file, const FolderIndexKinds& kinds);
+
 // An empty library or file puts no condition on it; orderBy follows " order by ". The whole
 // text is upper-cased, names included.
 CString FolderIndexesStatement(const CString& library, const CString& file, const FolderIndexKinds& kinds,
