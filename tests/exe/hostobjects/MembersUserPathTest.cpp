@@ -69,10 +69,7 @@ protected:
         return names;
     }
     // Zyvanth → Halvos Explorer → Libraries → Userlib → the file by real double clicks.
-    void OpenMembersOf(const CString& file)
-    {
-        OpenObject("Userlib", file);
-    }
+    void OpenMembersOf(const CString& file) { OpenObject("Userlib", file); }
     void OpenSourceMembers()
     {
         OpenMembersOf("Qrpglesrc");
