@@ -153,11 +153,7 @@ void CVantrelRestoreDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = 8;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        PlaceInColumns(*this, static_cast<int>(rows[i].first), 0, 2.5, r + static_cast<double>(i), bFirstPass);
-        PlaceInColumns(*this, static_cast<int>(rows[i].second), 2.5, 8, r + static_cast<double>(i), bFirstPass);
-    }
+    PlaceLabelledRows(*this, rows, 2.5, 8, r, bFirstPass);
     const double last = r + static_cast<double>(rows.size());
     PlaceInColumns(*this, static_cast<int>(IDC_RESTORE_DELETE_FIRST), 2.5, 8, last, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(IDOK), 4, 6, last + 1, bFirstPass);

@@ -10,6 +10,7 @@
 #include "HostNames.h"
 #include "SaveLibraryIds.h"
 #include "TextHelpers.h"
+#include "TreeLinks.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -104,6 +105,16 @@ BOOL CVantrelSaveDlg::PrepareSaveFile(CVantrelRPC* session)
     return TRUE;
 }
 
+bool CVantrelSaveDlg::ChooseSave(SaveChoice& choice)
+{
+    if (DoModal() != IDOK)
+        return false;
+    choice.command = GetSaveCommand();
+    choice.saveFileLibrary = m_strSaveFileLibrary;
+    choice.saveFile = m_strSaveFile;
+    return true;
+}
+
 void CVantrelSaveDlg::OnOK()
 {
     if (IsBusy())
@@ -161,11 +172,7 @@ void CVantrelSaveDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = 8;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        PlaceInColumns(*this, static_cast<int>(rows[i].first), 0, 2.5, r + static_cast<double>(i), bFirstPass);
-        PlaceInColumns(*this, static_cast<int>(rows[i].second), 2.5, 8, r + static_cast<double>(i), bFirstPass);
-    }
+    PlaceLabelledRows(*this, rows, 2.5, 8, r, bFirstPass);
     const double last = r + static_cast<double>(rows.size());
     PlaceInColumns(*this, static_cast<int>(IDOK), 4, 6, last, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(IDCANCEL), 6, 8, last, bFirstPass);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+struct SaveChoice;
+
 class CVantrelSaveDlg : public CVantrelDlg
 {
     DECLARE_DYNAMIC(CVantrelSaveDlg)
@@ -28,6 +30,8 @@ public:
 
     // The command from the fields as OK left them.
     virtual CString GetSaveCommand() const = 0;
+    // The dialog run modal; on OK the choice takes its command and save file.
+    bool ChooseSave(SaveChoice& choice);
 
     CString m_strLibrary;
     CString m_strSaveFile;

@@ -37,12 +37,7 @@ void CVantrelSaveLibDlg::Install()
         {
             VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelSaveLibDlg::Install");
             CVantrelSaveLibDlg dialog(request.system, request.library, parent);
-            if (dialog.DoModal() != IDOK)
-                return false;
-            choice.command = dialog.GetSaveCommand();
-            choice.saveFileLibrary = dialog.m_strSaveFileLibrary;
-            choice.saveFile = dialog.m_strSaveFile;
-            return true;
+            return dialog.ChooseSave(choice);
         });
 }
 

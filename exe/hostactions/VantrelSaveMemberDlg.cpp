@@ -27,12 +27,7 @@ void CVantrelSaveMemberDlg::Install()
         {
             VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelSaveMemberDlg::Install");
             CVantrelSaveMemberDlg dialog(request.system, request.library, request.file, request.names, parent);
-            if (dialog.DoModal() != IDOK)
-                return false;
-            choice.command = dialog.GetSaveCommand();
-            choice.saveFileLibrary = dialog.m_strSaveFileLibrary;
-            choice.saveFile = dialog.m_strSaveFile;
-            return true;
+            return dialog.ChooseSave(choice);
         });
 }
 

@@ -27,12 +27,7 @@ void CVantrelSaveObjectDlg::Install()
         {
             VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelSaveObjectDlg::Install");
             CVantrelSaveObjectDlg dialog(request.system, request.library, request.names, request.types, parent);
-            if (dialog.DoModal() != IDOK)
-                return false;
-            choice.command = dialog.GetSaveCommand();
-            choice.saveFileLibrary = dialog.m_strSaveFileLibrary;
-            choice.saveFile = dialog.m_strSaveFile;
-            return true;
+            return dialog.ChooseSave(choice);
         });
 }
 
