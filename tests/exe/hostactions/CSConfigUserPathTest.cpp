@@ -67,14 +67,6 @@ protected:
         Restore();
         HostActionsUserPath::TearDown();
     }
-    static CString MessageLine(CVantrelCSConfigDlg& dialog)
-    {
-        CString text;
-        if (CWnd* line = dialog.GetMessageBar())
-            line->GetWindowText(text);
-        return text;
-    }
-    static bool IsUp(CVantrelCSConfigDlg& dialog) { return dialog.GetSafeHwnd() && dialog.IsWindowVisible(); }
     static bool Enabled(CVantrelCSConfigDlg& dialog, UINT id)
     {
         return dialog.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE;
@@ -86,23 +78,6 @@ protected:
     static bool Checked(CVantrelCSConfigDlg& dialog, UINT id)
     {
         return dynamic_cast<CButton*>(dialog.GetDlgItem(static_cast<int>(id)))->GetCheck() == BST_CHECKED;
-    }
-    // OK clicked; a question in the message bar, when one comes, answered by the button.
-    static void OkAnswering(CVantrelCSConfigDlg& dialog, int button)
-    {
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [&]
-                         {
-                             CWnd* answer = dialog.GetDlgItem(button);
-                             if (!answer || !answer->IsWindowVisible())
-                                 return;
-                             timer.stop();
-                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
-                         });
-        timer.start();
-        ClickDialogControl(dialog, IDOK);
     }
     void OpenFromRoot(const std::function<void(CVantrelCSConfigDlg&)>& step)
     {

@@ -6,6 +6,7 @@
 
 #include "FolderZYVLib.h"
 #include "HostActions.h"
+#include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -13,9 +14,11 @@
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
+#include "VantrelDlg.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -44,6 +47,36 @@ protected:
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
         CRemoteCommandQueue::Install().Clear();
         ComponentWindowUserPath::TearDown();
+    }
+
+    static bool IsUp(CWnd& dialog) { return dialog.GetSafeHwnd() && dialog.IsWindowVisible(); }
+    static CString MessageLine(CVantrelDlg& dialog)
+    {
+        CString text;
+        if (CWnd* line = dialog.GetMessageBar())
+            line->GetWindowText(text);
+        return text;
+    }
+    // OK clicked and a question in the message bar, when one comes, answered by the button;
+    // the question asked, empty when none was.
+    static CString OkAnswering(CVantrelDlg& dialog, int button)
+    {
+        CString question;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             CWnd* answer = dialog.GetDlgItem(button);
+                             if (!answer || !answer->IsWindowVisible())
+                                 return;
+                             timer.stop();
+                             question = MessageLine(dialog);
+                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
+                         });
+        timer.start();
+        ClickDialogControl(dialog, IDOK);
+        return question;
     }
 
     // The main window on the Libraries folder's list; the first library row and its name.

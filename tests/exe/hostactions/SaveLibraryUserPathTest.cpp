@@ -44,13 +44,6 @@ protected:
         ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     }
 
-    static CString MessageLine(CVantrelSaveLibDlg& dialog)
-    {
-        CString text;
-        if (CWnd* line = dialog.GetMessageBar())
-            line->GetWindowText(text);
-        return text;
-    }
     static std::vector<CString> Items(CWnd& dialog, UINT id)
     {
         auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(id)));
@@ -64,28 +57,6 @@ protected:
         Type(dialog, IDC_SAVELIB_SAVF_LIBRARY, library);
         Type(dialog, IDC_SAVELIB_SAVF, file);
     }
-    // OK clicked and a question in the message bar answered by the button; the question
-    // asked, empty when none was.
-    static CString OkAnswering(CVantrelSaveLibDlg& dialog, int button)
-    {
-        CString question;
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [&]
-                         {
-                             CWnd* answer = dialog.GetDlgItem(button);
-                             if (!answer || !answer->IsWindowVisible())
-                                 return;
-                             timer.stop();
-                             question = MessageLine(dialog);
-                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
-                         });
-        timer.start();
-        ClickDialogControl(dialog, IDOK);
-        return question;
-    }
-    static bool IsUp(CVantrelSaveLibDlg& dialog) { return dialog.GetSafeHwnd() && dialog.IsWindowVisible(); }
 
     int Run(const CString& command)
     {

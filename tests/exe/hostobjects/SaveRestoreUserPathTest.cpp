@@ -28,14 +28,6 @@ constexpr UINT kRestore = 33044;
 class SaveRestoreUserPathTest : public HostObjectsUserPath
 {
 protected:
-    static bool IsUp(CWnd& dialog) { return dialog.GetSafeHwnd() && dialog.IsWindowVisible(); }
-    static CString MessageLine(CVantrelDlg& dialog)
-    {
-        CString text;
-        if (CWnd* line = dialog.GetMessageBar())
-            line->GetWindowText(text);
-        return text;
-    }
     // The rows named so selected by clicks, the command chosen from the last one's menu and
     // the step run on the dialog it opens; a dialog the step left up is cancelled.
     template <class Dialog>
@@ -55,27 +47,6 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
         ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
-    }
-    // OK clicked and the question in the message bar answered by the button; the question
-    // asked, empty when none was.
-    static CString OkAnswering(CVantrelDlg& dialog, int button)
-    {
-        CString question;
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [&]
-                         {
-                             CWnd* answer = dialog.GetDlgItem(button);
-                             if (!answer || !answer->IsWindowVisible())
-                                 return;
-                             timer.stop();
-                             question = MessageLine(dialog);
-                             QTest::mouseClick(answer->GetWidget(), Qt::LeftButton);
-                         });
-        timer.start();
-        ClickDialogControl(dialog, IDOK);
-        return question;
     }
     QStringList Members(const CString& library, const CString& file)
     {
