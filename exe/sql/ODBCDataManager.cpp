@@ -233,6 +233,17 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
     auto* self = static_cast<CODBCDataManager*>(parameter);
     if (!self || !self->IsValidDataManager())
         return 1;
+    self->m_nWorkerOwnership = 0;
+    // A manager its closed view handed over is freed here, once the statement has ended.
+    struct WorkerEnd
+    {
+        CODBCDataManager* manager;
+        ~WorkerEnd()
+        {
+            if (manager->m_nWorkerOwnership.exchange(2) == 1)
+                delete manager;
+        }
+    } workerEnd{self};
     // The report may close while its statement ends and take the definition with it: the end
     // reads only the manager's own fields.
     auto finish = [self] {

@@ -241,6 +241,19 @@ public:
     // Set by a cancel during a worker's run, cleared when the next run starts; unlike the
     // cancel request it survives the handles' and statements' own resets.
     std::atomic<bool> m_bRunCancelPending{false};
+    // Who frees the manager once its view is gone: 0 while a statement worker runs, 1 when the
+    // view handed it to that worker, 2 when no worker runs.
+    std::atomic<int> m_nWorkerOwnership{2};
+    // A view closing while the statement runs: the running worker frees the manager at its
+    // end. False when no worker runs to do it, or when the starter waits for the worker and
+    // reads the manager after it.
+    bool HandToWorker()
+    {
+        if (m_bWaitForWorker)
+            return false;
+        int running = 0;
+        return m_nWorkerOwnership.compare_exchange_strong(running, 1);
+    }
     // Set once the run's statement has gone to the driver.
     std::atomic<bool> m_bRunStatementSent{false};
     BYTE m_bPostFinished = TRUE;

@@ -203,9 +203,12 @@ void CVantrelDataView::OnDestroy()
 {
     KillTimer(kAutoRefreshTimer);
     CVirtualListView::OnDestroy();
-    // A statement still running keeps its manager: the worker ends on it.
+    // A statement still running keeps its manager: the worker ends on it and frees it.
     if (m_pManager && m_pManager->IsBusy())
+    {
+        m_pManager->HandToWorker();
         m_pManager.release();
+    }
     m_pManager.reset();
 }
 
