@@ -331,16 +331,17 @@ void CVantrelDataViewerFrm::OnUpdateActiveViewCommand(CCmdUI* ui)
 
 BOOL CVantrelDataViewerFrm::ConfirmCloseViews(BOOL allButActive, BOOL noQuestion)
 {
-    std::vector<CVantrelMDIChildWndEx*> children;
-    GetChildWnds(&children);
-    if (children.empty())
-        return TRUE;
-    SetCompareMode(FALSE);
+    // A report run owns its frame, also between two reports when it holds no view: a close only stops the run.
     if (g_bGeneratingReports.load() && !allButActive && !noQuestion)
     {
         g_bGeneratingReports = false;
         return FALSE;
     }
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    if (children.empty())
+        return TRUE;
+    SetCompareMode(FALSE);
     if (IsBusy())
         return FALSE;
     if (!noQuestion)

@@ -558,5 +558,18 @@ TEST_F(DataViewerReportHostTest, ClosingADataViewerWithViewsAsksOnceAndARemember
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(third); }));
     EXPECT_EQ(questions.size(), 2u);
+
+    // Also between two reports, when the run's frame holds no view.
+    frame = open();
+    ASSERT_NE(frame, nullptr);
+    const HWND fourth = frame->GetSafeHwnd();
+    SQLWindows(*frame).front()->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return SQLWindows(*frame).empty(); }));
+    g_bGeneratingReports = true;
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !g_bGeneratingReports.load(); }));
+    EXPECT_TRUE(IsWindow(fourth)) << "the run closes its own frame";
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(fourth); }));
     CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskAlways, TRUE);
 }
