@@ -523,7 +523,7 @@ QJsonObject ListRow(const QJsonObject& state, const std::function<bool(const QSt
 // What a new user sees: the demo run driven by clicks and keys through the X server, from
 // the demo system's row to the CPU graph of the running collection, which is drawn (series
 // in their colours, labels under the plot, no state text), and a click on it selects.
-TEST(DemoWindow, DISABLED_ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
+TEST(DemoWindow, ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelects)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is needed (scripts/deps installs xvfb and xauth)";
@@ -613,24 +613,50 @@ TEST(DemoWindow, DISABLED_ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndACl
         << "the library lists its running collection\n"
         << Summary(state);
     ASSERT_TRUE(open(3, running));
-    // In the explorer list, the collection's section and then its graph, each double-clicked.
-    const auto openListed = [&](const QString& name)
+    // In the explorer list, the collection's section and then its graph, each double-clicked
+    // until what it opens shows: a double-click while the list still refreshes is refused.
+    const auto listed = [](const QJsonObject& read, const QString& name)
+    { return ListRow(read, [&name](const QStringList& cells) { return !cells.isEmpty() && cells[0] == name; }); };
+    const auto openListed = [&](const QString& name, const std::function<bool(const QJsonObject&)>& opened)
     {
         QJsonObject row;
         const bool shown = run.Await(
             [&](const QJsonObject& read)
             {
-                row = ListRow(read, [&name](const QStringList& cells) { return !cells.isEmpty() && cells[0] == name; });
+                row = listed(read, name);
                 return !row.isEmpty();
             },
             state);
         EXPECT_TRUE(shown) << "the list shows " << name.toStdString() << "\n" << Summary(state);
-        if (shown)
-            input.Click(OnScreen(main(), RectOf(row)).center(), 2);
-        return shown;
+        if (!shown)
+            return false;
+        input.Click(OnScreen(main(), RectOf(row)).center(), 2);
+        int reads = 0;
+        const bool done = run.Await(
+            [&](const QJsonObject& read)
+            {
+                if (opened(read))
+                    return true;
+                row = listed(read, name);
+                if (!row.isEmpty() && ++reads % 10 == 0)
+                    input.Click(OnScreen(TopWindow(read, QStringLiteral("CVantrelAppWnd")), RectOf(row)).center(), 2);
+                return false;
+            },
+            state, 180000);
+        EXPECT_TRUE(done) << name.toStdString() << " opens\n" << Summary(state);
+        return done;
     };
-    ASSERT_TRUE(openListed(QStringLiteral("System reports")));
-    ASSERT_TRUE(openListed(QStringLiteral("CPU by interval")));
+    ASSERT_TRUE(openListed(QStringLiteral("System reports"), [&](const QJsonObject& read)
+                           { return !listed(read, QStringLiteral("CPU by interval")).isEmpty(); }));
+    // A second Data Viewer is not asked for once one has opened.
+    ASSERT_TRUE(openListed(QStringLiteral("CPU by interval"),
+                           [](const QJsonObject& read)
+                           {
+                               for (const QJsonValue& value : read["windows"].toArray())
+                                   if (value.toObject()["class"].toString() == QLatin1String("CVantrelDataViewerFrm"))
+                                       return true;
+                               return false;
+                           }));
 
     // A data viewer's graph window whose graph view has drawn.
     QJsonObject viewer;
