@@ -1,9 +1,8 @@
 #include "FolderBaseMember.h"
 
-#include "FolderLinks.h"
+#include "HostRename.h"
 #include "FoldersResourceIds.h"
 #include "RemoteCommand.h"
-#include "VantrelRPC.h"
 
 IMPLEMENT_DYNAMIC(CFolderBaseMember, CFolder)
 
@@ -25,21 +24,16 @@ int CFolderBaseMember::Delete()
 
 int CFolderBaseMember::Rename(const CString& /*name*/)
 {
-    const auto dialog = RenameLibraryObjectDialogLink().Get();
-    CString newName;
-    if (!dialog || !dialog(m_strSystem, m_strLibName, m_strMemberName, "*MBR", newName))
+    const CString newName = RenameOnHost(
+        *this, m_strLibName, m_strMemberName, "*MBR",
+        [this](const CString& name)
+        {
+            return "QSYS/RNMM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" + m_strMemberName +
+                   ") NEWMBR(" + name + ")";
+        },
+        "Unable to rename member");
+    if (newName.IsEmpty())
         return FALSE;
-    newName.Trim();
-    newName.MakeUpper();
-    CVantrelRPC* session = GetRPCConnection();
-    if (!session)
-        return FALSE;
-    if (session->RunCommand(m_strSystem, "QSYS/RNMM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" +
-                                             m_strMemberName + ") NEWMBR(" + newName + ")") != 0)
-    {
-        session->DisplayHostError("Unable to rename member", FALSE);
-        return FALSE;
-    }
     m_strMemberName = newName;
     SetValue(0, newName);
     return TRUE;

@@ -5,6 +5,7 @@
 #include "FolderLinks.h"
 #include "FoldersResourceIds.h"
 #include "HostApi.h"
+#include "HostRename.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "VantrelInputDlg.h"
@@ -134,21 +135,16 @@ int CFolderBaseObject::Rename(const CString& /*name*/)
         SetMessage("Rename option is not available for " + KindText(), 0);
         return 0;
     }
-    const auto dialog = RenameLibraryObjectDialogLink().Get();
-    CString newName;
-    if (!dialog || !dialog(m_strSystem, m_strLibrary, m_strObjectName, m_strObjectType, newName))
+    const CString newName = RenameOnHost(
+        *this, m_strLibrary, m_strObjectName, m_strObjectType,
+        [this](const CString& name)
+        {
+            return "QSYS/RNMOBJ OBJ(" + m_strLibrary + "/" + m_strObjectName + ") OBJTYPE(" + m_strObjectType +
+                   ") NEWOBJ(" + name + ")";
+        },
+        "Unable to rename object");
+    if (newName.IsEmpty())
         return FALSE;
-    newName.Trim();
-    newName.MakeUpper();
-    CVantrelRPC* session = GetRPCConnection();
-    if (!session)
-        return FALSE;
-    if (session->RunCommand(m_strSystem, "QSYS/RNMOBJ OBJ(" + m_strLibrary + "/" + m_strObjectName + ") OBJTYPE(" +
-                                             m_strObjectType + ") NEWOBJ(" + newName + ")") != 0)
-    {
-        session->DisplayHostError("Unable to rename object", FALSE);
-        return FALSE;
-    }
     m_strObjectName = newName;
     SetValue(0, newName);
     return TRUE;
