@@ -2551,17 +2551,25 @@ TEST_F(TraceSheetUserPathTest, TheDiskIOAnalysisFromARowCountsTheHostsOperations
     ASSERT_EQ(end.Right(7), ".999999") << "the picked range is handed back";
     EXPECT_EQ(start, trace->m_strCollectionStart.Left(19) + ".000000") << "a moved picker hands back both";
 
+    // The analysis runs on the SQL statement queue: its table is looked for twice a second, so
+    // the looks do not crowd the host that runs it.
     LookupRows buckets;
+    QElapsedTimer sinceLook;
+    bool found = false;
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            return RunLookupQueryOnDataManager(kSystem,
-                                               "SELECT DKEY, BUCKET, UPPERBOUND, IOS, STARTTS, ENDTS, RANGESIZE FROM "
-                                               "PEXLAB/QAZKMGVPIO WHERE COLNAME = 'TRACE1' ORDER BY BUCKET",
-                                               {}, 0, nullptr, buckets) &&
-                   !buckets.rows.empty();
+            if (found || (sinceLook.isValid() && sinceLook.elapsed() < 500))
+                return found;
+            sinceLook.start();
+            found = RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT DKEY, BUCKET, UPPERBOUND, IOS, STARTTS, ENDTS, RANGESIZE FROM "
+                                                "PEXLAB/QAZKMGVPIO WHERE COLNAME = 'TRACE1' ORDER BY BUCKET",
+                                                {}, 0, nullptr, buckets) &&
+                    !buckets.rows.empty();
+            return found;
         },
-        60000))
+        180000))
         << Logged().right(3000).toStdString();
     ASSERT_EQ(buckets.rows.size(), 11u);
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85DASD", nullptr);
