@@ -190,11 +190,35 @@ TEST_F(ReportTasksTest, ListingTakesOnlyNamesBeginningWithThePrefixAndADeletionT
 TEST_F(ReportTasksTest, AnyListNameComesBackFromTheStoredTaskThroughTheRunnersSplitAndTheCommandLine)
 {
     const char* const names[] = {
-        "Night",          "Night checks",  "Night  checks ", " leading",      "say \"hi\"",     "\"",
-        "\"quoted all\"", "C:\\lists\\",   "back\\\"slash",   "it's 5%",       "trailing\\\\",  "two\\\\\"quotes\"",
-        "a,b",            "a]b",           "[first]",        "50%20off",      "%5B%5D%5b",      "100%25",
-        "x,graphhistory=1", "[sys=OTHER",  "see vantrel://x", "tab\there",    "line\nbreak",    "Pr\xc3\xbc" "fung \xe2\x82\xac",
-        "%",              "%2",            "end]",           ",",
+        "Night",
+        "Night checks",
+        "Night  checks ",
+        " leading",
+        "say \"hi\"",
+        "\"",
+        "\"quoted all\"",
+        "C:\\lists\\",
+        "back\\\"slash",
+        "it's 5%",
+        "trailing\\\\",
+        "two\\\\\"quotes\"",
+        "a,b",
+        "a]b",
+        "[first]",
+        "50%20off",
+        "%5B%5D%5b",
+        "100%25",
+        "x,graphhistory=1",
+        "[sys=OTHER",
+        "see vantrel://x",
+        "tab\there",
+        "line\nbreak",
+        "Pr\xc3\xbc"
+        "fung \xe2\x82\xac",
+        "%",
+        "%2",
+        "end]",
+        ",",
     };
     CVantrelWindowsScheduler schedule;
     for (const char* name : names)
@@ -202,8 +226,8 @@ TEST_F(ReportTasksTest, AnyListNameComesBackFromTheStoredTaskThroughTheRunnersSp
         SCOPED_TRACE(name);
         const CString composed = ReportTaskArguments::Compose("VK", false, "S1", "VKDATA1", "<newest>", name);
         CString error;
-        ASSERT_TRUE(schedule.CreateTask("ReportGenerator_T", "/opt/kvd/Vantrel", composed, 1, "2027-03-04T05:06:07",
-                                        error, 0))
+        ASSERT_TRUE(
+            schedule.CreateTask("ReportGenerator_T", "/opt/kvd/Vantrel", composed, 1, "2027-03-04T05:06:07", error, 0))
             << error.GetString();
         std::vector<CReportTaskInfo> tasks;
         ASSERT_TRUE(schedule.GetTasks("Vantrel", "ReportGenerator", tasks, error));
