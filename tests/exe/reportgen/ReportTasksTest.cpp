@@ -209,7 +209,7 @@ TEST_F(ReportTasksTest, AnyListNameComesBackFromTheStoredTaskThroughTheRunnersSp
         "%5B%5D%5b",
         "100%25",
         "x,graphhistory=1",
-        "[sys=OTHER",
+        "[graphhistory=1",
         "see vantrel://x",
         "tab\there",
         "line\nbreak",
