@@ -1,8 +1,10 @@
 #include "VantrelPreferencesSheet.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "CButton.h"
 #include "FrameCommandHooks.h"
+#include "MainFrm.h"
 #include "PreferencesIds.h"
 
 using namespace PreferencesIds;
@@ -58,11 +60,17 @@ void CVantrelPreferencesSheet::ApplyAndClose()
     // A page that refuses its values keeps the sheet open on it.
     if (!SaveAllPages())
         return;
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->RestartKeepAliveTimer();
     CAppPropertySheet::ApplyAndClose();
 }
 
 void CVantrelPreferencesSheet::Install()
 {
+    // The main window's Edit Preferences: modeless, in a view of the frame.
+    SetPreferencesSheetMaker([](CMainFrame* parent, int startPage) -> CAppPropertySheet*
+                             { return new CVantrelPreferencesSheet(parent, startPage); },
+                             RUNTIME_CLASS(CVantrelPreferencesSheet));
     SetModalPreferencesSheet(
         [](CWnd* owner, int startPage) -> INT_PTR
         {

@@ -1,0 +1,147 @@
+// The main window's Preferences menu opens the preferences sheet modeless in a window of
+// the frame: a second choice brings that sheet forward, and the page's OK writes its values,
+// re-arms the keep-alive timer from the stored settings and closes the sheet.
+#include "AppWndTestSupport.h"
+#include "CoreTestSupport.h"
+#include "MenuBarClick.h"
+
+#include "AppPropertySheet.h"
+#include "CMDIChildWnd.h"
+#include "ConfirmPrompt.h"
+#include "Globals.h"
+#include "PreferencesIds.h"
+#include "PumpUntil.h"
+#include "ShutdownEvent.h"
+#include "VantrelPreferences.h"
+#include "VantrelPreferencesSheet.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace
+{
+constexpr UINT kEditPreferences = 32974;
+
+class PreferencesSheetUserPathTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        g_bMainWndClosing = false;
+        ResetShutdown();
+        ProgramTestApp();
+        SetConfirmPrompt([](const ConfirmRequest&) { return IDOK; });
+        CVantrelPreferencesSheet::Install();
+        ASSERT_TRUE(m_reports.isValid());
+        m_window = std::make_unique<CVantrelAppWnd>();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        SetConfirmPrompt(nullptr);
+        g_bMainWndClosing = false;
+        ResetShutdown();
+        CoreTest::TearDown();
+    }
+
+    // The open preferences sheets of the frame.
+    static std::vector<CVantrelPreferencesSheet*> OpenSheets()
+    {
+        std::vector<CVantrelPreferencesSheet*> sheets;
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if (auto* found = dynamic_cast<CVantrelPreferencesSheet*>(sheet); found && found->GetSafeHwnd())
+                sheets.push_back(found);
+        return sheets;
+    }
+    // The sheet once the menu's choice has opened it and its page shows.
+    CVantrelPreferencesSheet* ChoosePreferences()
+    {
+        EXPECT_TRUE(ClickMenuBarCommand(*m_window, "&Preferences", kEditPreferences));
+        CVantrelPreferencesSheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                const std::vector<CVantrelPreferencesSheet*> sheets = OpenSheets();
+                sheet = sheets.empty() ? nullptr : sheets.front();
+                return sheet && sheet->m_pageReport.GetSafeHwnd() && sheet->m_pageReport.IsWindowVisible();
+            },
+            10000);
+        return sheet;
+    }
+    static void TypeIntoPage(CWnd& page, int id, const QString& text)
+    {
+        QWidget* edit = page.GetDlgItem(id)->GetWidget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static QString PageText(CWnd& page, int id)
+    {
+        CString text;
+        page.GetDlgItem(id)->GetWindowText(text);
+        return text.Q();
+    }
+    UINT KeepAlivePeriod() const
+    {
+        return platform::GetTimerElapse(m_window->GetSafeHwnd(), CVantrelAppWnd::kKeepAliveTimer);
+    }
+
+    QTemporaryDir m_reports;
+    std::unique_ptr<CVantrelAppWnd> m_window;
+};
+} // namespace
+
+TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWritesItAndRearmsTheKeepAlive)
+{
+    using namespace PreferencesIds;
+    CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
+    CVantrelPreferences::SetString("RGPages", "3", FALSE);
+    CVantrelPreferences::SetInt("KeepAlive", 1, FALSE);
+    CVantrelPreferences::SetString("KeepAliveN", "15", FALSE);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    ASSERT_EQ(KeepAlivePeriod(), 15u * 60000u);
+
+    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
+    EXPECT_FALSE(sheet->IsModal());
+    CWnd* host = sheet->GetHostWindow();
+    ASSERT_NE(host, nullptr) << "hosted in a window of the frame";
+    auto* child = dynamic_cast<CMDIChildWnd*>(host->GetParentFrame());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetMDIFrame(), m_window.get());
+    EXPECT_EQ(PageText(sheet->m_pageReport, kPages), "3");
+
+    // Another window in front, then the menu again: the same sheet comes forward, no second one.
+    auto* other = new CMDIChildWnd;
+    ASSERT_TRUE(other->Create(nullptr, "Other window", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              RECT{0, 0, 400, 300}, m_window.get()));
+    other->MDIActivate();
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == other; }, 10000));
+    EXPECT_TRUE(ClickMenuBarCommand(*m_window, "&Preferences", kEditPreferences));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == child; }, 10000));
+    EXPECT_EQ(OpenSheets().size(), 1u);
+
+    // Another part of the program changed the keep-alive minutes meanwhile; OK takes them up.
+    CVantrelPreferences::SetString("KeepAliveN", "3", FALSE);
+    TypeIntoPage(sheet->m_pageReport, kPages, "4");
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* ok = sheet->m_pageReport.GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr) << "the modeless page has its own OK";
+    QWidget* button = ok->GetWidget();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000))
+        << sheet->m_pageReport.m_strLastMessage.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetString("RGPages", "1"), "4");
+    EXPECT_EQ(KeepAlivePeriod(), 3u * 60000u);
+    EXPECT_TRUE(OpenSheets().empty());
+
+    // Opened again, the sheet is a new one and shows what OK stored.
+    sheet = ChoosePreferences();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(PageText(sheet->m_pageReport, kPages), "4");
+}
