@@ -4,6 +4,7 @@
 #include "AppWndTestSupport.h"
 #include "CoreTestSupport.h"
 #include "MenuBarClick.h"
+#include "ViewerDialogSteps.h"
 
 #include "AppPropertySheet.h"
 #include "CMDIChildWnd.h"
@@ -72,20 +73,6 @@ protected:
             10000);
         return sheet;
     }
-    static void TypeIntoPage(CWnd& page, int id, const QString& text)
-    {
-        QWidget* edit = page.GetDlgItem(id)->GetWidget();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    static QString PageText(CWnd& page, int id)
-    {
-        CString text;
-        page.GetDlgItem(id)->GetWindowText(text);
-        return text.Q();
-    }
     UINT KeepAlivePeriod() const
     {
         return platform::GetTimerElapse(m_window->GetSafeHwnd(), CVantrelAppWnd::kKeepAliveTimer);
@@ -114,7 +101,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     auto* child = dynamic_cast<CMDIChildWnd*>(host->GetParentFrame());
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetMDIFrame(), m_window.get());
-    EXPECT_EQ(PageText(sheet->m_pageReport, kPages), "3");
+    EXPECT_EQ(ControlText(sheet->m_pageReport, kPages), "3");
 
     // Another window in front, then the menu again: the same sheet comes forward, no second one.
     auto* other = new CMDIChildWnd;
@@ -128,7 +115,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
 
     // Another part of the program changed the keep-alive minutes meanwhile; OK takes them up.
     CVantrelPreferences::SetString("KeepAliveN", "3", FALSE);
-    TypeIntoPage(sheet->m_pageReport, kPages, "4");
+    TypeKeysInto(sheet->m_pageReport, kPages, "4");
     const HWND handle = sheet->GetSafeHwnd();
     CWnd* ok = sheet->m_pageReport.GetDlgItem(IDOK);
     ASSERT_NE(ok, nullptr) << "the modeless page has its own OK";
@@ -143,5 +130,5 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     // Opened again, the sheet is a new one and shows what OK stored.
     sheet = ChoosePreferences();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(PageText(sheet->m_pageReport, kPages), "4");
+    EXPECT_EQ(ControlText(sheet->m_pageReport, kPages), "4");
 }

@@ -354,6 +354,16 @@ protected:
         return answered && shown;
     }
 
+    // The list's name typed into the dialog's list box, replacing what it held.
+    static void TypeListName(CVantrelReportGeneratorDlg& dialog, const QString& name)
+    {
+        QComboBox* names = ComboDropDown::Box(dialog, ReportGeneratorIds::kListName);
+        ASSERT_NE(names, nullptr);
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(names, name);
+    }
+
     static bool Checked(CWnd& dialog, int id)
     {
         auto* box = dynamic_cast<CButton*>(dialog.GetDlgItem(id));
@@ -1161,11 +1171,7 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
         [&](CVantrelReportGeneratorDlg& dialog)
         {
             table = AddFirstInRange(dialog, 49000, 56899);
-            QComboBox* names = ComboDropDown::Box(dialog, ReportGeneratorIds::kListName);
-            ASSERT_NE(names, nullptr);
-            names->setFocus();
-            QTest::keyClick(names, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(names, "Night checks");
+            TypeListName(dialog, "Night checks");
             // The first choice opens with scheduling on; cancelling keeps the run immediate.
             AnswerModalDuring<CSchedulingOptionsDlg>(
                 [&](CSchedulingOptionsDlg& options)
@@ -1306,11 +1312,7 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
         [&](CVantrelReportGeneratorDlg& dialog)
         {
             table = AddFirstInRange(dialog, 49000, 56899);
-            QComboBox* names = ComboDropDown::Box(dialog, ReportGeneratorIds::kListName);
-            ASSERT_NE(names, nullptr);
-            names->setFocus();
-            QTest::keyClick(names, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(names, listName);
+            TypeListName(dialog, listName);
             AnswerModalDuring<CSchedulingOptionsDlg>(
                 [&](CSchedulingOptionsDlg& options)
                 {
