@@ -50,6 +50,16 @@ int CVantrelPreferencesSheet::GetActivePageNumber()
     return GetActivePage() == &m_pageReport ? kReportPageIndex : GetActiveIndex();
 }
 
+CString CVantrelPreferencesSheet::GetBookmarkText()
+{
+    return CString::Formatted("vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=%d]", GetActivePageNumber());
+}
+
+CString CVantrelPreferencesSheet::DumpViewInfo()
+{
+    return CString::Formatted("CVantrelPreferencesSheet\r\n<page=%d>*;\r\n", GetActivePageNumber());
+}
+
 void CVantrelPreferencesSheet::OnOK()
 {
     ApplyAndClose();

@@ -38,6 +38,8 @@ protected:
         SetConfirmPrompt([](const ConfirmRequest&) { return IDOK; });
         CVantrelPreferencesSheet::Install();
         ASSERT_TRUE(m_reports.isValid());
+        // The page's OK checks that its report folder can be used.
+        CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
         m_window = std::make_unique<CVantrelAppWnd>();
     }
     void TearDown() override
@@ -68,10 +70,23 @@ protected:
             {
                 const std::vector<CVantrelPreferencesSheet*> sheets = OpenSheets();
                 sheet = sheets.empty() ? nullptr : sheets.front();
-                return sheet && sheet->m_pageReport.GetSafeHwnd() && sheet->m_pageReport.IsWindowVisible();
+                // A click before the page's deferred start is refused as loading.
+                return sheet && sheet->m_pageReport.GetSafeHwnd() && sheet->m_pageReport.IsWindowVisible() &&
+                       sheet->m_pageReport.m_bInitDone && !sheet->m_pageReport.IsBusy();
             },
             10000);
         return sheet;
+    }
+    // A click on the page's own OK, and the sheet closed by it.
+    static void ClickPageOK(CVantrelPreferencesSheet& sheet)
+    {
+        const HWND handle = sheet.GetSafeHwnd();
+        CWnd* ok = sheet.m_pageReport.GetDlgItem(IDOK);
+        ASSERT_NE(ok, nullptr) << "the modeless page has its own OK";
+        QWidget* button = ok->GetWidget();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000))
+            << sheet.m_pageReport.m_strLastMessage.GetString();
     }
     UINT KeepAlivePeriod() const
     {
@@ -86,7 +101,6 @@ protected:
 TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWritesItAndRearmsTheKeepAlive)
 {
     using namespace PreferencesIds;
-    CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
     CVantrelPreferences::SetString("RGPages", "3", FALSE);
     CVantrelPreferences::SetInt("KeepAlive", 1, FALSE);
     CVantrelPreferences::SetString("KeepAliveN", "15", FALSE);
@@ -116,13 +130,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     // Another part of the program changed the keep-alive minutes meanwhile; OK takes them up.
     CVantrelPreferences::SetString("KeepAliveN", "3", FALSE);
     TypeKeysInto(sheet->m_pageReport, kPages, "4");
-    const HWND handle = sheet->GetSafeHwnd();
-    CWnd* ok = sheet->m_pageReport.GetDlgItem(IDOK);
-    ASSERT_NE(ok, nullptr) << "the modeless page has its own OK";
-    QWidget* button = ok->GetWidget();
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000))
-        << sheet->m_pageReport.m_strLastMessage.GetString();
+    ASSERT_NO_FATAL_FAILURE(ClickPageOK(*sheet));
     EXPECT_EQ(CVantrelPreferences::GetString("RGPages", "1"), "4");
     EXPECT_EQ(KeepAlivePeriod(), 3u * 60000u);
     EXPECT_TRUE(OpenSheets().empty());
@@ -131,4 +139,30 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     sheet = ChoosePreferences();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(ControlText(sheet->m_pageReport, kPages), "4");
+}
+
+// The sheet's bookmark names its page; opened as a bookmark link, it opens the sheet, and
+// with the sheet open it brings that one forward instead of a second.
+TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpenOne)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
+    const CString link = sheet->GetBookmarkText();
+    EXPECT_EQ(link, "vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=16]");
+    EXPECT_EQ(sheet->DumpViewInfo(), "CVantrelPreferencesSheet\r\n<page=16>*;\r\n");
+
+    CVantrelApp& app = ProgramTestApp();
+    CWnd* const mainWindow = app.m_pMainWnd;
+    app.m_pMainWnd = m_window.get();
+    EXPECT_TRUE(app.OpenBookmarkLink(link, "Preferences"));
+    EXPECT_EQ(OpenSheets().size(), 1u) << "the open sheet serves the link";
+
+    // Closed by its OK, the link opens a new sheet on its page.
+    ASSERT_NO_FATAL_FAILURE(ClickPageOK(*sheet));
+    ASSERT_TRUE(OpenSheets().empty());
+    EXPECT_TRUE(app.OpenBookmarkLink(link, "Preferences"));
+    app.m_pMainWnd = mainWindow;
+    ASSERT_TRUE(PumpUntil([&] { return OpenSheets().size() == 1u; }, 10000));
+    EXPECT_EQ(OpenSheets().front()->GetActivePageNumber(), 16);
 }
