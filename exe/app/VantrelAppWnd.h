@@ -183,6 +183,7 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
     // periodic: timer 15; else timer 1 from the KeepAlive preferences.
     void SetKeepAliveTimer(BOOL periodic);
+    void RestartKeepAliveTimer() override { SetKeepAliveTimer(FALSE); }
     LRESULT OnKeepAliveDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnLogFlushDone(WPARAM wParam, LPARAM lParam);
     // A report's error position reaching the main window has no SQL editor to go to.

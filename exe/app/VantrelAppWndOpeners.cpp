@@ -9,6 +9,7 @@
 #include "CMDIChildWnd.h"
 #include "ComponentTypes.h"
 #include "ExplorerTreePane.h"
+#include "FrameCommandHooks.h"
 #include "MessageRouting.h"
 #include "Quoting.h"
 #include "ReportGeneratorLink.h"
@@ -138,7 +139,12 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
         }
         if (type == "CVantrelPreferencesSheet")
         {
-            OpenPreferencesSheet(record.m_iPage, FALSE);
+            // The frame's one modeless sheet: an open one comes forward, else it opens.
+            OnEditPreferences();
+            for (const auto& [handle, sheet] : GetOpenSheets())
+                if (IsWindow(handle) && sheet && sheet->IsKindOf(PreferencesSheetClass()) &&
+                    (record.m_iPage == -1 || (record.m_iPage >= 0 && record.m_iPage < sheet->GetPageCount())))
+                    sheet->SetActivePageIndex(record.m_iPage);
             return;
         }
         if (type == "CVantrelShowDfnSheet")

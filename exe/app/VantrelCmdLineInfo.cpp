@@ -1,5 +1,7 @@
 #include "VantrelCmdLineInfo.h"
 
+#include "ReportListArgument.h"
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringView>
 
@@ -89,6 +91,9 @@ void CVantrelCmdLineInfo::ParseReportGen(const CString& segment)
     m_strReportGenLibrary = GetParam(segment, "lib");
     m_strReportGenCollection = GetParam(segment, "col");
     m_strReportGenList = GetParam(segment, "list");
+    // Tasks written before the coded form hold the name as it is.
+    if (ToInt(GetParam(segment, ReportListArgument::kCodedKey)) == 1)
+        m_strReportGenList = ReportListArgument::Decode(m_strReportGenList);
 }
 
 void CVantrelCmdLineInfo::ParseParam(const char* param, BOOL flag, BOOL)

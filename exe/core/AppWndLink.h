@@ -57,6 +57,8 @@ public:
     // and position. The desktops here give a window's button no progress: the base
     // shows nothing.
     virtual void SetTaskbarProgress(int /*state*/, int /*lower*/, int /*upper*/, int /*position*/) {}
+    // Timer 1 again from the KeepAlive preferences, as after the preferences sheet's OK.
+    virtual void RestartKeepAliveTimer() {}
     // The status bar's progress over count steps with its text, and its removal; null and
     // nothing while the window has no status bar.
     virtual CProgressCtrl* ShowStatusProgress(const CString& /*text*/, int /*count*/) { return nullptr; }

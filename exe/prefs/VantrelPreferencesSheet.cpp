@@ -1,8 +1,10 @@
 #include "VantrelPreferencesSheet.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "CButton.h"
 #include "FrameCommandHooks.h"
+#include "MainFrm.h"
 #include "PreferencesIds.h"
 
 using namespace PreferencesIds;
@@ -48,6 +50,16 @@ int CVantrelPreferencesSheet::GetActivePageNumber()
     return GetActivePage() == &m_pageReport ? kReportPageIndex : GetActiveIndex();
 }
 
+CString CVantrelPreferencesSheet::GetBookmarkText()
+{
+    return CString::Formatted("vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=%d]", GetActivePageNumber());
+}
+
+CString CVantrelPreferencesSheet::DumpViewInfo()
+{
+    return CString::Formatted("CVantrelPreferencesSheet\r\n<page=%d>*;\r\n", GetActivePageNumber());
+}
+
 void CVantrelPreferencesSheet::OnOK()
 {
     ApplyAndClose();
@@ -58,11 +70,17 @@ void CVantrelPreferencesSheet::ApplyAndClose()
     // A page that refuses its values keeps the sheet open on it.
     if (!SaveAllPages())
         return;
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->RestartKeepAliveTimer();
     CAppPropertySheet::ApplyAndClose();
 }
 
 void CVantrelPreferencesSheet::Install()
 {
+    // The main window's Edit Preferences: modeless, in a view of the frame.
+    SetPreferencesSheetMaker([](CMainFrame* parent, int startPage) -> CAppPropertySheet*
+                             { return new CVantrelPreferencesSheet(parent, startPage); },
+                             RUNTIME_CLASS(CVantrelPreferencesSheet));
     SetModalPreferencesSheet(
         [](CWnd* owner, int startPage) -> INT_PTR
         {

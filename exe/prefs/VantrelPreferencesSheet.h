@@ -16,6 +16,10 @@ public:
     BOOL OnInitDialog() override;
     // The index callers know the active page by.
     int GetActivePageNumber();
+    // "vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=N]" with the active page's index.
+    CString GetBookmarkText() override;
+    // "CVantrelPreferencesSheet", then "<page=N>*;", each line ended by CR LF.
+    CString DumpViewInfo();
 
     void ApplyAndClose() override;
     // Registers the sheet as the modal preferences of the windows that open it on a page.

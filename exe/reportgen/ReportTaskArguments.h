@@ -5,12 +5,10 @@
 
 struct ReportTaskArguments
 {
-    // "\"reportgen[comp=...,sys=...,lib=...,col=...,list=\"<list>\"]\"", with
-    // "graphhistory=1," after the component for a history collection's graphs. The list
-    // name stands between the quotes so that the runner's split and the command line's
-    // reading give it back: blanks as "%20", a double quote and the backslashes before one
-    // (or before the closing quote) escaped with a backslash.
+    // "\"reportgen[comp=...,sys=...,lib=...,col=...,listcoded=1,list=\"<list>\"]\"", with
+    // "graphhistory=1," after the component for a history collection's graphs. The list name
+    // is percent-coded (ReportListArgument), so that any name comes back from the runner's
+    // split and the command line's reading as it was.
     static CString Compose(const CString& componentCode, bool graphHistory, const CString& system,
                            const CString& library, const CString& collection, const CString& listName);
-    static CString QuotedListName(const CString& listName);
 };

@@ -13,7 +13,8 @@ inline CString DialogMessage(CVantrelDlg& dialog)
     return text;
 }
 
-inline CString ControlText(CVantrelDlg& dialog, int id)
+// Also a property page's controls.
+inline CString ControlText(CWnd& dialog, int id)
 {
     CString text;
     dialog.GetDlgItem(id)->GetWindowText(text);
@@ -26,7 +27,7 @@ inline void TypeInto(CVantrelDlg& dialog, int id, const CString& text)
 }
 
 // Types the text into the dialog's edit with the keyboard, replacing what it held.
-inline void TypeKeysInto(CVantrelDlg& dialog, int id, const CString& text)
+inline void TypeKeysInto(CWnd& dialog, int id, const CString& text)
 {
     QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
     edit->setFocus();

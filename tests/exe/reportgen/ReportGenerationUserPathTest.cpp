@@ -5,6 +5,7 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "CCommandLineInfo.h"
 #include "ComboDropDown.h"
 #include "HostedWizardSteps.h"
 
@@ -26,6 +27,7 @@
 #include "ReportGeneratorIds.h"
 #include "SchedulingOptionsDlg.h"
 #include "SchedulingOptionsIds.h"
+#include "Shell.h"
 #include "TaskScheduler.h"
 #include "TemporaryTaskStore.h"
 #include "VantrelPaths.h"
@@ -350,6 +352,16 @@ protected:
             },
             [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndAvailable.GetItemCount() > 0; });
         return answered && shown;
+    }
+
+    // The list's name typed into the dialog's list box, replacing what it held.
+    static void TypeListName(CVantrelReportGeneratorDlg& dialog, const QString& name)
+    {
+        QComboBox* names = ComboDropDown::Box(dialog, ReportGeneratorIds::kListName);
+        ASSERT_NE(names, nullptr);
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(names, name);
     }
 
     static bool Checked(CWnd& dialog, int id)
@@ -1159,11 +1171,7 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
         [&](CVantrelReportGeneratorDlg& dialog)
         {
             table = AddFirstInRange(dialog, 49000, 56899);
-            QComboBox* names = ComboDropDown::Box(dialog, ReportGeneratorIds::kListName);
-            ASSERT_NE(names, nullptr);
-            names->setFocus();
-            QTest::keyClick(names, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(names, "Night checks");
+            TypeListName(dialog, "Night checks");
             // The first choice opens with scheduling on; cancelling keeps the run immediate.
             AnswerModalDuring<CSchedulingOptionsDlg>(
                 [&](CSchedulingOptionsDlg& options)
@@ -1213,7 +1221,7 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
     ASSERT_EQ(stored.actions.size(), 1u);
     EXPECT_EQ(CString(stored.actions[0].path), CVantrelPaths::JoinPath(CVantrelPaths::ProgramDir(), "Vantrel"));
     EXPECT_EQ(QString::fromStdString(stored.actions[0].arguments).toUpper(),
-              QString("\"reportgen[comp=VK,sys=%1,lib=VKDATA1,col=<newest>,list=\"Night%20checks\"]\"")
+              QString("\"reportgen[comp=VK,sys=%1,lib=VKDATA1,col=<newest>,listcoded=1,list=\"Night%20checks\"]\"")
                   .arg(kSystem)
                   .toUpper());
     EXPECT_NE(stored.actions[0].arguments.find("list=\"Night%20checks\""), std::string::npos);
@@ -1281,4 +1289,73 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
     for (const taskschd::RegisteredTask& task : inStore)
         names.push_back(task.name);
     EXPECT_EQ(names, (std::vector<std::string>{"MyReportGenerator", "ReportGenerator_Kept"}));
+}
+
+// A list whose name holds the segment's separators and its blank code is scheduled by clicks;
+// the stored task, split as a runner splits it and started as the workbench's command line,
+// finds that list unattended and writes its set's page.
+TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBracketsAndPercentCodesRunsThatList)
+{
+    if (!IsProcessElevated())
+        GTEST_SKIP() << "Schedule needs an elevated workbench";
+    const TemporaryTaskStore store;
+    taskschd::TaskFolder folder;
+    ASSERT_TRUE(store.OpenFolder("\\Vantrel", folder));
+    const QString listName = "Q1, 50%20 [all]";
+
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    int table = 0;
+    CString task;
+    const bool answered = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            table = AddFirstInRange(dialog, 49000, 56899);
+            TypeListName(dialog, listName);
+            AnswerModalDuring<CSchedulingOptionsDlg>(
+                [&](CSchedulingOptionsDlg& options)
+                {
+                    if (!Checked(options, IDC_SCHED_ENABLE))
+                        ClickDialogControl(options, IDC_SCHED_ENABLE);
+                    ClickDialogControl(options, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            ClickDialogControl(dialog, IDOK);
+            task = "ReportGenerator_" + CString(listName) + "_" + dialog.m_schedule.m_strDateText + "_" +
+                   dialog.m_schedule.m_strTimeText;
+        });
+    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    ASSERT_NE(table, 0);
+    taskschd::TaskDefinition stored;
+    ASSERT_EQ(folder.GetDefinition(task.ToStdString(), stored), taskschd::kOk) << task.GetString();
+    ASSERT_EQ(stored.actions.size(), 1u);
+    EXPECT_TRUE(QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files).isEmpty());
+
+    // The runner's start of the task: the program's command line, then its report generation.
+    const std::vector<std::string> arguments = CommandLineToArguments(stored.actions[0].arguments);
+    ASSERT_EQ(arguments.size(), 1u) << stored.actions[0].arguments;
+    CVantrelApp& app = ProgramTestApp();
+    app.m_cmdLine.Reset();
+    ParseCommandLineArguments(app.m_cmdLine, arguments);
+    ASSERT_EQ(app.m_cmdLine.m_strReportGenList, CString(listName)) << stored.actions[0].arguments;
+    CWnd* const mainWindow = app.m_pMainWnd;
+    app.m_pMainWnd = m_window.get();
+    BOOL generated = FALSE;
+    CString stuck;
+    // A list the run cannot find leaves its dialog waiting for a user: the test then ends it.
+    const bool waited = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog) { stuck = dialog.GetLastMessage(); },
+        [&] { generated = app.StartReportGenerator(); });
+    app.m_pMainWnd = mainWindow;
+    EXPECT_FALSE(waited) << stuck.GetString();
+    EXPECT_TRUE(generated) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(Shown("Generating reports for VKDATA1/M007 list " + CString(listName)));
+
+    const QStringList pages = QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << QDir(m_reports.path()).entryList().join(" | ").toStdString();
+    const QString set = pages.front().left(pages.front().size() - 5);
+    const QString html = ReadFile(m_reports.filePath(pages.front()));
+    EXPECT_TRUE(html.contains(QString("<img src=\"%1%2\">").arg(set, QString("1_VK%1_0.jpg").arg(table))))
+        << "the saved list's table: " << html.left(3000).toStdString();
 }

@@ -183,32 +183,95 @@ TEST_F(ReportTasksTest, ListingTakesOnlyNamesBeginningWithThePrefixAndADeletionT
     EXPECT_EQ(tasks[0].m_strName, CString("ReportGenerator_Off"));
 }
 
-// The argument text, split as a runner splits it and read by the command line, gives the
-// list name back whatever blanks, quotes and backslashes it holds, as one argument.
-TEST(ReportTaskArguments, TheListNameSurvivesTheRunnersSplitAndTheCommandLine)
+// The argument text of a task, stored, read back from the store, split as a runner splits it
+// and read by the command line, gives the list name back as one argument whatever it holds:
+// the segment's separators, its "%20", the command line's bracket codes and link scheme,
+// quotes, backslashes, control characters and non-ASCII text.
+TEST_F(ReportTasksTest, AnyListNameComesBackFromTheStoredTaskThroughTheRunnersSplitAndTheCommandLine)
 {
     const char* const names[] = {
-        "Night",          "Night checks", "Night  checks ", " leading", "say \"hi\"",   "\"",
-        "\"quoted all\"", "C:\\lists\\",  "back\\\"slash",  "it's 5%",  "trailing\\\\", "two\\\\\"quotes\"",
+        "Night",
+        "Night checks",
+        "Night  checks ",
+        " leading",
+        "say \"hi\"",
+        "\"",
+        "\"quoted all\"",
+        "C:\\lists\\",
+        "back\\\"slash",
+        "it's 5%",
+        "trailing\\\\",
+        "two\\\\\"quotes\"",
+        "a,b",
+        "a]b",
+        "[first]",
+        "50%20off",
+        "%5B%5D%5b",
+        "100%25",
+        "x,graphhistory=1",
+        "[graphhistory=1",
+        "see vantrel://x",
+        "tab\there",
+        "line\nbreak",
+        "Pr\xc3\xbc"
+        "fung \xe2\x82\xac",
+        "%",
+        "%2",
+        "end]",
+        ",",
     };
+    CVantrelWindowsScheduler schedule;
     for (const char* name : names)
     {
         SCOPED_TRACE(name);
-        const CString text = ReportTaskArguments::Compose("VK", true, "S1", "VKDATA1", "<newest>", name);
-        const std::vector<std::string> arguments = CommandLineToArguments(text.ToStdString());
-        ASSERT_EQ(arguments.size(), 1u) << text.GetString();
+        const CString composed = ReportTaskArguments::Compose("VK", false, "S1", "VKDATA1", "<newest>", name);
+        CString error;
+        ASSERT_TRUE(
+            schedule.CreateTask("ReportGenerator_T", "/opt/kvd/Vantrel", composed, 1, "2027-03-04T05:06:07", error, 0))
+            << error.GetString();
+        std::vector<CReportTaskInfo> tasks;
+        ASSERT_TRUE(schedule.GetTasks("Vantrel", "ReportGenerator", tasks, error));
+        ASSERT_EQ(tasks.size(), 1u);
+        const std::vector<std::string> arguments = CommandLineToArguments(tasks[0].m_strArguments.ToStdString());
+        ASSERT_EQ(arguments.size(), 1u) << composed.GetString();
         CVantrelCmdLineInfo info;
         ParseCommandLineArguments(info, arguments);
         EXPECT_EQ(info.m_bReportGen, 1);
-        EXPECT_EQ(info.m_strReportGenList, CString(name)) << text.GetString();
+        EXPECT_EQ(info.m_strReportGenList, CString(QString::fromUtf8(name))) << composed.GetString();
         EXPECT_EQ(info.m_iReportGenComponentType, 1);
-        EXPECT_EQ(info.m_iReportGenGraphHistory, 1);
+        EXPECT_EQ(info.m_iReportGenGraphHistory, 0);
         EXPECT_EQ(info.m_strReportGenSystem, "S1");
         EXPECT_EQ(info.m_strReportGenLibrary, "VKDATA1");
         EXPECT_EQ(info.m_strReportGenCollection, "<newest>");
     }
-    EXPECT_EQ(ReportTaskArguments::Compose("CS", false, "S1", "L", "C", "a b"),
-              "\"reportgen[comp=CS,sys=S1,lib=L,col=C,list=\"a%20b\"]\"");
+    // A plain name stays readable in the task's text.
+    EXPECT_EQ(ReportTaskArguments::Compose("CS", true, "S1", "L", "C", "a b"),
+              "\"reportgen[comp=CS,graphhistory=1,sys=S1,lib=L,col=C,listcoded=1,list=\"a%20b\"]\"");
+}
+
+// Tasks written before the list name was coded read as they did: blanks from "%20", quotes
+// through the runner's escapes, and a "%" with hex digits kept as it is.
+TEST(ReportTaskArguments, ATaskInTheOlderFormKeepsItsListName)
+{
+    struct Case
+    {
+        const char* text;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"\"reportgen[comp=VK,sys=S1,lib=L,col=C,list=\"Night%20checks\"]\"", "Night checks"},
+        {"\"reportgen[comp=VK,sys=S1,lib=L,col=C,list=\"say%20\\\"hi\\\"\"]\"", "say \"hi\""},
+        {"\"reportgen[comp=VK,sys=S1,lib=L,col=C,list=\"Night\"]\"", "Night"},
+        {"\"reportgen[comp=VK,sys=S1,lib=L,col=C,list=\"100%25%20it's%205%\"]\"", "100%25 it's 5%"},
+        {"reportgen[comp=VK,sys=S1,lib=L,col=C,list=R1;R2]", "R1;R2"},
+    };
+    for (const Case& c : cases)
+    {
+        CVantrelCmdLineInfo info;
+        ParseCommandLineArguments(info, CommandLineToArguments(c.text));
+        EXPECT_EQ(info.m_strReportGenList, CString(c.list)) << c.text;
+        EXPECT_EQ(info.m_strReportGenCollection, "C") << c.text;
+    }
 }
 
 // The runner's split: quoted runs, escaped quotes and backslashes that count only before a quote.
