@@ -266,6 +266,10 @@ void CVantrelIndexesPane::OnSearch()
                 m_bNewWindow = FALSE;
                 if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
                     check->EnableWindow(TRUE);
+                // A new window's tree selects its root once it takes the focus, which may come later.
+                auto* fresh = dynamic_cast<CVantrelTreeView*>(opened->GetLeftPane());
+                if (fresh && !fresh->HasSelectedFolder())
+                    fresh->SelectRootItem(FALSE);
                 ShowResultsIn(opened);
             }
         }

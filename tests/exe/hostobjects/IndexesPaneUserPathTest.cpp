@@ -173,9 +173,9 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
     ASSERT_TRUE(Exec("CREATE INDEX USERLIB/ORDIXDEL ON USERLIB/ORDERS (ORDDATE)"));
     CVantrelIndexesPane* pane = ShowIndexesPaneOf("Userlib", "Orders");
     ASSERT_NE(pane, nullptr);
-    Click(*pane, kSearchButton);
 
-    // A window of the host component opens on the explorer's indexes folder.
+    // The menu's Indexes pane searches at once: a window of the host component opens on the
+    // explorer's indexes folder.
     CVantrelSplitterChildWnd* frame = nullptr;
     CVantrelTreeView* tree = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -200,6 +200,11 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
     CString listed = tree->GetSelectedFolder()->GetQueryDefinition()->m_strSQL;
     listed.TrimRight();
     EXPECT_EQ(listed.Right(30), " ORDER BY QUERY_USE_COUNT DESC") << "busiest first: " << listed.GetString();
+    // The pane's Search lists them again in that window.
+    Click(*pane, kSearchButton);
+    EXPECT_EQ(pane->GetResultsFrame(), frame) << "the remembered window is reused";
+    EXPECT_TRUE(dynamic_cast<CFolderIndexes*>(tree->GetSelectedFolder()));
+    EXPECT_EQ(ListedIndexes(*list, host.size()), host);
 
     // The new SQL index's Delete, its question answered OK: the host no longer has it.
     int row = -1;
@@ -250,5 +255,23 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
         HostIndexNames(FolderIndexesStatement("QSYS2", CString(), {true, false, false, false}, "SYSTEM_INDEX_NAME"));
     EXPECT_EQ(ListedIndexes(*list, qsys2.size()), qsys2);
     EXPECT_TRUE(dynamic_cast<CFolderIndexes*>(tree->GetSelectedFolder()));
+
+    // With the new-results-view box ticked the search opens another window, and clears the box.
+    Click(*pane, IDC_SYSPANE_NEW_VIEW);
+    ASSERT_EQ(dynamic_cast<CButton*>(pane->GetDlgItem(IDC_SYSPANE_NEW_VIEW))->GetCheck(), BST_CHECKED);
+    Click(*pane, kSearchButton);
+    CVantrelSplitterChildWnd* second = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            second = dynamic_cast<CVantrelSplitterChildWnd*>(pane->GetResultsFrame());
+            auto* shown = second ? dynamic_cast<CVantrelTreeView*>(second->GetLeftPane()) : nullptr;
+            return second != frame && shown && dynamic_cast<CFolderIndexes*>(shown->GetSelectedFolder());
+        },
+        30000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(second->m_nComponentType, kHostComponentType);
+    EXPECT_EQ(dynamic_cast<CButton*>(pane->GetDlgItem(IDC_SYSPANE_NEW_VIEW))->GetCheck(), BST_UNCHECKED);
+    EXPECT_TRUE(IsWindow(frame->GetSafeHwnd())) << "the first window stays";
 }
 } // namespace
