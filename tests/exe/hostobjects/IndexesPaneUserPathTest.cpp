@@ -22,6 +22,7 @@
 #include "VantrelDataView.h"
 #include "VantrelIndexesPane.h"
 #include "VantrelListView.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
@@ -273,5 +274,27 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
     EXPECT_EQ(second->m_nComponentType, kHostComponentType);
     EXPECT_EQ(dynamic_cast<CButton*>(pane->GetDlgItem(IDC_SYSPANE_NEW_VIEW))->GetCheck(), BST_UNCHECKED);
     EXPECT_TRUE(IsWindow(frame->GetSafeHwnd())) << "the first window stays";
+}
+
+TEST_F(IndexesPaneUserPathTest, TheIndexesFolderOfAMissingSavedLibrarySaysSoAndListsNothing)
+{
+    // As another workstation session may have left it: a specific library the host lacks.
+    CVantrelPreferences::SetString("CVantrelIndexesPane_m_strLibraryName", "NOSUCHLIB", TRUE);
+    struct Restore
+    {
+        ~Restore() { CVantrelPreferences::SetString("CVantrelIndexesPane_m_strLibraryName", "QSYS2", TRUE); }
+    } restore;
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Halvos Explorer"});
+    Open({"Zyvanth", "Halvos Explorer", "Indexes"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Library 'NOSUCHLIB' does not exist on ") >= 0; },
+                          30000))
+        << m_window->GetErrorText().GetString();
+    PumpUntil([&] { return !m_list->IsListBusy(); }, 30000);
+    for (CFolder* row : m_list->GetFolderArray())
+        EXPECT_EQ(dynamic_cast<CFolderIndex*>(row), nullptr) << row->GetValue(0).GetString();
 }
 } // namespace
