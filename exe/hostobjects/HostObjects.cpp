@@ -1,5 +1,6 @@
 #include "HostObjects.h"
 
+#include "FolderBaseSection.h"
 #include "FolderHalvosExplorer.h"
 #include "FolderMakers.h"
 
@@ -12,4 +13,8 @@ void InstallHostObjects()
     CFolderMakers::Register(FolderRole::ComponentRoot, "BA",
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderHalvosExplorer(nullptr, args.system); });
+    // The sections of a file's user-defined reports.
+    CFolderMakers::Register(FolderRole::Section, "BA",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderBaseSection(args.parent, args.folderType); });
 }
