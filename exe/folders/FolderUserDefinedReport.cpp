@@ -8,6 +8,7 @@
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderListView.h"
+#include "FolderMakers.h"
 #include "FolderReportIds.h"
 #include "FolderVantrelReport.h"
 #include "HostApiWrappers.h"
@@ -215,8 +216,18 @@ BOOL CFolderUserDefinedReports::BuildList()
         {kUserReports, "DTL", kUserReportsKind, "Tables", "User defined table reports"}};
     for (const SectionRow& row : kSections)
     {
-        CFolder* made = m_pCollection ? m_pCollection->CreateSectionFolder(this)
-                                      : new CFolderSection(this, row.hostType, kGraphKind);
+        CFolder* made = m_pCollection ? m_pCollection->CreateSectionFolder(this) : nullptr;
+        if (!m_pCollection)
+        {
+            // The host object explorer's section, when its subsystem is there.
+            FolderMakeArgs args;
+            args.parent = this;
+            args.system = m_strSystem;
+            args.folderType = row.hostType;
+            made = CFolderMakers::Make(FolderRole::Section, "BA", args);
+            if (!made)
+                made = new CFolderSection(this, row.hostType, kGraphKind);
+        }
         auto* section = dynamic_cast<CFolderSection*>(made);
         if (!section)
         {

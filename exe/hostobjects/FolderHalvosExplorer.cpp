@@ -2,6 +2,7 @@
 
 #include "FolderBaseLib.h"
 #include "FolderBaseLibraries.h"
+#include "FolderIndexes.h"
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
 #include "FolderSubRoot.h"
@@ -31,7 +32,7 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
 {
     if (!facts.library.IsEmpty())
         return {Child::Library};
-    std::vector<Child> children = {Child::Libraries, Child::WorkManagement};
+    std::vector<Child> children = {Child::Indexes, Child::Libraries, Child::WorkManagement};
     if (facts.top && facts.componentCode != "RQ" && facts.componentCode != "KB")
     {
         children.push_back(Child::Monitors);
@@ -46,7 +47,7 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
 }
 
 // Of the root's children only those whose subsystems exist are made: the system, table
-// search, indexes, graph search, IFS, objects and find-collection folders
+// search, graph search, IFS, objects and find-collection folders
 // are not among them yet.
 BOOL CFolderHalvosExplorer::BuildList()
 {
@@ -63,6 +64,9 @@ BOOL CFolderHalvosExplorer::BuildList()
         case Child::Library:
             AddChild(new CFolderBaseLib(this, facts.library, CString()), -1);
             return 1;
+        case Child::Indexes:
+            AddChild(new CFolderIndexes(this), -1);
+            break;
         case Child::Libraries:
             AddChild(new CFolderBaseLibraries(this, m_strSystem), -1);
             break;

@@ -1,5 +1,6 @@
 #include "HostObjects.h"
 
+#include "FolderBaseSection.h"
 #include "FolderHalvosExplorer.h"
 #include "FolderMakers.h"
 
@@ -8,4 +9,12 @@ void InstallHostObjects()
     CFolderMakers::Register(FolderRole::HostExplorer, CString(),
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderHalvosExplorer(args.parent, args.system); });
+    // The host component's own window browses one explorer at the top of its tree.
+    CFolderMakers::Register(FolderRole::ComponentRoot, "BA",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderHalvosExplorer(nullptr, args.system); });
+    // The sections of a file's user-defined reports.
+    CFolderMakers::Register(FolderRole::Section, "BA",
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderBaseSection(args.parent, args.folderType); });
 }

@@ -9,3 +9,6 @@ constexpr unsigned int IDR_WORK_MGMT_MENU = 5301;
 constexpr unsigned int IDR_LIVE_WORK_LIST_MENU = 5285;
 constexpr unsigned int IDR_JOB_MENU = 4998;
 constexpr unsigned int IDR_JVM_JOB_MENU = 5255;
+// The indexes search (shared with the table search) and one index row.
+constexpr unsigned int IDR_INDEXES_MENU = 5268;
+constexpr unsigned int IDR_INDEX_MENU = 6387;

@@ -11,9 +11,12 @@
 #include "MessageRouting.h"
 #include "SheetIds.h"
 #include "SystemCache.h"
+#include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
 
 #include <iterator>
 
@@ -41,6 +44,7 @@ constexpr int kPFCheck = 7078;
 constexpr int kLFCheck = 7077;
 constexpr int kOthersCheck = 7416;
 constexpr int kLibraryFocus = 4176;
+constexpr int kIndexesFolderType = 107;
 
 constexpr const char* kSystemKey = "CVantrelIndexesPane_m_strSystemName";
 constexpr const char* kLibraryKey = "CVantrelIndexesPane_m_strLibraryName";
@@ -136,9 +140,6 @@ BOOL CVantrelIndexesPane::InitPane()
     for (const auto& tip : tips)
         for (const int id : tip.ids)
             AddToolTip(id, tip.text, 0);
-    // The results in the explorer need its indexes folder, which the program lacks.
-    if (CWnd* search = GetDlgItem(kSearchButton))
-        search->EnableWindow(FALSE);
     UpdateData(FALSE);
     SetInitComplete(TRUE);
     return TRUE;
@@ -227,6 +228,55 @@ bool CVantrelIndexesPane::PrepareSearch()
     return true;
 }
 
+bool CVantrelIndexesPane::ShowResultsIn(CWnd* frame)
+{
+    auto* window = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    auto* tree = window ? dynamic_cast<CVantrelTreeView*>(window->GetLeftPane()) : nullptr;
+    if (!tree || CapitalizeFirst(window->m_strSystem) != CapitalizeFirst(m_strSystemName) || !tree->HasSelectedFolder())
+        return false;
+    tree->SelectFolderOfType(kIndexesFolderType);
+    if (IsWindow(window->GetSafeHwnd()))
+    {
+        window->ShowWindow(SW_SHOW);
+        window->ActivateFrame();
+    }
+    return true;
+}
+
+void CVantrelIndexesPane::OnSearch()
+{
+    if (RefuseWhenBusy("CVantrelIndexesPane::OnSearch"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (PrepareSearch())
+    {
+        CWnd* frame = GetResultsFrame();
+        auto* tree = dynamic_cast<CVantrelTreeView*>(GetResultsView());
+        if (tree && tree->IsBusy())
+            return;
+        if (!(tree && tree->HasSelectedFolder() && frame && !m_bNewWindow && ShowResultsIn(frame)))
+        {
+            CVantrelAppWndLink* app = GetAppWnd();
+            auto* opened = app ? dynamic_cast<CVantrelSplitterChildWnd*>(
+                                     app->OpenComponentWindow(m_strSystemName, kHostComponentType))
+                               : nullptr;
+            if (opened)
+            {
+                SetResultsFrame(opened, opened->GetLeftPane());
+                m_bNewWindow = FALSE;
+                if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
+                    check->EnableWindow(TRUE);
+                // A new window's tree selects its root once it takes the focus, which may come later.
+                auto* fresh = dynamic_cast<CVantrelTreeView*>(opened->GetLeftPane());
+                if (fresh && !fresh->HasSelectedFolder())
+                    fresh->SelectRootItem(FALSE);
+                ShowResultsIn(opened);
+            }
+        }
+    }
+    UpdateData(FALSE);
+}
+
 void CVantrelIndexesPane::OnSearch2()
 {
     if (RefuseWhenBusy("CVantrelIndexesPane::OnSearch2"))
@@ -283,6 +333,9 @@ BOOL CVantrelIndexesPane::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) == BN_CLICKED)
         switch (LOWORD(wParam))
         {
+        case kSearchButton:
+            OnSearch();
+            return TRUE;
         case kTableViewButton:
             OnSearch2();
             return TRUE;

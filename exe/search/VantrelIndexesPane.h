@@ -21,8 +21,9 @@ public:
     CString GetBookmark(CString& description) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    // The explorer's indexes folder is not in the program: the search shows nothing there.
-    void OnSearch() override {}
+    // Shows the matching indexes in the indexes folder of the host explorer: in the remembered
+    // component window when it still suits, else in a new one.
+    void OnSearch() override;
     // Opens the matching indexes as an SQL report in a report window.
     void OnSearch2();
     // Back to SQL indexes of QSYS2 only, then the search.
@@ -50,6 +51,9 @@ private:
     // Steps shared by both searches: the checked system, the library and table upper-cased
     // ("*ALL" for empty) and saved, an existing library. FALSE with the reason shown.
     bool PrepareSearch();
+    // The frame's tree selects its explorer's indexes folder and the frame comes to the front;
+    // false when the frame is of another system or its tree has no selected folder.
+    bool ShowResultsIn(CWnd* frame);
 };
 
 // Registers the pane's docking class "CVantrelIndexesPane".

@@ -145,24 +145,30 @@ void CVantrelTreeView::NavigateToFolder(const CString& typePath, const CString& 
     SendCommandTo(this, command);
 }
 
-void CVantrelTreeView::SelectScheduledJobsFolder(int folderType)
+CFolder* CVantrelTreeView::OpenExplorerFolder()
 {
     constexpr int kExplorerType = 8;
-    constexpr int kWorkManagementType = 28;
     PeekAndPump();
     CFolder* root = GetRootFolder();
     if (!root)
-        return;
+        return nullptr;
     SelectRootItem(TRUE);
-    CFolder* explorer = root;
-    if (root->GetFolderType() != kExplorerType)
-    {
-        const int count = root->GetChildCount();
-        explorer = count > 0 ? root->GetChild(count - 1) : nullptr;
-        if (!CFolder::IsValidFolder(explorer) || explorer->GetFolderType() != kExplorerType)
-            return;
-        OpenFolderItem(explorer);
-    }
+    if (root->GetFolderType() == kExplorerType)
+        return root;
+    const int count = root->GetChildCount();
+    CFolder* explorer = count > 0 ? root->GetChild(count - 1) : nullptr;
+    if (!CFolder::IsValidFolder(explorer) || explorer->GetFolderType() != kExplorerType)
+        return nullptr;
+    OpenFolderItem(explorer);
+    return explorer;
+}
+
+void CVantrelTreeView::SelectScheduledJobsFolder(int folderType)
+{
+    constexpr int kWorkManagementType = 28;
+    CFolder* explorer = OpenExplorerFolder();
+    if (!explorer)
+        return;
     if (CFolder* work = ChildOfType(explorer, kWorkManagementType))
     {
         OpenFolderItem(work);
@@ -170,6 +176,15 @@ void CVantrelTreeView::SelectScheduledJobsFolder(int folderType)
             OpenFolderItem(scheduled);
     }
     RedrawTreeAndList();
+}
+
+BOOL CVantrelTreeView::SelectFolderOfType(int folderType)
+{
+    CFolder* explorer = OpenExplorerFolder();
+    CFolder* folder = explorer ? ChildOfType(explorer, folderType) : nullptr;
+    const BOOL opened = folder ? OpenFolderItem(folder) : FALSE;
+    RedrawTreeAndList();
+    return opened;
 }
 
 CFolder* CVantrelTreeView::GetLibraries(int folderType)

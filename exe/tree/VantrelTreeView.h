@@ -227,6 +227,10 @@ public:
     void OnEditScheduledJobs();
     // The host explorer's work management, then its first child of the folder type, opened in turn.
     void SelectScheduledJobsFolder(int folderType);
+    // The host explorer's first child of the folder type, selected, expanded and listed afresh;
+    // FALSE when the tree has no explorer or the explorer no such child.
+    BOOL SelectFolderOfType(int folderType);
+    bool HasSelectedFolder() { return GetSelectedFolder() != nullptr; }
     void OnScheduleRefreshCollectionsAt3AM();
     void ScheduleRefreshCollections(bool at3AM, const char* handlerName);
     // The selected library's, collection's or section's default analyses, scheduled.
@@ -416,6 +420,9 @@ private:
     CVantrelAppWndLink* AppWnd() const;
     // Selects, expands and rebuilds the folder's item; FALSE without one.
     BOOL OpenFolderItem(CFolder* folder);
+    // The host explorer opened: the root when it is the explorer, else the root's last child
+    // when that is; null when the tree has none.
+    CFolder* OpenExplorerFolder();
     void SendCommandTo(CWnd* target, UINT command);
     // The copy (or move) dialog over the selected object, then its copy or move.
     void RunObjectTargetDialog(BOOL move);

@@ -1,15 +1,19 @@
 // The explorer lists' pure parts: the saved library filter as the library list passes it,
 // the statements over a library's objects and a file's members, a row's attribute and a
 // member's menu by source type, an object's delete command by its type; the lock list's
-// statement from the saved search, work management's children by release, a job's end commands.
+// statement from the saved search, work management's children by release, a job's end commands;
+// the indexes search from the pane's saved criteria and an index row's delete.
 #include "CoreTestSupport.h"
 #include "FolderBaseLib.h"
 #include "FolderBaseLibraries.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderIndex.h"
+#include "FolderIndexes.h"
 #include "FolderJob.h"
 #include "FolderWRKOBJLCK.h"
 #include "FolderWorkMgmt.h"
+#include "RemoteDBCommand.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
@@ -154,4 +158,77 @@ TEST(ExplorerLists, AJobsQualifiedNameAndItsEndCommands)
               "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*CNTRLD) DELAY(30)");
     EXPECT_EQ(CFolderJob::EndJobCommand(qualified, true), "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*IMMED)");
     EXPECT_EQ(CFolderJob::EndJobDescription(qualified), "Job QPADEV0001/QSECOFR/000007 ending");
+}
+
+using IndexesSearchTest = CoreTest;
+
+TEST_F(IndexesSearchTest, TheSearchReadsThePanesCriteriaAndListsBusiestFirst)
+{
+    // Nothing saved yet: SQL indexes and keyed physical files of QSYS2.
+    CFolderIndexes::Criteria criteria = CFolderIndexes::ReadCriteria();
+    EXPECT_EQ(criteria.library, "QSYS2");
+    EXPECT_EQ(criteria.file, "*ALL");
+    EXPECT_TRUE(criteria.kinds.sqlIndexes && criteria.kinds.physicalFiles);
+    EXPECT_FALSE(criteria.kinds.logicalFiles || criteria.kinds.others);
+    const CString statement = CFolderIndexes::Statement(criteria, "QUERY_USE_COUNT DESC");
+    EXPECT_EQ(statement, FolderIndexesStatement("QSYS2", CString(), {}, "QUERY_USE_COUNT DESC"));
+    EXPECT_NE(statement.Find(" AND A.SYSTEM_TABLE_SCHEMA = 'QSYS2'"), -1) << statement.GetString();
+    EXPECT_EQ(statement.Find("SYSTEM_TABLE_NAME ="), -1) << "no file condition";
+    EXPECT_EQ(statement.Find("SYSTEM_TABLE_NAME LIKE"), -1) << "no file condition";
+    EXPECT_NE(statement.Find("INDEX_TYPE IN('1', 'INDEX', 'PHYSICAL') "), -1);
+    EXPECT_EQ(statement.Right(30), " ORDER BY QUERY_USE_COUNT DESC");
+
+    CVantrelPreferences::SetString("CVantrelIndexesPane_m_strLibraryName", "*LIBL", FALSE);
+    CVantrelPreferences::SetString("CVantrelIndexesPane_m_strFileName", "orders", FALSE);
+    CVantrelPreferences::SetInt("CVantrelIndexesPane_m_iPF", 0, FALSE);
+    CVantrelPreferences::SetInt("CVantrelIndexesPane_m_iOthers", 1, FALSE);
+    criteria = CFolderIndexes::ReadCriteria();
+    EXPECT_EQ(CFolderIndexes::Statement(criteria, "SYSTEM_INDEX_NAME"),
+              FolderIndexesStatement(CString(), "orders", {true, false, false, true}, "SYSTEM_INDEX_NAME"))
+        << "*LIBL puts no condition on the library";
+    criteria.library = "*ALL";
+    criteria.file = "*ALL";
+    EXPECT_EQ(CFolderIndexes::Statement(criteria, "X"),
+              FolderIndexesStatement(CString(), CString(), criteria.kinds, "X"));
+
+    // Only a specific library is looked up on the host.
+    const std::pair<const char*, bool> checks[] = {
+        {"QSYS2", true}, {"QZKM*", false}, {"*ALL", false}, {"*LIBL", false}, {"", false}};
+    for (const auto& [library, checked] : checks)
+        EXPECT_EQ(CFolderIndexes::NeedsLibraryCheck(library), checked) << library;
+}
+
+TEST_F(IndexesSearchTest, OnlyAnSqlIndexRowIsDeletedAndItsDropIsQueued)
+{
+    CFolderIndexes indexes(nullptr);
+    EXPECT_EQ(indexes.GetFolderType(), 107);
+    EXPECT_EQ(indexes.GetMenuId(), 5268u);
+    ASSERT_EQ(indexes.GetFieldDefinitions()->size(), 12u);
+    struct Case
+    {
+        const char* indexType;
+        bool deletable;
+    };
+    const Case cases[] = {
+        {"INDEX", true}, {"PHYSICAL", false}, {"LOGICAL", false}, {"PRIMARY KEY", false}, {"", false}};
+    for (const Case& c : cases)
+    {
+        CFolderIndex index(&indexes, "MYLIB", "MYIDX", "*FILE", "TABLE", "Orders", "MYIDX");
+        index.SetValueByName("INDEX_TYPE", c.indexType);
+        EXPECT_EQ(index.GetMenuId(), 6387u);
+        EXPECT_FALSE(index.IsExplorable());
+        CString title;
+        EXPECT_TRUE(index.GetViewInfo(title).IsEmpty());
+        EXPECT_EQ(index.CanDelete(), c.deletable) << c.indexType;
+        const int queued = CRemoteDBCommand::GetCommandCount();
+        EXPECT_EQ(index.Delete(), c.deletable ? 1 : 0) << c.indexType;
+        ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), queued + (c.deletable ? 1 : 0)) << c.indexType;
+        if (!c.deletable)
+            continue;
+        const CommandInfo drop = CRemoteDBCommand::GetCommandInfoAt(queued);
+        EXPECT_EQ(drop.m_strCommand, "DROP INDEX MYLIB/MYIDX");
+        EXPECT_EQ(drop.m_strExpectedResult, "Deleted MYIDX in library MYLIB");
+        EXPECT_EQ(drop.m_strStatus, "Waiting");
+        CRemoteDBCommand::RemoveCommandInfoAt(queued);
+    }
 }

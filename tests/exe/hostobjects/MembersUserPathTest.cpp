@@ -11,6 +11,8 @@
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderBaseSection.h"
+#include "FolderBaseUserReport.h"
 #include "FolderSection.h"
 #include "FolderUserDefinedReport.h"
 #include "NumberText.h"
@@ -448,6 +450,8 @@ TEST_F(MembersUserPathTest, AFilesUserDefinedReportsFollowItsMembersAndListOnlyT
     DoubleClickRow(reports);
     const int tables = RowNamed<CFolderSection>("Tables");
     ASSERT_GE(tables, 0);
+    EXPECT_NE(dynamic_cast<CFolderBaseSection*>(m_list->GetFolderArray()[static_cast<size_t>(tables)]), nullptr)
+        << "the explorer's own section";
     DoubleClickRow(tables);
     QStringList titles;
     ASSERT_TRUE(PumpUntil(
@@ -464,6 +468,17 @@ TEST_F(MembersUserPathTest, AFilesUserDefinedReportsFollowItsMembersAndListOnlyT
         30000))
         << Logged().right(2000).toStdString();
     EXPECT_EQ(titles, QStringList{QStringLiteral("Orders by day")}) << "only the reports over this file";
+    // Its row is an explorer user report, whose definition runs the catalogue's statement on the host.
+    CFolderBaseUserReport* report = nullptr;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* row = dynamic_cast<CFolderBaseUserReport*>(folder))
+            report = row;
+    ASSERT_NE(report, nullptr);
+    std::unique_ptr<CVantrelQueryDefinition> definition(report->CreateDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
+    EXPECT_EQ(definition->m_strSystemName.CompareNoCase(kSystem), 0) << definition->m_strSystemName.GetString();
+    EXPECT_EQ(definition->m_strReportDesc, "Orders by day");
 }
 
 TEST_F(MembersUserPathTest, ALogicalFilesSeveralMembersEachOpenTheirOwnRows)
