@@ -396,7 +396,8 @@ void CVantrelWizPage::OnContextMenu(CWnd*, CPoint point)
         return;
     CUtil util(this);
     util.AddBookmarksMenu(popup, GetBookmarkText(), GetCaptionText(), 0);
-    TrackContextMenuCommand(popup, this, point.x, point.y, TRUE, FALSE);
+    const UINT command = TrackContextMenuCommand(popup, this, point.x, point.y, FALSE, FALSE);
+    SendContextMenuCommand(this, GetMainFrame(), command);
 }
 
 void CVantrelWizPage::OnUpdateNotBusy(CCmdUI* pCmdUI)
