@@ -396,8 +396,13 @@ void CVantrelWizPage::OnContextMenu(CWnd*, CPoint point)
         return;
     CUtil util(this);
     util.AddBookmarksMenu(popup, GetBookmarkText(), GetCaptionText(), 0);
-    const UINT command = TrackContextMenuCommand(popup, this, point.x, point.y, FALSE, FALSE);
-    SendContextMenuCommand(this, GetMainFrame(), command);
+    TrackContextMenuCommand(popup, this, point.x, point.y, TRUE, FALSE);
+}
+
+void CVantrelWizPage::OnOpenBookmark(UINT nID)
+{
+    if (CMainFrameLink* frame = GetMainFrame())
+        frame->OpenBookmarkCommand(nID);
 }
 
 void CVantrelWizPage::OnUpdateNotBusy(CCmdUI* pCmdUI)
