@@ -61,6 +61,9 @@ public:
     virtual void NotifyActiveViewKind(int /*kind*/) {}
     // A child frame's state ("Busy", "Ready") for its row in the windows manager.
     virtual void NotifyWindowStateChanged(HWND /*child*/, const CString& /*state*/) {}
+    // Opens the bookmark of a bookmark menu's command (23000-24999) as the frame's own
+    // bookmark command does; windows without a handler of their own pass the id here.
+    virtual void OpenBookmarkCommand(UINT /*id*/) {}
     // The menu bar's menus were reloaded: the frame shows the menu (null: the active
     // child's, else its default one) and takes the bar's default menu as its own.
     virtual void OnUpdateFrameMenu(HMENU /*menuAlt*/) {}

@@ -2,7 +2,9 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "Bookmarks.h"
 #include "CoreMessages.h"
+#include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "ModuleTexts.h"
 #include "SharedConstants.h"
@@ -280,6 +282,18 @@ UINT TrackContextMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCo
     if (sendCommand && command && IsWindow(hOwner))
         owner->SendMessage(WM_COMMAND, command, 0);
     return command;
+}
+
+void SendContextMenuCommand(CWnd* owner, CMainFrameLink* frame, UINT command)
+{
+    if (command >= ID_BOOKMARK_FIRST && command <= ID_BOOKMARK_LAST)
+    {
+        if (frame)
+            frame->OpenBookmarkCommand(command);
+        return;
+    }
+    if (command && owner && IsWindow(owner->GetSafeHwnd()))
+        owner->SendMessage(WM_COMMAND, command, 0);
 }
 
 BOOL TrackContextMenu(CMenu* menu, CWnd* owner, int x, int y, BOOL, BOOL rightAlign)

@@ -48,6 +48,9 @@ void CloseActivePopupMenu();
 // flag the command also goes to the owner as WM_COMMAND. A call while its menu is open
 // returns 0 at once: context menus do not nest.
 UINT TrackContextMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCommand, BOOL rightAlign);
+// Sends a context menu's chosen command (0: none) to its owner; a bookmark of the menu's
+// bookmarks submenu (23000-24999) opens through the frame instead, which handles those.
+void SendContextMenuCommand(CWnd* owner, CMainFrameLink* frame, UINT command);
 // The same through the context-menu manager with the arrow cursor: the chosen command
 // goes to the owner, a "Hide" item (33414) reads "&Hide\tAlt+Click"; TRUE when the menu
 // was shown.

@@ -373,6 +373,7 @@ public:
     // The field-selection reset of the application window (37228).
     void RestoreFieldSelections();
     void OnOpenBookmark(UINT nID);
+    void OpenBookmarkCommand(UINT id) override { OnOpenBookmark(id); }
     void OnActivateWindow(UINT nID);
     // Ends full-screen mode; TRUE when it was on (MDIArrangement.cpp).
     BOOL EndFullScreen();

@@ -62,6 +62,8 @@ public:
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     CVirtualList* GetRefreshList() override;
+    // The window's caption bar: the view's own menu, as beside the items.
+    void ShowViewContextMenu(CWnd*, int, int) override { ShowBookmarksMenu(); }
     // The component window's image and the list's part of the frame's HTML or PDF report.
     BOOL AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,
                           CString& html) override;

@@ -635,7 +635,8 @@ void CVantrelDlg::OnContextMenu(CWnd*, CPoint)
     util.AddBookmarksMenu(popup, viewInfo, second, kBookmarkPopupThreshold);
     POINT cursor;
     GetCursorPos(&cursor);
-    TrackContextMenuCommand(popup, this, cursor.x, cursor.y, TRUE, FALSE);
+    const UINT command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+    SendContextMenuCommand(this, GetMainFrame(), command);
 }
 
 void CVantrelDlg::OnGetMinMaxInfo(MINMAXINFO* info)

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "AppPropertySheet.h"
+#include "Bookmarks.h"
 #include "BusyGuard.h"
 #include "Clock.h"
 #include "Cursor.h"
@@ -48,6 +49,7 @@ ON_COMMAND(ID_COPY_SCREEN, OnCopyScreenCommand)
 ON_COMMAND(ID_SAVE_TO_KB, OnSaveToKB)
 ON_COMMAND(ID_SHOW_FIND_PANE, OnShowFindPaneCommand)
 ON_COMMAND(ID_WIZ_CLOSE_VIEW, OnCloseView)
+ON_COMMAND_RANGE(ID_BOOKMARK_FIRST, ID_BOOKMARK_LAST, OnOpenBookmark)
 ON_UPDATE_COMMAND_UI(ID_WIZ_COPY_WINDOW, OnUpdateNotBusy)
 ON_UPDATE_COMMAND_UI(ID_COPY_SCREEN, OnUpdateNotBusy)
 ON_UPDATE_COMMAND_UI(ID_SAVE_TO_KB, OnUpdateSaveToKB)

@@ -125,6 +125,8 @@ public:
     void SetPageTitle(UINT nStringID);
     // Esc, Ctrl+W, Ctrl+F4.
     void CloseSheet();
+    // A bookmark of the page's menu: it opens as the frame's bookmark command does.
+    void OnOpenBookmark(UINT nID);
     void OnCopyWindow();
     void OnSaveToKB();
     void OnCloseView();

@@ -399,6 +399,12 @@ void CVantrelWizPage::OnContextMenu(CWnd*, CPoint point)
     TrackContextMenuCommand(popup, this, point.x, point.y, TRUE, FALSE);
 }
 
+void CVantrelWizPage::OnOpenBookmark(UINT nID)
+{
+    if (CMainFrameLink* frame = GetMainFrame())
+        frame->OpenBookmarkCommand(nID);
+}
+
 void CVantrelWizPage::OnUpdateNotBusy(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!IsBusy());

@@ -43,6 +43,7 @@ public:
     }
     CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
     LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OpenBookmarkCommand(UINT id) override { m_vecBookmarkCommands.push_back(id); }
 
     // Unregisters the handle; the object stays.
     void Destroy();
@@ -51,6 +52,8 @@ public:
 
     bool m_bReady = true;
     std::vector<CString> m_vecStatusTexts;
+    // The bookmark commands handed to the frame, in order.
+    std::vector<UINT> m_vecBookmarkCommands;
     // The answer ShowMessageBox gives to a question.
     int m_iAnswer = ID_MESSAGE_BAR_YES;
 

@@ -533,6 +533,61 @@ TEST_F(LibFilterPaneUserPathTest, TheBookmarksManagerOpensTheShownBookmarkAndRef
         << "*ALL filters nothing";
 }
 
+// Copy bookmark from the tree's own menu on the window's caption bar: with the focus in the
+// filter pane (the frame's first pane) the pane's bookmark is saved, with the focus in the
+// tree the selected folder's.
+TEST_F(LibFilterPaneUserPathTest, CopyBookmarkWithTheFocusInThePaneIsThePanesNotTheTreesFolders)
+{
+    constexpr UINT kTabsStandard = 36969;
+    m_window->SendMessage(WM_COMMAND, kTabsStandard, 0);
+    QString root;
+    LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    QWidget* caption = m_frame->m_wndCaptionBar.GetWidget();
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return caption->isVisible() && caption->width() > 100; }))
+        << "the window keeps its caption bar with the standard tab style";
+    const auto copyFromCaption = [&]
+    {
+        PopupItemStates states;
+        ChooseFromNextPopup(ID_TREE_COPY_BOOKMARK, &states);
+        RightClickThroughWindow(caption, QPoint(caption->width() / 3, caption->height() / 2));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_TREE_COPY_BOOKMARK) > 0; }, 15000))
+            << "the caption's right click shows the tree's menu";
+        EXPECT_TRUE(states.enabled[ID_TREE_COPY_BOOKMARK]);
+    };
+
+    auto* combo = qobject_cast<QComboBox*>(Pane()->GetComboBox(kLibrariesBox)->GetWidget());
+    ASSERT_TRUE(combo && combo->lineEdit());
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton, Qt::NoModifier, combo->lineEdit()->rect().center());
+    ASSERT_TRUE(PumpUntil([&] { return combo->lineEdit()->hasFocus(); }, 5000))
+        << "the click puts the focus in the pane";
+    copyFromCaption();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 1; }, 10000)) << "the pane's bookmark is written";
+    EXPECT_EQ(g_vecBookmarks[0].m_strLink.Find("vantrel:///viewinfo1[type=CVantrelLibFilterPane,"), 0)
+        << "the pane's, not the tree folder's: " << g_vecBookmarks[0].m_strLink.GetString();
+
+    // The focus in the tree: the same item saves the selected folder's bookmark. The offscreen
+    // platform leaves no window active after a menu; a window manager activates it on the click.
+    QWidget* main = m_window->GetWidget();
+    main->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return main->isActiveWindow(); }, 5000));
+    ClickTreeItemThroughWindow(root);
+    ASSERT_TRUE(PumpUntil([&] { return m_tree->GetTreeCtrl().GetWidget()->hasFocus() && !m_tree->IsBusy(); }, 10000));
+    copyFromCaption();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 2; }, 10000)) << "the tree's bookmark is written";
+    EXPECT_EQ(std::count_if(g_vecBookmarks.begin(), g_vecBookmarks.end(),
+                            [](const BookmarkEntry& entry)
+                            { return entry.m_strLink.Find("vantrel:///viewinfo1[type=CFolderVorsker,") == 0; }),
+              1);
+}
+
 // A collection's bookmark copied from the tree's menu and picked later from another
 // library's menu selects that collection in its library, and the pane shows its own filter
 // again: a collection's values are the bookmark's alone.

@@ -117,3 +117,20 @@ TEST_F(DialogContextMenuTest, RightClickShowsTheDialogMenuWithItsBookmarks)
     EXPECT_TRUE(dialog.GetSafeHwnd() && dialog.IsWindowVisible());
     dialog.DestroyWindow();
 }
+
+TEST_F(DialogContextMenuTest, ABookmarkChosenFromTheDialogsMenuOpensThroughItsFrame)
+{
+    BookmarkedDlg dialog;
+    ASSERT_TRUE(dialog.DoModeless());
+    ASSERT_TRUE(WaitFor([&] { return dialog.m_bInitDone != FALSE; }));
+    const UINT waits = BookmarkCommand("Job waits - SYS1 - Waits by job");
+    ASSERT_NE(waits, 0u);
+    PopupItemStates states;
+    ChooseFromNextPopup(waits, &states);
+    RightClick(dialog.m_wndCaptionBar, QPoint(40, 5));
+    ASSERT_EQ(states.enabled.count(waits), 1u);
+    // The dialog has no handler of those ids: the frame's bookmark command opens it.
+    EXPECT_EQ(m_frame.m_vecBookmarkCommands, std::vector<UINT>{waits});
+    EXPECT_TRUE(dialog.GetSafeHwnd() && dialog.IsWindowVisible());
+    dialog.DestroyWindow();
+}

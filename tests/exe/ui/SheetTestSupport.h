@@ -37,6 +37,7 @@ public:
         return TRUE;
     }
     void HideDimmingPanel() override { ++m_nUndims; }
+    void OpenBookmarkCommand(UINT id) override { m_vecBookmarkCommands.push_back(id); }
 
     CWnd* CreatePropSheetView(CAppPropertySheet* sheet) override;
     void RegisterModalSheet(HWND sheet, CAppPropertySheet* object) override { m_mapModal[sheet] = object; }
@@ -47,6 +48,8 @@ public:
 
     std::vector<std::pair<std::string, int>> m_vecShown;
     std::map<HWND, CAppPropertySheet*> m_mapModal;
+    // The bookmark commands handed to the frame, in order.
+    std::vector<UINT> m_vecBookmarkCommands;
     int m_nDims = 0;
     int m_nUndims = 0;
     CWnd* m_pHost = nullptr;

@@ -1,18 +1,25 @@
 // The wizard sheet and pages: navigation along the path taken, refusals, the buttons of
 // each page, modal and hosted ends, the message line and its highlights, keys and the
 // report capture, driven through real clicks, keys and resizes.
+#include "Bookmarks.h"
 #include "DrawingObjects.h"
 #include "MonitorWizPage.h"
 #include "SheetResourceIds.h"
 #include "Screen.h"
 #include "UiResourceIds.h"
 #include "VantrelCStatic.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
 #include "VantrelWindowCapture.h"
 #include "WizIds.h"
 #include "WizardTestSupport.h"
 #include "Workstation.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
 #include <QtGui/QImage>
@@ -476,4 +483,66 @@ TEST_F(WizardHelpersTest, AHostedWizardClosedWhileItsPageQueriesStaysThenGivesTh
     Click(*sheet, IDCANCEL);
     EXPECT_FALSE(sheet->IsWindowVisible());
     EXPECT_TRUE(WaitFor([&] { return CWnd::GetFocus() == &opener; })) << "the opener, not the hosting window";
+}
+
+TEST_F(WizardPageServicesTest, ABookmarkChosenFromThePagesMenuOpensThroughItsFrame)
+{
+    WizTestSheet* sheet = OpenHosted();
+    ASSERT_NE(sheet, nullptr);
+    WizTestPage* page = sheet->Active();
+    ASSERT_TRUE(Initialised(page));
+    QTemporaryDir folder;
+    CVantrelPreferences::SetString("BookmarkAppData", CString(folder.path()), TRUE);
+    // A bookmark copied from a page is named by the page's caption, its title.
+    page->m_strPageTitle = "Collection options";
+    const CString caption = page->GetCaptionText();
+    QFile file(CVantrelPaths::JoinPath(CString(folder.path()), "Bookmark_" + caption + ".txt").Q());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("vantrel:///viewinfo1[type=CFolderVorskLib,sys=SYS1]");
+    file.close();
+    ReloadBookmarks(CString());
+    ASSERT_EQ(g_vecBookmarks.size(), 1u);
+
+    // The item is clicked with the mouse once the menu shows.
+    bool offered = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!menu)
+                             return;
+                         for (QAction* action : menu->actions())
+                         {
+                             // The "Bookmarks" submenu opens on a click; its item is taken next time.
+                             if (action->menu() && !action->menu()->isVisible())
+                             {
+                                 QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                                   menu->actionGeometry(action).center());
+                                 return;
+                             }
+                             if (action->data().toUInt() == ID_BOOKMARK_FIRST && action->isEnabled())
+                             {
+                                 poll.stop();
+                                 offered = true;
+                                 QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                                   menu->actionGeometry(action).center());
+                                 return;
+                             }
+                         }
+                         poll.stop();
+                         menu->close();
+                     });
+    poll.start();
+    QWidget* widget = page->GetWidget();
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, QPoint(3, 3)));
+    ASSERT_TRUE(WaitFor([&] { return !poll.isActive(); }));
+    EXPECT_TRUE(offered) << "the page's menu offers the bookmark";
+    // The page hands it to the frame's bookmark command.
+    EXPECT_TRUE(WaitFor([&] { return !m_sheetFrame.m_vecBookmarkCommands.empty(); }));
+    EXPECT_EQ(m_sheetFrame.m_vecBookmarkCommands, std::vector<UINT>{ID_BOOKMARK_FIRST});
+    CVantrelPreferences::SetString("BookmarkAppData", "", TRUE);
+    ReloadBookmarks(CString());
 }
