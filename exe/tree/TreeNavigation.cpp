@@ -145,29 +145,47 @@ void CVantrelTreeView::NavigateToFolder(const CString& typePath, const CString& 
     SendCommandTo(this, command);
 }
 
-void CVantrelTreeView::SelectScheduledJobsFolder(int folderType)
+namespace
 {
-    constexpr int kExplorerType = 8;
-    constexpr int kWorkManagementType = 28;
-    PeekAndPump();
+constexpr int kHostExplorerFolderType = 8;
+constexpr int kWorkManagementFolderType = 28;
+} // namespace
+
+CFolder* CVantrelTreeView::GetHostExplorerFolder() const
+{
     CFolder* root = GetRootFolder();
     if (!root)
+        return nullptr;
+    if (root->GetFolderType() == kHostExplorerFolderType)
+        return root;
+    const int count = root->GetChildCount();
+    CFolder* explorer = count > 0 ? root->GetChild(count - 1) : nullptr;
+    return CFolder::IsValidFolder(explorer) && explorer->GetFolderType() == kHostExplorerFolderType ? explorer
+                                                                                                   : nullptr;
+}
+
+BOOL CVantrelTreeView::HasHostExplorerRoot() const
+{
+    return GetHostExplorerFolder() ? TRUE : FALSE;
+}
+
+void CVantrelTreeView::SelectWorkMgmtFolderOfType(int folderType)
+{
+    PeekAndPump();
+    if (!GetRootFolder())
         return;
+    // The root's children are made when it is selected.
     SelectRootItem(TRUE);
-    CFolder* explorer = root;
-    if (root->GetFolderType() != kExplorerType)
-    {
-        const int count = root->GetChildCount();
-        explorer = count > 0 ? root->GetChild(count - 1) : nullptr;
-        if (!CFolder::IsValidFolder(explorer) || explorer->GetFolderType() != kExplorerType)
-            return;
+    CFolder* explorer = GetHostExplorerFolder();
+    if (!explorer)
+        return;
+    if (explorer != GetRootFolder())
         OpenFolderItem(explorer);
-    }
-    if (CFolder* work = ChildOfType(explorer, kWorkManagementType))
+    if (CFolder* work = ChildOfType(explorer, kWorkManagementFolderType))
     {
         OpenFolderItem(work);
-        if (CFolder* scheduled = ChildOfType(work, folderType))
-            OpenFolderItem(scheduled);
+        if (CFolder* folder = ChildOfType(work, folderType))
+            OpenFolderItem(folder);
     }
     RedrawTreeAndList();
 }

@@ -226,7 +226,10 @@ public:
     void OnScheduleRefreshCollections();
     void OnEditScheduledJobs();
     // The host explorer's work management, then its first child of the folder type, opened in turn.
-    void SelectScheduledJobsFolder(int folderType);
+    void SelectWorkMgmtFolderOfType(int folderType);
+    // The root is the host explorer, or has it as its last child.
+    BOOL HasHostExplorerRoot() const;
+    CFolder* GetHostExplorerFolder() const;
     void OnScheduleRefreshCollectionsAt3AM();
     void ScheduleRefreshCollections(bool at3AM, const char* handlerName);
     // The selected library's, collection's or section's default analyses, scheduled.
