@@ -247,6 +247,8 @@ public:
     // Caches of the workbench and the server.
     void OnClearCache();
     void OnClearColumnCache();
+    // A live statistics list rebuilt with the host's statistics reset.
+    void OnResetStats();
     void OnClearServerCache();
     void OnClearServerCache2();
     void ClearServerCache(BOOL allTypesOnRoot, const char* handlerName);
