@@ -139,8 +139,8 @@ CString ObjectLockReportDescription(const ObjectLockFilter& filter)
 CString ObjectLockBookmark(const ObjectLockBookmarkFields& fields, CString& description)
 {
     const std::pair<const char*, const CString*> pairs[] = {
-        {"lib", &fields.library},  {"obj", &fields.object},       {"objtype", &fields.type},
-        {"mbr", &fields.member},   {"asp", &fields.aspDevice},    {"job", &fields.jobName},
+        {"lib", &fields.library},     {"obj", &fields.object},       {"objtype", &fields.type},
+        {"mbr", &fields.member},      {"asp", &fields.aspDevice},    {"job", &fields.jobName},
         {"jobuser", &fields.jobUser}, {"jobnbr", &fields.jobNumber},
     };
     CString text = "type=CVantrelWRKOBJLCKPane,sys=" + fields.system;

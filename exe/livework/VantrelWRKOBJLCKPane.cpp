@@ -129,16 +129,18 @@ BOOL CVantrelWRKOBJLCKPane::InitPane()
         {{kSearchButton},
          "This button performs a search to show the object locks matching the criteria specified.  You can avoid "
          "clicking this button by pressing the enter key with focus on any control on this screen."},
-        {{kTableViewButton}, "Use this option to open the search results in a table view where you can modify the "
-                             "SQL statement using the SQL editor."},
+        {{kTableViewButton},
+         "Use this option to open the search results in a table view where you can modify the "
+         "SQL statement using the SQL editor."},
         {{kTypeLabel, kTypeCombo},
          "This value is the object Halvos object type that you wish to use when performing this search.  For a list "
          "of possible object types see the WRKOBJ command help text."},
         {{kLibraryLabel, IDC_LOCKPANE_LIBRARY},
          "This value is the library containing the objects you wish to view.\r\nThis can be * ALL, a single name or a "
          "single generic name."},
-        {{IDC_SYSPANE_NEW_VIEW}, "If checked, this will create a new results view rather than reusing the existing "
-                                 "one (if applicable.)"},
+        {{IDC_SYSPANE_NEW_VIEW},
+         "If checked, this will create a new results view rather than reusing the existing "
+         "one (if applicable.)"},
         {{kAspLabel, kAspEdit},
          "This is the ASP device that the object resides in.\r\n * - The ASPs that are currently part of the thread's "
          "library name space will be searched to locate the object.\r\n *SYSBAS - The system ASP and all basic user "
@@ -290,7 +292,8 @@ void CVantrelWRKOBJLCKPane::OnSearch()
         UpdateData(FALSE);
         return;
     }
-    auto* opened = dynamic_cast<CVantrelSplitterChildWnd*>(app->OpenComponentWindow(m_strSystemName, kHostExplorerType));
+    auto* opened =
+        dynamic_cast<CVantrelSplitterChildWnd*>(app->OpenComponentWindow(m_strSystemName, kHostExplorerType));
     SetResultsFrame(opened, opened ? opened->GetLeftPane() : nullptr);
     if (opened)
     {

@@ -161,7 +161,7 @@ CFolder* CVantrelTreeView::GetHostExplorerFolder() const
     const int count = root->GetChildCount();
     CFolder* explorer = count > 0 ? root->GetChild(count - 1) : nullptr;
     return CFolder::IsValidFolder(explorer) && explorer->GetFolderType() == kHostExplorerFolderType ? explorer
-                                                                                                   : nullptr;
+                                                                                                    : nullptr;
 }
 
 BOOL CVantrelTreeView::HasHostExplorerRoot() const

@@ -150,8 +150,8 @@ protected:
                 return dynamic_cast<CFolderWRKOBJLCK*>(selected) && shown.size() == expected;
             },
             60000);
-        EXPECT_TRUE(listed) << ExplorerWindows().size() << " explorer windows; listed: "
-                            << shown.join(", ").toStdString() << "\n"
+        EXPECT_TRUE(listed) << ExplorerWindows().size()
+                            << " explorer windows; listed: " << shown.join(", ").toStdString() << "\n"
                             << m_window->GetErrorText().GetString() << "\n"
                             << Logged().right(2000).toStdString();
         return shown;

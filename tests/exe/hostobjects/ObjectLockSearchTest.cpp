@@ -27,13 +27,13 @@ TEST(ObjectLockSearch, TheSearchIsNormalisedThenCheckedFieldByField)
         {" qazkmcols ", "qusrsys", "", "", 0},
         {"QAZKM*", "QUSR*", "MBR*", "", 0},
         {"*ALL", "QUSRSYS", "", "", 0},
-        {"QGPL", "", "", "", 0},   // a blank library is every library
-        {"", "", "", "", IDC_LOCKPANE_OBJECT},                     // both every: all the host's locks
-        {"*ALL", "*ALL*", "", "", IDC_LOCKPANE_OBJECT},            // "*ALL*" is tested as "*ALL"
-        {"", "", "", "jobuser = 'QSYS'", 0},                     // a condition makes it narrow enough
+        {"QGPL", "", "", "", 0},                        // a blank library is every library
+        {"", "", "", "", IDC_LOCKPANE_OBJECT},          // both every: all the host's locks
+        {"*ALL", "*ALL*", "", "", IDC_LOCKPANE_OBJECT}, // "*ALL*" is tested as "*ALL"
+        {"", "", "", "jobuser = 'QSYS'", 0},            // a condition makes it narrow enough
         {"QAZKMCOLS", "1LIB", "", "", IDC_LOCKPANE_LIBRARY},
         {"QAZKMCOLS", "*LIBL", "", "", IDC_LOCKPANE_LIBRARY},      // only *ALL of the special values
-        {"QA*KM", "QUSRSYS", "", "", IDC_LOCKPANE_OBJECT},        // "*" only at the end
+        {"QA*KM", "QUSRSYS", "", "", IDC_LOCKPANE_OBJECT},         // "*" only at the end
         {"QAZKMCOLS", "QUSRSYS", "*ALL", "", IDC_LOCKPANE_MEMBER}, // *ALL is no member here
         {"QAZKMCOLS", "QUSRSYS", "M-1", "", IDC_LOCKPANE_MEMBER},
     };

@@ -586,7 +586,8 @@ TEST_F(TreeJobCommandsHostTest, ResetStatisticsRebuildsAStatisticsListWithItsMar
     ASSERT_NE(item, nullptr);
     auto* stats = dynamic_cast<TestStatsFolder*>(m_tree->GetFolderFromItem(item));
     ASSERT_NE(stats, nullptr);
-    EXPECT_EQ(stats->m_strResetStats.GetLength(), 23) << "made with the local time: " << stats->m_strResetStats.GetString();
+    EXPECT_EQ(stats->m_strResetStats.GetLength(), 23)
+        << "made with the local time: " << stats->m_strResetStats.GetString();
     EXPECT_TRUE(stats->CanEditFields());
     EXPECT_TRUE(stats->IsVirtualList());
     Tree().SelectItem(item);
