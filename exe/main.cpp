@@ -37,6 +37,7 @@
 #include "JobWait.h"
 #include "JobWaitAnalysisPrompts.h"
 #include "SysColl.h"
+#include "LiveWork.h"
 #include "Search.h"
 #include "Disk.h"
 #include "HostActions.h"
@@ -144,6 +145,7 @@ int main(int argc, char* argv[])
     InstallHostActions();
     InstallTransfer();
     InstallGraphViews();
+    InstallLiveWork();
     InstallSearch();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     int checks = 0;

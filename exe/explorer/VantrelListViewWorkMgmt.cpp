@@ -7,6 +7,7 @@
 #include "AppWndLink.h"
 #include "FolderBaseMember.h"
 #include "FolderKinds.h"
+#include "FolderStats.h"
 #include "JobHelpers.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
@@ -29,6 +30,13 @@ void OnActiveJobHelper(CVantrelListView& list, UINT id)
     int view = 0;
     if (CFolder* folder = list.GetFolderAt(-1); folder && CFolder::FindActiveJobCommand(id, component, view))
         folder->OpenActiveCollection(component, view);
+}
+
+// The first selected live statistics list counts the host's statistics anew at its next build.
+void OnResetStats(CVantrelListView& list, UINT)
+{
+    if (auto* stats = dynamic_cast<CFolderStats*>(list.GetFolderAt(-1)))
+        stats->m_strResetStats.Empty();
 }
 
 void OnBrowseJVMs(CVantrelListView& list, UINT)
@@ -180,6 +188,7 @@ const ListFamilyCommand kWorkRows[] = {
     {33424, 33424, "CVantrelListView::OnStartSubsystem", OnStartSubsystem},
     {33425, 33425, "CVantrelListView::OnEndSubsystem", OnEndSubsystem},
     {33640, 33642, "CVantrelListView::CopySpoolFile", CopySpoolFiles},
+    {33293, 33293, "CVantrelListView::OnResetStats", OnResetStats},
 };
 } // namespace
 

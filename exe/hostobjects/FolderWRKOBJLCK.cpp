@@ -6,9 +6,6 @@
 #include "FolderJob.h"
 #include "HostObjectsResourceIds.h"
 #include "ODBCDataManager.h"
-#include "Quoting.h"
-#include "TextHelpers.h"
-#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
 #include "WindowRouting.h"
@@ -17,22 +14,6 @@ IMPLEMENT_DYNAMIC(CFolderWRKOBJLCK, CFolder)
 
 namespace
 {
-CString Preference(const char* name, const char* defaultValue)
-{
-    CString value = CVantrelPreferences::GetString(name, defaultValue);
-    return TrimUpper(value);
-}
-
-// " AND COLUMN = 'VALUE' ", or LIKE with "%" for a generic value; a special value such as
-// "*LIBL" starts with its "*" and is compared as it stands.
-CString Condition(const char* column, CString value)
-{
-    if (value.Find('*') < 0 || value.Left(1) == "*")
-        return CString(" AND ") + column + " = " + SqlLiteral(value) + " ";
-    value.Replace('*', '%');
-    return CString(" AND ") + column + " LIKE " + SqlLiteral(value) + " ";
-}
-
 std::shared_ptr<FolderFieldList> LockFields()
 {
     static const std::pair<const char*, const char*> columns[] = {
@@ -69,50 +50,6 @@ CFolderWRKOBJLCK::CFolderWRKOBJLCK(CFolder* parent) : CFolder(parent, CString())
     InitFieldDefinitions();
     SetValue(0, "Object lock info");
     SetValue(1, "Shows the locks held by jobs on the desired objects.");
-}
-
-CFolderWRKOBJLCK::Filter CFolderWRKOBJLCK::ReadFilter()
-{
-    Filter filter;
-    filter.object = Preference("CVantrelWRKOBJLCKPane_m_strObjectName", "QAZKMCOLS");
-    filter.library = Preference("CVantrelWRKOBJLCKPane_m_strLibraryName", "*LIBL");
-    filter.type = Preference("CVantrelWRKOBJLCKPane_m_strObjectType", "*FILE");
-    filter.member = Preference("CVantrelWRKOBJLCKPane_m_strMemberName2", "");
-    filter.aspGroup = Preference("CVantrelWRKOBJLCKPane_m_strASPDevice", "*");
-    filter.sqlFilter = Preference("CVantrelWRKOBJLCKPane_m_strSQLFilter", "");
-    for (CString* name : {&filter.object, &filter.library, &filter.type})
-        if (name->IsEmpty())
-            *name = "*ALL";
-    if (filter.aspGroup.IsEmpty())
-        filter.aspGroup = "*";
-    return filter;
-}
-
-bool CFolderWRKOBJLCK::IsRefused(const Filter& filter)
-{
-    return filter.object == "*ALL" && filter.library == "*ALL" && filter.sqlFilter.IsEmpty();
-}
-
-CString CFolderWRKOBJLCK::Statement(const Filter& filter, const CString& orderBy)
-{
-    CString sql = "SELECT * FROM (SELECT SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, SUBSTR(JOB_NAME, "
-                  "8, INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER, LEFT(JOB_NAME, 6) AS JOBNBR, X.* FROM "
-                  "QSYS2/OBJECT_LOCK_INFO X where 1=1 ";
-    if (filter.object != "*ALL")
-        sql += Condition("SYSTEM_OBJECT_NAME", filter.object);
-    if (filter.library != "*ALL")
-        sql += Condition("SYSTEM_OBJECT_SCHEMA", filter.library);
-    if (filter.type != "*ALL")
-        sql += " AND OBJECT_TYPE = " + SqlLiteral(filter.type) + " ";
-    if (!filter.member.IsEmpty() && filter.member != "*ALL" && filter.member != "*NONE")
-        sql += Condition("SYSTEM_TABLE_MEMBER", filter.member);
-    if (filter.aspGroup != "*")
-        sql += " AND ASPGRP = " + SqlLiteral(filter.aspGroup) + " ";
-    sql += ") X  WHERE 1=1 ";
-    // The condition is the user's own SQL over the lock rows, run on the user's connection.
-    if (!filter.sqlFilter.IsEmpty())
-        sql += " AND " + filter.sqlFilter + " ";
-    return sql + " order by " + orderBy;
 }
 
 void CFolderWRKOBJLCK::SetupListColumns(CVirtualList* list)

@@ -2,6 +2,7 @@
 // "Object lock info" under work management: the locks jobs hold or wait for on the objects the
 // lock search saved as preferences, from QSYS2/OBJECT_LOCK_INFO, one job row per lock.
 #include "Folder.h"
+#include "ObjectLockSearch.h"
 
 class CFolderWRKOBJLCK : public CFolder
 {
@@ -10,20 +11,14 @@ public:
     static constexpr int kFolderType = 101;
     static constexpr int kFirstBlock = 100;
 
-    // The search as the preferences hold it, trimmed and upper-cased, empty names "*ALL".
-    struct Filter
+    // The search as the lock pane saved it.
+    using Filter = ObjectLockFilter;
+    static Filter ReadFilter() { return ReadObjectLockFilter(); }
+    static bool IsRefused(const Filter& filter) { return IsObjectLockFilterRefused(filter); }
+    static CString Statement(const Filter& filter, const CString& orderBy)
     {
-        CString object;
-        CString library;
-        CString type;
-        CString member;
-        CString aspGroup;
-        CString sqlFilter;
-    };
-    static Filter ReadFilter();
-    // Object and library both "*ALL" with no SQL condition would list every lock of the host.
-    static bool IsRefused(const Filter& filter);
-    static CString Statement(const Filter& filter, const CString& orderBy);
+        return ObjectLockStatement(filter, orderBy);
+    }
 
     explicit CFolderWRKOBJLCK(CFolder* parent);
 

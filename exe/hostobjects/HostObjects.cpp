@@ -4,17 +4,22 @@
 #include "FolderHalvosExplorer.h"
 #include "FolderMakers.h"
 
+namespace
+{
+constexpr const char* kHostExplorerComponentCode = "BA";
+} // namespace
+
 void InstallHostObjects()
 {
     CFolderMakers::Register(FolderRole::HostExplorer, CString(),
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderHalvosExplorer(args.parent, args.system); });
     // The host component's own window browses one explorer at the top of its tree.
-    CFolderMakers::Register(FolderRole::ComponentRoot, "BA",
+    CFolderMakers::Register(FolderRole::ComponentRoot, kHostExplorerComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderHalvosExplorer(nullptr, args.system); });
     // The sections of a file's user-defined reports.
-    CFolderMakers::Register(FolderRole::Section, "BA",
+    CFolderMakers::Register(FolderRole::Section, kHostExplorerComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderBaseSection(args.parent, args.folderType); });
 }

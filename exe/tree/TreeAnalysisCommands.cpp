@@ -104,7 +104,7 @@ void CVantrelTreeView::OnShowSQLAnalysisPrompter()
 
 void CVantrelTreeView::OnEditScheduledJobs()
 {
-    SelectScheduledJobsFolder(CFolderSubRoot::kScheduledJobs);
+    SelectWorkMgmtFolderOfType(CFolderSubRoot::kScheduledJobs);
 }
 
 void CVantrelTreeView::OnScheduleRefreshCollections()

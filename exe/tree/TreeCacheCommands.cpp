@@ -13,6 +13,7 @@
 #include "HostNames.h"
 #include "TextHelpers.h"
 #include "FolderRoot.h"
+#include "FolderStats.h"
 #include "MainFrameLink.h"
 #include "MainFrm.h"
 #include "MessageRouting.h"
@@ -38,6 +39,7 @@ const TreeFamilyCommand kCacheRows[] = {
     {37365, 37365, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCacheTable(id); }},
     {37267, 37267, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCacheTable(id); }},
     {37364, 37364, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenCacheTable(id); }},
+    {33293, 33293, [](CVantrelTreeView& tree, UINT) { tree.OnResetStats(); }},
 };
 
 struct CacheTable
@@ -122,6 +124,18 @@ void CVantrelTreeView::OnClearCache()
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
     if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
         frame->ClearGUICache();
+}
+
+void CVantrelTreeView::OnResetStats()
+{
+    if (!BeginCommand("CVantrelTreeView::OnResetStats"))
+        return;
+    auto* stats = dynamic_cast<CFolderStats*>(GetSelectedFolder());
+    if (!stats)
+        return;
+    // The rebuild asks the host to count its elapsed statistics from now.
+    stats->m_strResetStats.Empty();
+    RefreshSelected();
 }
 
 void CVantrelTreeView::OnClearColumnCache()

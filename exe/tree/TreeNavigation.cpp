@@ -145,35 +145,53 @@ void CVantrelTreeView::NavigateToFolder(const CString& typePath, const CString& 
     SendCommandTo(this, command);
 }
 
-CFolder* CVantrelTreeView::OpenExplorerFolder()
+namespace
 {
-    constexpr int kExplorerType = 8;
-    PeekAndPump();
+constexpr int kHostExplorerFolderType = 8;
+constexpr int kWorkManagementFolderType = 28;
+} // namespace
+
+CFolder* CVantrelTreeView::GetHostExplorerFolder() const
+{
     CFolder* root = GetRootFolder();
     if (!root)
         return nullptr;
-    SelectRootItem(TRUE);
-    if (root->GetFolderType() == kExplorerType)
+    if (root->GetFolderType() == kHostExplorerFolderType)
         return root;
     const int count = root->GetChildCount();
     CFolder* explorer = count > 0 ? root->GetChild(count - 1) : nullptr;
-    if (!CFolder::IsValidFolder(explorer) || explorer->GetFolderType() != kExplorerType)
+    return CFolder::IsValidFolder(explorer) && explorer->GetFolderType() == kHostExplorerFolderType ? explorer
+                                                                                                    : nullptr;
+}
+
+BOOL CVantrelTreeView::HasHostExplorerRoot() const
+{
+    return GetHostExplorerFolder() ? TRUE : FALSE;
+}
+
+CFolder* CVantrelTreeView::OpenExplorerFolder()
+{
+    PeekAndPump();
+    if (!GetRootFolder())
         return nullptr;
-    OpenFolderItem(explorer);
+    // The root's children are made when it is selected.
+    SelectRootItem(TRUE);
+    CFolder* explorer = GetHostExplorerFolder();
+    if (explorer && explorer != GetRootFolder())
+        OpenFolderItem(explorer);
     return explorer;
 }
 
-void CVantrelTreeView::SelectScheduledJobsFolder(int folderType)
+void CVantrelTreeView::SelectWorkMgmtFolderOfType(int folderType)
 {
-    constexpr int kWorkManagementType = 28;
     CFolder* explorer = OpenExplorerFolder();
     if (!explorer)
         return;
-    if (CFolder* work = ChildOfType(explorer, kWorkManagementType))
+    if (CFolder* work = ChildOfType(explorer, kWorkManagementFolderType))
     {
         OpenFolderItem(work);
-        if (CFolder* scheduled = ChildOfType(work, folderType))
-            OpenFolderItem(scheduled);
+        if (CFolder* folder = ChildOfType(work, folderType))
+            OpenFolderItem(folder);
     }
     RedrawTreeAndList();
 }

@@ -228,11 +228,14 @@ public:
     void OnScheduleRefreshCollections();
     void OnEditScheduledJobs();
     // The host explorer's work management, then its first child of the folder type, opened in turn.
-    void SelectScheduledJobsFolder(int folderType);
+    void SelectWorkMgmtFolderOfType(int folderType);
     // The host explorer's first child of the folder type, selected, expanded and listed afresh;
     // FALSE when the tree has no explorer or the explorer no such child.
     BOOL SelectFolderOfType(int folderType);
     bool HasSelectedFolder() { return GetSelectedFolder() != nullptr; }
+    // The root is the host explorer, or has it as its last child.
+    BOOL HasHostExplorerRoot() const;
+    CFolder* GetHostExplorerFolder() const;
     void OnScheduleRefreshCollectionsAt3AM();
     void ScheduleRefreshCollections(bool at3AM, const char* handlerName);
     // The selected library's, collection's or section's default analyses, scheduled.
@@ -250,6 +253,8 @@ public:
     // Caches of the workbench and the server.
     void OnClearCache();
     void OnClearColumnCache();
+    // A live statistics list rebuilt with the host's statistics reset.
+    void OnResetStats();
     void OnClearServerCache();
     void OnClearServerCache2();
     void ClearServerCache(BOOL allTypesOnRoot, const char* handlerName);

@@ -5,6 +5,7 @@
 
 #include "ApiFormats.h"
 #include "FolderKinds.h"
+#include "FolderStats.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "NumberText.h"
@@ -99,6 +100,13 @@ public:
         return TRUE;
     }
     CString m_strQueue;
+};
+
+class TestStats : public CFolderStats
+{
+public:
+    explicit TestStats(CFolder* parent) : CFolderStats(parent, "List test statistics") { SetValue(0, "Statistics"); }
+    BOOL BuildList() override { return TRUE; }
 };
 
 class ListWorkMgmtHostTest : public ListCommandsHostTest
@@ -241,4 +249,31 @@ TEST_F(ListWorkMgmtHostTest, EndingTcpConnectionsEndsTheSocketRowsConnectionsOnT
                                 "RMTINTNETA('10.1.1.77') RMTPORT(50123)",
                                 "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23)"})
         EXPECT_NE(Run(refused), 0) << refused;
+}
+
+// Reset statistics empties the marker of the first selected row when it is a statistics list,
+// and of no other; the list is not rebuilt here.
+TEST_F(ListWorkMgmtHostTest, ResetStatisticsEmptiesOnlyTheFirstSelectedStatisticsListsMarker)
+{
+    std::vector<TestStats*> stats;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            for (int i = 0; i < 2; ++i)
+            {
+                stats.push_back(new TestStats(&parent));
+                parent.AddChild(stats.back(), -1);
+            }
+            parent.AddChild(new TestJob(&parent, "QPADEV0001", "QSECOFR", "000007"), -1);
+        });
+    ASSERT_EQ(stats.size(), 2u);
+    Select({2});
+    Command(33293, ID_MESSAGE_BAR_NO);
+    EXPECT_FALSE(stats[0]->m_strResetStats.IsEmpty()) << "a job row is no statistics list";
+    EXPECT_FALSE(stats[1]->m_strResetStats.IsEmpty());
+    Select({1, 2});
+    Command(33293, ID_MESSAGE_BAR_NO);
+    EXPECT_TRUE(stats[1]->m_strResetStats.IsEmpty());
+    EXPECT_FALSE(stats[0]->m_strResetStats.IsEmpty());
+    EXPECT_TRUE(RemoteQueue().empty());
 }

@@ -128,6 +128,22 @@ protected:
         }
         return view;
     }
+    // "NUMBER/USER/NAME STATE STATUS" of every lock of the host's lock view that meets the
+    // condition, sorted.
+    QStringList HostLocks(const CString& condition)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT JOB_NAME, LOCK_STATE, LOCK_STATUS FROM QSYS2/OBJECT_LOCK_INFO WHERE " + condition, {},
+            1000, m_window.get(), rows));
+        QStringList locks;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            locks << CString(rows.Value(i, "JOB_NAME")).Trim().Q() + " " +
+                         CString(rows.Value(i, "LOCK_STATE")).Trim().Q() + " " +
+                         CString(rows.Value(i, "LOCK_STATUS")).Trim().Q();
+        locks.sort();
+        return locks;
+    }
     // The host's objects of the library named so: "LIB/NAME TYPE", sorted.
     QStringList HostObjects(const std::vector<CString>& libraries, const CString& name)
     {

@@ -38,23 +38,11 @@ protected:
         CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strLibraryName", library, FALSE);
         CVantrelPreferences::SetString("CVantrelWRKOBJLCKPane_m_strObjectType", type, FALSE);
     }
-    // "NUMBER/USER/NAME STATE STATUS" of every lock the host has on the object.
+    // The host's locks on the object.
     QStringList HostLocks(const CString& library, const CString& object)
     {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                                "SELECT JOB_NAME, LOCK_STATE, LOCK_STATUS FROM QSYS2/OBJECT_LOCK_INFO "
-                                                "WHERE SYSTEM_OBJECT_SCHEMA = " +
-                                                    SqlLiteral(library) +
-                                                    " AND SYSTEM_OBJECT_NAME = " + SqlLiteral(object),
-                                                {}, 1000, m_window.get(), rows));
-        QStringList locks;
-        for (size_t i = 0; i < rows.rows.size(); ++i)
-            locks << CString(rows.Value(i, "JOB_NAME")).Trim().Q() + " " +
-                         CString(rows.Value(i, "LOCK_STATE")).Trim().Q() + " " +
-                         CString(rows.Value(i, "LOCK_STATUS")).Trim().Q();
-        locks.sort();
-        return locks;
+        return HostObjectsUserPath::HostLocks("SYSTEM_OBJECT_SCHEMA = " + SqlLiteral(library) +
+                                              " AND SYSTEM_OBJECT_NAME = " + SqlLiteral(object));
     }
 };
 } // namespace

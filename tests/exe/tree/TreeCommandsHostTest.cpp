@@ -4,6 +4,7 @@
 #include "TreeCommandsFixture.h"
 
 #include "AppWndLink.h"
+#include "FolderStats.h"
 #include "ModalDialogRun.h"
 #include "QueueMessages.h"
 #include "ScheduleEntryList.h"
@@ -462,6 +463,25 @@ public:
     CString m_strName;
 };
 
+// A live statistics list that keeps, at each build, the statistics marker it found.
+class TestStatsFolder : public CFolderStats
+{
+public:
+    explicit TestStatsFolder(CFolder* parent) : CFolderStats(parent, "List test statistics")
+    {
+        SetValue(0, "Test statistics");
+    }
+    BOOL BuildList() override
+    {
+        m_vecMarkers.push_back(m_strResetStats);
+        // As a list that asked the host to reset: the marker is set again.
+        if (m_strResetStats.IsEmpty())
+            m_strResetStats = "1";
+        return TRUE;
+    }
+    std::vector<CString> m_vecMarkers;
+};
+
 class TestJobFolder : public CFolder, public IJobFolder, public IJobQueueFolder
 {
 public:
@@ -555,6 +575,36 @@ TEST_F(TreeJobCommandsHostTest, EndingASubsystemEndsItAndItsJobsOnTheHost)
     auto* folder = dynamic_cast<CFolderMonitor*>(m_tree->GetFolderFromItem(monitor));
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->GetRecord().m_strStatusText, "Ended");
+}
+
+// Reset statistics empties a live statistics list's marker and rebuilds it, so that the build
+// asks the host to reset; on any other folder it does nothing.
+TEST_F(TreeJobCommandsHostTest, ResetStatisticsRebuildsAStatisticsListWithItsMarkerEmptied)
+{
+    constexpr UINT kResetStats = 33293;
+    const HTREEITEM item = AddFolder<TestStatsFolder>();
+    ASSERT_NE(item, nullptr);
+    auto* stats = dynamic_cast<TestStatsFolder*>(m_tree->GetFolderFromItem(item));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->m_strResetStats.GetLength(), 23)
+        << "made with the local time: " << stats->m_strResetStats.GetString();
+    EXPECT_TRUE(stats->CanEditFields());
+    EXPECT_TRUE(stats->IsVirtualList());
+    Tree().SelectItem(item);
+    ASSERT_TRUE(PumpUntil([&] { return !stats->m_vecMarkers.empty() && !m_tree->IsBusy(); }, 15000));
+    const CString made = stats->m_vecMarkers.back();
+    EXPECT_FALSE(made.IsEmpty()) << "the first build keeps the host's statistics";
+    const size_t builds = stats->m_vecMarkers.size();
+    Command(kResetStats, ID_MESSAGE_BAR_NO);
+    ASSERT_TRUE(PumpUntil([&] { return stats->m_vecMarkers.size() > builds; }, 15000)) << "the list is rebuilt";
+    EXPECT_TRUE(stats->m_vecMarkers.back().IsEmpty());
+    EXPECT_EQ(stats->m_strResetStats, "1");
+
+    const HTREEITEM other = AddFolder<TestSubsystemFolder>("QSYS", "QBATCH");
+    Tree().SelectItem(other);
+    Command(kResetStats, ID_MESSAGE_BAR_NO);
+    EXPECT_EQ(stats->m_strResetStats, "1") << "only the selected statistics list is reset";
+    EXPECT_TRUE(RemoteQueue().empty());
 }
 
 TEST_F(TreeJobCommandsHostTest, JobCommandsActOnlyOnTheirFoldersAndEndAJobOnlyAfterYes)

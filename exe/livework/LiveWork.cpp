@@ -1,0 +1,8 @@
+#include "LiveWork.h"
+
+#include "VantrelWRKOBJLCKPane.h"
+
+void InstallLiveWork()
+{
+    RegisterObjectLocksPaneClass();
+}

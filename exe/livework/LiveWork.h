@@ -1,0 +1,5 @@
+#pragma once
+// Live work management: what the folder registers at start.
+
+// The docking pane classes of the main window's live work panes: the object locks pane.
+void InstallLiveWork();
