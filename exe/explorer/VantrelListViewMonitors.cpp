@@ -1,6 +1,6 @@
 // Collection monitors from the explorer list: the first selected one held or released, its
-// collector definition opened in its collector's wizard, and every selected one ended,
-// delayed or at once, on each system it runs on.
+// collector definition opened in its collector's wizard, its record copied to a new name,
+// and every selected one ended, delayed or at once, on each system it runs on.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
@@ -92,10 +92,21 @@ void EndMonitor(CVantrelListView& list, UINT id)
     CRemoteDBCommand::StartThread();
 }
 
+void OnCopyMonitorRecord(CVantrelListView& list, UINT)
+{
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0))
+        return;
+    auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(-1));
+    if (monitor && monitor->CopyRecord())
+        list.ViewRefresh();
+}
+
 const ListFamilyCommand kMonitorRows[] = {
     {33143, 33143, "CVantrelListView::OnHoldMonitor", OnHoldMonitor},
     {33141, 33142, "CVantrelListView::EndMonitor", EndMonitor},
     {37588, 37588, "CVantrelListView::OnEditDfn", OnEditDfn},
+    {37707, 37707, "CVantrelListView::OnCopyMonitorRecord", OnCopyMonitorRecord},
 };
 } // namespace
 

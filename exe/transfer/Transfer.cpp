@@ -1,6 +1,8 @@
 #include "Transfer.h"
 
 #include "ASPSelection.h"
+#include "CopyMonitorRecDlg.h"
+#include "FolderLinks.h"
 #include "JobScheduleOptions.h"
 #include "VantrelSelectASPsDlg.h"
 
@@ -10,6 +12,7 @@ void InstallTransfer()
 {
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
+    CCopyMonitorRecDlg::Install();
     SetASPSelectionDialog(
         [](IVantrelWindow* owner, CVantrelQueryDefinition& definition, bool generatingReports, CASPChoice& choice)
         {
@@ -27,5 +30,6 @@ void InstallTransfer()
 void UninstallTransfer()
 {
     JobScheduleOptionsLink().Set(nullptr);
+    CopyMonitorRecordDialogLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
 }

@@ -1,6 +1,6 @@
 // Holding and releasing a collection monitor from the tree: the product's monitor commands
-// of library ROVADEZ, a GV monitor's hold as a submitted job; and a monitor's definition
-// opened in its collector's wizard.
+// of library ROVADEZ, a GV monitor's hold as a submitted job; a monitor's definition
+// opened in its collector's wizard, and its record copied to a new name.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
@@ -9,6 +9,7 @@
 #include "HostNames.h"
 #include "RemoteCommand.h"
 #include "TreeLinks.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelTreeView.h"
 
 namespace
@@ -18,6 +19,7 @@ const char* const kMonitorLibrary = "ROVADEZ";
 const TreeFamilyCommand kMonitorRows[] = {
     {33143, 33143, [](CVantrelTreeView& tree, UINT) { tree.OnHoldMonitor(); }},
     {37588, 37588, [](CVantrelTreeView& tree, UINT) { tree.OnEditDfn(); }},
+    {37707, 37707, [](CVantrelTreeView& tree, UINT) { tree.OnCopyMonitorRecord(); }},
 };
 } // namespace
 
@@ -85,4 +87,17 @@ void CVantrelTreeView::OnEditDfn()
     }
     else if (const auto wizard = (collector == "QX" ? DiskDefinitionWizardLink() : TraceDefinitionWizardLink()).Get())
         wizard(this, m_strSystemName, m_strDefinitionName);
+}
+
+void CVantrelTreeView::OnCopyMonitorRecord()
+{
+    if (!BeginCommand("CVantrelTreeView::OnCopyMonitorRecord"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0))
+        return;
+    auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
+    if (monitor && monitor->CopyRecord())
+        RefreshSelected();
 }

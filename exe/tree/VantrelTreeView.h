@@ -189,6 +189,7 @@ public:
                                            int release);
     // Monitors: hold, or release a monitor whose status is exactly "Held".
     void OnHoldMonitor();
+    void OnCopyMonitorRecord();
     static CString BuildMonitorHoldCommand(const CString& system, const CString& collector, const CString& monitor,
                                            const CString& status, CString& completion);
     // Libraries and objects.

@@ -5,6 +5,11 @@
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
+#include "CopyMonitorRecDlg.h"
+#include "CopyMonitorRecIds.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
+#include "Transfer.h"
 #include "FolderCollection.h"
 #include "FolderMonitor.h"
 #include "FolderVorsk.h"
@@ -28,6 +33,8 @@
 #include "VantrelWizSheetView.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
+
+#include <QtTest/QTest>
 
 namespace
 {
@@ -396,4 +403,140 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobPropertiesShowTheCollectorsJo
     EXPECT_TRUE(IsWindow(handle));
     sheet->DestroyWindow();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+}
+
+// "Copy monitor record..." on M's row: a name M's library already holds for a job-wait monitor
+// is refused and the dialog stays; a new one typed in lower case is the host's copy of M's
+// record under that name, listed in the Monitors folder.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWithItsValues)
+{
+    InstallTransfer();
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    const auto text = [](CWnd& dialog, int id)
+    {
+        CString value;
+        dialog.GetDlgItem(id)->GetWindowText(value);
+        return value;
+    };
+    const auto type = [](CWnd& dialog, int id, const QString& value)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, value);
+    };
+    CString heading, library, taken, refused;
+    bool stayed = false;
+    auto ran = std::make_shared<bool>(false);
+    OnNextModal<CCopyMonitorRecDlg>([](CCopyMonitorRecDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&, ran](CCopyMonitorRecDlg& dialog)
+                                    {
+                                        using namespace CopyMonitorRecIds;
+                                        heading = text(dialog, kHeading);
+                                        library = text(dialog, kLibrary);
+                                        type(dialog, kName, "waitmon");
+                                        ClickDialogControl(dialog, IDOK);
+                                        stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+                                        if (CWnd* line = dialog.GetMessageBar())
+                                            line->GetWindowText(taken);
+                                        type(dialog, kName, "mcopy");
+                                        *ran = true;
+                                        ClickDialogControl(dialog, IDOK);
+                                        // A refused copy leaves the dialog up: its text, then Cancel.
+                                        if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                                        {
+                                            if (CWnd* line = dialog.GetMessageBar())
+                                                line->GetWindowText(refused);
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                        }
+                                    });
+    constexpr UINT kCopyMonitorRecord = 37707;
+    ChooseFromRowMenu(row, kCopyMonitorRecord);
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
+    EXPECT_EQ(heading, "Copy monitor VKDATA1/M with no data to:  ");
+    EXPECT_EQ(library, "VKDATA1");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(taken, "The new monitor name of the same type already exists in the library specified.");
+    ASSERT_EQ(refused, "") << "the copy was refused";
+
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("MCOPY") && !m_list->IsListBusy(); }, 30000))
+        << "the monitors: " << ListedNames().join(" | ").toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    for (const char* column : {"LIB", "DFNNAME", "COLNS", "STRGAP", "MAXSIZE", "COLLJOB", "DESC"})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MCOPY'", column),
+                  HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'M'", column))
+            << column;
+    EXPECT_EQ(HostValue("SELECT COLTYPE FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MCOPY'", "COLTYPE"), "VK")
+        << "the copy is a job-wait monitor of the host's list";
+    CFolderMonitor* copy = nullptr;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder); monitor && monitor->GetRecord().m_strMonitor == "MCOPY")
+            copy = monitor;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetRecord().m_strDefinition, "VKDFT");
+    EXPECT_EQ(copy->GetRecord().m_strMaxCollections, "10");
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MCOPY'",
+                                          m_window.get()));
+}
+
+// The server library's STRVKMON, submitted as the wizard submits it: its batch job records
+// the monitor with the values given and stays active as the monitor's job until it is
+// ended; values the command refuses, and a name a running or another collector's monitor
+// has, are refused before it needs a batch job.
+TEST_F(MonitorCollectionsUserPathTest, AJobWaitMonitorStartedInABatchJobIsRecordedUntilItsJobEnds)
+{
+    struct Refusal
+    {
+        const char* command;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"ROVADEZ/STRVKMON MONITOR(TOOLONGN) COLLIB(VKDATA1) DFNNAME(Q10SEC)", "CPD0071"},
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) COLNS(1)", "CPD0071"},
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) OVRLAP(601)", "CPD0071"},
+        {"ROVADEZ/STRGVMON MONITOR(NEWMON) COLLIB(PEXDATA) DFNNAME(GVDFT) MAXSIZE(10)", "CPD0043"},
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1)", "CPD0074"},
+        {"ROVADEZ/STRVKMON MONITOR(M) COLLIB(VKDATA1) DFNNAME(Q10SEC)", "already exists"}, // M runs
+        {"ROVADEZ/STRQXMON MONITOR(M) COLLIB(QXDISK) DFNNAME(QXDFT)", "already exists"},   // names are unique
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC)", "CPF9898"}, // not in a batch job
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        EXPECT_NE(Run(refusal.command), 0) << refusal.command;
+        EXPECT_GE(Session()->GetHostMessages().Find(refusal.message), 0)
+            << refusal.command << ": " << Session()->GetHostMessages().GetString();
+    }
+    ASSERT_EQ(Run("QSYS/SBMJOB CMD(ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) MAXSIZE(800) "
+                  "COLNS(7) STRGAP(45) OVRLAP(20) TEXT('Nightly waits')) JOB(QSTRVKMON) JOBD(QZKMGUI/RUZEDUD)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    CString job;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            job = HostValue("SELECT COLLJOB FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'", "COLLJOB");
+            return !job.IsEmpty();
+        },
+        30000));
+    EXPECT_EQ(job.Left(9), "QSTRVKMON") << "the monitor's job is the submitted one";
+    for (const auto& [column, value] :
+         {std::pair<const char*, const char*>{"LIB", "VKDATA1"}, {"DFNNAME", "Q10SEC"}, {"MAXSIZE", "800"},
+          {"COLNS", "7"}, {"STRGAP", "45"}, {"STROVRLAP", "20"}, {"DESC", "Nightly waits"}, {"STATUS", "A"}})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'", column),
+                  value)
+            << column;
+    const CString active = "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE JOB_NAME LIKE '%/QSTRVKMON'";
+    EXPECT_EQ(HostValue(active, "N"), "1") << "the job stays while the monitor runs";
+    const CString number = job.Mid(20, 6);
+    ASSERT_EQ(Run("QSYS/ENDJOB JOB(" + number + "/" + CString(job.Mid(10, 10)).Trim() + "/QSTRVKMON) OPTION(*IMMED)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'", "STATUS") == "C"; },
+        30000))
+        << "the monitor ends with its job";
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'",
+                                          m_window.get()));
 }
