@@ -8,6 +8,9 @@
 #include "CopyMonitorRecDlg.h"
 #include "CopyMonitorRecIds.h"
 #include "ModalDialogRun.h"
+#include "MonitorWizData.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "NextModalDialog.h"
 #include "Transfer.h"
 #include "FolderCollection.h"
@@ -539,4 +542,117 @@ TEST_F(MonitorCollectionsUserPathTest, AJobWaitMonitorStartedInABatchJobIsRecord
         << "the monitor ends with its job";
     EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'",
                                           m_window.get()));
+}
+
+// The monitor wizard's submit-job command of each kind, character for character, from the
+// choices: the job-wait example, several partitions, a trace monitor, the transfer monitor.
+TEST_F(MonitorCollectionsUserPathTest, TheWizardsMonitorCommandsFollowTheChoices)
+{
+    CMonitorWizData data(nullptr, kSystem, "MON1", "MONLIB", "DFN1", "", "", 1, "", "", FALSE, "", FALSE);
+    data.m_strJobQueueLibrary = "JQLIB";
+    data.m_strJobQueue = "JQ";
+    for (auto option : {CVantrelWizData::kUser, CVantrelWizData::kSysLibl, CVantrelWizData::kCurLib,
+                        CVantrelWizData::kInlLibl, CVantrelWizData::kSpooledFileAction})
+        data.Option(option) = "*CURRENT";
+    data.Option(CVantrelWizData::kJobDescription) = "RUZEDUD";
+    data.Option(CVantrelWizData::kJobDescriptionLibrary) = "QZKMGUI";
+    EXPECT_EQ(data.m_iCollectVK + data.m_iCollectQX + data.m_iCollectGV, 1);
+    EXPECT_EQ(data.BuildCommand("VK"),
+              "QSYS/SBMJOB CMD(ROVADEZ/STRVKMON MONITOR(MON1) COLLIB(MONLIB) DFNNAME(DFN1) MAXSIZE(4096) COLNS(5) "
+              "STRGAP(60) OVRLAP(30) ) JOB(QSTRVKMON) RTGDTA(*JOBD) JOBD(QZKMGUI/RUZEDUD) JOBQ(JQLIB/JQ)  "
+              "OUTQ(*CURRENT) MSGQ(*NONE)  USER(*CURRENT) SYSLIBL(*CURRENT) CURLIB(*CURRENT) INLLIBL(*CURRENT) "
+              "SPLFACN(*CURRENT) ALWMLTTHD(*NO) ");
+    EXPECT_EQ(data.Option(CVantrelWizData::kJob), "QSTRVKMON");
+    data.m_iCurrentSystemOnly = 0;
+    data.m_strDescription = "O'Brien test";
+    data.m_iRunActiveSummary = 1; // not supported by this host
+    EXPECT_GE(data.BuildCommand("VK").Find("COLLIB(VK<LPAR>) "), 0);
+    EXPECT_GE(data.BuildCommand("VK").Find("TEXT('OBrien test')) JOB("), 0);
+    EXPECT_LT(data.BuildCommand("VK").Find("RUNSUM2"), 0);
+    data.m_iCollectGV = 1;
+    data.m_strGVDefinition = "GVDFN";
+    data.m_iDataOption = 2;
+    const CString trace = data.BuildCommand("GV");
+    EXPECT_LT(trace.Find("MAXSIZE"), 0);
+    EXPECT_GE(trace.Find("DFNNAME(GVDFN) COLNS(5) STRGAP(60) OVRLAP(30) DTAOPT(*SUSPEND) "), 0) << trace.GetString();
+    EXPECT_EQ(trace.Right(17), " ALWMLTTHD(*YES) ");
+    EXPECT_EQ(data.BuildCommand("CS"), "") << "no transfer on this host";
+    data.m_bTransferSupported = TRUE;
+    data.m_strFTPDefinition = "*NONE";
+    data.m_iTransferCS = 1;
+    EXPECT_EQ(data.BuildCommand("CS"), "");
+    data.m_strFTPDefinition = "TOSIM";
+    EXPECT_EQ(data.BuildCommand("CS").Find(
+                  "QSYS/SBMJOB CMD(ROVADEZ/STRCSMON FTPDFN(TOSIM)  COLTYPE(*CSMGTCOL)  CRTPFRDTA(*NO) ) JOB(QSTRCSMON)"),
+              0)
+        << data.BuildCommand("CS").GetString();
+    EXPECT_EQ(data.GetSummaryText(), "Transfer Collection Services data to remote LPAR using FTP definition: TOSIM\r\n");
+    data.m_iTransferCS = 0;
+    EXPECT_EQ(data.GetSummaryText().Find("Transfer Vorsker, PEX data to remote LPAR using FTP definition: TOSIM\r\n"
+                                         "Monitor name:  MON1\r\n"),
+              0)
+        << data.GetSummaryText().GetString();
+}
+
+// A monitor started again from its record reads its stored settings; a new one from a
+// definition keeps the defaults; the ASP limit is the server library's.
+TEST_F(MonitorCollectionsUserPathTest, TheWizardsDataReadsAMonitorsStoredSettings)
+{
+    CMonitorWizData fresh(nullptr, kSystem, "", "", "Q10SEC", "", "", 1, "", "", FALSE, "", FALSE);
+    EXPECT_EQ(fresh.m_iRestarting, 0);
+    EXPECT_EQ(fresh.m_strMonitorLibrary, "QZKMDATA");
+    EXPECT_EQ(fresh.m_strMaxCollections + "/" + fresh.m_strDuration + "/" + fresh.m_strMaxSize + "/" + fresh.m_strOverlap,
+              "5/60/4096/30");
+    EXPECT_EQ(fresh.m_strASPLimit, "90");
+    EXPECT_EQ(fresh.m_iCurrentSystemOnly, 1);
+    CMonitorWizData again(nullptr, kSystem, "m", "VKDATA1", "VKDFT", "", "", 1, "", "2", FALSE, "", FALSE);
+    EXPECT_EQ(again.m_iRestarting, 1);
+    EXPECT_EQ(again.m_iCurrentSystemOnly, 0);
+    EXPECT_EQ(again.m_strMaxCollections, HostValue("SELECT COLNS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'M'", "COLNS"));
+    EXPECT_EQ(again.m_strDuration, HostValue("SELECT STRGAP FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'M'", "STRGAP"));
+    EXPECT_EQ(again.m_strMaxSize, "4096") << "M's MAXSIZE 0 keeps the default";
+}
+
+// The start on the wizard's own system: the partition row in QUSRSYS/DURIREZAZ (copied from
+// the server library's model), the submit job queued, and the host then runs the monitor
+// with the chosen values.
+TEST_F(MonitorCollectionsUserPathTest, TheWizardsStartLeavesTheMonitorRunningOnTheHost)
+{
+    CRemoteCommandQueue::Install().Clear();
+    CMonitorWizData data(nullptr, kSystem, "wizmon", "VKDATA1", "Q10SEC", "", "", 1, "", "", FALSE, "", FALSE);
+    data.m_strMaxCollections = "12";
+    data.m_strDuration = "30";
+    data.m_strDescription = "From the wizard";
+    data.m_vecPartitions = {kSystem};
+    ASSERT_TRUE(data.RegisterMonitorSystems());
+    EXPECT_EQ(HostValue("SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = 'WIZMON' AND COLTYPE = 'VK'", "SYSTEM"),
+              CString(kSystem));
+    ASSERT_TRUE(data.StartOnSystem());
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, data.BuildCommand("VK"));
+    CRemoteCommand::StartThread();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", "STATUS") == "A"; },
+        30000))
+        << Logged().right(2000).toStdString();
+    for (const auto& [column, value] :
+         {std::pair<const char*, const char*>{"LIB", "VKDATA1"}, {"DFNNAME", "Q10SEC"}, {"COLNS", "12"},
+          {"STRGAP", "30"}, {"STROVRLAP", "30"}, {"MAXSIZE", "4096"}, {"DESC", "From the wizard"}})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", column),
+                  value)
+            << column;
+    EXPECT_EQ(HostValue("SELECT SYSTEMCOUNT FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'WIZMON'", "SYSTEMCOUNT"), "1");
+    const CString job = HostValue("SELECT COLLJOB FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", "COLLJOB");
+    EXPECT_EQ(Run("QSYS/ENDJOB JOB(" + job.Mid(20, 6) + "/" + CString(job.Mid(10, 10)).Trim() + "/" +
+                  CString(job.Left(10)).Trim() + ") OPTION(*IMMED)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", "STATUS") == "C"; },
+        30000));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'",
+                                          m_window.get()));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get()));
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
 }
