@@ -656,3 +656,39 @@ TEST_F(MonitorCollectionsUserPathTest, TheWizardsStartLeavesTheMonitorRunningOnT
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
     CRemoteCommandQueue::Install().Clear();
 }
+
+// The same copy from M's item in the tree: the copy is on the host and the folder refreshed.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsTreeItemIsOnTheHost)
+{
+    InstallTransfer();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"});
+    const QString monitor = ChildNamed({root, "Monitors"}, "M");
+    ASSERT_FALSE(monitor.isEmpty());
+    auto ran = std::make_shared<bool>(false);
+    OnNextModal<CCopyMonitorRecDlg>([](CCopyMonitorRecDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [ran](CCopyMonitorRecDlg& dialog)
+                                    {
+                                        QWidget* edit = dialog.GetDlgItem(CopyMonitorRecIds::kName)->GetWidget();
+                                        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+                                        QTest::keyClicks(edit, "mtree");
+                                        *ran = true;
+                                        ClickDialogControl(dialog, IDOK);
+                                        if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                    });
+    constexpr UINT kCopyMonitorRecord = 37707;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kCopyMonitorRecord, &states);
+    RightClickTreeItem({root, "Monitors", monitor});
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
+    EXPECT_TRUE(states.enabled[kCopyMonitorRecord]);
+    EXPECT_EQ(HostValue("SELECT DFNNAME FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MTREE' AND LIB = 'VKDATA1'", "DFNNAME"),
+              "VKDFT");
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MTREE'",
+                                          m_window.get()));
+}
