@@ -4,6 +4,7 @@
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "FolderMonitor.h"
 #include "HostNames.h"
 #include "MonitorSystems.h"
@@ -102,11 +103,32 @@ void OnCopyMonitorRecord(CVantrelListView& list, UINT)
         list.ViewRefresh();
 }
 
+// A new monitor from the one selected definition row, or one started again from its row.
+void OnStartMonitor(CVantrelListView& list, UINT id)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString error;
+    CVantrelRPC* session = app ? CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0) : nullptr;
+    CFolder* folder = list.GetFolderAt(-1);
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    const bool restart = id == 33144;
+    if (!session || !folder || (!restart && rows.size() != 1) ||
+        (restart && !dynamic_cast<CFolderMonitor*>(folder)) || !app->CheckSubsystemActive(session))
+        return;
+    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__,
+                          restart ? "CVantrelListView::OnRestartMonitor" : "CVantrelListView::OnStartMonitor");
+    if (const auto wizard = MonitorWizardLink().Get())
+        wizard(&list, CVantrelTreeView::MonitorWizardValues(*folder, list.GetListSystemName(), list.GetComponentType()));
+}
+
 const ListFamilyCommand kMonitorRows[] = {
     {33143, 33143, "CVantrelListView::OnHoldMonitor", OnHoldMonitor},
     {33141, 33142, "CVantrelListView::EndMonitor", EndMonitor},
     {37588, 37588, "CVantrelListView::OnEditDfn", OnEditDfn},
     {37707, 37707, "CVantrelListView::OnCopyMonitorRecord", OnCopyMonitorRecord},
+    {33265, 33265, "CVantrelListView::OnStartMonitor", OnStartMonitor},
+    {33144, 33144, "CVantrelListView::OnRestartMonitor", OnStartMonitor},
 };
 } // namespace
 

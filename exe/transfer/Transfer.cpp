@@ -4,6 +4,8 @@
 #include "CopyMonitorRecDlg.h"
 #include "FolderLinks.h"
 #include "JobScheduleOptions.h"
+#include "MonitorWizSheet.h"
+#include "TreeLinks.h"
 #include "VantrelSelectASPsDlg.h"
 
 #include <memory>
@@ -13,6 +15,13 @@ void InstallTransfer()
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
     CCopyMonitorRecDlg::Install();
+    MonitorWizardLink().Set(
+        [](CWnd* view, const MonitorWizardArgs& args)
+        {
+            return CMonitorWizSheet::Open(view, args.system, args.monitor, args.library, args.vkDefinition,
+                                          args.qxDefinition, args.gvDefinition, args.componentType, args.dataOption,
+                                          args.partitionCount, args.buildStamp, args.ftpDefinition) != nullptr;
+        });
     SetASPSelectionDialog(
         [](IVantrelWindow* owner, CVantrelQueryDefinition& definition, bool generatingReports, CASPChoice& choice)
         {
@@ -31,5 +40,6 @@ void UninstallTransfer()
 {
     JobScheduleOptionsLink().Set(nullptr);
     CopyMonitorRecordDialogLink().Set(nullptr);
+    MonitorWizardLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
 }

@@ -7,9 +7,19 @@
 #include "AppPropertySheet.h"
 #include "CopyMonitorRecDlg.h"
 #include "CopyMonitorRecIds.h"
+#include "CButton.h"
+#include "HostedWizardSteps.h"
 #include "ModalDialogRun.h"
+#include "MonitorWizBasicOptions.h"
+#include "MonitorWizFinish.h"
+#include "MonitorWizIds.h"
+#include "MonitorWizScheduling.h"
+#include "MonitorWizSheet.h"
+#include "MonitorWizWelcome.h"
 #include "MonitorWizData.h"
 #include "RemoteCommand.h"
+#include "SystemCache.h"
+#include "VantrelPreferences.h"
 #include "RemoteCommandQueue.h"
 #include "NextModalDialog.h"
 #include "Transfer.h"
@@ -691,4 +701,122 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsTreeItemIsOnT
               "VKDFT");
     EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MTREE'",
                                           m_window.get()));
+}
+
+// A new job-wait monitor made with the monitor wizard by clicks: "Start monitor..." on the
+// definition Q10SEC's row, the current system, a name, library and limits typed on the basic
+// options, Finish on the summary; the monitor is then in the Monitors folder with those
+// values, as the host lists it.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheChosenValues)
+{
+    InstallTransfer();
+    CRemoteCommandQueue::Install().Clear();
+    // The job-wait fixes the product's website lists for this release: one the host has applied.
+    CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                   FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    constexpr UINT kStartMonitor = 33265;
+    ChooseFromRowMenu(row, kStartMonitor);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr) << "no transfer on this host's server build: the basic options follow";
+    CString chosen;
+    options->GetDlgItem(MonitorWizIds::kVKDefinition)->GetWindowText(chosen);
+    EXPECT_EQ(chosen, "Q10SEC");
+    const auto type = [&](int id, const QString& text)
+    {
+        QWidget* edit = options->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    type(MonitorWizIds::kMonitorName, "upmon");
+    type(MonitorWizIds::kLibrary, "VKDATA1");
+    type(MonitorWizIds::kDuration, "30");
+    type(MonitorWizIds::kMaxCollections, "1");
+    type(MonitorWizIds::kDescription, "By clicks");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CString line;
+    if (CWnd* bar = options->GetMessageLine())
+        bar->GetWindowText(line);
+    EXPECT_EQ(line, "The maximum collections value must be between 2 and 499.");
+    EXPECT_EQ(sheet->GetActivePage(), options) << "the refusal keeps the page";
+    type(MonitorWizIds::kMaxCollections, "8");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* scheduling = ShowingPage<CMonitorWizScheduling>(*sheet);
+    if (CWnd* bar = options->GetMessageLine())
+        bar->GetWindowText(line);
+    ASSERT_NE(scheduling, nullptr) << line.GetString() << "\n" << Logged().right(1500).toStdString();
+    CString start;
+    scheduling->GetDlgItem(MonitorWizIds::kStartText)->GetWindowText(start);
+    EXPECT_EQ(start, "Immediate");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* finish = ShowingPage<CMonitorWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_GE(finish->m_strSummary.Find("Monitor name:  UPMON\r\n"), 0) << finish->m_strSummary.GetString();
+    EXPECT_GE(finish->m_strSummary.Find("ROVADEZ/STRVKMON MONITOR(UPMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) "), 0);
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "STATUS") == "A"; },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(HostValue("SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = 'UPMON'", "SYSTEM").CompareNoCase(kSystem), 0)
+        << "the partition row names the wizard's system";
+
+    Open({root, "Monitors"}, false);
+    CFolderMonitor* made = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            made = nullptr;
+            if (!m_list->IsListBusy())
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
+                        monitor && monitor->GetRecord().m_strMonitor == "UPMON")
+                        made = monitor;
+            return made != nullptr;
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    const MonitorRecord& record = made->GetRecord();
+    EXPECT_EQ(record.m_strMonitorLibrary, "VKDATA1");
+    EXPECT_EQ(record.m_strCollector, "VK");
+    EXPECT_EQ(record.m_strDefinition, "Q10SEC");
+    EXPECT_EQ(record.m_strDuration, "30");
+    EXPECT_EQ(record.m_strMaxCollections, "8");
+    EXPECT_EQ(record.m_strMaxCollectionSize, "4096");
+    EXPECT_EQ(record.m_strDescription, "By clicks");
+    EXPECT_TRUE(record.m_strStatusText.Left(6) == "Active") << record.m_strStatusText.GetString();
+
+    const CString job = HostValue("SELECT COLLJOB FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "COLLJOB");
+    Run("QSYS/ENDJOB JOB(" + job.Mid(20, 6) + "/" + CString(job.Mid(10, 10)).Trim() + "/" +
+        CString(job.Left(10)).Trim() + ") OPTION(*IMMED)");
+    PumpUntil([&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "STATUS") == "C"; },
+              30000);
+    RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", m_window.get());
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
 }
