@@ -820,3 +820,54 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
     CRemoteCommandQueue::Install().Clear();
 }
+
+// "Restart" on an ended monitor's row opens the wizard over that monitor: its name and library,
+// its collector's definition and the settings its monitor file holds.
+TEST_F(MonitorCollectionsUserPathTest, RestartingAnEndedMonitorOpensTheWizardWithItsStoredSettings)
+{
+    InstallTransfer();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("QXMON"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    constexpr UINT kRestartMonitor = 33144;
+    ChooseFromRowMenu(row, kRestartMonitor);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    CMonitorWizData* data = sheet->GetMonitorData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_iRestarting, 1);
+    EXPECT_EQ(data->m_iCollectQX, 1);
+    EXPECT_EQ(data->m_iCollectVK + data->m_iCollectGV, 0);
+    ASSERT_NE(ShowingPage<CMonitorWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    const auto shown = [&](int id)
+    {
+        CString text;
+        options->GetDlgItem(id)->GetWindowText(text);
+        return text;
+    };
+    EXPECT_EQ(shown(MonitorWizIds::kMonitorName), "QXMON");
+    EXPECT_EQ(shown(MonitorWizIds::kLibrary), "QXDISK");
+    EXPECT_EQ(shown(MonitorWizIds::kMaxCollections),
+              HostValue("SELECT COLNS FROM QUSRSYS/QAZKMQXM2 WHERE MONITOR = 'QXMON'", "COLNS"));
+    EXPECT_EQ(shown(MonitorWizIds::kDuration),
+              HostValue("SELECT STRGAP FROM QUSRSYS/QAZKMQXM2 WHERE MONITOR = 'QXMON'", "STRGAP"));
+    EXPECT_EQ(shown(MonitorWizIds::kDescription),
+              HostValue("SELECT DESC FROM QUSRSYS/QAZKMQXM2 WHERE MONITOR = 'QXMON'", "DESC"));
+    EXPECT_TRUE(options->GetDlgItem(MonitorWizIds::kQXDefinition)->IsWindowVisible());
+    EXPECT_FALSE(options->GetDlgItem(MonitorWizIds::kVKDefinition)->IsWindowVisible());
+}
