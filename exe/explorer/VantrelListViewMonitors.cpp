@@ -1,9 +1,10 @@
 // Collection monitors from the explorer list: the first selected one held or released, its
-// collector definition opened in its collector's wizard, and every selected one ended,
-// delayed or at once, on each system it runs on.
+// collector definition opened in its collector's wizard, its record copied to a new name,
+// and every selected one ended, delayed or at once, on each system it runs on.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "FolderMonitor.h"
 #include "HostNames.h"
 #include "MonitorSystems.h"
@@ -92,10 +93,42 @@ void EndMonitor(CVantrelListView& list, UINT id)
     CRemoteDBCommand::StartThread();
 }
 
+void OnCopyMonitorRecord(CVantrelListView& list, UINT)
+{
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0))
+        return;
+    auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(-1));
+    if (monitor && monitor->CopyRecord())
+        list.ViewRefresh();
+}
+
+// A new monitor from the one selected definition row, or one started again from its row.
+void OnStartMonitor(CVantrelListView& list, UINT id)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString error;
+    CVantrelRPC* session = app ? CVantrelRPCMgr::GetConnection(list.GetListSystemName(), &list, error, 0) : nullptr;
+    CFolder* folder = list.GetFolderAt(-1);
+    std::vector<int> rows;
+    list.GetSelectedRows(rows);
+    const bool restart = id == 33144;
+    if (!session || !folder || (!restart && rows.size() != 1) ||
+        (restart && !dynamic_cast<CFolderMonitor*>(folder)) || !app->CheckSubsystemActive(session))
+        return;
+    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__,
+                          restart ? "CVantrelListView::OnRestartMonitor" : "CVantrelListView::OnStartMonitor");
+    if (const auto wizard = MonitorWizardLink().Get())
+        wizard(&list, CVantrelTreeView::MonitorWizardValues(*folder, list.GetListSystemName(), list.GetComponentType()));
+}
+
 const ListFamilyCommand kMonitorRows[] = {
     {33143, 33143, "CVantrelListView::OnHoldMonitor", OnHoldMonitor},
     {33141, 33142, "CVantrelListView::EndMonitor", EndMonitor},
     {37588, 37588, "CVantrelListView::OnEditDfn", OnEditDfn},
+    {37707, 37707, "CVantrelListView::OnCopyMonitorRecord", OnCopyMonitorRecord},
+    {33265, 33265, "CVantrelListView::OnStartMonitor", OnStartMonitor},
+    {33144, 33144, "CVantrelListView::OnRestartMonitor", OnStartMonitor},
 };
 } // namespace
 

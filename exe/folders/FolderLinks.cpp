@@ -6,6 +6,12 @@
 
 #include <map>
 
+platform::Hook<CopyMonitorRecordDialog>& CopyMonitorRecordDialogLink()
+{
+    static platform::Hook<CopyMonitorRecordDialog> link;
+    return link;
+}
+
 platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink()
 {
     static platform::Hook<CopyLibraryDialog> link;

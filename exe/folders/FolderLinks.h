@@ -80,6 +80,12 @@ using RenameLibraryObjectDialog = bool(const CString& system, const CString& lib
                                        const CString& objectType, CString& newName);
 platform::Hook<RenameLibraryObjectDialog>& RenameLibraryObjectDialogLink();
 
+// The monitor record copy dialog over the parent for the system's monitor of the library and
+// collector code, modal: true on OK, once the copy is on the host.
+using CopyMonitorRecordDialog = bool(CWnd* parent, const CString& system, const CString& library,
+                                     const CString& monitor, const CString& code);
+platform::Hook<CopyMonitorRecordDialog>& CopyMonitorRecordDialogLink();
+
 // ---- The host's trace sessions ----
 // The identifiers of the system's trace sessions (session filter "*ALL", format
 // "PEXI0200"); false when the host could not say. Unset: no sessions are known.

@@ -7,6 +7,7 @@
 #include "CMenu.h"
 #include "CWnd.h"
 #include "CodeLookups.h"
+#include "FolderLinks.h"
 #include "ComponentTypes.h"
 #include "Cursor.h"
 #include "FoldersResourceIds.h"
@@ -331,4 +332,16 @@ BOOL CFolderMonitor::RemoveScheduledStarts()
                                          FALSE);
     }
     return TRUE;
+}
+
+BOOL CFolderMonitor::CopyRecord()
+{
+    const auto dialog = CopyMonitorRecordDialogLink().Get();
+    if (!dialog)
+        return FALSE;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CFolderMonitor::CopyRecord");
+    return dialog(dynamic_cast<CWnd*>(GetAppWnd()), GetSystem(), m_strMonitorLibrary, m_strMonitorName,
+                  m_doc.m_strComponentCode)
+               ? TRUE
+               : FALSE;
 }

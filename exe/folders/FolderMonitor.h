@@ -66,6 +66,8 @@ public:
     // Removes the job schedule entries that start this monitor: RMVJOBSCDE first, and
     // the stored command only once the host removed its entry.
     BOOL RemoveScheduledStarts();
+    // The record copied to a new monitor name through the copy dialog; TRUE after OK.
+    BOOL CopyRecord();
 
     const MonitorRecord& GetRecord() const { return m_rec; }
 

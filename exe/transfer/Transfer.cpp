@@ -1,7 +1,11 @@
 #include "Transfer.h"
 
 #include "ASPSelection.h"
+#include "CopyMonitorRecDlg.h"
+#include "FolderLinks.h"
 #include "JobScheduleOptions.h"
+#include "MonitorWizSheet.h"
+#include "TreeLinks.h"
 #include "VantrelSelectASPsDlg.h"
 
 #include <memory>
@@ -10,6 +14,14 @@ void InstallTransfer()
 {
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
+    CCopyMonitorRecDlg::Install();
+    MonitorWizardLink().Set(
+        [](CWnd* view, const MonitorWizardArgs& args)
+        {
+            return CMonitorWizSheet::Open(view, args.system, args.monitor, args.library, args.vkDefinition,
+                                          args.qxDefinition, args.gvDefinition, args.componentType, args.dataOption,
+                                          args.partitionCount, args.buildStamp, args.ftpDefinition) != nullptr;
+        });
     SetASPSelectionDialog(
         [](IVantrelWindow* owner, CVantrelQueryDefinition& definition, bool generatingReports, CASPChoice& choice)
         {
@@ -27,5 +39,7 @@ void InstallTransfer()
 void UninstallTransfer()
 {
     JobScheduleOptionsLink().Set(nullptr);
+    CopyMonitorRecordDialogLink().Set(nullptr);
+    MonitorWizardLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
 }

@@ -85,3 +85,9 @@ platform::Hook<DefinitionWizard>& TraceDefinitionWizardLink()
     static platform::Hook<DefinitionWizard> link;
     return link;
 }
+
+platform::Hook<MonitorWizard>& MonitorWizardLink()
+{
+    static platform::Hook<MonitorWizard> link;
+    return link;
+}

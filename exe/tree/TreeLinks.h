@@ -89,6 +89,26 @@ using DefinitionWizard = bool(CWnd* view, const CString& system, const CString& 
 platform::Hook<DefinitionWizard>& DiskDefinitionWizardLink();
 platform::Hook<DefinitionWizard>& TraceDefinitionWizardLink();
 
+// The monitor wizard's values from its opener: a new monitor from a definition (its name in the
+// slot of its collector) or a monitor started again from its record.
+struct MonitorWizardArgs
+{
+    CString system;
+    CString monitor;
+    CString library;
+    CString vkDefinition;
+    CString qxDefinition;
+    CString gvDefinition;
+    int componentType = 1;
+    CString dataOption;
+    CString partitionCount;
+    CString buildStamp;
+    CString ftpDefinition;
+};
+// Opens the monitor wizard in the main window when its checks pass: true when it opened.
+using MonitorWizard = bool(CWnd* view, const MonitorWizardArgs& args);
+platform::Hook<MonitorWizard>& MonitorWizardLink();
+
 // The copy or move of a collection to a library and the save-file transfer of collections.
 struct CopyCollectionRequest
 {

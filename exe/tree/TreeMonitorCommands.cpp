@@ -1,6 +1,6 @@
 // Holding and releasing a collection monitor from the tree: the product's monitor commands
-// of library ROVADEZ, a GV monitor's hold as a submitted job; and a monitor's definition
-// opened in its collector's wizard.
+// of library ROVADEZ, a GV monitor's hold as a submitted job; a monitor's definition
+// opened in its collector's wizard, and its record copied to a new name.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
@@ -9,6 +9,9 @@
 #include "HostNames.h"
 #include "RemoteCommand.h"
 #include "TreeLinks.h"
+#include "AppWndLink.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelTreeView.h"
 
 namespace
@@ -18,6 +21,9 @@ const char* const kMonitorLibrary = "ROVADEZ";
 const TreeFamilyCommand kMonitorRows[] = {
     {33143, 33143, [](CVantrelTreeView& tree, UINT) { tree.OnHoldMonitor(); }},
     {37588, 37588, [](CVantrelTreeView& tree, UINT) { tree.OnEditDfn(); }},
+    {37707, 37707, [](CVantrelTreeView& tree, UINT) { tree.OnCopyMonitorRecord(); }},
+    {33265, 33265, [](CVantrelTreeView& tree, UINT) { tree.OnStartMonitor(); }},
+    {33144, 33144, [](CVantrelTreeView& tree, UINT) { tree.OnRestartMonitor(); }},
 };
 } // namespace
 
@@ -85,4 +91,83 @@ void CVantrelTreeView::OnEditDfn()
     }
     else if (const auto wizard = (collector == "QX" ? DiskDefinitionWizardLink() : TraceDefinitionWizardLink()).Get())
         wizard(this, m_strSystemName, m_strDefinitionName);
+}
+
+void CVantrelTreeView::OnCopyMonitorRecord()
+{
+    if (!BeginCommand("CVantrelTreeView::OnCopyMonitorRecord"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0))
+        return;
+    auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
+    if (monitor && monitor->CopyRecord())
+        RefreshSelected();
+}
+
+MonitorWizardArgs CVantrelTreeView::MonitorWizardValues(CFolder& folder, const CString& system, int componentType)
+{
+    constexpr int kCollectorDefinitionFolder = 21;
+    MonitorWizardArgs args;
+    args.system = system;
+    args.componentType = componentType;
+    if (const ServerLevelRecord* level = folder.GetDocument().GetServerVRM(FALSE))
+        args.buildStamp = level->m_strBuildStamp;
+    CString definition;
+    int kind = static_cast<int>(folder.GetDocument().m_iComponentType);
+    if (auto* monitor = dynamic_cast<CFolderMonitor*>(&folder))
+    {
+        const MonitorRecord& record = monitor->GetRecord();
+        args.monitor = record.m_strMonitor;
+        args.library = record.m_strMonitorLibrary;
+        args.dataOption = record.m_strDataOption;
+        args.partitionCount = record.m_strPartitionCount;
+        args.ftpDefinition = record.m_strTransferDefinition;
+        definition = record.m_strDefinition;
+        kind = record.m_strCollector == "VK" ? 1 : record.m_strCollector == "QX" ? 7 : 0;
+    }
+    else if (folder.GetFolderType() == kCollectorDefinitionFolder)
+        definition = folder.GetValue(0);
+    (kind == 1 ? args.vkDefinition : kind == 7 ? args.qxDefinition : args.gvDefinition) = definition;
+    return args;
+}
+
+void CVantrelTreeView::OnStartMonitor()
+{
+    if (!BeginCommand("CVantrelTreeView::OnStartMonitor"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString error;
+    CVantrelRPC* session = app ? CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0) : nullptr;
+    CFolder* folder = GetSelectedFolder();
+    if (!session || !folder || !app->CheckSubsystemActive(session))
+        return;
+    MonitorWizardArgs args = MonitorWizardValues(*folder, m_strSystemName, m_iComponentType);
+    // From the tree the wizard starts with every monitor value empty.
+    args.vkDefinition.Empty();
+    args.qxDefinition.Empty();
+    args.gvDefinition.Empty();
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnStartMonitor");
+    if (const auto wizard = MonitorWizardLink().Get())
+        wizard(this, args);
+}
+
+void CVantrelTreeView::OnRestartMonitor()
+{
+    if (!BeginCommand("CVantrelTreeView::OnRestartMonitor"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString error;
+    CVantrelRPC* session =
+        monitor && app ? CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0) : nullptr;
+    if (!session || !app->CheckCollectionPTFs(session) || !app->CheckSubsystemActive(session) ||
+        monitor->GetRecord().m_strMonitor.IsEmpty())
+        return;
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnRestartMonitor");
+    if (const auto wizard = MonitorWizardLink().Get())
+        wizard(this, MonitorWizardValues(*monitor, m_strSystemName, m_iComponentType));
 }

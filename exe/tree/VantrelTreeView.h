@@ -11,6 +11,7 @@
 #include "ChildFrameView.h"
 #include "ExplorerTreePane.h"
 #include "FolderTreeView.h"
+#include "TreeLinks.h"
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
@@ -191,6 +192,12 @@ public:
                                            int release);
     // Monitors: hold, or release a monitor whose status is exactly "Held".
     void OnHoldMonitor();
+    void OnCopyMonitorRecord();
+    void OnStartMonitor();
+    void OnRestartMonitor();
+    // The monitor wizard's values for a definition folder (its name in its collector's slot)
+    // or a monitor folder (its record).
+    static MonitorWizardArgs MonitorWizardValues(CFolder& folder, const CString& system, int componentType);
     static CString BuildMonitorHoldCommand(const CString& system, const CString& collector, const CString& monitor,
                                            const CString& status, CString& completion);
     // Libraries and objects.

@@ -137,10 +137,12 @@ std::optional<CommandOutcome> CommandInterpreter::RunProductCommand(const ClComm
         return std::nullopt;
     const std::string verb = command.name.substr(0, 3);
     const std::string collector = command.name.substr(3, 2);
-    if ((verb != "HLD" && verb != "RLS") ||
+    if ((verb != "HLD" && verb != "RLS" && verb != "STR") ||
         (collector != "VK" && collector != "QX" && collector != "GV" && collector != "CS") ||
-        !HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        (verb == "STR" && collector == "CS") || !HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return std::nullopt;
+    if (verb == "STR")
+        return MonitorStart(command, collector);
     for (const auto& [keyword, value] : command.keywords)
         if (keyword != "MONITOR")
             return ParameterError("CPD0043", {keyword});

@@ -197,6 +197,8 @@ private:
     CommandOutcome Strpfrcol(const ClCommand& command);
     CommandOutcome Endpfrcol(const ClCommand& command);
     CommandOutcome MonitorHold(const ClCommand& command, const std::string& collector, bool hold);
+    // STRVKMON, STRQXMON and STRGVMON of ROVADEZ, in the batch job they keep (MonitorStartCommands.cpp).
+    CommandOutcome MonitorStart(const ClCommand& command, const std::string& collector);
     CommandOutcome Endsbs(const ClCommand& command);
     // ENDVK and ENDQX: the job-wait or disk collection's end, and its collection job's.
     CommandOutcome EndCollection(const ClCommand& command, const std::string& collector);
@@ -233,7 +235,7 @@ private:
     // A disk collection's run information follows its end: status E with the reason.
     void EndDiskCollection(const std::string& library, const std::string& collection, const std::string& reason,
                            const std::string& end);
-    // HLD<code>MON and RLS<code>MON of ROVADEZ while that library exists; else nothing.
+    // HLD<code>MON, RLS<code>MON and STR<code>MON of ROVADEZ while that library exists; else nothing.
     std::optional<CommandOutcome> RunProductCommand(const ClCommand& command);
     // Performance Explorer sessions of the host (PexCommands.cpp).
     CommandOutcome Strpex(const ClCommand& command);

@@ -147,7 +147,11 @@ CommandOutcome CommandInterpreter::SubmitJob(const ClCommand& command, std::stri
     std::string error;
     if (!ParseClCommand(text, inner, error))
         return SubmitFailed("CPD0071", {text.substr(0, 32), "CMD"});
-    if ((!inner.library.empty() && inner.library != "QSYS" && inner.library != "*LIBL") || !IsCommand(inner.name))
+    // The product's monitor commands of its installed command library, checked when they run.
+    const bool productMonitor = inner.library == "ROVADEZ" && inner.name.size() == 8 &&
+                                inner.name.compare(5, 3, "MON") == 0 && HostCatalog::LibraryExists(m_job.db, "ROVADEZ");
+    if (!productMonitor &&
+        ((!inner.library.empty() && inner.library != "QSYS" && inner.library != "*LIBL") || !IsCommand(inner.name)))
         return SubmitFailed("CPD0030", {inner.name, inner.library.empty() ? "*LIBL" : inner.library});
 
     // The job description gives what the other parameters leave to it.

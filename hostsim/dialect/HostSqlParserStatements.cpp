@@ -100,7 +100,17 @@ bool HostSqlParser::Insert()
         return Syntax(m_i, QStringLiteral("VALUES SELECT WITH ( ROWS"));
     const bool defaults = Tok().Is("DEFAULT");
     Items source;
-    if (!Sequence(end, source))
+    // A fullselect in parentheses that ends the statement is the rows themselves.
+    if (Tok().IsSymbol("(") && (Tok(1).Is("SELECT") || Tok(1).Is("WITH")) &&
+        m_match[static_cast<size_t>(m_i)] == end - 1)
+    {
+        const int close = m_match[static_cast<size_t>(m_i)];
+        ++m_i;
+        if (!Sequence(close, source))
+            return false;
+        m_i = close + 1;
+    }
+    else if (!Sequence(end, source))
         return false;
     // Character values are stored as their columns hold them: the rows come from a common
     // table expression and each value goes through its column's store.

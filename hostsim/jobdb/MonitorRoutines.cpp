@@ -26,7 +26,11 @@ namespace
 const char* const kMonitorColumns =
     "MONITOR VARCHAR(10) NOT NULL, COLTYPE CHAR(2) NOT NULL, LIB VARCHAR(10) NOT NULL, DFNNAME VARCHAR(10), "
     "COLNS INTEGER, MAXSIZE INTEGER, STRGAP INTEGER, STATUS CHAR(1), STARTTIME TIMESTAMP, COLLJOB CHAR(26), "
-    "ACTIVEIDX VARCHAR(10), \"DESC\" VARCHAR(50), SYSTEMCOUNT INTEGER, DTAOPT VARCHAR(10), RES2 VARCHAR(10)";
+    "ACTIVEIDX VARCHAR(10), \"DESC\" VARCHAR(50), SYSTEMCOUNT INTEGER, DTAOPT VARCHAR(10), RES2 VARCHAR(10), "
+    "STROVRLAP INTEGER, RES1 VARCHAR(10)";
+// The columns of one collector's monitor file QUSRSYS/QAZKM<code>M2, in the file's order.
+const char* const kCollectorMonitorColumns = "MONITOR, LIB, DFNNAME, COLNS, STRGAP, STATUS, STARTTIME, COLLJOB, "
+                                             "\"DESC\", ACTIVEIDX, STROVRLAP, MAXSIZE, RES1, RES2";
 const char* const kScheduleCommandColumns = "ENTRY CHAR(6) NOT NULL, COMMAND VARCHAR(3000)";
 const char* const kTransferDefinitionColumns =
     "DFN VARCHAR(10) NOT NULL, RMTSYSTEM VARCHAR(255), TGTLIB VARCHAR(10), METHOD INTEGER, TEXT VARCHAR(50)";
@@ -46,8 +50,8 @@ const std::set<std::string>& ListColumns()
 {
     static const std::set<std::string> columns = {
         "MONITOR", "COLTYPE", "LIB",  "DFNNAME",     "COLNS",  "MAXSIZE", "STRGAP",       "STATUS",
-        "STARTTIME", "COLLJOB", "ACTIVEIDX", "DESC", "SYSTEMCOUNT", "DTAOPT", "RES2", "V_JOB_STATUS",
-        "V_ACTIVE_JOB_STATUS"};
+        "STARTTIME", "COLLJOB", "ACTIVEIDX", "DESC", "SYSTEMCOUNT", "DTAOPT", "RES2", "STROVRLAP", "RES1",
+        "V_JOB_STATUS", "V_ACTIVE_JOB_STATUS"};
     return columns;
 }
 
@@ -164,6 +168,42 @@ bool Create(sqlite3* db, std::string& error)
         if (!HostSqlExec(db, sql.c_str(), error) ||
             !HostCatalog::AddObject(
                 db, {library, table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
+            return false;
+    }
+    return CreateCollectorFiles(db, error);
+}
+
+bool CreateCollectorFiles(sqlite3* db, std::string& error)
+{
+    // Trigger bodies name their tables unqualified, in the trigger's own schema.
+    const std::string store = HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMMON"));
+    for (const char* code : {"VK", "QX", "GV"})
+    {
+        const std::string file = std::string("QAZKM") + code + "M2";
+        if (HostCatalog::Find(db, "QUSRSYS", file, ""))
+            continue;
+        const std::string name = HostCatalog::TableNameFor("QUSRSYS", file);
+        const std::string bare = HostCatalog::QuoteIdentifier(name);
+        const std::string view = "main." + bare;
+        const std::string quotedCode = std::string("'") + code + "'";
+        // What is written to the file is written to the monitor store, under the file's collector.
+        const std::string sql =
+            "CREATE VIEW " + view + " AS SELECT " + kCollectorMonitorColumns + " FROM main." + store + " WHERE COLTYPE = " +
+            quotedCode + ";" + "CREATE TRIGGER main." + HostCatalog::QuoteIdentifier(name + "#I") + " INSTEAD OF INSERT ON " +
+            bare + " BEGIN INSERT INTO " + store + "(" + kCollectorMonitorColumns +
+            ", COLTYPE, SYSTEMCOUNT) VALUES(NEW.MONITOR, NEW.LIB, NEW.DFNNAME, NEW.COLNS, NEW.STRGAP, NEW.STATUS, "
+            "NEW.STARTTIME, NEW.COLLJOB, NEW.\"DESC\", NEW.ACTIVEIDX, NEW.STROVRLAP, NEW.MAXSIZE, NEW.RES1, NEW.RES2, " +
+            quotedCode + ", 1); END;" + "CREATE TRIGGER main." + HostCatalog::QuoteIdentifier(name + "#U") +
+            " INSTEAD OF UPDATE ON " + bare + " BEGIN UPDATE " + store +
+            " SET MONITOR = NEW.MONITOR, LIB = NEW.LIB, DFNNAME = NEW.DFNNAME, COLNS = NEW.COLNS, STRGAP = NEW.STRGAP, "
+            "STATUS = NEW.STATUS, STARTTIME = NEW.STARTTIME, COLLJOB = NEW.COLLJOB, \"DESC\" = NEW.\"DESC\", "
+            "ACTIVEIDX = NEW.ACTIVEIDX, STROVRLAP = NEW.STROVRLAP, MAXSIZE = NEW.MAXSIZE, RES1 = NEW.RES1, "
+            "RES2 = NEW.RES2 WHERE COLTYPE = " + quotedCode + " AND MONITOR = OLD.MONITOR AND LIB = OLD.LIB; END;" +
+            "CREATE TRIGGER main." + HostCatalog::QuoteIdentifier(name + "#D") + " INSTEAD OF DELETE ON " + bare +
+            " BEGIN DELETE FROM " + store + " WHERE COLTYPE = " + quotedCode +
+            " AND MONITOR = OLD.MONITOR AND LIB = OLD.LIB; END;";
+        if (!HostSqlExec(db, sql.c_str(), error) ||
+            !HostCatalog::AddObject(db, {"QUSRSYS", file, "", "VIEW", view, name}, error))
             return false;
     }
     return true;

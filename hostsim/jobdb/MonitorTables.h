@@ -17,6 +17,10 @@
 //   DESC       text ("*SAME": none); SYSTEMCOUNT partitions it collects for
 //   DTAOPT     trace end option ("*MGTCOL": management collection objects, "*SUSPEND")
 //   RES2       transfer definition (QAZKMXDFN's DFN), "*NONE" or empty
+//   STROVRLAP  seconds a collection runs on while the next starts; RES1 unused
+// Each collector's monitors are also its own file QUSRSYS/QAZKM<code>M2 (VK, QX, GV) of the
+// columns MONITOR, LIB, DFNNAME, COLNS, STRGAP, STATUS, STARTTIME, COLLJOB, DESC, ACTIVEIDX,
+// STROVRLAP, MAXSIZE, RES1, RES2: what is inserted, changed or deleted there is the store's.
 // The list routine QZKMVKGMN3 adds V_JOB_STATUS and V_ACTIVE_JOB_STATUS from the job table.
 #include <string>
 
@@ -27,6 +31,8 @@ namespace MonitorTables
 {
 // The tables, empty, with their catalogue entries.
 bool Create(sqlite3* db, std::string& error);
+// The collectors' monitor files over the store, when missing.
+bool CreateCollectorFiles(sqlite3* db, std::string& error);
 // Ends a collector's monitor: it shows as ended, and with immediate its job ends now
 // (delayed lets the job finish its collection). False with the host's message text for
 // an unknown or already ended monitor.

@@ -128,6 +128,7 @@ INSERT INTO job_descriptions(library, name, user, job_queue_library, job_queue, 
     ('QZKMGUI', 'RUZEDUD', '*RQD', 'QGPL', 'QZKMVK', 'Vantrel batch work');
 INSERT INTO data_areas(library, name, type, length, decimals, value, text) VALUES
     ('QZKMGUI', 'QPTFOVR', '*CHAR', 1, 0, '0', 'Missing fixes accepted'),
+    ('ROVADEZ', 'QMONASPLMT', '*CHAR', 2, 0, '90', 'Monitor ASP limit'),
     ('QZKMGUI', 'QZKMBLDLVL', '*DEC', 9, 0, '20220715', 'Server build level'),
     ('QZKMGUI', 'QZKMJOBQ', '*CHAR', 100, 0, 'QSYS       QZKMVK     QGPL       QZKMVK',
      'Subsystem and job queue of batch work');

@@ -5,6 +5,24 @@
 #include "ComponentWindowUserPath.h"
 
 #include "AppPropertySheet.h"
+#include "CopyMonitorRecDlg.h"
+#include "CopyMonitorRecIds.h"
+#include "CButton.h"
+#include "HostedWizardSteps.h"
+#include "ModalDialogRun.h"
+#include "MonitorWizBasicOptions.h"
+#include "MonitorWizFinish.h"
+#include "MonitorWizIds.h"
+#include "MonitorWizScheduling.h"
+#include "MonitorWizSheet.h"
+#include "MonitorWizWelcome.h"
+#include "MonitorWizData.h"
+#include "RemoteCommand.h"
+#include "SystemCache.h"
+#include "VantrelPreferences.h"
+#include "RemoteCommandQueue.h"
+#include "NextModalDialog.h"
+#include "Transfer.h"
 #include "FolderCollection.h"
 #include "FolderMonitor.h"
 #include "FolderVorsk.h"
@@ -28,6 +46,8 @@
 #include "VantrelWizSheetView.h"
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
+
+#include <QtTest/QTest>
 
 namespace
 {
@@ -396,4 +416,458 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobPropertiesShowTheCollectorsJo
     EXPECT_TRUE(IsWindow(handle));
     sheet->DestroyWindow();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+}
+
+// "Copy monitor record..." on M's row: a name M's library already holds for a job-wait monitor
+// is refused and the dialog stays; a new one typed in lower case is the host's copy of M's
+// record under that name, listed in the Monitors folder.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWithItsValues)
+{
+    InstallTransfer();
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    const auto text = [](CWnd& dialog, int id)
+    {
+        CString value;
+        dialog.GetDlgItem(id)->GetWindowText(value);
+        return value;
+    };
+    const auto type = [](CWnd& dialog, int id, const QString& value)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, value);
+    };
+    CString heading, library, taken, refused;
+    bool stayed = false;
+    auto ran = std::make_shared<bool>(false);
+    OnNextModal<CCopyMonitorRecDlg>([](CCopyMonitorRecDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&, ran](CCopyMonitorRecDlg& dialog)
+                                    {
+                                        using namespace CopyMonitorRecIds;
+                                        heading = text(dialog, kHeading);
+                                        library = text(dialog, kLibrary);
+                                        type(dialog, kName, "waitmon");
+                                        ClickDialogControl(dialog, IDOK);
+                                        stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+                                        if (CWnd* line = dialog.GetMessageBar())
+                                            line->GetWindowText(taken);
+                                        type(dialog, kName, "mcopy");
+                                        *ran = true;
+                                        ClickDialogControl(dialog, IDOK);
+                                        // A refused copy leaves the dialog up: its text, then Cancel.
+                                        if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                                        {
+                                            if (CWnd* line = dialog.GetMessageBar())
+                                                line->GetWindowText(refused);
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                        }
+                                    });
+    constexpr UINT kCopyMonitorRecord = 37707;
+    ChooseFromRowMenu(row, kCopyMonitorRecord);
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
+    EXPECT_EQ(heading, "Copy monitor VKDATA1/M with no data to:  ");
+    EXPECT_EQ(library, "VKDATA1");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(taken, "The new monitor name of the same type already exists in the library specified.");
+    ASSERT_EQ(refused, "") << "the copy was refused";
+
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("MCOPY") && !m_list->IsListBusy(); }, 30000))
+        << "the monitors: " << ListedNames().join(" | ").toStdString() << "\n"
+        << Logged().right(2000).toStdString();
+    for (const char* column : {"LIB", "DFNNAME", "COLNS", "STRGAP", "MAXSIZE", "COLLJOB", "DESC"})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MCOPY'", column),
+                  HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'M'", column))
+            << column;
+    EXPECT_EQ(HostValue("SELECT COLTYPE FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MCOPY'", "COLTYPE"), "VK")
+        << "the copy is a job-wait monitor of the host's list";
+    CFolderMonitor* copy = nullptr;
+    for (CFolder* folder : m_list->GetFolderArray())
+        if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder); monitor && monitor->GetRecord().m_strMonitor == "MCOPY")
+            copy = monitor;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetRecord().m_strDefinition, "VKDFT");
+    EXPECT_EQ(copy->GetRecord().m_strMaxCollections, "10");
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MCOPY'",
+                                          m_window.get()));
+}
+
+// The server library's STRVKMON, submitted as the wizard submits it: its batch job records
+// the monitor with the values given and stays active as the monitor's job until it is
+// ended; values the command refuses, and a name a running or another collector's monitor
+// has, are refused before it needs a batch job.
+TEST_F(MonitorCollectionsUserPathTest, AJobWaitMonitorStartedInABatchJobIsRecordedUntilItsJobEnds)
+{
+    struct Refusal
+    {
+        const char* command;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"ROVADEZ/STRVKMON MONITOR(TOOLONGN) COLLIB(VKDATA1) DFNNAME(Q10SEC)", "CPD0071"},
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) COLNS(1)", "CPD0071"},
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) OVRLAP(601)", "CPD0071"},
+        {"ROVADEZ/STRGVMON MONITOR(NEWMON) COLLIB(PEXDATA) DFNNAME(GVDFT) MAXSIZE(10)", "CPD0043"},
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1)", "CPD0074"},
+        {"ROVADEZ/STRVKMON MONITOR(M) COLLIB(VKDATA1) DFNNAME(Q10SEC)", "already exists"}, // M runs
+        {"ROVADEZ/STRQXMON MONITOR(M) COLLIB(QXDISK) DFNNAME(QXDFT)", "already exists"},   // names are unique
+        {"ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC)", "CPF9898"}, // not in a batch job
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        EXPECT_NE(Run(refusal.command), 0) << refusal.command;
+        EXPECT_GE(Session()->GetHostMessages().Find(refusal.message), 0)
+            << refusal.command << ": " << Session()->GetHostMessages().GetString();
+    }
+    ASSERT_EQ(Run("QSYS/SBMJOB CMD(ROVADEZ/STRVKMON MONITOR(NEWMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) MAXSIZE(800) "
+                  "COLNS(7) STRGAP(45) OVRLAP(20) TEXT('Nightly waits')) JOB(QSTRVKMON) JOBD(QZKMGUI/RUZEDUD)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    CString job;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            job = HostValue("SELECT COLLJOB FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'", "COLLJOB");
+            return !job.IsEmpty();
+        },
+        30000));
+    EXPECT_EQ(job.Left(9), "QSTRVKMON") << "the monitor's job is the submitted one";
+    for (const auto& [column, value] :
+         {std::pair<const char*, const char*>{"LIB", "VKDATA1"}, {"DFNNAME", "Q10SEC"}, {"MAXSIZE", "800"},
+          {"COLNS", "7"}, {"STRGAP", "45"}, {"STROVRLAP", "20"}, {"DESC", "Nightly waits"}, {"STATUS", "A"}})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'", column),
+                  value)
+            << column;
+    const CString active = "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE JOB_NAME LIKE '%/QSTRVKMON'";
+    EXPECT_EQ(HostValue(active, "N"), "1") << "the job stays while the monitor runs";
+    const CString number = job.Mid(20, 6);
+    ASSERT_EQ(Run("QSYS/ENDJOB JOB(" + number + "/" + CString(job.Mid(10, 10)).Trim() + "/QSTRVKMON) OPTION(*IMMED)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'", "STATUS") == "C"; },
+        30000))
+        << "the monitor ends with its job";
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'NEWMON'",
+                                          m_window.get()));
+}
+
+// The monitor wizard's submit-job command of each kind, character for character, from the
+// choices: the job-wait example, several partitions, a trace monitor, the transfer monitor.
+TEST_F(MonitorCollectionsUserPathTest, TheWizardsMonitorCommandsFollowTheChoices)
+{
+    CMonitorWizData data(nullptr, kSystem, "MON1", "MONLIB", "DFN1", "", "", 1, "", "", FALSE, "", FALSE);
+    data.m_strJobQueueLibrary = "JQLIB";
+    data.m_strJobQueue = "JQ";
+    for (auto option : {CVantrelWizData::kUser, CVantrelWizData::kSysLibl, CVantrelWizData::kCurLib,
+                        CVantrelWizData::kInlLibl, CVantrelWizData::kSpooledFileAction})
+        data.Option(option) = "*CURRENT";
+    data.Option(CVantrelWizData::kJobDescription) = "RUZEDUD";
+    data.Option(CVantrelWizData::kJobDescriptionLibrary) = "QZKMGUI";
+    EXPECT_EQ(data.m_iCollectVK + data.m_iCollectQX + data.m_iCollectGV, 1);
+    EXPECT_EQ(data.BuildCommand("VK"),
+              "QSYS/SBMJOB CMD(ROVADEZ/STRVKMON MONITOR(MON1) COLLIB(MONLIB) DFNNAME(DFN1) MAXSIZE(4096) COLNS(5) "
+              "STRGAP(60) OVRLAP(30) ) JOB(QSTRVKMON) RTGDTA(*JOBD) JOBD(QZKMGUI/RUZEDUD) JOBQ(JQLIB/JQ)  "
+              "OUTQ(*CURRENT) MSGQ(*NONE)  USER(*CURRENT) SYSLIBL(*CURRENT) CURLIB(*CURRENT) INLLIBL(*CURRENT) "
+              "SPLFACN(*CURRENT) ALWMLTTHD(*NO) ");
+    EXPECT_EQ(data.Option(CVantrelWizData::kJob), "QSTRVKMON");
+    data.m_iCurrentSystemOnly = 0;
+    data.m_strDescription = "O'Brien test";
+    data.m_iRunActiveSummary = 1; // not supported by this host
+    EXPECT_GE(data.BuildCommand("VK").Find("COLLIB(VK<LPAR>) "), 0);
+    EXPECT_GE(data.BuildCommand("VK").Find("TEXT('OBrien test')) JOB("), 0);
+    EXPECT_LT(data.BuildCommand("VK").Find("RUNSUM2"), 0);
+    data.m_iCollectGV = 1;
+    data.m_strGVDefinition = "GVDFN";
+    data.m_iDataOption = 2;
+    const CString trace = data.BuildCommand("GV");
+    EXPECT_LT(trace.Find("MAXSIZE"), 0);
+    EXPECT_GE(trace.Find("DFNNAME(GVDFN) COLNS(5) STRGAP(60) OVRLAP(30) DTAOPT(*SUSPEND) "), 0) << trace.GetString();
+    EXPECT_EQ(trace.Right(17), " ALWMLTTHD(*YES) ");
+    EXPECT_EQ(data.BuildCommand("CS"), "") << "no transfer on this host";
+    data.m_bTransferSupported = TRUE;
+    data.m_strFTPDefinition = "*NONE";
+    data.m_iTransferCS = 1;
+    EXPECT_EQ(data.BuildCommand("CS"), "");
+    data.m_strFTPDefinition = "TOSIM";
+    EXPECT_EQ(data.BuildCommand("CS").Find(
+                  "QSYS/SBMJOB CMD(ROVADEZ/STRCSMON FTPDFN(TOSIM)  COLTYPE(*CSMGTCOL)  CRTPFRDTA(*NO) ) JOB(QSTRCSMON)"),
+              0)
+        << data.BuildCommand("CS").GetString();
+    EXPECT_EQ(data.GetSummaryText(), "Transfer Collection Services data to remote LPAR using FTP definition: TOSIM\r\n");
+    data.m_iTransferCS = 0;
+    EXPECT_EQ(data.GetSummaryText().Find("Transfer Vorsker, PEX data to remote LPAR using FTP definition: TOSIM\r\n"
+                                         "Monitor name:  MON1\r\n"),
+              0)
+        << data.GetSummaryText().GetString();
+}
+
+// A monitor started again from its record reads its stored settings; a new one from a
+// definition keeps the defaults; the ASP limit is the server library's.
+TEST_F(MonitorCollectionsUserPathTest, TheWizardsDataReadsAMonitorsStoredSettings)
+{
+    CMonitorWizData fresh(nullptr, kSystem, "", "", "Q10SEC", "", "", 1, "", "", FALSE, "", FALSE);
+    EXPECT_EQ(fresh.m_iRestarting, 0);
+    EXPECT_EQ(fresh.m_strMonitorLibrary, "QZKMDATA");
+    EXPECT_EQ(fresh.m_strMaxCollections + "/" + fresh.m_strDuration + "/" + fresh.m_strMaxSize + "/" + fresh.m_strOverlap,
+              "5/60/4096/30");
+    EXPECT_EQ(fresh.m_strASPLimit, "90");
+    EXPECT_EQ(fresh.m_iCurrentSystemOnly, 1);
+    CMonitorWizData again(nullptr, kSystem, "m", "VKDATA1", "VKDFT", "", "", 1, "", "2", FALSE, "", FALSE);
+    EXPECT_EQ(again.m_iRestarting, 1);
+    EXPECT_EQ(again.m_iCurrentSystemOnly, 0);
+    EXPECT_EQ(again.m_strMaxCollections, HostValue("SELECT COLNS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'M'", "COLNS"));
+    EXPECT_EQ(again.m_strDuration, HostValue("SELECT STRGAP FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'M'", "STRGAP"));
+    EXPECT_EQ(again.m_strMaxSize, "4096") << "M's MAXSIZE 0 keeps the default";
+}
+
+// The start on the wizard's own system: the partition row in QUSRSYS/DURIREZAZ (copied from
+// the server library's model), the submit job queued, and the host then runs the monitor
+// with the chosen values.
+TEST_F(MonitorCollectionsUserPathTest, TheWizardsStartLeavesTheMonitorRunningOnTheHost)
+{
+    CRemoteCommandQueue::Install().Clear();
+    CMonitorWizData data(nullptr, kSystem, "wizmon", "VKDATA1", "Q10SEC", "", "", 1, "", "", FALSE, "", FALSE);
+    data.m_strMaxCollections = "12";
+    data.m_strDuration = "30";
+    data.m_strDescription = "From the wizard";
+    data.m_vecPartitions = {kSystem};
+    ASSERT_TRUE(data.RegisterMonitorSystems());
+    EXPECT_EQ(HostValue("SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = 'WIZMON' AND COLTYPE = 'VK'", "SYSTEM"),
+              CString(kSystem));
+    ASSERT_TRUE(data.StartOnSystem());
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, data.BuildCommand("VK"));
+    CRemoteCommand::StartThread();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", "STATUS") == "A"; },
+        30000))
+        << Logged().right(2000).toStdString();
+    for (const auto& [column, value] :
+         {std::pair<const char*, const char*>{"LIB", "VKDATA1"}, {"DFNNAME", "Q10SEC"}, {"COLNS", "12"},
+          {"STRGAP", "30"}, {"STROVRLAP", "30"}, {"MAXSIZE", "4096"}, {"DESC", "From the wizard"}})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", column),
+                  value)
+            << column;
+    EXPECT_EQ(HostValue("SELECT SYSTEMCOUNT FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'WIZMON'", "SYSTEMCOUNT"), "1");
+    const CString job = HostValue("SELECT COLLJOB FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", "COLLJOB");
+    EXPECT_EQ(Run("QSYS/ENDJOB JOB(" + job.Mid(20, 6) + "/" + CString(job.Mid(10, 10)).Trim() + "/" +
+                  CString(job.Left(10)).Trim() + ") OPTION(*IMMED)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'", "STATUS") == "C"; },
+        30000));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'WIZMON'",
+                                          m_window.get()));
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get()));
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
+}
+
+// The same copy from M's item in the tree: the copy is on the host and the folder refreshed.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsTreeItemIsOnTheHost)
+{
+    InstallTransfer();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"});
+    const QString monitor = ChildNamed({root, "Monitors"}, "M");
+    ASSERT_FALSE(monitor.isEmpty());
+    auto ran = std::make_shared<bool>(false);
+    OnNextModal<CCopyMonitorRecDlg>([](CCopyMonitorRecDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [ran](CCopyMonitorRecDlg& dialog)
+                                    {
+                                        QWidget* edit = dialog.GetDlgItem(CopyMonitorRecIds::kName)->GetWidget();
+                                        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+                                        QTest::keyClicks(edit, "mtree");
+                                        *ran = true;
+                                        ClickDialogControl(dialog, IDOK);
+                                        if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                    });
+    constexpr UINT kCopyMonitorRecord = 37707;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kCopyMonitorRecord, &states);
+    RightClickTreeItem({root, "Monitors", monitor});
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
+    EXPECT_TRUE(states.enabled[kCopyMonitorRecord]);
+    EXPECT_EQ(HostValue("SELECT DFNNAME FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MTREE' AND LIB = 'VKDATA1'", "DFNNAME"),
+              "VKDFT");
+    EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MTREE'",
+                                          m_window.get()));
+}
+
+// A new job-wait monitor made with the monitor wizard by clicks: "Start monitor..." on the
+// definition Q10SEC's row, the current system, a name, library and limits typed on the basic
+// options, Finish on the summary; the monitor is then in the Monitors folder with those
+// values, as the host lists it.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheChosenValues)
+{
+    InstallTransfer();
+    CRemoteCommandQueue::Install().Clear();
+    // The job-wait fixes the product's website lists for this release: one the host has applied.
+    CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                   FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    constexpr UINT kStartMonitor = 33265;
+    ChooseFromRowMenu(row, kStartMonitor);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr) << "no transfer on this host's server build: the basic options follow";
+    CString chosen;
+    options->GetDlgItem(MonitorWizIds::kVKDefinition)->GetWindowText(chosen);
+    EXPECT_EQ(chosen, "Q10SEC");
+    const auto type = [&](int id, const QString& text)
+    {
+        QWidget* edit = options->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    type(MonitorWizIds::kMonitorName, "upmon");
+    type(MonitorWizIds::kLibrary, "VKDATA1");
+    type(MonitorWizIds::kDuration, "30");
+    type(MonitorWizIds::kMaxCollections, "1");
+    type(MonitorWizIds::kDescription, "By clicks");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CString line;
+    if (CWnd* bar = options->GetMessageLine())
+        bar->GetWindowText(line);
+    EXPECT_EQ(line, "The maximum collections value must be between 2 and 499.");
+    EXPECT_EQ(sheet->GetActivePage(), options) << "the refusal keeps the page";
+    type(MonitorWizIds::kMaxCollections, "8");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* scheduling = ShowingPage<CMonitorWizScheduling>(*sheet);
+    if (CWnd* bar = options->GetMessageLine())
+        bar->GetWindowText(line);
+    ASSERT_NE(scheduling, nullptr) << line.GetString() << "\n" << Logged().right(1500).toStdString();
+    CString start;
+    scheduling->GetDlgItem(MonitorWizIds::kStartText)->GetWindowText(start);
+    EXPECT_EQ(start, "Immediate");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* finish = ShowingPage<CMonitorWizFinish>(*sheet);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_GE(finish->m_strSummary.Find("Monitor name:  UPMON\r\n"), 0) << finish->m_strSummary.GetString();
+    EXPECT_GE(finish->m_strSummary.Find("ROVADEZ/STRVKMON MONITOR(UPMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) "), 0);
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "STATUS") == "A"; },
+        60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(HostValue("SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = 'UPMON'", "SYSTEM").CompareNoCase(kSystem), 0)
+        << "the partition row names the wizard's system";
+
+    Open({root, "Monitors"}, false);
+    CFolderMonitor* made = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            made = nullptr;
+            if (!m_list->IsListBusy())
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
+                        monitor && monitor->GetRecord().m_strMonitor == "UPMON")
+                        made = monitor;
+            return made != nullptr;
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    const MonitorRecord& record = made->GetRecord();
+    EXPECT_EQ(record.m_strMonitorLibrary, "VKDATA1");
+    EXPECT_EQ(record.m_strCollector, "VK");
+    EXPECT_EQ(record.m_strDefinition, "Q10SEC");
+    EXPECT_EQ(record.m_strDuration, "30");
+    EXPECT_EQ(record.m_strMaxCollections, "8");
+    EXPECT_EQ(record.m_strMaxCollectionSize, "4096");
+    EXPECT_EQ(record.m_strDescription, "By clicks");
+    EXPECT_TRUE(record.m_strStatusText.Left(6) == "Active") << record.m_strStatusText.GetString();
+
+    const CString job = HostValue("SELECT COLLJOB FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "COLLJOB");
+    Run("QSYS/ENDJOB JOB(" + job.Mid(20, 6) + "/" + CString(job.Mid(10, 10)).Trim() + "/" +
+        CString(job.Left(10)).Trim() + ") OPTION(*IMMED)");
+    PumpUntil([&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "STATUS") == "C"; },
+              30000);
+    RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", m_window.get());
+    RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
+}
+
+// "Restart" on an ended monitor's row opens the wizard over that monitor: its name and library,
+// its collector's definition and the settings its monitor file holds.
+TEST_F(MonitorCollectionsUserPathTest, RestartingAnEndedMonitorOpensTheWizardWithItsStoredSettings)
+{
+    InstallTransfer();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("QXMON"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    constexpr UINT kRestartMonitor = 33144;
+    ChooseFromRowMenu(row, kRestartMonitor);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    CMonitorWizData* data = sheet->GetMonitorData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->m_iRestarting, 1);
+    EXPECT_EQ(data->m_iCollectQX, 1);
+    EXPECT_EQ(data->m_iCollectVK + data->m_iCollectGV, 0);
+    ASSERT_NE(ShowingPage<CMonitorWizWelcome>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    const auto shown = [&](int id)
+    {
+        CString text;
+        options->GetDlgItem(id)->GetWindowText(text);
+        return text;
+    };
+    EXPECT_EQ(shown(MonitorWizIds::kMonitorName), "QXMON");
+    EXPECT_EQ(shown(MonitorWizIds::kLibrary), "QXDISK");
+    EXPECT_EQ(shown(MonitorWizIds::kMaxCollections),
+              HostValue("SELECT COLNS FROM QUSRSYS/QAZKMQXM2 WHERE MONITOR = 'QXMON'", "COLNS"));
+    EXPECT_EQ(shown(MonitorWizIds::kDuration),
+              HostValue("SELECT STRGAP FROM QUSRSYS/QAZKMQXM2 WHERE MONITOR = 'QXMON'", "STRGAP"));
+    EXPECT_EQ(shown(MonitorWizIds::kDescription),
+              HostValue("SELECT DESC FROM QUSRSYS/QAZKMQXM2 WHERE MONITOR = 'QXMON'", "DESC"));
+    EXPECT_TRUE(options->GetDlgItem(MonitorWizIds::kQXDefinition)->IsWindowVisible());
+    EXPECT_FALSE(options->GetDlgItem(MonitorWizIds::kVKDefinition)->IsWindowVisible());
 }

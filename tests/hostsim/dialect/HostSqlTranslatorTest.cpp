@@ -582,3 +582,18 @@ TEST(HostSqlTranslator, InsertDefaultsAndRowNumbersOfCommonTables)
     }
 }
 } // namespace
+
+// A subselect in parentheses right after the table name is the rows to insert, not a column list.
+TEST(HostSqlTranslatorInsert, AParenthesisedSelectAfterTheTableIsTheInsertedRows)
+{
+    DialectFixture fixture;
+    QString rows;
+    ASSERT_TRUE(fixture.Run(QStringLiteral("insert into lib2/t2(SELECT 9, NAME  FROM LIB1/T1 where ID = 1)"), rows))
+        << fixture.error.messageText.toStdString() << " / " << fixture.sqliteError.toStdString() << " / "
+        << fixture.result.sqlite.toStdString();
+    QString name;
+    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT NAME FROM LIB1/T1 WHERE ID = 1"), name));
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT ID, V FROM LIB2/T2 WHERE ID = 9"), rows));
+    EXPECT_EQ(rows, QStringLiteral("9,") + name);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Ids of the monitor wizard: its caption, page templates and the controls its pages exchange.
+
+namespace MonitorWizIds
+{
+constexpr unsigned int kCaption = 5843;
+constexpr unsigned int kWelcomeTemplate = 982;
+constexpr unsigned int kSystemListTemplate = 976;
+constexpr unsigned int kFTPTemplate = 4706;
+constexpr unsigned int kBasicOptionsTemplate = 978;
+constexpr unsigned int kSchedulingTemplate = 974;
+constexpr unsigned int kFinishTemplate = 971;
+
+constexpr int kText = 1770;
+// Welcome.
+constexpr int kSeveralPartitions = 2911;
+constexpr int kCurrentSystemOnly = 2763;
+constexpr int kWhereLabel = 3542;
+// Partition list.
+constexpr int kSystemName = 4355;
+constexpr int kSystemLabel = 3823;
+constexpr int kSystems = 2348;
+constexpr int kAdd = 1480;
+constexpr int kRemove = 1137;
+constexpr int kLoad = 1125;
+constexpr int kSave = 2104;
+// Transfer.
+constexpr int kFTPDefinition = 7254;
+constexpr int kFTPLabel = 1415;
+constexpr int kTransferNote = 1416;
+constexpr int kTransferCS = 1395;
+constexpr int kCSOnly = 1398;
+constexpr int kMgtColOnly = 1396;
+constexpr int kCreateDBFiles = 1397;
+// Basic options.
+constexpr int kMonitorName = 4204;
+constexpr int kLibrary = 4182;
+constexpr int kASPLimit = 3989;
+constexpr int kDuration = 4082;
+constexpr int kMaxSize = 4329;
+constexpr int kMaxCollections = 2506;
+constexpr int kResubmit = 1594;
+constexpr int kMaxResubmits = 4292;
+constexpr int kMaxResubmitsLabel = 3744;
+constexpr int kMaxResubmitsUnit = 3785;
+constexpr int kOverlap = 4293;
+constexpr int kRunAnalyses = 1352;
+constexpr int kRunActiveSummary = 1353;
+constexpr int kCollectVK = 1470;
+constexpr int kCollectQX = 2691;
+constexpr int kCollectGV = 2690;
+constexpr int kVKDefinition = 2694;
+constexpr int kQXDefinition = 1199;
+constexpr int kGVDefinition = 2696;
+constexpr int kDescription = 4075;
+constexpr int kDataOption = 1201;
+constexpr int kDataOptionLabel = 2953;
+constexpr int kKindsLabel = 2693;
+// Scheduling: the buttons and their texts.
+constexpr int kStartButton = 1146;
+constexpr int kEndButton = 1147;
+constexpr int kHoldButton = 1148;
+constexpr int kReleaseButton = 1149;
+constexpr int kStartText = 3763;
+constexpr int kEndText = 3764;
+constexpr int kHoldText = 2232;
+constexpr int kReleaseText = 3765;
+// Finish.
+constexpr int kHeader = 1643;
+constexpr int kSummary = 4109;
+} // namespace MonitorWizIds
