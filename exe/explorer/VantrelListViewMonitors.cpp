@@ -1,5 +1,6 @@
 // Collection monitors from the explorer list: the first selected one held or released, its
-// collector definition opened in its collector's wizard, and every selected one ended,
+// collector definition opened in its collector's wizard, its FTP definition in the FTP
+// definition dialog, and every selected one ended,
 // delayed or at once, on each system it runs on.
 #include "ExplorerListFamilies.h"
 
@@ -62,6 +63,26 @@ void OnEditDfn(CVantrelListView& list, UINT)
         wizard(&list, list.GetListSystemName(), list.m_strDefinitionName);
 }
 
+void OnAddFTPDefinition(CVantrelListView& list, UINT)
+{
+    if (!list.GetFolderAt(-1))
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelListView::OnAddFTPDefinition");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(&list, list.GetListSystemName(), CString(), FALSE);
+}
+
+void OnEditFTPDfn(CVantrelListView& list, UINT)
+{
+    auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(-1));
+    if (!monitor)
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnEditFTPDfn");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(&list, list.GetListSystemName(), monitor->GetRecord().m_strTransferDefinition, FALSE);
+}
+
 void EndMonitor(CVantrelListView& list, UINT id)
 {
     CString error;
@@ -96,6 +117,8 @@ const ListFamilyCommand kMonitorRows[] = {
     {33143, 33143, "CVantrelListView::OnHoldMonitor", OnHoldMonitor},
     {33141, 33142, "CVantrelListView::EndMonitor", EndMonitor},
     {37588, 37588, "CVantrelListView::OnEditDfn", OnEditDfn},
+    {37579, 37579, "CVantrelListView::OnAddFTPDefinition", OnAddFTPDefinition},
+    {37586, 37586, "CVantrelListView::OnEditFTPDfn", OnEditFTPDfn},
 };
 } // namespace
 

@@ -2,12 +2,15 @@
 
 #include "ASPSelection.h"
 #include "JobScheduleOptions.h"
+#include "TreeLinks.h"
 #include "VantrelSelectASPsDlg.h"
+#include "VantrelShowFTPDefinitionDlg.h"
 
 #include <memory>
 
 void InstallTransfer()
 {
+    CVantrelShowFTPDefinitionDlg::Install();
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
     SetASPSelectionDialog(
@@ -28,4 +31,5 @@ void UninstallTransfer()
 {
     JobScheduleOptionsLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
+    FTPDefinitionDialogLink().Set(nullptr);
 }

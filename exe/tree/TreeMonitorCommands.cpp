@@ -1,6 +1,6 @@
 // Holding and releasing a collection monitor from the tree: the product's monitor commands
 // of library ROVADEZ, a GV monitor's hold as a submitted job; and a monitor's definition
-// opened in its collector's wizard.
+// opened in its collector's wizard; the FTP transfer definitions the monitors send with.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
@@ -18,6 +18,8 @@ const char* const kMonitorLibrary = "ROVADEZ";
 const TreeFamilyCommand kMonitorRows[] = {
     {33143, 33143, [](CVantrelTreeView& tree, UINT) { tree.OnHoldMonitor(); }},
     {37588, 37588, [](CVantrelTreeView& tree, UINT) { tree.OnEditDfn(); }},
+    {37579, 37579, [](CVantrelTreeView& tree, UINT) { tree.OnAddFTPDefinition(); }},
+    {37586, 37586, [](CVantrelTreeView& tree, UINT) { tree.OnEditFTPDfn(); }},
 };
 } // namespace
 
@@ -85,4 +87,30 @@ void CVantrelTreeView::OnEditDfn()
     }
     else if (const auto wizard = (collector == "QX" ? DiskDefinitionWizardLink() : TraceDefinitionWizardLink()).Get())
         wizard(this, m_strSystemName, m_strDefinitionName);
+}
+
+void CVantrelTreeView::OnAddFTPDefinition()
+{
+    if (!BeginCommand("CVantrelTreeView::OnAddFTPDefinition"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (!GetSelectedFolder())
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelTreeView::OnAddFTPDefinition");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(this, m_strSystemName, CString(), FALSE);
+}
+
+void CVantrelTreeView::OnEditFTPDfn()
+{
+    if (!BeginCommand("CVantrelTreeView::OnEditFTPDfn"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
+    if (!monitor)
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnEditFTPDfn");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(this, m_strSystemName, monitor->GetRecord().m_strTransferDefinition, FALSE);
 }

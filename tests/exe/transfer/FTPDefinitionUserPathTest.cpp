@@ -1,0 +1,196 @@
+// The FTP transfer definition dialog on the real main window and the demo host, by real
+// events: a monitor row's "Transfer definition..." shows the monitor's definition from the
+// host, refuses bad values and a wrong remote password with the dialog up, and OK replaces
+// the definition on the host; "Add FTP definition..." on the Monitors item of the tree adds
+// a new one. The host's definition file is read back each time.
+#include "HostActionsUserPath.h"
+
+#include "CButton.h"
+#include "CodeLookups.h"
+#include "FTPDefinitionIds.h"
+#include "FolderMonitor.h"
+#include "MonitorResourceIds.h"
+#include "Transfer.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelShowFTPDefinitionDlg.h"
+
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+namespace
+{
+class FTPDefinitionUserPathTest : public HostActionsUserPath
+{
+protected:
+    void SetUp() override
+    {
+        HostActionsUserPath::SetUp();
+        InstallTransfer();
+    }
+    void TearDown() override
+    {
+        RunOnHost("ROVADEZ/RMVFTPDFN DFN(SIMHOST)");
+        // The demo's definition as the demo host has it.
+        RunOnHost("ROVADEZ/RMVFTPDFN DFN(TOBACKUP)");
+        RunOnHost("ROVADEZ/ADDFTPDFN DFN(TOBACKUP) TEXT('Trace collections to the backup system') "
+                  "RMTSYS('backup.example.com') USR(QPERFUSR) PWD('x')");
+        UninstallTransfer();
+        HostActionsUserPath::TearDown();
+    }
+    int RunOnHost(const CString& command)
+    {
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+        return session ? session->RunCommand(kSystem, command) : -1;
+    }
+    // The host's row of the definition, empty when it has none.
+    LookupRows Definition(const CString& name)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT * FROM QUSRSYS/QAZKMXDFN WHERE DFN = ?", {name}, 10,
+                                                m_list, rows));
+        return rows;
+    }
+    static bool Checked(CWnd& dialog, UINT id)
+    {
+        return dynamic_cast<CButton*>(dialog.GetDlgItem(static_cast<int>(id)))->GetCheck() == BST_CHECKED;
+    }
+    static bool Enabled(CWnd& dialog, UINT id) { return dialog.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE; }
+    static CString Password() { return CString(s_host->Password().c_str()); }
+    static CString User() { return CString(s_host->User().c_str()); }
+};
+} // namespace
+
+TEST_F(FTPDefinitionUserPathTest, AMonitorRowsTransferDefinitionShowsTheHostsDefinitionAndOKReplacesIt)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Monitors"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("GVMON"));
+            return row >= 0;
+        },
+        60000));
+    const CString before = Definition("TOBACKUP").Value(0, "CHGTIME");
+    ASSERT_FALSE(before.IsEmpty()) << "the demo's definition";
+
+    struct Shown
+    {
+        CString title, name, description, remote, password, info;
+        bool match = true, remoteEnabled = false;
+    } shown;
+    std::vector<CString> refusals;
+    bool stillUp = true;
+    const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+        [&](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            dialog.GetWindowText(shown.title);
+            shown.name = Text(dialog, IDC_FTPDFN_NAME);
+            shown.description = Text(dialog, IDC_FTPDFN_DESCRIPTION);
+            shown.remote = Text(dialog, IDC_FTPDFN_REMOTE_SYSTEM);
+            shown.password = Text(dialog, IDC_FTPDFN_PASSWORD);
+            shown.info = Text(dialog, IDC_FTPDFN_INFO);
+            shown.match = Checked(dialog, IDC_FTPDFN_MATCH);
+            shown.remoteEnabled = Enabled(dialog, IDC_FTPDFN_REMOTE_SYSTEM);
+
+            // The password must be typed again; then a bad port; then a password the remote
+            // system refuses: each keeps the dialog and the host's definition.
+            ClickDialogControl(dialog, IDOK);
+            refusals.push_back(MessageLine(dialog));
+            Type(dialog, IDC_FTPDFN_REMOTE_SYSTEM, kSystem);
+            Type(dialog, IDC_FTPDFN_USER, User().Q());
+            Type(dialog, IDC_FTPDFN_PASSWORD, "not-the-password");
+            Type(dialog, IDC_FTPDFN_PORT, "abc");
+            ClickDialogControl(dialog, IDOK);
+            refusals.push_back(MessageLine(dialog));
+            Type(dialog, IDC_FTPDFN_PORT, "2121");
+            ClickDialogControl(dialog, IDOK);
+            refusals.push_back(MessageLine(dialog));
+            stillUp = IsUp(dialog);
+
+            Type(dialog, IDC_FTPDFN_DESCRIPTION, "To the test host's backup");
+            Type(dialog, IDC_FTPDFN_PASSWORD, Password().Q());
+            Type(dialog, IDC_FTPDFN_COMMANDS[3], "SNDMSG MSG('sent') TOUSR(QSYSOPR)");
+            ClickDialogControl(dialog, IDOK);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(states.enabled[ID_MONITOR_TRANSFER_DEFINITION]);
+
+    // The list's system as the window names it.
+    EXPECT_EQ(shown.title.MakeLower(), "ftp definition 'tobackup' properties - simhost");
+    EXPECT_EQ(shown.name, "TOBACKUP");
+    EXPECT_EQ(shown.description, "Trace collections to the backup system");
+    EXPECT_EQ(shown.remote, "backup.example.com");
+    EXPECT_FALSE(shown.match);
+    EXPECT_TRUE(shown.remoteEnabled);
+    EXPECT_TRUE(shown.password.IsEmpty());
+    EXPECT_EQ(shown.info, "The FTP definition's settings are shown below.  The password must be re-entered in order to "
+                          "make changes.\r\nDefinition last changed " +
+                              before);
+    ASSERT_EQ(refusals.size(), 3u);
+    EXPECT_EQ(refusals[0], "Password on remote system cannot be blank.");
+    EXPECT_EQ(refusals[1], "The port value must be *DFT, *SECURE or a number between 1 and 65535.");
+    EXPECT_EQ(refusals[2].Find("Unable to sign on to simhost as " + User()), 0) << refusals[2];
+    EXPECT_TRUE(stillUp);
+
+    const LookupRows after = Definition("TOBACKUP");
+    ASSERT_EQ(after.rows.size(), 1u) << "removed and added again";
+    EXPECT_EQ(after.Value(0, "TEXT"), "To the test hosts backup");
+    EXPECT_EQ(after.Value(0, "RMTSYSTEM"), "SIMHOST");
+    EXPECT_EQ(after.Value(0, "PORT"), "2121");
+    EXPECT_EQ(after.Value(0, "USR"), User());
+    EXPECT_EQ(after.Value(0, "CMD18"), "SNDMSG MSG('sent') TOUSR(QSYSOPR)");
+    EXPECT_NE(after.Value(0, "CHGTIME"), before);
+    EXPECT_EQ(Logged().indexOf(Password().Q()), -1) << "the password is never logged";
+}
+
+TEST_F(FTPDefinitionUserPathTest, AddFTPDefinitionOnTheMonitorsItemStoresANewDefinitionNamedAsItsSystem)
+{
+    ASSERT_TRUE(Definition("SIMHOST").rows.empty());
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
+    CString title, remote;
+    bool remoteEnabled = true;
+    const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+        [&](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            dialog.GetWindowText(title);
+            // The match box is ticked: the remote system follows the name as it is typed.
+            Type(dialog, IDC_FTPDFN_NAME, "simhost");
+            remote = Text(dialog, IDC_FTPDFN_REMOTE_SYSTEM);
+            remoteEnabled = Enabled(dialog, IDC_FTPDFN_REMOTE_SYSTEM);
+            Type(dialog, IDC_FTPDFN_DESCRIPTION, "Back to the same host");
+            Type(dialog, IDC_FTPDFN_USER, User().Q());
+            Type(dialog, IDC_FTPDFN_PASSWORD, Password().Q());
+            ClickDialogControl(dialog, IDOK);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_MONITOR_ADD_TRANSFER_DEFINITION, &states);
+    RightClickTreeItem({"Zyvanth", "Monitors"});
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(states.enabled[ID_MONITOR_ADD_TRANSFER_DEFINITION]);
+    EXPECT_EQ(title.MakeLower(), "add ftp definition - simhost");
+    EXPECT_EQ(remote, "simhost");
+    EXPECT_FALSE(remoteEnabled);
+
+    const LookupRows added = Definition("SIMHOST");
+    ASSERT_EQ(added.rows.size(), 1u);
+    EXPECT_EQ(added.Value(0, "RMTSYSTEM"), "SIMHOST");
+    EXPECT_EQ(added.Value(0, "TEXT"), "Back to the same host");
+    EXPECT_EQ(added.Value(0, "TGTRLS"), "*CURRENT");
+    EXPECT_EQ(added.Value(0, "DTACPR"), "*LOW");
+    for (size_t column = 0; column < added.rows[0].size(); ++column)
+        EXPECT_NE(added.rows[0][column], Password()) << "the host keeps no readable password";
+}
