@@ -1,6 +1,8 @@
 #include "Transfer.h"
 
 #include "ASPSelection.h"
+#include "FolderFTPDefinitions.h"
+#include "FolderMakers.h"
 #include "JobScheduleOptions.h"
 #include "TreeLinks.h"
 #include "VantrelSelectASPsDlg.h"
@@ -11,6 +13,7 @@
 void InstallTransfer()
 {
     CVantrelShowFTPDefinitionDlg::Install();
+    CFolderFTPDefinitions::Install();
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
     SetASPSelectionDialog(
@@ -32,4 +35,5 @@ void UninstallTransfer()
     JobScheduleOptionsLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
     FTPDefinitionDialogLink().Set(nullptr);
+    CFolderMakers::Register(FolderRole::FTPDefinitions, CString(), nullptr);
 }

@@ -2,12 +2,15 @@
 // events: a monitor row's "Transfer definition..." shows the monitor's definition from the
 // host, refuses bad values and a wrong remote password with the dialog up, and OK replaces
 // the definition on the host; "Add FTP definition..." on the Monitors item of the tree adds
-// a new one. The host's definition file is read back each time.
+// a new one; the root's "FTP Definitions" lists, shows and deletes them. The host's
+// definition file is read back each time.
 #include "HostActionsUserPath.h"
 
 #include "CButton.h"
 #include "CodeLookups.h"
 #include "FTPDefinitionIds.h"
+#include "FoldersResourceIds.h"
+#include "FolderFTPDefinitions.h"
 #include "FolderMonitor.h"
 #include "MonitorResourceIds.h"
 #include "Transfer.h"
@@ -193,4 +196,68 @@ TEST_F(FTPDefinitionUserPathTest, AddFTPDefinitionOnTheMonitorsItemStoresANewDef
     EXPECT_EQ(added.Value(0, "DTACPR"), "*LOW");
     for (size_t column = 0; column < added.rows[0].size(); ++column)
         EXPECT_NE(added.rows[0][column], Password()) << "the host keeps no readable password";
+}
+
+// The root's "FTP Definitions" lists the host's definitions newest first; a row's
+// Properties shows its definition read-only and OK stores nothing; Delete on a row, its
+// question answered, removes the definition on the host.
+TEST_F(FTPDefinitionUserPathTest, TheFTPDefinitionsFolderListsTheHostsDefinitionsShowsOneReadOnlyAndDeletesOne)
+{
+    ASSERT_EQ(RunOnHost("ROVADEZ/ADDFTPDFN DFN(SIMHOST) TEXT('Newest') RMTSYS(simhost) USR(QPERFUSR) PWD('x') "
+                        "DLTLOCAL(*YES)"),
+              0);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "FTP Definitions"}) != nullptr; }, 30000));
+    Open({"Zyvanth", "FTP Definitions"}, false);
+    QStringList names;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            names = ListedNames();
+            return names.size() >= 2;
+        },
+        60000));
+    EXPECT_EQ(names, QStringList({"SIMHOST", "TOBACKUP"})) << "newest change first";
+    auto* row = dynamic_cast<CFolderFTPDefinition*>(m_list->GetFolderArray().at(1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetValueByName("RMTSYSTEM"), "backup.example.com");
+    const CString changed = Definition("TOBACKUP").Value(0, "CHGTIME");
+
+    bool readOnly = false, portEnabled = true, closedByOK = false;
+    CString name;
+    const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+        [&](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            name = Text(dialog, IDC_FTPDFN_NAME);
+            readOnly = (dialog.GetDlgItem(static_cast<int>(IDC_FTPDFN_DESCRIPTION))->GetStyle() & ES_READONLY) != 0;
+            portEnabled = Enabled(dialog, IDC_FTPDFN_PORT);
+            ClickDialogControl(dialog, IDOK);
+            closedByOK = !IsUp(dialog);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), 1);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(1);
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_EQ(name, "TOBACKUP");
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(portEnabled);
+    EXPECT_TRUE(closedByOK) << "OK closes a definition shown read-only without a password";
+    EXPECT_EQ(Definition("TOBACKUP").Value(0, "CHGTIME"), changed) << "nothing stored";
+
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy(); }, 30000));
+    ASSERT_TRUE(RemoveRowAnsweringDelete(0));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteCommand::m_bRunning && CRemoteCommand::GetCommandCount() == 1 &&
+                   !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty();
+        },
+        60000));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, "ROVADEZ/RMVFTPDFN DFN(SIMHOST) ");
+    EXPECT_TRUE(Definition("SIMHOST").rows.empty());
+    EXPECT_EQ(Definition("TOBACKUP").rows.size(), 1u);
 }
