@@ -261,3 +261,34 @@ TEST_F(FTPDefinitionUserPathTest, TheFTPDefinitionsFolderListsTheHostsDefinition
     EXPECT_TRUE(Definition("SIMHOST").rows.empty());
     EXPECT_EQ(Definition("TOBACKUP").rows.size(), 1u);
 }
+
+// "Transfer definition..." on the trace monitor's item in the tree opens the dialog over the
+// monitor's definition; Cancel leaves the host's definition as it was.
+TEST_F(FTPDefinitionUserPathTest, AMonitorItemsTransferDefinitionInTheTreeOpensItsDefinition)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
+    Open({"Zyvanth", "Monitors"});
+    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    ASSERT_FALSE(monitor.isEmpty());
+    const CString changed = Definition("TOBACKUP").Value(0, "CHGTIME");
+    CString name, remote;
+    const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+        [&](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            name = Text(dialog, IDC_FTPDFN_NAME);
+            remote = Text(dialog, IDC_FTPDFN_REMOTE_SYSTEM);
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
+    RightClickTreeItem({"Zyvanth", "Monitors", monitor});
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(states.enabled[ID_MONITOR_TRANSFER_DEFINITION]);
+    EXPECT_EQ(name, "TOBACKUP");
+    EXPECT_EQ(remote, "backup.example.com");
+    EXPECT_EQ(Definition("TOBACKUP").Value(0, "CHGTIME"), changed);
+}
