@@ -4,7 +4,6 @@
 #include "AppWndLink.h"
 #include "Clock.h"
 #include "CWnd.h"
-#include "FolderListView.h"
 #include "FolderMakers.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
@@ -58,14 +57,7 @@ const std::shared_ptr<FolderFieldList>& DefinitionFields()
 
 const std::shared_ptr<FolderFieldIndex>& DefinitionFieldIndex()
 {
-    static const std::shared_ptr<FolderFieldIndex> index = []
-    {
-        auto places = std::make_shared<FolderFieldIndex>();
-        const FolderFieldList& fields = *DefinitionFields();
-        for (size_t i = 0; i < fields.size(); ++i)
-            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-        return places;
-    }();
+    static const std::shared_ptr<FolderFieldIndex> index = MakeFieldIndex(*DefinitionFields());
     return index;
 }
 } // namespace
@@ -120,49 +112,24 @@ BOOL CFolderFTPDefinitions::BuildList()
 
 int CFolderFTPDefinitions::LoadNewRows()
 {
-    int first = 0;
-    int count = 0;
-    if (!PrepareFetch(first, count, 0))
-        return CFolder::LoadNewRows();
-    CODBCDataManager* manager = GetDataManager();
-    IFolderListView* listView = GetListView();
-    const long records = manager ? manager->GetRecordCount() : 0;
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
+    return LoadPagedRows(
+        [this](const PagedRow& row)
         {
-            manager->LogMsg("List " + GetValue(0) + ", canceled: " + manager->GetLastErrorText(), 0, 2);
-            return FALSE;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
-            continue;
-        manager->m_lCurrentRow = row;
-        CString name;
-        manager->GetFieldValue("DFN", name, row);
-        name.Trim();
-        if (name.IsEmpty())
-            continue;
-        auto* folder = new CFolderFTPDefinition(this, name);
-        folder->SetValue(0, name);
-        FillValuesFromDataManager(folder);
-        for (int i = 1; i <= static_cast<int>(DefinitionFields()->size()); ++i)
-        {
-            const CString value = folder->GetValue(i);
-            if (value == "YES" || value == "NO")
-                folder->SetValue(i, value == "YES" ? "Yes" : "No");
-        }
-        if (AddChild(folder, row))
-            continue;
-        // A row the list refused: restart from the nearest row it shows.
-        const int shown = NearestShownRowBefore(listView, row);
-        if (shown >= 0 && shown < first)
-        {
-            count = first - shown;
-            first = shown;
-            row = shown - 1;
-        }
-    }
-    return CFolder::LoadNewRows();
+            const CString name = row.Value("DFN");
+            if (name.IsEmpty())
+                return RowStep::Next;
+            auto* folder = new CFolderFTPDefinition(this, name);
+            folder->SetValue(0, name);
+            FillValuesFromDataManager(folder);
+            for (int i = 1; i <= static_cast<int>(DefinitionFields()->size()); ++i)
+            {
+                const CString value = folder->GetValue(i);
+                if (value == "YES" || value == "NO")
+                    folder->SetValue(i, value == "YES" ? "Yes" : "No");
+            }
+            AddChild(folder, row.row);
+            return RowStep::Next;
+        });
 }
 
 CFolderFTPDefinition::CFolderFTPDefinition(CFolder* parent, const CString& name)
