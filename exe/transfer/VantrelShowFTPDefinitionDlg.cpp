@@ -315,10 +315,15 @@ void CVantrelShowFTPDefinitionDlg::OnOK()
     CVantrelRPC* session = GetRPCConnection();
     if (!session)
         return;
-    if (!m_bNew && session->RunCommand(m_strSystemName, FTPDefinitionRules::RemoveCommand(m_values.m_strName)) != 0)
+    // Once removed, a later OK only adds: the host no longer holds the definition.
+    if (!m_bNew && !m_bRemoved)
     {
-        session->DisplayHostError("Unable to remove existing definition", FALSE);
-        return;
+        if (session->RunCommand(m_strSystemName, FTPDefinitionRules::RemoveCommand(m_values.m_strName)) != 0)
+        {
+            session->DisplayHostError("Unable to remove existing definition", FALSE);
+            return;
+        }
+        m_bRemoved = TRUE;
     }
     if (session->RunCommand(m_strSystemName, FTPDefinitionRules::AddCommand(m_values)) != 0)
     {

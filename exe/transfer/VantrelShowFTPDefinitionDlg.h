@@ -37,4 +37,6 @@ private:
     BOOL ProveRemoteUser();
     CString m_strIntro;
     CString m_strNote;
+    // The changed definition was removed from the host by an OK whose add then failed.
+    BOOL m_bRemoved = FALSE;
 };

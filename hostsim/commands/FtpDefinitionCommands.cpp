@@ -106,6 +106,9 @@ CommandOutcome CommandInterpreter::FtpDefinitionCommand(const ClCommand& command
           {"DTACPR", {"*NONE", "*LOW", "*MEDIUM", "*HIGH"}}})
         if (!allowed.count(valueOf(keyword)))
             return ParameterError("CPD0071", {valueOf(keyword), keyword});
+    const std::string library = valueOf("TGTLIB");
+    if (library != "*SYSNAME" && library != "*SAME" && !IsValidName(library))
+        return ParameterError("CPD0071", {library, "TGTLIB"});
     if (FtpDefinitionExists(m_job.db, name))
         return EscapeOutcome("CPF9898", {"FTP definition " + name + " already exists."});
 

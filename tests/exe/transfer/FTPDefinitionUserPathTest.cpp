@@ -292,3 +292,42 @@ TEST_F(FTPDefinitionUserPathTest, AMonitorItemsTransferDefinitionInTheTreeOpensI
     EXPECT_EQ(remote, "backup.example.com");
     EXPECT_EQ(Definition("TOBACKUP").Value(0, "CHGTIME"), changed);
 }
+
+// A change whose add the host refuses, after the old definition was removed, keeps the
+// dialog up; the corrected OK adds the definition instead of failing on the removal again.
+TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredInTheSameDialog)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
+    Open({"Zyvanth", "Monitors"});
+    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    ASSERT_FALSE(monitor.isEmpty());
+    bool upAfterRefusal = false, goneMeanwhile = false, closed = false;
+    const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+        [&](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            Type(dialog, IDC_FTPDFN_REMOTE_SYSTEM, kSystem);
+            Type(dialog, IDC_FTPDFN_USER, User().Q());
+            Type(dialog, IDC_FTPDFN_PASSWORD, Password().Q());
+            Type(dialog, IDC_FTPDFN_TARGET_LIBRARY, "BAD LIB");
+            ClickDialogControl(dialog, IDOK);
+            upAfterRefusal = IsUp(dialog);
+            goneMeanwhile = Definition("TOBACKUP").rows.empty();
+            Type(dialog, IDC_FTPDFN_TARGET_LIBRARY, "BACKUPS");
+            ClickDialogControl(dialog, IDOK);
+            closed = !IsUp(dialog);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
+    RightClickTreeItem({"Zyvanth", "Monitors", monitor});
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(upAfterRefusal);
+    EXPECT_TRUE(goneMeanwhile) << "the add came after the removal";
+    EXPECT_TRUE(closed) << Logged().right(2000).toStdString();
+    const LookupRows stored = Definition("TOBACKUP");
+    ASSERT_EQ(stored.rows.size(), 1u);
+    EXPECT_EQ(stored.Value(0, "TGTLIB"), "BACKUPS");
+}
