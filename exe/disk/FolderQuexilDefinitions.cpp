@@ -35,14 +35,7 @@ const std::shared_ptr<FolderFieldList>& DefinitionFields()
 
 const std::shared_ptr<FolderFieldIndex>& DefinitionFieldIndex()
 {
-    static const std::shared_ptr<FolderFieldIndex> index = []
-    {
-        auto places = std::make_shared<FolderFieldIndex>();
-        const FolderFieldList& fields = *DefinitionFields();
-        for (size_t i = 0; i < fields.size(); ++i)
-            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-        return places;
-    }();
+    static const std::shared_ptr<FolderFieldIndex> index = MakeFieldIndex(*DefinitionFields());
     return index;
 }
 } // namespace

@@ -217,6 +217,47 @@ void OnRunADDZKMUSR(CVantrelListView& list, UINT)
 }
 
 // The search over many collections of the list's component, for the first selected row.
+// The search over the selected collections, the last one searching with all of them.
+void OnSearchCollection(CVantrelListView& list, UINT)
+{
+    list.m_vecCollections.clear();
+    const std::vector<CFolder*> selected = list.GetSelectedFolders();
+    if (selected.empty())
+    {
+        list.SetError("Nothing selected", 0);
+        return;
+    }
+    CFolderCollection* last = nullptr;
+    for (CFolder* folder : selected)
+    {
+        last = dynamic_cast<CFolderCollection*>(folder);
+        if (!last)
+        {
+            list.SetError("Search only available for collections", 0);
+            list.m_vecCollections.clear();
+            return;
+        }
+        list.m_vecCollections.push_back(last->m_strCollectionLib + "/" + last->m_strCollectionName + "(" +
+                                        last->m_strVRM.Left(3) + ")");
+    }
+    const std::vector<CString> collections = std::move(list.m_vecCollections);
+    list.m_vecCollections.clear();
+    last->SearchCollections(list.GetConnectionText(), &collections, CString());
+}
+
+// The split of the first selected collection, which asks and queues the host's work.
+void OnSplitCollection(CVantrelListView& list, UINT)
+{
+    auto* collection = dynamic_cast<CFolderCollection*>(list.GetFolderAt(-1));
+    if (!collection)
+    {
+        MsgBox(&list, "Split only available for collections", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return;
+    }
+    collection->SplitCollection();
+    ListCommands::StartBothQueues(list);
+}
+
 void OnSearchCollections(CVantrelListView& list, UINT)
 {
     RunSearchCollections(list.GetFolderAt(-1), list.GetListSystemName(), list.GetComponentType(), false, 0, &list);
@@ -309,6 +350,8 @@ void OnGenerateReports(CVantrelListView& list, UINT)
 const ListFamilyCommand kCollectionRows[] = {
     {37203, 37203, "CVantrelListView::OnGraphJobPairs", OnGraphJobPairs},
     {37309, 37309, "CVantrelListView::OnSearchCollections", OnSearchCollections},
+    {33100, 33100, "CVantrelListView::OnSearchCollection", OnSearchCollection},
+    {33099, 33099, "CVantrelListView::OnSplitCollection", OnSplitCollection},
     {33083, 33083, "CVantrelListView::OnStopCollection", OnStopCollection},
     {32936, 32936, "CVantrelListView::OnStartVKCollection", OnStartVKCollection},
     {33183, 33183, "CVantrelListView::OnStartQXCollection", OnStartQXCollection},

@@ -1,6 +1,7 @@
 // Collection monitors from the explorer list: the first selected one held or released, its
-// collector definition opened in its collector's wizard, its record copied to a new name,
-// and every selected one ended, delayed or at once, on each system it runs on.
+// collector definition opened in its collector's wizard, its FTP definition in the FTP
+// definition dialog, its record copied to a new name, and every selected one ended,
+// delayed or at once, on each system it runs on.
 #include "ExplorerListFamilies.h"
 
 #include "AppLog.h"
@@ -61,6 +62,26 @@ void OnEditDfn(CVantrelListView& list, UINT)
     }
     else if (const auto wizard = (code == "QX" ? DiskDefinitionWizardLink() : TraceDefinitionWizardLink()).Get())
         wizard(&list, list.GetListSystemName(), list.m_strDefinitionName);
+}
+
+void OnAddFTPDefinition(CVantrelListView& list, UINT)
+{
+    if (!list.GetFolderAt(-1))
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelListView::OnAddFTPDefinition");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(&list, list.GetListSystemName(), CString(), FALSE);
+}
+
+void OnEditFTPDfn(CVantrelListView& list, UINT)
+{
+    auto* monitor = dynamic_cast<CFolderMonitor*>(list.GetFolderAt(-1));
+    if (!monitor)
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnEditFTPDfn");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(&list, list.GetListSystemName(), monitor->GetRecord().m_strTransferDefinition, FALSE);
 }
 
 void EndMonitor(CVantrelListView& list, UINT id)
@@ -129,6 +150,8 @@ const ListFamilyCommand kMonitorRows[] = {
     {37707, 37707, "CVantrelListView::OnCopyMonitorRecord", OnCopyMonitorRecord},
     {33265, 33265, "CVantrelListView::OnStartMonitor", OnStartMonitor},
     {33144, 33144, "CVantrelListView::OnRestartMonitor", OnStartMonitor},
+    {37579, 37579, "CVantrelListView::OnAddFTPDefinition", OnAddFTPDefinition},
+    {37586, 37586, "CVantrelListView::OnEditFTPDfn", OnEditFTPDfn},
 };
 } // namespace
 

@@ -593,3 +593,11 @@ std::vector<CFolder::CopyInfo>& CFolder::CopyInfoArray()
     static std::vector<CopyInfo> records;
     return records;
 }
+
+std::shared_ptr<FolderFieldIndex> MakeFieldIndex(const FolderFieldList& fields)
+{
+    auto places = std::make_shared<FolderFieldIndex>();
+    for (size_t i = 0; i < fields.size(); ++i)
+        (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
+    return places;
+}

@@ -33,6 +33,8 @@ class IVantrelWindow;
 
 using FolderFieldList = std::vector<CFolderField>;
 using FolderFieldIndex = std::map<CString, int>;
+// Each field's column to its value index: the name is value 0, the first field value 1.
+std::shared_ptr<FolderFieldIndex> MakeFieldIndex(const FolderFieldList& fields);
 
 class CFolder : public CObject, public IFolderListItem, public IPropertySheetOwner
 {

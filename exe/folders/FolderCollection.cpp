@@ -175,6 +175,19 @@ void CFolderCollection::NotImplemented()
 }
 
 void CFolderCollection::SearchCollection(const CString&, int, const CString&) {}
+
+void CFolderCollection::SearchCollections(const CString& connection, const std::vector<CString>*,
+                                          const CString& text)
+{
+    SearchCollection(connection, 0, text);
+}
+
+void CFolderCollection::SplitCollection()
+{
+    std::unique_ptr<CVantrelQueryDefinition> definition(CreateDefinition());
+    if (definition)
+        definition->SplitCollection();
+}
 void CFolderCollection::CopyCollection(const CString&, const CString&, int, int) {}
 void CFolderCollection::ShowJobProperties(const CString&)
 {

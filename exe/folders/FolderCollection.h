@@ -82,6 +82,13 @@ public:
     virtual CString GetStatusText(const CString& first, const CString& second, int number, const CString& third);
     virtual void PrepareIntervalDefinition(CVantrelQueryDefinition* definition) { (void)definition; }
     virtual void SearchCollection(const CString& text, int number, const CString& other);
+    // The search over several collections, each "LIB/COLLECTION(release)" (none: this one);
+    // the base searches this collection alone.
+    virtual void SearchCollections(const CString& connection, const std::vector<CString>* collections,
+                                   const CString& text);
+    // Asks how to split the collection and queues the host's work: the split of its report
+    // definition, which in the base does nothing.
+    virtual void SplitCollection();
     virtual void CopyCollection(const CString& library, const CString& collection, int mode, int flag);
     virtual void ShowJobProperties(const CString& job);
     virtual void GraphJob(const CString& job);

@@ -19,8 +19,9 @@ constexpr unsigned int ID_MONITOR_SUMMARIZE = 37003;
 constexpr unsigned int ID_MONITOR_ANALYZE = 37004;
 constexpr unsigned int ID_MONITOR_DEFINITION = 37588;
 constexpr unsigned int ID_MONITOR_COPY_RECORD = 37707;
-constexpr unsigned int ID_MONITOR_VIEW_REMOTE = 37586;
-constexpr unsigned int ID_MONITOR_TRANSFER_DEFINITION = 37581;
+constexpr unsigned int ID_MONITOR_VIEW_REMOTE = 37581;
+constexpr unsigned int ID_MONITOR_TRANSFER_DEFINITION = 37586;
+constexpr unsigned int ID_MONITOR_ADD_TRANSFER_DEFINITION = 37579;
 
 constexpr unsigned int ID_SCHEDULE_ENTRY_HOLD = 33176;
 constexpr unsigned int ID_SCHEDULE_ENTRY_CHANGE = 33178;

@@ -64,7 +64,7 @@ public:
     // The job search dialog over the collections ("library/collection(release)"; none:
     // this one), then the report of its choices in a data viewer.
     void SearchCollections(const CString& viewName, const std::vector<CString>* collections,
-                           const CString& initialText);
+                           const CString& initialText) override;
     // The search's report from the first "JFD" entry of the request's type; true when a
     // frame took it.
     bool OpenSearchReport(const VKSearchRequest& request, const std::vector<CString>& collections,

@@ -43,14 +43,7 @@ const std::shared_ptr<FolderFieldList>& VorskerDefinitionFields()
 
 const std::shared_ptr<FolderFieldIndex>& VorskerDefinitionFieldIndex()
 {
-    static const std::shared_ptr<FolderFieldIndex> index = []
-    {
-        auto places = std::make_shared<FolderFieldIndex>();
-        const FolderFieldList& fields = *VorskerDefinitionFields();
-        for (size_t i = 0; i < fields.size(); ++i)
-            (*places)[fields[i].m_strColumn] = static_cast<int>(i) + 1;
-        return places;
-    }();
+    static const std::shared_ptr<FolderFieldIndex> index = MakeFieldIndex(*VorskerDefinitionFields());
     return index;
 }
 } // namespace

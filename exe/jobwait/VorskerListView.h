@@ -13,6 +13,4 @@ public:
 
     // 32945: the collection's job properties; 32944: its objects graph. Other folders: nothing.
     static bool RunCollectionCommand(CFolder* folder, UINT id);
-    // 33100: the job search over the selected collections, the last one searching.
-    void SearchSelectedCollections();
 };

@@ -68,7 +68,7 @@ public:
     // TRUE when a delete command was queued; an active management collection is not deleted.
     int Delete() override;
     // Opens the create dialog for the management collection of the collection's name.
-    void SplitCollection();
+    void SplitCollection() override;
     // Queues CRTPFRDTA for the 20-character object names: with one, after the dialog.
     void CreateCollection(const std::vector<CString>& objects, bool split);
     // FROMTIME and TOTIME in the job's date format; "" for a format other than YMD, MDY, DMY.
@@ -100,7 +100,7 @@ public:
     void SearchCollection(const CString& frameHint, int number, const CString& initialText) override;
     // The same over a list of "LIB/COLLECTION(release)" entries (none: this collection).
     void SearchCollections(const CString& frameHint, const std::vector<CString>* collections,
-                           const CString& initialText);
+                           const CString& initialText) override;
     // Opens the search's report from the entries of category JFD; false when nothing opened.
     bool OpenSearchReport(const SearchRequest& request, const std::vector<CString>& collections,
                           const CString& frameHint);

@@ -21,7 +21,6 @@ ON_COMMAND(ID_PEX_RETIRED_SUMMARY, OnRetiredCommand)
 ON_COMMAND(ID_PEX_RETIRED_STATISTICS, OnRetiredCommand)
 ON_COMMAND(ID_PEX_CHANGE_DEFINITION, OnChangeDefinition)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
-ON_COMMAND(ID_COLLECTION_SPLIT, OnSplitCollection)
 ON_COMMAND(ID_PEX_END_CREATE_DB_FILES, OnEndCreateDatabaseFiles)
 ON_COMMAND(ID_PEX_END_CREATE_MGTCOL, OnEndCreateManagementCollection)
 ON_COMMAND(ID_PEX_RESTART, OnRestartTraceSession)
@@ -187,18 +186,4 @@ void CGavrexListView::OnCleanUpEndedSessions()
 void CGavrexListView::OnRetiredCommand()
 {
     MsgBox(this, "This option is no longer available", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
-}
-
-void CGavrexListView::OnSplitCollection()
-{
-    const std::vector<CFolder*> selected = GetSelectedFolders();
-    auto* collection = selected.empty() ? nullptr : dynamic_cast<CPexCollection*>(selected.front());
-    if (!collection)
-    {
-        MsgBox(this, "Split only available for collections", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
-        return;
-    }
-    SetActiveViews();
-    collection->SplitCollection();
-    CRemoteDBCommand::StartThread();
 }

@@ -38,6 +38,5 @@ protected:
     // The definition wizard for a new definition on the list's system.
     void OnAddDefinition();
     // The split of the selected trace collection.
-    void OnSplitCollection();
     DECLARE_MESSAGE_MAP()
 };

@@ -112,7 +112,7 @@ public:
     // Queued: 1. "No" to the question: 0. A name that is not a host name: 0, with why.
     int EndCollection();
     // The split of the collection by its report definition, over the list or the main window.
-    void SplitCollection();
+    void SplitCollection() override;
     int StopCollection();
     // The database files of management collection objects (entries: library and name, ten
     // characters each): one through the convert dialog, several with the defaults; the

@@ -2,16 +2,21 @@
 
 #include "ASPSelection.h"
 #include "CopyMonitorRecDlg.h"
+#include "FolderFTPDefinitions.h"
 #include "FolderLinks.h"
+#include "FolderMakers.h"
 #include "JobScheduleOptions.h"
 #include "MonitorWizSheet.h"
 #include "TreeLinks.h"
 #include "VantrelSelectASPsDlg.h"
+#include "VantrelShowFTPDefinitionDlg.h"
 
 #include <memory>
 
 void InstallTransfer()
 {
+    CVantrelShowFTPDefinitionDlg::Install();
+    CFolderFTPDefinitions::Install();
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
     CCopyMonitorRecDlg::Install();
@@ -42,4 +47,6 @@ void UninstallTransfer()
     CopyMonitorRecordDialogLink().Set(nullptr);
     MonitorWizardLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
+    FTPDefinitionDialogLink().Set(nullptr);
+    CFolderMakers::Register(FolderRole::FTPDefinitions, CString(), nullptr);
 }

@@ -74,6 +74,12 @@ platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink()
     return link;
 }
 
+platform::Hook<FTPDefinitionDialog>& FTPDefinitionDialogLink()
+{
+    static platform::Hook<FTPDefinitionDialog> link;
+    return link;
+}
+
 platform::Hook<DefinitionWizard>& DiskDefinitionWizardLink()
 {
     static platform::Hook<DefinitionWizard> link;

@@ -83,6 +83,11 @@ platform::Hook<StartCollectionWizard>& StartTraceCollectionWizardLink();
 using AddVKDefinitionWizard = bool(CWnd* view, const CString& system, const CString& definition,
                                    const CString& jobs);
 platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink();
+// The FTP transfer definition dialog for the system, modal over the parent: an empty name
+// adds one; true when a definition was stored (or shown, view-only).
+using FTPDefinitionDialog = bool(CWnd* parent, const CString& system, const CString& name, BOOL viewOnly);
+platform::Hook<FTPDefinitionDialog>& FTPDefinitionDialogLink();
+
 // The disk and trace collectors' definition wizards for the system, opened in the main
 // window over the named definition: true when it opened.
 using DefinitionWizard = bool(CWnd* view, const CString& system, const CString& definition);

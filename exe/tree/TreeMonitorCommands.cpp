@@ -1,6 +1,7 @@
 // Holding and releasing a collection monitor from the tree: the product's monitor commands
 // of library ROVADEZ, a GV monitor's hold as a submitted job; a monitor's definition
-// opened in its collector's wizard, and its record copied to a new name.
+// opened in its collector's wizard, and its record copied to a new name; the FTP transfer
+// definitions the monitors send with.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
@@ -24,6 +25,8 @@ const TreeFamilyCommand kMonitorRows[] = {
     {37707, 37707, [](CVantrelTreeView& tree, UINT) { tree.OnCopyMonitorRecord(); }},
     {33265, 33265, [](CVantrelTreeView& tree, UINT) { tree.OnStartMonitor(); }},
     {33144, 33144, [](CVantrelTreeView& tree, UINT) { tree.OnRestartMonitor(); }},
+    {37579, 37579, [](CVantrelTreeView& tree, UINT) { tree.OnAddFTPDefinition(); }},
+    {37586, 37586, [](CVantrelTreeView& tree, UINT) { tree.OnEditFTPDfn(); }},
 };
 } // namespace
 
@@ -170,4 +173,30 @@ void CVantrelTreeView::OnRestartMonitor()
     CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnRestartMonitor");
     if (const auto wizard = MonitorWizardLink().Get())
         wizard(this, MonitorWizardValues(*monitor, m_strSystemName, m_iComponentType));
+}
+
+void CVantrelTreeView::OnAddFTPDefinition()
+{
+    if (!BeginCommand("CVantrelTreeView::OnAddFTPDefinition"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (!GetSelectedFolder())
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelTreeView::OnAddFTPDefinition");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(this, m_strSystemName, CString(), FALSE);
+}
+
+void CVantrelTreeView::OnEditFTPDfn()
+{
+    if (!BeginCommand("CVantrelTreeView::OnEditFTPDfn"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    auto* monitor = dynamic_cast<CFolderMonitor*>(GetSelectedFolder());
+    if (!monitor)
+        return;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnEditFTPDfn");
+    if (const auto dialog = FTPDefinitionDialogLink().Get())
+        dialog(this, m_strSystemName, monitor->GetRecord().m_strTransferDefinition, FALSE);
 }

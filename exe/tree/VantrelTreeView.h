@@ -162,6 +162,8 @@ public:
     void OnAddVKDefinition();
     // The selected monitor's collector definition in its collector's wizard (VK, QX, GV).
     void OnEditDfn();
+    void OnAddFTPDefinition();
+    void OnEditFTPDfn();
     // A collector's supplied definitions put back (33271 job-wait, 33273 disk-wait, 33272
     // trace): its server routine made when missing, then called with the host's release on
     // the SQL queue.

@@ -85,7 +85,7 @@ bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, cons
     // The server libraries' commands that Run answers.
     static const std::map<std::string, std::set<std::string>> kCommands = {
         {"ROVADEZ",
-         {"ENDCSMON", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
+         {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
           "DLTVKCOL"}},
         {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
         {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR"}},
@@ -347,6 +347,9 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     if (command.library == "QZKMGUI" && command.name == "RTVSTKDTA" && command.Value("MODTYPE").rfind("VK", 0) == 0 &&
         HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return JobWaitStackCommand(command);
+    if (command.library == "ROVADEZ" && (command.name == "ADDFTPDFN" || command.name == "RMVFTPDFN") &&
+        HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        return FtpDefinitionCommand(command);
     if (auto product = RunProductCommand(command))
         return *product;
     // The product's own command: there only while its server library is installed.

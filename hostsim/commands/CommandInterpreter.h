@@ -137,6 +137,8 @@ private:
     CommandOutcome Chgusrprf(const ClCommand& command);
     // The product's command that lets a profile run its collectors.
     CommandOutcome Addzkmusr(const ClCommand& command);
+    // ROVADEZ/ADDFTPDFN and ROVADEZ/RMVFTPDFN over QUSRSYS/QAZKMXDFN.
+    CommandOutcome FtpDefinitionCommand(const ClCommand& command);
     CommandOutcome Addenvvar(const ClCommand& command);
     // ADDENVVAR and RMVENVVAR with LEVEL(*SYS); a null value removes (ProfileCommands.cpp).
     CommandOutcome SystemEnvironmentVariable(const std::string& name, const std::string* value, bool replace);

@@ -49,7 +49,7 @@ const DemoMonitor kMonitors[] = {
     {"CSNIGHT", "CS", "QPFRDATA", "*STANDARD", 14, 0, 720, "A", 12, "QYPSPFRCOL", "000006", "*ACTIVE", "", "Q002000000",
      "Nightly collection services", 1, "", ""},
     {"GVMON", "GV", "PEXDATA", "GVDFT", 3, 2000, 240, "A", 8, "QZKMGVMON", "000103", "*ACTIVE", "DLYW", "002",
-     "Trace monitor", 1, "*MGTCOL", "*NONE"},
+     "Trace monitor", 1, "*MGTCOL", "TOBACKUP"},
     {"QXMON", "QX", "QXDISK", "QXDFT", 4, 0, 30, "A", 100, "QZKMQXMON", "000104", "*OUTQ", "", "005", "Disk monitor",
      1, "", "*NONE"},
 };
@@ -173,6 +173,18 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
 {
     if (now == 0)
         now = QDateTime::currentSecsSinceEpoch();
+    // The transfer definition the trace monitor sends its collections with.
+    if (!HostSql(libraries, "INSERT INTO \"QUSRSYS/QAZKMXDFN\"(DFN, TEXT, RMTSYSTEM, PORT, SECCNN, TGTRLS, TGTLIB, "
+                            "COLOFFSET, DLTLOCAL, DTACPR, CHGTIME, LOGOUTPUT, FUNCTION, USR, APPID) VALUES('TOBACKUP', "
+                            "'Trace collections to the backup system', 'backup.example.com', '*DFT', '*DFT', '*CURRENT', "
+                            "'*SYSNAME', '0', '*NO', '*LOW', ?, '*NO', '*FTP', 'QPERFUSR', '*DFT')")
+             .Bind(1, QDateTime::fromSecsSinceEpoch(now - 86400, Qt::UTC).toString("yyyy-MM-dd-HH.mm.ss.000000")
+                          .toStdString())
+             .Run())
+    {
+        error = "cannot add the demo transfer definition";
+        return false;
+    }
     for (const DemoMonitor& monitor : kMonitors)
     {
         const std::string user = std::string(monitor.jobName) == "QYPSPFRCOL" ? "QSYS" : "QSECOFR";

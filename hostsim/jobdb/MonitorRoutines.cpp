@@ -33,7 +33,11 @@ const char* const kCollectorMonitorColumns = "MONITOR, LIB, DFNNAME, COLNS, STRG
                                              "\"DESC\", ACTIVEIDX, STROVRLAP, MAXSIZE, RES1, RES2";
 const char* const kScheduleCommandColumns = "ENTRY CHAR(6) NOT NULL, COMMAND VARCHAR(3000)";
 const char* const kTransferDefinitionColumns =
-    "DFN VARCHAR(10) NOT NULL, RMTSYSTEM VARCHAR(255), TGTLIB VARCHAR(10), METHOD INTEGER, TEXT VARCHAR(50)";
+    "DFN VARCHAR(10) NOT NULL, TEXT VARCHAR(50), RMTSYSTEM VARCHAR(255), PORT VARCHAR(7), SECCNN VARCHAR(10), "
+    "TGTRLS VARCHAR(8), TGTLIB VARCHAR(10), COLOFFSET VARCHAR(4), DLTLOCAL VARCHAR(4), DTACPR VARCHAR(7), "
+    "CHGTIME VARCHAR(26), LOGOUTPUT VARCHAR(10), FUNCTION VARCHAR(10), USR VARCHAR(50), APPID VARCHAR(132), "
+    "CMD8 VARCHAR(900), CMD9 VARCHAR(900), CMD10 VARCHAR(900), CMD18 VARCHAR(900), CMD19 VARCHAR(900), "
+    "CMD20 VARCHAR(900), METHOD INTEGER";
 const char* const kSaveFileColumns =
     "SAVFNAME VARCHAR(10) NOT NULL, LIB VARCHAR(10) NOT NULL, SAVEDLIB VARCHAR(10), CMDSTR VARCHAR(1000)";
 
@@ -363,7 +367,9 @@ bool JobDatabase::ListTransferDefinitions(const NativeRoutine& routine, const Ho
     std::vector<std::string> values;
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
-    static const std::set<std::string> columns = {"DFN", "RMTSYSTEM", "TGTLIB", "METHOD", "TEXT"};
+    static const std::set<std::string> columns = {
+        "DFN",      "TEXT",   "RMTSYSTEM", "PORT",      "SECCNN",   "TGTRLS", "TGTLIB", "COLOFFSET",
+        "DLTLOCAL", "DTACPR", "CHGTIME",   "LOGOUTPUT", "FUNCTION", "USR",    "APPID",  "METHOD"};
     std::string order;
     if (!jobdb::SortClause(values[0], columns, order))
     {

@@ -11,6 +11,9 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <iterator>
+#include <map>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -225,4 +228,70 @@ TEST(HostCreateUserTest, TheCreatedUserMayUseTheCollectorFunctionsOnlyWhenTheHos
             EXPECT_EQ(HostProfiles::FunctionUsage(store, function, "TUSER"), collects ? 1 : 0) << function;
         EXPECT_EQ(HostProfiles::FunctionUsage(store, "QIBM_SERVICE_TRACE", "TUSER"), 0);
     }
+}
+
+// The product's FTP transfer definitions: ADDFTPDFN checks its values and adds a row that
+// holds them all but the password, RMVFTPDFN removes only what is there.
+TEST_F(CollectorCommandsTest, TransferDefinitionsAreAddedCheckedAndRemoved)
+{
+    const std::string good = "ROVADEZ/ADDFTPDFN DFN(TOSYS2) TEXT('Nightly copy') RMTSYS('sys2.example.com') "
+                             "PORT(2121) SECCNN(*SSL) TGTRLS(V7R4M0) TGTLIB(*SYSNAME) COLOFFSET('-5') DLTLOCAL(*YES) "
+                             "DTACPR(*HIGH) USR(COPIER) PWD('Se cret') APPID(*DFT) CMD8('DLYJOB DLY(1)') CMD20('')";
+    const struct
+    {
+        std::string command;
+        const char* escape;
+    } refused[] = {
+        {"ROVADEZ/ADDFTPDFN DFN(TOSYS2) USR(COPIER) PWD('x')", "CPF0006"},            // no remote system
+        {"ROVADEZ/ADDFTPDFN DFN(TOSYS2) RMTSYS(S2) PWD('x')", "CPF0006"},             // no user
+        {"ROVADEZ/ADDFTPDFN DFN(TOSYS2) RMTSYS(S2) USR(U)", "CPF0006"},               // no password
+        {"ROVADEZ/ADDFTPDFN DFN(1BAD) RMTSYS(S2) USR(U) PWD('x')", "CPF0006"},        // not a name
+        {"ROVADEZ/ADDFTPDFN DFN(TOSYS2) RMTSYS(S2) USR(U) PWD('x') PORT(0)", "CPF0006"},
+        {"ROVADEZ/ADDFTPDFN DFN(TOSYS2) RMTSYS(S2) USR(U) PWD('x') COLOFFSET(901)", "CPF0006"},
+        {"ROVADEZ/ADDFTPDFN DFN(TOSYS2) RMTSYS(S2) USR(U) PWD('x') DLTLOCAL(*MAYBE)", "CPF0006"},
+        {"ROVADEZ/ADDFTPDFN DFN(TOSYS2) RMTSYS(S2) USR(U) PWD('x') CMD1('X')", "CPF0006"}, // no such keyword
+        {"ROVADEZ/ADDFTPDFN DFN(TOBACKUP) RMTSYS(S2) USR(U) PWD('x')", "CPF9898"},    // the demo's, taken
+        {"ROVADEZ/RMVFTPDFN DFN(NOSUCH)", "CPF9898"},
+    };
+    for (const auto& c : refused)
+    {
+        const CommandOutcome outcome = Run(c.command);
+        EXPECT_FALSE(outcome.ok) << c.command;
+        EXPECT_EQ(outcome.messageId, c.escape) << c.command;
+    }
+    const char* count = "SELECT count(*) FROM \"QUSRSYS/QAZKMXDFN\" WHERE DFN = ?";
+    EXPECT_EQ(Text(count, "TOSYS2"), "0");
+
+    CommandOutcome outcome = Run(good);
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    const char* const columns[] = {"TEXT",     "RMTSYSTEM", "PORT",      "SECCNN",   "TGTRLS", "TGTLIB", "COLOFFSET",
+                                   "DLTLOCAL", "DTACPR",    "CHGTIME",   "LOGOUTPUT", "FUNCTION", "USR", "APPID",
+                                   "CMD8",     "CMD9",      "CMD10",     "CMD18",    "CMD19",  "CMD20"};
+    std::string select;
+    for (const char* column : columns)
+        select += std::string(select.empty() ? "" : ", ") + "IFNULL(" + column + ", '')";
+    HostSql row(m_job.db, ("SELECT " + select + " FROM \"QUSRSYS/QAZKMXDFN\" WHERE DFN = 'TOSYS2'").c_str());
+    ASSERT_TRUE(row.Step());
+    std::map<std::string, std::string> stored;
+    for (size_t i = 0; i < std::size(columns); ++i)
+        stored[columns[i]] = row.Text(static_cast<int>(i));
+    EXPECT_EQ(stored["TEXT"], "Nightly copy");
+    EXPECT_EQ(stored["RMTSYSTEM"], "sys2.example.com");
+    EXPECT_EQ(stored["PORT"], "2121");
+    EXPECT_EQ(stored["SECCNN"], "*SSL");
+    EXPECT_EQ(stored["TGTRLS"], "V7R4M0");
+    EXPECT_EQ(stored["COLOFFSET"], "-5");
+    EXPECT_EQ(stored["DLTLOCAL"], "*YES");
+    EXPECT_EQ(stored["DTACPR"], "*HIGH");
+    EXPECT_EQ(stored["USR"], "COPIER");
+    EXPECT_EQ(stored["CMD8"], "DLYJOB DLY(1)");
+    EXPECT_EQ(stored["CHGTIME"].size(), 26u);
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(value.find("Se cret"), std::string::npos) << column;
+    EXPECT_EQ(Run(good).messageId, "CPF9898") << "added once";
+
+    outcome = Run("ROVADEZ/RMVFTPDFN DFN(TOSYS2) ");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    EXPECT_EQ(Text(count, "TOSYS2"), "0");
+    EXPECT_EQ(Text(count, "TOBACKUP"), "1");
 }

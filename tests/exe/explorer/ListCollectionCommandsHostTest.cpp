@@ -64,6 +64,37 @@ public:
     CollectingState& m_state;
 };
 
+// A collection that records the searches and splits asked of it.
+struct SearchSplitAsks
+{
+    std::vector<CString> searches; // "connection|entry, entry"
+    int splits = 0;
+};
+class AskedCollection : public CFolderCollection
+{
+public:
+    AskedCollection(CFolder* parent, const CString& library, const CString& collection, const CString& release,
+                        SearchSplitAsks& asks)
+        : CFolderCollection(parent, library, collection), m_asks(asks)
+    {
+        m_strSystem = parent->GetSystem();
+        m_strVRM = release;
+        SetValue(0, collection);
+    }
+    BOOL BuildList() override { return TRUE; }
+    void SearchCollections(const CString& connection, const std::vector<CString>* collections,
+                           const CString&) override
+    {
+        CString entries;
+        for (const CString& entry : *collections)
+            entries += (entries.IsEmpty() ? "" : ", ") + entry;
+        m_asks.searches.push_back(GetValue(0) + ":" + connection + "|" + entries);
+    }
+    void SplitCollection() override { m_asks.splits += GetValue(0) == "C2" ? 1 : 100; }
+
+    SearchSplitAsks& m_asks;
+};
+
 // A collection library as its component lists it, with the component's code.
 class TestCollectionLibrary : public CFolderLib
 {
@@ -1070,4 +1101,49 @@ TEST_F(ListCollectionCommandsHostTest, TheCollectionCatalogueOfTheRowsKindIsRefr
                       {"CALL PGM(QPMCCRBD) PARM('*VKFILE   ' X'00000000' '*ALL      ') ", "Completed"}}));
         EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
     }
+}
+
+// Search (33100) hands every selected collection to the last one; split (33099) asks the
+// first; a row that is no collection, or none, is told and nothing is asked.
+TEST_F(ListCollectionCommandsHostTest, SearchAndSplitAskTheSelectedCollectionsOrSayWhyNot)
+{
+    SearchSplitAsks asks;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(new AskedCollection(&parent, "LIB1", "C1", "750", asks), -1);
+            parent.AddChild(new AskedCollection(&parent, "LIB2", "C2", "740x", asks), -1);
+            parent.AddChild(new TestCollectionLibrary(&parent, "VKDATA1", "VK"), -1);
+        });
+    const CString connection = m_list->GetConnectionText();
+
+    Select({0, 1});
+    Command(33100);
+    EXPECT_EQ(asks.searches, std::vector<CString>{"C2:" + connection + "|LIB1/C1(750), LIB2/C2(740)"});
+    EXPECT_TRUE(m_list->m_vecCollections.empty());
+
+    const struct
+    {
+        std::initializer_list<int> rows;
+        UINT command;
+        const char* told;
+    } refused[] = {
+        {{0, 2}, 33100, "Search only available for collections"},
+        {{}, 33100, "Nothing selected"},
+        {{2}, 33099, "Split only available for collections"},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.told);
+        Select(c.rows);
+        const size_t before = m_window->GetMessageBarTexts().size();
+        Command(c.command);
+        EXPECT_TRUE(ShownSince(before, c.told));
+    }
+    EXPECT_EQ(asks.searches.size(), 1u);
+    EXPECT_EQ(asks.splits, 0);
+
+    Select({1, 2});
+    Command(33099);
+    EXPECT_EQ(asks.splits, 1) << "the first selected row only";
 }
