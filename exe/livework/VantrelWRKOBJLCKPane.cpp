@@ -113,11 +113,7 @@ void CVantrelWRKOBJLCKPane::InitResizeLayout(BOOL bFirstPass)
 BOOL CVantrelWRKOBJLCKPane::InitPane()
 {
     CVantrelSysPane::InitPane();
-    const struct
-    {
-        std::initializer_list<int> ids;
-        const char* text;
-    } tips[] = {
+    AddToolTips({
         {{IDC_SYSPANE_SYSTEM_LABEL, IDC_SYSPANE_SYSTEM},
          "Select the system containing the Halvos objects you wish to check for locks."},
         {{kObjectLabel, IDC_LOCKPANE_OBJECT},
@@ -153,10 +149,7 @@ BOOL CVantrelWRKOBJLCKPane::InitPane()
          "This filter is used to provide more advanced filtering using an SQL statement where clause.\r\nThe possible "
          "field names are shown by using Select fields... menu from the Object lock info folder.\r\nClick the Help "
          "button for more information."},
-    };
-    for (const auto& tip : tips)
-        for (const int id : tip.ids)
-            AddToolTip(id, tip.text, 0);
+    });
     if (CComboBox* types = GetComboBox(kTypeCombo))
     {
         FillObjectTypeCombo(types);

@@ -109,11 +109,7 @@ void CVantrelIndexesPane::InitResizeLayout(BOOL bFirstPass)
 BOOL CVantrelIndexesPane::InitPane()
 {
     CVantrelSysPane::InitPane();
-    const struct
-    {
-        std::initializer_list<int> ids;
-        const char* text;
-    } tips[] = {
+    AddToolTips({
         {{IDC_SYSPANE_SYSTEM_LABEL, IDC_SYSPANE_SYSTEM},
          "Select the system containing the indexes you wish to work with."},
         {{kResetButton}, "This restores all parameters back to the defaults and performs a search."},
@@ -136,10 +132,7 @@ BOOL CVantrelIndexesPane::InitPane()
         {{kLFCheck}, "Check this option to include logical file indexes."},
         {{kOthersCheck}, "Check this option to include all other types (PRIMARY KEY, UNIQUE, FOREIGN KEY, and "
                          "TEMPORARY)."},
-    };
-    for (const auto& tip : tips)
-        for (const int id : tip.ids)
-            AddToolTip(id, tip.text, 0);
+    });
     UpdateData(FALSE);
     SetInitComplete(TRUE);
     return TRUE;

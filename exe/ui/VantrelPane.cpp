@@ -280,3 +280,10 @@ void SetPaneControlBarStyle(CDockablePane& pane, DWORD style)
 {
     pane.*PaneControlBarStyleAccess::Member() = style;
 }
+
+void CVantrelPane::AddToolTips(std::initializer_list<PaneToolTip> tips)
+{
+    for (const PaneToolTip& tip : tips)
+        for (const int id : tip.ids)
+            AddToolTip(id, tip.text, 0);
+}

@@ -6,6 +6,7 @@
 #include "CEdit.h"
 #include "VantrelResizer.h"
 
+#include <initializer_list>
 #include <vector>
 
 // One control of a pane laid out in rows: its template's left and right edges in dialog
@@ -18,6 +19,13 @@ struct PaneControlPlace
     int right;
     int row;
     bool withNext = false;
+};
+
+// One tooltip of a pane and the controls that show it.
+struct PaneToolTip
+{
+    std::initializer_list<int> ids;
+    const char* text;
 };
 
 class CVantrelPane : public CDockablePane, public CVantrelResizer
@@ -62,6 +70,8 @@ public:
     // Places the controls in rows across the pane; with messageRow the message line takes
     // a first row of its own. The rows wrap to the pane's width, now and at every size change.
     void PlaceControlRows(const PaneControlPlace* places, size_t count, bool messageRow, BOOL firstPass);
+    // Each tip on each of its controls.
+    void AddToolTips(std::initializer_list<PaneToolTip> tips);
     // Wraps the placed rows again to the pane's width and the controls now shown; a docked
     // pane then grows, or shrinks back, by the height its added lines need.
     void WrapControlRows();
