@@ -119,6 +119,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
 
     // Another window in front, then the menu again: the same sheet comes forward, no second one.
     auto* other = new CMDIChildWnd;
+    other->m_bDeleteWithWindow = TRUE;
     ASSERT_TRUE(other->Create(nullptr, "Other window", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                               RECT{0, 0, 400, 300}, m_window.get()));
     other->MDIActivate();
