@@ -205,6 +205,9 @@ TEST_F(DemoRunTest, WithoutADisplayTheNewestSystemCollectionsReportSetIsGenerate
 
 TEST_F(DemoRunTest, CtrlCEndsTheHostAndRemovesTheRunsFolder)
 {
+    // Ctrl+C at a terminal interrupts the run's whole process group: the shell alone would
+    // wait for its foreground command and take the interrupt as that command's own.
+    m_demo.setChildProcessModifier([] { ::setpgid(0, 0); });
     m_demo.start(QStringLiteral("/bin/bash"), {Script()});
     ASSERT_TRUE(m_demo.waitForStarted(10000));
     // Once the host serves, interrupt the run.
@@ -220,9 +223,10 @@ TEST_F(DemoRunTest, CtrlCEndsTheHostAndRemovesTheRunsFolder)
             return false;
         },
         kRunLimitMs));
-    ::kill(static_cast<pid_t>(m_demo.processId()), SIGINT);
+    ::kill(-static_cast<pid_t>(m_demo.processId()), SIGINT);
     EXPECT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, kRunLimitMs));
-    EXPECT_NE(m_demo.exitCode(), 0);
+    EXPECT_EQ(m_demo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_demo.exitCode(), 130);
     EXPECT_TRUE(RunFolders().isEmpty());
     ProcScan after;
     ScanProcesses(Bin(), m_tmp.path(), m_password, after);
