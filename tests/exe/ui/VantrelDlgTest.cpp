@@ -311,9 +311,11 @@ public:
             OnOK();
             return FALSE;
         }
+        m_bInitReturned = true;
         return TRUE;
     }
     bool m_bEndAtOnce;
+    bool m_bInitReturned = false;
     bool m_bInitDoneWhileWaiting = false;
     bool m_bVisibleWhileWaiting = true;
 };
@@ -327,12 +329,19 @@ TEST_F(VantrelDlgTest, AModalDialogIsNotShownWhileItsInitialisationWaitsAndNever
 
     CWaitingInitDlg staying(false);
     bool shown = false;
-    QTimer::singleShot(10,
-                       [&]
-                       {
-                           shown = staying.IsWindowVisible();
-                           staying.SendMessage(WM_COMMAND, IDCANCEL);
-                       });
+    // Looked at once the initialisation has returned; a look during its wait is not taken.
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!staying.m_bInitReturned || !staying.GetSafeHwnd())
+                             return;
+                         look.stop();
+                         shown = staying.IsWindowVisible();
+                         staying.SendMessage(WM_COMMAND, IDCANCEL);
+                     });
+    look.start();
     EXPECT_EQ(staying.DoModal(), IDCANCEL);
     EXPECT_FALSE(staying.m_bVisibleWhileWaiting);
     EXPECT_TRUE(shown) << "shown once its initialisation returned";
