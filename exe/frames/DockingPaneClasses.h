@@ -6,6 +6,7 @@
 #include "Win32Types.h"
 
 #include <functional>
+#include <type_traits>
 
 class CVantrelPane;
 class CWnd;
@@ -34,3 +35,24 @@ bool IsDockingPaneClassRegistered(const CString& paneClass);
 // A new pane of the class; null when the class registered nothing (quietly: that pane
 // is simply absent) or its creation failed (logged).
 CVantrelPane* CreateDockingPane(const CString& paneClass, const DockingPaneRequest& request);
+
+// Registers the pane class of a pane type that its CreatePane(request) creates; a
+// system-bound pane is made with the request's system.
+template <class Pane> void RegisterDockingPaneOf(const CString& paneClass)
+{
+    RegisterDockingPaneClass(paneClass,
+                             [](const DockingPaneRequest& request) -> CVantrelPane*
+                             {
+                                 Pane* pane = nullptr;
+                                 if constexpr (std::is_constructible_v<Pane, const CString&>)
+                                     pane = new Pane(request.strSystem);
+                                 else
+                                     pane = new Pane;
+                                 if (!pane->CreatePane(request))
+                                 {
+                                     delete pane;
+                                     return nullptr;
+                                 }
+                                 return pane;
+                             });
+}

@@ -381,15 +381,5 @@ BOOL CVantrelWRKOBJLCKPane::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void RegisterObjectLocksPaneClass()
 {
-    RegisterDockingPaneClass("CVantrelWRKOBJLCKPane",
-                             [](const DockingPaneRequest& request) -> CVantrelPane*
-                             {
-                                 auto* pane = new CVantrelWRKOBJLCKPane(request.strSystem);
-                                 if (!pane->CreatePane(request))
-                                 {
-                                     delete pane;
-                                     return nullptr;
-                                 }
-                                 return pane;
-                             });
+    RegisterDockingPaneOf<CVantrelWRKOBJLCKPane>("CVantrelWRKOBJLCKPane");
 }

@@ -159,15 +159,5 @@ BOOL CVantrelDATAPane::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void RegisterDataPaneClass()
 {
-    RegisterDockingPaneClass("CVantrelDATAPane",
-                             [](const DockingPaneRequest& request) -> CVantrelPane*
-                             {
-                                 auto* pane = new CVantrelDATAPane;
-                                 if (!pane->CreatePane(request))
-                                 {
-                                     delete pane;
-                                     return nullptr;
-                                 }
-                                 return pane;
-                             });
+    RegisterDockingPaneOf<CVantrelDATAPane>("CVantrelDATAPane");
 }

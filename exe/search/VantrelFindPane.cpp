@@ -419,17 +419,7 @@ BOOL CVantrelFindPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 void RegisterFindPaneClass()
 {
-    RegisterDockingPaneClass("CVantrelFindPane",
-                             [](const DockingPaneRequest& request) -> CVantrelPane*
-                             {
-                                 auto* pane = new CVantrelFindPane;
-                                 if (!pane->CreatePane(request))
-                                 {
-                                     delete pane;
-                                     return nullptr;
-                                 }
-                                 return pane;
-                             });
+    RegisterDockingPaneOf<CVantrelFindPane>("CVantrelFindPane");
     SetFindPaneSource(
         [](CMainFrameLink* link, BOOL create) -> IFindPane*
         {

@@ -343,15 +343,5 @@ BOOL CVantrelIndexesPane::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void RegisterIndexesPaneClass()
 {
-    RegisterDockingPaneClass("CVantrelIndexesPane",
-                             [](const DockingPaneRequest& request) -> CVantrelPane*
-                             {
-                                 auto* pane = new CVantrelIndexesPane(request.strSystem);
-                                 if (!pane->CreatePane(request))
-                                 {
-                                     delete pane;
-                                     return nullptr;
-                                 }
-                                 return pane;
-                             });
+    RegisterDockingPaneOf<CVantrelIndexesPane>("CVantrelIndexesPane");
 }

@@ -792,15 +792,5 @@ BOOL CVantrelLibFilterPane::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void RegisterLibFilterPaneClass()
 {
-    RegisterDockingPaneClass("CVantrelLibFilterPane",
-                             [](const DockingPaneRequest& request) -> CVantrelPane*
-                             {
-                                 auto* pane = new CVantrelLibFilterPane(request.strSystem);
-                                 if (!pane->CreatePane(request))
-                                 {
-                                     delete pane;
-                                     return nullptr;
-                                 }
-                                 return pane;
-                             });
+    RegisterDockingPaneOf<CVantrelLibFilterPane>("CVantrelLibFilterPane");
 }

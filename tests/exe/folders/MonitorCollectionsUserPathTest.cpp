@@ -72,8 +72,8 @@ protected:
         InstallWizSheetWindows();
     }
 
-    // The monitor M's row in the Monitors folder's list, once idle; -1 when it never shows.
-    int ShowMonitorRow()
+    // The monitor's row in the Monitors folder's list, once idle; -1 when it never shows.
+    int ShowMonitorRow(const QString& name = QStringLiteral("M"))
     {
         LaunchComponentWindow();
         if (HasFatalFailure())
@@ -85,7 +85,7 @@ protected:
         EXPECT_TRUE(PumpUntil(
             [&]
             {
-                row = static_cast<int>(ListedNames().indexOf("M"));
+                row = static_cast<int>(ListedNames().indexOf(name));
                 return row >= 0 && !m_list->IsListBusy();
             },
             30000));
@@ -205,20 +205,8 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsGraphAllJobsGraphsTheCollectionI
     RegisterGraphWindowClasses();
     InstallGraphViews();
     CVantrelJobPairDlg::Install();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Monitors"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("M"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
     constexpr UINT kGraphAllJobs = 37517;
     CVantrelSRGraphView* view = nullptr;
     const auto graphed = [&]
@@ -826,20 +814,8 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
 TEST_F(MonitorCollectionsUserPathTest, RestartingAnEndedMonitorOpensTheWizardWithItsStoredSettings)
 {
     InstallTransfer();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Monitors"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("QXMON"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
+    const int row = ShowMonitorRow("QXMON");
+    ASSERT_GE(row, 0);
     constexpr UINT kRestartMonitor = 33144;
     ChooseFromRowMenu(row, kRestartMonitor);
     CMonitorWizSheet* sheet = nullptr;
