@@ -30,7 +30,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
 
 namespace
 {
@@ -314,27 +313,24 @@ TEST_F(MembersUserPathTest, APanelGroupSelectedAfterATableIsRefusedAsATableViewO
     ListRowMouse::ClickRow(m_list->GetListCtrl(), table);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), panels, Qt::ControlModifier);
     ASSERT_EQ(m_list->GetListCtrl().GetSelectedCount(), 2u);
-    // The new data viewer's own messages follow the refusal in the message line: every text
-    // it shows is noted.
-    QStringList shown;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout,
-                     [&]
-                     {
-                         const QString text = m_window->GetErrorText().Q();
-                         if (shown.isEmpty() || shown.back() != text)
-                             shown << text;
-                     });
-    watcher.start();
+    // The new data viewer's own messages follow the refusal in the message line: the line's
+    // history keeps every text it showed.
+    m_window->ClearMessageBarTexts();
+    const auto shown = [&]
+    {
+        QStringList texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts << text.Q();
+        return texts;
+    };
     ChooseFromRowMenu(table, kOpenAsTable);
     ASSERT_FALSE(HasFatalFailure());
     CVantrelSQLChildWnd* report = OtherLoadedWindow(nullptr);
     ASSERT_NE(report, nullptr) << m_window->GetErrorText().GetString();
     ASSERT_NE(report->GetDataView(), nullptr);
     EXPECT_EQ(report->GetDataView()->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
-    EXPECT_TRUE(PumpUntil([&] { return shown.contains(refusal.Q()); }, 15000))
-        << refusal.GetString() << " / " << shown.join(" | ").toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return shown().contains(refusal.Q()); }, 15000))
+        << refusal.GetString() << " / " << shown().join(" | ").toStdString();
 }
 
 TEST_F(MembersUserPathTest, ATablesCurrentIndexesFromItsTableInformationMenuAreTheHosts)
