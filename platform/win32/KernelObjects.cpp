@@ -5,7 +5,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -130,10 +132,58 @@ void RunThread(std::shared_ptr<KernelObject> object)
     CallAll(calls);
 }
 
+// The OS threads behind thread handles and child reapers stay joinable: one that has
+// returned is joined before the next starts and when the process exits, so none is still
+// tearing itself down while the process's exit handlers (the leak check among them) run.
+// One that has not returned by then is left running.
+struct Worker
+{
+    std::shared_ptr<std::atomic<bool>> returned;
+    std::thread thread;
+};
+std::mutex& g_workersMutex = *new std::mutex;
+std::vector<Worker>& g_workers = *new std::vector<Worker>;
+
+void JoinReturnedWorkers()
+{
+    std::vector<std::thread> returned;
+    {
+        std::lock_guard<std::mutex> lock(g_workersMutex);
+        for (auto it = g_workers.begin(); it != g_workers.end();)
+        {
+            if (!it->returned->load())
+            {
+                ++it;
+                continue;
+            }
+            returned.push_back(std::move(it->thread));
+            it = g_workers.erase(it);
+        }
+    }
+    for (std::thread& thread : returned)
+        thread.join();
+}
+
+void StartWorker(std::function<void()> body)
+{
+    static const bool joinAtExit = std::atexit(JoinReturnedWorkers) == 0;
+    (void)joinAtExit;
+    auto returned = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread(
+        [returned, body = std::move(body)]() mutable
+        {
+            body();
+            body = nullptr;
+            returned->store(true);
+        });
+    std::lock_guard<std::mutex> lock(g_workersMutex);
+    g_workers.push_back({std::move(returned), std::move(thread)});
+}
+
 void StartOsThread(const std::shared_ptr<KernelObject>& object)
 {
     object->started = true;
-    std::thread(RunThread, object).detach();
+    StartWorker([object] { RunThread(object); });
 }
 
 // Waits for the child's end, notes it while the id is still the child's, reaps it and
@@ -379,6 +429,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start,
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    JoinReturnedWorkers();
     auto object = std::make_shared<KernelObject>(KernelObject::Kind::Thread);
     object->manualReset = true;
     object->threadId = g_nextThreadId.fetch_add(1);
@@ -404,6 +455,7 @@ DWORD ResumeThread(HANDLE thread)
         SetLastError(ERROR_INVALID_HANDLE);
         return static_cast<DWORD>(-1);
     }
+    JoinReturnedWorkers();
     std::lock_guard<std::mutex> lock(object->mutex);
     if (!object->suspended)
         return 0;
@@ -556,7 +608,8 @@ HANDLE AdoptChildProcess(int pid, bool ownGroup)
     object->pid = static_cast<pid_t>(pid);
     object->ownGroup = ownGroup;
     HANDLE handle = AddObject(object);
-    std::thread(ReapChild, std::move(object)).detach();
+    JoinReturnedWorkers();
+    StartWorker([object = std::move(object)]() mutable { ReapChild(std::move(object)); });
     return handle;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <set>
 #include <thread>
 
@@ -20,7 +21,44 @@ DWORD ReportThreadId(LPVOID parameter)
     *static_cast<DWORD*>(parameter) = GetCurrentThreadId();
     return 0;
 }
+// A thread-local whose destructor, run after the thread's routine returned and its
+// handle was signalled, waits to be released and then notes that the thread went.
+std::promise<void> g_releaseTeardown;
+std::atomic<bool> g_tornDown{false};
+struct TeardownProbe
+{
+    bool armed = false;
+    ~TeardownProbe()
+    {
+        if (!armed)
+            return;
+        g_releaseTeardown.get_future().wait();
+        g_tornDown = true;
+    }
+};
+thread_local TeardownProbe t_probe;
+
+DWORD ArmTeardownProbe(LPVOID)
+{
+    t_probe.armed = true;
+    return 0;
+}
 } // namespace
+
+TEST(KernelObjects, AThreadWhoseHandleWasSignalledHasEndedBeforeTheNextThreadStarts)
+{
+    // Ends that outlive their signal would still be tearing down when the process's
+    // exit handlers run.
+    HANDLE first = CreateThread(nullptr, 0, &ArmTeardownProbe, nullptr, 0, nullptr);
+    ASSERT_EQ(WaitForSingleObject(first, INFINITE), WAIT_OBJECT_0);
+    EXPECT_FALSE(g_tornDown);
+    g_releaseTeardown.set_value();
+    HANDLE second = CreateThread(nullptr, 0, &CountRun, nullptr, CREATE_SUSPENDED, nullptr);
+    EXPECT_TRUE(g_tornDown);
+    TerminateThread(second, 0);
+    CloseHandle(second);
+    CloseHandle(first);
+}
 
 TEST(KernelObjects, AutoResetEventReleasesOneWaitPerSignalManualResetStaysSignalled)
 {
