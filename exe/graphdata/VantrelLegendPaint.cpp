@@ -337,7 +337,8 @@ void CVantrelLegendView::DrawAvailRows(CDC* dc, int& y)
         barNames += ", " + field.m_strName + ", ";
     for (const CGraphField& field : m_pGraphDef->m_vecY2Fields)
         lineNames += ", " + field.m_strName + ", ";
-    const std::vector<CFieldDefCriteria>& definitions = m_pQueryDef->GetFieldDefs();
+    // The report's worker replaces the list while its statement runs.
+    const std::vector<CFieldDefCriteria> definitions = m_pQueryDef->CopyFieldDefs();
     for (size_t i = 0; i < definitions.size(); ++i)
     {
         const CFieldDefCriteria& definition = definitions[i];

@@ -54,6 +54,12 @@ public:
         std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
         m_vecFieldDefs.swap(definitions);
     }
+    // A copy of the whole list, taken under its lock.
+    std::vector<CFieldDefCriteria> CopyFieldDefs() const
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_fieldDefsLock);
+        return m_vecFieldDefs;
+    }
     // A default record when out of range.
     CFieldDefCriteria GetFieldDef(int index) const;
     // Null outside the range; for callers that read a definition in place.

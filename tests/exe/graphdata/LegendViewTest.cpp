@@ -24,6 +24,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 
 namespace
 {
@@ -365,6 +368,35 @@ TEST_F(LegendViewTest, AvailableFieldsArriveReversedAtAPositionAndInOrderAtTheEn
     std::vector<CGraphField> unchanged = g.graph->m_vecY1Fields;
     legend->AddAvailFieldsToAxis(unchanged, 0);
     EXPECT_EQ(unchanged.size(), 2u);
+}
+
+TEST_F(LegendViewTest, AvailableFieldsPaintWhileTheStatementsWorkerReplacesTheFieldList)
+{
+    // A report's worker rebuilds the field list from the statement's columns while the
+    // legend paints (found under load by the sanitizer: a read of the freed list).
+    auto& g = *m_graphs.emplace_back(MakeGraph("VBAR"));
+    g.graph->m_vecFlyoverFields.clear();
+    AddView(g);
+    CVantrelLegendView* legend = AddLegend();
+    Paint(legend);
+    ASSERT_EQ(legend->m_nAvailRows, 2);
+    const std::vector<CFieldDefCriteria> fields = g.report->CopyFieldDefs();
+    std::atomic<bool> stop{false};
+    std::thread worker(
+        [&]
+        {
+            while (!stop)
+                g.report->ReplaceFieldDefs(fields);
+        });
+    std::vector<int> rows;
+    for (int i = 0; i < 200; ++i)
+    {
+        Paint(legend);
+        rows.push_back(legend->m_nAvailRows);
+    }
+    stop = true;
+    worker.join();
+    EXPECT_THAT(rows, ::testing::Each(2));
 }
 
 TEST_F(LegendViewTest, EachLegendFindsItsGraphView)
