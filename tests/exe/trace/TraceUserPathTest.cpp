@@ -2477,9 +2477,7 @@ class TraceSheetUserPathTest : public TraceUserPathTest
 // New makes one through the editor, the mapping, range size and a shortened range picked in
 // the options reach the host's analysis, whose buckets count the trace's disk operations of
 // that range by the new thresholds.
-// Set aside: on a loaded machine the analysis's table sometimes never appears (2 of 7 full
-// runs), its statement seemingly never run; the case passes alone and in parallel runs.
-TEST_F(TraceSheetUserPathTest, DISABLED_TheDiskIOAnalysisFromARowCountsTheHostsOperationsByTheMappingMadeInItsOptions)
+TEST_F(TraceSheetUserPathTest, TheDiskIOAnalysisFromARowCountsTheHostsOperationsByTheMappingMadeInItsOptions)
 {
     CVantrelPreferences::SetString("PEXTimeFiltering", "1", FALSE);
     CVantrelPreferences::SetString(CPexGeneratePDIOReportsDlg::kMappingPreference, "DFT", FALSE);
@@ -2495,6 +2493,7 @@ TEST_F(TraceSheetUserPathTest, DISABLED_TheDiskIOAnalysisFromARowCountsTheHostsO
     PopupItemStates states;
     std::vector<CString> listed, relisted;
     CString start, end;
+    QString pickedStart, pickedEnd;
     const int listRow = ListRowOf(trace);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     ChooseFromPopupWhenShown(kDiskIO, &states);
@@ -2521,22 +2520,29 @@ TEST_F(TraceSheetUserPathTest, DISABLED_TheDiskIOAnalysisFromARowCountsTheHostsO
             ComboDropDown::Pick(dialog, CPexGeneratePDIOReportsDlg::kMappingList, "H85FAST");
             ComboDropDown::Pick(dialog, CPexGeneratePDIOReportsDlg::kRangeSize,
                                 ComboDropDown::DropDown(dialog, CPexGeneratePDIOReportsDlg::kRangeSize).at(2));
-            // Ten seconds off the end.
-            QWidget* picker = dialog.GetDlgItem(CPexTimeRange::kEndPicker)->GetWidget();
-            auto* edit = qobject_cast<QDateTimeEdit*>(picker);
-            ASSERT_NE(edit, nullptr);
-            const QDateTime before = edit->dateTime();
-            picker->setFocus();
-            QTest::keyClick(picker, Qt::Key_End);
-            for (int i = 0; i < 10; ++i)
-                QTest::keyClick(picker, Qt::Key_Down);
-            // The demo's end follows the clock: on a whole minute its seconds cannot step down.
-            for (const auto section : {QDateTimeEdit::MinuteSection, QDateTimeEdit::HourSection})
-                if (edit->dateTime() == before)
-                {
-                    edit->setCurrentSection(section);
-                    QTest::keyClick(picker, Qt::Key_Down);
-                }
+            // Up to ten seconds off the range: the end's seconds step down. The demo's end
+            // follows the clock, and on a whole minute its seconds cannot step down (the
+            // picker does not wrap); a minute off the end would end the range before the
+            // trace's start, which the host refuses, so the start's seconds step up instead.
+            const auto pickerEdit = [&dialog](int id)
+            { return qobject_cast<QDateTimeEdit*>(dialog.GetDlgItem(id)->GetWidget()); };
+            QDateTimeEdit* startEdit = pickerEdit(CPexTimeRange::kStartPicker);
+            QDateTimeEdit* endEdit = pickerEdit(CPexTimeRange::kEndPicker);
+            ASSERT_NE(startEdit, nullptr);
+            ASSERT_NE(endEdit, nullptr);
+            const auto stepSeconds = [](QDateTimeEdit* edit, Qt::Key key)
+            {
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_End);
+                for (int i = 0; i < 10; ++i)
+                    QTest::keyClick(edit, key);
+            };
+            const QDateTime endBefore = endEdit->dateTime();
+            stepSeconds(endEdit, Qt::Key_Down);
+            if (endEdit->dateTime() == endBefore)
+                stepSeconds(startEdit, Qt::Key_Up);
+            pickedStart = startEdit->dateTime().toString("yyyy-MM-dd-HH.mm.ss");
+            pickedEnd = endEdit->dateTime().toString("yyyy-MM-dd-HH.mm.ss");
             ClickDialogControl(dialog, IDOK);
             start = dialog.m_strNewStartTime;
             end = dialog.m_strNewEndTime;
@@ -2550,11 +2556,14 @@ TEST_F(TraceSheetUserPathTest, DISABLED_TheDiskIOAnalysisFromARowCountsTheHostsO
     ASSERT_TRUE(answered) << "offered: " << states.enabled.count(kDiskIO) << Logged().right(3000).toStdString();
     EXPECT_EQ(listed, std::vector<CString>({"DFT"}));
     EXPECT_EQ(relisted, std::vector<CString>({"DFT", "H85FAST"}));
-    ASSERT_EQ(end.Right(7), ".999999") << "the picked range is handed back";
-    EXPECT_EQ(start, trace->m_strCollectionStart.Left(19) + ".000000") << "a moved picker hands back both";
+    ASSERT_NE(pickedStart + pickedEnd, (trace->m_strCollectionStart.Left(19) + trace->m_strCollectionEnd.Left(19)).Q())
+        << "one picker moved";
+    EXPECT_LT(pickedStart, pickedEnd) << "the picked range ends after it starts";
+    ASSERT_EQ(end, CString(pickedEnd) + ".999999") << "the picked range is handed back, its last second whole";
+    EXPECT_EQ(start, CString(pickedStart) + ".000000") << "a moved picker hands back both";
 
-    // The analysis runs on the SQL statement queue: its table is looked for twice a second, so
-    // the looks do not crowd the host that runs it.
+    // The analysis's table is looked for twice a second, so the looks do not crowd the host
+    // that runs it.
     LookupRows buckets;
     QElapsedTimer sinceLook;
     bool found = false;
