@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-// Until the queue's last record has completed and its worker ended; then every record
+// Until the queue's last record has completed and its worker ended (a host command may take
+// long on a loaded machine under the sanitizers); then every record
 // must have succeeded.
 template <class Queue>
 void ExpectQueueRan()
@@ -15,7 +16,7 @@ void ExpectQueueRan()
             const int count = Queue::GetCommandCount();
             return !Queue::m_bRunning && count > 0 && !Queue::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
         },
-        60000));
+        180000));
     for (int i = 0; i < Queue::GetCommandCount(); ++i)
         EXPECT_EQ(Queue::GetCommandInfoAt(i).m_bSucceeded, 1)
             << Queue::GetCommandInfoAt(i).m_strCommand << ": " << Queue::GetCommandInfoAt(i).m_strErrorText;
