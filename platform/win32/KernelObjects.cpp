@@ -132,58 +132,61 @@ void RunThread(std::shared_ptr<KernelObject> object)
     CallAll(calls);
 }
 
-// The OS threads behind thread handles and child reapers stay joinable: one that has
-// returned is joined before the next starts and when the process exits, so none is still
-// tearing itself down while the process's exit handlers (the leak check among them) run.
-// One that has not returned by then is left running.
+// The OS threads behind thread handles and child reapers stay joinable: one whose object
+// is signalled (its last step before it returns) is joined before the next starts and when
+// the process exits, so none is still tearing itself down while the process's exit handlers
+// (the leak check among them) run. One that has not ended by then is left running.
 struct Worker
 {
-    std::shared_ptr<std::atomic<bool>> returned;
+    std::shared_ptr<KernelObject> object;
     std::thread thread;
 };
 std::mutex& g_workersMutex = *new std::mutex;
 std::vector<Worker>& g_workers = *new std::vector<Worker>;
 
+bool IsSignalled(KernelObject& object)
+{
+    std::lock_guard<std::mutex> lock(object.mutex);
+    return object.signaled;
+}
+
 void JoinReturnedWorkers()
 {
-    std::vector<std::thread> returned;
+    std::vector<std::thread> ended;
     {
         std::lock_guard<std::mutex> lock(g_workersMutex);
         for (auto it = g_workers.begin(); it != g_workers.end();)
         {
-            if (!it->returned->load())
+            if (!IsSignalled(*it->object))
             {
                 ++it;
                 continue;
             }
-            returned.push_back(std::move(it->thread));
+            ended.push_back(std::move(it->thread));
             it = g_workers.erase(it);
         }
     }
-    for (std::thread& thread : returned)
-        thread.join();
+    for (std::thread& thread : ended)
+        if (thread.get_id() != std::this_thread::get_id())
+            thread.join();
+        else
+            thread.detach();
 }
 
-void StartWorker(std::function<void()> body)
+template <class Body>
+void StartWorker(const std::shared_ptr<KernelObject>& object, Body body)
 {
     static const bool joinAtExit = std::atexit(JoinReturnedWorkers) == 0;
     (void)joinAtExit;
-    auto returned = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread(
-        [returned, body = std::move(body)]() mutable
-        {
-            body();
-            body = nullptr;
-            returned->store(true);
-        });
+    std::thread thread(std::move(body));
     std::lock_guard<std::mutex> lock(g_workersMutex);
-    g_workers.push_back({std::move(returned), std::move(thread)});
+    g_workers.push_back({object, std::move(thread)});
 }
 
 void StartOsThread(const std::shared_ptr<KernelObject>& object)
 {
     object->started = true;
-    StartWorker([object] { RunThread(object); });
+    StartWorker(object, [object] { RunThread(object); });
 }
 
 // Waits for the child's end, notes it while the id is still the child's, reaps it and
@@ -609,7 +612,7 @@ HANDLE AdoptChildProcess(int pid, bool ownGroup)
     object->ownGroup = ownGroup;
     HANDLE handle = AddObject(object);
     JoinReturnedWorkers();
-    StartWorker([object = std::move(object)]() mutable { ReapChild(std::move(object)); });
+    StartWorker(object, [object] { ReapChild(object); });
     return handle;
 }
 
