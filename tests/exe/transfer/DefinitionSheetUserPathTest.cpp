@@ -1,0 +1,225 @@
+// The collector definition sheet on the real main window and the demo host, by real events:
+// "View definition..." on a job-wait monitor's row shows the monitor's definition as the host
+// stores it; a command the host refuses keeps the sheet and the host's definition, an
+// accepted one replaces the definition; a bookmark shows a supplied definition read-only,
+// and one of a missing definition says so and leaves no sheet. The host's definition file
+// is read back each time.
+#include "ComponentWindowUserPath.h"
+
+#include "AppPropertySheet.h"
+#include "CEdit.h"
+#include "FolderMonitor.h"
+#include "JobWait.h"
+#include "ModalDialogRun.h"
+#include "MonitorResourceIds.h"
+#include "ShowDfnIds.h"
+#include "ShowDfnRules.h"
+#include "SqlDataManagerFactory.h"
+#include "Transfer.h"
+#include "VantrelListView.h"
+#include "VantrelRPC.h"
+#include "VantrelShowDfnSheet.h"
+#include "VorskTreeView.h"
+
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace
+{
+class DefinitionSheetUserPathTest : public ComponentWindowUserPath<CVorskTreeView, CVantrelListView>
+{
+protected:
+    DefinitionSheetUserPathTest() : ComponentWindowUserPath(1) {}
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.demoMonitorCollections = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallJobWait();
+        InstallTransfer();
+    }
+    void TearDown() override
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if (dynamic_cast<CVantrelShowDfnSheet*>(sheet))
+                sheet->DestroyWindow();
+        UninstallTransfer();
+        ComponentWindowUserPath::TearDown();
+    }
+
+    CString StoredCommand(const CString& name)
+    {
+        return HostValue("SELECT VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = '" + name + "'", "VKDFNCMD");
+    }
+    // The open definition sheet once its page has read the definition.
+    static CVantrelShowDfnSheet* ShownSheet()
+    {
+        for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+            if (auto* sheet = dynamic_cast<CVantrelShowDfnSheet*>(open);
+                sheet && IsWindow(sheet->GetSafeHwnd()) && sheet->m_page.m_bInitDone)
+                return sheet;
+        return nullptr;
+    }
+    static bool AnySheet()
+    {
+        for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+            if (dynamic_cast<CVantrelShowDfnSheet*>(open) && IsWindow(open->GetSafeHwnd()))
+                return true;
+        return false;
+    }
+    static CString Text(CWnd& page, UINT id)
+    {
+        CString text;
+        page.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
+        return text;
+    }
+    static bool ReadOnly(CWnd& page, UINT id)
+    {
+        return (page.GetDlgItem(static_cast<int>(id))->GetStyle() & ES_READONLY) != 0;
+    }
+    // The edit emptied and typed into as a user does.
+    static void Type(CWnd& page, UINT id, const QString& text)
+    {
+        QWidget* edit = page.GetDlgItem(static_cast<int>(id))->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static CString MessageLine(CAppPropertyPage& page)
+    {
+        CString text;
+        if (CWnd* line = page.GetMessageBarWnd())
+            line->GetWindowText(text);
+        return text;
+    }
+    // The monitor's row in the Monitors folder's list, once idle; -1 when it never shows.
+    int ShowMonitorRow(const QString& name)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return -1;
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        Open({root, "Monitors"}, false);
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf(name));
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000));
+        return row;
+    }
+};
+
+struct OnExit
+{
+    std::function<void()> run;
+    ~OnExit() { run(); }
+};
+} // namespace
+
+TEST_F(DefinitionSheetUserPathTest, AMonitorRowsViewDefinitionShowsItAndOKReplacesItOnTheHostOnceTheHostTakesIt)
+{
+    Run("QSYS/RMVVKDFN DFN(VKDFT)");
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(VKDFT) TEXT('Monitor M') COLITV(15)"), 0)
+        << Session()->GetHostMessages().GetString();
+    OnExit remove{[this] { Run("QSYS/RMVVKDFN DFN(VKDFT)"); }};
+    const int row = ShowMonitorRow("M");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_MONITOR_VIEW_DEFINITION, &states);
+    RightClickRow(row);
+    CVantrelShowDfnSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = ShownSheet()) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_MONITOR_VIEW_DEFINITION]);
+    CVantrelShowDfnPage& page = sheet->m_page;
+
+    CString title = sheet->GetCaptionText();
+    EXPECT_EQ(title.MakeLower(), "vorsker definition 'vkdft' properties - " + CString(kSystem).MakeLower());
+    // The folder's system as the window names it.
+    CString bookmark = sheet->GetBookmarkText();
+    EXPECT_EQ(bookmark.MakeLower(), "vantrel:///viewinfo1[type=cvantrelshowdfnsheet,comp=vk,sys=" +
+                                        CString(kSystem).MakeLower() + ",dfn=vkdft]");
+    EXPECT_NE(dynamic_cast<CFolderMonitor*>(sheet->m_pOwnerFolder), nullptr) << "the monitor's folder keeps it";
+    const CString summary = Text(page, IDC_SHOW_DFN_SUMMARY);
+    EXPECT_GE(summary.Find("Definition name:  VKDFT"), 0) << summary.GetString();
+    EXPECT_GE(summary.Find("Description:  Monitor M"), 0) << summary.GetString();
+    EXPECT_GE(summary.Find("Interval duration:  15 seconds"), 0) << summary.GetString();
+    const CString command = Text(page, IDC_SHOW_DFN_COMMAND);
+    EXPECT_EQ(command.Find("QSYS/ADDVKDFN DFN(VKDFT) TEXT('Monitor M') COLITV(15) "), 0) << command.GetString();
+    EXPECT_FALSE(ReadOnly(page, IDC_SHOW_DFN_COMMAND)) << "the analyst's own definition";
+    EXPECT_TRUE(ReadOnly(page, IDC_SHOW_DFN_SUMMARY));
+
+    // A command the host refuses: the sheet stays with the edited text and the host keeps the
+    // definition as it was.
+    const CString refused = "QSYS/ADDVKDFN DFN(VKDFT) TEXT('Monitor M') COLITV(ABC)";
+    Type(page, IDC_SHOW_DFN_COMMAND, refused.Q());
+    ClickDialogControl(page, IDOK);
+    EXPECT_EQ(MessageLine(page), ShowDfnRules::kAddFailed);
+    EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+    EXPECT_EQ(Text(page, IDC_SHOW_DFN_COMMAND), refused);
+    EXPECT_EQ(StoredCommand("VKDFT"), CString(command).Trim()) << "the removed definition is added back";
+
+    // An accepted one replaces the definition and closes the sheet.
+    const HWND handle = sheet->GetSafeHwnd();
+    Type(page, IDC_SHOW_DFN_COMMAND, "QSYS/ADDVKDFN DFN(VKDFT) TEXT('Every half minute') COLITV(30)");
+    ClickDialogControl(page, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(StoredCommand("VKDFT"), "QSYS/ADDVKDFN DFN(VKDFT) TEXT('Every half minute') COLITV(30)");
+}
+
+// A bookmark of a supplied definition opens it read-only; OK closes the sheet and sends the
+// host nothing. A bookmark of a definition the host does not have says so in the main window
+// and leaves no sheet.
+TEST_F(DefinitionSheetUserPathTest, ABookmarkShowsASuppliedDefinitionReadOnlyAndAMissingOneIsNamedAsNotFound)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const CString stored = StoredCommand("Q10SEC");
+    ASSERT_FALSE(stored.IsEmpty());
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    OnExit unset{[] { ProgramTestApp().m_pMainWnd = nullptr; }};
+    const CString link =
+        "vantrel:///viewinfo1[type=CVantrelShowDfnSheet,comp=VK,sys=" + CString(kSystem) + ",dfn=Q10SEC]";
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "Supplied definition"));
+    CVantrelShowDfnSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = ShownSheet()) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->GetBookmarkText(), link);
+    EXPECT_EQ(sheet->m_pOwnerFolder, nullptr);
+    EXPECT_TRUE(ReadOnly(sheet->m_page, IDC_SHOW_DFN_COMMAND));
+    EXPECT_GE(Text(sheet->m_page, IDC_SHOW_DFN_COMMAND).Find("DFN(Q10SEC)"), 0);
+    const HWND handle = sheet->GetSafeHwnd();
+    ClickDialogControl(sheet->m_page, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    EXPECT_EQ(StoredCommand("Q10SEC"), stored);
+
+    m_window->ClearMessageBarTexts();
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(
+        "vantrel:///viewinfo1[type=CVantrelShowDfnSheet,comp=VK,sys=" + CString(kSystem) + ",dfn=NOSUCH]",
+        "Missing definition"));
+    const auto shown = [&]
+    {
+        QStringList texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts << text.Q();
+        return texts;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return shown().contains(ShowDfnRules::kNotFound); }, 15000))
+        << shown().join(" | ").toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return !AnySheet(); }, 15000)) << "the page cancels";
+}
