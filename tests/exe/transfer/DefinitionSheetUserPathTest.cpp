@@ -9,6 +9,7 @@
 #include "AppPropertySheet.h"
 #include "CEdit.h"
 #include "FolderMonitor.h"
+#include "FoldersResourceIds.h"
 #include "JobWait.h"
 #include "ModalDialogRun.h"
 #include "MonitorResourceIds.h"
@@ -179,6 +180,7 @@ TEST_F(DefinitionSheetUserPathTest, AMonitorRowsViewDefinitionShowsItAndOKReplac
     ClickDialogControl(page, IDOK);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(StoredCommand("VKDFT"), "QSYS/ADDVKDFN DFN(VKDFT) TEXT('Every half minute') COLITV(30)");
+    EXPECT_GE(Logged().indexOf("Replacing definition VKDFT"), 0) << "each replacement is logged";
 }
 
 // A bookmark of a supplied definition opens it read-only; OK closes the sheet and sends the
@@ -222,4 +224,75 @@ TEST_F(DefinitionSheetUserPathTest, ABookmarkShowsASuppliedDefinitionReadOnlyAnd
     EXPECT_TRUE(PumpUntil([&] { return shown().contains(ShowDfnRules::kNotFound); }, 15000))
         << shown().join(" | ").toStdString();
     EXPECT_TRUE(PumpUntil([&] { return !AnySheet(); }, 15000)) << "the page cancels";
+}
+
+// "View definition..." on the monitor's item in the tree opens the same sheet over the
+// monitor's definition, kept by the monitor's folder.
+TEST_F(DefinitionSheetUserPathTest, AMonitorItemsViewDefinitionInTheTreeShowsItsDefinition)
+{
+    Run("QSYS/RMVVKDFN DFN(VKDFT)");
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(VKDFT) COLITV(20)"), 0) << Session()->GetHostMessages().GetString();
+    OnExit remove{[this] { Run("QSYS/RMVVKDFN DFN(VKDFT)"); }};
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"});
+    const QString monitor = ChildNamed({root, "Monitors"}, "M");
+    ASSERT_FALSE(monitor.isEmpty());
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_MONITOR_VIEW_DEFINITION, &states);
+    RightClickTreeItem({root, "Monitors", monitor});
+    CVantrelShowDfnSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = ShownSheet()) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_MONITOR_VIEW_DEFINITION]);
+    EXPECT_EQ(Text(sheet->m_page, IDC_SHOW_DFN_COMMAND).Find("QSYS/ADDVKDFN DFN(VKDFT) COLITV(20) "), 0);
+    auto* owner = dynamic_cast<CFolderMonitor*>(sheet->m_pOwnerFolder);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->GetRecord().m_strMonitor, "M");
+}
+
+// Properties of a row of the job-wait Definitions folder opens the sheet over that definition;
+// a command changed only by blanks at its ends is no change: OK closes the sheet and the host
+// keeps the definition as it was.
+TEST_F(DefinitionSheetUserPathTest, ADefinitionRowsPropertiesShowItAndBlanksAloneChangeNothing)
+{
+    const CString stored = StoredCommand("NIGHTJOBS");
+    ASSERT_FALSE(stored.IsEmpty()) << "the demo's own definition";
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("NIGHTJOBS"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(row);
+    CVantrelShowDfnSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = ShownSheet()) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[ID_FOLDER_PROPERTIES]);
+    EXPECT_NE(sheet->m_pOwnerFolder, nullptr) << "the definition's folder keeps it";
+    CVantrelShowDfnPage& page = sheet->m_page;
+    EXPECT_FALSE(ReadOnly(page, IDC_SHOW_DFN_COMMAND));
+    const CString command = Text(page, IDC_SHOW_DFN_COMMAND);
+    EXPECT_EQ(command.Find("QSYS/ADDVKDFN DFN(NIGHTJOBS) "), 0) << command.GetString();
+    Type(page, IDC_SHOW_DFN_COMMAND, ("  " + command + "  ").Q());
+    const HWND handle = sheet->GetSafeHwnd();
+    ClickDialogControl(page, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000));
+    EXPECT_EQ(StoredCommand("NIGHTJOBS"), stored);
+    EXPECT_EQ(Logged().indexOf("Replacing definition"), -1) << "nothing was sent";
 }
