@@ -296,3 +296,53 @@ TEST_F(DefinitionSheetUserPathTest, ADefinitionRowsPropertiesShowItAndBlanksAlon
     EXPECT_EQ(StoredCommand("NIGHTJOBS"), stored);
     EXPECT_EQ(Logged().indexOf("Replacing definition"), -1) << "nothing was sent";
 }
+
+// The disk collector's definition from a bookmark: its command as the disk wizard's data
+// rebuilds it, replaced on the host through RMVQXDFN and the edited ADDQXDFN. A trace
+// definition from a bookmark is always read-only.
+TEST_F(DefinitionSheetUserPathTest, ADiskDefinitionIsReplacedOnTheHostAndATraceDefinitionIsReadOnly)
+{
+    const auto stored = [this](const CString& name)
+    { return HostValue("SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = '" + name + "'", "QXDFNCMD"); };
+    const CString original = stored("DISKRESP");
+    ASSERT_GE(original.Find("COLITV(60)"), 0) << original.GetString();
+    OnExit restore{[&]
+                   {
+                       Run("QSYS/RMVQXDFN DFN(DISKRESP)");
+                       Run(original);
+                   }};
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    OnExit unset{[] { ProgramTestApp().m_pMainWnd = nullptr; }};
+    const CString system = CString(kSystem);
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(
+        "vantrel:///viewinfo1[type=CVantrelShowDfnSheet,comp=QX,sys=" + system + ",dfn=DISKRESP]", "Disk definition"));
+    CVantrelShowDfnSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = ShownSheet()) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    CString title = sheet->GetCaptionText();
+    EXPECT_EQ(title.MakeLower(), "quexil definition 'diskresp' properties - " + CString(system).MakeLower());
+    EXPECT_FALSE(ReadOnly(sheet->m_page, IDC_SHOW_DFN_COMMAND));
+    EXPECT_FALSE(Text(sheet->m_page, IDC_SHOW_DFN_SUMMARY).IsEmpty());
+    CString command = Text(sheet->m_page, IDC_SHOW_DFN_COMMAND);
+    ASSERT_EQ(command.Find("QSYS/ADDQXDFN DFN(DISKRESP) "), 0) << command.GetString();
+    ASSERT_GE(command.Find("COLITV(60)"), 0) << command.GetString();
+    command.Replace("COLITV(60)", "COLITV(30)");
+    Type(sheet->m_page, IDC_SHOW_DFN_COMMAND, command.Q());
+    HWND handle = sheet->GetSafeHwnd();
+    ClickDialogControl(sheet->m_page, IDOK);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 15000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(stored("DISKRESP"), CString(command).Trim());
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'DISKRESP'", "N"), "1");
+
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(
+        "vantrel:///viewinfo1[type=CVantrelShowDfnSheet,comp=GV,sys=" + system + ",dfn=PGMSTATS]", "Trace definition"));
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = ShownSheet()) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(ReadOnly(sheet->m_page, IDC_SHOW_DFN_COMMAND)) << "a trace definition, though not a supplied one";
+    EXPECT_GE(Text(sheet->m_page, IDC_SHOW_DFN_COMMAND).Find("DFN(PGMSTATS)"), 0)
+        << Text(sheet->m_page, IDC_SHOW_DFN_COMMAND).GetString();
+    EXPECT_FALSE(Text(sheet->m_page, IDC_SHOW_DFN_SUMMARY).IsEmpty());
+}
