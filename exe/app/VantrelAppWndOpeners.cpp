@@ -9,6 +9,7 @@
 #include "CMDIChildWnd.h"
 #include "ComponentTypes.h"
 #include "ExplorerTreePane.h"
+#include "FolderLinks.h"
 #include "FrameCommandHooks.h"
 #include "MessageRouting.h"
 #include "Quoting.h"
@@ -150,8 +151,11 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
         if (type == "CVantrelShowDfnSheet")
         {
             VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, kOpenersFunction);
-            // The definition sheet's class is not in the program yet.
-            return fail();
+            const auto sheet = DefinitionSheetLink().Get();
+            if (!sheet || !sheet(this, record.m_strSystem, GetComponentType(record.m_strComponentCode),
+                                 record.m_strDefinition, nullptr))
+                fail();
+            return;
         }
         if (record.OpensPane())
         {

@@ -1,5 +1,5 @@
 // Collection monitors from the explorer list: the first selected one held or released, its
-// collector definition opened in its collector's wizard, its FTP definition in the FTP
+// collector definition opened in its collector's wizard or shown in its sheet, its FTP definition in the FTP
 // definition dialog, its record copied to a new name, and every selected one ended,
 // delayed or at once, on each system it runs on.
 #include "ExplorerListFamilies.h"
@@ -62,6 +62,18 @@ void OnEditDfn(CVantrelListView& list, UINT)
     }
     else if (const auto wizard = (code == "QX" ? DiskDefinitionWizardLink() : TraceDefinitionWizardLink()).Get())
         wizard(&list, list.GetListSystemName(), list.m_strDefinitionName);
+}
+
+void OnViewDfn(CVantrelListView& list, UINT)
+{
+    list.m_strDefinitionName.Empty();
+    CFolder* folder = list.GetFolderAt(-1);
+    if (!folder)
+        list.SetError("Nothing selected", 0);
+    else if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder))
+        monitor->DisplayDfnProperties(&list);
+    else
+        list.SetError("This function not yet implemented.", 0);
 }
 
 void OnAddFTPDefinition(CVantrelListView& list, UINT)
@@ -147,6 +159,7 @@ const ListFamilyCommand kMonitorRows[] = {
     {33143, 33143, "CVantrelListView::OnHoldMonitor", OnHoldMonitor},
     {33141, 33142, "CVantrelListView::EndMonitor", EndMonitor},
     {37588, 37588, "CVantrelListView::OnEditDfn", OnEditDfn},
+    {37584, 37584, "CVantrelListView::OnViewDfn", OnViewDfn},
     {37707, 37707, "CVantrelListView::OnCopyMonitorRecord", OnCopyMonitorRecord},
     {33265, 33265, "CVantrelListView::OnStartMonitor", OnStartMonitor},
     {33144, 33144, "CVantrelListView::OnRestartMonitor", OnStartMonitor},

@@ -1,5 +1,6 @@
 // The job-wait collector's definitions from the explorer list: a new definition, over the
-// selected live jobs when there are any, and the change of a stored one; and the job-wait,
+// selected live jobs when there are any, and the change of a stored one; a new trace
+// definition over the selected live jobs; and the job-wait,
 // disk and trace collectors' supplied definitions put back on the list's system.
 #include "ExplorerListFamilies.h"
 
@@ -18,6 +19,8 @@ constexpr UINT kChangeVKDefinitionCommand = 33258;
 constexpr int kCollectorDefinitionFolder = 21;
 // A definition can name at most this many jobs of the selection.
 constexpr int kMaxDefinitionJobs = 20;
+constexpr UINT kAddGVDefinitionCommand = 32985;
+constexpr int kMaxTraceDefinitionJobs = 8;
 
 void OnAddVKDefinition(CVantrelListView& list, UINT)
 {
@@ -40,6 +43,17 @@ void OnAddVKDefinition(CVantrelListView& list, UINT)
     CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnAddVKDefinition");
     if (const auto wizard = AddVKDefinitionWizardLink().Get())
         wizard(&list, list.GetListSystemName(), CString(), jobs);
+}
+
+void OnAddGVDefinition(CVantrelListView& list, UINT)
+{
+    if (!list.GetFolderAt(-1) || !list.GetMainFrame())
+        return;
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnAddGVDefinition");
+    const CString jobs = ListCommands::SelectedJobs(list, kMaxTraceDefinitionJobs,
+                                                    [&list](const CString& text) { ListCommands::Inform(list, text); });
+    if (const auto wizard = AddTraceDefinitionWizardLink().Get())
+        wizard(&list, list.GetListSystemName(), jobs);
 }
 
 void OnChangeVKDefinition(CVantrelListView& list, UINT)
@@ -75,6 +89,7 @@ void ReloadSuppliedDefinitions(CVantrelListView& list, UINT id)
 
 const ListFamilyCommand kVKDefinitionRows[] = {
     {kAddVKDefinitionCommand, kAddVKDefinitionCommand, "CVantrelListView::OnAddVKDefinition", OnAddVKDefinition},
+    {kAddGVDefinitionCommand, kAddGVDefinitionCommand, "CVantrelListView::OnAddGVDefinition", OnAddGVDefinition},
     {kChangeVKDefinitionCommand, kChangeVKDefinitionCommand, "CVantrelListView::OnChangeVKDefinition",
      OnChangeVKDefinition},
     {33271, 33271, "CVantrelListView::OnVKDfnReloadKVD", ReloadSuppliedDefinitions},

@@ -12,6 +12,12 @@ platform::Hook<CopyMonitorRecordDialog>& CopyMonitorRecordDialogLink()
     return link;
 }
 
+platform::Hook<DefinitionSheet>& DefinitionSheetLink()
+{
+    static platform::Hook<DefinitionSheet> link;
+    return link;
+}
+
 platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink()
 {
     static platform::Hook<CopyLibraryDialog> link;

@@ -86,6 +86,13 @@ using CopyMonitorRecordDialog = bool(CWnd* parent, const CString& system, const 
                                      const CString& monitor, const CString& code);
 platform::Hook<CopyMonitorRecordDialog>& CopyMonitorRecordDialogLink();
 
+// The properties sheet of the system's stored collector definition (component type 0 trace,
+// 1 job-wait, 7 disk), modeless in the main frame of the parent; the owner folder, when given,
+// keeps it among its open sheets. True when it opened. Unset, nothing opens.
+using DefinitionSheet = bool(CWnd* parent, const CString& system, int componentType, const CString& definition,
+                             CFolder* owner);
+platform::Hook<DefinitionSheet>& DefinitionSheetLink();
+
 // ---- The host's trace sessions ----
 // The identifiers of the system's trace sessions (session filter "*ALL", format
 // "PEXI0200"); false when the host could not say. Unset: no sessions are known.

@@ -334,6 +334,18 @@ BOOL CFolderMonitor::RemoveScheduledStarts()
     return TRUE;
 }
 
+int CFolderMonitor::DisplayDfnProperties(IVantrelWindow* parent)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderMonitor::DisplayDfnProperties");
+    if (const auto sheet = DefinitionSheetLink().Get())
+    {
+        IVantrelWindow* owner = parent ? parent : GetOwnerWindow();
+        sheet(owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, GetSystem(),
+              static_cast<int>(m_doc.m_iComponentType), m_rec.m_strDefinition, this);
+    }
+    return 0;
+}
+
 BOOL CFolderMonitor::CopyRecord()
 {
     const auto dialog = CopyMonitorRecordDialogLink().Get();

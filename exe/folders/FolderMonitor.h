@@ -68,6 +68,9 @@ public:
     BOOL RemoveScheduledStarts();
     // The record copied to a new monitor name through the copy dialog; TRUE after OK.
     BOOL CopyRecord();
+    // The monitor's collector definition in its properties sheet over the parent, kept among
+    // this folder's open sheets; 0.
+    int DisplayDfnProperties(IVantrelWindow* parent);
 
     const MonitorRecord& GetRecord() const { return m_rec; }
 

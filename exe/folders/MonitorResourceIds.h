@@ -18,6 +18,7 @@ constexpr unsigned int ID_MONITOR_SCHEDULE = 33481;
 constexpr unsigned int ID_MONITOR_SUMMARIZE = 37003;
 constexpr unsigned int ID_MONITOR_ANALYZE = 37004;
 constexpr unsigned int ID_MONITOR_DEFINITION = 37588;
+constexpr unsigned int ID_MONITOR_VIEW_DEFINITION = 37584;
 constexpr unsigned int ID_MONITOR_COPY_RECORD = 37707;
 constexpr unsigned int ID_MONITOR_VIEW_REMOTE = 37581;
 constexpr unsigned int ID_MONITOR_TRANSFER_DEFINITION = 37586;

@@ -7,6 +7,7 @@
 #include "FolderListView.h"
 #include "FoldersResourceIds.h"
 #include "HostApiWrappers.h"
+#include "FolderLinks.h"
 #include "JobWaitLinks.h"
 #include "JobWaitResourceIds.h"
 #include "ODBCDataManager.h"
@@ -162,16 +163,18 @@ UINT CFolderVorskerDfn::GetMenuId()
 
 bool CFolderVorskerDfn::HasProperties()
 {
-    return static_cast<bool>(GetDefinitionSheetOpener());
+    return static_cast<bool>(DefinitionSheetLink().Get());
 }
 
 int CFolderVorskerDfn::DisplayProperties(IVantrelWindow* window)
 {
-    (void)window;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderVorskerDfn::DisplayProperties");
-    if (const DefinitionSheetOpener opener = GetDefinitionSheetOpener())
-        opener(dynamic_cast<CWnd*>(GetOwnerWindow()), m_strSystem, CVorskDataDefinition::kComponentType,
-               m_strDefinitionName);
+    if (const auto sheet = DefinitionSheetLink().Get())
+    {
+        IVantrelWindow* owner = window ? window : GetOwnerWindow();
+        sheet(owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, m_strSystem,
+              CVorskDataDefinition::kComponentType, m_strDefinitionName, this);
+    }
     return 0;
 }
 

@@ -11,7 +11,6 @@ platform::HookOf<IntervalSheetMaker>::type g_detailSheet;
 platform::HookOf<IntervalSheetMaker>::type g_summarySheet;
 platform::HookOf<JobWaitReportOpener>::type g_reportOpener;
 platform::HookOf<SplitCollectionDialog>::type g_splitDialog;
-platform::HookOf<DefinitionSheetOpener>::type g_definitionSheet;
 platform::HookOf<ActiveJobPickerMaker>::type g_activeJobPicker;
 } // namespace
 
@@ -64,16 +63,6 @@ void SetSplitCollectionDialog(SplitCollectionDialog dialog)
 SplitCollectionDialog GetSplitCollectionDialog()
 {
     return g_splitDialog.Get();
-}
-
-void SetDefinitionSheetOpener(DefinitionSheetOpener opener)
-{
-    g_definitionSheet.Set(std::move(opener));
-}
-
-DefinitionSheetOpener GetDefinitionSheetOpener()
-{
-    return g_definitionSheet.Get();
 }
 
 void SetActiveJobPickerMaker(ActiveJobPickerMaker maker)

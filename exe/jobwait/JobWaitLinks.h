@@ -74,13 +74,6 @@ using SplitCollectionDialog =
 void SetSplitCollectionDialog(SplitCollectionDialog dialog);
 SplitCollectionDialog GetSplitCollectionDialog();
 
-// The definition properties sheet of a collector definition (kind 1: job-wait) over the
-// parent. Unregistered, viewing a definition opens nothing.
-using DefinitionSheetOpener =
-    std::function<BOOL(CWnd* parent, const CString& system, int kind, const CString& definition)>;
-void SetDefinitionSheetOpener(DefinitionSheetOpener opener);
-DefinitionSheetOpener GetDefinitionSheetOpener();
-
 // The live list of the host's active jobs, or of the jobs on job queues, behind the job-wait
 // wizard's add-jobs dialog; made by the subsystem that owns the job list.
 class CListCtrl;

@@ -10,6 +10,7 @@
 #include "Cursor.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "FolderLinks.h"
 #include "JobWaitLinks.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -281,8 +282,8 @@ void CVKWizBasicOptions::OnDefinitionView()
     if (name.IsEmpty() || !data)
         return;
     CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVKWizBasicOptions::OnDefinitionView");
-    if (const auto sheet = GetDefinitionSheetOpener())
-        sheet(this, data->m_strSystem, kBasicComponent, name);
+    if (const auto sheet = DefinitionSheetLink().Get())
+        sheet(this, data->m_strSystem, kBasicComponent, name, nullptr);
 }
 
 void CVKWizBasicOptions::OnDefinitionDelete()

@@ -10,6 +10,7 @@
 #include "Cursor.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "FolderLinks.h"
 #include "JobWaitLinks.h"
 #include "ODBCDataManager.h"
 #include "PathTemplates.h"
@@ -311,8 +312,8 @@ void CVKWizStartOptions::OnVKDfnView()
         return;
     }
     CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVKWizStartOptions::OnVKDfnView");
-    if (const auto sheet = GetDefinitionSheetOpener())
-        sheet(this, data->m_strSystem, kStartComponent, name);
+    if (const auto sheet = DefinitionSheetLink().Get())
+        sheet(this, data->m_strSystem, kStartComponent, name, nullptr);
 }
 
 void CVKWizStartOptions::OpenDefinitionWizard(const char* handler, bool change)

@@ -25,4 +25,7 @@ void InstallCollectionWizard()
     TraceDefinitionWizardLink().Set(
         [](CWnd* view, const CString& system, const CString& definition)
         { return CPexDfnWizSheet::Open(view, dynamic_cast<IVantrelWindow*>(view), system, definition) != nullptr; });
+    AddTraceDefinitionWizardLink().Set(
+        [](CWnd* view, const CString& system, const CString& jobs)
+        { return CPexDfnWizSheet::Open(view, dynamic_cast<IVantrelWindow*>(view), system, CString(), jobs) != nullptr; });
 }

@@ -47,6 +47,14 @@ BOOL CGavrexListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINF
             OnStopTraceSession();
         return TRUE;
     }
+    // The explorer's new trace definition wants a selected row; this list's opens one with
+    // or without a selection.
+    if (id == ID_PEX_ADD_DEFINITION && code == CN_COMMAND)
+    {
+        if (!handlerInfo)
+            OnAddDefinition();
+        return TRUE;
+    }
     // Deleting a running session ends it; the list's own delete takes every other row.
     if (id == ID_FOLDER_DELETE && code == CN_COMMAND)
     {

@@ -9,6 +9,7 @@
 #include "MonitorWizSheet.h"
 #include "TreeLinks.h"
 #include "VantrelSelectASPsDlg.h"
+#include "VantrelShowDfnSheet.h"
 #include "VantrelShowFTPDefinitionDlg.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 void InstallTransfer()
 {
     CVantrelShowFTPDefinitionDlg::Install();
+    CVantrelShowDfnSheet::Install();
     CFolderFTPDefinitions::Install();
     JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
                                  { return std::make_unique<CJobScheduleOptions>(); });
@@ -45,6 +47,7 @@ void UninstallTransfer()
 {
     JobScheduleOptionsLink().Set(nullptr);
     CopyMonitorRecordDialogLink().Set(nullptr);
+    DefinitionSheetLink().Set(nullptr);
     MonitorWizardLink().Set(nullptr);
     SetASPSelectionDialog(nullptr);
     FTPDefinitionDialogLink().Set(nullptr);

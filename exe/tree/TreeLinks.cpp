@@ -74,6 +74,12 @@ platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink()
     return link;
 }
 
+platform::Hook<AddTraceDefinitionWizard>& AddTraceDefinitionWizardLink()
+{
+    static platform::Hook<AddTraceDefinitionWizard> link;
+    return link;
+}
+
 platform::Hook<FTPDefinitionDialog>& FTPDefinitionDialogLink()
 {
     static platform::Hook<FTPDefinitionDialog> link;

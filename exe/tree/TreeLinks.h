@@ -83,6 +83,11 @@ platform::Hook<StartCollectionWizard>& StartTraceCollectionWizardLink();
 using AddVKDefinitionWizard = bool(CWnd* view, const CString& system, const CString& definition,
                                    const CString& jobs);
 platform::Hook<AddVKDefinitionWizard>& AddVKDefinitionWizardLink();
+// The trace collector's wizard for a new definition of the system with the jobs text ("job,
+// job, ", or empty) as its job selection, opened in the main window once its authority check
+// passes (the check explains a refusal): true when it opened.
+using AddTraceDefinitionWizard = bool(CWnd* view, const CString& system, const CString& jobs);
+platform::Hook<AddTraceDefinitionWizard>& AddTraceDefinitionWizardLink();
 // The FTP transfer definition dialog for the system, modal over the parent: an empty name
 // adds one; true when a definition was stored (or shown, view-only).
 using FTPDefinitionDialog = bool(CWnd* parent, const CString& system, const CString& name, BOOL viewOnly);

@@ -77,8 +77,8 @@ void CVantrelTreeView::OnViewDfn()
     CFolder* folder = GetSelectedFolderOrSay();
     if (!folder)
         return;
-    if (dynamic_cast<CFolderMonitor*>(folder))
-        folder->DisplayProperties(this);
+    if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder))
+        monitor->DisplayDfnProperties(this);
     else
         ShowMessage("This function not yet implemented.", 0);
 }

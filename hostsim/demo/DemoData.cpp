@@ -309,14 +309,16 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
     return HostMembers::ResumeCounting(db, *entry, error);
 }
 
-// The job-wait collector's supplied definitions (their names begin with Q) and two of the
-// analyst's, one without text; the demo collections were started from Q10SEC.
+// The job-wait collector's supplied definitions (their names begin with Q) and three of the
+// analyst's, one without text and VKDFT, which the job-wait monitors run; the demo
+// collections were started from Q10SEC.
 bool AddJobWaitDefinitions(sqlite3* db, std::string& error)
 {
     // The supplied definitions first, as the product ships them, then the user's own.
     return JobWaitDefinitionFile::RestoreSupplied(db, "730", error) &&
            JobWaitDefinitionFile::AddStandard(db, "NIGHTJOBS", "Nightly batch jobs", 730, " COLITV(30)", error) &&
-           JobWaitDefinitionFile::AddStandard(db, "UNTITLED", "*BLANK", 730, " COLITV(15)", error);
+           JobWaitDefinitionFile::AddStandard(db, "UNTITLED", "*BLANK", 730, " COLITV(15)", error) &&
+           JobWaitDefinitionFile::AddStandard(db, "VKDFT", "Job-wait monitor collections", 730, " COLITV(60)", error);
 }
 
 // The wizards' saved definitions of the disk-wait, trace and job-wait collections.

@@ -851,6 +851,45 @@ TEST_F(ListCollectionCommandsHostTest, ATraceStartedOnTenJobsTakesTheFirstEightO
               1);
 }
 
+// A new trace definition over nine selected jobs: the limit is told once and the wizard takes
+// the first eight; one selected job gives one.
+TEST_F(ListCollectionCommandsHostTest, ANewTraceDefinitionOverNineJobsTakesTheFirstEightAndSaysSoOnce)
+{
+    std::vector<CString> opened;
+    AddTraceDefinitionWizardLink().Set(
+        [&](CWnd*, const CString& system, const CString& jobs)
+        {
+            opened.push_back(system + "|" + jobs);
+            return true;
+        });
+    ShowRows(
+        [](TestRowsFolder& parent)
+        {
+            for (int job = 1; job <= 9; ++job)
+                parent.AddChild(new TestLiveJob(&parent, job), -1);
+        });
+    Select({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    size_t before = m_window->GetMessageBarTexts().size();
+    Command(32985);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_EQ(std::count(shown.begin() + static_cast<std::ptrdiff_t>(std::min(before, shown.size())), shown.end(),
+                         CString("Only the first 8 jobs can be included.")),
+              1);
+    CString jobs;
+    for (int job = 1; job <= 8; ++job)
+        jobs += CString::Formatted("JOB%d / ANALYST / %06d, ", job, 100000 + job);
+    EXPECT_EQ(opened[0], CString(kSystem) + "|" + jobs);
+
+    Select({3});
+    before = m_window->GetMessageBarTexts().size();
+    Command(32985);
+    AddTraceDefinitionWizardLink().Set(nullptr);
+    EXPECT_FALSE(ShownSince(before, "Only the first 8 jobs can be included."));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], CString(kSystem) + "|JOB4 / ANALYST / 100004, ");
+}
+
 TEST_F(ListCollectionCommandsHostTest,
        ANewJobWaitDefinitionOverTwentyFiveJobsTakesTheFirstTwentyAndChangeWantsADefinition)
 {

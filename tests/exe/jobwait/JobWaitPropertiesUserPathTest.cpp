@@ -24,6 +24,7 @@
 #include "JobWait.h"
 #include "JobWaitAnalysisPrompts.h"
 #include "JobWaitIds.h"
+#include "FolderLinks.h"
 #include "JobWaitLinks.h"
 #include "JobWaitResourceIds.h"
 #include "TreeLinks.h"
@@ -1606,16 +1607,16 @@ TEST_F(JobWaitPropertiesUserPathTest, TheDefinitionsFolderListsTheHostsDefinitio
         CString name;
     } opened;
     int sheets = 0;
-    SetDefinitionSheetOpener(
-        [&](CWnd*, const CString& system, int kind, const CString& name)
+    DefinitionSheetLink().Set(
+        [&](CWnd*, const CString& system, int kind, const CString& name, CFolder*)
         {
             ++sheets;
             opened = {system, kind, name};
-            return TRUE;
+            return true;
         });
     struct Unregister
     {
-        ~Unregister() { SetDefinitionSheetOpener(nullptr); }
+        ~Unregister() { DefinitionSheetLink().Set(nullptr); }
     } unregister;
 
     if (!OpenDefinitionsFolder())

@@ -10,6 +10,7 @@
 #include "CoreMessages.h"
 #include "StoredProcedureMgrLink.h"
 #include "JobWait.h"
+#include "FolderLinks.h"
 #include "JobWaitLinks.h"
 #include "PumpUntil.h"
 #include "RecordingScheduleOptions.h"
@@ -209,15 +210,15 @@ TEST_F(VKWizDefinitionsHostTest, NoToTheResourceQuestionLeavesTheStoredDefinitio
 TEST_F(VKWizDefinitionsHostTest, TheBasicPagesActionsSaveViewAndDeleteTheUsersDefinitions)
 {
     std::vector<CString> viewed;
-    SetDefinitionSheetOpener(
-        [&](CWnd*, const CString& system, int kind, const CString& name)
+    DefinitionSheetLink().Set(
+        [&](CWnd*, const CString& system, int kind, const CString& name, CFolder*)
         {
             viewed.push_back(system + CString::Formatted("|%d|", kind) + name);
-            return TRUE;
+            return true;
         });
     struct Unregister
     {
-        ~Unregister() { SetDefinitionSheetOpener(nullptr); }
+        ~Unregister() { DefinitionSheetLink().Set(nullptr); }
     } unregister;
     ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(LISTED) COLITV(5)"), 0) << Session()->GetHostMessages().GetString();
     CVKWizSheet* sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);

@@ -239,8 +239,8 @@ protected:
 TEST_F(WizardDefinitionsHostTest, EachComponentListsItsSavedDefinitionsFromTheHost)
 {
     using NameList = std::vector<std::string>;
-    // The job-wait collector's supplied definitions and two of the analyst's.
-    EXPECT_EQ(Names("VK"), (NameList{"NIGHTJOBS", "Q10SEC", "Q60SEC", "UNTITLED"}));
+    // The job-wait collector's supplied definitions and three of the analyst's.
+    EXPECT_EQ(Names("VK"), (NameList{"NIGHTJOBS", "Q10SEC", "Q60SEC", "UNTITLED", "VKDFT"}));
     EXPECT_EQ(Names("QX"), (NameList{"DISKRESP", "NIGHTLY", "UNTITLED", "WIDEUNITS"}));
     // The trace definitions are the members of their file.
     const NameList traces = Names("GV");

@@ -1,0 +1,94 @@
+#include "VantrelShowDfnSheet.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "Folder.h"
+#include "FolderLinks.h"
+#include "MainFrm.h"
+#include "ShowDfnRules.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CVantrelShowDfnSheet, CAppPropertySheet)
+
+namespace
+{
+// The main frame that shows a sheet opened over the window.
+CMainFrame* FrameOf(CWnd* parent)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(parent))
+        return frame;
+    if (auto* window = dynamic_cast<IVantrelWindow*>(parent))
+        if (auto* frame = dynamic_cast<CMainFrame*>(window->GetOwnerFrame()))
+            return frame;
+    return dynamic_cast<CMainFrame*>(GetAppWnd());
+}
+} // namespace
+
+CVantrelShowDfnSheet::CVantrelShowDfnSheet(const CString& system, int componentType, const CString& definition,
+                                           CWnd* parent)
+    : CAppPropertySheet("Definition Properties", parent, nullptr, 0, nullptr, CString(), nullptr),
+      m_page(system, componentType, definition, parent)
+{
+    m_strSystemName = system;
+    SetDefinitionTitle();
+    AddPages();
+}
+
+CVantrelShowDfnSheet::~CVantrelShowDfnSheet()
+{
+    DestroyWithMemberPages();
+}
+
+void CVantrelShowDfnSheet::AddPages()
+{
+    AddPropertyPage(&m_page, 0, "Definition");
+    CAppPropertySheet::AddPages();
+}
+
+BOOL CVantrelShowDfnSheet::OnInitDialog()
+{
+    const BOOL result = CAppPropertySheet::OnInitDialog();
+    SetDefinitionTitle();
+    return result;
+}
+
+void CVantrelShowDfnSheet::SetDefinitionTitle()
+{
+    SetTitleWithSystem(ShowDfnRules::Title(m_page.m_iComponentType, m_page.m_strDefinitionName));
+}
+
+CString CVantrelShowDfnSheet::GetBookmarkText()
+{
+    return ShowDfnRules::BookmarkText(m_page.m_iComponentType, m_strSystemName, m_page.m_strDefinitionName);
+}
+
+CVantrelShowDfnSheet* CVantrelShowDfnSheet::Open(CWnd* parent, const CString& system, int componentType,
+                                                 const CString& definition, CFolder* owner)
+{
+    CMainFrame* frame = FrameOf(parent);
+    if (!frame)
+        return nullptr;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelShowDfnSheet::Open");
+    auto sheet = std::make_unique<CVantrelShowDfnSheet>(system, componentType, definition, parent);
+    if (owner)
+    {
+        sheet->m_pOwnerFolder = owner;
+        sheet->m_bOwnerManaged = TRUE;
+    }
+    if (!sheet->OpenPropertySheet(frame, owner ? owner->GetOpenSheets() : &frame->GetOpenSheets()))
+    {
+        // A sheet whose window was made belongs to its view.
+        if (sheet->GetSafeHwnd())
+            sheet.release();
+        return nullptr;
+    }
+    return sheet.release();
+}
+
+void CVantrelShowDfnSheet::Install()
+{
+    DefinitionSheetLink().Set(
+        [](CWnd* parent, const CString& system, int componentType, const CString& definition, CFolder* owner)
+        { return Open(parent, system, componentType, definition, owner) != nullptr; });
+}
