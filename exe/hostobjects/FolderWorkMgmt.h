@@ -16,6 +16,10 @@ public:
     enum class Child
     {
         ScheduledJobs,
+        ActiveSubsystems,
+        AllSubsystems,
+        ActiveJobQueues,
+        AllJobQueues,
         ObjectLocks
     };
     static std::vector<Child> PlanChildren(int release);

@@ -11,6 +11,10 @@
 #include "FolderIndex.h"
 #include "FolderIndexes.h"
 #include "FolderJob.h"
+#include "FolderJobQueue.h"
+#include "FolderJobQueues.h"
+#include "FolderSubsystem.h"
+#include "FolderSubsystems.h"
 #include "FolderWRKOBJLCK.h"
 #include "FolderWorkMgmt.h"
 #include "RemoteDBCommand.h"
@@ -141,12 +145,50 @@ TEST_F(LockSearchTest, TheLockListReadsTheSearchTrimmedAndUpperCasedAndRefusesNo
     EXPECT_FALSE(CFolderWRKOBJLCK::IsRefused(filter));
 }
 
-TEST(ExplorerLists, WorkManagementShowsTheLockListFromANewRelease)
+TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
 {
     using Child = CFolderWorkMgmt::Child;
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), std::vector<Child>{Child::ScheduledJobs});
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720), (std::vector<Child>{Child::ScheduledJobs, Child::ObjectLocks}));
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720),
+              (std::vector<Child>{Child::ScheduledJobs, Child::ActiveSubsystems, Child::AllSubsystems,
+                                  Child::ActiveJobQueues, Child::AllJobQueues, Child::ObjectLocks}));
+}
+
+TEST(ExplorerLists, TheSubsystemAndJobQueueListsStatements)
+{
+    EXPECT_EQ(CFolderSubsystems::Statement(true, "SUBSYSTEM_DESCRIPTION ASC"),
+              "SELECT * FROM QSYS2/SUBSYSTEM_INFO  order by SUBSYSTEM_DESCRIPTION ASC");
+    EXPECT_EQ(CFolderSubsystems::Statement(false, "SUBSYSTEM_DESCRIPTION ASC"),
+              "SELECT * FROM QSYS2/SUBSYSTEM_INFO  WHERE STATUS = 'ACTIVE'  order by SUBSYSTEM_DESCRIPTION ASC");
+    const CString queues = "SELECT X.*, CASE WHEN MAXIMUM_ACTIVE_JOBS = -1 THEN 'No max' ELSE "
+                           "TRIM(CHAR(MAXIMUM_ACTIVE_JOBS)) END AS MAX_ACT FROM QSYS2/JOB_QUEUE_INFO X ";
+    EXPECT_EQ(CFolderJobQueues::Statement(true, "JOB_QUEUE_NAME ASC"), queues + " order by JOB_QUEUE_NAME ASC");
+    EXPECT_EQ(CFolderJobQueues::Statement(false, "JOB_QUEUE_NAME ASC"),
+              queues + "WHERE ACTIVE_JOBS IS NOT NULL  order by JOB_QUEUE_NAME ASC");
+}
+
+// Names and libraries reach the host trimmed and upper-cased, each command ending in a blank.
+TEST(ExplorerLists, SubsystemAndJobQueueCommandsAndTheirDescriptions)
+{
+    EXPECT_EQ(CFolderSubsystem::StartCommand("qbatch ", " qsys"), "QSYS/STRSBS SBSD(QSYS/QBATCH) ");
+    EXPECT_EQ(CFolderSubsystem::StartDescription("qbatch ", " qsys"), "Subsystem QBATCH in library QSYS starting");
+    using Operation = CFolderJobQueue::Operation;
+    const struct
+    {
+        Operation operation;
+        const char* command;
+        const char* description;
+    } cases[] = {
+        {Operation::Hold, "QSYS/HLDJOBQ JOBQ(QGPL/QBATCH) ", "Job queue QBATCH held"},
+        {Operation::Release, "QSYS/RLSJOBQ JOBQ(QGPL/QBATCH) ", "Job queue QBATCH released"},
+        {Operation::Clear, "QSYS/CLRJOBQ JOBQ(QGPL/QBATCH) ", "Job queue QBATCH cleared"},
+    };
+    for (const auto& expected : cases)
+    {
+        EXPECT_EQ(CFolderJobQueue::QueueCommand(expected.operation, " qbatch", "qgpl "), expected.command);
+        EXPECT_EQ(CFolderJobQueue::QueueDescription(expected.operation, " qbatch"), expected.description);
+    }
 }
 
 TEST(ExplorerLists, AJobsQualifiedNameAndItsEndCommands)
