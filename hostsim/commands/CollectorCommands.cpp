@@ -13,6 +13,8 @@
 #include "HostLog.h"
 #include "HostSql.h"
 
+#include <sstream>
+
 namespace
 {
 // The current collection as the catalogue view shows it: its one row holds nulls while
@@ -165,10 +167,13 @@ CommandOutcome CommandInterpreter::Endsbs(const ClCommand& command)
     if (!delayText.empty() && delayText != "*NOLIMIT" &&
         (delayText.find_first_not_of("0123456789") != std::string::npos || std::atoi(delayText.c_str()) < 1))
         return ParameterError("CPD0071", {delayText, "DELAY"});
-    const std::string endOption = command.Value("ENDSBSOPT");
-    if (!endOption.empty() && endOption != "*DFT" && endOption != "*NOJOBLOG" && endOption != "*CHGPTY" &&
-        endOption != "*CHGTSL")
-        return ParameterError("CPD0071", {endOption, "ENDSBSOPT"});
+    // *DFT alone, or a list of the options that lighten the end.
+    const std::string endOptions = command.Value("ENDSBSOPT");
+    std::istringstream words(endOptions);
+    for (std::string endOption; words >> endOption;)
+        if ((endOption != "*DFT" && endOption != "*NOJOBLOG" && endOption != "*CHGPTY" && endOption != "*CHGTSL") ||
+            (endOption == "*DFT" && endOptions.find(' ') != std::string::npos))
+            return ParameterError("CPD0071", {endOption, "ENDSBSOPT"});
     if (!m_job.store)
         return EscapeOutcome("CPF1054", {name});
     HostStore& store = *m_job.store;

@@ -8,6 +8,9 @@
 #include "FolderJobQueue.h"
 #include "FolderSubsystem.h"
 #include "JobHelpers.h"
+#include "ModalDialogRun.h"
+#include "ObjectInputIds.h"
+#include "VantrelEndSubsystemDlg.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 namespace
 {
 constexpr UINT kStartSubsystem = 33424;
+constexpr UINT kEndSubsystem = 33425;
 constexpr UINT kHoldJobQueue = 37382;
 constexpr UINT kReleaseJobQueue = 37383;
 constexpr UINT kEndJobImmediately = 37085;
@@ -155,6 +159,75 @@ TEST_F(WorkQueuesUserPathTest, AnInactiveSubsystemStartedFromItsMenuIsActiveOnTh
     Open({"Zyvanth", "Halvos Explorer", "Work management", "Active subsystems"}, false);
     EXPECT_GE(RowNamed<CFolderSubsystem>("QZKMSBS"), 0);
     EXPECT_EQ(Run("QSYS/ENDSBS SBS(QZKMSBS) OPTION(*IMMED)"), 0);
+}
+
+// Three subsystems selected and ended immediately from the end dialog, which lists them: each
+// gets its own ENDSBS and all three are inactive on the host; one started again from its
+// refreshed row is active.
+TEST_F(WorkQueuesUserPathTest, ThreeSubsystemsEndedImmediatelyFromTheDialogAndOneStartedAgain)
+{
+    OpenWorkList("All subsystems");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<CString> names = {"QBATCH", "QSERVER", "QZKMVK"};
+    std::vector<int> rows;
+    for (const CString& name : names)
+        rows.push_back(RowNamed<CFolderSubsystem>(name));
+    ASSERT_FALSE(HasFailure());
+    ClearQueue();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[0]);
+    for (size_t i = 1; i < rows.size(); ++i)
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], Qt::ControlModifier);
+    int listed = -1;
+    bool delayHidden = false;
+    const auto ran = OnNextDialog<CVantrelEndSubsystemDlg>(
+        [&](CVantrelEndSubsystemDlg& dialog)
+        {
+            listed = dialog.m_listCtrl.GetItemCount();
+            QWidget* option = dialog.GetDlgItem(static_cast<int>(IDC_ENDSBS_OPTION))->GetWidget();
+            option->setFocus();
+            QTest::keyClick(option, Qt::Key_Down);
+            QCoreApplication::processEvents();
+            delayHidden = !dialog.GetDlgItem(static_cast<int>(IDC_ENDSBS_DELAY))->IsWindowVisible();
+            ClickDialogControl(dialog, IDOK);
+        });
+    ChooseFromRowMenu(rows[2], kEndSubsystem);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>(3, true)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(*ran);
+    EXPECT_EQ(listed, 3);
+    EXPECT_TRUE(delayHidden) << "an immediate end has no delay to choose";
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_strCommand,
+                  "QSYS/ENDSBS SBS(" + names[static_cast<size_t>(i)] +
+                      ") OPTION(*IMMED) DELAY(*NOLIMIT) ENDSBSOPT(*DFT)");
+        EXPECT_EQ(HostValue("SUBSYSTEM_INFO", "SUBSYSTEM_DESCRIPTION", names[static_cast<size_t>(i)], "STATUS"),
+                  "INACTIVE");
+    }
+
+    int batch = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (shown[i]->GetValue(0) == "QBATCH" && shown[i]->GetValueByName("STATUS") == "INACTIVE")
+                    batch = static_cast<int>(i);
+            if (batch < 0)
+                QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+            return batch >= 0;
+        },
+        60000));
+    ClearQueue();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), batch);
+    ChooseFromRowMenu(batch, kStartSubsystem);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(HostValue("SUBSYSTEM_INFO", "SUBSYSTEM_DESCRIPTION", "QBATCH", "STATUS"), "ACTIVE");
+    EXPECT_EQ(Run("QSYS/STRSBS SBSD(QSYS/QSERVER)"), 0);
+    EXPECT_EQ(Run("QSYS/STRSBS SBSD(QSYS/QZKMVK)"), 0);
 }
 
 // A lock holder's end immediately asks first: No leaves the job active, Yes ends it on the host.
