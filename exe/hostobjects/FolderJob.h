@@ -29,8 +29,14 @@ public:
     void SetJVM(BOOL jvm) { m_bJVM = jvm; }
     BOOL IsJVM() const { return m_bJVM; }
     int EndJobImmed();
+    // The ENDTCPCNN of a socket row's "address: port" texts and its description; an empty
+    // command for a text that is not an address and a port.
+    static CString EndConnectionCommand(const CString& localHost, const CString& remoteHost);
+    static CString EndConnectionDescription(const CString& qualified);
+
     // IJobFolder
     BOOL EndJobImmediately() override { return EndJobImmed(); }
+    BOOL EndTCPConnection() override;
 
     // The job's threads are not listed yet: an active job opens empty.
     BOOL BuildList() override { return IsActive(); }

@@ -6,7 +6,7 @@
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
 
-IMPLEMENT_DYNAMIC(CFolderSubsystem, CFolderStats)
+IMPLEMENT_DYNAMIC(CFolderSubsystem, CFolderWRKACTJOB)
 
 namespace
 {
@@ -17,7 +17,7 @@ CString SubsystemCleaned(CString text)
 } // namespace
 
 CFolderSubsystem::CFolderSubsystem(CFolder* parent, const CString& name, const CString& library)
-    : CFolderStats(parent, "List subsystem"), m_strName(name), m_strLibrary(library)
+    : CFolderWRKACTJOB(parent, false, name, false, CString(), CString()), m_strName(name), m_strLibrary(library)
 {
     m_iFolderType = kFolderType;
     SetValue(0, name);

@@ -1,10 +1,10 @@
 #pragma once
-// One subsystem of the host as a row of the subsystem lists: it starts on the host, and its
-// properties are those of its description object.
+// One subsystem of the host as a row of the subsystem lists: opened, it lists the subsystem's
+// active jobs; it starts on the host, and its properties are those of its description object.
 #include "FolderKinds.h"
-#include "FolderStats.h"
+#include "FolderWRKACTJOB.h"
 
-class CFolderSubsystem : public CFolderStats, public ISubsystemFolder
+class CFolderSubsystem : public CFolderWRKACTJOB, public ISubsystemFolder
 {
     DECLARE_DYNAMIC(CFolderSubsystem)
 public:
@@ -22,11 +22,6 @@ public:
     CString GetSubsystemName() override { return m_strName; }
     BOOL StartSubsystem() override;
 
-    // The subsystem's own job list comes with the active jobs list: the row opens nothing.
-    BOOL BuildList() override { return FALSE; }
-    bool IsExplorable() override { return false; }
-    bool IsLeafInTree() override { return true; }
-    bool IsVirtualList() const override { return false; }
     bool HasProperties() override { return true; }
     int DisplayProperties(IVantrelWindow* window) override;
     UINT GetMenuId() override;

@@ -2,6 +2,7 @@
 
 #include "FolderJobQueues.h"
 #include "FolderSubsystems.h"
+#include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
 #include "HostObjectsResourceIds.h"
 
@@ -22,8 +23,8 @@ std::vector<CFolderWorkMgmt::Child> CFolderWorkMgmt::PlanChildren(int release)
 {
     if (release < kNewRelease)
         return {Child::ScheduledJobs};
-    return {Child::ScheduledJobs,   Child::ActiveSubsystems, Child::AllSubsystems,
-            Child::ActiveJobQueues, Child::AllJobQueues,     Child::ObjectLocks};
+    return {Child::ActiveJobs,       Child::ServerJobs,    Child::ScheduledJobs, Child::ActiveSubsystems,
+            Child::AllSubsystems,    Child::ActiveJobQueues, Child::AllJobQueues,  Child::ObjectLocks};
 }
 
 BOOL CFolderWorkMgmt::BuildList()
@@ -31,6 +32,10 @@ BOOL CFolderWorkMgmt::BuildList()
     for (const Child child : PlanChildren(GetServerVRMNumber()))
         switch (child)
         {
+        case Child::ActiveJobs:
+        case Child::ServerJobs:
+            AddChild(new CFolderWRKACTJOB(this, child == Child::ServerJobs, CString(), false, CString(), CString()), -1);
+            break;
         case Child::ScheduledJobs:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kScheduledJobs, TRUE, CString()), -1);
             break;

@@ -15,6 +15,8 @@ public:
     // The children in their order; the lists whose folders are not built yet are left out.
     enum class Child
     {
+        ActiveJobs,
+        ServerJobs,
         ScheduledJobs,
         ActiveSubsystems,
         AllSubsystems,

@@ -90,6 +90,7 @@ const CatalogueObject kBuiltIn[] = {
     // Made and kept by WorkManagementCatalog.
     {"QSYS2", "SUBSYSTEM_INFO", "VIEW", "QSYS2/SUBSYSTEM_INFO"},
     {"QSYS2", "JOB_QUEUE_INFO", "VIEW", "QSYS2/JOB_QUEUE_INFO"},
+    {"QSYS2", "NETSTAT_JOB_INFO", "VIEW", "QSYS2/NETSTAT_JOB_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one

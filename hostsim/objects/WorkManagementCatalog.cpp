@@ -14,6 +14,16 @@ namespace
 {
 const char* const kSubsystemTable = "QSYS2/SUBSYSTEM_INFO";
 const char* const kJobQueueTable = "QSYS2/JOB_QUEUE_INFO";
+const char* const kConnectionTable = "QSYS2/NETSTAT_JOB_INFO";
+
+struct ConnectionRow
+{
+    std::string job;
+    std::string localAddress;
+    int64_t localPort = 0;
+    std::string remoteAddress;
+    int64_t remotePort = 0;
+};
 
 struct SubsystemRow
 {
@@ -62,7 +72,8 @@ const char* const kJobQueueRows =
     "WHERE b.job_queue_library = q.library AND b.job_queue = q.name AND j.status = '*ACTIVE') "
     "FROM job_queues q ORDER BY q.library, q.name";
 
-bool ReadState(HostStore& store, std::vector<SubsystemRow>& subsystems, std::vector<JobQueueRow>& queues)
+bool ReadState(HostStore& store, std::vector<SubsystemRow>& subsystems, std::vector<JobQueueRow>& queues,
+               std::vector<ConnectionRow>& connections)
 {
     const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
     return store.WithState(false,
@@ -79,6 +90,13 @@ bool ReadState(HostStore& store, std::vector<SubsystemRow>& subsystems, std::vec
                                                      queueRows.Text(3), queueRows.Text(4), queueRows.Text(5),
                                                      queueRows.Int(6) != 0, queueRows.Int(7), queueRows.Int(8),
                                                      queueRows.Int(9), queueRows.Int(10), queueRows.Int(11)});
+                               HostSql connectionRows(db, "SELECT job_number || '/' || job_user || '/' || job_name, "
+                                                          "local_address, local_port, remote_address, remote_port "
+                                                          "FROM tcp_connections ORDER BY 1, 3");
+                               while (connectionRows.Step())
+                                   connections.push_back({connectionRows.Text(0), connectionRows.Text(1),
+                                                          connectionRows.Int(2), connectionRows.Text(3),
+                                                          connectionRows.Int(4)});
                                return true;
                            });
 }
@@ -136,6 +154,22 @@ bool FillJobQueues(sqlite3* libraries, const std::vector<JobQueueRow>& queues, s
     }
     return true;
 }
+bool FillConnections(sqlite3* libraries, const std::vector<ConnectionRow>& connections, std::string& error)
+{
+    for (const ConnectionRow& row : connections)
+        if (!HostSql(libraries, "INSERT INTO \"QSYS2/NETSTAT_JOB_INFO\" VALUES(?, ?, ?, ?, ?)")
+                 .Bind(1, row.job)
+                 .Bind(2, row.remoteAddress)
+                 .Bind(3, row.remotePort)
+                 .Bind(4, row.localAddress)
+                 .Bind(5, row.localPort)
+                 .Run())
+        {
+            error = sqlite3_errmsg(libraries);
+            return false;
+        }
+    return true;
+}
 } // namespace
 
 namespace WorkManagementCatalog
@@ -154,31 +188,37 @@ bool CreateTables(sqlite3* libraries, std::string& error)
                        "SUBSYSTEM_NAME VARCHAR(10), SUBSYSTEM_LIBRARY_NAME VARCHAR(10), SEQUENCE_NUMBER INTEGER, "
                        "MAXIMUM_ACTIVE_JOBS INTEGER, ACTIVE_JOBS INTEGER, HELD_JOBS INTEGER, RELEASED_JOBS INTEGER, "
                        "SCHEDULED_JOBS INTEGER, OPERATOR_CONTROLLED VARCHAR(3), AUTHORITY_TO_CHECK VARCHAR(7), "
-                       "TEXT_DESCRIPTION VARCHAR(50))",
+                       "TEXT_DESCRIPTION VARCHAR(50)); "
+                       "CREATE TABLE IF NOT EXISTS \"QSYS2/NETSTAT_JOB_INFO\"(JOB_NAME VARCHAR(28), REMOTE_ADDRESS "
+                       "VARCHAR(45), REMOTE_PORT INTEGER, LOCAL_ADDRESS VARCHAR(45), LOCAL_PORT INTEGER)",
                        error);
 }
 
 bool IsNamedIn(const std::string& sqliteText)
 {
     return sqliteText.find(kSubsystemTable) != std::string::npos ||
-           sqliteText.find(kJobQueueTable) != std::string::npos;
+           sqliteText.find(kJobQueueTable) != std::string::npos ||
+           sqliteText.find(kConnectionTable) != std::string::npos;
 }
 
 bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
 {
     std::vector<SubsystemRow> subsystems;
     std::vector<JobQueueRow> queues;
-    if (!ReadState(store, subsystems, queues))
+    std::vector<ConnectionRow> connections;
+    if (!ReadState(store, subsystems, queues, connections))
     {
         error = "the host's subsystems and job queues cannot be read";
         return false;
     }
     if (!HostSql(libraries, "DELETE FROM \"QSYS2/SUBSYSTEM_INFO\"").Run() ||
-        !HostSql(libraries, "DELETE FROM \"QSYS2/JOB_QUEUE_INFO\"").Run())
+        !HostSql(libraries, "DELETE FROM \"QSYS2/JOB_QUEUE_INFO\"").Run() ||
+        !HostSql(libraries, "DELETE FROM \"QSYS2/NETSTAT_JOB_INFO\"").Run())
     {
         error = sqlite3_errmsg(libraries);
         return false;
     }
-    return FillSubsystems(libraries, subsystems, error) && FillJobQueues(libraries, queues, error);
+    return FillSubsystems(libraries, subsystems, error) && FillJobQueues(libraries, queues, error) &&
+           FillConnections(libraries, connections, error);
 }
 } // namespace WorkManagementCatalog

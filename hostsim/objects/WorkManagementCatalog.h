@@ -1,7 +1,8 @@
 #pragma once
-// The catalogue views QSYS2/SUBSYSTEM_INFO and QSYS2/JOB_QUEUE_INFO over the host's
-// subsystems, job queues and jobs: a subsystem's status, monitor job and active jobs; a
-// job queue's status, waiting jobs and the active subsystem that serves it.
+// The catalogue views QSYS2/SUBSYSTEM_INFO, QSYS2/JOB_QUEUE_INFO and QSYS2/NETSTAT_JOB_INFO
+// over the host's subsystems, job queues, jobs and their TCP connections: a subsystem's
+// status, monitor job and active jobs; a job queue's status, waiting jobs and the active
+// subsystem that serves it; each open connection with its job.
 #include <string>
 
 struct sqlite3;

@@ -22,6 +22,7 @@ constexpr UINT kEndSubsystem = 33425;
 constexpr UINT kHoldJobQueue = 37382;
 constexpr UINT kReleaseJobQueue = 37383;
 constexpr UINT kEndJobImmediately = 37085;
+constexpr UINT kEndTcpConnection = 38401;
 
 const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
 
@@ -88,9 +89,10 @@ TEST_F(WorkQueuesUserPathTest, TwoJobQueuesHeldFromTheirMenusAreReleasedFromThei
     QTreeWidgetItem* node = Find(kWorkManagement);
     ASSERT_NE(node, nullptr);
     QStringList children;
-    for (int i = 1; i < node->childCount(); ++i)
-        children << node->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"Active subsystems", "All subsystems", "Active job queues", "All job queues",
+    for (int i = 0; i < node->childCount(); ++i)
+        if (i != 2)
+            children << node->child(i)->text(0);
+    EXPECT_EQ(children, QStringList({"Active jobs", "Server jobs", "Active subsystems", "All subsystems", "Active job queues", "All job queues",
                                      "Object lock info"}));
 
     const int batch = RowNamed<CFolderJobQueue>("QBATCH");
@@ -159,6 +161,71 @@ TEST_F(WorkQueuesUserPathTest, AnInactiveSubsystemStartedFromItsMenuIsActiveOnTh
     Open({"Zyvanth", "Halvos Explorer", "Work management", "Active subsystems"}, false);
     EXPECT_GE(RowNamed<CFolderSubsystem>("QZKMSBS"), 0);
     EXPECT_EQ(Run("QSYS/ENDSBS SBS(QZKMSBS) OPTION(*IMMED)"), 0);
+}
+
+// The job names of the list's job rows, sorted, once the list has the expected count of them
+// (any but none for -1).
+static QStringList ShownJobs(CVantrelListView* list, int expected)
+{
+    QStringList shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (list->IsListBusy())
+                return false;
+            shown.clear();
+            for (CFolder* row : list->GetFolderArray())
+                if (auto* job = dynamic_cast<CFolderJob*>(row))
+                    shown << (job->GetJobNumber() + "/" + job->GetJobUser() + "/" + job->GetValue(0)).Q();
+            shown.sort();
+            shown.removeDuplicates();
+            return expected < 0 ? !shown.isEmpty() : shown.size() == expected;
+        },
+        60000))
+        << shown.join(", ").toStdString();
+    return shown;
+}
+
+// "Active jobs" lists the host's active jobs, "Server jobs" those of its servers, and a
+// subsystem's row opens to its own jobs; a job's TCP connection ends from its row's menu.
+TEST_F(WorkQueuesUserPathTest, TheActiveJobListsShowTheHostsJobsAndASocketRowEndsItsConnection)
+{
+    OpenWorkList("Active jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT JOB_NAME FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) A", {}, 1000,
+                                            m_window.get(), host));
+    QStringList expected;
+    for (size_t i = 0; i < host.rows.size(); ++i)
+        expected << CString(host.Value(i, "JOB_NAME")).Trim().Q();
+    expected.sort();
+    ASSERT_GE(expected.size(), 7);
+    EXPECT_EQ(ShownJobs(m_list, static_cast<int>(expected.size())), expected);
+
+    // The interactive job's telnet connection is its socket row.
+    const int row = RowNamed<CFolderJob>("QPADEV0001");
+    ASSERT_GE(row, 0);
+    CFolder* job = m_list->GetFolderArray()[static_cast<size_t>(row)];
+    EXPECT_EQ(job->GetValueByName("LOCAL_HOST"), "10.1.1.10: 23");
+    EXPECT_EQ(job->GetValueByName("SUBSYSTEM"), "QINTER");
+    ClearQueue();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, kEndTcpConnection);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23) RMTINTNETA('10.1.1.77') RMTPORT(50123) ");
+    EXPECT_EQ(HostValue("NETSTAT_JOB_INFO", "JOB_NAME", "000007/QSECOFR/QPADEV0001", "LOCAL_PORT"), "missing");
+
+    Open({"Zyvanth", "Halvos Explorer", "Work management", "Server jobs"}, false);
+    for (const QString& server : ShownJobs(m_list, -1))
+        EXPECT_TRUE(server.endsWith("/QZDASOINIT") || server.endsWith("/QZRCSRVS")) << server.toStdString();
+
+    Open({"Zyvanth", "Halvos Explorer", "Work management", "Active subsystems"}, false);
+    const int interactive = RowNamed<CFolderSubsystem>("QINTER");
+    ASSERT_GE(interactive, 0);
+    DoubleClickRow(interactive);
+    EXPECT_EQ(ShownJobs(m_list, 1), QStringList({"000007/QSECOFR/QPADEV0001"}));
 }
 
 // Three subsystems selected and ended immediately from the end dialog, which lists them: each
