@@ -42,8 +42,10 @@ void CVantrelEndSubsystemDlg::Install()
 {
     EndSubsystemsDialogLink().Set(
         [](CWnd* parent, const CString&, const std::vector<CFolder*>& subsystems, CString& command)
-        { return RunEndSubsystemDialog(parent, std::vector<IFolderListItem*>(subsystems.begin(), subsystems.end()),
-                                       command); });
+        {
+            return RunEndSubsystemDialog(parent, std::vector<IFolderListItem*>(subsystems.begin(), subsystems.end()),
+                                         command);
+        });
     // The tree's link carries the one subsystem's name only: its dialog lists no rows.
     EndSubsystemDialogLink().Set([](CWnd* parent, const CString&, const CString&, CString& command)
                                  { return RunEndSubsystemDialog(parent, {}, command); });

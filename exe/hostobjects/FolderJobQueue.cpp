@@ -38,7 +38,8 @@ CFolderJobQueue::CFolderJobQueue(CFolder* parent, const CString& name, const CSt
 
 CString CFolderJobQueue::QueueCommand(Operation operation, const CString& name, const CString& library)
 {
-    return CString("QSYS/") + OperationOf(operation).command + " JOBQ(" + JobQueueCleaned(library) + "/" + JobQueueCleaned(name) + ") ";
+    return CString("QSYS/") + OperationOf(operation).command + " JOBQ(" + JobQueueCleaned(library) + "/" +
+           JobQueueCleaned(name) + ") ";
 }
 
 CString CFolderJobQueue::QueueDescription(Operation operation, const CString& name)

@@ -47,7 +47,8 @@ std::shared_ptr<FolderFieldList> SubsystemFields()
 }
 } // namespace
 
-CFolderSubsystems::CFolderSubsystems(CFolder* parent, bool all) : CFolderStats(parent, "List active subsystems"), m_bAll(all)
+CFolderSubsystems::CFolderSubsystems(CFolder* parent, bool all)
+    : CFolderStats(parent, "List active subsystems"), m_bAll(all)
 {
     m_iFolderType = all ? kAllType : kActiveType;
     SetValue(0, all ? "All subsystems" : "Active subsystems");

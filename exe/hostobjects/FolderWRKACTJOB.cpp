@@ -108,8 +108,9 @@ CString ActiveStatement(const CFolderWRKACTJOB::Filter& filter, bool picker, boo
         sql += line;
     sql += "X.*, REMOTE_PORT, REMOTE_ADDRESS, LOCAL_PORT, LOCAL_ADDRESS  ";
     sql += " FROM TABLE(QSYS2 / ACTIVE_JOB_INFO(";
-    sql += perspective > 1 ? "DETAILED_INFO => 'ALL'" : perspective == 1 ? "DETAILED_INFO => 'QTEMP'"
-                                                                            : "DETAILED_INFO => 'NONE'";
+    sql += perspective > 1    ? "DETAILED_INFO => 'ALL'"
+           : perspective == 1 ? "DETAILED_INFO => 'QTEMP'"
+                              : "DETAILED_INFO => 'NONE'";
     if (resetStatistics)
         sql += ", RESET_STATISTICS => 'YES'";
     if (!filter.subsystem.IsEmpty())
@@ -140,8 +141,8 @@ CString JobInfoStatement(const CFolderWRKACTJOB::Filter& filter, bool picker, co
                   (picker ? "JOB_TYPE, SUBMITTER_JOB_NAME " : "A.* ") + " FROM TABLE(JOB_INFO('" + status +
                   "', '*ALL', '" + subsystem + "', '" + user + "', '*ALL')) A) X " + " WHERE 1=1 ";
     if (!filter.jobQueue.IsEmpty())
-        sql += " AND JOB_QUEUE_NAME = '" + filter.jobQueue + "' and JOB_QUEUE_LIBRARY = '" + filter.jobQueueLibrary +
-               "' ";
+        sql +=
+            " AND JOB_QUEUE_NAME = '" + filter.jobQueue + "' and JOB_QUEUE_LIBRARY = '" + filter.jobQueueLibrary + "' ";
     return sql;
 }
 } // namespace
@@ -327,8 +328,8 @@ BOOL CFolderWRKACTJOB::BuildList()
     definition->SetReportDesc(GetListTitle());
     for (bool retried = false;; retried = true)
     {
-        const BOOL ran = manager->RetrieveAllRecordsIntoCache(m_bCountRows ? TRUE : FALSE, 0, FALSE, FALSE, TRUE,
-                                                              kFirstBlock);
+        const BOOL ran =
+            manager->RetrieveAllRecordsIntoCache(m_bCountRows ? TRUE : FALSE, 0, FALSE, FALSE, TRUE, kFirstBlock);
         if (ran && !manager->IsEOF())
             break;
         SetMessage(manager->GetLastErrorText(), 0);

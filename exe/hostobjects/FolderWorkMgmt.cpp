@@ -23,8 +23,8 @@ std::vector<CFolderWorkMgmt::Child> CFolderWorkMgmt::PlanChildren(int release)
 {
     if (release < kNewRelease)
         return {Child::ScheduledJobs};
-    return {Child::ActiveJobs,       Child::ServerJobs,    Child::ScheduledJobs, Child::ActiveSubsystems,
-            Child::AllSubsystems,    Child::ActiveJobQueues, Child::AllJobQueues,  Child::ObjectLocks};
+    return {Child::ActiveJobs,    Child::ServerJobs,      Child::ScheduledJobs, Child::ActiveSubsystems,
+            Child::AllSubsystems, Child::ActiveJobQueues, Child::AllJobQueues,  Child::ObjectLocks};
 }
 
 BOOL CFolderWorkMgmt::BuildList()
@@ -34,7 +34,8 @@ BOOL CFolderWorkMgmt::BuildList()
         {
         case Child::ActiveJobs:
         case Child::ServerJobs:
-            AddChild(new CFolderWRKACTJOB(this, child == Child::ServerJobs, CString(), false, CString(), CString()), -1);
+            AddChild(new CFolderWRKACTJOB(this, child == Child::ServerJobs, CString(), false, CString(), CString()),
+                     -1);
             break;
         case Child::ScheduledJobs:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kScheduledJobs, TRUE, CString()), -1);

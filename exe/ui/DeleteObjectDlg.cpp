@@ -99,7 +99,8 @@ void CDeleteObjectDlg::FillRows(CVirtualListCtrl& list, const std::vector<IFolde
         if (!item)
             continue;
         const int values = item->GetValueCount();
-        const int inserted = list.InsertItem(row, values > 0 ? item->GetValue(0).GetString() : "", item->GetListImage());
+        const int inserted =
+            list.InsertItem(row, values > 0 ? item->GetValue(0).GetString() : "", item->GetListImage());
         if (inserted < 0)
             continue;
         for (int column = 1; column < values; ++column)

@@ -3,9 +3,9 @@
 #include "HostBytes.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
-#include "JobLogInfo.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
+#include "JobLogInfo.h"
 #include "TableFunctionRegistry.h"
 
 #include <sqlite3.h>
@@ -177,8 +177,7 @@ int64_t ElapsedSince(const std::string& reader, bool reset, int64_t now)
     return found->second;
 }
 
-bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable,
-                   std::string& failure)
+bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {
     sqlite3* db = job.db;
     ActiveJobArguments arguments;

@@ -76,29 +76,28 @@ bool ReadState(HostStore& store, std::vector<SubsystemRow>& subsystems, std::vec
                std::vector<ConnectionRow>& connections)
 {
     const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
-    return store.WithState(false,
-                           [&](sqlite3* db)
-                           {
-                               HostSql rows(db, kSubsystemRows);
-                               while (rows.Step())
-                                   subsystems.push_back({rows.Text(0), rows.Text(1), rows.Int(2) != 0, rows.Text(3),
-                                                         rows.Text(4), rows.Int(5)});
-                               HostSql queueRows(db, kJobQueueRows);
-                               queueRows.Bind(1, now);
-                               while (queueRows.Step())
-                                   queues.push_back({queueRows.Text(0), queueRows.Text(1), queueRows.Int(2) != 0,
-                                                     queueRows.Text(3), queueRows.Text(4), queueRows.Text(5),
-                                                     queueRows.Int(6) != 0, queueRows.Int(7), queueRows.Int(8),
-                                                     queueRows.Int(9), queueRows.Int(10), queueRows.Int(11)});
-                               HostSql connectionRows(db, "SELECT job_number || '/' || job_user || '/' || job_name, "
-                                                          "local_address, local_port, remote_address, remote_port "
-                                                          "FROM tcp_connections ORDER BY 1, 3");
-                               while (connectionRows.Step())
-                                   connections.push_back({connectionRows.Text(0), connectionRows.Text(1),
-                                                          connectionRows.Int(2), connectionRows.Text(3),
-                                                          connectionRows.Int(4)});
-                               return true;
-                           });
+    return store.WithState(
+        false,
+        [&](sqlite3* db)
+        {
+            HostSql rows(db, kSubsystemRows);
+            while (rows.Step())
+                subsystems.push_back(
+                    {rows.Text(0), rows.Text(1), rows.Int(2) != 0, rows.Text(3), rows.Text(4), rows.Int(5)});
+            HostSql queueRows(db, kJobQueueRows);
+            queueRows.Bind(1, now);
+            while (queueRows.Step())
+                queues.push_back({queueRows.Text(0), queueRows.Text(1), queueRows.Int(2) != 0, queueRows.Text(3),
+                                  queueRows.Text(4), queueRows.Text(5), queueRows.Int(6) != 0, queueRows.Int(7),
+                                  queueRows.Int(8), queueRows.Int(9), queueRows.Int(10), queueRows.Int(11)});
+            HostSql connectionRows(db, "SELECT job_number || '/' || job_user || '/' || job_name, "
+                                       "local_address, local_port, remote_address, remote_port "
+                                       "FROM tcp_connections ORDER BY 1, 3");
+            while (connectionRows.Step())
+                connections.push_back({connectionRows.Text(0), connectionRows.Text(1), connectionRows.Int(2),
+                                       connectionRows.Text(3), connectionRows.Int(4)});
+            return true;
+        });
 }
 
 bool FillSubsystems(sqlite3* libraries, const std::vector<SubsystemRow>& subsystems, std::string& error)

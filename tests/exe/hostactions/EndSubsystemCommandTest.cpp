@@ -9,8 +9,8 @@ TEST(EndSubsystemCommand, TheDelayIsNoLimitExactlyOrANumberBelowOneHundredThousa
     {
         const char* delay;
         bool valid;
-    } cases[] = {{"No limit", true}, {"no limit", false}, {"0", true},   {"99999", true}, {"100000", false},
-                 {"-1", false},      {"12.7", true},      {"", false},   {"ten", false}};
+    } cases[] = {{"No limit", true}, {"no limit", false}, {"0", true}, {"99999", true}, {"100000", false},
+                 {"-1", false},      {"12.7", true},      {"", false}, {"ten", false}};
     for (const auto& c : cases)
         EXPECT_EQ(CVantrelEndSubsystemDlg::IsValidDelay(c.delay), c.valid) << c.delay;
 }
@@ -40,6 +40,7 @@ TEST(EndSubsystemCommand, EachChoiceGivesItsEndOptions)
          "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*IMMED) DELAY(*NOLIMIT) ENDSBSOPT(*CHGTSL )"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CVantrelEndSubsystemDlg::BuildCommand(c.option, c.delay, c.jobLog, c.priority, c.timeSlice), c.command)
+        EXPECT_EQ(CVantrelEndSubsystemDlg::BuildCommand(c.option, c.delay, c.jobLog, c.priority, c.timeSlice),
+                  c.command)
             << c.command;
 }

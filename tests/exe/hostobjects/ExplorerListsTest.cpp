@@ -73,7 +73,7 @@ TEST(ExplorerLists, AMembersMenuBySourceType)
 TEST(ExplorerLists, AnObjectsDeleteCommandFollowsItsType)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"*FILE", "DLTF"},       {"*QRYDFN", "DLTQRY"}, {"*MODULE", "DLTMOD"},
+        {"*FILE", "DLTF"},        {"*QRYDFN", "DLTQRY"}, {"*MODULE", "DLTMOD"},
         {"*DTAARA", "DLTDTAARA"}, {"*PGM", "DLTPGM"},    {"*SRVPGM", "DLTSRVPGM"},
     };
     for (const auto& [type, command] : cases)
@@ -151,10 +151,10 @@ TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
     using Child = CFolderWorkMgmt::Child;
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), std::vector<Child>{Child::ScheduledJobs});
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720),
-              (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
-                                  Child::AllSubsystems, Child::ActiveJobQueues, Child::AllJobQueues,
-                                  Child::ObjectLocks}));
+    EXPECT_EQ(
+        CFolderWorkMgmt::PlanChildren(720),
+        (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
+                            Child::AllSubsystems, Child::ActiveJobQueues, Child::AllJobQueues, Child::ObjectLocks}));
 }
 
 TEST(ExplorerLists, TheSubsystemAndJobQueueListsStatements)
@@ -235,42 +235,75 @@ TEST(ExplorerLists, TheActiveJobsStatementFollowsItsFilter)
         std::vector<const char*> present;
         std::vector<const char*> absent;
     } cases[] = {
-        {"defaults", Filter(), false,
+        {"defaults",
+         Filter(),
+         false,
          {"FROM TABLE(QSYS2 / ACTIVE_JOB_INFO(DETAILED_INFO => 'QTEMP')) AS X LEFT OUTER JOIN QSYS2/NETSTAT_JOB_INFO Y",
           " WHERE 1=1  ORDER BY CPUPCT DESC, JOB_ENTERED_SYSTEM_TIME DESC"},
          {"RESET_STATISTICS", "_FILTER", "SERVER_TYPE IS NOT NULL", "SQL_STATEMENT_TEXT,"}},
-        {"generic job name", with([](Filter& f) { f.jobName = "QZDA*"; }), false,
-         {", JOB_NAME_FILTER => 'QZDA*'", " AND JBNAME like 'QZDA%'"}, {}},
-        {"reset, subsystem and current user", with([](Filter& f) {
-             f.subsystem = "QBATCH";
-             f.currentUser = "QSECOFR";
-         }),
+        {"generic job name",
+         with([](Filter& f) { f.jobName = "QZDA*"; }),
+         false,
+         {", JOB_NAME_FILTER => 'QZDA*'", " AND JBNAME like 'QZDA%'"},
+         {}},
+        {"reset, subsystem and current user",
+         with(
+             [](Filter& f)
+             {
+                 f.subsystem = "QBATCH";
+                 f.currentUser = "QSECOFR";
+             }),
          true,
          {"'QTEMP', RESET_STATISTICS => 'YES', SUBSYSTEM_LIST_FILTER => 'QBATCH', CURRENT_USER_LIST_FILTER => "
           "'QSECOFR'))"},
          {}},
-        {"jobs on output queues", with([](Filter& f) {
-             f.status = "*OUTQ ";
-             f.jobUser = "";
-         }),
-         false, {"FROM TABLE(JOB_INFO('*OUTQ', '*ALL', '*ALL', '*ALL', '*ALL')) A) X  WHERE 1=1 "}, {"ACTIVE_JOB_INFO"}},
-        {"a job queue's jobs", with([](Filter& f) {
-             f.status = "*JOBQ";
-             f.jobQueue = "Q";
-             f.jobQueueLibrary = "L";
-         }),
-         false, {"JOB_INFO('*JOBQ', '*ALL', '*ALL', '*ALL', '*ALL')", " AND JOB_QUEUE_NAME = 'Q' and JOB_QUEUE_LIBRARY = 'L' "},
+        {"jobs on output queues",
+         with(
+             [](Filter& f)
+             {
+                 f.status = "*OUTQ ";
+                 f.jobUser = "";
+             }),
+         false,
+         {"FROM TABLE(JOB_INFO('*OUTQ', '*ALL', '*ALL', '*ALL', '*ALL')) A) X  WHERE 1=1 "},
+         {"ACTIVE_JOB_INFO"}},
+        {"a job queue's jobs",
+         with(
+             [](Filter& f)
+             {
+                 f.status = "*JOBQ";
+                 f.jobQueue = "Q";
+                 f.jobQueueLibrary = "L";
+             }),
+         false,
+         {"JOB_INFO('*JOBQ', '*ALL', '*ALL', '*ALL', '*ALL')",
+          " AND JOB_QUEUE_NAME = 'Q' and JOB_QUEUE_LIBRARY = 'L' "},
          {}},
-        {"minimum CPU", with([](Filter& f) { f.minimumCpu = "0.5"; }), false,
-         {" AND ELAPSED_CPU_PERCENTAGE >= 0.5"}, {}},
-        {"a minimum that is not a number", with([](Filter& f) { f.minimumCpu = "half"; }), false, {},
+        {"minimum CPU",
+         with([](Filter& f) { f.minimumCpu = "0.5"; }),
+         false,
+         {" AND ELAPSED_CPU_PERCENTAGE >= 0.5"},
+         {}},
+        {"a minimum that is not a number",
+         with([](Filter& f) { f.minimumCpu = "half"; }),
+         false,
+         {},
          {"ELAPSED_CPU_PERCENTAGE >="}},
-        {"SQL perspective", with([](Filter& f) { f.perspective = 7; }), false,
-         {"DETAILED_INFO => 'ALL'", " AND SQL_STATEMENT_STATUS <> ''"}, {"SQL_STATEMENT_TEXT LIKE"}},
-        {"JVM perspective", with([](Filter& f) { f.perspective = 12; }), false,
-         {"FROM TABLE(JVM_INFO()) A) X  WHERE 1=1  ORDER BY CPUPCT DESC"}, {"JOB_ENTERED_SYSTEM_TIME"}},
-        {"server jobs", with([](Filter& f) { f.serverJobs = true; }), false,
-         {" AND SERVER_TYPE IS NOT NULL  ORDER BY"}, {}},
+        {"SQL perspective",
+         with([](Filter& f) { f.perspective = 7; }),
+         false,
+         {"DETAILED_INFO => 'ALL'", " AND SQL_STATEMENT_STATUS <> ''"},
+         {"SQL_STATEMENT_TEXT LIKE"}},
+        {"JVM perspective",
+         with([](Filter& f) { f.perspective = 12; }),
+         false,
+         {"FROM TABLE(JVM_INFO()) A) X  WHERE 1=1  ORDER BY CPUPCT DESC"},
+         {"JOB_ENTERED_SYSTEM_TIME"}},
+        {"server jobs",
+         with([](Filter& f) { f.serverJobs = true; }),
+         false,
+         {" AND SERVER_TYPE IS NOT NULL  ORDER BY"},
+         {}},
     };
     for (const auto& c : cases)
     {

@@ -51,10 +51,9 @@ protected:
     CString HostValue(const CString& view, const CString& key, const CString& name, const CString& column)
     {
         LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                                "SELECT " + column + " FROM QSYS2/" + view + " WHERE " + key + " = " +
-                                                    SqlLiteral(name),
-                                                {}, 1000, m_window.get(), rows));
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT " + column + " FROM QSYS2/" + view + " WHERE " + key + " = " + SqlLiteral(name), {}, 1000,
+            m_window.get(), rows));
         return rows.rows.empty() ? CString("missing") : CString(rows.Value(0, column)).Trim();
     }
     CString QueueStatus(const CString& queue)
@@ -92,8 +91,8 @@ TEST_F(WorkQueuesUserPathTest, TwoJobQueuesHeldFromTheirMenusAreReleasedFromThei
     for (int i = 0; i < node->childCount(); ++i)
         if (i != 2)
             children << node->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"Active jobs", "Server jobs", "Active subsystems", "All subsystems", "Active job queues", "All job queues",
-                                     "Object lock info"}));
+    EXPECT_EQ(children, QStringList({"Active jobs", "Server jobs", "Active subsystems", "All subsystems",
+                                     "Active job queues", "All job queues", "Object lock info"}));
 
     const int batch = RowNamed<CFolderJobQueue>("QBATCH");
     ASSERT_GE(batch, 0);
@@ -213,8 +212,9 @@ TEST_F(WorkQueuesUserPathTest, TheActiveJobListsShowTheHostsJobsAndASocketRowEnd
     ChooseFromRowMenu(row, kEndTcpConnection);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
-    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
-              "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23) RMTINTNETA('10.1.1.77') RMTPORT(50123) ");
+    EXPECT_EQ(
+        CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+        "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23) RMTINTNETA('10.1.1.77') RMTPORT(50123) ");
     EXPECT_EQ(HostValue("NETSTAT_JOB_INFO", "JOB_NAME", "000007/QSECOFR/QPADEV0001", "LOCAL_PORT"), "missing");
 
     Open({"Zyvanth", "Halvos Explorer", "Work management", "Server jobs"}, false);
@@ -320,8 +320,8 @@ TEST_F(WorkQueuesUserPathTest, ALockHoldersImmediateEndAsksAndYesEndsTheJob)
     ChooseFromRowMenu(row, kEndJobImmediately);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }, 30000));
-    EXPECT_EQ(m_window->m_questions.front(),
-              "Are you sure you wish to end all selected job(s) immediately on system " + m_list->GetListSystemName() + "?");
+    EXPECT_EQ(m_window->m_questions.front(), "Are you sure you wish to end all selected job(s) immediately on system " +
+                                                 m_list->GetListSystemName() + "?");
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
     EXPECT_TRUE(IsJobActive(session, "QPADEV0001", "QSECOFR", "000007"));
 
@@ -329,7 +329,8 @@ TEST_F(WorkQueuesUserPathTest, ALockHoldersImmediateEndAsksAndYesEndsTheJob)
     ChooseFromRowMenu(row, kEndJobImmediately);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
-    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*IMMED)");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*IMMED)");
     EXPECT_FALSE(IsJobActive(session, "QPADEV0001", "QSECOFR", "000007"));
     for (const char* key : {"ObjectName", "LibraryName", "ObjectType"})
         CVantrelPreferences::SetString(CString("CVantrelWRKOBJLCKPane_m_str") + key, "", FALSE);
