@@ -13,8 +13,6 @@
 #include "HostLog.h"
 #include "HostSql.h"
 
-#include <sstream>
-
 namespace
 {
 // The current collection as the catalogue view shows it: its one row holds nulls while
@@ -168,12 +166,11 @@ CommandOutcome CommandInterpreter::Endsbs(const ClCommand& command)
         (delayText.find_first_not_of("0123456789") != std::string::npos || std::atoi(delayText.c_str()) < 1))
         return ParameterError("CPD0071", {delayText, "DELAY"});
     // *DFT alone, or a list of the options that lighten the end.
-    const std::string endOptions = command.Value("ENDSBSOPT");
-    std::istringstream words(endOptions);
-    for (std::string endOption; words >> endOption;)
-        if ((endOption != "*DFT" && endOption != "*NOJOBLOG" && endOption != "*CHGPTY" && endOption != "*CHGTSL") ||
-            (endOption == "*DFT" && endOptions.find(' ') != std::string::npos))
-            return ParameterError("CPD0071", {endOption, "ENDSBSOPT"});
+    if (const ClValue* endOptions = command.Find("ENDSBSOPT"))
+        for (const std::string& endOption : endOptions->elements)
+            if ((endOption != "*DFT" && endOption != "*NOJOBLOG" && endOption != "*CHGPTY" && endOption != "*CHGTSL") ||
+                (endOption == "*DFT" && endOptions->elements.size() > 1))
+                return ParameterError("CPD0071", {endOption, "ENDSBSOPT"});
     if (!m_job.store)
         return EscapeOutcome("CPF1054", {name});
     HostStore& store = *m_job.store;

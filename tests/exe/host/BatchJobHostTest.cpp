@@ -262,7 +262,9 @@ TEST_F(BatchJobHostTest, TheSubsystemAndJobQueueViewsFollowTheHostsWork)
     ASSERT_EQ(Command("HLDJOBQ JOBQ(QGPL/QZKMVK)"), "");
     const Job held = Submit("CMD(DLYJOB DLY(1)) JOB(VIEWHELD) JOBQ(QGPL/QZKMVK)");
     EXPECT_EQ(Rows(queue), (OdbcRows{{"HELD", "1", "1", "0", "QZKMVK", "0", "No max"}}));
-    ASSERT_EQ(Command("ENDSBS SBS(QZKMVK) OPTION(*IMMED)"), "");
+    // *DFT stands alone; the lighter ends go as a list.
+    EXPECT_NE(Command("ENDSBS SBS(QZKMVK) OPTION(*IMMED) ENDSBSOPT(*DFT *CHGPTY)").find("CPD0071"), std::string::npos);
+    ASSERT_EQ(Command("ENDSBS SBS(QZKMVK) OPTION(*IMMED) DELAY(*NOLIMIT) ENDSBSOPT(*NOJOBLOG *CHGPTY )"), "");
     EXPECT_EQ(Rows(queue), (OdbcRows{{"HELD", "1", "1", "0", "-", "-", "null"}}));
     EXPECT_EQ(Rows("SELECT STATUS FROM QSYS2/SUBSYSTEM_INFO WHERE SUBSYSTEM_DESCRIPTION = 'QZKMVK'"),
               (OdbcRows{{"INACTIVE"}}));
