@@ -1,6 +1,7 @@
 #include "ActiveJobInfo.h"
 
 #include "HostBytes.h"
+#include "HostClock.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostSql.h"
@@ -9,8 +10,6 @@
 #include "TableFunctionRegistry.h"
 
 #include <sqlite3.h>
-
-#include <QtCore/QDateTime>
 
 #include <algorithm>
 #include <cctype>
@@ -210,7 +209,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
         "nullif(?8, ''), ?9, ?10, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullif(?11, ''), ?12, "
         "CASE WHEN ?13 = 'NONE' THEN NULL ELSE 0 END, "
         "nullif(?14, ''), nullif(?14, ''))";
-    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const int64_t now = HostClock::Now(*job.store).toSecsSinceEpoch();
     const int64_t since = ElapsedSince(job.Qualified(), arguments.reset, now);
     int64_t position = 0;
     for (const HostJobRecord& record : HostJobTable::List(*job.store))

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 constexpr UINT kStartSubsystem = 33424;
@@ -23,6 +25,7 @@ constexpr UINT kHoldJobQueue = 37382;
 constexpr UINT kReleaseJobQueue = 37383;
 constexpr UINT kEndJobImmediately = 37085;
 constexpr UINT kEndTcpConnection = 38401;
+constexpr UINT kResetStatistics = 33293;
 
 const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
 
@@ -226,6 +229,54 @@ TEST_F(WorkQueuesUserPathTest, TheActiveJobListsShowTheHostsJobsAndASocketRowEnd
     ASSERT_GE(interactive, 0);
     DoubleClickRow(interactive);
     EXPECT_EQ(ShownJobs(m_list, 1), QStringList({"000007/QSECOFR/QPADEV0001"}));
+}
+
+// The elapsed seconds of a subsystem's jobs count from the list's last reset: Reset statistics
+// on the subsystem's row makes its next list ask the host to count them anew.
+TEST_F(WorkQueuesUserPathTest, ResetStatisticsOnASubsystemsRowCountsItsJobsElapsedTimeAnew)
+{
+    const std::vector<QString> active = {"Zyvanth", "Halvos Explorer", "Work management", "Active subsystems"};
+    OpenWorkList("Active subsystems");
+    ASSERT_FALSE(HasFatalFailure());
+    int row = RowNamed<CFolderSubsystem>("QINTER");
+    ASSERT_GE(row, 0);
+    DoubleClickRow(row);
+    ASSERT_EQ(ShownJobs(m_list, 1), QStringList({"000007/QSECOFR/QPADEV0001"}));
+    ASSERT_EQ(Control("clock 100"), "ok");
+    const auto elapsed = [&]
+    {
+        for (CFolder* shown : m_list->GetFolderArray())
+            if (auto* job = dynamic_cast<CFolderJob*>(shown))
+                return std::atoi(job->GetValueByName("ELAPSED_TIME").GetString());
+        return -1;
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            if (elapsed() >= 100)
+                return true;
+            QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+            return false;
+        },
+        60000))
+        << elapsed();
+
+    Open(active, false);
+    row = RowNamed<CFolderSubsystem>("QINTER");
+    ASSERT_GE(row, 0);
+    auto* subsystem = dynamic_cast<CFolderSubsystem*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
+    ASSERT_FALSE(subsystem->m_strResetStats.IsEmpty());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, kResetStatistics);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(subsystem->m_strResetStats.IsEmpty());
+    DoubleClickRow(row);
+    ASSERT_EQ(ShownJobs(m_list, 1), QStringList({"000007/QSECOFR/QPADEV0001"}));
+    EXPECT_GE(elapsed(), 0);
+    EXPECT_LT(elapsed(), 100) << "the host counts from the reset";
+    EXPECT_EQ(Control("clock 0"), "ok");
 }
 
 // Three subsystems selected and ended immediately from the end dialog, which lists them: each
