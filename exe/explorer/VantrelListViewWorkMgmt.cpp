@@ -5,6 +5,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "ExplorerLinks.h"
 #include "FolderBaseMember.h"
 #include "FolderKinds.h"
 #include "FolderStats.h"
@@ -144,14 +145,16 @@ void OnStartSubsystem(CVantrelListView& list, UINT)
 void OnEndSubsystem(CVantrelListView& list, UINT)
 {
     const std::vector<ISubsystemFolder*> subsystems = SelectedOfKind<ISubsystemFolder>(list);
-    const auto dialog = EndSubsystemDialogLink().Get();
+    const auto dialog = EndSubsystemsDialogLink().Get();
     if (subsystems.empty() || !dialog)
         return;
-    CString first = subsystems.front()->GetSubsystemName();
-    TrimUpper(first);
+    std::vector<CFolder*> rows;
+    for (ISubsystemFolder* subsystem : subsystems)
+        if (auto* folder = dynamic_cast<CFolder*>(subsystem))
+            rows.push_back(folder);
     CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnEndSubsystem");
     CString command;
-    if (!dialog(&list, list.GetListSystemName(), first, command))
+    if (!dialog(&list, list.GetListSystemName(), rows, command))
         return;
     for (ISubsystemFolder* subsystem : subsystems)
     {

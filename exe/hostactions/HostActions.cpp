@@ -11,6 +11,7 @@
 #include "VantrelCopyLibDlg.h"
 #include "VantrelCopyObjectsDlg.h"
 #include "VantrelEditSQLTableComment.h"
+#include "VantrelEndSubsystemDlg.h"
 #include "VantrelMoveObjectsDlg.h"
 #include "VantrelNewLibDlg.h"
 #include "VantrelObjectPropertiesSheet.h"
@@ -44,6 +45,7 @@ void InstallHostActions()
     MoveObjectsDialogLink().Set(AskObjectTarget<CVantrelMoveObjectsDlg>);
     CVantrelNewLibDlg::Install();
     CVantrelEditSQLTableComment::Install();
+    CVantrelEndSubsystemDlg::Install();
     CWizSBMJOBOptionsDlg::Install();
     CVantrelCopyLibDlg::Install();
     CVantrelRenameDlg::Install();

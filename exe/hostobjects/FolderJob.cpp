@@ -92,6 +92,50 @@ int CFolderJob::EndJobImmed()
     return TRUE;
 }
 
+namespace
+{
+// "address: port" split at its first colon; false unless the port is a number and the
+// address holds nothing that would leave its quotes.
+bool SplitHost(const CString& host, CString& address, CString& port)
+{
+    const int colon = host.Find(':');
+    if (colon < 0)
+        return false;
+    address = host.Left(colon).Trim();
+    port = host.Mid(colon + 1).Trim();
+    if (address.IsEmpty() || port.IsEmpty() || address.Find('\'') >= 0)
+        return false;
+    for (int i = 0; i < port.GetLength(); ++i)
+        if (port[i] < '0' || port[i] > '9')
+            return false;
+    return true;
+}
+} // namespace
+
+CString CFolderJob::EndConnectionCommand(const CString& localHost, const CString& remoteHost)
+{
+    CString localAddress, localPort, remoteAddress, remotePort;
+    if (!SplitHost(localHost, localAddress, localPort) || !SplitHost(remoteHost, remoteAddress, remotePort))
+        return CString();
+    return "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('" + localAddress + "') LCLPORT(" + localPort + ") RMTINTNETA('" +
+           remoteAddress + "') RMTPORT(" + remotePort + ") ";
+}
+
+CString CFolderJob::EndConnectionDescription(const CString& qualified)
+{
+    return "Socket within job " + qualified.Left(10) + "/" + qualified.Mid(10, 10) + "/" + qualified.Mid(20, 6) +
+           " ended";
+}
+
+BOOL CFolderJob::EndTCPConnection()
+{
+    const CString command = EndConnectionCommand(GetValueByName("LOCAL_HOST"), GetValueByName("REMOTE_HOST"));
+    if (command.IsEmpty())
+        return FALSE;
+    CRemoteCommand::AddCommand(m_strSystem, command, EndConnectionDescription(GetQualifiedName()));
+    return TRUE;
+}
+
 UINT CFolderJob::GetMenuId()
 {
     return m_bJVM ? IDR_JVM_JOB_MENU : IDR_JOB_MENU;

@@ -2,8 +2,9 @@
 // One job of the host as a row of a live work list: deleting it ends the job controlled,
 // and its qualified name is the 26-character form host APIs take.
 #include "Folder.h"
+#include "FolderKinds.h"
 
-class CFolderJob : public CFolder
+class CFolderJob : public CFolder, public IJobFolder
 {
     DECLARE_DYNAMIC(CFolderJob)
 public:
@@ -28,6 +29,14 @@ public:
     void SetJVM(BOOL jvm) { m_bJVM = jvm; }
     BOOL IsJVM() const { return m_bJVM; }
     int EndJobImmed();
+    // The ENDTCPCNN of a socket row's "address: port" texts and its description; an empty
+    // command for a text that is not an address and a port.
+    static CString EndConnectionCommand(const CString& localHost, const CString& remoteHost);
+    static CString EndConnectionDescription(const CString& qualified);
+
+    // IJobFolder
+    BOOL EndJobImmediately() override { return EndJobImmed(); }
+    BOOL EndTCPConnection() override;
 
     // The job's threads are not listed yet: an active job opens empty.
     BOOL BuildList() override { return IsActive(); }

@@ -1,5 +1,8 @@
 #include "FolderWorkMgmt.h"
 
+#include "FolderJobQueues.h"
+#include "FolderSubsystems.h"
+#include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
 #include "HostObjectsResourceIds.h"
 
@@ -18,10 +21,10 @@ UINT CFolderWorkMgmt::GetMenuId()
 
 std::vector<CFolderWorkMgmt::Child> CFolderWorkMgmt::PlanChildren(int release)
 {
-    std::vector<Child> children = {Child::ScheduledJobs};
-    if (release >= kNewRelease)
-        children.push_back(Child::ObjectLocks);
-    return children;
+    if (release < kNewRelease)
+        return {Child::ScheduledJobs};
+    return {Child::ActiveJobs,    Child::ServerJobs,      Child::ScheduledJobs, Child::ActiveSubsystems,
+            Child::AllSubsystems, Child::ActiveJobQueues, Child::AllJobQueues,  Child::ObjectLocks};
 }
 
 BOOL CFolderWorkMgmt::BuildList()
@@ -29,8 +32,21 @@ BOOL CFolderWorkMgmt::BuildList()
     for (const Child child : PlanChildren(GetServerVRMNumber()))
         switch (child)
         {
+        case Child::ActiveJobs:
+        case Child::ServerJobs:
+            AddChild(new CFolderWRKACTJOB(this, child == Child::ServerJobs, CString(), false, CString(), CString()),
+                     -1);
+            break;
         case Child::ScheduledJobs:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kScheduledJobs, TRUE, CString()), -1);
+            break;
+        case Child::ActiveSubsystems:
+        case Child::AllSubsystems:
+            AddChild(new CFolderSubsystems(this, child == Child::AllSubsystems), -1);
+            break;
+        case Child::ActiveJobQueues:
+        case Child::AllJobQueues:
+            AddChild(new CFolderJobQueues(this, child == Child::AllJobQueues), -1);
             break;
         case Child::ObjectLocks:
             AddChild(new CFolderWRKOBJLCK(this), -1);

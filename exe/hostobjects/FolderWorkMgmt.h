@@ -15,7 +15,13 @@ public:
     // The children in their order; the lists whose folders are not built yet are left out.
     enum class Child
     {
+        ActiveJobs,
+        ServerJobs,
         ScheduledJobs,
+        ActiveSubsystems,
+        AllSubsystems,
+        ActiveJobQueues,
+        AllJobQueues,
         ObjectLocks
     };
     static std::vector<Child> PlanChildren(int release);

@@ -9,6 +9,11 @@ constexpr unsigned int IDR_WORK_MGMT_MENU = 5301;
 constexpr unsigned int IDR_LIVE_WORK_LIST_MENU = 5285;
 constexpr unsigned int IDR_JOB_MENU = 4998;
 constexpr unsigned int IDR_JVM_JOB_MENU = 5255;
+// Shared by the subsystem and job queue lists.
+constexpr unsigned int IDR_WORK_QUEUES_MENU = 4960;
+constexpr unsigned int IDR_SUBSYSTEM_MENU = 5179;
+constexpr unsigned int IDR_JOB_QUEUE_MENU = 5278;
+constexpr unsigned int IDR_HELD_JOB_QUEUE_MENU = 5279;
 // The indexes search (shared with the table search) and one index row.
 constexpr unsigned int IDR_INDEXES_MENU = 5268;
 constexpr unsigned int IDR_INDEX_MENU = 6387;

@@ -79,34 +79,40 @@ BOOL CDeleteObjectDlg::DoInit()
         m_pImageList = nullptr;
     }
     if (folder)
-        FillList(*first);
+        FillList();
     else
         // Shown once the initialisation has ended and cleared the bar.
         m_strPendingMessage = kInvalidSelection;
     return TRUE;
 }
 
-void CDeleteObjectDlg::FillList(IFolderListItem& first)
+void CDeleteObjectDlg::FillRows(CVirtualListCtrl& list, const std::vector<IFolderListItem*>& items)
 {
-    if (IFolderListItem* parent = first.GetParentFolder())
-        parent->SetupListColumns(&m_listCtrl);
+    IFolderListItem* first = items.empty() ? nullptr : items.front();
+    if (IFolderListItem* parent = first ? first->GetParentFolder() : nullptr)
+        parent->SetupListColumns(&list);
     else
-        InsertNameDescriptionColumns(&m_listCtrl);
+        InsertNameDescriptionColumns(&list);
     int row = 0;
-    for (IFolderListItem* item : *m_pFolders)
+    for (IFolderListItem* item : items)
     {
         if (!item)
             continue;
         const int values = item->GetValueCount();
         const int inserted =
-            m_listCtrl.InsertItem(row, values > 0 ? item->GetValue(0).GetString() : "", item->GetListImage());
+            list.InsertItem(row, values > 0 ? item->GetValue(0).GetString() : "", item->GetListImage());
         if (inserted < 0)
             continue;
         for (int column = 1; column < values; ++column)
-            m_listCtrl.SetItemText(inserted, column, item->GetValue(column).GetString());
+            list.SetItemText(inserted, column, item->GetValue(column).GetString());
         ++row;
     }
-    m_listCtrl.EndFill(TRUE);
+    list.EndFill(TRUE);
+}
+
+void CDeleteObjectDlg::FillList()
+{
+    FillRows(m_listCtrl, *m_pFolders);
     ClearLoadingMessage();
 }
 

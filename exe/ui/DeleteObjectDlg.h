@@ -20,6 +20,9 @@ public:
 
     // Collections of these kinds offer the refresh of the host's collections database.
     static bool OffersCollectionsRefresh(const CString& component);
+    // One list row per item with its values and icon, under the columns of the first item's
+    // parent (name and description without one); the fill ended with the columns sized.
+    static void FillRows(CVirtualListCtrl& list, const std::vector<IFolderListItem*>& items);
 
     CVirtualListCtrl m_listCtrl;
     std::vector<IFolderListItem*>* m_pFolders;
@@ -36,5 +39,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillList(IFolderListItem& first);
+    void FillList();
 };

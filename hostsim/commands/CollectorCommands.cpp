@@ -165,10 +165,12 @@ CommandOutcome CommandInterpreter::Endsbs(const ClCommand& command)
     if (!delayText.empty() && delayText != "*NOLIMIT" &&
         (delayText.find_first_not_of("0123456789") != std::string::npos || std::atoi(delayText.c_str()) < 1))
         return ParameterError("CPD0071", {delayText, "DELAY"});
-    const std::string endOption = command.Value("ENDSBSOPT");
-    if (!endOption.empty() && endOption != "*DFT" && endOption != "*NOJOBLOG" && endOption != "*CHGPTY" &&
-        endOption != "*CHGTSL")
-        return ParameterError("CPD0071", {endOption, "ENDSBSOPT"});
+    // *DFT alone, or a list of the options that lighten the end.
+    if (const ClValue* endOptions = command.Find("ENDSBSOPT"))
+        for (const std::string& endOption : endOptions->elements)
+            if ((endOption != "*DFT" && endOption != "*NOJOBLOG" && endOption != "*CHGPTY" && endOption != "*CHGTSL") ||
+                (endOption == "*DFT" && endOptions->elements.size() > 1))
+                return ParameterError("CPD0071", {endOption, "ENDSBSOPT"});
     if (!m_job.store)
         return EscapeOutcome("CPF1054", {name});
     HostStore& store = *m_job.store;

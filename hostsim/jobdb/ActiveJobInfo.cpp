@@ -1,17 +1,24 @@
 #include "ActiveJobInfo.h"
 
 #include "HostBytes.h"
+#include "HostClock.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
+#include "JobLogInfo.h"
 #include "TableFunctionRegistry.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -58,43 +65,182 @@ std::string JobTypeText(const HostJobRecord& job)
     }
 }
 
-bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable,
-                   std::string& failure)
+// The columns beyond the basic ones, which the host fills for DETAILED_INFO => 'ALL'; the
+// simulated host keeps none of what they count, so they are null.
+const char* const kDetailedColumns =
+    "CLIENT_IP_ADDRESS VARCHAR(45), SYSTEM_POOL_ID INTEGER, POOL_NAME VARCHAR(10), PEAK_TEMPORARY_STORAGE INTEGER, "
+    "DEFAULT_WAIT BIGINT, TIME_SLICE BIGINT, PAGE_FAULTS BIGINT, TOTAL_RESPONSE_TIME BIGINT, "
+    "INTERACTIVE_TRANSACTIONS BIGINT, DATABASE_LOCK_WAITS BIGINT, NON_DATABASE_LOCK_WAITS BIGINT, "
+    "INTERNAL_MACHINE_LOCK_WAITS BIGINT, DATABASE_LOCK_WAIT_TIME BIGINT, NON_DATABASE_LOCK_WAIT_TIME BIGINT, "
+    "INTERNAL_MACHINE_LOCK_WAIT_TIME BIGINT, SQL_STATEMENT_TEXT VARCHAR(10000), SQL_STATEMENT_STATUS VARCHAR(8), "
+    "SQL_STATEMENT_START_TIMESTAMP TIMESTAMP, SQL_STATEMENT_NAME VARCHAR(128), SQL_STATEMENT_LIBRARY_NAME "
+    "VARCHAR(10), SQL_STATEMENT_OBJECT_NAME VARCHAR(10), SQL_STATEMENT_OBJECT_TYPE VARCHAR(7), "
+    "SQL_ACTIVATION_GROUP_COUNT INTEGER, SQL_DESCRIPTOR_COUNT INTEGER, SQL_LOB_LOCATOR_COUNT INTEGER, "
+    "CLI_HANDLE_COUNT INTEGER, SQL_SERVER_MODE VARCHAR(3), CLIENT_ACCTNG VARCHAR(255), CLIENT_APPLNAME "
+    "VARCHAR(255), CLIENT_PROGRAMID VARCHAR(255), CLIENT_USERID VARCHAR(255), CLIENT_WRKSTNNAME VARCHAR(255), "
+    "ROUTINE_TYPE VARCHAR(9), ROUTINE_SCHEMA VARCHAR(128), ROUTINE_SPECIFIC_NAME VARCHAR(128), CLIENT_PORT "
+    "INTEGER, CLIENT_HOST VARCHAR(255), INTERFACE_NAME VARCHAR(127), INTERFACE_TYPE VARCHAR(63), "
+    "INTERFACE_LEVEL VARCHAR(63), SERVER_MODE_CONNECTING_JOB VARCHAR(28), SERVER_MODE_CONNECTING_THREAD "
+    "BIGINT, PRESTART_JOB_REUSE_COUNT INTEGER, PRESTART_JOB_MAX_USE_COUNT INTEGER, AVAILABLE_RESULT_SETS "
+    "INTEGER, UNCONSUMED_RESULT_SETS INTEGER, OPEN_CURSOR_COUNT INTEGER, FULL_OPEN_CURSOR_COUNT INTEGER, "
+    "PSEUDO_OPEN_CURSOR_COUNT INTEGER, PSEUDO_CLOSED_CURSOR_COUNT INTEGER, CQE_CURSOR_COUNT INTEGER, "
+    "CQE_CURSOR_STORAGE BIGINT, SQE_CURSOR_COUNT INTEGER, SQE_CURSOR_STORAGE BIGINT, LARGEST_QUERY_SIZE BIGINT, "
+    "QRO_HASH VARCHAR(8), MAXIMUM_PROCESSING_TIME_ALLOWED INTEGER, MAXIMUM_TEMPORARY_STORAGE_ALLOWED INTEGER";
+
+// The arguments the function takes by name, upper-cased; a filter list is split at commas.
+struct ActiveJobArguments
+{
+    std::string detail = "NONE";
+    bool reset = false;
+    std::vector<std::string> subsystems;
+    std::string jobName;
+    std::vector<std::string> currentUsers;
+};
+
+std::vector<std::string> FilterList(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::string name;
+    std::istringstream in(text);
+    while (std::getline(in, name, ','))
+        if (!(name = HostBytes::TrimRight(name.substr(std::min(name.find_first_not_of(' '), name.size())))).empty())
+            names.push_back(name);
+    return names;
+}
+
+bool ReadArguments(sqlite3* db, const HostTableFunctionCall& call, ActiveJobArguments& arguments, std::string& failure)
+{
+    for (const HostArgument& argument : call.arguments)
+    {
+        std::string value;
+        const std::string name = argument.name.toUpper().toStdString();
+        if (name.empty() || !TableFunctionArgumentValue(db, argument, value))
+        {
+            failure = "SQL0440: ACTIVE_JOB_INFO in QSYS2 takes its arguments by name here.";
+            return false;
+        }
+        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (name == "DETAILED_INFO" && (value == "NONE" || value == "QTEMP" || value == "ALL"))
+            arguments.detail = value;
+        else if (name == "RESET_STATISTICS" && (value == "YES" || value == "NO"))
+            arguments.reset = value == "YES";
+        else if (name == "SUBSYSTEM_LIST_FILTER")
+            arguments.subsystems = FilterList(value);
+        else if (name == "JOB_NAME_FILTER")
+            arguments.jobName = HostBytes::TrimRight(value);
+        else if (name == "CURRENT_USER_LIST_FILTER")
+            arguments.currentUsers = FilterList(value);
+        else
+        {
+            failure = "SQL0171: The argument " + name + " of ACTIVE_JOB_INFO in QSYS2 is not valid.";
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name against a filter that may end in "*"; *ALL matches every name.
+bool NameMatches(const std::string& name, const std::string& filter)
+{
+    if (filter.empty() || filter == "*ALL")
+        return true;
+    if (filter.back() == '*')
+        return name.compare(0, filter.size() - 1, filter, 0, filter.size() - 1) == 0;
+    return name == filter;
+}
+
+bool InList(const std::string& name, const std::vector<std::string>& list)
+{
+    return list.empty() || std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// The server jobs the host's servers start, by job name.
+std::string ServerType(const HostJobRecord& job)
+{
+    if (job.name == "QZDASOINIT")
+        return "QIBM_OS400_QZBS_SVR_DATABASE";
+    if (job.name == "QZRCSRVS")
+        return "QIBM_OS400_QZBS_SVR_RMTCMD";
+    return std::string();
+}
+
+// When the elapsed statistics of each reading job last started: its first read, or a reset.
+int64_t ElapsedSince(const std::string& reader, bool reset, int64_t now)
+{
+    static std::mutex lock;
+    static std::map<std::string, int64_t> started;
+    std::lock_guard<std::mutex> guard(lock);
+    auto found = started.find(reader);
+    if (found == started.end() || reset)
+        found = started.insert_or_assign(reader, now).first;
+    return found->second;
+}
+
+bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {
     sqlite3* db = job.db;
-    if (!call.arguments.empty())
-    {
-        failure = "SQL0440: ACTIVE_JOB_INFO in QSYS2 is called here without arguments.";
+    ActiveJobArguments arguments;
+    if (!ReadArguments(db, call, arguments, failure))
         return false;
-    }
     const std::string sql = "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
                             "(ORDINAL_POSITION INTEGER, JOB_NAME VARCHAR(28), SUBSYSTEM VARCHAR(10), "
                             "SUBSYSTEM_LIBRARY_NAME VARCHAR(10), AUTHORIZATION_NAME VARCHAR(10), JOB_TYPE VARCHAR(3), "
-                            "FUNCTION_TYPE VARCHAR(3), FUNCTION VARCHAR(10), JOB_STATUS VARCHAR(4))";
+                            "FUNCTION_TYPE VARCHAR(3), FUNCTION VARCHAR(10), JOB_STATUS VARCHAR(4), MEMORY_POOL "
+                            "VARCHAR(10), RUN_PRIORITY INTEGER, THREAD_COUNT INTEGER, TEMPORARY_STORAGE INTEGER, "
+                            "CPU_TIME BIGINT, TOTAL_DISK_IO_COUNT BIGINT, ELAPSED_INTERACTION_COUNT INTEGER, "
+                            "ELAPSED_TOTAL_RESPONSE_TIME INTEGER, ELAPSED_TOTAL_DISK_IO_COUNT BIGINT, "
+                            "ELAPSED_ASYNC_DISK_IO_COUNT BIGINT, ELAPSED_SYNC_DISK_IO_COUNT BIGINT, "
+                            "ELAPSED_CPU_PERCENTAGE DECIMAL(10, 2), ELAPSED_CPU_TIME BIGINT, ELAPSED_PAGE_FAULT_COUNT "
+                            "BIGINT, JOB_END_REASON VARCHAR(60), SERVER_TYPE VARCHAR(30), ELAPSED_TIME "
+                            "DECIMAL(20, 3), QTEMP_SIZE INTEGER, JOB_ENTERED_SYSTEM_TIME TIMESTAMP, JOB_ACTIVE_TIME "
+                            "TIMESTAMP, " +
+                            std::string(kDetailedColumns) + ")";
     if (!HostSqlExec(db, sql.c_str(), failure))
         return false;
-    const std::string fill = "INSERT INTO " + tempTable +
-                             " VALUES(?1, ?2, nullif(?3, ''), nullif(?4, ''), nullif(?5, ''), ?6, nullif(?7, ''), "
-                             "nullif(?8, ''), ?9)";
+    // The simulated host's jobs use no processor or disk: their counters stay at zero.
+    const std::string fill =
+        "INSERT INTO " + tempTable +
+        "(ORDINAL_POSITION, JOB_NAME, SUBSYSTEM, SUBSYSTEM_LIBRARY_NAME, AUTHORIZATION_NAME, JOB_TYPE, "
+        "FUNCTION_TYPE, FUNCTION, JOB_STATUS, MEMORY_POOL, RUN_PRIORITY, THREAD_COUNT, TEMPORARY_STORAGE, CPU_TIME, "
+        "TOTAL_DISK_IO_COUNT, ELAPSED_INTERACTION_COUNT, ELAPSED_TOTAL_RESPONSE_TIME, ELAPSED_TOTAL_DISK_IO_COUNT, "
+        "ELAPSED_ASYNC_DISK_IO_COUNT, ELAPSED_SYNC_DISK_IO_COUNT, ELAPSED_CPU_PERCENTAGE, ELAPSED_CPU_TIME, "
+        "ELAPSED_PAGE_FAULT_COUNT, SERVER_TYPE, ELAPSED_TIME, QTEMP_SIZE, JOB_ENTERED_SYSTEM_TIME, "
+        "JOB_ACTIVE_TIME) VALUES(?1, ?2, nullif(?3, ''), nullif(?4, ''), nullif(?5, ''), ?6, nullif(?7, ''), "
+        "nullif(?8, ''), ?9, ?10, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullif(?11, ''), ?12, "
+        "CASE WHEN ?13 = 'NONE' THEN NULL ELSE 0 END, "
+        "nullif(?14, ''), nullif(?14, ''))";
+    const int64_t now = HostClock::Now(*job.store).toSecsSinceEpoch();
+    const int64_t since = ElapsedSince(job.Qualified(), arguments.reset, now);
     int64_t position = 0;
     for (const HostJobRecord& record : HostJobTable::List(*job.store))
     {
         if (record.status != "*ACTIVE")
             continue;
-        const std::string subsystem = record.subsystem.size() > 10 ? record.subsystem.substr(0, 10) : record.subsystem;
+        const std::string subsystem =
+            HostBytes::TrimRight(record.subsystem.size() > 10 ? record.subsystem.substr(0, 10) : record.subsystem);
         const std::string library = record.subsystem.size() > 10 ? record.subsystem.substr(10) : std::string();
+        const std::string currentUser = record.currentUser.empty() ? record.user : record.currentUser;
+        if (!InList(subsystem, arguments.subsystems) || !NameMatches(record.name, arguments.jobName) ||
+            !InList(currentUser, arguments.currentUsers))
+            continue;
         // The job that reads the list runs; the others wait for their next request.
         const std::string status = record.Qualified() == job.Qualified() ? "RUN" : "EVTW";
+        const bool system = record.type == "S" || record.type == "X";
         HostSql insert(db, fill.c_str());
         if (!insert.Bind(1, ++position)
                  .Bind(2, record.number + "/" + record.user + "/" + record.name)
-                 .Bind(3, HostBytes::TrimRight(subsystem))
+                 .Bind(3, subsystem)
                  .Bind(4, HostBytes::TrimRight(library))
-                 .Bind(5, record.currentUser.empty() ? record.user : record.currentUser)
+                 .Bind(5, currentUser)
                  .Bind(6, JobTypeText(record))
                  .Bind(7, HostBytes::TrimRight(record.functionType))
                  .Bind(8, record.functionName)
                  .Bind(9, status)
+                 .Bind(10, std::string(system ? "*MACHINE" : "*BASE"))
+                 .Bind(11, ServerType(record))
+                 .Bind(12, static_cast<int64_t>(now - since))
+                 .Bind(13, arguments.detail)
+                 .Bind(14, HostJobLog::Timestamp(record.entered))
                  .Run())
         {
             failure = sqlite3_errmsg(db);

@@ -1,5 +1,7 @@
 #pragma once
 // The table function ACTIVE_JOB_INFO() in QSYS2: the host's active jobs as its job table holds
-// them, one row per job, in the database server's table of table functions.
+// them, one row per job, in the database server's table of table functions. It takes its
+// arguments by name: DETAILED_INFO, RESET_STATISTICS (the reading job's elapsed time starts
+// again) and the subsystem, job name and current user filters.
 
 void RegisterActiveJobInfoTableFunction();

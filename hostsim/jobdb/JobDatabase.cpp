@@ -2,6 +2,7 @@
 #include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
 #include "ObjectLockCatalog.h"
+#include "WorkManagementCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
 #include "AsciiText.h"
 
@@ -584,7 +585,8 @@ bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::Erro
     const std::string text = Std(statement.sqlite);
     if ((!DataAreaCatalog::IsNamedIn(text) || DataAreaCatalog::Refresh(m_db, m_store, failure)) &&
         (!ObjectPrivilegesCatalog::IsNamedIn(text) || ObjectPrivilegesCatalog::Refresh(m_db, m_store, failure)) &&
-        (!ObjectLockCatalog::IsNamedIn(text) || ObjectLockCatalog::Refresh(m_db, m_store, failure)))
+        (!ObjectLockCatalog::IsNamedIn(text) || ObjectLockCatalog::Refresh(m_db, m_store, failure)) &&
+        (!WorkManagementCatalog::IsNamedIn(text) || WorkManagementCatalog::Refresh(m_db, m_store, failure)))
         return true;
     HOSTSIM_LOG(Error, "catalogue view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
     error = HostError("58004", -901, "SQL0901", "SQL system error.");

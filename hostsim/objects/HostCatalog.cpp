@@ -2,6 +2,7 @@
 
 #include "DataAreaCatalog.h"
 #include "ObjectLockCatalog.h"
+#include "WorkManagementCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
 #include "CollectorCatalog.h"
 
@@ -86,6 +87,10 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "OBJECT_PRIVILEGES", "VIEW", "QSYS2/OBJECT_PRIVILEGES"},
     // Made and kept by ObjectLockCatalog.
     {"QSYS2", "OBJECT_LOCK_INFO", "VIEW", "QSYS2/OBJECT_LOCK_INFO"},
+    // Made and kept by WorkManagementCatalog.
+    {"QSYS2", "SUBSYSTEM_INFO", "VIEW", "QSYS2/SUBSYSTEM_INFO"},
+    {"QSYS2", "JOB_QUEUE_INFO", "VIEW", "QSYS2/JOB_QUEUE_INFO"},
+    {"QSYS2", "NETSTAT_JOB_INFO", "VIEW", "QSYS2/NETSTAT_JOB_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one
@@ -171,7 +176,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
         !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
         !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error) ||
         !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error) ||
-        !ObjectLockCatalog::CreateTable(db, error))
+        !ObjectLockCatalog::CreateTable(db, error) || !WorkManagementCatalog::CreateTables(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

@@ -4,6 +4,7 @@
 #include "ListCommandsFixture.h"
 
 #include "ApiFormats.h"
+#include "ExplorerLinks.h"
 #include "FolderKinds.h"
 #include "FolderStats.h"
 #include "HostApiWrappers.h"
@@ -153,17 +154,22 @@ TEST_F(ListWorkMgmtHostTest, ThreeSubsystemsEndFromOneDialogAndOneStartsAgain)
                  parent.AddChild(new TestSubsystem(&parent, "QSYS", "QSERVER"), -1);
              });
     int dialogs = 0;
-    EndSubsystemDialogLink().Set(
-        [&](CWnd*, const CString&, const CString&, CString& command)
+    std::vector<CString> shown;
+    EndSubsystemsDialogLink().Set(
+        [&](CWnd*, const CString&, const std::vector<CFolder*>& subsystems, CString& command)
         {
             ++dialogs;
+            for (CFolder* subsystem : subsystems)
+                shown.push_back(subsystem->GetValue(0));
             command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*IMMED) ENDSBSOPT(*DFT)";
             return true;
         });
     Select({0, 1, 2, 3});
     Command(33425);
-    EndSubsystemDialogLink().Set(nullptr);
+    EndSubsystemsDialogLink().Set(nullptr);
     EXPECT_EQ(dialogs, 1);
+    // The dialog shows the subsystem rows only, as listed.
+    EXPECT_EQ(shown, (std::vector<CString>{"QSPL", " qusrwrk ", "QSERVER"}));
     EXPECT_EQ(RemoteQueue(),
               (std::vector<ListQueued>{
                   {"QSYS/ENDSBS SBS(QSPL) OPTION(*IMMED) ENDSBSOPT(*DFT)", "Ending of subsystem QSPL in progress"},

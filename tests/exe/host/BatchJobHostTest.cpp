@@ -240,6 +240,42 @@ TEST_F(BatchJobHostTest, AQueueOfAnInactiveSubsystemKeepsItsJobsUntilTheSubsyste
     EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "SBSAREA", "QGPL", "RAN"));
 }
 
+// The work management views answer from the host's subsystems, queues and jobs as they are
+// now: a held queue counts its waiting job, and an ended subsystem serves no queue.
+TEST_F(BatchJobHostTest, TheSubsystemAndJobQueueViewsFollowTheHostsWork)
+{
+    const std::string subsystems = "SELECT SUBSYSTEM_DESCRIPTION_LIBRARY, STATUS, CURRENT_ACTIVE_JOBS, "
+                                   "COALESCE(SUBSYSTEM_MONITOR_JOB, '-') FROM QSYS2/SUBSYSTEM_INFO WHERE "
+                                   "SUBSYSTEM_DESCRIPTION IN ('QINTER', 'QSPL', 'QZKMSBS', 'QZKMVK') ORDER BY "
+                                   "SUBSYSTEM_DESCRIPTION";
+    EXPECT_EQ(Rows(subsystems), (OdbcRows{{"QSYS", "ACTIVE", "1", "-"},
+                                          {"QSYS", "ACTIVE", "0", "000002/QSYS/QSPL"},
+                                          {"QZKMGUI", "INACTIVE", "0", "-"},
+                                          {"QSYS", "ACTIVE", "0", "-"}}));
+    const std::string queue = "SELECT JOB_QUEUE_STATUS, NUMBER_OF_JOBS, RELEASED_JOBS, SCHEDULED_JOBS, "
+                              "COALESCE(SUBSYSTEM_NAME, '-'), COALESCE(CHAR(ACTIVE_JOBS), '-'), MAX_ACT FROM (SELECT "
+                              "X.*, CASE WHEN MAXIMUM_ACTIVE_JOBS = -1 THEN 'No max' ELSE "
+                              "TRIM(CHAR(MAXIMUM_ACTIVE_JOBS)) END AS MAX_ACT FROM QSYS2/JOB_QUEUE_INFO X) Q WHERE "
+                              "JOB_QUEUE_NAME = 'QZKMVK' AND JOB_QUEUE_LIBRARY = 'QGPL'";
+    EXPECT_EQ(Rows(queue), (OdbcRows{{"RELEASED", "0", "0", "0", "QZKMVK", "0", "No max"}}));
+
+    ASSERT_EQ(Command("HLDJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    const Job held = Submit("CMD(DLYJOB DLY(1)) JOB(VIEWHELD) JOBQ(QGPL/QZKMVK)");
+    EXPECT_EQ(Rows(queue), (OdbcRows{{"HELD", "1", "1", "0", "QZKMVK", "0", "No max"}}));
+    // *DFT stands alone; the lighter ends go as a list.
+    EXPECT_NE(Command("ENDSBS SBS(QZKMVK) OPTION(*IMMED) ENDSBSOPT(*DFT *CHGPTY)").find("CPD0071"), std::string::npos);
+    ASSERT_EQ(Command("ENDSBS SBS(QZKMVK) OPTION(*IMMED) DELAY(*NOLIMIT) ENDSBSOPT(*NOJOBLOG *CHGPTY )"), "");
+    EXPECT_EQ(Rows(queue), (OdbcRows{{"HELD", "1", "1", "0", "-", "-", "null"}}));
+    EXPECT_EQ(Rows("SELECT STATUS FROM QSYS2/SUBSYSTEM_INFO WHERE SUBSYSTEM_DESCRIPTION = 'QZKMVK'"),
+              (OdbcRows{{"INACTIVE"}}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/JOB_QUEUE_INFO WHERE ACTIVE_JOBS IS NOT NULL AND JOB_QUEUE_NAME = "
+                   "'QZKMVK'"),
+              (OdbcRows{{"0"}}));
+    ASSERT_EQ(Command("CLRJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    EXPECT_EQ(Status(held), "*OUTQ");
+    ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
+}
+
 TEST_F(BatchJobHostTest, AScheduledJobWaitsForTheHostClock)
 {
     const QDateTime later = QDateTime::currentDateTime().addSecs(2 * 3600);

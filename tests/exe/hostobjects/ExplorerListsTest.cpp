@@ -11,6 +11,11 @@
 #include "FolderIndex.h"
 #include "FolderIndexes.h"
 #include "FolderJob.h"
+#include "FolderJobQueue.h"
+#include "FolderJobQueues.h"
+#include "FolderSubsystem.h"
+#include "FolderSubsystems.h"
+#include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
 #include "FolderWorkMgmt.h"
 #include "RemoteDBCommand.h"
@@ -68,7 +73,7 @@ TEST(ExplorerLists, AMembersMenuBySourceType)
 TEST(ExplorerLists, AnObjectsDeleteCommandFollowsItsType)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"*FILE", "DLTF"},       {"*QRYDFN", "DLTQRY"}, {"*MODULE", "DLTMOD"},
+        {"*FILE", "DLTF"},        {"*QRYDFN", "DLTQRY"}, {"*MODULE", "DLTMOD"},
         {"*DTAARA", "DLTDTAARA"}, {"*PGM", "DLTPGM"},    {"*SRVPGM", "DLTSRVPGM"},
     };
     for (const auto& [type, command] : cases)
@@ -141,12 +146,51 @@ TEST_F(LockSearchTest, TheLockListReadsTheSearchTrimmedAndUpperCasedAndRefusesNo
     EXPECT_FALSE(CFolderWRKOBJLCK::IsRefused(filter));
 }
 
-TEST(ExplorerLists, WorkManagementShowsTheLockListFromANewRelease)
+TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
 {
     using Child = CFolderWorkMgmt::Child;
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), std::vector<Child>{Child::ScheduledJobs});
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720), (std::vector<Child>{Child::ScheduledJobs, Child::ObjectLocks}));
+    EXPECT_EQ(
+        CFolderWorkMgmt::PlanChildren(720),
+        (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
+                            Child::AllSubsystems, Child::ActiveJobQueues, Child::AllJobQueues, Child::ObjectLocks}));
+}
+
+TEST(ExplorerLists, TheSubsystemAndJobQueueListsStatements)
+{
+    EXPECT_EQ(CFolderSubsystems::Statement(true, "SUBSYSTEM_DESCRIPTION ASC"),
+              "SELECT * FROM QSYS2/SUBSYSTEM_INFO  order by SUBSYSTEM_DESCRIPTION ASC");
+    EXPECT_EQ(CFolderSubsystems::Statement(false, "SUBSYSTEM_DESCRIPTION ASC"),
+              "SELECT * FROM QSYS2/SUBSYSTEM_INFO  WHERE STATUS = 'ACTIVE'  order by SUBSYSTEM_DESCRIPTION ASC");
+    const CString queues = "SELECT X.*, CASE WHEN MAXIMUM_ACTIVE_JOBS = -1 THEN 'No max' ELSE "
+                           "TRIM(CHAR(MAXIMUM_ACTIVE_JOBS)) END AS MAX_ACT FROM QSYS2/JOB_QUEUE_INFO X ";
+    EXPECT_EQ(CFolderJobQueues::Statement(true, "JOB_QUEUE_NAME ASC"), queues + " order by JOB_QUEUE_NAME ASC");
+    EXPECT_EQ(CFolderJobQueues::Statement(false, "JOB_QUEUE_NAME ASC"),
+              queues + "WHERE ACTIVE_JOBS IS NOT NULL  order by JOB_QUEUE_NAME ASC");
+}
+
+// Names and libraries reach the host trimmed and upper-cased, each command ending in a blank.
+TEST(ExplorerLists, SubsystemAndJobQueueCommandsAndTheirDescriptions)
+{
+    EXPECT_EQ(CFolderSubsystem::StartCommand("qbatch ", " qsys"), "QSYS/STRSBS SBSD(QSYS/QBATCH) ");
+    EXPECT_EQ(CFolderSubsystem::StartDescription("qbatch ", " qsys"), "Subsystem QBATCH in library QSYS starting");
+    using Operation = CFolderJobQueue::Operation;
+    const struct
+    {
+        Operation operation;
+        const char* command;
+        const char* description;
+    } cases[] = {
+        {Operation::Hold, "QSYS/HLDJOBQ JOBQ(QGPL/QBATCH) ", "Job queue QBATCH held"},
+        {Operation::Release, "QSYS/RLSJOBQ JOBQ(QGPL/QBATCH) ", "Job queue QBATCH released"},
+        {Operation::Clear, "QSYS/CLRJOBQ JOBQ(QGPL/QBATCH) ", "Job queue QBATCH cleared"},
+    };
+    for (const auto& expected : cases)
+    {
+        EXPECT_EQ(CFolderJobQueue::QueueCommand(expected.operation, " qbatch", "qgpl "), expected.command);
+        EXPECT_EQ(CFolderJobQueue::QueueDescription(expected.operation, " qbatch"), expected.description);
+    }
 }
 
 TEST(ExplorerLists, AJobsQualifiedNameAndItsEndCommands)
@@ -158,6 +202,140 @@ TEST(ExplorerLists, AJobsQualifiedNameAndItsEndCommands)
               "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*CNTRLD) DELAY(30)");
     EXPECT_EQ(CFolderJob::EndJobCommand(qualified, true), "QSYS/ENDJOB JOB(000007/QSECOFR/QPADEV0001) OPTION(*IMMED)");
     EXPECT_EQ(CFolderJob::EndJobDescription(qualified), "Job QPADEV0001/QSECOFR/000007 ending");
+}
+
+// A socket row's connection ends by its addresses and ports as the row shows them; a text
+// that is not "address: port" with a numeric port ends nothing.
+TEST(ExplorerLists, ASocketRowsConnectionEndsByItsAddressesAndPorts)
+{
+    EXPECT_EQ(CFolderJob::EndConnectionCommand("10.1.1.10: 23", "10.1.1.77: 50123"),
+              "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23) RMTINTNETA('10.1.1.77') "
+              "RMTPORT(50123) ");
+    for (const char* local : {"", "10.1.1.10", "10.1.1.10: 23) RMTPORT(1", "10.1.1.10') X(: 23"})
+        EXPECT_EQ(CFolderJob::EndConnectionCommand(local, "10.1.1.77: 50123"), "") << local;
+    EXPECT_EQ(CFolderJob::EndConnectionDescription(CFolderJob::QualifiedJobName("QPADEV0001", "QSECOFR", "000007")),
+              "Socket within job QPADEV0001/QSECOFR   /000007 ended");
+}
+
+// The active jobs statement by filter: each case's texts are in it, its absent ones are not.
+TEST(ExplorerLists, TheActiveJobsStatementFollowsItsFilter)
+{
+    using Filter = CFolderWRKACTJOB::Filter;
+    const auto with = [](auto change)
+    {
+        Filter filter;
+        change(filter);
+        return filter;
+    };
+    const struct
+    {
+        const char* name;
+        Filter filter;
+        bool reset;
+        std::vector<const char*> present;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"defaults",
+         Filter(),
+         false,
+         {"FROM TABLE(QSYS2 / ACTIVE_JOB_INFO(DETAILED_INFO => 'QTEMP')) AS X LEFT OUTER JOIN QSYS2/NETSTAT_JOB_INFO Y",
+          " WHERE 1=1  ORDER BY CPUPCT DESC, JOB_ENTERED_SYSTEM_TIME DESC"},
+         {"RESET_STATISTICS", "_FILTER", "SERVER_TYPE IS NOT NULL", "SQL_STATEMENT_TEXT,"}},
+        {"generic job name",
+         with([](Filter& f) { f.jobName = "QZDA*"; }),
+         false,
+         {", JOB_NAME_FILTER => 'QZDA*'", " AND JBNAME like 'QZDA%'"},
+         {}},
+        {"reset, subsystem and current user",
+         with(
+             [](Filter& f)
+             {
+                 f.subsystem = "QBATCH";
+                 f.currentUser = "QSECOFR";
+             }),
+         true,
+         {"'QTEMP', RESET_STATISTICS => 'YES', SUBSYSTEM_LIST_FILTER => 'QBATCH', CURRENT_USER_LIST_FILTER => "
+          "'QSECOFR'))"},
+         {}},
+        {"jobs on output queues",
+         with(
+             [](Filter& f)
+             {
+                 f.status = "*OUTQ ";
+                 f.jobUser = "";
+             }),
+         false,
+         {"FROM TABLE(JOB_INFO('*OUTQ', '*ALL', '*ALL', '*ALL', '*ALL')) A) X  WHERE 1=1 "},
+         {"ACTIVE_JOB_INFO"}},
+        {"a job queue's jobs",
+         with(
+             [](Filter& f)
+             {
+                 f.status = "*JOBQ";
+                 f.jobQueue = "Q";
+                 f.jobQueueLibrary = "L";
+             }),
+         false,
+         {"JOB_INFO('*JOBQ', '*ALL', '*ALL', '*ALL', '*ALL')",
+          " AND JOB_QUEUE_NAME = 'Q' and JOB_QUEUE_LIBRARY = 'L' "},
+         {}},
+        {"minimum CPU",
+         with([](Filter& f) { f.minimumCpu = "0.5"; }),
+         false,
+         {" AND ELAPSED_CPU_PERCENTAGE >= 0.5"},
+         {}},
+        {"a minimum that is not a number",
+         with([](Filter& f) { f.minimumCpu = "half"; }),
+         false,
+         {},
+         {"ELAPSED_CPU_PERCENTAGE >="}},
+        {"SQL perspective",
+         with([](Filter& f) { f.perspective = 7; }),
+         false,
+         {"DETAILED_INFO => 'ALL'", " AND SQL_STATEMENT_STATUS <> ''"},
+         {"SQL_STATEMENT_TEXT LIKE"}},
+        {"JVM perspective",
+         with([](Filter& f) { f.perspective = 12; }),
+         false,
+         {"FROM TABLE(JVM_INFO()) A) X  WHERE 1=1  ORDER BY CPUPCT DESC"},
+         {"JOB_ENTERED_SYSTEM_TIME"}},
+        {"server jobs",
+         with([](Filter& f) { f.serverJobs = true; }),
+         false,
+         {" AND SERVER_TYPE IS NOT NULL  ORDER BY"},
+         {}},
+    };
+    for (const auto& c : cases)
+    {
+        const CString sql = CFolderWRKACTJOB::Statement(c.filter, false, c.reset, "CPUPCT DESC");
+        for (const char* text : c.present)
+            EXPECT_GE(sql.Find(text), 0) << c.name << ": " << text << "\n" << sql.GetString();
+        for (const char* text : c.absent)
+            EXPECT_LT(sql.Find(text), 0) << c.name << ": " << text;
+    }
+    // The job picker leaves out the subsystem library, the interactions and the entry order.
+    const CString picked = CFolderWRKACTJOB::Statement(Filter(), true, false, "CPUPCT DESC");
+    EXPECT_LT(picked.Find("SUBSYSTEM_LIBRARY_NAME"), 0);
+    EXPECT_LT(picked.Find("ELAPSED_INTERACTION_COUNT"), 0);
+    EXPECT_TRUE(picked.Right(20) == "ORDER BY CPUPCT DESC") << picked.GetString();
+}
+
+using ActiveJobsTest = CoreTest;
+
+// A subsystem's list ignores the pane's filters; after Reset statistics the next statement
+// asks the host for a reset and the one after does not.
+TEST_F(ActiveJobsTest, ASubsystemsJobsAskForAResetOnceAfterResetStatistics)
+{
+    CVantrelPreferences::SetString("ActiveJobsJobName", "QZDA*", FALSE);
+    CFolderWRKACTJOB subsystem(nullptr, false, "QBATCH", false, CString(), CString());
+    CString sql = subsystem.BuildSQL(false);
+    EXPECT_GE(sql.Find("DETAILED_INFO => 'QTEMP', SUBSYSTEM_LIST_FILTER => 'QBATCH'))"), 0) << sql.GetString();
+    EXPECT_LT(sql.Find("QZDA"), 0);
+    subsystem.m_strResetStats.Empty();
+    EXPECT_GE(subsystem.BuildSQL(false).Find("RESET_STATISTICS => 'YES'"), 0);
+    EXPECT_FALSE(subsystem.m_strResetStats.IsEmpty());
+    EXPECT_LT(subsystem.BuildSQL(false).Find("RESET_STATISTICS"), 0);
+    CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", FALSE);
 }
 
 using IndexesSearchTest = CoreTest;

@@ -56,11 +56,11 @@ TEST_F(LockListUserPathTest, TheLockListShowsTheJobsHoldingTheSearchedObjectsLoc
     Open({"Zyvanth", "Halvos Explorer"});
     Open(workManagement);
     ASSERT_FALSE(HasFatalFailure());
-    // The demo host runs a new release: the scheduled jobs, then the lock list.
+    // The demo host runs a new release: jobs, scheduled jobs, subsystems, job queues, then the lock list.
     QTreeWidgetItem* node = Find(workManagement);
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->childCount(), 2);
-    EXPECT_EQ(node->child(1)->text(0), "Object lock info");
+    ASSERT_EQ(node->childCount(), 8);
+    EXPECT_EQ(node->child(7)->text(0), "Object lock info");
 
     Open({"Zyvanth", "Halvos Explorer", "Work management", "Object lock info"}, false);
     ASSERT_FALSE(HasFatalFailure());
