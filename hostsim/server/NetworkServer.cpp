@@ -9,6 +9,7 @@
 #include "HostProfiles.h"
 #include "HostSoftware.h"
 #include "HostSql.h"
+#include "HostUserSpaces.h"
 #include "HostWriteUnit.h"
 #include "ServerJob.h"
 
@@ -315,6 +316,14 @@ std::string NetworkServer::Control(const std::string& command)
         m_dropAfter.clear();
         for (char c : argument)
             m_dropAfter += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        return "ok";
+    }
+    if (verb == "userspace")
+    {
+        // "userspace failentryread": the next read of a list's entries finds its space gone.
+        if (argument != "failentryread")
+            return "userspace takes failentryread";
+        HostUserSpaces::FailNextEntryRead();
         return "ok";
     }
     if (verb == "stackspace")

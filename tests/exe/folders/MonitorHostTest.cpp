@@ -374,6 +374,22 @@ TEST_F(ScheduleEntriesHostTest, DeletingEntry42RemovesItAndItsStoredRow)
     EXPECT_EQ(ScheduledJobs()->GetChildCount(), 2);
 }
 
+// A piece of the host's list that cannot be read: the list says so and shows no entry; the
+// next list reads them all again.
+TEST_F(ScheduleEntriesHostTest, AnUnreadablePieceOfTheListIsReportedAndListsNothing)
+{
+    const int listed = ScheduledJobs()->GetChildCount();
+    ASSERT_GT(listed, 0);
+    ASSERT_EQ(Control("userspace failentryread"), "ok");
+    m_window->ClearMessageBarTexts();
+    CFolderSubRoot* jobs = ScheduledJobs();
+    EXPECT_EQ(jobs->GetChildCount(), 0);
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const CString& text)
+                            { return text.Find("Unable to retrieve job scheduled entries") >= 0; }));
+    EXPECT_EQ(ScheduledJobs()->GetChildCount(), listed);
+}
+
 TEST_F(ScheduleEntriesHostTest, TheEntryMenuFollowsTheSelectionAndAHeldEntrysStatus)
 {
     CFolderSubRoot* jobs = ScheduledJobs();
