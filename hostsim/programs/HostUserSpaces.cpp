@@ -49,7 +49,18 @@ CommandOutcome NotFound(ProgramCall& call, const std::string& qualified, size_t 
 namespace
 {
 std::atomic<bool> g_failEntryRead{false};
+std::atomic<int> g_blankScheduleJob{0};
 } // namespace
+
+void BlankNextScheduleJob(int entry)
+{
+    g_blankScheduleJob = entry;
+}
+
+int TakeBlankScheduleJob()
+{
+    return g_blankScheduleJob.exchange(0);
+}
 
 void FailNextEntryRead()
 {

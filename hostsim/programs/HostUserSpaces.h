@@ -32,6 +32,9 @@ size_t ListOffset(const ListContent& content);
 // after the list's offset) finds the space gone. Taken once.
 void FailNextEntryRead();
 bool TakeEntryReadFault(const HostUserSpace& space, size_t start);
+// The next schedule-entry list writes its entry N (1-based) without a job name. Taken once.
+void BlankNextScheduleJob(int entry);
+int TakeBlankScheduleJob();
 // Writes the list into the space named by the parameter at spaceIndex. A space that is
 // not extendible keeps the entries that fit and the list is marked partial.
 CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex);

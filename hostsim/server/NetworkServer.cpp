@@ -320,11 +320,20 @@ std::string NetworkServer::Control(const std::string& command)
     }
     if (verb == "userspace")
     {
-        // "userspace failentryread": the next read of a list's entries finds its space gone.
-        if (argument != "failentryread")
-            return "userspace takes failentryread";
-        HostUserSpaces::FailNextEntryRead();
-        return "ok";
+        // "userspace failentryread": the next read of a list's entries finds its space gone;
+        // "userspace blankschedulejob N": the next schedule-entry list has entry N without a job name.
+        if (argument == "failentryread")
+        {
+            HostUserSpaces::FailNextEntryRead();
+            return "ok";
+        }
+        int entry = 0;
+        if (argument == "blankschedulejob" && (words >> entry) && entry > 0)
+        {
+            HostUserSpaces::BlankNextScheduleJob(entry);
+            return "ok";
+        }
+        return "userspace takes failentryread or blankschedulejob N";
     }
     if (verb == "stackspace")
     {

@@ -390,6 +390,22 @@ TEST_F(ScheduleEntriesHostTest, AnUnreadablePieceOfTheListIsReportedAndListsNoth
     EXPECT_EQ(ScheduledJobs()->GetChildCount(), listed);
 }
 
+// An entry without a job name ends its piece of the list: a list in one piece whose first
+// entry has no name lists none of the entries after it.
+TEST_F(ScheduleEntriesHostTest, AnEntryWithoutAJobNameEndsItsPieceOfTheList)
+{
+    std::vector<ScheduleEntryRow> all;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), all), CScheduleEntryList::Result::Read);
+    ASSERT_GE(all.size(), 2u);
+    ASSERT_EQ(Control("userspace blankschedulejob 1"), "ok");
+    std::vector<ScheduleEntryRow> cut;
+    EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), cut), CScheduleEntryList::Result::Read);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " entries after the nameless one";
+    std::vector<ScheduleEntryRow> again;
+    EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), again), CScheduleEntryList::Result::Read);
+    EXPECT_EQ(again.size(), all.size()) << "the fault is taken once";
+}
+
 TEST_F(ScheduleEntriesHostTest, TheEntryMenuFollowsTheSelectionAndAHeldEntrysStatus)
 {
     CFolderSubRoot* jobs = ScheduledJobs();
