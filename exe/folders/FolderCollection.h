@@ -257,7 +257,10 @@ public:
     CString m_strMainFile;
     CString m_strDescriptionColumn = "COLLDESC";
 
-private:
+protected:
+    // "This function not yet implemented." in the message bar.
     void NotImplemented();
+
+private:
     void FillSectionMenu(CMenu* menu, CFolderSection* section, BOOL fromTree, BOOL multiple);
 };

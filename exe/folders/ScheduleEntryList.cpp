@@ -20,15 +20,25 @@ CScheduleEntryList::Result CScheduleEntryList::ReadEntries(CVantrelRPC* session,
             DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
         return Result::NotListed;
     }
+    // Within a slice an entry without a job name ends the slice: the entries after it up
+    // to the next slice are not read.
+    const int perSlice = UserSpaceSliceEntries(list.m_iSize);
+    int index = 0;
+    int skipUntil = 0;
     const BOOL read = ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
-                                        [&rows](const BYTE* text, const BYTE* raw)
+                                        [&](const BYTE* text, const BYTE* raw)
                                         {
                                             (void)raw;
+                                            const int entry = index++;
+                                            if (entry < skipUntil)
+                                                return true;
                                             ScheduleEntryRow row;
                                             row.m_strJob = ReadText(text, SCDL0200::Job);
-                                            // An entry without a job name holds nothing.
                                             if (row.m_strJob.IsEmpty())
+                                            {
+                                                skipUntil = (entry / perSlice + 1) * perSlice;
                                                 return true;
+                                            }
                                             row.m_strEntryNumber = ReadText(text, SCDL0200::EntryNumber);
                                             row.m_strDate = ReadText(text, SCDL0200::ScheduledDate);
                                             row.m_strDays = ReadText(text, SCDL0200::ScheduledDays);

@@ -115,6 +115,8 @@ BOOL GetUserSpaceListInfo(CVantrelRPC* session, const CString& qualifiedName, in
 // visitor gets each entry's two views and ends the reading by returning false. FALSE
 // when a slice cannot be read.
 using ListEntryVisitor = std::function<bool(const BYTE* text, const BYTE* raw)>;
+// How many entries of that size one slice of ReadUserSpaceList holds.
+int UserSpaceSliceEntries(int size);
 BOOL ReadUserSpaceList(CVantrelRPC* session, const CString& qualifiedName, int start, int count, int size,
                        const ListEntryVisitor& visit);
 

@@ -104,12 +104,17 @@ BOOL GetUserSpaceListInfo(CVantrelRPC* session, const CString& qualifiedName, in
     return count > 0 ? TRUE : FALSE;
 }
 
+int UserSpaceSliceEntries(int size)
+{
+    return std::max(1, kLargestSlice / std::max(1, size));
+}
+
 BOOL ReadUserSpaceList(CVantrelRPC* session, const CString& qualifiedName, int start, int count, int size,
                        const ListEntryVisitor& visit)
 {
     if (count < 1 || size < 1)
         return TRUE;
-    const int perSlice = std::max(1, kLargestSlice / size);
+    const int perSlice = UserSpaceSliceEntries(size);
     for (int done = 0; done < count;)
     {
         const int entries = std::min(perSlice, count - done);

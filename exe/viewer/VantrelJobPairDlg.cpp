@@ -583,7 +583,12 @@ void CVantrelJobPairDlg::LoadCollections(int side)
     const CJobPairComponent* component = FindJobPairComponent(m_iComponentType);
     s.libFolder.reset();
     if (!component || !component->libraryFolder)
+    {
+        // No list of the component's collections: the one the dialog was opened on stays.
+        if (!s.collection.IsEmpty())
+            s.collectionCombo.SetCurSel(s.collectionCombo.AddString(s.collection.GetString()));
         return;
+    }
     CString library = s.library;
     s.util.SetSystem(s.system);
     s.libFolder.reset(component->libraryFolder(m_pStartFolder, s.system, TrimUpper(library), &s.util));

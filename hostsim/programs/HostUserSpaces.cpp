@@ -5,6 +5,8 @@
 #include "ListFormats.h"
 #include "ProgramCall.h"
 
+#include <atomic>
+
 namespace
 {
 namespace header = hostfmt::ListHeader;
@@ -42,6 +44,38 @@ CommandOutcome NotFound(ProgramCall& call, const std::string& qualified, size_t 
     padded.resize(20, ' ');
     return call.Error(errorIndex, "CPF9801",
                       {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
+}
+
+namespace
+{
+std::atomic<bool> g_failEntryRead{false};
+std::atomic<int> g_blankScheduleJob{0};
+} // namespace
+
+void BlankNextScheduleJob(int entry)
+{
+    g_blankScheduleJob = entry;
+}
+
+int TakeBlankScheduleJob()
+{
+    return g_blankScheduleJob.exchange(0);
+}
+
+void FailNextEntryRead()
+{
+    g_failEntryRead = true;
+}
+
+bool TakeEntryReadFault(const HostUserSpace& space, size_t start)
+{
+    const size_t headerEnd = header::ListOffset.offset + header::ListOffset.length;
+    if (space.bytes.size() < headerEnd)
+        return false;
+    const int64_t listOffset = HostBytes::GetInt(space.bytes, header::ListOffset);
+    if (listOffset <= 0 || start < static_cast<size_t>(listOffset))
+        return false;
+    return g_failEntryRead.exchange(false);
 }
 
 size_t ListOffset(const ListContent& content)

@@ -28,6 +28,13 @@ struct ListContent
 };
 // Where the entries start in the space: after the generic header and the header section.
 size_t ListOffset(const ListContent& content);
+// A fault a test asks of the host: the next retrieval of a list's entries (a read at or
+// after the list's offset) finds the space gone. Taken once.
+void FailNextEntryRead();
+bool TakeEntryReadFault(const HostUserSpace& space, size_t start);
+// The next schedule-entry list writes its entry N (1-based) without a job name. Taken once.
+void BlankNextScheduleJob(int entry);
+int TakeBlankScheduleJob();
 // Writes the list into the space named by the parameter at spaceIndex. A space that is
 // not extendible keeps the entries that fit and the list is marked partial.
 CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex);

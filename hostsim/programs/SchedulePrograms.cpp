@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace hostfmt;
@@ -26,11 +27,12 @@ CommandOutcome ListScheduleEntries(ProgramCall& call)
     if (job.empty())
         return call.Error(4, "CPF3C3C", {"job name"});
     HostUserSpaces::ListContent list{"SCDL0200", "QWCLSCDE", std::string(), {}, SCDL0200::kEntrySize};
+    const size_t blankJob = static_cast<size_t>(std::max(0, HostUserSpaces::TakeBlankScheduleJob()));
     for (const HostScheduleEntry& entry : HostScheduleEntries::List(call.Store(), job))
     {
         std::string record;
         HostBytes::Put(record, SCDL0200::InfoStatus, " ");
-        HostBytes::Put(record, SCDL0200::Job, entry.job);
+        HostBytes::Put(record, SCDL0200::Job, list.entries.size() + 1 == blankJob ? std::string() : entry.job);
         HostBytes::Put(record, SCDL0200::EntryNumber, entry.number);
         HostBytes::Put(record, SCDL0200::ScheduledDate, entry.date);
         HostBytes::Put(record, SCDL0200::ScheduledDays, entry.days);

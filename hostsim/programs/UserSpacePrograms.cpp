@@ -91,6 +91,11 @@ CommandOutcome RetrieveUserSpace(ProgramCall& call)
         return missing;
     const int32_t start = call.Int(1);
     const int32_t length = call.Int(2);
+    if (start > 0 && HostUserSpaces::TakeEntryReadFault(*space, static_cast<size_t>(start - 1)))
+    {
+        const ClQualifiedName name = call.QualifiedName(0);
+        return call.Error(errorCode, "CPF9801", {name.name, name.library});
+    }
     if (start < 1 || length < 1 || static_cast<size_t>(start - 1) + static_cast<size_t>(length) > space->bytes.size())
         return call.Error(errorCode, "CPF3C14", {std::to_string(start), std::to_string(length)});
     if (static_cast<size_t>(length) > call.Bytes(3).size())

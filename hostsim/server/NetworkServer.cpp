@@ -9,6 +9,7 @@
 #include "HostProfiles.h"
 #include "HostSoftware.h"
 #include "HostSql.h"
+#include "HostUserSpaces.h"
 #include "HostWriteUnit.h"
 #include "ServerJob.h"
 
@@ -316,6 +317,23 @@ std::string NetworkServer::Control(const std::string& command)
         for (char c : argument)
             m_dropAfter += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
         return "ok";
+    }
+    if (verb == "userspace")
+    {
+        // "userspace failentryread": the next read of a list's entries finds its space gone;
+        // "userspace blankschedulejob N": the next schedule-entry list has entry N without a job name.
+        if (argument == "failentryread")
+        {
+            HostUserSpaces::FailNextEntryRead();
+            return "ok";
+        }
+        int entry = 0;
+        if (argument == "blankschedulejob" && (words >> entry) && entry > 0)
+        {
+            HostUserSpaces::BlankNextScheduleJob(entry);
+            return "ok";
+        }
+        return "userspace takes failentryread or blankschedulejob N";
     }
     if (verb == "stackspace")
     {

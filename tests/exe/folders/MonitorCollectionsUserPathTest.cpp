@@ -29,6 +29,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "JobWait.h"
+#include "Minor.h"
 #include "TextHelpers.h"
 #include "VKJobSearchCollectionDlg.h"
 #include "VKWizSheet.h"
@@ -47,6 +48,7 @@
 #include "VorskDataDefinition.h"
 #include "VorskTreeView.h"
 
+#include <QtCore/QDate>
 #include <QtTest/QTest>
 
 namespace
@@ -280,6 +282,88 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobPairsOpenTheJobPairDialogOver
     EXPECT_EQ(CString(library).Trim(), "VKDATA1");
     EXPECT_EQ(CString(collection).Trim(), "M007");
     EXPECT_EQ(category, "ODG");
+}
+
+// The workstation watcher's submenu on M's row: nothing while the host has no table of this
+// month; then the job graphs open the job-pair dialog over that month of QUSRSYS with the
+// watcher's graphs, and the search says it has no form for the watcher yet.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsWatcherCommandsWorkOnTheMonthTheWatcherWritesNow)
+{
+    CVantrelJobPairDlg::Install();
+    InstallMinor();
+    CSystemCache::SetDefaultSystem(kSystem, CString());
+    const QDate today = QDate::currentDate();
+    const CString month = CString::Formatted("%04d_%02d", today.year(), today.month());
+    const CString table = "QUSRSYS/HSKLDTL_" + month;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + table, nullptr);
+    const int row = ShowMonitorRow();
+    ASSERT_GE(row, 0);
+    const auto shown = [&](const CString& text)
+    {
+        return PumpUntil(
+            [&]
+            {
+                for (const CString& line : m_window->GetMessageBarTexts())
+                    if (line.Find(text) >= 0)
+                        return true;
+                return false;
+            },
+            30000);
+    };
+    constexpr UINT kGraphJobIntervals = 38394;
+    constexpr UINT kGraphAllJobs = 38395;
+    constexpr UINT kGraphJobs = 38396;
+    constexpr UINT kSearch = 38397;
+
+    m_window->ClearMessageBarTexts();
+    ChooseFromRowMenu(row, kGraphJobs);
+    EXPECT_TRUE(shown("An active Hoskel collection was not detected on this system."))
+        << Logged().right(3000).toStdString();
+
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + table + " (APPNAME CHAR(20))", nullptr));
+    struct Case
+    {
+        UINT id;
+        const char* category;
+        const char* graph;
+    };
+    for (const Case& c :
+         {Case{kGraphJobs, "ODG", ""}, Case{kGraphJobIntervals, "SUM", "20"}, Case{kGraphAllJobs, "SUM", "1"}})
+    {
+        SCOPED_TRACE(c.id);
+        CString library;
+        CString collection;
+        CString category;
+        CString graph;
+        int component = 0;
+        bool seen = false;
+        const bool opened = AnswerModalDuring<CVantrelJobPairDlg>(
+            [&](CVantrelJobPairDlg& dialog)
+            {
+                library = dialog.m_strLibrary1;
+                collection = dialog.m_strCollection1;
+                category = dialog.m_strGraphCategory;
+                graph = dialog.m_strPresetGraphID;
+                component = dialog.m_iComponentType;
+                seen = true;
+            },
+            [&]
+            {
+                ChooseFromRowMenu(row, c.id);
+                PumpUntil([&] { return seen; }, 60000);
+            });
+        ASSERT_TRUE(opened) << Logged().right(3000).toStdString();
+        EXPECT_EQ(CString(library).Trim(), "QUSRSYS");
+        EXPECT_EQ(CString(collection).Trim(), month);
+        EXPECT_EQ(category, c.category);
+        EXPECT_EQ(graph, c.graph);
+        EXPECT_EQ(component, 24);
+    }
+
+    m_window->ClearMessageBarTexts();
+    ChooseFromRowMenu(row, kSearch);
+    EXPECT_TRUE(shown("This function not yet implemented.")) << Logged().right(3000).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + table, nullptr);
 }
 
 TEST_F(MonitorCollectionsUserPathTest, AMonitorsSearchOpensTheCollectionSearchOfTheCollectionItWritesNowWithItsJob)

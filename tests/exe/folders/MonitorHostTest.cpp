@@ -374,6 +374,38 @@ TEST_F(ScheduleEntriesHostTest, DeletingEntry42RemovesItAndItsStoredRow)
     EXPECT_EQ(ScheduledJobs()->GetChildCount(), 2);
 }
 
+// A piece of the host's list that cannot be read: the list says so and shows no entry; the
+// next list reads them all again.
+TEST_F(ScheduleEntriesHostTest, AnUnreadablePieceOfTheListIsReportedAndListsNothing)
+{
+    const int listed = ScheduledJobs()->GetChildCount();
+    ASSERT_GT(listed, 0);
+    ASSERT_EQ(Control("userspace failentryread"), "ok");
+    m_window->ClearMessageBarTexts();
+    CFolderSubRoot* jobs = ScheduledJobs();
+    EXPECT_EQ(jobs->GetChildCount(), 0);
+    const std::vector<CString> shown = m_window->GetMessageBarTexts();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const CString& text)
+                            { return text.Find("Unable to retrieve job scheduled entries") >= 0; }));
+    EXPECT_EQ(ScheduledJobs()->GetChildCount(), listed);
+}
+
+// An entry without a job name ends its piece of the list: a list in one piece whose first
+// entry has no name lists none of the entries after it.
+TEST_F(ScheduleEntriesHostTest, AnEntryWithoutAJobNameEndsItsPieceOfTheList)
+{
+    std::vector<ScheduleEntryRow> all;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), all), CScheduleEntryList::Result::Read);
+    ASSERT_GE(all.size(), 2u);
+    ASSERT_EQ(Control("userspace blankschedulejob 1"), "ok");
+    std::vector<ScheduleEntryRow> cut;
+    EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), cut), CScheduleEntryList::Result::Read);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " entries after the nameless one";
+    std::vector<ScheduleEntryRow> again;
+    EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), again), CScheduleEntryList::Result::Read);
+    EXPECT_EQ(again.size(), all.size()) << "the fault is taken once";
+}
+
 TEST_F(ScheduleEntriesHostTest, TheEntryMenuFollowsTheSelectionAndAHeldEntrysStatus)
 {
     CFolderSubRoot* jobs = ScheduledJobs();

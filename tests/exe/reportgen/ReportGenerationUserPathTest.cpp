@@ -16,6 +16,7 @@
 #include "GraphViews.h"
 #include "HostApi.h"
 #include "JobWait.h"
+#include "Minor.h"
 #include "MessageBarYes.h"
 #include "NumberReleaseText.h"
 #include "OpenedDocuments.h"
@@ -28,6 +29,7 @@
 #include "SchedulingOptionsDlg.h"
 #include "SchedulingOptionsIds.h"
 #include "Shell.h"
+#include "SystemCache.h"
 #include "TaskScheduler.h"
 #include "TemporaryTaskStore.h"
 #include "VantrelPaths.h"
@@ -39,6 +41,7 @@
 #include "VantrelReportGeneratorDlg.h"
 #include "VorskTreeView.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -600,6 +603,54 @@ TEST_F(ReportGenerationUserPathTest, TheMonitorsGenerateReportsGivesThePageOfThe
     EXPECT_TRUE(html.contains("<img src=\"" + picture + "\">")) << Logged().right(3000).toStdString();
     EXPECT_FALSE(QImage(m_reports.filePath(picture), "JPG").isNull()) << picture.toStdString();
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty()) << "the run's own Data Viewer is closed";
+}
+
+// The workstation watcher's "Generate reports..." on M's row: the dialog is over the month the
+// watcher writes now, in QUSRSYS of the default system, alone.
+TEST_F(ReportGenerationUserPathTest, TheWatchersGenerateReportsIsOverTheMonthTheWatcherWritesNow)
+{
+    InstallMinor();
+    CSystemCache::SetDefaultSystem(kSystem, CString());
+    const QDate today = QDate::currentDate();
+    const CString month = CString::Formatted("%04d_%02d", today.year(), today.month());
+    const CString table = "QUSRSYS/HSKLDTL_" + month;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + table, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + table + " (APPNAME CHAR(20))", nullptr));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    Open({root, "Monitors"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("M"));
+            return row >= 0;
+        },
+        30000));
+    constexpr UINT kWatcherGenerate = 38398;
+    QStringList collections;
+    bool shown = false;
+    const bool answered = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            shown = true;
+            for (int i = 0; i < dialog.m_wndCollections.GetItemCount(); ++i)
+                collections << dialog.m_wndCollections.GetItemText(i, 0).Q() + "/" +
+                                   dialog.m_wndCollections.GetItemText(i, 1).Q();
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(kWatcherGenerate);
+            RightClickRow(row);
+            PumpUntil([&] { return shown; }, 60000);
+        });
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + table, nullptr);
+    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    EXPECT_EQ(collections, QStringList({"QUSRSYS/" + month.Q()}));
 }
 
 TEST_F(ReportGenerationUserPathTest, ClosingTheRunsDataViewerStopsTheRunWhichStillWritesItsPage)
