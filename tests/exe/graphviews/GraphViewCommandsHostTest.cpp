@@ -150,7 +150,8 @@ protected:
 
     // A graph-history report (category "CPS") of QGPL/GHIS, once drawn: its first row names the
     // demo host's first system collection of QPFRDATA and objects, its second none.
-    CVantrelSRGraphView* GraphHistoryView()
+    // The graph in the data viewer of that number.
+    CVantrelSRGraphView* GraphHistoryView(int viewer = 0)
     {
         // As the program's start installs the system collections.
         InstallSysColl();
@@ -166,7 +167,7 @@ protected:
                  "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"});
             made = !testing::Test::HasFatalFailure();
         }
-        CVantrelDataViewerFrm* frame = made ? HandOver("2", 0,
+        CVantrelDataViewerFrm* frame = made ? HandOver("2", viewer,
                                                        [this](CVantrelQueryDefinition& d)
                                                        {
                                                            MakeFixtureGraph(d, "SELECT * FROM QGPL/GHIS ORDER BY N",
@@ -179,6 +180,10 @@ protected:
             Grab(*view);
         return view;
     }
+
+    // The bar clicked, then its menu opened and closed unchosen; the main window is first
+    // made wide enough for every bar.
+    static void OpenBarMenu(CVantrelSRGraphView& view, int bar);
 
     // The view's horizontal scroll bar, or null.
     static QScrollBar* HorizontalBar(CVantrelSRGraphView& view)
@@ -1342,6 +1347,23 @@ TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOp
         << "the graph's own report keeps its collection";
 }
 
+void GraphViewCommandsHostTest::OpenBarMenu(CVantrelSRGraphView& view, int bar)
+{
+    QWidget* top = view.GetWidget()->window();
+    top->resize(std::max(top->width(), view.GetWidget()->width() + 200), top->height());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const CPoint at = TopPoint(view, bar);
+            return at.x >= 0 && view.GetWidget()->mapTo(top, QPoint(at.x, at.y)).x() < top->width();
+        },
+        15000));
+    Click(view, BarPoint(view, bar));
+    RelatedSubmenuChooser chooser("none: ");
+    RightClick(view, TopPoint(view, bar));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000)) << bar;
+}
+
 // A graph-history report (category "CPS") whose bar names a system collection: its own
 // reports under "GH: ". The clicked bar's objects and first bucket serve the menu and its
 // drill-down; the report keeps its own.
@@ -1372,6 +1394,78 @@ TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKe
     EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
     EXPECT_EQ(report.GetBucketID(), bucket);
     EXPECT_EQ(report.m_strSQL, sql);
+}
+
+// The menu of each clicked bar is built on the view's copy of the report as last run: the
+// copy takes that bar's objects, the report only the copy's menu ranges and rows; a rerun
+// sends the report's own statement and takes a fresh copy of the report.
+TEST_F(GraphViewCommandsHostTest, EachBarsMenuPreparesTheLastRunCopyAndARerunCopiesTheReportAgain)
+{
+    CVantrelSRGraphView* view = GraphHistoryView();
+    ASSERT_NE(view, nullptr);
+    CVantrelQueryDefinition& report = *view->GetReportDefinition();
+    const CString sql = report.m_strSQL;
+    const CString groups = report.m_strGroupValue;
+    const CString names = report.m_strGroupName;
+    ASSERT_NE(view->GetLastRunDefinition(), nullptr) << "the run's end took a copy";
+    ASSERT_NE(view->GetLastRunDefinition(), &report);
+
+    for (const int bar : {1, 0})
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenBarMenu(*view, bar));
+        CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->m_vecSelectedRows, std::vector<int>{bar}) << "the copy serves bar " << bar;
+        EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
+        EXPECT_EQ(report.m_strGroupName, names);
+        EXPECT_EQ(report.m_strSQL, sql);
+        EXPECT_FALSE(copy->m_vecDrillDownMenu.empty()) << "the bar's menu holds reports";
+        EXPECT_EQ(report.m_vecDrillDownMenu, copy->m_vecDrillDownMenu) << "the report takes the menu's ranges";
+        EXPECT_EQ(report.m_vecSelectedRows, copy->m_vecSelectedRows);
+    }
+
+    // A marker on the copy shows when the rerun's end has replaced it.
+    view->GetLastRunDefinition()->m_strReportDesc = "before the rerun";
+    view->ReloadGraph();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+            return copy && copy->m_strReportDesc != "before the rerun" && !view->IsSQLRunning();
+        },
+        30000));
+    CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+    EXPECT_EQ(report.m_strSQL, sql) << "the rerun ran the report's own statement";
+    EXPECT_EQ(copy->m_strSQL, sql);
+    EXPECT_EQ(copy->m_strGroupValue, groups) << "no bar's objects stay in the new copy";
+}
+
+// Two windows of one report, each with its own clicked bar: each menu prepares its own
+// view's copy, and a rerun of one window leaves the other's copy as its menu made it.
+TEST_F(GraphViewCommandsHostTest, TwoWindowsOfAReportKeepEachItsOwnClickedBarThroughTheOthersRerun)
+{
+    CVantrelSRGraphView* first = GraphHistoryView(0);
+    CVantrelSRGraphView* second = GraphHistoryView(1);
+    ASSERT_TRUE(first && second && first != second);
+    ASSERT_NO_FATAL_FAILURE(OpenBarMenu(*first, 1));
+    ASSERT_NO_FATAL_FAILURE(OpenBarMenu(*second, 0));
+    CVantrelQueryDefinition* kept = first->GetLastRunDefinition();
+    ASSERT_TRUE(kept && second->GetLastRunDefinition());
+    EXPECT_EQ(kept->m_vecSelectedRows, std::vector<int>{1});
+    EXPECT_EQ(second->GetLastRunDefinition()->m_vecSelectedRows, std::vector<int>{0});
+
+    second->GetLastRunDefinition()->m_strReportDesc = "before the rerun";
+    second->ReloadGraph();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CVantrelQueryDefinition* copy = second->GetLastRunDefinition();
+            return copy && copy->m_strReportDesc != "before the rerun" && !second->IsSQLRunning();
+        },
+        30000));
+    EXPECT_EQ(first->GetLastRunDefinition(), kept) << "the other window's copy stays";
+    EXPECT_EQ(kept->m_vecSelectedRows, std::vector<int>{1});
+    EXPECT_EQ(first->GetReportDefinition()->m_vecSelectedRows, std::vector<int>{1});
 }
 
 // A graph-history day that names its system collection: the "CS: " submenu holds that
