@@ -1468,6 +1468,50 @@ TEST_F(GraphViewCommandsHostTest, TwoWindowsOfAReportKeepEachItsOwnClickedBarThr
     EXPECT_EQ(first->GetReportDefinition()->m_vecSelectedRows, std::vector<int>{1});
 }
 
+// A graph-history drill-down from a bar whose row names another collection (LIBNAME,
+// MBRNAME) retargets the last run's copy to that collection; the graph's own report keeps
+// its collection and statement.
+TEST_F(GraphViewCommandsHostTest, ADrillDownIntoTheRowsCollectionLeavesTheGraphsOwnReportWhereItWas)
+{
+    InstallSysColl();
+    // The row names the library's first system collection, the report runs over another.
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GMBR (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
+         "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20), LIBNAME VARCHAR(10), MBRNAME VARCHAR(10))",
+         "INSERT INTO QGPL/GMBR SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', 'QZDASOINIT', "
+         "'X1', TRIM(LIBNAME), TRIM(COLNAME) FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' "
+         "ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
+         "INSERT INTO QGPL/GMBR VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2', '', '')"}));
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeFixtureGraph(d, "SELECT * FROM QGPL/GMBR ORDER BY N", m_window.get());
+                                                d.m_strReportCategory = "CPS";
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    CVantrelQueryDefinition& report = *view->GetReportDefinition();
+    const CString sql = report.m_strSQL;
+    const CString collection = report.GetCollectionName();
+    CString rowCollection;
+    view->GetDataManager()->GetFieldValue("MBRNAME", rowCollection, 0);
+    rowCollection.Trim();
+    ASSERT_FALSE(rowCollection.IsEmpty());
+    ASSERT_NE(rowCollection, collection) << "the demo host's first collection is not the running one";
+
+    Click(*view, BarPoint(*view, 0));
+    const PopupItemStates states = Choose(*view, 40001, TopPoint(*view, 0));
+    ASSERT_TRUE(states.enabled.count(40001)) << "the bar's menu offers the report's first drill-down";
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy(); }, 30000));
+    CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetCollectionName(), rowCollection) << "the drill-down went to the row's collection";
+    EXPECT_EQ(report.GetCollectionName(), collection) << "the graph's own report keeps its collection";
+    EXPECT_EQ(report.m_strSQL, sql);
+}
+
 // A graph-history day that names its system collection: the "CS: " submenu holds that
 // collection's reports, and the one chosen opens over the collection with the rows a direct
 // query of its member gives.
