@@ -39,8 +39,9 @@ BOOL CVantrelCSGraphView::SelectPointAt(CPoint point, BOOL updateLegend)
         m_strSelInterval = m_pDataDefinition->m_strSelectedInterval.IsEmpty() ? m_pDataDefinition->m_strFixedRangeStart
                                                                                : m_pDataDefinition->m_strSelectedInterval;
     // The report's drill-downs and record sheets are about the bar's interval.
-    if (CVantrelQueryDefinition* definition = GetReportDefinition(); definition && !m_strSelInterval.IsEmpty())
-        definition->m_strSelectedInterval = m_strSelInterval;
+    if (!m_strSelInterval.IsEmpty())
+        for (CVantrelQueryDefinition* definition : PointDefinitions())
+            definition->m_strSelectedInterval = m_strSelInterval;
     return TRUE;
 }
 

@@ -48,25 +48,37 @@ void CVantrelGVGraphView::OnContextMenu(CWnd* window, CPoint point)
         return;
     {
         CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
-        CVantrelQueryDefinition* definition = GetReportDefinition();
-        auto* trace = dynamic_cast<ITraceCollectionDefinition*>(definition);
-        if (!definition || !trace)
+        if (!dynamic_cast<ITraceCollectionDefinition*>(GetReportDefinition()))
             return;
-        if (CVantrelGraphNewDataManager* manager = GetDataManager())
+        CString type;
+        CString name;
+        CString value;
+        CVantrelGraphNewDataManager* manager = GetDataManager();
+        if (manager)
         {
             const long record = manager->BarToRecord(m_iSelPoint);
-            CString type;
-            CString name;
-            CString value;
             manager->GetFieldValue("PJOBGRPTYPE", type, record);
             manager->GetFieldValue("POBJNAME", name, record);
             manager->GetFieldValue("POBJVALUE", value, record);
-            if (!type.Trim().IsEmpty())
-                definition->m_iParentJobGroupType = atoi(type.ToStdString().c_str());
-            definition->m_strParentGroupName = name.Trim();
-            definition->m_strParentGroupValue = value.Trim();
+            type.Trim();
+            name.Trim();
+            value.Trim();
         }
-        trace->SetSelectedEvent(m_strEventType, m_strEventSubtype, m_strRecordNumber, m_bCallStackAvailable);
+        // The report and the last run's copy, which the menu is built on, learn the clicked event.
+        for (CVantrelQueryDefinition* definition : PointDefinitions())
+        {
+            auto* trace = dynamic_cast<ITraceCollectionDefinition*>(definition);
+            if (!trace)
+                continue;
+            if (manager)
+            {
+                if (!type.IsEmpty())
+                    definition->m_iParentJobGroupType = atoi(type.ToStdString().c_str());
+                definition->m_strParentGroupName = name;
+                definition->m_strParentGroupValue = value;
+            }
+            trace->SetSelectedEvent(m_strEventType, m_strEventSubtype, m_strRecordNumber, m_bCallStackAvailable);
+        }
     }
     CVantrelSRGraphView::OnContextMenu(window, point);
 }

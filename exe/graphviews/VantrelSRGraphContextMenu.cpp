@@ -76,11 +76,14 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
     {
         CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
         m_hMenu = nullptr;
-        CVantrelQueryDefinition* definition = GetReportDefinition();
-        if (!definition)
+        m_hOwnReportsMenu = nullptr;
+        m_hRelatedMenus.fill(nullptr);
+        // The menu is built on the last run's copy: the clicked point's bucket, groups and
+        // times never reach the report itself.
+        CVantrelQueryDefinition* report = GetReportDefinition();
+        CVantrelQueryDefinition* definition = GetLastRunDefinition();
+        if (!report || !definition)
             return;
-        // The clicked point's bucket and groups serve the menu and its drill-down only.
-        const PointState kept = KeepPointState(*definition);
         CMenu resource;
         CMenu* menu = resource.LoadMenu(GetContextMenuID()) ? resource.GetSubMenu(0) : nullptr;
         if (!menu)
@@ -96,11 +99,9 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
         CVantrelGraphNewDataManager* manager = GetDataManager();
         // Entries put at the top of the menu: the own reports' submenu and the related ones.
         int top = 0;
-        m_hOwnReportsMenu = nullptr;
-        m_hRelatedMenus.fill(nullptr);
         if (m_bPointSelected && manager)
         {
-            const CString category = definition->m_strReportCategory;
+            const CString category = report->m_strReportCategory;
             const bool ownSubmenu = graphview::NeedsOwnReportsMenu(definition->m_iComponentType, m_related, category);
             CMenu ownResource;
             CMenu* target = menu;
@@ -128,42 +129,44 @@ void CVantrelSRGraphView::OnContextMenu(CWnd*, CPoint)
                                      static_cast<UINT_PTR>(TextToInt(preferred.m_strReportID)),
                                      preferred.m_strTitle.GetString());
                 const CString title = graphview::OwnReportsCode(definition->m_iComponentType, m_related, category) +
-                                      ": " + definition->GetLibraryName() + "/" + definition->GetCollectionName();
+                                      ": " + report->GetLibraryName() + "/" + report->GetCollectionName();
                 menu->InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_POPUP,
                                  reinterpret_cast<UINT_PTR>(target), title.GetString());
                 m_hOwnReportsMenu = menu->GetSubMenu(top++)->GetSafeHmenu();
             }
             AddRelatedMenus(*menu, *definition, manager, top);
         }
-        if (g_bGeneratingReports.load())
+        bool shown = false;
+        if (!g_bGeneratingReports.load())
         {
-            RestorePointState(*definition, kept);
-            m_hMenu = nullptr;
-            return;
+            if (!CMenu::FromHandle(m_hMenu))
+            {
+                LogMsg("CVantrelSRGraphView::OnContextMenu m_hMenu invalid", 2);
+                m_hMenu = nullptr;
+                m_hOwnReportsMenu = nullptr;
+                m_hRelatedMenus.fill(nullptr);
+                return;
+            }
+            if (auto* list = m_bPointSelected ? dynamic_cast<CVirtualList*>(GetGraphDataView()) : nullptr)
+            {
+                CPoint cursor;
+                GetCursorPos(&cursor);
+                list->AddSearchMenuItems(menu, cursor.x, cursor.y);
+            }
+            definition->AddDuplicateMenu(menu->GetSafeHmenu());
+            definition->AddPropertiesMenu(menu->GetSafeHmenu());
+            if (GetZoomCount() > 0)
+                menu->InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");
+            // The report's own reports unless a related submenu is chosen from.
+            m_strMenuComponent.Empty();
+            m_hLastSelectMenu = nullptr;
+            shown = true;
         }
-        if (!CMenu::FromHandle(m_hMenu))
-        {
-            LogMsg("CVantrelSRGraphView::OnContextMenu m_hMenu invalid", 2);
-            RestorePointState(*definition, kept);
-            m_hMenu = nullptr;
-            return;
-        }
-        if (auto* list = m_bPointSelected ? dynamic_cast<CVirtualList*>(GetGraphDataView()) : nullptr)
-        {
-            CPoint cursor;
-            GetCursorPos(&cursor);
-            list->AddSearchMenuItems(menu, cursor.x, cursor.y);
-        }
-        definition->AddDuplicateMenu(menu->GetSafeHmenu());
-        definition->AddPropertiesMenu(menu->GetSafeHmenu());
-        if (GetZoomCount() > 0)
-            menu->InsertMenu(static_cast<UINT>(top), MF_BYPOSITION | MF_STRING, ID_GRAPH_ZOOMOUT, "Zoom Out");
-        // The report's own reports unless a related submenu is chosen from.
-        m_strMenuComponent.Empty();
-        m_hLastSelectMenu = nullptr;
         // The command runs once the menu and the busy mark are gone.
-        chosen = TrackMenuAtCursor(*menu);
-        RestorePointState(*definition, kept);
+        if (shown)
+            chosen = TrackMenuAtCursor(*menu);
+        if (GetReportDefinition() == report && GetLastRunDefinition() == definition)
+            report->CopyDrillDownState(definition);
         m_hMenu = nullptr;
         m_hOwnReportsMenu = nullptr;
         m_hRelatedMenus.fill(nullptr);
@@ -230,24 +233,6 @@ void CVantrelSRGraphView::AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& 
     }
 }
 
-CVantrelSRGraphView::PointState CVantrelSRGraphView::KeepPointState(CVantrelQueryDefinition& definition)
-{
-    return {definition.GetBucketID(), definition.m_strGroupValue, definition.m_strGroupName};
-}
-
-void CVantrelSRGraphView::RestorePointState(CVantrelQueryDefinition& definition, const PointState& kept)
-{
-    if (definition.GetBucketID() != kept.bucket)
-    {
-        if (kept.bucket.IsEmpty())
-            definition.m_strBucketID = kept.bucket;
-        else
-            definition.SetBucketID(kept.bucket);
-    }
-    definition.m_strGroupValue = kept.groupValue;
-    definition.m_strGroupName = kept.groupName;
-}
-
 bool CVantrelSRGraphView::IsGraphHistoryDefinition(CVantrelQueryDefinition& definition)
 {
     if (definition.m_iComponentType != 5)
@@ -274,7 +259,7 @@ CVantrelQueryDefinition* CVantrelSRGraphView::GetMenuDefinition()
     for (size_t k = 0; k < m_relatedDefinitions.size(); ++k)
         if (m_strMenuComponent == graphview::RelatedComponentCode(static_cast<int>(k)) && m_relatedDefinitions[k])
             return m_relatedDefinitions[k].get();
-    return GetReportDefinition();
+    return GetLastRunDefinition();
 }
 
 void CVantrelSRGraphView::OnMenuSelect(UINT id, UINT flags, HMENU menu)

@@ -241,6 +241,8 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
             manager->GetFieldValue("FETCHSTART", value);
             ShowPosition(std::max(atoi(value.ToStdString().c_str()), 1), TRUE, FALSE, TRUE, FALSE);
         }
+        // The context menu and its drill-downs work on the definition as this run had it.
+        TakeLastRunDefinition(manager->m_pDefinition);
         BuildGraph(0);
         RedrawGraph(0, TRUE);
         if (CMainFrameLink* frame = GetMainFrame())

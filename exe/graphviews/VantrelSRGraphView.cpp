@@ -137,6 +137,33 @@ CVantrelQueryDefinition* CVantrelSRGraphView::GetReportDefinition()
     return definition && definition->IsValid() ? definition : nullptr;
 }
 
+CVantrelQueryDefinition* CVantrelSRGraphView::GetLastRunDefinition()
+{
+    return m_pLastRunDef && m_pLastRunDef->IsValid() ? m_pLastRunDef.get() : nullptr;
+}
+
+void CVantrelSRGraphView::TakeLastRunDefinition(CVantrelQueryDefinition* source)
+{
+    m_pLastRunDef.reset(source && source->IsValid() ? source->CreateNewDefinition() : nullptr);
+}
+
+void CVantrelSRGraphView::RefreshLastRunDefinition()
+{
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    if (CVantrelQueryDefinition* copy = GetLastRunDefinition(); copy && definition)
+        copy->CopyDefinition(definition);
+}
+
+std::vector<CVantrelQueryDefinition*> CVantrelSRGraphView::PointDefinitions()
+{
+    std::vector<CVantrelQueryDefinition*> definitions;
+    if (CVantrelQueryDefinition* definition = GetReportDefinition())
+        definitions.push_back(definition);
+    if (CVantrelQueryDefinition* copy = GetLastRunDefinition())
+        definitions.push_back(copy);
+    return definitions;
+}
+
 CVantrelGraphDefinition* CVantrelSRGraphView::GetGraphDefinition()
 {
     CVantrelQueryDefinition* definition = GetReportDefinition();

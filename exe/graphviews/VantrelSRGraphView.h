@@ -91,6 +91,9 @@ public:
     // Lookups.
     BOOL IsValid() const override;
     CVantrelQueryDefinition* GetReportDefinition();
+    // The copy of the report definition taken when the last run's data arrived: the context
+    // menu is built on it and its own drill-downs use it. Null before the first run ends.
+    CVantrelQueryDefinition* GetLastRunDefinition();
     CVantrelGraphDefinition* GetGraphDefinition();
     CVantrelGraphNewDataManager* GetDataManager();
     CString GetGraphTitle(int maxChars = 100);
@@ -444,16 +447,13 @@ public:
     // The reports of the related collections as submenus of the menu from position top on.
     void AddRelatedMenus(CMenu& menu, CVantrelQueryDefinition& definition, CVantrelGraphNewDataManager* manager,
                          int& top);
-    // The report's own bucket and groups, which the clicked point's replace only while its
-    // menu and drill-down need them.
-    struct PointState
-    {
-        CString bucket;
-        CString groupValue;
-        CString groupName;
-    };
-    static PointState KeepPointState(CVantrelQueryDefinition& definition);
-    static void RestorePointState(CVantrelQueryDefinition& definition, const PointState& kept);
+    // The last-run copy replaced by a new copy of the definition, or brought up to its state.
+    void TakeLastRunDefinition(CVantrelQueryDefinition* source);
+    void RefreshLastRunDefinition();
+    // The report definition and, when there is one, the last-run copy: what a clicked point
+    // tells the report also reaches the definition its menu is built on.
+    std::vector<CVantrelQueryDefinition*> PointDefinitions();
+    std::unique_ptr<CVantrelQueryDefinition> m_pLastRunDef;
     // The place (from 1) of the selected series' field among the Y1 fields, else its number.
     int GetSelectedFieldPosition();
     // A system-collection definition of graph history: its category is "CPS", or it is marked

@@ -118,6 +118,7 @@ void CVantrelSRGraphView::ChangeSQLParms(BOOL rerun)
     if (dialog.DoModal() != IDOK)
         return;
     // The dialog's OK has put the values in and prepared the statement again.
-    if (rerun)
+    TakeLastRunDefinition(definition);
+    if (rerun && GetLastRunDefinition())
         ReloadGraph();
 }

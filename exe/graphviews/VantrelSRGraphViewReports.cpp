@@ -69,9 +69,9 @@ void CVantrelSRGraphView::OnOpenDetailReport(UINT id)
         if (namesCollection)
             definition->SetCollectionAndLibrary(member, library);
     }
-    // The clicked series' bucket and the rows' objects go into the drill-down; the
-    // definition keeps its own bucket and groups.
-    const PointState kept = KeepPointState(*definition);
+    // The clicked series' bucket goes into the drill-down's statement; the definition then
+    // takes its own bucket back and keeps the rows' objects and rows.
+    const CString bucket = definition->GetBucketID();
     if (!m_strSelBucketID.IsEmpty())
         definition->SetBucketID(m_strSelBucketID);
     definition->SetGroupValue(m_strSelObjectValues);
@@ -79,9 +79,14 @@ void CVantrelSRGraphView::OnOpenDetailReport(UINT id)
     std::vector<int> rows;
     manager->GetSelectedRows(rows);
     definition->SetSelectedRows(&rows);
-    RestorePointState(*definition, {kept.bucket, definition->m_strGroupValue, definition->m_strGroupName});
+    if (definition->GetBucketID() != bucket)
+    {
+        if (bucket.IsEmpty())
+            definition->m_strBucketID = bucket;
+        else
+            definition->SetBucketID(bucket);
+    }
     definition->InstantiateReport(static_cast<int>(id), rows, manager);
-    RestorePointState(*definition, kept);
 }
 
 void CVantrelSRGraphView::OnOpenInDataViewer(UINT id)
@@ -151,6 +156,7 @@ void CVantrelSRGraphView::ShowAdjacentCollection(BOOL next)
         return;
     definition->ChangeCollection(library, collection, adjacent, library);
     ReloadGraph();
+    RefreshLastRunDefinition();
     if (auto* main = dynamic_cast<CMainFrame*>(frame))
     {
         CString title;

@@ -149,23 +149,26 @@ void CVantrelVKGraphView::TakeBarIdentity(long record)
             y1Fields.push_back(field.m_strName);
     m_strSelBucketID = JobWaitBucketOfHit(y1Fields, m_iSelSeries - 1, m_strSelBucketID);
 
-    CVorskDataDefinition* definition = GetVorskDefinition();
-    if (!definition)
-        return;
     const CString tbt = BarCell(*manager, "TBTADDR", record);
     const CString holder = BarCell(*manager, "HTASKCNT", record);
     const CString type = JobWaitTaskType(BarCell(*manager, "FLAGS", record), BarCell(*manager, "TDETYPE", record));
-    if (!tbt.IsEmpty())
+    for (CVantrelQueryDefinition* each : PointDefinitions())
     {
-        definition->m_strTBTAddress = tbt;
-        definition->m_strSelectedInterval = BarCell(*manager, "INTERVAL", record);
-        definition->m_strProcName = BarCell(*manager, "PROCNAME", record);
-        definition->m_strOffset = BarCell(*manager, "OFFSET", record);
+        auto* definition = dynamic_cast<CVorskDataDefinition*>(each);
+        if (!definition)
+            continue;
+        if (!tbt.IsEmpty())
+        {
+            definition->m_strTBTAddress = tbt;
+            definition->m_strSelectedInterval = BarCell(*manager, "INTERVAL", record);
+            definition->m_strProcName = BarCell(*manager, "PROCNAME", record);
+            definition->m_strOffset = BarCell(*manager, "OFFSET", record);
+        }
+        if (!holder.IsEmpty())
+            definition->SetHolderTaskCount(holder);
+        if (!type.IsEmpty())
+            definition->m_strTDEType = type;
     }
-    if (!holder.IsEmpty())
-        definition->SetHolderTaskCount(holder);
-    if (!type.IsEmpty())
-        definition->m_strTDEType = type;
 }
 
 void CVantrelVKGraphView::ShowGraphContextMenu(CPoint)
@@ -180,25 +183,26 @@ void CVantrelVKGraphView::OnContextMenu(CWnd* window, CPoint point)
         return;
     {
         CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
-        CVantrelQueryDefinition* definition = GetReportDefinition();
-        if (!definition || !GetDataManager())
+        if (!GetReportDefinition() || !GetDataManager())
             return;
-        if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(definition))
-        {
-            vorsk->m_strSelectedInterval = m_strSelInterval;
-            std::vector<int> rows;
-            GetDataManager()->GetSelectedRows(rows);
-            std::sort(rows.begin(), rows.end());
-            vorsk->m_strFixedRangeStart = rows.empty() ? m_strSelInterval : GetIntervalText(rows.front());
-            vorsk->m_strFixedRangeEnd = rows.empty() ? m_strSelInterval : GetIntervalText(rows.back());
-            vorsk->SetBucketID(m_strSelBucketID);
-            vorsk->SetHolderTaskCount(m_strCurHolderTaskCount);
-            vorsk->m_strThreadID = m_strCurThreadID;
-            vorsk->m_strTaskCount = m_strCurTaskCount;
-            vorsk->SetJobDesc(m_strCurJobThread);
-            if (TextToInt(m_strSelBucketID) > 0)
+        std::vector<int> rows;
+        GetDataManager()->GetSelectedRows(rows);
+        std::sort(rows.begin(), rows.end());
+        // The report and the last run's copy, which the menu is built on, learn the clicked bar.
+        for (CVantrelQueryDefinition* definition : PointDefinitions())
+            if (auto* vorsk = dynamic_cast<CVorskDataDefinition*>(definition))
+            {
+                vorsk->m_strSelectedInterval = m_strSelInterval;
+                vorsk->m_strFixedRangeStart = rows.empty() ? m_strSelInterval : GetIntervalText(rows.front());
+                vorsk->m_strFixedRangeEnd = rows.empty() ? m_strSelInterval : GetIntervalText(rows.back());
                 vorsk->SetBucketID(m_strSelBucketID);
-        }
+                vorsk->SetHolderTaskCount(m_strCurHolderTaskCount);
+                vorsk->m_strThreadID = m_strCurThreadID;
+                vorsk->m_strTaskCount = m_strCurTaskCount;
+                vorsk->SetJobDesc(m_strCurJobThread);
+                if (TextToInt(m_strSelBucketID) > 0)
+                    vorsk->SetBucketID(m_strSelBucketID);
+            }
     }
     CVantrelSRGraphView::OnContextMenu(window, point);
 }
@@ -319,7 +323,8 @@ void CVantrelVKGraphView::OnOpenDetailReport(UINT id)
         return;
     {
         CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
-        if (CVorskDataDefinition* definition = GetVorskDefinition())
+        // The definition the base's drill-down uses: a related submenu's, else the last run's copy.
+        if (auto* definition = dynamic_cast<CVorskDataDefinition*>(GetMenuDefinition()))
         {
             definition->m_strTaskCount = m_strCurTaskCount;
             definition->m_strHolderTaskCount = m_strCurHolderTaskCount;

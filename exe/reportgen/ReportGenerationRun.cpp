@@ -331,7 +331,8 @@ CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGrap
     // definition learns its default drill-down.
     view.SelectPoint(0, 0, 0, TRUE);
     view.ShowGraphContextMenu(CPoint(-1, -1));
-    CVantrelQueryDefinition* definition = view.GetReportDefinition();
+    // The menu was built on the view's copy of the definition as last run.
+    CVantrelQueryDefinition* definition = view.GetLastRunDefinition();
     if (!definition || definition->m_DefaultDrillDown.m_strTitle.IsEmpty())
         return nullptr;
     const int id = definition->m_DefaultDrillDown.m_strReportID.Q().trimmed().toInt();

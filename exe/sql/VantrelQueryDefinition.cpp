@@ -251,6 +251,14 @@ void CVantrelQueryDefinition::CopyDrillDownMenu(const CVantrelQueryDefinition* s
     m_vecDrillDownFields = source->m_vecDrillDownFields;
 }
 
+void CVantrelQueryDefinition::CopyDrillDownState(const CVantrelQueryDefinition* source)
+{
+    if (!IsValidDefinition(source) || source == this)
+        return;
+    CopyDrillDownMenu(source);
+    m_vecSelectedRows = source->m_vecSelectedRows;
+}
+
 const CDrillDownMenuEntry* CVantrelQueryDefinition::FindMenuRange(int id)
 {
     for (size_t i = 0; i < m_vecDrillDownMenu.size(); ++i)

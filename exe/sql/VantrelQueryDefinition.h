@@ -83,6 +83,8 @@ public:
     void AddASPSelection(CString text);
     CString GetASPSelection(int index) const;
     void CopyDrillDownMenu(const CVantrelQueryDefinition* source);
+    // The drill-down state of another definition: its menu ranges and selected rows.
+    void CopyDrillDownState(const CVantrelQueryDefinition* source);
     // The drill-down range whose ids hold the id (0 < id - first <= count), remembered as the
     // current one; none when no range holds it.
     const CDrillDownMenuEntry* FindMenuRange(int id);

@@ -72,9 +72,8 @@ void CVantrelPCGraphView::OnUpdateSQLCommands(CCmdUI* ui)
 
 void CVantrelPCGraphView::TakePlanHash()
 {
-    CPlanCacheDataDefinition* definition = PlanCacheDefinition();
     CVantrelGraphNewDataManager* manager = GetDataManager();
-    if (!definition || !manager || !m_bPointSelected)
+    if (!PlanCacheDefinition() || !manager || !m_bPointSelected)
         return;
     const std::vector<int> rows = SelectedRows();
     if (rows.empty())
@@ -82,8 +81,12 @@ void CVantrelPCGraphView::TakePlanHash()
     CString hash;
     manager->GetFieldValue("PLANHASH", hash, rows.front());
     hash.Trim();
-    if (!hash.IsEmpty())
-        definition->SetPlanHash(hash);
+    if (hash.IsEmpty())
+        return;
+    // The report and the last run's copy, which the menu and its drill-downs use.
+    for (CVantrelQueryDefinition* each : PointDefinitions())
+        if (auto* definition = dynamic_cast<CPlanCacheDataDefinition*>(each))
+            definition->SetPlanHash(hash);
 }
 
 void CVantrelPCGraphView::OnContextMenu(CWnd* window, CPoint point)

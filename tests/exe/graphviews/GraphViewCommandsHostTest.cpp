@@ -150,7 +150,8 @@ protected:
 
     // A graph-history report (category "CPS") of QGPL/GHIS, once drawn: its first row names the
     // demo host's first system collection of QPFRDATA and objects, its second none.
-    CVantrelSRGraphView* GraphHistoryView()
+    // The graph in the data viewer of that number.
+    CVantrelSRGraphView* GraphHistoryView(int viewer = 0)
     {
         // As the program's start installs the system collections.
         InstallSysColl();
@@ -166,7 +167,7 @@ protected:
                  "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"});
             made = !testing::Test::HasFatalFailure();
         }
-        CVantrelDataViewerFrm* frame = made ? HandOver("2", 0,
+        CVantrelDataViewerFrm* frame = made ? HandOver("2", viewer,
                                                        [this](CVantrelQueryDefinition& d)
                                                        {
                                                            MakeFixtureGraph(d, "SELECT * FROM QGPL/GHIS ORDER BY N",
@@ -179,6 +180,10 @@ protected:
             Grab(*view);
         return view;
     }
+
+    // The bar clicked, then its menu opened and closed unchosen; the main window is first
+    // made wide enough for every bar.
+    static void OpenBarMenu(CVantrelSRGraphView& view, int bar);
 
     // The view's horizontal scroll bar, or null.
     static QScrollBar* HorizontalBar(CVantrelSRGraphView& view)
@@ -1342,6 +1347,23 @@ TEST_F(GraphViewCommandsHostTest, ARowsDiskCollectionGetsItsSubmenuWhoseReportOp
         << "the graph's own report keeps its collection";
 }
 
+void GraphViewCommandsHostTest::OpenBarMenu(CVantrelSRGraphView& view, int bar)
+{
+    QWidget* top = view.GetWidget()->window();
+    top->resize(std::max(top->width(), view.GetWidget()->width() + 200), top->height());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const CPoint at = TopPoint(view, bar);
+            return at.x >= 0 && view.GetWidget()->mapTo(top, QPoint(at.x, at.y)).x() < top->width();
+        },
+        15000));
+    Click(view, BarPoint(view, bar));
+    RelatedSubmenuChooser chooser("none: ");
+    RightClick(view, TopPoint(view, bar));
+    ASSERT_TRUE(PumpUntil([&] { return chooser.m_done; }, 15000)) << bar;
+}
+
 // A graph-history report (category "CPS") whose bar names a system collection: its own
 // reports under "GH: ". The clicked bar's objects and first bucket serve the menu and its
 // drill-down; the report keeps its own.
@@ -1371,6 +1393,122 @@ TEST_F(GraphViewCommandsHostTest, AGraphHistoryBarGetsItsGHSubmenuAndTheReportKe
     EXPECT_EQ(view->m_strSelObjectNames, "'QZDASOINIT'");
     EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
     EXPECT_EQ(report.GetBucketID(), bucket);
+    EXPECT_EQ(report.m_strSQL, sql);
+}
+
+// The menu of each clicked bar is built on the view's copy of the report as last run: the
+// copy takes that bar's objects, the report only the copy's menu ranges and rows; a rerun
+// sends the report's own statement and takes a fresh copy of the report.
+TEST_F(GraphViewCommandsHostTest, EachBarsMenuPreparesTheLastRunCopyAndARerunCopiesTheReportAgain)
+{
+    CVantrelSRGraphView* view = GraphHistoryView();
+    ASSERT_NE(view, nullptr);
+    CVantrelQueryDefinition& report = *view->GetReportDefinition();
+    const CString sql = report.m_strSQL;
+    const CString groups = report.m_strGroupValue;
+    const CString names = report.m_strGroupName;
+    ASSERT_NE(view->GetLastRunDefinition(), nullptr) << "the run's end took a copy";
+    ASSERT_NE(view->GetLastRunDefinition(), &report);
+
+    for (const int bar : {1, 0})
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenBarMenu(*view, bar));
+        CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->m_vecSelectedRows, std::vector<int>{bar}) << "the copy serves bar " << bar;
+        EXPECT_EQ(report.m_strGroupValue, groups) << "the report keeps its own groups";
+        EXPECT_EQ(report.m_strGroupName, names);
+        EXPECT_EQ(report.m_strSQL, sql);
+        EXPECT_FALSE(copy->m_vecDrillDownMenu.empty()) << "the bar's menu holds reports";
+        EXPECT_EQ(report.m_vecDrillDownMenu, copy->m_vecDrillDownMenu) << "the report takes the menu's ranges";
+        EXPECT_EQ(report.m_vecSelectedRows, copy->m_vecSelectedRows);
+    }
+
+    // A marker on the copy shows when the rerun's end has replaced it.
+    view->GetLastRunDefinition()->m_strReportDesc = "before the rerun";
+    view->ReloadGraph();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+            return copy && copy->m_strReportDesc != "before the rerun" && !view->IsSQLRunning();
+        },
+        30000));
+    CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+    EXPECT_EQ(report.m_strSQL, sql) << "the rerun ran the report's own statement";
+    EXPECT_EQ(copy->m_strSQL, sql);
+    EXPECT_EQ(copy->m_strGroupValue, groups) << "no bar's objects stay in the new copy";
+}
+
+// Two windows of one report, each with its own clicked bar: each menu prepares its own
+// view's copy, and a rerun of one window leaves the other's copy as its menu made it.
+TEST_F(GraphViewCommandsHostTest, TwoWindowsOfAReportKeepEachItsOwnClickedBarThroughTheOthersRerun)
+{
+    CVantrelSRGraphView* first = GraphHistoryView(0);
+    CVantrelSRGraphView* second = GraphHistoryView(1);
+    ASSERT_TRUE(first && second && first != second);
+    ASSERT_NO_FATAL_FAILURE(OpenBarMenu(*first, 1));
+    ASSERT_NO_FATAL_FAILURE(OpenBarMenu(*second, 0));
+    CVantrelQueryDefinition* kept = first->GetLastRunDefinition();
+    ASSERT_TRUE(kept && second->GetLastRunDefinition());
+    EXPECT_EQ(kept->m_vecSelectedRows, std::vector<int>{1});
+    EXPECT_EQ(second->GetLastRunDefinition()->m_vecSelectedRows, std::vector<int>{0});
+
+    second->GetLastRunDefinition()->m_strReportDesc = "before the rerun";
+    second->ReloadGraph();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CVantrelQueryDefinition* copy = second->GetLastRunDefinition();
+            return copy && copy->m_strReportDesc != "before the rerun" && !second->IsSQLRunning();
+        },
+        30000));
+    EXPECT_EQ(first->GetLastRunDefinition(), kept) << "the other window's copy stays";
+    EXPECT_EQ(kept->m_vecSelectedRows, std::vector<int>{1});
+    EXPECT_EQ(first->GetReportDefinition()->m_vecSelectedRows, std::vector<int>{1});
+}
+
+// A graph-history drill-down from a bar whose row names another collection (LIBNAME,
+// MBRNAME) retargets the last run's copy to that collection; the graph's own report keeps
+// its collection and statement.
+TEST_F(GraphViewCommandsHostTest, ADrillDownIntoTheRowsCollectionLeavesTheGraphsOwnReportWhereItWas)
+{
+    InstallSysColl();
+    // The row names the library's first system collection, the report runs over another.
+    ASSERT_NO_FATAL_FAILURE(RunOnHost(
+        {"CREATE TABLE QGPL/GMBR (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
+         "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20), LIBNAME VARCHAR(10), MBRNAME VARCHAR(10))",
+         "INSERT INTO QGPL/GMBR SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', 'QZDASOINIT', "
+         "'X1', TRIM(LIBNAME), TRIM(COLNAME) FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' "
+         "ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
+         "INSERT INTO QGPL/GMBR VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2', '', '')"}));
+    CVantrelDataViewerFrm* frame = HandOver("2", 0,
+                                            [this](CVantrelQueryDefinition& d)
+                                            {
+                                                MakeFixtureGraph(d, "SELECT * FROM QGPL/GMBR ORDER BY N", m_window.get());
+                                                d.m_strReportCategory = "CPS";
+                                            });
+    ASSERT_NE(frame, nullptr);
+    CVantrelSRGraphView* view = DrawnView(*frame);
+    ASSERT_NE(view, nullptr);
+    Grab(*view);
+    CVantrelQueryDefinition& report = *view->GetReportDefinition();
+    const CString sql = report.m_strSQL;
+    const CString collection = report.GetCollectionName();
+    CString rowCollection;
+    view->GetDataManager()->GetFieldValue("MBRNAME", rowCollection, 0);
+    rowCollection.Trim();
+    ASSERT_FALSE(rowCollection.IsEmpty());
+    ASSERT_NE(rowCollection, collection) << "the demo host's first collection is not the running one";
+
+    Click(*view, BarPoint(*view, 0));
+    const PopupItemStates states = Choose(*view, 40001, TopPoint(*view, 0));
+    ASSERT_TRUE(states.enabled.count(40001)) << "the bar's menu offers the report's first drill-down";
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy(); }, 30000));
+    CVantrelQueryDefinition* copy = view->GetLastRunDefinition();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetCollectionName(), rowCollection) << "the drill-down went to the row's collection";
+    EXPECT_EQ(report.GetCollectionName(), collection) << "the graph's own report keeps its collection";
     EXPECT_EQ(report.m_strSQL, sql);
 }
 
