@@ -1,0 +1,22 @@
+#pragma once
+// The storage's files as the daemon opens them: the system's own file layer, with the log
+// index's locks kept inside this process. Jobs take and free those locks many times a
+// statement; here that costs a short in-process mutex instead of a system lock call under
+// the storage's one shared-memory mutex. Other processes still see the host's files locked
+// as they should: while any job holds one of the index's locks, the process holds real
+// locks over them (all eight at once when nobody outside holds any), freed when the last
+// job lets go, so another process waits for the daemon, or the daemon for it, and never
+// writes beside it.
+#include <string>
+
+namespace HostStorageVfs
+{
+// The layer's name, as sqlite3_vfs_find knows it.
+constexpr const char* kName = "hostsim";
+// Registers the layer, as the default when `makeDefault`; false when the system's own
+// layer is missing. Calling it again changes nothing but the default.
+bool Register(bool makeDefault);
+// The real lock calls the layer made since the start: how often the process took or freed
+// its real locks over the index.
+long long RealLockCalls();
+} // namespace HostStorageVfs
