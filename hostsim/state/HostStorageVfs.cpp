@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,6 +41,7 @@ struct IndexNode
     int holders[kLocks] = {}; // from 1: the connections that share it; -1: one holds it alone
     Real real[kLocks] = {};
     int active = 0; // connections that hold any of its locks
+    bool queued = false; // its real locks are to be freed once it has stayed idle a moment
 };
 
 struct Registry
@@ -48,6 +54,24 @@ Registry& Nodes()
 {
     static Registry* registry = new Registry; // never destroyed: jobs may close after exit starts
     return *registry;
+}
+
+// The real locks outlive the jobs' by a moment: the next statement takes them again without
+// a system call, and another process waits that moment longer.
+constexpr auto kLinger = std::chrono::milliseconds(1);
+
+struct Releaser
+{
+    std::mutex lock;
+    std::condition_variable wake;
+    std::vector<IndexNode*> nodes;
+    bool started = false;
+};
+
+Releaser& Releases()
+{
+    static Releaser* releaser = new Releaser; // never destroyed, as the registry
+    return *releaser;
 }
 
 sqlite3_vfs* g_parent = nullptr;
@@ -119,6 +143,53 @@ bool EnsureReal(IndexNode& node, int first, int count, Real kind, int& code)
     return SetReal(node, first, count, kind, code);
 }
 
+void ReleaseIdleNodes()
+{
+    Releaser& releaser = Releases();
+    std::unique_lock<std::mutex> guard(releaser.lock);
+    for (;;)
+    {
+        releaser.wake.wait(guard, [&] { return !releaser.nodes.empty(); });
+        guard.unlock();
+        std::this_thread::sleep_for(kLinger);
+        // Under the registry's lock no node goes away; a node's last connection takes it
+        // out of the list before it goes.
+        Registry& registry = Nodes();
+        std::lock_guard<std::mutex> nodesGuard(registry.lock);
+        guard.lock();
+        std::vector<IndexNode*> nodes;
+        nodes.swap(releaser.nodes);
+        guard.unlock();
+        for (IndexNode* node : nodes)
+        {
+            std::lock_guard<std::mutex> nodeGuard(node->lock);
+            node->queued = false;
+            // A node in use again is queued again when it next goes idle.
+            if (node->active == 0 && !HoldsNothingReal(*node))
+            {
+                int ignored = 0;
+                SetReal(*node, 0, kLocks, Real::None, ignored);
+            }
+        }
+        guard.lock();
+    }
+}
+
+// Under the node's lock.
+void QueueRelease(IndexNode& node)
+{
+    node.queued = true;
+    Releaser& releaser = Releases();
+    std::lock_guard<std::mutex> guard(releaser.lock);
+    releaser.nodes.push_back(&node);
+    if (!releaser.started)
+    {
+        releaser.started = true;
+        std::thread(ReleaseIdleNodes).detach();
+    }
+    releaser.wake.notify_one();
+}
+
 void NoteLocks(IndexNode& node, File& file, unsigned shared, unsigned exclusive)
 {
     const bool held = file.shared || file.exclusive;
@@ -128,12 +199,9 @@ void NoteLocks(IndexNode& node, File& file, unsigned shared, unsigned exclusive)
     if (held == holds)
         return;
     node.active += holds ? 1 : -1;
-    // The last job let go: other processes may have the index now.
-    if (node.active == 0 && !HoldsNothingReal(node))
-    {
-        int ignored = 0;
-        SetReal(node, 0, kLocks, Real::None, ignored);
-    }
+    // The last job let go: other processes may have the index once it stays so a moment.
+    if (node.active == 0 && !node.queued && !HoldsNothingReal(node))
+        QueueRelease(node);
 }
 
 void FreeLocks(IndexNode& node, File& file, unsigned mask)
@@ -274,6 +342,12 @@ int ShmUnmap(sqlite3_file* handle, int deleteFile)
     const int code = file.real->pMethods->xShmUnmap(file.real, deleteFile);
     if (--node->connections == 0)
     {
+        {
+            Releaser& releaser = Releases();
+            std::lock_guard<std::mutex> releaseGuard(releaser.lock);
+            releaser.nodes.erase(std::remove(releaser.nodes.begin(), releaser.nodes.end(), node),
+                                 releaser.nodes.end());
+        }
         for (auto it = registry.nodes.begin(); it != registry.nodes.end(); ++it)
             if (it->second == node)
             {

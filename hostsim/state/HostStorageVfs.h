@@ -3,10 +3,10 @@
 // index's locks kept inside this process. Jobs take and free those locks many times a
 // statement; here that costs a short in-process mutex instead of a system lock call under
 // the storage's one shared-memory mutex. Other processes still see the host's files locked
-// as they should: while any job holds one of the index's locks, the process holds real
-// locks over them (all eight at once when nobody outside holds any), freed when the last
-// job lets go, so another process waits for the daemon, or the daemon for it, and never
-// writes beside it.
+// as they should: while any job holds one of the index's locks, the process holds a real
+// lock at least as strong over it (a read mark a job held alone goes back to a shared one),
+// and the real locks are freed once no job has held any for a moment, so another process
+// waits for the daemon, or the daemon for it, and never writes beside it.
 #include <string>
 
 namespace HostStorageVfs
