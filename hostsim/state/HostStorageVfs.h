@@ -6,7 +6,9 @@
 // as they should: while any job holds one of the index's locks, the process holds a real
 // lock at least as strong over it (a read mark a job held alone goes back to a shared one),
 // and the real locks are freed once no job has held any for a moment, so another process
-// waits for the daemon, or the daemon for it, and never writes beside it.
+// waits for the daemon, or the daemon for it, and never writes beside it. Every connection
+// of this process to a file opened here must come through the layer: the process's real
+// locks do not keep its own connections apart.
 #include <string>
 
 namespace HostStorageVfs
