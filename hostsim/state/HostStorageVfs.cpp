@@ -41,7 +41,8 @@ struct IndexNode
     int holders[kLocks] = {}; // from 1: the connections that share it; -1: one holds it alone
     Real real[kLocks] = {};
     int active = 0; // connections that hold any of its locks
-    bool queued = false; // its real locks are to be freed once it has stayed idle a moment
+    bool queued = false; // its real locks are to be looked at again in a moment
+    bool others = false; // another process had the index open at the last look
 };
 
 struct Registry
@@ -57,14 +58,22 @@ Registry& Nodes()
 }
 
 // The real locks outlive the jobs' by a moment: the next statement takes them again without
-// a system call, and another process waits that moment longer.
+// a system call, and another process waits that moment longer. A read mark a job set stays
+// the process's alone while no other process has the index open; the looks for one come
+// every few milliseconds while jobs work.
 constexpr auto kLinger = std::chrono::milliseconds(1);
+constexpr auto kLookAgain = std::chrono::milliseconds(5);
 
 struct Releaser
 {
+    struct Entry
+    {
+        IndexNode* node;
+        std::chrono::steady_clock::time_point due;
+    };
     std::mutex lock;
     std::condition_variable wake;
-    std::vector<IndexNode*> nodes;
+    std::vector<Entry> nodes;
     bool started = false;
 };
 
@@ -143,45 +152,105 @@ bool EnsureReal(IndexNode& node, int first, int count, Real kind, int& code)
     return SetReal(node, first, count, kind, code);
 }
 
+void QueueRelease(IndexNode& node, std::chrono::steady_clock::duration delay);
+
+// Whether another process holds the index's open mark: every process that maps the index
+// shares a lock on the byte after the eight.
+bool OthersHaveIndex(const IndexNode& node)
+{
+    struct flock probe
+    {
+    };
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = kLockBase + kLocks;
+    probe.l_len = 1;
+    ++g_realCalls;
+    // Unknown counts as present: the marks then go back to shared locks, as they may.
+    return fcntl(node.fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
+}
+
+// Under the node's lock.
+void LookAt(IndexNode& node, bool others)
+{
+    node.queued = false;
+    node.others = others;
+    int ignored = 0;
+    if (node.active == 0)
+    {
+        if (!HoldsNothingReal(node))
+            SetReal(node, 0, kLocks, Real::None, ignored);
+        return;
+    }
+    bool marksHeld = false;
+    for (int i = kFirstReadMark; i < kLocks; ++i)
+    {
+        if (node.real[i] != Real::Write || node.holders[i] < 0)
+            continue;
+        if (others)
+            SetReal(node, i, 1, Real::Read, ignored);
+        else
+            marksHeld = true;
+    }
+    if (marksHeld)
+        QueueRelease(node, kLookAgain);
+}
+
 void ReleaseIdleNodes()
 {
     Releaser& releaser = Releases();
     std::unique_lock<std::mutex> guard(releaser.lock);
     for (;;)
     {
-        releaser.wake.wait(guard, [&] { return !releaser.nodes.empty(); });
+        if (releaser.nodes.empty())
+        {
+            releaser.wake.wait(guard);
+            continue;
+        }
+        auto due = releaser.nodes.front().due;
+        for (const Releaser::Entry& entry : releaser.nodes)
+            due = std::min(due, entry.due);
+        if (std::chrono::steady_clock::now() < due)
+        {
+            releaser.wake.wait_until(guard, due);
+            continue;
+        }
         guard.unlock();
-        std::this_thread::sleep_for(kLinger);
         // Under the registry's lock no node goes away; a node's last connection takes it
         // out of the list before it goes.
         Registry& registry = Nodes();
         std::lock_guard<std::mutex> nodesGuard(registry.lock);
         guard.lock();
+        const auto now = std::chrono::steady_clock::now();
         std::vector<IndexNode*> nodes;
-        nodes.swap(releaser.nodes);
+        for (auto it = releaser.nodes.begin(); it != releaser.nodes.end();)
+            if (it->due <= now)
+            {
+                nodes.push_back(it->node);
+                it = releaser.nodes.erase(it);
+            }
+            else
+                ++it;
         guard.unlock();
         for (IndexNode* node : nodes)
         {
+            const bool others = OthersHaveIndex(*node);
             std::lock_guard<std::mutex> nodeGuard(node->lock);
-            node->queued = false;
-            // A node in use again is queued again when it next goes idle.
-            if (node->active == 0 && !HoldsNothingReal(*node))
-            {
-                int ignored = 0;
-                SetReal(*node, 0, kLocks, Real::None, ignored);
-            }
+            LookAt(*node, others);
         }
         guard.lock();
     }
 }
 
 // Under the node's lock.
-void QueueRelease(IndexNode& node)
+void QueueRelease(IndexNode& node, std::chrono::steady_clock::duration delay)
 {
+    if (node.queued)
+        return;
     node.queued = true;
     Releaser& releaser = Releases();
     std::lock_guard<std::mutex> guard(releaser.lock);
-    releaser.nodes.push_back(&node);
+    releaser.nodes.push_back({&node, std::chrono::steady_clock::now() + delay});
     if (!releaser.started)
     {
         releaser.started = true;
@@ -200,15 +269,16 @@ void NoteLocks(IndexNode& node, File& file, unsigned shared, unsigned exclusive)
         return;
     node.active += holds ? 1 : -1;
     // The last job let go: other processes may have the index once it stays so a moment.
-    if (node.active == 0 && !node.queued && !HoldsNothingReal(node))
-        QueueRelease(node);
+    if (node.active == 0 && !HoldsNothingReal(node))
+        QueueRelease(node, kLinger);
 }
 
 void FreeLocks(IndexNode& node, File& file, unsigned mask)
 {
-    // A read mark held alone goes back to a shared real lock, so that readers of other
-    // processes can share it while jobs work; the write, checkpoint and recovery locks stay
-    // the process's until the last job lets go.
+    // A read mark a job held alone goes back to a shared real lock while another process
+    // has the index open, so that its readers read beside the jobs; without one it stays as
+    // it is, looked at again in a moment. The write, checkpoint and recovery locks stay the
+    // process's until no job has held any lock for a moment.
     unsigned marks = 0;
     for (int i = 0; i < kLocks; ++i)
     {
@@ -225,7 +295,14 @@ void FreeLocks(IndexNode& node, File& file, unsigned mask)
             --node.holders[i];
     }
     NoteLocks(node, file, file.shared & ~mask, file.exclusive & ~mask);
-    for (int i = kFirstReadMark; i < kLocks && node.active > 0; ++i)
+    if (!marks || node.active == 0)
+        return;
+    if (!node.others)
+    {
+        QueueRelease(node, kLinger);
+        return;
+    }
+    for (int i = kFirstReadMark; i < kLocks; ++i)
     {
         int ignored = 0;
         if (marks & (1u << i))
@@ -345,7 +422,8 @@ int ShmUnmap(sqlite3_file* handle, int deleteFile)
         {
             Releaser& releaser = Releases();
             std::lock_guard<std::mutex> releaseGuard(releaser.lock);
-            releaser.nodes.erase(std::remove(releaser.nodes.begin(), releaser.nodes.end(), node),
+            releaser.nodes.erase(std::remove_if(releaser.nodes.begin(), releaser.nodes.end(),
+                                                [node](const Releaser::Entry& entry) { return entry.node == node; }),
                                  releaser.nodes.end());
         }
         for (auto it = registry.nodes.begin(); it != registry.nodes.end(); ++it)

@@ -4,11 +4,13 @@
 // statement; here that costs a short in-process mutex instead of a system lock call under
 // the storage's one shared-memory mutex. Other processes still see the host's files locked
 // as they should: while any job holds one of the index's locks, the process holds a real
-// lock at least as strong over it (a read mark a job held alone goes back to a shared one),
-// and the real locks are freed once no job has held any for a moment, so another process
-// waits for the daemon, or the daemon for it, and never writes beside it. Every connection
-// of this process to a file opened here must come through the layer: the process's real
-// locks do not keep its own connections apart.
+// lock at least as strong over it. The real locks stay a moment after the jobs let go (a
+// read mark a job set stays written while no other process has the index open, looked at
+// every few milliseconds; with one, it goes back to a shared lock at once) and are freed
+// once no job has held any lock for a moment. So another process waits for the daemon, or
+// the daemon for it, and never writes beside it. Every connection of this process to a
+// file opened here must come through the layer: the process's real locks do not keep its
+// own connections apart.
 #include <string>
 
 namespace HostStorageVfs

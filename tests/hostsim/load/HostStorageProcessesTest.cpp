@@ -10,9 +10,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -173,5 +175,54 @@ TEST_F(HostStorageProcessesTest, AnotherProcesssReadKeepsItsSnapshotWhileJobsWri
     EXPECT_EQ(outside.Value(OutsideCount(3)), std::to_string(kRows));
     EXPECT_EQ(outside.Value("PRAGMA quick_check"), "ok");
     EXPECT_EQ(Value(job.dbc, Count(3)), std::to_string(kRows));
+}
+
+// The jobs keep the log's read marks to themselves only while no other process has the
+// index open: a reader of another process reads while a job writes on and on, beside another
+// job's open read, so that the daemon's jobs never all let go of the index at once.
+TEST_F(HostStorageProcessesTest, AnotherProcesssReadsGoOnWhileAJobWritesWithoutPause)
+{
+    OdbcConnection reader;
+    ASSERT_TRUE(SQL_SUCCEEDED(reader.Connect(UnderCommitment()))) << reader.Diag().text;
+    ASSERT_NE(Value(reader.dbc, Count(4)), "no single value");
+    OdbcConnection job;
+    ASSERT_TRUE(SQL_SUCCEEDED(job.Connect(s_host->DefaultConnectionString())));
+    constexpr int kRows = 600;
+    std::atomic<bool> writing{true};
+    std::atomic<int> failed{0};
+    std::thread writer(
+        [&]
+        {
+            for (int row = 0; row < kRows; ++row)
+            {
+                OdbcStatement insert(job.dbc);
+                if (!SQL_SUCCEEDED(insert.Exec("INSERT INTO QGPL/BESIDE (WHO, N) VALUES ('STREAM', 4)")))
+                    ++failed;
+            }
+            writing = false;
+        });
+    Outside outside(Libraries(), 10000);
+    int readsWhileWriting = 0;
+    long long last = 0;
+    std::string refused;
+    while (writing && refused.empty())
+    {
+        const std::string counted = outside.Value(OutsideCount(4));
+        if (counted.find("no value") != std::string::npos)
+            refused = counted;
+        else
+        {
+            const long long now = std::stoll(counted);
+            EXPECT_GE(now, last) << "a later read saw fewer rows";
+            last = now;
+            readsWhileWriting += writing ? 1 : 0;
+        }
+    }
+    writer.join();
+    EXPECT_EQ(SQLEndTran(SQL_HANDLE_DBC, reader.dbc, SQL_COMMIT), SQL_SUCCESS);
+    EXPECT_EQ(refused, "");
+    EXPECT_EQ(failed, 0);
+    EXPECT_GE(readsWhileWriting, 3) << "the reads waited for the writes to end";
+    EXPECT_EQ(outside.Value(OutsideCount(4)), std::to_string(kRows));
 }
 } // namespace
