@@ -29,6 +29,7 @@
 #include "HostPrinting.h"
 #include "HostSoftware.h"
 #include "HostStateSchema.h"
+#include "HostStorageVfs.h"
 #include "HostWriteUnit.h"
 #include "MachineInstructionTable.h"
 #include "ServerModelFiles.h"
@@ -143,6 +144,8 @@ void RegisterZoneTime(sqlite3* db, const std::string& zoneName)
 void HostStore::ConfigureStorage()
 {
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // The daemon's jobs take the log index's locks inside the process.
+    HostStorageVfs::Register(true);
 }
 
 void HostStore::RegisterHostClock(sqlite3* db) const

@@ -72,7 +72,8 @@ class HostStore
 {
 public:
     // Before the daemon opens any database: the storage keeps no global count of its
-    // memory, whose one mutex every allocation of every job would take.
+    // memory, whose one mutex every allocation of every job would take, and its files are
+    // opened through the layer that keeps the log index's locks in the process.
     static void ConfigureStorage();
     static bool Create(const HostCreateOptions& options, std::string& error);
     bool Open(const std::string& directory, std::string& error);

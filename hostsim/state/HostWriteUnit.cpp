@@ -2,6 +2,7 @@
 
 #include "HostCheckpointer.h"
 #include "HostSql.h"
+#include "HostStorageVfs.h"
 
 #include <sqlite3.h>
 
@@ -108,6 +109,7 @@ std::atomic<long long> g_retryUs{0};
 // When this thread's last wait for the lock ended in a retry; 0 when none did.
 thread_local long long t_waitEndedUs = 0;
 std::atomic<long long> g_checkpointsAtReset{0};
+std::atomic<long long> g_realLocksAtReset{0};
 // The commit hook's time of this thread's last commit: it runs once the lock is free.
 thread_local long long t_hookUs = 0;
 
@@ -242,7 +244,8 @@ std::string Statistics()
            std::to_string(g_heldUs.load()) + " hook_us " + std::to_string(g_hookUs.load()) + " commit_us " +
            std::to_string(g_commitUs.load()) + " handoffs " + std::to_string(g_handoffs.load()) + " retry_us " +
            std::to_string(g_retryUs.load()) + " checkpoints " +
-           std::to_string(HostCheckpointer::Runs() - g_checkpointsAtReset.load());
+           std::to_string(HostCheckpointer::Runs() - g_checkpointsAtReset.load()) + " real_locks " +
+           std::to_string(HostStorageVfs::RealLockCalls() - g_realLocksAtReset.load());
 }
 
 void ResetStatistics()
@@ -255,6 +258,7 @@ void ResetStatistics()
     g_handoffs = 0;
     g_retryUs = 0;
     g_checkpointsAtReset = HostCheckpointer::Runs();
+    g_realLocksAtReset = HostStorageVfs::RealLockCalls();
 }
 
 NoWait::NoWait() : m_was(t_noWait)

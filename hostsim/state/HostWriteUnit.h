@@ -35,8 +35,9 @@ bool OthersWaiting();
 // the lock and held it, the commit hook's (notice and checkpoint request, after the lock
 // is freed), the part of the hold in the commit's own writes, the units that waited and
 // their time from the wait's end to holding the lock (the storage's retry), and the
-// checkpoints run, as "units <n> wait_us <n> held_us <n> hook_us <n> commit_us <n>
-// handoffs <n> retry_us <n> checkpoints <n>".
+// checkpoints run, and the storage layer's real lock calls, as "units <n> wait_us <n>
+// held_us <n> hook_us <n> commit_us <n> handoffs <n> retry_us <n> checkpoints <n>
+// real_locks <n>".
 std::string Statistics();
 void ResetStatistics();
 // Inside its scope this thread's writes do not wait for the lock: work that may be skipped.
