@@ -2,6 +2,7 @@
 
 #include "FolderCollection.h"
 #include "FolderLib.h"
+#include "FolderKinds.h"
 #include "FolderSection.h"
 #include "HostNames.h"
 #include "NumberText.h"
@@ -21,6 +22,17 @@ CFolderCollection* AnalysisCollectionOf(CFolder* folder)
     if (dynamic_cast<CFolderSection*>(folder))
         folder = folder->GetParent();
     return dynamic_cast<CFolderCollection*>(folder);
+}
+
+void SummarizeDiskCollections(const std::vector<CFolder*>& folders)
+{
+    for (CFolder* folder : folders)
+    {
+        if (!folder)
+            return;
+        if (auto* disk = dynamic_cast<IDiskCollectionFolder*>(folder))
+            disk->CreateSummaryTables();
+    }
 }
 
 CString AnalysisEntry(const CString& library, const CString& collection, const CString& release, bool numbered)
