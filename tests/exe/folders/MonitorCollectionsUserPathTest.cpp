@@ -20,7 +20,10 @@
 #include "RemoteCommand.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
+#include "HostActions.h"
 #include "RemoteCommandQueue.h"
+#include "SubmitOptionsIds.h"
+#include "WizSBMJOBOptionsDlg.h"
 #include "NextModalDialog.h"
 #include "Transfer.h"
 #include "FolderCollection.h"
@@ -48,6 +51,7 @@
 #include "VorskTreeView.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace
 {
@@ -693,11 +697,12 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsTreeItemIsOnT
 
 // A new job-wait monitor made with the monitor wizard by clicks: "Start monitor..." on the
 // definition Q10SEC's row, the current system, a name, library and limits typed on the basic
-// options, Finish on the summary; the monitor is then in the Monitors folder with those
-// values, as the host lists it.
+// options, a user given in the submit options, Finish on the summary; the monitor is then in
+// the Monitors folder with those values, as the host lists it.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheChosenValues)
 {
     InstallTransfer();
+    InstallHostActions();
     CRemoteCommandQueue::Install().Clear();
     // The job-wait fixes the product's website lists for this release: one the host has applied.
     CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
@@ -765,6 +770,26 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     ASSERT_NE(finish, nullptr);
     EXPECT_GE(finish->m_strSummary.Find("Monitor name:  UPMON\r\n"), 0) << finish->m_strSummary.GetString();
     EXPECT_GE(finish->m_strSummary.Find("ROVADEZ/STRVKMON MONITOR(UPMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) "), 0);
+    // Submit options: the user typed there is in the command the summary shows.
+    EXPECT_LT(finish->m_strSummary.Find(" USER(TESTUSER) "), 0);
+    auto answered = std::make_shared<bool>(false);
+    OnNextModal<CWizSBMJOBOptionsDlg>(
+        [](CWizSBMJOBOptionsDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [answered](CWizSBMJOBOptionsDlg& dialog)
+        {
+            QWidget* edit = dialog.GetDlgItem(static_cast<int>(IDC_SBMJOB_USER))->GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, "testuser");
+            ClickDialogControl(dialog, IDOK);
+            *answered = true;
+        });
+    ASSERT_TRUE(finish->GetDlgItem(MonitorWizIds::kSubmitOptions)->IsWindowEnabled());
+    ClickControl(finish->GetDlgItem(MonitorWizIds::kSubmitOptions));
+    ASSERT_TRUE(PumpUntil([&] { return *answered && QApplication::activeModalWidget() == nullptr; }, 30000))
+        << "the submit options dialog opened and closed";
+    EXPECT_GE(finish->m_strSummary.Find(" USER(TESTUSER) "), 0) << finish->m_strSummary.GetString();
+    EXPECT_GE(finish->m_strSummary.Find("Monitor name:  UPMON\r\n"), 0);
     ClickControl(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil(
         [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "STATUS") == "A"; },
