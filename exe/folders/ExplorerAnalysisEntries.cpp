@@ -1,8 +1,8 @@
 #include "ExplorerAnalysisEntries.h"
 
 #include "FolderCollection.h"
-#include "FolderLib.h"
 #include "FolderKinds.h"
+#include "FolderLib.h"
 #include "FolderSection.h"
 #include "HostNames.h"
 #include "NumberText.h"
