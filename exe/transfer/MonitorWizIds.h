@@ -32,6 +32,13 @@ constexpr int kTransferCS = 1395;
 constexpr int kCSOnly = 1398;
 constexpr int kMgtColOnly = 1396;
 constexpr int kCreateDBFiles = 1397;
+constexpr int kFTPActions = 7255;
+// The FTP definition's Actions menu and its commands.
+constexpr unsigned int kFTPActionsMenu = 5313;
+constexpr unsigned int kDfnView = 37575;
+constexpr unsigned int kDfnChange = 37576;
+constexpr unsigned int kDfnAdd = 37577;
+constexpr unsigned int kDfnDelete = 37578;
 // Basic options.
 constexpr int kMonitorName = 4204;
 constexpr int kLibrary = 4182;

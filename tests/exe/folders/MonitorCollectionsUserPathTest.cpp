@@ -8,9 +8,12 @@
 #include "CopyMonitorRecDlg.h"
 #include "CopyMonitorRecIds.h"
 #include "CButton.h"
+#include "CComboBox.h"
 #include "HostedWizardSteps.h"
 #include "ModalDialogRun.h"
 #include "MonitorWizBasicOptions.h"
+#include "FTPDefinitionIds.h"
+#include "MonitorWizFTP.h"
 #include "MonitorWizFinish.h"
 #include "MonitorWizIds.h"
 #include "MonitorWizScheduling.h"
@@ -26,6 +29,7 @@
 #include "WizSBMJOBOptionsDlg.h"
 #include "NextModalDialog.h"
 #include "Transfer.h"
+#include "VantrelShowFTPDefinitionDlg.h"
 #include "FolderCollection.h"
 #include "FolderMonitor.h"
 #include "FolderVorsk.h"
@@ -51,7 +55,9 @@
 #include "VorskTreeView.h"
 
 #include <QtTest/QTest>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 namespace
 {
@@ -830,6 +836,116 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
               30000);
     RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", m_window.get());
     RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
+}
+
+// On a host whose server build has transfer, the transfer page follows the welcome page: a
+// definition chosen there enables Actions, whose menu's Delete, clicked, removes it on the
+// host and from the list; "*NONE" greys Actions.
+TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDefinitionOnTheHost)
+{
+    InstallTransfer();
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(WIZDEL) TEXT('Wizard delete') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    const CString level = "V7R5M0   V7R5M0  01380 ";
+    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2024-03-01-10.00.00')"), 0);
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this, level]
+              {
+                  Run("ROVADEZ/RMVFTPDFN DFN(WIZDEL)");
+                  Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
+              }};
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
+    ASSERT_NE(transfer, nullptr) << "the server build has transfer";
+    auto* combo = dynamic_cast<CComboBox*>(transfer->GetDlgItem(MonitorWizIds::kFTPDefinition));
+    ASSERT_NE(combo, nullptr);
+    CWnd* actions = transfer->GetDlgItem(MonitorWizIds::kFTPActions);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_FALSE(actions->IsWindowEnabled()) << "*NONE first";
+    const int listed = combo->FindString(-1, "WIZDEL");
+    ASSERT_GT(listed, 0);
+    ChooseRowByKeys(combo, listed);
+    ASSERT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() != FALSE; }, 10000));
+
+    // The command clicked in the Actions menu once it shows: whether it was enabled.
+    const auto chooseAction = [&](UINT command)
+    {
+        bool offered = false;
+        QTimer watcher;
+        watcher.setInterval(10);
+        QObject::connect(&watcher, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+                                 if (action->data().toUInt() == command)
+                                 {
+                                     watcher.stop();
+                                     offered = action->isEnabled();
+                                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                                     return;
+                                 }
+                         });
+        watcher.start();
+        ClickControl(actions);
+        return offered;
+    };
+    // View shows the chosen definition.
+    CString viewed;
+    BOOL nameEditable = TRUE;
+    auto viewedDone = std::make_shared<bool>(false);
+    OnNextModal<CVantrelShowFTPDefinitionDlg>(
+        [](CVantrelShowFTPDefinitionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&viewed, &nameEditable, viewedDone](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            CWnd* name = dialog.GetDlgItem(static_cast<int>(IDC_FTPDFN_NAME));
+            name->GetWindowText(viewed);
+            nameEditable = name->IsWindowEnabled() && !(name->GetStyle() & ES_READONLY);
+            ClickDialogControl(dialog, IDCANCEL);
+            *viewedDone = true;
+        });
+    EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnView));
+    ASSERT_TRUE(PumpUntil([&] { return *viewedDone && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_EQ(viewed, "WIZDEL");
+    EXPECT_FALSE(nameEditable) << "shown read only";
+
+    EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnDelete));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'WIZDEL'",
+                                                 "N") == "0"; },
+                          30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_LT(combo->FindString(-1, "WIZDEL"), 0) << "the entry is gone from the list";
+
+    ChooseRowByKeys(combo, 0);
+    EXPECT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() == FALSE; }, 10000)) << "*NONE greys Actions";
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
     CRemoteCommandQueue::Install().Clear();
 }
