@@ -841,8 +841,8 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
 }
 
 // On a host whose server build has transfer, the transfer page follows the welcome page: a
-// definition chosen there enables Actions, whose menu's Delete, clicked, removes it on the
-// host and from the list; "*NONE" greys Actions.
+// definition chosen there enables Actions, whose menu shows it read only, adds a definition
+// the list then shows, and deletes it on the host and from the list; "*NONE" greys Actions.
 TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDefinitionOnTheHost)
 {
     InstallTransfer();
@@ -858,6 +858,7 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     } restore{[this, level]
               {
                   Run("ROVADEZ/RMVFTPDFN DFN(WIZDEL)");
+                  Run("ROVADEZ/RMVFTPDFN DFN(SIMHOST)");
                   Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
               }};
     LaunchComponentWindow();
@@ -936,6 +937,38 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     ASSERT_TRUE(PumpUntil([&] { return *viewedDone && QApplication::activeModalWidget() == nullptr; }, 30000));
     EXPECT_EQ(viewed, "WIZDEL");
     EXPECT_FALSE(nameEditable) << "shown read only";
+
+    // Add stores a new definition on the host, and the list read again shows it.
+    auto added = std::make_shared<bool>(false);
+    OnNextModal<CVantrelShowFTPDefinitionDlg>(
+        [](CVantrelShowFTPDefinitionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [this, added](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            const auto type = [&dialog](UINT id, const QString& text)
+            {
+                QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
+                QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, text);
+            };
+            type(IDC_FTPDFN_NAME, "simhost");
+            type(IDC_FTPDFN_DESCRIPTION, "Added in the wizard");
+            type(IDC_FTPDFN_USER, QString::fromStdString(s_host->User()));
+            type(IDC_FTPDFN_PASSWORD, QString::fromStdString(s_host->Password()));
+            ClickDialogControl(dialog, IDOK);
+            *added = true;
+            if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                ClickDialogControl(dialog, IDCANCEL);
+        });
+    EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnAdd));
+    ASSERT_TRUE(PumpUntil([&] { return *added && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'SIMHOST'", "N"), "1")
+        << Logged().right(2000).toStdString();
+    EXPECT_GE(combo->FindString(-1, "SIMHOST"), 0) << "the list is read again";
+    CString selected;
+    combo->GetWindowText(selected);
+    EXPECT_EQ(selected, "WIZDEL") << "the chosen definition stays chosen";
 
     EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnDelete));
     EXPECT_TRUE(PumpUntil([&] { return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'WIZDEL'",
