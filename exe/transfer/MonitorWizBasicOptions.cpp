@@ -10,11 +10,16 @@
 #include "MonitorWizIds.h"
 #include "MonitorWizScheduling.h"
 #include "MonitorWizSheet.h"
+#include "ODBCDataManager.h"
 #include "PathTemplates.h"
+#include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CMonitorWizBasicOptions, CMonitorWizStartPage)
 
@@ -79,10 +84,15 @@ BOOL CMonitorWizBasicOptions::OnInitDialog()
     LimitText(kASPLimit, 2);
     LimitText(kMaxSize, 9);
     LimitText(kDescription, 50);
+    // A collector without saved definitions gets its supplied ones.
     for (const auto& [code, id] :
          {std::pair<const char*, int>{"VK", kVKDefinition}, {"QX", kQXDefinition}, {"GV", kGVDefinition}})
         if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)))
+        {
             FillDefinitionCombo(code, *combo);
+            if (combo->GetCount() == 0)
+                ReloadSuppliedDefinitions(code);
+        }
     if (auto* option = dynamic_cast<CComboBox*>(GetDlgItem(kDataOption)); option && option->GetCount() == 0)
         for (const char* item : {"None", "*MGTCOL", "*SUSPEND"})
             option->AddString(item);
@@ -297,4 +307,40 @@ LRESULT CMonitorWizBasicOptions::OnWizardNext()
 const CRuntimeClass* CMonitorWizBasicOptions::GetNextPage()
 {
     return RUNTIME_CLASS(CMonitorWizScheduling);
+}
+
+void CMonitorWizBasicOptions::ReloadSuppliedDefinitions(const char* code)
+{
+    struct Collector
+    {
+        const char* code;
+        int combo;
+        int componentType;
+        const char* routine;
+    };
+    static const Collector kCollectors[] = {{"VK", MonitorWizIds::kVKDefinition, 1, "QZKMVKCDFN"},
+                                            {"QX", MonitorWizIds::kQXDefinition, 7, "QZKMQXCDFN"},
+                                            {"GV", MonitorWizIds::kGVDefinition, 0, "QZKMGVCDFN"}};
+    CMonitorWizData* data = GetData();
+    const Collector* collector = nullptr;
+    for (const Collector& c : kCollectors)
+        if (CString(c.code) == code)
+            collector = &c;
+    auto* combo = collector ? dynamic_cast<CComboBox*>(GetDlgItem(collector->combo)) : nullptr;
+    if (!data || !combo)
+        return;
+    const CString release = CString::Formatted("%d", data->m_nHostRelease);
+    StoredProcedureMgrRequest request;
+    request.owner = this;
+    request.system = data->m_strSystem;
+    request.release = release;
+    request.componentType = collector->componentType;
+    const std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    // A missing routine ends the reload; the manager says why.
+    if (!manager || !manager->CreateRoutine(collector->routine))
+        return;
+    CVantrelQueryDefinition definition(data->m_strSystem, CString(), CString(), CString());
+    CODBCDataManager caller(&definition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
+    manager->RunRoutineStatement(&caller, collector->routine, release);
+    FillDefinitionCombo(code, *combo);
 }

@@ -22,5 +22,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnUpdateState();
+    // The collector's supplied definitions put back on the wizard's system through its
+    // server routine, then its definition list read again.
+    void ReloadSuppliedDefinitions(const char* code);
     DECLARE_MESSAGE_MAP()
 };

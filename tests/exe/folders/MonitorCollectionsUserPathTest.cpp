@@ -1021,3 +1021,55 @@ TEST_F(MonitorCollectionsUserPathTest, RestartingAnEndedMonitorOpensTheWizardWit
     EXPECT_TRUE(options->GetDlgItem(MonitorWizIds::kQXDefinition)->IsWindowVisible());
     EXPECT_FALSE(options->GetDlgItem(MonitorWizIds::kVKDefinition)->IsWindowVisible());
 }
+
+namespace
+{
+// A host of its own: the test empties the disk collector's definitions file.
+class MonitorWizardWithoutDiskDefinitionsUserPathTest : public MonitorCollectionsUserPathTest
+{
+};
+} // namespace
+
+// With no disk definition saved on the host, the basic options page puts the collector's
+// supplied definitions back and lists them.
+TEST_F(MonitorWizardWithoutDiskDefinitionsUserPathTest, TheBasicOptionsReloadTheSuppliedDefinitionsOfAnEmptyList)
+{
+    InstallTransfer();
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYQXDFN", nullptr));
+    ASSERT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN", "N"), "0");
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    auto* disk = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kQXDefinition));
+    ASSERT_NE(disk, nullptr);
+    EXPECT_GE(disk->FindStringExact(-1, "QDSKSTATS"), 0) << Logged().right(2000).toStdString();
+    EXPECT_GE(disk->FindStringExact(-1, "QDSKRESP"), 0);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME IN ('QDSKSTATS', 'QDSKRESP')",
+                        "N"),
+              "2");
+    auto* jobWait = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kVKDefinition));
+    ASSERT_NE(jobWait, nullptr);
+    EXPECT_GE(jobWait->FindStringExact(-1, "Q10SEC"), 0) << "a list with definitions is only read";
+}
