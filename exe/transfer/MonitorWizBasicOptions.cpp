@@ -15,6 +15,7 @@
 #include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "ThreadHelpers.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -213,6 +214,8 @@ CString CMonitorWizBasicOptions::CheckFields(int& control)
     control = kMaxSize;
     if (size < 1)
         return "The maximum collection size must be between 1 and 999,999,999 megabytes.";
+    if (data.m_iCollectGV && size != kDefaultMaxSize)
+        ShowSizeNote();
     control = kMaxCollections;
     if (collections < 2 || collections > 499)
         return "The maximum collections value must be between 2 and 499.";
@@ -226,6 +229,21 @@ CString CMonitorWizBasicOptions::CheckFields(int& control)
     data.m_strDescription.TrimRight();
     data.m_strDescription = RemoveApostrophes(data.m_strDescription);
     return CString();
+}
+
+void CMonitorWizBasicOptions::ShowSizeNote()
+{
+    constexpr ULONGLONG kNoteMs = 2000;
+    SetError("The maximum collection size parameter does not apply to PEX monitors.  To specify the maximum "
+             "collection size, modify the PEX definition.",
+             0, 0, 0, FALSE, FALSE);
+    // Long enough to be read; the window stays live meanwhile.
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < kNoteMs)
+    {
+        PeekAndPump();
+        Sleep(10);
+    }
 }
 
 BOOL CMonitorWizBasicOptions::PreparePartition(const CString& partition)

@@ -983,6 +983,83 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     CRemoteCommandQueue::Install().Clear();
 }
 
+// A size typed while VK was chosen, then GV alone chosen: the size field greys, and Next notes
+// in the message line that a PEX monitor sends no size, then goes on to the scheduling page.
+TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSentAndGoesOn)
+{
+    InstallTransfer();
+    // The trace collector's fixes the product's website lists for this release: one the host has applied.
+    CVantrelPreferences::SetString("GV" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                   FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    const auto type = [&](int id, const QString& text)
+    {
+        QWidget* edit = options->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    type(MonitorWizIds::kMonitorName, "gvmon");
+    type(MonitorWizIds::kLibrary, "VKDATA1");
+    type(MonitorWizIds::kMaxSize, "500");
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectVK));
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
+    CMonitorWizData* data = sheet->GetMonitorData();
+    ASSERT_TRUE(data->m_iCollectGV && !data->m_iCollectVK);
+    EXPECT_FALSE(options->GetDlgItem(MonitorWizIds::kMaxSize)->IsWindowEnabled());
+    auto* trace = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kGVDefinition));
+    ASSERT_NE(trace, nullptr);
+    ASSERT_GT(trace->GetCount(), 0);
+    ChooseRowByKeys(trace, 0);
+
+    // The note is in the message line while Next waits.
+    CString noted;
+    QTimer reader;
+    reader.setInterval(50);
+    QObject::connect(&reader, &QTimer::timeout,
+                     [&]
+                     {
+                         if (CWnd* bar = options->GetMessageLine(); bar && noted.IsEmpty())
+                             bar->GetWindowText(noted);
+                     });
+    reader.start();
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    reader.stop();
+    EXPECT_EQ(noted, "The maximum collection size parameter does not apply to PEX monitors.  To specify the maximum "
+                     "collection size, modify the PEX definition.");
+    CString line;
+    if (CWnd* bar = options->GetMessageLine())
+        bar->GetWindowText(line);
+    EXPECT_NE(ShowingPage<CMonitorWizScheduling>(*sheet), nullptr)
+        << "the note does not stop the page: " << line.GetString() << "\n"
+        << Logged().right(1500).toStdString();
+    EXPECT_LT(data->BuildCommand("GV").Find("500"), 0) << "no size is sent";
+}
+
 // "Restart" on an ended monitor's row opens the wizard over that monitor: its name and library,
 // its collector's definition and the settings its monitor file holds.
 TEST_F(MonitorCollectionsUserPathTest, RestartingAnEndedMonitorOpensTheWizardWithItsStoredSettings)
