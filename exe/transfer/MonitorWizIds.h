@@ -21,6 +21,7 @@ constexpr int kSystemName = 4355;
 constexpr int kSystemLabel = 3823;
 constexpr int kSystems = 2348;
 constexpr int kAdd = 1480;
+constexpr int kSelect = 1300;
 constexpr int kRemove = 1137;
 constexpr int kLoad = 1125;
 constexpr int kSave = 2104;

@@ -14,6 +14,9 @@
 #include "MonitorWizBasicOptions.h"
 #include "FTPDefinitionIds.h"
 #include "MonitorWizFTP.h"
+#include "MonitorWizSystemList.h"
+#include "VantrelSystemSelectionDlg.h"
+#include "CListCtrl.h"
 #include "MonitorWizFinish.h"
 #include "MonitorWizIds.h"
 #include "MonitorWizScheduling.h"
@@ -56,6 +59,7 @@
 
 #include <QtTest/QTest>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
@@ -1058,6 +1062,79 @@ TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSen
         << "the note does not stop the page: " << line.GetString() << "\n"
         << Logged().right(1500).toStdString();
     EXPECT_LT(data->BuildCommand("GV").Find("500"), 0) << "no size is sent";
+}
+
+// Select on the partition list opens the system picker over the host systems; the picked
+// system goes through Add's checks: the wizard's own system, listed already, is not added twice.
+TEST_F(MonitorCollectionsUserPathTest, ThePartitionListsSelectAddsThePickedSystemsAsAddDoes)
+{
+    InstallTransfer();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kSeveralPartitions));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* partitions = ShowingPage<CMonitorWizSystemList>(*sheet);
+    ASSERT_NE(partitions, nullptr);
+
+    CString title, prompt, refused;
+    int hosts = 0;
+    auto picked = std::make_shared<bool>(false);
+    OnNextModal<CVantrelSystemSelectionDlg>(
+        [](CVantrelSystemSelectionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&title, &prompt, &hosts, &refused, picked](CVantrelSystemSelectionDlg& dialog)
+        {
+            dialog.GetWindowText(title);
+            prompt = dialog.m_strPrompt;
+            hosts = dialog.m_listCtrl.GetItemCount();
+            if (hosts > 0)
+            {
+                auto* table = dynamic_cast<QAbstractItemView*>(dialog.m_listCtrl.GetWidget());
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                  table->visualRect(table->model()->index(0, 0)).center());
+            }
+            ClickDialogControl(dialog, IDOK);
+            *picked = true;
+            refused = "picked " + dialog.m_strSystems;
+            if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+            {
+                refused += " refused " + dialog.m_strLastError;
+                ClickDialogControl(dialog, IDCANCEL);
+            }
+        });
+    ClickControl(partitions->GetDlgItem(MonitorWizIds::kSelect));
+    ASSERT_TRUE(PumpUntil([&] { return *picked && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_EQ(title, "System selection");
+    EXPECT_EQ(prompt, "Select the desired system(s) below:");
+    ASSERT_GT(hosts, 0);
+    EXPECT_EQ(refused.CompareNoCase("picked " + CString(kSystem)), 0) << refused.GetString();
+    // The pick went through Add, which upper-cased it in the name field, and Add's check keeps
+    // the wizard's own system from a second row.
+    CString typed;
+    partitions->GetDlgItem(MonitorWizIds::kSystemName)->GetWindowText(typed);
+    CString own = kSystem;
+    own.MakeUpper();
+    EXPECT_EQ(typed, own);
+    auto* list = dynamic_cast<CListCtrl*>(partitions->GetDlgItem(MonitorWizIds::kSystems));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetItemCount(), 1);
 }
 
 // "Restart" on an ended monitor's row opens the wizard over that monitor: its name and library,
