@@ -13,7 +13,7 @@ constexpr unsigned int IDR_MENU_QX_SQL_TABLE = 5169;
 constexpr unsigned int IDR_MENU_QX_SQL_INDEX = 5245;
 
 // Summarises the selected disk collection.
-constexpr unsigned int ID_QX_SUMMARIZE = 33298;
+constexpr unsigned int ID_QX_SUMMARIZE = 33533;
 
 // The pages of a disk collection's properties sheet and their controls.
 constexpr unsigned int IDD_QX_PAGE_GENERAL = 3252;

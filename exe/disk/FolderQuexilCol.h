@@ -65,9 +65,8 @@ public:
 
     // ---- IDiskCollectionFolder ----
     BOOL EndCollection() override;
-
     // Makes the two summary tables through the server routines; stops at the first failure.
-    BOOL CreateSummaryTables();
+    BOOL CreateSummaryTables() override;
 
     // The end reason's text; other codes stay as read.
     static CString EndReasonText(const CString& code);

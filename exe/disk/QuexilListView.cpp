@@ -6,14 +6,6 @@
 IMPLEMENT_DYNCREATE(CQuexilListView, CVantrelListView)
 
 BEGIN_MESSAGE_MAP(CQuexilListView, CVantrelListView)
-ON_COMMAND(ID_QX_SUMMARIZE, OnSummarize)
 ON_COMMAND(ID_QX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_QX_CHANGE_DEFINITION, OnChangeDefinition)
 END_MESSAGE_MAP()
-
-void CQuexilListView::OnSummarize()
-{
-    for (CFolder* folder : GetSelectedFolders())
-        if (auto* collection = dynamic_cast<CFolderQuexilCol*>(folder))
-            collection->CreateSummaryTables();
-}

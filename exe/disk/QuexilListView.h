@@ -1,6 +1,6 @@
 #pragma once
 // The explorer list of the disk-collection component: the explorer list for component
-// type 7, with the summarise command of the selected disk collections.
+// type 7, with the definition wizard commands.
 #include "VantrelListView.h"
 
 class CQuexilListView : public CVantrelListView
@@ -8,7 +8,6 @@ class CQuexilListView : public CVantrelListView
     DECLARE_DYNCREATE(CQuexilListView)
 
 protected:
-    void OnSummarize();
     // A new definition and a change of the selected one in the wizard (DiskWizardCommands.cpp);
     // the start command is the explorer list's own.
     void OnAddDefinition();

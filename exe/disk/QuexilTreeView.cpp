@@ -7,7 +7,6 @@
 IMPLEMENT_DYNCREATE(CQuexilTreeView, CVantrelTreeView)
 
 BEGIN_MESSAGE_MAP(CQuexilTreeView, CVantrelTreeView)
-ON_COMMAND(ID_QX_SUMMARIZE, OnSummarize)
 ON_COMMAND(ID_QX_START_COLLECTION, OnStartCollection)
 ON_COMMAND(ID_QX_ADD_DEFINITION, OnAddDefinition)
 ON_COMMAND(ID_QX_CHANGE_DEFINITION, OnChangeDefinition)
@@ -16,10 +15,4 @@ END_MESSAGE_MAP()
 void CQuexilTreeView::OnInitialUpdate()
 {
     InitialUpdateWithRoot([] { return new CFolderQuexil(nullptr, CString()); }, kRootText);
-}
-
-void CQuexilTreeView::OnSummarize()
-{
-    if (auto* collection = dynamic_cast<CFolderQuexilCol*>(GetFolderFromItem(GetTreeCtrl().GetSelectedItem())))
-        collection->CreateSummaryTables();
 }

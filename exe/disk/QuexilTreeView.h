@@ -13,7 +13,6 @@ public:
 
 protected:
     // Makes the summary tables of the selected disk collection.
-    void OnSummarize();
     // The wizard: a start for the selected library or definition, a new definition, a
     // change of the selected definition (DiskWizardCommands.cpp).
     void OnStartCollection();

@@ -1,7 +1,7 @@
 // Analyses started from the explorer list: a numbered analysis of the analysis-procedure
 // manager over the whole system, the selected libraries or the selected collections, the
-// analysis chooser over the selected collections, and the default analyses of a library's
-// newest collection as a scheduled job.
+// analysis chooser over the selected collections, the disk collections' summary tables, and
+// the default analyses of a library's newest collection as a scheduled job.
 #include "ExplorerListFamilies.h"
 
 #include "ExplorerAnalysisEntries.h"
@@ -90,6 +90,19 @@ void ShowAnalyzeData(CVantrelListView& list, UINT)
                             last->GetReportVersionFilter());
 }
 
+// The selected disk collections' summary tables, in the rows' order; a row without a folder
+// ends the walk.
+void OnQXSummarize(CVantrelListView& list, UINT)
+{
+    std::vector<int> rows;
+    if (!FirstSelectedHandedOff(list, rows))
+        return;
+    std::vector<CFolder*> folders;
+    for (const int row : rows)
+        folders.push_back(list.GetFolderAt(row));
+    SummarizeDiskCollections(folders);
+}
+
 // The default analyses of the first selected library's or collection's newest collection,
 // scheduled.
 void OnScheduleRunDefaultAnalysis(CVantrelListView& list, UINT)
@@ -103,6 +116,7 @@ const ListFamilyCommand kAnalysisRows[] = {
     {39119, 39119, "CVantrelListView::OnScheduleRunDefaultAnalysis", OnScheduleRunDefaultAnalysis},
     {kFirstAnalysisCommand, kLastAnalysisCommand, "CVantrelListView::OnRunSQLAnalysis", OnRunSQLAnalysis},
     {33831, 33831, "CVantrelListView::ShowAnalyzeData", ShowAnalyzeData},
+    {33533, 33533, "CVantrelListView::OnQXSummarize", OnQXSummarize},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ExplorerAnalysisEntries.h"
 
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 #include "FolderLib.h"
 #include "FolderSection.h"
 #include "HostNames.h"
@@ -21,6 +22,17 @@ CFolderCollection* AnalysisCollectionOf(CFolder* folder)
     if (dynamic_cast<CFolderSection*>(folder))
         folder = folder->GetParent();
     return dynamic_cast<CFolderCollection*>(folder);
+}
+
+void SummarizeDiskCollections(const std::vector<CFolder*>& folders)
+{
+    for (CFolder* folder : folders)
+    {
+        if (!folder)
+            return;
+        if (auto* disk = dynamic_cast<IDiskCollectionFolder*>(folder))
+            disk->CreateSummaryTables();
+    }
 }
 
 CString AnalysisEntry(const CString& library, const CString& collection, const CString& release, bool numbered)

@@ -28,6 +28,10 @@ CString AnalysisEntry(const CString& library, const CString& collection, const C
 void AddToAnalysisSelection(AnalysisSelection& selection, const CString& library, const CString& collection,
                             const CString& release, const CString& start, const CString& end, bool numbered);
 
+// Each folder in order makes its disk collection's summary tables on its host; a null folder
+// ends the walk and other folders are passed over.
+void SummarizeDiskCollections(const std::vector<CFolder*>& folders);
+
 // Schedules the server library's summary of the newest collection of the library, or of a
 // collection's (a section's) library, through the scheduling dialog over the parent; nothing
 // without a system, library and component code, or when the dialog says "Immediate".

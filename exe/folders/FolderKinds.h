@@ -79,6 +79,9 @@ public:
     virtual ~IDiskCollectionFolder() = default;
     // Queues the collection's ENDQX; TRUE when queued.
     virtual BOOL EndCollection() = 0;
+    // Makes the host's summary routines when missing and queues their calls over the
+    // collection, then starts the SQL worker; FALSE at the first step that fails.
+    virtual BOOL CreateSummaryTables() = 0;
 };
 
 // A directory or file of a host's integrated file system, or a partition's.

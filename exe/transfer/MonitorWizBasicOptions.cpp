@@ -10,11 +10,17 @@
 #include "MonitorWizIds.h"
 #include "MonitorWizScheduling.h"
 #include "MonitorWizSheet.h"
+#include "ODBCDataManager.h"
 #include "PathTemplates.h"
+#include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "ThreadHelpers.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CMonitorWizBasicOptions, CMonitorWizStartPage)
 
@@ -79,10 +85,15 @@ BOOL CMonitorWizBasicOptions::OnInitDialog()
     LimitText(kASPLimit, 2);
     LimitText(kMaxSize, 9);
     LimitText(kDescription, 50);
+    // A collector without saved definitions gets its supplied ones.
     for (const auto& [code, id] :
          {std::pair<const char*, int>{"VK", kVKDefinition}, {"QX", kQXDefinition}, {"GV", kGVDefinition}})
         if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)))
+        {
             FillDefinitionCombo(code, *combo);
+            if (combo->GetCount() == 0)
+                ReloadSuppliedDefinitions(code);
+        }
     if (auto* option = dynamic_cast<CComboBox*>(GetDlgItem(kDataOption)); option && option->GetCount() == 0)
         for (const char* item : {"None", "*MGTCOL", "*SUSPEND"})
             option->AddString(item);
@@ -203,6 +214,8 @@ CString CMonitorWizBasicOptions::CheckFields(int& control)
     control = kMaxSize;
     if (size < 1)
         return "The maximum collection size must be between 1 and 999,999,999 megabytes.";
+    if (data.m_iCollectGV && size != kDefaultMaxSize)
+        ShowSizeNote();
     control = kMaxCollections;
     if (collections < 2 || collections > 499)
         return "The maximum collections value must be between 2 and 499.";
@@ -216,6 +229,21 @@ CString CMonitorWizBasicOptions::CheckFields(int& control)
     data.m_strDescription.TrimRight();
     data.m_strDescription = RemoveApostrophes(data.m_strDescription);
     return CString();
+}
+
+void CMonitorWizBasicOptions::ShowSizeNote()
+{
+    constexpr ULONGLONG kNoteMs = 2000;
+    SetError("The maximum collection size parameter does not apply to PEX monitors.  To specify the maximum "
+             "collection size, modify the PEX definition.",
+             0, 0, 0, FALSE, FALSE);
+    // Long enough to be read; the window stays live meanwhile.
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < kNoteMs)
+    {
+        PeekAndPump();
+        Sleep(10);
+    }
 }
 
 BOOL CMonitorWizBasicOptions::PreparePartition(const CString& partition)
@@ -297,4 +325,40 @@ LRESULT CMonitorWizBasicOptions::OnWizardNext()
 const CRuntimeClass* CMonitorWizBasicOptions::GetNextPage()
 {
     return RUNTIME_CLASS(CMonitorWizScheduling);
+}
+
+void CMonitorWizBasicOptions::ReloadSuppliedDefinitions(const char* code)
+{
+    struct Collector
+    {
+        const char* code;
+        int combo;
+        int componentType;
+        const char* routine;
+    };
+    static const Collector kCollectors[] = {{"VK", MonitorWizIds::kVKDefinition, 1, "QZKMVKCDFN"},
+                                            {"QX", MonitorWizIds::kQXDefinition, 7, "QZKMQXCDFN"},
+                                            {"GV", MonitorWizIds::kGVDefinition, 0, "QZKMGVCDFN"}};
+    CMonitorWizData* data = GetData();
+    const Collector* collector = nullptr;
+    for (const Collector& c : kCollectors)
+        if (CString(c.code) == code)
+            collector = &c;
+    auto* combo = collector ? dynamic_cast<CComboBox*>(GetDlgItem(collector->combo)) : nullptr;
+    if (!data || !combo)
+        return;
+    const CString release = CString::Formatted("%d", data->m_nHostRelease);
+    StoredProcedureMgrRequest request;
+    request.owner = this;
+    request.system = data->m_strSystem;
+    request.release = release;
+    request.componentType = collector->componentType;
+    const std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    // A missing routine ends the reload; the manager says why.
+    if (!manager || !manager->CreateRoutine(collector->routine))
+        return;
+    CVantrelQueryDefinition definition(data->m_strSystem, CString(), CString(), CString());
+    CODBCDataManager caller(&definition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
+    manager->RunRoutineStatement(&caller, collector->routine, release);
+    FillDefinitionCombo(code, *combo);
 }

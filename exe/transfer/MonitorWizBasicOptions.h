@@ -17,10 +17,16 @@ public:
     // without dots, at most 8 characters.
     static CString ResolveLibrary(const CString& library, const CString& partition);
     BOOL PreparePartition(const CString& partition);
+    // The size a GV monitor does not send: noted in the message line for two seconds.
+    static constexpr int kDefaultMaxSize = 4096;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnUpdateState();
+    // The collector's supplied definitions put back on the wizard's system through its
+    // server routine, then its definition list read again.
+    void ReloadSuppliedDefinitions(const char* code);
+    void ShowSizeNote();
     DECLARE_MESSAGE_MAP()
 };

@@ -1,15 +1,21 @@
 #include "MonitorWizFTP.h"
 
+#include "AppLog.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
+#include "CMenu.h"
 #include "CodeLookups.h"
 #include "Cursor.h"
+#include "FTPDefinitionRules.h"
 #include "HostApiWrappers.h"
 #include "MessageMap.h"
 #include "MonitorWizBasicOptions.h"
 #include "MonitorWizData.h"
 #include "MonitorWizFinish.h"
 #include "MonitorWizIds.h"
+#include "RemoteCommand.h"
+#include "VantrelShowFTPDefinitionDlg.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CMonitorWizFTP, CMonitorWizStartPage)
 
@@ -19,6 +25,11 @@ ON_BN_CLICKED(MonitorWizIds::kTransferCS, OnUpdateState)
 ON_BN_CLICKED(MonitorWizIds::kCSOnly, OnUpdateState)
 ON_BN_CLICKED(MonitorWizIds::kMgtColOnly, OnUpdateState)
 ON_BN_CLICKED(MonitorWizIds::kCreateDBFiles, OnUpdateState)
+ON_BN_CLICKED(MonitorWizIds::kFTPActions, OnActions)
+ON_COMMAND(MonitorWizIds::kDfnView, OnDfnView)
+ON_COMMAND(MonitorWizIds::kDfnAdd, OnDfnAdd)
+ON_COMMAND(MonitorWizIds::kDfnChange, OnDfnChange)
+ON_COMMAND(MonitorWizIds::kDfnDelete, OnDfnDelete)
 END_MESSAGE_MAP()
 
 BOOL CMonitorWizFTP::OnInitDialog()
@@ -95,6 +106,8 @@ void CMonitorWizFTP::OnUpdateState()
     else if (data->m_iTransferCS)
         data->m_strNote = "If OS VRM of target LPAR is older than the current LPAR then 'Transfer *MGTCOL object only' "
                           "option must be unchecked.";
+    if (CWnd* actions = GetDlgItem(kFTPActions))
+        actions->EnableWindow(!none);
     ShowControl(kTransferCS, !none);
     ShowControl(kMgtColOnly, data->m_iTransferCS);
     ShowControl(kCSOnly, data->m_iTransferCS);
@@ -109,4 +122,60 @@ const CRuntimeClass* CMonitorWizFTP::GetNextPage()
         return nullptr;
     return data->m_iTransferCS && data->m_iCSOnly ? RUNTIME_CLASS(CMonitorWizFinish)
                                                    : RUNTIME_CLASS(CMonitorWizBasicOptions);
+}
+
+void CMonitorWizFTP::OnActions()
+{
+    CMenu menu;
+    if (!menu.LoadMenu(MonitorWizIds::kFTPActionsMenu))
+        return;
+    POINT point{};
+    GetCursorPos(&point);
+    if (CMenu* popup = menu.GetSubMenu(0))
+        TrackContextMenu(popup, this, point.x, point.y, FALSE, FALSE);
+}
+
+void CMonitorWizFTP::ShowDefinition(const char* handler, const CString& name, BOOL viewOnly)
+{
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, "exe/MonitorWizFTP", __LINE__, handler);
+    CVantrelShowFTPDefinitionDlg dialog(GetData()->m_strSystem, name, viewOnly, this);
+    if (dialog.DoModal() == IDOK && !viewOnly)
+        FillDefinitionList();
+    UpdateControls(FALSE);
+}
+
+void CMonitorWizFTP::OnDfnView()
+{
+    UpdateControls(TRUE);
+    if (CMonitorWizData* data = GetData())
+        ShowDefinition("CMonitorWizFTP::OnDfnView", data->m_strFTPDefinition, TRUE);
+}
+
+void CMonitorWizFTP::OnDfnAdd()
+{
+    UpdateControls(TRUE);
+    if (GetData())
+        ShowDefinition("CMonitorWizFTP::OnDfnAdd", CString(), FALSE);
+}
+
+void CMonitorWizFTP::OnDfnChange()
+{
+    UpdateControls(TRUE);
+    if (CMonitorWizData* data = GetData())
+        ShowDefinition("CMonitorWizFTP::OnDfnChange", data->m_strFTPDefinition, FALSE);
+}
+
+void CMonitorWizFTP::OnDfnDelete()
+{
+    UpdateControls(TRUE);
+    CMonitorWizData* data = GetData();
+    if (!data)
+        return;
+    CRemoteCommand::AddCommand(data->m_strSystem, FTPDefinitionRules::RemoveCommand(data->m_strFTPDefinition),
+                               "Definition deleted successfully");
+    CRemoteCommand::StartThread();
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(MonitorWizIds::kFTPDefinition)))
+        if (const int found = combo->FindString(-1, data->m_strFTPDefinition.GetString()); found >= 0)
+            combo->DeleteString(found);
+    UpdateControls(FALSE);
 }

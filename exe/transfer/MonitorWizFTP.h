@@ -14,5 +14,13 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnUpdateState();
+    // The Actions menu of the selected definition, and its commands through the definition
+    // dialog; a delete queues RMVFTPDFN and drops the entry from the list.
+    void OnActions();
+    void OnDfnView();
+    void OnDfnAdd();
+    void OnDfnChange();
+    void OnDfnDelete();
+    void ShowDefinition(const char* handler, const CString& name, BOOL viewOnly);
     DECLARE_MESSAGE_MAP()
 };

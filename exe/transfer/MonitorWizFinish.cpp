@@ -3,8 +3,13 @@
 #include "CDataExchange.h"
 #include "MonitorWizData.h"
 #include "MonitorWizIds.h"
+#include "WizardLinks.h"
 
 IMPLEMENT_DYNAMIC(CMonitorWizFinish, CMonitorWizStartPage)
+
+BEGIN_MESSAGE_MAP(CMonitorWizFinish, CMonitorWizStartPage)
+ON_BN_CLICKED(MonitorWizIds::kSubmitOptions, OnSubmitOptions)
+END_MESSAGE_MAP()
 
 CString CMonitorWizFinish::SummaryText(CMonitorWizData& data)
 {
@@ -28,8 +33,22 @@ CString CMonitorWizFinish::SummaryText(CMonitorWizData& data)
 BOOL CMonitorWizFinish::OnInitDialog()
 {
     const BOOL result = CMonitorWizStartPage::OnInitDialog();
+    // Without a registered dialog there are no submit options to change.
+    if (CWnd* button = GetDlgItem(MonitorWizIds::kSubmitOptions))
+        button->EnableWindow(SubmitOptionsDialogLink().Get() != nullptr);
     UpdateControls(FALSE);
     return result;
+}
+
+void CMonitorWizFinish::OnSubmitOptions()
+{
+    CMonitorWizData* data = GetData();
+    const auto dialog = SubmitOptionsDialogLink().Get();
+    if (!data || !dialog || IsBusy())
+        return;
+    // The commands shown carry the options the dialog changed.
+    if (dialog(this, *data) == IDOK)
+        OnSetActive();
 }
 
 void CMonitorWizFinish::DoDataExchange(CDataExchange* pDX)

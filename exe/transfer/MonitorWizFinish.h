@@ -19,4 +19,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnSubmitOptions();
+    DECLARE_MESSAGE_MAP()
 };

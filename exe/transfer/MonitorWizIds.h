@@ -21,6 +21,7 @@ constexpr int kSystemName = 4355;
 constexpr int kSystemLabel = 3823;
 constexpr int kSystems = 2348;
 constexpr int kAdd = 1480;
+constexpr int kSelect = 1300;
 constexpr int kRemove = 1137;
 constexpr int kLoad = 1125;
 constexpr int kSave = 2104;
@@ -32,6 +33,13 @@ constexpr int kTransferCS = 1395;
 constexpr int kCSOnly = 1398;
 constexpr int kMgtColOnly = 1396;
 constexpr int kCreateDBFiles = 1397;
+constexpr int kFTPActions = 7255;
+// The FTP definition's Actions menu and its commands.
+constexpr unsigned int kFTPActionsMenu = 5313;
+constexpr unsigned int kDfnView = 37575;
+constexpr unsigned int kDfnChange = 37576;
+constexpr unsigned int kDfnAdd = 37577;
+constexpr unsigned int kDfnDelete = 37578;
 // Basic options.
 constexpr int kMonitorName = 4204;
 constexpr int kLibrary = 4182;
@@ -68,4 +76,5 @@ constexpr int kReleaseText = 3765;
 // Finish.
 constexpr int kHeader = 1643;
 constexpr int kSummary = 4109;
+constexpr int kSubmitOptions = 2800;
 } // namespace MonitorWizIds

@@ -11,6 +11,7 @@
 #include "MonitorWizIds.h"
 #include "MonitorWizSheet.h"
 #include "TextHelpers.h"
+#include "VantrelSystemSelectionDlg.h"
 #include "Workstation.h"
 
 #include <QtCore/QFile>
@@ -19,6 +20,7 @@ IMPLEMENT_DYNAMIC(CMonitorWizSystemList, CMonitorWizStartPage)
 
 BEGIN_MESSAGE_MAP(CMonitorWizSystemList, CMonitorWizStartPage)
 ON_BN_CLICKED(MonitorWizIds::kAdd, OnAdd)
+ON_BN_CLICKED(MonitorWizIds::kSelect, OnSelect)
 ON_BN_CLICKED(MonitorWizIds::kRemove, OnRemove)
 ON_BN_CLICKED(MonitorWizIds::kLoad, OnLoad)
 ON_BN_CLICKED(MonitorWizIds::kSave, OnSave)
@@ -59,6 +61,8 @@ BOOL CMonitorWizSystemList::OnInitDialog()
     AddToolTip(MonitorWizIds::kSystemLabel, nameTip, 0);
     AddToolTip(MonitorWizIds::kSystemName, nameTip, 0);
     AddToolTip(MonitorWizIds::kAdd, "This will add the LPAR indicated to the list.", 0);
+    AddToolTip(MonitorWizIds::kSelect,
+               "This option will show an interface where you can select 1 or more LPARs to add to the list.", 0);
     AddToolTip(MonitorWizIds::kRemove, "Click this to remove the selected LPAR(s) from the list.", 0);
     AddToolTip(MonitorWizIds::kLoad,
                "This option can be used to load a list of system names or IP addresses from a text file.  1 system "
@@ -114,6 +118,24 @@ void CMonitorWizSystemList::OnAdd()
         if (listed == m_strName)
             return ShowError("System '" + m_strName + "' is already in the list.", MonitorWizIds::kSystemName);
     AppendSystem(m_strName);
+    UpdateControls(FALSE);
+}
+
+void CMonitorWizSystemList::OnSelect()
+{
+    UpdateControls(TRUE);
+    CVantrelSystemSelectionDlg picker(this, m_strName, "Select the desired system(s) below:", "System selection", TRUE,
+                                      CString());
+    if (picker.DoModal() != IDOK)
+        return;
+    // Each picked name goes through Add's checks and messages.
+    for (CString name : SplitDelimitedString(picker.m_strSystems, ','))
+    {
+        name.Trim();
+        m_strName = name;
+        UpdateControls(FALSE);
+        OnAdd();
+    }
     UpdateControls(FALSE);
 }
 

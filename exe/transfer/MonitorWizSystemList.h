@@ -23,6 +23,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnAdd();
+    // The system picker's host systems, each added as Add would.
+    void OnSelect();
     void OnRemove();
     void OnLoad() { LoadList(FALSE); }
     void OnSave() { SaveList(FALSE); }

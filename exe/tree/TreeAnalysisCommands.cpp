@@ -1,4 +1,5 @@
-// The analyses from the tree: the chooser over the selected collection, and the numbered
+// The analyses from the tree: the chooser over the selected collection, a disk collection's
+// summary tables, and the numbered
 // analyses, where the root runs its update routine on the product's server library, a
 // library its collections' analysis, a collection or a section of it that collection's
 // analysis over its own span; and the scheduled jobs: the refresh of the host's collections
@@ -42,6 +43,7 @@ const TreeFamilyCommand kAnalysisRows[] = {
      [](CVantrelTreeView& tree, UINT) { tree.OnEditScheduledJobs(); }},
     {ID_TREE_SCHEDULE_DEFAULT_ANALYSIS, ID_TREE_SCHEDULE_DEFAULT_ANALYSIS,
      [](CVantrelTreeView& tree, UINT) { tree.OnScheduleRunDefaultAnalysis(); }},
+    {ID_TREE_QX_SUMMARIZE, ID_TREE_QX_SUMMARIZE, [](CVantrelTreeView& tree, UINT) { tree.OnQXSummarize(); }},
 };
 } // namespace
 
@@ -100,6 +102,18 @@ void CVantrelTreeView::OnShowSQLAnalysisPrompter()
     collection->AnalyzeCollection(collection->GetSystem(), static_cast<int>(document.m_iComponentType),
                                   document.m_strComponentCode, entries, collection->m_strCollectionStart,
                                   collection->m_strCollectionEnd, 0, collection->GetReportVersionFilter());
+}
+
+void CVantrelTreeView::OnQXSummarize()
+{
+    if (!BeginCommand("CVantrelTreeView::OnQXSummarize"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    RegisterActiveViews();
+    SummarizeDiskCollections({folder});
 }
 
 void CVantrelTreeView::OnEditScheduledJobs()

@@ -40,6 +40,8 @@ constexpr UINT ID_TREE_SCHEDULE_REFRESH_COLLECTIONS_AT_3AM = 37172;
 constexpr UINT ID_TREE_EDIT_SCHEDULED_JOBS = 37173;
 // The default analyses of a library's newest collection as a scheduled job.
 constexpr UINT ID_TREE_SCHEDULE_DEFAULT_ANALYSIS = 39119;
+// A disk collection's summary tables made on its host.
+constexpr UINT ID_TREE_QX_SUMMARIZE = 33533;
 // Commands passed on to the explorer list beside the tree.
 constexpr UINT ID_TREE_EDIT_COPY = 57634;
 constexpr UINT ID_TREE_EDIT_SELECT_ALL = 57642;

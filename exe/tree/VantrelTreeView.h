@@ -232,6 +232,7 @@ public:
     void OnRunSQLAnalysis(UINT id);
     // The analysis chooser over the selected collection (a section's collection).
     void OnShowSQLAnalysisPrompter();
+    void OnQXSummarize();
     // The collections database refresh of the view's system (lower-cased first), scheduled
     // through the dialog or daily at 030000: one QZKMREPOS job per collector, VK, CS, GV, QX.
     void OnScheduleRefreshCollections();

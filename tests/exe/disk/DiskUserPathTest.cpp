@@ -285,6 +285,76 @@ TEST_F(DiskUserPathTest, ACatalogueReportOfTheRunningDiskCollectionOpensWithTheH
     EXPECT_GT(Model(*view)->rowCount(), 0);
 }
 
+// Summarize from a collection's tree item makes that collection's two summary tables on the
+// host; from the list's menu over two selected rows, both collections'.
+TEST_F(DiskUserPathTest, SummarizeMakesTheSummaryTablesOfTheSelectedCollectionsOnTheHost)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Quexil"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Quexil", "Definitions"}) != nullptr; }, 30000));
+    Open({"Quexil", "Libraries"});
+    Open({"Quexil", "Libraries", "Qxdisk"});
+    // The collections' rows and names, in the list's order.
+    std::vector<std::pair<int, CString>> listed;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            listed.clear();
+            if (!dynamic_cast<CFolderQuexilLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* collection = dynamic_cast<CFolderQuexilCol*>(shown[i]))
+                    listed.emplace_back(static_cast<int>(i), collection->m_strCollectionName);
+            return listed.size() >= 2;
+        },
+        60000));
+    // How many of the collection's two summary tables the host holds.
+    const auto summaries = [](const CString& name)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem,
+                                         "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QXDISK' AND "
+                                         "TABLE_NAME IN ('QAZKMQXINTI_" +
+                                             name + "', 'QAZKMQXTSUM_" + name + "')",
+                                         {}, 1, nullptr, rows) ||
+            rows.rows.empty())
+            return -1;
+        return std::atoi(rows.Value(0, "N").GetString());
+    };
+    const CString first = listed[0].second;
+    const CString second = listed[1].second;
+    ASSERT_EQ(summaries(first), 0);
+    ASSERT_EQ(summaries(second), 0);
+
+    const QString item = ChildNamed({"Quexil", "Libraries", "Qxdisk"}, first);
+    ASSERT_FALSE(item.isEmpty());
+    // The collection's menu shows once its reports are read.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_QX_SUMMARIZE, &states);
+    RightClickTreeItem({"Quexil", "Libraries", "Qxdisk", item});
+    EXPECT_TRUE(states.enabled[ID_QX_SUMMARIZE]);
+    EXPECT_TRUE(PumpUntil([&] { return summaries(first) == 2; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_EQ(summaries(second), 0) << "a collection not selected";
+
+    // The list walks every selected row: the first collection's tables are made again.
+    for (const char* prefix : {"QAZKMQXINTI_", "QAZKMQXTSUM_"})
+        RunStatementOnDataManager(kSystem, "DROP TABLE QXDISK/" + CString(prefix) + first, nullptr);
+    ASSERT_EQ(summaries(first), 0);
+    Open({"Quexil", "Libraries", "Qxdisk"});
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && m_list->GetFolderArray().size() > 1; }, 30000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listed[0].first);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listed[1].first, Qt::ControlModifier);
+    PopupItemStates rowStates;
+    ChooseFromPopupWhenShown(ID_QX_SUMMARIZE, &rowStates);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), listed[1].first);
+    EXPECT_TRUE(PumpUntil([&] { return summaries(first) == 2 && summaries(second) == 2; }, 60000))
+        << Logged().right(3000).toStdString();
+    EXPECT_TRUE(rowStates.enabled[ID_QX_SUMMARIZE]);
+}
+
 TEST_F(DiskUserPathTest, TheRunningCollectionsPropertiesFromItsRowMenuShowTheHostsValues)
 {
     LaunchComponentWindow();

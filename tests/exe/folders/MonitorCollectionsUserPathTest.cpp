@@ -8,9 +8,15 @@
 #include "CopyMonitorRecDlg.h"
 #include "CopyMonitorRecIds.h"
 #include "CButton.h"
+#include "CComboBox.h"
 #include "HostedWizardSteps.h"
 #include "ModalDialogRun.h"
 #include "MonitorWizBasicOptions.h"
+#include "FTPDefinitionIds.h"
+#include "MonitorWizFTP.h"
+#include "MonitorWizSystemList.h"
+#include "VantrelSystemSelectionDlg.h"
+#include "CListCtrl.h"
 #include "MonitorWizFinish.h"
 #include "MonitorWizIds.h"
 #include "MonitorWizScheduling.h"
@@ -20,9 +26,13 @@
 #include "RemoteCommand.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
+#include "HostActions.h"
 #include "RemoteCommandQueue.h"
+#include "SubmitOptionsIds.h"
+#include "WizSBMJOBOptionsDlg.h"
 #include "NextModalDialog.h"
 #include "Transfer.h"
+#include "VantrelShowFTPDefinitionDlg.h"
 #include "FolderCollection.h"
 #include "FolderMonitor.h"
 #include "FolderVorsk.h"
@@ -50,6 +60,10 @@
 
 #include <QtCore/QDate>
 #include <QtTest/QTest>
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 namespace
 {
@@ -777,11 +791,12 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsTreeItemIsOnT
 
 // A new job-wait monitor made with the monitor wizard by clicks: "Start monitor..." on the
 // definition Q10SEC's row, the current system, a name, library and limits typed on the basic
-// options, Finish on the summary; the monitor is then in the Monitors folder with those
-// values, as the host lists it.
+// options, a user given in the submit options, Finish on the summary; the monitor is then in
+// the Monitors folder with those values, as the host lists it.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheChosenValues)
 {
     InstallTransfer();
+    InstallHostActions();
     CRemoteCommandQueue::Install().Clear();
     // The job-wait fixes the product's website lists for this release: one the host has applied.
     CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
@@ -849,6 +864,26 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     ASSERT_NE(finish, nullptr);
     EXPECT_GE(finish->m_strSummary.Find("Monitor name:  UPMON\r\n"), 0) << finish->m_strSummary.GetString();
     EXPECT_GE(finish->m_strSummary.Find("ROVADEZ/STRVKMON MONITOR(UPMON) COLLIB(VKDATA1) DFNNAME(Q10SEC) "), 0);
+    // Submit options: the user typed there is in the command the summary shows.
+    EXPECT_LT(finish->m_strSummary.Find(" USER(TESTUSER) "), 0);
+    auto answered = std::make_shared<bool>(false);
+    OnNextModal<CWizSBMJOBOptionsDlg>(
+        [](CWizSBMJOBOptionsDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [answered](CWizSBMJOBOptionsDlg& dialog)
+        {
+            QWidget* edit = dialog.GetDlgItem(static_cast<int>(IDC_SBMJOB_USER))->GetWidget();
+            QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, "testuser");
+            ClickDialogControl(dialog, IDOK);
+            *answered = true;
+        });
+    ASSERT_TRUE(finish->GetDlgItem(MonitorWizIds::kSubmitOptions)->IsWindowEnabled());
+    ClickControl(finish->GetDlgItem(MonitorWizIds::kSubmitOptions));
+    ASSERT_TRUE(PumpUntil([&] { return *answered && QApplication::activeModalWidget() == nullptr; }, 30000))
+        << "the submit options dialog opened and closed";
+    EXPECT_GE(finish->m_strSummary.Find(" USER(TESTUSER) "), 0) << finish->m_strSummary.GetString();
+    EXPECT_GE(finish->m_strSummary.Find("Monitor name:  UPMON\r\n"), 0);
     ClickControl(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil(
         [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "STATUS") == "A"; },
@@ -893,6 +928,299 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     CRemoteCommandQueue::Install().Clear();
 }
 
+// On a host whose server build has transfer, the transfer page follows the welcome page: a
+// definition chosen there enables Actions, whose menu shows it read only, adds a definition
+// the list then shows, and deletes it on the host and from the list; "*NONE" greys Actions.
+TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDefinitionOnTheHost)
+{
+    InstallTransfer();
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(WIZDEL) TEXT('Wizard delete') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    const CString level = "V7R5M0   V7R5M0  01380 ";
+    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2024-03-01-10.00.00')"), 0);
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this, level]
+              {
+                  Run("ROVADEZ/RMVFTPDFN DFN(WIZDEL)");
+                  Run("ROVADEZ/RMVFTPDFN DFN(SIMHOST)");
+                  Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
+              }};
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
+    ASSERT_NE(transfer, nullptr) << "the server build has transfer";
+    auto* combo = dynamic_cast<CComboBox*>(transfer->GetDlgItem(MonitorWizIds::kFTPDefinition));
+    ASSERT_NE(combo, nullptr);
+    CWnd* actions = transfer->GetDlgItem(MonitorWizIds::kFTPActions);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_FALSE(actions->IsWindowEnabled()) << "*NONE first";
+    const int listed = combo->FindString(-1, "WIZDEL");
+    ASSERT_GT(listed, 0);
+    ChooseRowByKeys(combo, listed);
+    ASSERT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() != FALSE; }, 10000));
+
+    // The command clicked in the Actions menu once it shows: whether it was enabled.
+    const auto chooseAction = [&](UINT command)
+    {
+        bool offered = false;
+        QTimer watcher;
+        watcher.setInterval(10);
+        QObject::connect(&watcher, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+                                 if (action->data().toUInt() == command)
+                                 {
+                                     watcher.stop();
+                                     offered = action->isEnabled();
+                                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                                     return;
+                                 }
+                         });
+        watcher.start();
+        ClickControl(actions);
+        return offered;
+    };
+    // View shows the chosen definition.
+    CString viewed;
+    BOOL nameEditable = TRUE;
+    auto viewedDone = std::make_shared<bool>(false);
+    OnNextModal<CVantrelShowFTPDefinitionDlg>(
+        [](CVantrelShowFTPDefinitionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&viewed, &nameEditable, viewedDone](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            CWnd* name = dialog.GetDlgItem(static_cast<int>(IDC_FTPDFN_NAME));
+            name->GetWindowText(viewed);
+            nameEditable = name->IsWindowEnabled() && !(name->GetStyle() & ES_READONLY);
+            ClickDialogControl(dialog, IDCANCEL);
+            *viewedDone = true;
+        });
+    EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnView));
+    ASSERT_TRUE(PumpUntil([&] { return *viewedDone && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_EQ(viewed, "WIZDEL");
+    EXPECT_FALSE(nameEditable) << "shown read only";
+
+    // Add stores a new definition on the host, and the list read again shows it.
+    auto added = std::make_shared<bool>(false);
+    OnNextModal<CVantrelShowFTPDefinitionDlg>(
+        [](CVantrelShowFTPDefinitionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [this, added](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            const auto type = [&dialog](UINT id, const QString& text)
+            {
+                QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
+                QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, text);
+            };
+            type(IDC_FTPDFN_NAME, "simhost");
+            type(IDC_FTPDFN_DESCRIPTION, "Added in the wizard");
+            type(IDC_FTPDFN_USER, QString::fromStdString(s_host->User()));
+            type(IDC_FTPDFN_PASSWORD, QString::fromStdString(s_host->Password()));
+            ClickDialogControl(dialog, IDOK);
+            *added = true;
+            if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                ClickDialogControl(dialog, IDCANCEL);
+        });
+    EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnAdd));
+    ASSERT_TRUE(PumpUntil([&] { return *added && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'SIMHOST'", "N"), "1")
+        << Logged().right(2000).toStdString();
+    EXPECT_GE(combo->FindString(-1, "SIMHOST"), 0) << "the list is read again";
+    CString selected;
+    combo->GetWindowText(selected);
+    EXPECT_EQ(selected, "WIZDEL") << "the chosen definition stays chosen";
+
+    EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnDelete));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'WIZDEL'",
+                                                 "N") == "0"; },
+                          30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_LT(combo->FindString(-1, "WIZDEL"), 0) << "the entry is gone from the list";
+
+    ChooseRowByKeys(combo, 0);
+    EXPECT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() == FALSE; }, 10000)) << "*NONE greys Actions";
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
+}
+
+// A size typed while VK was chosen, then GV alone chosen: the size field greys, and Next notes
+// in the message line that a PEX monitor sends no size, then goes on to the scheduling page.
+TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSentAndGoesOn)
+{
+    InstallTransfer();
+    // The trace collector's fixes the product's website lists for this release: one the host has applied.
+    CVantrelPreferences::SetString("GV" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                   FALSE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    const auto type = [&](int id, const QString& text)
+    {
+        QWidget* edit = options->GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    type(MonitorWizIds::kMonitorName, "gvmon");
+    type(MonitorWizIds::kLibrary, "VKDATA1");
+    type(MonitorWizIds::kMaxSize, "500");
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectVK));
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
+    CMonitorWizData* data = sheet->GetMonitorData();
+    ASSERT_TRUE(data->m_iCollectGV && !data->m_iCollectVK);
+    EXPECT_FALSE(options->GetDlgItem(MonitorWizIds::kMaxSize)->IsWindowEnabled());
+    auto* trace = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kGVDefinition));
+    ASSERT_NE(trace, nullptr);
+    ASSERT_GT(trace->GetCount(), 0);
+    ChooseRowByKeys(trace, 0);
+
+    // The note is in the message line while Next waits.
+    CString noted;
+    QTimer reader;
+    reader.setInterval(50);
+    QObject::connect(&reader, &QTimer::timeout,
+                     [&]
+                     {
+                         if (CWnd* bar = options->GetMessageLine(); bar && noted.IsEmpty())
+                             bar->GetWindowText(noted);
+                     });
+    reader.start();
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    reader.stop();
+    EXPECT_EQ(noted, "The maximum collection size parameter does not apply to PEX monitors.  To specify the maximum "
+                     "collection size, modify the PEX definition.");
+    CString line;
+    if (CWnd* bar = options->GetMessageLine())
+        bar->GetWindowText(line);
+    EXPECT_NE(ShowingPage<CMonitorWizScheduling>(*sheet), nullptr)
+        << "the note does not stop the page: " << line.GetString() << "\n"
+        << Logged().right(1500).toStdString();
+    EXPECT_LT(data->BuildCommand("GV").Find("500"), 0) << "no size is sent";
+}
+
+// Select on the partition list opens the system picker over the host systems; the picked
+// system goes through Add's checks: the wizard's own system, listed already, is not added twice.
+TEST_F(MonitorCollectionsUserPathTest, ThePartitionListsSelectAddsThePickedSystemsAsAddDoes)
+{
+    InstallTransfer();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kSeveralPartitions));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* partitions = ShowingPage<CMonitorWizSystemList>(*sheet);
+    ASSERT_NE(partitions, nullptr);
+
+    CString title, prompt, refused;
+    int hosts = 0;
+    auto picked = std::make_shared<bool>(false);
+    OnNextModal<CVantrelSystemSelectionDlg>(
+        [](CVantrelSystemSelectionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&title, &prompt, &hosts, &refused, picked](CVantrelSystemSelectionDlg& dialog)
+        {
+            dialog.GetWindowText(title);
+            prompt = dialog.m_strPrompt;
+            hosts = dialog.m_listCtrl.GetItemCount();
+            if (hosts > 0)
+            {
+                auto* table = dynamic_cast<QAbstractItemView*>(dialog.m_listCtrl.GetWidget());
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                  table->visualRect(table->model()->index(0, 0)).center());
+            }
+            ClickDialogControl(dialog, IDOK);
+            *picked = true;
+            refused = "picked " + dialog.m_strSystems;
+            if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+            {
+                refused += " refused " + dialog.m_strLastError;
+                ClickDialogControl(dialog, IDCANCEL);
+            }
+        });
+    ClickControl(partitions->GetDlgItem(MonitorWizIds::kSelect));
+    ASSERT_TRUE(PumpUntil([&] { return *picked && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_EQ(title, "System selection");
+    EXPECT_EQ(prompt, "Select the desired system(s) below:");
+    ASSERT_GT(hosts, 0);
+    EXPECT_EQ(refused.CompareNoCase("picked " + CString(kSystem)), 0) << refused.GetString();
+    // The pick went through Add, which upper-cased it in the name field, and Add's check keeps
+    // the wizard's own system from a second row.
+    CString typed;
+    partitions->GetDlgItem(MonitorWizIds::kSystemName)->GetWindowText(typed);
+    CString own = kSystem;
+    own.MakeUpper();
+    EXPECT_EQ(typed, own);
+    auto* list = dynamic_cast<CListCtrl*>(partitions->GetDlgItem(MonitorWizIds::kSystems));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetItemCount(), 1);
+}
+
 // "Restart" on an ended monitor's row opens the wizard over that monitor: its name and library,
 // its collector's definition and the settings its monitor file holds.
 TEST_F(MonitorCollectionsUserPathTest, RestartingAnEndedMonitorOpensTheWizardWithItsStoredSettings)
@@ -930,4 +1258,56 @@ TEST_F(MonitorCollectionsUserPathTest, RestartingAnEndedMonitorOpensTheWizardWit
               HostValue("SELECT DESC FROM QUSRSYS/QAZKMQXM2 WHERE MONITOR = 'QXMON'", "DESC"));
     EXPECT_TRUE(options->GetDlgItem(MonitorWizIds::kQXDefinition)->IsWindowVisible());
     EXPECT_FALSE(options->GetDlgItem(MonitorWizIds::kVKDefinition)->IsWindowVisible());
+}
+
+namespace
+{
+// A host of its own: the test empties the disk collector's definitions file.
+class MonitorWizardWithoutDiskDefinitionsUserPathTest : public MonitorCollectionsUserPathTest
+{
+};
+} // namespace
+
+// With no disk definition saved on the host, the basic options page puts the collector's
+// supplied definitions back and lists them.
+TEST_F(MonitorWizardWithoutDiskDefinitionsUserPathTest, TheBasicOptionsReloadTheSuppliedDefinitionsOfAnEmptyList)
+{
+    InstallTransfer();
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYQXDFN", nullptr));
+    ASSERT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN", "N"), "0");
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+    Open({root, "Definitions"}, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+            return row >= 0 && !m_list->IsListBusy();
+        },
+        30000));
+    ChooseFromRowMenu(row, 33265);
+    CMonitorWizSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+        << Logged().right(2000).toStdString();
+    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+    ASSERT_NE(welcome, nullptr);
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    auto* disk = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kQXDefinition));
+    ASSERT_NE(disk, nullptr);
+    EXPECT_GE(disk->FindStringExact(-1, "QDSKSTATS"), 0) << Logged().right(2000).toStdString();
+    EXPECT_GE(disk->FindStringExact(-1, "QDSKRESP"), 0);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME IN ('QDSKSTATS', 'QDSKRESP')",
+                        "N"),
+              "2");
+    auto* jobWait = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kVKDefinition));
+    ASSERT_NE(jobWait, nullptr);
+    EXPECT_GE(jobWait->FindStringExact(-1, "Q10SEC"), 0) << "a list with definitions is only read";
 }

@@ -53,6 +53,7 @@ public:
         CRemoteCommand::AddCommand(GetSystem(), "QSYS/ENDQX COL(QXQ1) LIB(QXDISK)", "Collection ending");
         return TRUE;
     }
+    BOOL CreateSummaryTables() override { return FALSE; }
 };
 
 // The padded collection job the demo host runs for a running job-wait collection.
