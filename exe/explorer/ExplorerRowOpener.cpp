@@ -13,8 +13,11 @@
 #include "MainFrm.h"
 #include "ModuleTexts.h"
 #include "RemoteDBCommand.h"
+#include "SpoolFileDocument.h"
 #include "SqlTokenizer.h"
+#include "TextHelpers.h"
 #include "VantrelCreateTableDlg.h"
+#include "VantrelDataViewerFrm.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
@@ -25,6 +28,8 @@ namespace
 const char* const kRowFolderNull = "Folder is NULL.  Refresh the list.";
 const char* const kNotAvailableForRow = "This function is not available for the selected folder type.";
 const char* const kRowNoDataViewer = "Unable to create Data Viewer!";
+constexpr int kQualifiedJobLength = 26;
+constexpr int kHostComponentType = 11;
 const char* const kTwoOrMore = "2 or more SQL tables (of the same type) must be selected in order to use this function.";
 
 // A library's table, view, alias or file opens its rows as they are.
@@ -134,6 +139,8 @@ bool CExplorerRowOpener::CollectionPass(const std::vector<CFolder*>& folders)
             m_host.SetMainMessage(kRowFolderNull);
             return false;
         }
+        if (dynamic_cast<CFolderBaseSpoolFile*>(folder))
+            break;
         if (!RowOpensAsTable(folder))
         {
             m_host.SetMainMessage(kNotAvailableForRow);
@@ -152,16 +159,20 @@ bool CExplorerRowOpener::CollectionPass(const std::vector<CFolder*>& folders)
 
 CMainFrameLink* CExplorerRowOpener::Frame(int dataViewer, const CVantrelQueryDefinition& definition)
 {
+    auto& d = const_cast<CVantrelQueryDefinition&>(definition);
+    return Frame(dataViewer, d.m_strCollectionSystem, d.GetLibraryName(), d.m_iComponentType);
+}
+
+CMainFrameLink* CExplorerRowOpener::Frame(int dataViewer, const CString& collectionSystem, const CString& library,
+                                          int componentType)
+{
     if (!m_pDataViewer)
     {
-        auto& d = const_cast<CVantrelQueryDefinition&>(definition);
         const CString system = m_host.GetListSystemName();
-        m_pDataViewer = dataViewer == -2
-                            ? m_host.CreateNewDataViewer(system, m_host.GetConnectionText(), d.m_strCollectionSystem,
-                                                         d.GetLibraryName(), d.m_iComponentType)
-                            : m_host.GetDataViewerForReport(system, dataViewer, m_host.GetConnectionText(),
-                                                            d.m_strCollectionSystem, d.GetLibraryName(),
-                                                            d.m_iComponentType);
+        m_pDataViewer = dataViewer == -2 ? m_host.CreateNewDataViewer(system, m_host.GetConnectionText(),
+                                                                      collectionSystem, library, componentType)
+                                         : m_host.GetDataViewerForReport(system, dataViewer, m_host.GetConnectionText(),
+                                                                         collectionSystem, library, componentType);
     }
     if (!m_pDataViewer || !m_pDataViewer->IsValidFrame())
     {
@@ -199,6 +210,12 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
     {
         if (RowEnds(folder))
             return;
+        if (auto* spooled = dynamic_cast<CFolderBaseSpoolFile*>(folder))
+        {
+            if (!OpenSpooledFile(*spooled, dataViewer))
+                return;
+            continue;
+        }
         auto* object = dynamic_cast<CFolderBaseObject*>(folder);
         const bool oneDefinition = object || dynamic_cast<CFolderBaseMember*>(folder);
         if (object && !ObjectOpensAsTable(*object))
@@ -241,6 +258,30 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
         }
     }
     m_host.SetMainMessage("Ready");
+}
+
+bool CExplorerRowOpener::OpenSpooledFile(CFolderBaseSpoolFile& file, int dataViewer)
+{
+    // A row without its job is passed over.
+    if (file.m_strQualifiedJob.GetLength() != kQualifiedJobLength || file.m_strSpoolFile.IsEmpty())
+        return true;
+    CMainFrameLink* frame = Frame(dataViewer, m_host.GetListSystemName(), CString(), kHostComponentType);
+    if (!frame)
+        return false;
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(frame);
+    CObject* made = CRuntimeClass::CreateObject(kSpoolFileDocumentClass);
+    auto* document = dynamic_cast<CDocument*>(made);
+    auto* spooled = dynamic_cast<ISpoolFileDocument*>(made);
+    if (!viewer || !document || !spooled)
+    {
+        delete made;
+        return true;
+    }
+    // The row's own file: a job can hold several files of one name.
+    spooled->SetSpooledFile(file.GetSystem(), file.m_strSpoolFile, file.m_strQualifiedJob,
+                            TextToInt(file.m_strSpoolNumber));
+    viewer->CreateSpoolFileView(document);
+    return true;
 }
 
 void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, int dataViewer)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CFolder;
+class CFolderBaseSpoolFile;
 class CMainFrameLink;
 class CVantrelQueryDefinition;
 class IExplorerReportHost;
@@ -40,8 +41,12 @@ private:
     bool CollectionPass(const std::vector<CFolder*>& folders);
     void OpenEachRow(const std::vector<CFolder*>& folders, int kind, int dataViewer);
     void Merge(const std::vector<CFolder*>& folders, int kind, int dataViewer);
-    // The frame of the request, chosen for its first definition; null with the message.
+    // The frame of the request, chosen for its first definition (a spooled file's: the list's
+    // system, no library, the host component); null with the message.
     CMainFrameLink* Frame(int dataViewer, const CVantrelQueryDefinition& definition);
+    CMainFrameLink* Frame(int dataViewer, const CString& collectionSystem, const CString& library, int componentType);
+    // The spooled file in a spooled-file view of the request's frame; false when no frame.
+    bool OpenSpooledFile(CFolderBaseSpoolFile& file, int dataViewer);
     bool StopForShutdown();
     // The program shutting down, or a row without its folder (with its message), ends the walk.
     bool RowEnds(CFolder* folder);

@@ -58,3 +58,8 @@ CFolderBaseSpoolFile::CFolderBaseSpoolFile(CFolder* parent, const CString& syste
 {
     SetValue(0, file);
 }
+
+UINT CFolderBaseSpoolFile::GetMenuId()
+{
+    return IDR_SPOOLED_FILE_MENU;
+}

@@ -38,9 +38,10 @@ public:
     CFolderBaseSpoolFile(CFolder* parent, const CString& system, const CString& file, const CString& number,
                          const CString& job);
     BOOL BuildList() override { return TRUE; }
+    UINT GetMenuId() override;
 
     CString m_strSpoolFile;
     CString m_strSpoolNumber;
-    // number/user/name
+    // The job that owns the file: name (10), user (10) and number (6).
     CString m_strQualifiedJob;
 };

@@ -18,6 +18,7 @@ public:
     static constexpr int kLogicalFileType = 754;
     static constexpr int kSaveFileType = 760;
     static constexpr int kOtherType = 761;
+    static constexpr int kOutputQueueType = 763;
 
     CFolderBaseObject(CFolder* parent, const CString& library, const CString& object, const CString& type,
                       const CString& attribute, const CString& description, const CString& sqlName,
@@ -43,9 +44,14 @@ public:
     BOOL AddMember() override;
     void CreateGraph() override;
 
-    // A file lists its members (FolderBaseObjectMembers.cpp); other kinds have no children here.
+    // A file lists its members (FolderBaseObjectMembers.cpp), an output queue its spooled
+    // files (FolderBaseObjectSpooledFiles.cpp); other kinds have no children here.
     BOOL BuildList() override;
-    bool IsExplorable() override { return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType; }
+    bool IsExplorable() override
+    {
+        return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType ||
+               m_iFolderType == kOutputQueueType;
+    }
     // The columns of the object's contents: a physical file's or table's member statistics, a
     // logical file's or view's text and creation time, none for other kinds.
     FolderFieldList* GetFieldDefinitions() override;
@@ -61,6 +67,10 @@ public:
     static void SetMemberStatistics(CFolderBaseMember& member, const std::function<CString(const char*)>& field);
     // A logical file's or view's members through the host's member list.
     BOOL BuildMemberListFromApi();
+    // An output queue's spooled files through the host's spooled-file list; the columns of
+    // that list's entries.
+    BOOL ListSpooledFiles();
+    static FolderFieldList* SpooledFileFields();
     bool CanCopyMove() override;
     bool CanRename() override { return CanCopyMove(); }
     bool CanClear() override;

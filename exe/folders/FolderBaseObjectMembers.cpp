@@ -143,6 +143,8 @@ FolderFieldList* CFolderBaseObject::GetFieldDefinitions()
         return &statistics;
     if (m_strAttribute == "LF" || m_strAttribute == "VIEW")
         return &logical;
+    if (m_iFolderType == kOutputQueueType)
+        return SpooledFileFields();
     return nullptr;
 }
 
@@ -169,7 +171,9 @@ void CFolderBaseObject::SetMemberStatistics(CFolderBaseMember& member, const std
 
 BOOL CFolderBaseObject::BuildList()
 {
-    // Queues and other objects have no member rows.
+    if (m_iFolderType == kOutputQueueType)
+        return ListSpooledFiles();
+    // Job queues and other objects have no member rows.
     if ((m_iFolderType != kPhysicalFileType && m_iFolderType != kLogicalFileType) || !IsHostObjectName(m_strLibrary) ||
         !IsHostObjectName(m_strObjectName))
         return TRUE;

@@ -13,11 +13,9 @@ CString Comparison(CString name)
 }
 } // namespace
 
-CString FolderIndexesFromClause(const CString& library, const CString& file, const FolderIndexKinds& kinds)
+CString CatalogueTableConditions(const CString& library, const CString& file)
 {
-    CString sql = "FROM QSYS2/SYSTABLES A INNER JOIN QSYS2/SYSPARTITIONINDEXES B ON "
-                  " A.TABLE_NAME = B.TABLE_NAME AND A.TABLE_SCHEMA = B.TABLE_SCHEMA "
-                  " WHERE 1=1 ";
+    CString sql;
     if (!library.IsEmpty())
         sql += " AND A.SYSTEM_TABLE_SCHEMA" + Comparison(library);
     if (!file.IsEmpty())
@@ -25,6 +23,15 @@ CString FolderIndexesFromClause(const CString& library, const CString& file, con
         const CString comparison = Comparison(file);
         sql += " AND (A.SYSTEM_TABLE_NAME" + comparison + " OR A.TABLE_NAME" + comparison + ") ";
     }
+    return sql;
+}
+
+CString FolderIndexesFromClause(const CString& library, const CString& file, const FolderIndexKinds& kinds)
+{
+    CString sql = "FROM QSYS2/SYSTABLES A INNER JOIN QSYS2/SYSPARTITIONINDEXES B ON "
+                  " A.TABLE_NAME = B.TABLE_NAME AND A.TABLE_SCHEMA = B.TABLE_SCHEMA "
+                  " WHERE 1=1 ";
+    sql += CatalogueTableConditions(library, file);
     sql += " AND INDEX_TYPE IN('1'";
     if (kinds.sqlIndexes)
         sql += ", 'INDEX'";

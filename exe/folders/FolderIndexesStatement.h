@@ -11,6 +11,10 @@ struct FolderIndexKinds
     bool others = false;
 };
 
+// The conditions on a catalogue table A's library and table or file (system or SQL name):
+// an empty value puts none, one holding "*" is compared with LIKE. Shared with the table search.
+CString CatalogueTableConditions(const CString& library, const CString& file);
+
 // The catalogue join and its conditions, from " FROM " on: an empty library or file puts no
 // condition on it, one holding "*" is compared with LIKE. Shared with the indexes pane's report.
 CString FolderIndexesFromClause(const CString& library, const CString& file, const FolderIndexKinds& kinds);

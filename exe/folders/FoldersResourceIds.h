@@ -16,6 +16,8 @@ constexpr unsigned int IDR_FOLDER_COLLECTION_BROWSER_MENU = 4908;
 constexpr unsigned int IDR_OBJECT_PF_MENU = 4886;
 constexpr unsigned int IDR_OBJECT_LF_MENU = 6502;
 constexpr unsigned int IDR_OBJECT_MENU = 4892;
+// A spooled file of an output queue.
+constexpr unsigned int IDR_SPOOLED_FILE_MENU = 4896;
 
 // The commands the folders enable and grey.
 constexpr unsigned int ID_FOLDER_PROPERTIES = 32778;

@@ -70,6 +70,21 @@ CWnd* CVantrelSplitterChildWnd::GetRightPane() const
     return m_wndSplitter.GetSafeHwnd() ? m_wndSplitter.GetPane(0, 1) : nullptr;
 }
 
+void CVantrelSplitterChildWnd::SetOwnerPane(CWnd* pane)
+{
+    const HWND handle = pane ? pane->GetSafeHwnd() : nullptr;
+    const bool live = handle && IsWindow(handle);
+    m_pOwnerPane = live ? pane : nullptr;
+    m_hOwnerPane = live ? handle : nullptr;
+}
+
+CWnd* CVantrelSplitterChildWnd::GetOwnerPane() const
+{
+    return m_hOwnerPane && IsWindow(m_hOwnerPane) && CWnd::FromHandlePermanent(m_hOwnerPane) == m_pOwnerPane
+               ? m_pOwnerPane
+               : nullptr;
+}
+
 CWnd* CVantrelSplitterChildWnd::GetFrameView(FrameViewRole role)
 {
     if (role == FrameViewRole::SplitterPaneA)

@@ -38,6 +38,11 @@ public:
     void OnClose();
     void OnGetMinMaxInfo(MINMAXINFO* info);
 
+    // The search pane that opened the window, remembered only while the pane's window lives;
+    // the owner is null once that window is gone.
+    void SetOwnerPane(CWnd* pane);
+    CWnd* GetOwnerPane() const;
+
     CVantrelSplitterWnd m_wndSplitter{CVantrelSplitterWnd::kTreeListStyle};
     int m_nComponentType;
     CString m_strWindowTitle;
@@ -49,6 +54,10 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    CWnd* m_pOwnerPane = nullptr;
+    HWND m_hOwnerPane = nullptr;
 };
 
 // Registers this class as the window class "CVantrelSplitterChildWnd" that component

@@ -24,6 +24,7 @@ public:
     enum class Child
     {
         Library,
+        Tables,
         Indexes,
         Libraries,
         WorkManagement,

@@ -3,6 +3,7 @@
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CButton.h"
+#include "CCmdUI.h"
 #include "CEdit.h"
 #include "DockingPaneClasses.h"
 #include "FrameSettings.h"
@@ -21,10 +22,6 @@
 #include <iterator>
 
 IMPLEMENT_DYNAMIC(CVantrelIndexesPane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelIndexesPane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
 
 namespace
 {
@@ -81,6 +78,13 @@ CString Normalised(CString name)
     return name.IsEmpty() ? CString(kAll) : name;
 }
 } // namespace
+
+BEGIN_MESSAGE_MAP(CVantrelIndexesPane, CVantrelSysPane)
+ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
+ON_UPDATE_COMMAND_UI(kResetButton, OnUpdateNotBusy)
+ON_UPDATE_COMMAND_UI(kSearchButton, OnUpdateNotBusy)
+ON_UPDATE_COMMAND_UI(kTableViewButton, OnUpdateNotBusy)
+END_MESSAGE_MAP()
 
 CVantrelIndexesPane::CVantrelIndexesPane(const CString& system) : CVantrelSysPane(system)
 {
@@ -256,6 +260,7 @@ void CVantrelIndexesPane::OnSearch()
             if (opened)
             {
                 SetResultsFrame(opened, opened->GetLeftPane());
+                opened->SetOwnerPane(this);
                 m_bNewWindow = FALSE;
                 if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
                     check->EnableWindow(TRUE);
@@ -319,6 +324,11 @@ void CVantrelIndexesPane::OnReset()
         UpdateData(FALSE);
     }
     OnSearch();
+}
+
+void CVantrelIndexesPane::OnUpdateNotBusy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!IsBusy());
 }
 
 BOOL CVantrelIndexesPane::OnCommand(WPARAM wParam, LPARAM lParam)

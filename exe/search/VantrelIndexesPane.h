@@ -28,6 +28,8 @@ public:
     void OnSearch2();
     // Back to SQL indexes of QSYS2 only, then the search.
     void OnReset();
+    // Reset, Search and Open as table view are offered while the pane is not busy.
+    void OnUpdateNotBusy(CCmdUI* pCmdUI);
 
     // ISystemPane
     void SetSystem(const CString& system) override { CVantrelSysPane::SetSystem(system); }

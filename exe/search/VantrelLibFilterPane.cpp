@@ -624,6 +624,7 @@ void CVantrelLibFilterPane::OnSearch()
                 SetResultsFrame(opened, opened ? opened->GetLeftPane() : nullptr);
                 if (GetResultsFrame())
                 {
+                    opened->SetOwnerPane(this);
                     m_bNewWindow = FALSE;
                     if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
                         check->EnableWindow(TRUE);

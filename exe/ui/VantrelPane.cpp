@@ -138,6 +138,13 @@ CString CVantrelPane::GetBookmark(CString& description)
     return CString();
 }
 
+void CVantrelPane::SetBusy(BOOL busy, BOOL)
+{
+    m_bBusy = busy;
+    if (GetSafeHwnd() && IsWindow(GetSafeHwnd()))
+        UpdateDialogControls(this, FALSE);
+}
+
 bool CVantrelPane::RefuseWhenBusy(const char* handler)
 {
     if (!GetSafeHwnd())

@@ -60,9 +60,10 @@ public:
     virtual BOOL InitPane() { return TRUE; }
     virtual BOOL SaveChanges() { return TRUE; }
 
-    // The busy state of the pane's guarded handlers (CBusyGuard<CVantrelPane>).
+    // The busy state of the pane's guarded handlers (CBusyGuard<CVantrelPane>); the pane's
+    // update handlers see each change at once, not only at the frame's next idle update.
     BOOL IsBusy() const { return m_bBusy; }
-    void SetBusy(BOOL busy, BOOL) { m_bBusy = busy; }
+    void SetBusy(BOOL busy, BOOL);
     // TRUE, with "Interface already in use." and the handler's name in the message line
     // and the log, while the pane is busy; TRUE without a word while it has no window.
     bool RefuseWhenBusy(const char* handler);

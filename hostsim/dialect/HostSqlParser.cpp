@@ -273,6 +273,7 @@ bool HostSqlParser::Sequence(int end, Items& items)
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
     HostCasts(items);
+    OrderByResultNames(items);
     HostCollations(items);
     // A character literal compares blank-padded, as the host's character values do, with
     // whatever it meets: a column, an expression (which has no collation of its own), another

@@ -67,6 +67,7 @@ private:
     // ORDER BY, GROUP BY, MIN and MAX of character expressions, and concatenations with a
     // character literal, in the host's collation.
     void HostCollations(Items& items);
+    void OrderByResultNames(Items& items);
 
     bool Statement();
     bool Query(int end, Items& items);

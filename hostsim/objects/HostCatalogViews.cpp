@@ -252,6 +252,11 @@ const std::vector<CatalogueView>& Views()
              {"NUMBER_PAGES", "BIGINT", "sum(" DATA_SIZE ") / 4096"},
              {"OVERFLOW", "BIGINT", "0"},
              {"DATA_SIZE", "BIGINT", "sum(" DATA_SIZE ")"},
+             // This host keeps no variable-length overflow areas, column statistics or
+             // maintained temporary indexes: their storage is none.
+             {"VARIABLE_LENGTH_SIZE", "BIGINT", "0"},
+             {"COLUMN_STATS_SIZE", "BIGINT", "0"},
+             {"MAINTAINED_TEMPORARY_INDEX_SIZE", "BIGINT", "0"},
              {"NUMBER_DELETED_ROWS", "BIGINT", "0"},
              {"LAST_CHANGE_TIMESTAMP", "TIMESTAMP",
               "CASE WHEN max(m.changed) > 0 THEN " HOST_TIME("max(m.changed)") " END"},

@@ -58,6 +58,14 @@ CFrameWnd* CDockablePane::GetDockFrame() const
     return dynamic_cast<CFrameWnd*>(FromHandle(m_hWndDockFrame));
 }
 
+void CDockablePane::OnUpdateCmdUI(CFrameWnd*, BOOL)
+{
+    // The panes answer their controls' clicks in OnCommand, so a control without an update
+    // handler keeps its state.
+    if (GetSafeHwnd() && IsWindowVisible())
+        UpdateDialogControls(this, FALSE);
+}
+
 CSize CDockablePane::CalcFixedLayout(BOOL, BOOL)
 {
     return CSize(std::max<int>(m_nDockExtent, m_sizeMin.cx), std::max<int>(m_nDockExtent, m_sizeMin.cy));

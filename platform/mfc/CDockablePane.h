@@ -33,7 +33,9 @@ public:
     CString GetWindowClassName() const override { return "Afx:Pane"; }
     virtual BOOL Create(const char* caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style,
                         DWORD tabbedStyle = 0, DWORD controlBarStyle = AFX_CBRS_CLOSE | AFX_CBRS_AUTOHIDE);
-    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    // The pane's own update handlers enable its controls, as a dialog bar's do; a control
+    // without one keeps its state.
+    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
 
     // Caption on or off.

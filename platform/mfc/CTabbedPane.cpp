@@ -64,6 +64,14 @@ BOOL CTabbedPane::CreateTabWindow()
     return TRUE;
 }
 
+void CTabbedPane::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
+{
+    CDockablePane::OnUpdateCmdUI(target, disableIfNoHandler);
+    for (int tab = 0; m_pTabWnd && tab < m_pTabWnd->GetTabsNum(); ++tab)
+        if (auto* pane = dynamic_cast<CControlBar*>(m_pTabWnd->GetTabWnd(tab)))
+            pane->OnUpdateCmdUI(target, disableIfNoHandler);
+}
+
 BOOL CTabbedPane::AddTab(CDockablePane* pane, BOOL visible, BOOL setActive)
 {
     if (!pane || pane == this || !m_pTabWnd || !m_pTabWnd->GetSafeHwnd() ||

@@ -36,6 +36,8 @@ public:
     virtual void GetTabArea(CRect& top, CRect& bottom) const;
     virtual int GetTabsNum() const { return m_pTabWnd ? m_pTabWnd->GetTabsNum() : 0; }
     virtual int GetVisibleTabsNum() const { return m_pTabWnd ? m_pTabWnd->GetVisibleTabsNum() : 0; }
+    // The frame's idle update reaches the tabs' panes through their container.
+    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 
 protected:
     void AdjustPaneLayout() override;

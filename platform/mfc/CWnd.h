@@ -107,6 +107,10 @@ public:
     std::vector<CWnd*> GetChildren() const;
     CWnd* GetWindow(UINT command) const;
     CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
+    // Runs the target's update handlers for the ids of the direct child controls and
+    // enables or disables each control as its handler says; a control without a handler
+    // is disabled only with disableIfNoHandler and no command handler either.
+    void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
     BOOL IsChild(const CWnd* window) const;
 
     // The window's small and big icons (WM_SETICON with ICON_SMALL or ICON_BIG): the

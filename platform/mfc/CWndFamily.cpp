@@ -2,6 +2,8 @@
 // id, the windows next to it in z-order and tab order, and whether a window is its child.
 #include "CWnd.h"
 
+#include "CCmdUI.h"
+
 #include "ApplicationActivation.h"
 #include "CDC.h"
 #include "FontConversion.h"
@@ -161,6 +163,22 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const
     const ptrdiff_t n = static_cast<ptrdiff_t>(stops.size());
     const ptrdiff_t index = ((it - stops.begin()) + (previous ? n - 1 : 1)) % n;
     return stops[static_cast<size_t>(index)];
+}
+
+void CWnd::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler)
+{
+    for (CWnd* child : GetChildren())
+    {
+        const int id = child->GetDlgCtrlID();
+        if (id <= 0)
+            continue;
+        CCmdUI ui;
+        ui.m_nID = static_cast<UINT>(id);
+        ui.m_pOther = child;
+        ui.DoUpdate(target, disableIfNoHandler);
+        if (ui.m_bEnableChanged && (child->IsWindowEnabled() != FALSE) != (ui.m_bEnabled != FALSE))
+            child->EnableWindow(ui.m_bEnabled);
+    }
 }
 
 BOOL CWnd::IsChild(const CWnd* window) const

@@ -15,6 +15,7 @@
 #include "FolderJobQueues.h"
 #include "FolderSubsystem.h"
 #include "FolderSubsystems.h"
+#include "FolderTableSearch.h"
 #include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
 #include "FolderWorkMgmt.h"
@@ -408,5 +409,43 @@ TEST_F(IndexesSearchTest, OnlyAnSqlIndexRowIsDeletedAndItsDropIsQueued)
         EXPECT_EQ(drop.m_strExpectedResult, "Deleted MYIDX in library MYLIB");
         EXPECT_EQ(drop.m_strStatus, "Waiting");
         CRemoteDBCommand::RemoveCommandInfoAt(queued);
+    }
+}
+
+TEST(ExplorerLists, TheTableSearchSelectsTheSavedLibraryFileAndKinds)
+{
+    using Criteria = CFolderTableSearch::Criteria;
+    Criteria defaults;
+    defaults.library = "QUSRSYS";
+    defaults.file = "QAZKM*";
+    Criteria any;
+    any.library = "*ALL";
+    any.file = "*ALL";
+    any.aliases = any.views = true;
+    Criteria listed;
+    listed.library = "*LIBL";
+    listed.file = "O'B";
+    listed.tables = listed.physicalFiles = listed.logicalFiles = false;
+    const struct
+    {
+        const char* what;
+        Criteria criteria;
+        const char* conditions;
+    } cases[] = {
+        {"defaults", defaults,
+         " WHERE 1=1  AND A.SYSTEM_TABLE_SCHEMA = 'QUSRSYS' AND (A.SYSTEM_TABLE_NAME LIKE 'QAZKM%' OR A.TABLE_NAME "
+         "LIKE 'QAZKM%')  AND TABLE_TYPE IN('1' , 'T', 'P', 'L')  ORDER BY SYSTEM_TABLE_NAME "},
+        {"any library and file, every kind", any,
+         " WHERE 1=1  AND TABLE_TYPE IN('1' , 'T', 'P', 'L', 'A', 'V')  ORDER BY SYSTEM_TABLE_NAME "},
+        {"the library list, a quoted name, no kind", listed,
+         " WHERE 1=1  AND (A.SYSTEM_TABLE_NAME = 'O''B' OR A.TABLE_NAME = 'O''B')  AND TABLE_TYPE IN('1' )  ORDER BY "
+         "SYSTEM_TABLE_NAME "},
+    };
+    for (const auto& c : cases)
+    {
+        const CString sql = CFolderTableSearch::Statement(c.criteria, "system_table_name ");
+        EXPECT_EQ(sql.Left(22), "SELECT A.SYSTEM_TABLE_") << c.what;
+        EXPECT_NE(sql.Find("FROM QSYS2/SYSTABLES A LEFT OUTER JOIN \r\nQSYS2/SYSTABLESTAT B ON "), -1) << c.what;
+        EXPECT_EQ(sql.Mid(sql.Find(" WHERE 1=1 ")), c.conditions) << c.what;
     }
 }

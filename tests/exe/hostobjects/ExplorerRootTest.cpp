@@ -39,13 +39,14 @@ TEST(ExplorerRootChildren, ByPlaceReleaseAndServerCode)
     const CString july17 = "2023-07-17-00.00.00";
     const CString later = "2024-02-01-08.30.00";
     const CString empty;
-    const std::vector<Child> nested = {Child::Indexes, Child::Libraries, Child::WorkManagement, Child::HalvosDatabase,
-                                       Child::SavedCollections};
-    const std::vector<Child> monitors = {Child::Indexes,  Child::Libraries,      Child::WorkManagement,
-                                         Child::Monitors, Child::HalvosDatabase, Child::SavedCollections};
-    const std::vector<Child> all = {Child::Indexes,         Child::Libraries,      Child::WorkManagement,
-                                    Child::Monitors,        Child::FTPDefinitions, Child::HalvosDatabase,
-                                    Child::SavedCollections};
+    const std::vector<Child> nested = {Child::Tables,         Child::Indexes,        Child::Libraries,
+                                       Child::WorkManagement, Child::HalvosDatabase, Child::SavedCollections};
+    const std::vector<Child> monitors = {Child::Tables,          Child::Indexes,  Child::Libraries,
+                                         Child::WorkManagement,  Child::Monitors, Child::HalvosDatabase,
+                                         Child::SavedCollections};
+    const std::vector<Child> all = {Child::Tables,         Child::Indexes,         Child::Libraries,
+                                    Child::WorkManagement, Child::Monitors,        Child::FTPDefinitions,
+                                    Child::HalvosDatabase, Child::SavedCollections};
     const std::vector<Child> library = {Child::Library};
     struct Case
     {

@@ -4,6 +4,7 @@
 // its Search lists them in the explorer's indexes folder, where an SQL index's Delete drops it.
 #include "HostObjectsUserPath.h"
 
+#include "BusyGuard.h"
 #include "CButton.h"
 #include "CodeLookups.h"
 #include "DeleteObjectDlg.h"
@@ -30,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 constexpr UINT kIndexesPaneCommand = 38230;
@@ -39,6 +43,7 @@ constexpr int kTableViewButton = 5;
 constexpr int kSearchButton = 7058;
 constexpr int kResetButton = 2402;
 constexpr int kPFCheck = 7078;
+constexpr int kNewViewCheck = 7061;
 constexpr int kHostComponentType = 11;
 
 class IndexesPaneUserPathTest : public HostObjectsUserPath
@@ -167,6 +172,54 @@ TEST_F(IndexesPaneUserPathTest, ATablesIndexesPaneOpensItsIndexesAsTheHostListsT
                 hostIndexes.contains(cell))
                 shown << cell;
     EXPECT_EQ(shown, hostIndexes) << "each row names its index, in the host's order";
+}
+
+TEST_F(IndexesPaneUserPathTest, TheSearchButtonsRestWhileThePaneIsBusyAndAWindowItOpensKnowsThePane)
+{
+    CVantrelIndexesPane* pane = ShowIndexesPaneOf("Userlib", "Orders");
+    ASSERT_NE(pane, nullptr);
+    CVantrelSplitterChildWnd* first = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            first = dynamic_cast<CVantrelSplitterChildWnd*>(pane->GetResultsFrame());
+            auto* tree = first ? dynamic_cast<CVantrelTreeView*>(first->GetLeftPane()) : nullptr;
+            return tree && dynamic_cast<CFolderIndexes*>(tree->GetSelectedFolder()) && !pane->IsBusy();
+        },
+        30000));
+    EXPECT_EQ(first->GetOwnerPane(), pane) << "the window the pane's search opened remembers the pane";
+
+    // A new results view asked for, then the pane busy: its frame's idle update rests the
+    // three buttons, so a click on Search opens nothing.
+    Click(*pane, kNewViewCheck);
+    ASSERT_EQ(dynamic_cast<CButton*>(pane->GetDlgItem(kNewViewCheck))->GetCheck(), BST_CHECKED);
+    const auto enabled = [&](int id) { return pane->GetDlgItem(id)->GetWidget()->isEnabled(); };
+    const int buttons[] = {kResetButton, kSearchButton, kTableViewButton};
+    {
+        CBusyGuard<CVantrelPane> busy(pane, FALSE);
+        EXPECT_TRUE(PumpUntil([&] { return std::none_of(std::begin(buttons), std::end(buttons), enabled); }, 10000))
+            << "reset " << enabled(kResetButton) << " search " << enabled(kSearchButton) << " table view "
+            << enabled(kTableViewButton);
+        QWidget* search = pane->GetDlgItem(kSearchButton)->GetWidget();
+        QTest::mouseClick(search, Qt::LeftButton, Qt::NoModifier, search->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pane->GetResultsFrame(), first);
+        EXPECT_EQ(m_window->GetErrorText().Find("Interface already in use."), -1) << "the click never reached it";
+    }
+    ASSERT_TRUE(PumpUntil([&] { return std::all_of(std::begin(buttons), std::end(buttons), enabled); }, 10000));
+
+    // Idle again: Search opens the new window, and that window knows the pane.
+    Click(*pane, kSearchButton);
+    CVantrelSplitterChildWnd* second = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            second = dynamic_cast<CVantrelSplitterChildWnd*>(pane->GetResultsFrame());
+            return second && second != first;
+        },
+        30000));
+    EXPECT_EQ(second->GetOwnerPane(), pane);
+    EXPECT_EQ(first->GetOwnerPane(), pane);
 }
 
 TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSqlIndexsDeleteDropsIt)

@@ -66,6 +66,9 @@ const RowCase kRowCases[] = {
     {"SELECT CAST(NAME AS CHAR(5) CCSID 37) CONCAT '|', CAST('12' AS INTEGER) + 1 FROM LIB1/T1 WHERE ID = 1",
      "ONE  |,13"},
     {"SELECT V FROM LIB2/T2 ORDER BY V DESC FETCH FIRST ROW ONLY", "b"},
+    // ORDER BY names a result column: the joined table's column of that name is not asked.
+    {"SELECT A.ID, A.NAME FROM LIB1/T1 A INNER JOIN LIB2/T2 B ON A.ID = B.ID ORDER BY ID DESC", "2,TWO;1,ONE"},
+    {"SELECT A.ID, B.ID AS OTHER FROM LIB1/T1 A INNER JOIN LIB2/T2 B ON A.ID = B.ID ORDER BY OTHER, ID", "1,1;2,2"},
     // LOB lengths with a unit are lengths, not a one-character limit.
     {"SELECT LENGTH(CAST('abcde' AS CLOB(1K))), LENGTH(CAST('abcde' AS CHARACTER LARGE OBJECT (2 M))), "
      "LENGTH(CAST('abc' AS DBCLOB(2G))), LENGTH(CAST(X'0102' AS BLOB(1M))) FROM SYSKVD/SYSDUMMY1",
