@@ -126,7 +126,7 @@ function(vantrel_add_test name)
 endfunction()
 
 # The suites are listed when CTest reads the tests (the executable must be built by then),
-# again only once the executable is newer than the list.
+# again only once the executable, or the test's settings here, are newer than the list.
 set(VANTREL_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VantrelTestSuites.cmake)
 function(vantrel_add_test_suites name case_timeout labels resource_lock)
     set(dir ${CMAKE_CURRENT_BINARY_DIR})
@@ -136,7 +136,8 @@ function(vantrel_add_test_suites name case_timeout labels resource_lock)
 "set(exe [==[$<TARGET_FILE:${name}>]==])
 if(EXISTS \"\${exe}\")
     if(NOT EXISTS [==[${suites_file}]==] OR \"\${exe}\" IS_NEWER_THAN [==[${suites_file}]==]
-            OR [==[${VANTREL_TEST_SUITES_SCRIPT}]==] IS_NEWER_THAN [==[${suites_file}]==])
+            OR [==[${VANTREL_TEST_SUITES_SCRIPT}]==] IS_NEWER_THAN [==[${suites_file}]==]
+            OR [==[${dir}/${name}_include.cmake]==] IS_NEWER_THAN [==[${suites_file}]==])
         execute_process(COMMAND [==[${CMAKE_COMMAND}]==]
             -D \"TEST_EXECUTABLE=\${exe}\"
             -D [==[TEST_TARGET=${name}]==]
