@@ -202,7 +202,17 @@ TEST_F(WorkQueuesUserPathTest, TheActiveJobListsShowTheHostsJobsAndASocketRowEnd
         expected << CString(host.Value(i, "JOB_NAME")).Trim().Q();
     expected.sort();
     ASSERT_GE(expected.size(), 7);
-    EXPECT_EQ(ShownJobs(m_list, static_cast<int>(expected.size())), expected);
+    // The database and command server jobs come and go with the workbench's own
+    // connections (the look-up above may have started one): the others must match.
+    const auto withoutServerJobs = [](QStringList jobs)
+    {
+        jobs.removeIf([](const QString& job)
+                      { return job.endsWith(QLatin1String("/QZDASOINIT")) || job.endsWith(QLatin1String("/QZRCSRVS")); });
+        return jobs;
+    };
+    const QStringList shown = ShownJobs(m_list, -1);
+    EXPECT_EQ(withoutServerJobs(shown), withoutServerJobs(expected));
+    EXPECT_TRUE(shown.filter(QLatin1String("/QZDASOINIT")).size() > 0) << shown.join(", ").toStdString();
 
     // The interactive job's telnet connection is its socket row.
     const int row = RowNamed<CFolderJob>("QPADEV0001");
