@@ -41,6 +41,8 @@ struct KernelObject
     std::mutex mutex;
     std::condition_variable changed;
     bool signaled = false;
+    // Set with the first signal and never reset: read without the object's lock.
+    std::atomic<bool> everSignaled{false};
     bool manualReset = true;
     std::map<platform::SignalToken, std::function<void()>> listeners;
 
@@ -66,6 +68,7 @@ struct KernelObject
     std::vector<std::function<void()>> SignalLocked()
     {
         signaled = true;
+        everSignaled = true;
         changed.notify_all();
         std::vector<std::function<void()>> calls;
         for (auto& entry : listeners)
@@ -133,7 +136,7 @@ void RunThread(std::shared_ptr<KernelObject> object)
 }
 
 // The OS threads behind thread handles and child reapers stay joinable: one whose object
-// is signalled (its last step before it returns) is joined before the next starts and when
+// has been signalled (its last step before it returns) is joined before the next starts and when
 // the process exits, so none is still tearing itself down while the process's exit handlers
 // (the leak check among them) run. One that has not ended by then is left running.
 struct Worker
@@ -144,12 +147,6 @@ struct Worker
 std::mutex& g_workersMutex = *new std::mutex;
 std::vector<Worker>& g_workers = *new std::vector<Worker>;
 
-bool IsSignalled(KernelObject& object)
-{
-    std::lock_guard<std::mutex> lock(object.mutex);
-    return object.signaled;
-}
-
 void JoinReturnedWorkers()
 {
     std::vector<std::thread> ended;
@@ -157,7 +154,7 @@ void JoinReturnedWorkers()
         std::lock_guard<std::mutex> lock(g_workersMutex);
         for (auto it = g_workers.begin(); it != g_workers.end();)
         {
-            if (!IsSignalled(*it->object))
+            if (!it->object->everSignaled)
             {
                 ++it;
                 continue;
