@@ -116,6 +116,35 @@ protected:
         RightClickRow(row);
     }
 
+    // Launches the window, opens the monitor's Definitions and starts a monitor from the Q10SEC
+    // row: the wizard that opens and its welcome page.
+    void OpenStartMonitorWizard(CMonitorWizSheet*& sheet, CMonitorWizWelcome*& welcome)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
+        Open({root, "Definitions"}, false);
+        int row = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000))
+            << ListedNames().join(" | ").toStdString();
+        constexpr UINT kStartMonitor = 33265;
+        ChooseFromRowMenu(row, kStartMonitor);
+        ASSERT_TRUE(
+            PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+            << Logged().right(2000).toStdString();
+        welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+        ASSERT_NE(welcome, nullptr);
+    }
+
     // The first graph view of a Data Viewer, once its result is in.
     static CVantrelSRGraphView* ShownGraph()
     {
@@ -801,29 +830,11 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     // The job-wait fixes the product's website lists for this release: one the host has applied.
     CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
                                    FALSE);
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000))
-        << ListedNames().join(" | ").toStdString();
-    constexpr UINT kStartMonitor = 33265;
-    ChooseFromRowMenu(row, kStartMonitor);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
-        << Logged().right(2000).toStdString();
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
@@ -892,6 +903,7 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     EXPECT_EQ(HostValue("SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = 'UPMON'", "SYSTEM").CompareNoCase(kSystem), 0)
         << "the partition row names the wizard's system";
 
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
     Open({root, "Monitors"}, false);
     CFolderMonitor* made = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -949,27 +961,11 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
                   Run("ROVADEZ/RMVFTPDFN DFN(SIMHOST)");
                   Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
               }};
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
-        << Logged().right(2000).toStdString();
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
@@ -1079,26 +1075,11 @@ TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSen
     // The trace collector's fixes the product's website lists for this release: one the host has applied.
     CVantrelPreferences::SetString("GV" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
                                    FALSE);
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
@@ -1153,26 +1134,11 @@ TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSen
 TEST_F(MonitorCollectionsUserPathTest, ThePartitionListsSelectAddsThePickedSystemsAsAddDoes)
 {
     InstallTransfer();
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kSeveralPartitions));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* partitions = ShowingPage<CMonitorWizSystemList>(*sheet);
@@ -1275,27 +1241,11 @@ TEST_F(MonitorWizardWithoutDiskDefinitionsUserPathTest, TheBasicOptionsReloadThe
     InstallTransfer();
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYQXDFN", nullptr));
     ASSERT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN", "N"), "0");
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
-        << Logged().right(2000).toStdString();
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
