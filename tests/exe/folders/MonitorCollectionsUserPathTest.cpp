@@ -72,15 +72,7 @@ class MonitorCollectionsUserPathTest : public ComponentWindowUserPath<CVorskTree
 protected:
     MonitorCollectionsUserPathTest() : ComponentWindowUserPath(1) {}
     // The demo host of scripts/run: every server library, the monitors' own collections.
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        options.demoMonitorCollections = true;
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
+    static void SetUpTestSuite() { StartDemoHost(true); }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
@@ -89,24 +81,7 @@ protected:
     }
 
     // The monitor's row in the Monitors folder's list, once idle; -1 when it never shows.
-    int ShowMonitorRow(const QString& name = QStringLiteral("M"))
-    {
-        LaunchComponentWindow();
-        if (HasFatalFailure())
-            return -1;
-        const QString root = TreeWidget()->topLevelItem(0)->text(0);
-        Open({root});
-        Open({root, "Monitors"}, false);
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                row = static_cast<int>(ListedNames().indexOf(name));
-                return row >= 0 && !m_list->IsListBusy();
-            },
-            30000));
-        return row;
-    }
+    int ShowMonitorRow(const QString& name = QStringLiteral("M")) { return ShowFolderRow("Monitors", name); }
 
     // The command chosen from the row's menu.
     void ChooseFromRowMenu(int row, UINT id)
@@ -120,22 +95,8 @@ protected:
     // row: the wizard that opens and its welcome page.
     void OpenStartMonitorWizard(CMonitorWizSheet*& sheet, CMonitorWizWelcome*& welcome)
     {
-        LaunchComponentWindow();
-        if (HasFatalFailure())
-            return;
-        const QString root = TreeWidget()->topLevelItem(0)->text(0);
-        Open({root});
-        ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-        Open({root, "Definitions"}, false);
-        int row = -1;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-                return row >= 0 && !m_list->IsListBusy();
-            },
-            30000))
-            << ListedNames().join(" | ").toStdString();
+        const int row = ShowFolderRow("Definitions", "Q10SEC");
+        ASSERT_GE(row, 0);
         constexpr UINT kStartMonitor = 33265;
         ChooseFromRowMenu(row, kStartMonitor);
         ASSERT_TRUE(

@@ -32,15 +32,7 @@ class DefinitionSheetUserPathTest : public ComponentWindowUserPath<CVorskTreeVie
 {
 protected:
     DefinitionSheetUserPathTest() : ComponentWindowUserPath(1) {}
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        options.demoMonitorCollections = true;
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
+    static void SetUpTestSuite() { StartDemoHost(true); }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
@@ -103,24 +95,7 @@ protected:
         return text;
     }
     // The monitor's row in the Monitors folder's list, once idle; -1 when it never shows.
-    int ShowMonitorRow(const QString& name)
-    {
-        LaunchComponentWindow();
-        if (HasFatalFailure())
-            return -1;
-        const QString root = TreeWidget()->topLevelItem(0)->text(0);
-        Open({root});
-        Open({root, "Monitors"}, false);
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                row = static_cast<int>(ListedNames().indexOf(name));
-                return row >= 0 && !m_list->IsListBusy();
-            },
-            30000));
-        return row;
-    }
+    int ShowMonitorRow(const QString& name) { return ShowFolderRow("Monitors", name); }
 };
 
 struct OnExit
@@ -261,21 +236,8 @@ TEST_F(DefinitionSheetUserPathTest, ADefinitionRowsPropertiesShowItAndBlanksAlon
 {
     const CString stored = StoredCommand("NIGHTJOBS");
     ASSERT_FALSE(stored.IsEmpty()) << "the demo's own definition";
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("NIGHTJOBS"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
+    const int row = ShowFolderRow("Definitions", "NIGHTJOBS");
+    ASSERT_GE(row, 0);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
