@@ -508,14 +508,6 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWi
         dialog.GetDlgItem(id)->GetWindowText(value);
         return value;
     };
-    const auto type = [](CWnd& dialog, int id, const QString& value)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, value);
-    };
     CString heading, library, taken, refused;
     bool stayed = false;
     auto ran = std::make_shared<bool>(false);
@@ -525,12 +517,12 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWi
                                         using namespace CopyMonitorRecIds;
                                         heading = text(dialog, kHeading);
                                         library = text(dialog, kLibrary);
-                                        type(dialog, kName, "waitmon");
+                                        ClickAndType(dialog, kName, "waitmon");
                                         ClickDialogControl(dialog, IDOK);
                                         stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
                                         if (CWnd* line = dialog.GetMessageBar())
                                             line->GetWindowText(taken);
-                                        type(dialog, kName, "mcopy");
+                                        ClickAndType(dialog, kName, "mcopy");
                                         *ran = true;
                                         ClickDialogControl(dialog, IDOK);
                                         // A refused copy leaves the dialog up: its text, then Cancel.
@@ -803,26 +795,18 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     CString chosen;
     options->GetDlgItem(MonitorWizIds::kVKDefinition)->GetWindowText(chosen);
     EXPECT_EQ(chosen, "Q10SEC");
-    const auto type = [&](int id, const QString& text)
-    {
-        QWidget* edit = options->GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
-    type(MonitorWizIds::kMonitorName, "upmon");
-    type(MonitorWizIds::kLibrary, "VKDATA1");
-    type(MonitorWizIds::kDuration, "30");
-    type(MonitorWizIds::kMaxCollections, "1");
-    type(MonitorWizIds::kDescription, "By clicks");
+    ClickAndType(*options, MonitorWizIds::kMonitorName, "upmon");
+    ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
+    ClickAndType(*options, MonitorWizIds::kDuration, "30");
+    ClickAndType(*options, MonitorWizIds::kMaxCollections, "1");
+    ClickAndType(*options, MonitorWizIds::kDescription, "By clicks");
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     CString line;
     if (CWnd* bar = options->GetMessageLine())
         bar->GetWindowText(line);
     EXPECT_EQ(line, "The maximum collections value must be between 2 and 499.");
     EXPECT_EQ(sheet->GetActivePage(), options) << "the refusal keeps the page";
-    type(MonitorWizIds::kMaxCollections, "8");
+    ClickAndType(*options, MonitorWizIds::kMaxCollections, "8");
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* scheduling = ShowingPage<CMonitorWizScheduling>(*sheet);
     if (CWnd* bar = options->GetMessageLine())
@@ -989,18 +973,10 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
         [](CVantrelShowFTPDefinitionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
         [this, added](CVantrelShowFTPDefinitionDlg& dialog)
         {
-            const auto type = [&dialog](UINT id, const QString& text)
-            {
-                QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-                QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(edit, Qt::Key_Delete);
-                QTest::keyClicks(edit, text);
-            };
-            type(IDC_FTPDFN_NAME, "simhost");
-            type(IDC_FTPDFN_DESCRIPTION, "Added in the wizard");
-            type(IDC_FTPDFN_USER, QString::fromStdString(s_host->User()));
-            type(IDC_FTPDFN_PASSWORD, QString::fromStdString(s_host->Password()));
+            ClickAndType(dialog, IDC_FTPDFN_NAME, "simhost");
+            ClickAndType(dialog, IDC_FTPDFN_DESCRIPTION, "Added in the wizard");
+            ClickAndType(dialog, IDC_FTPDFN_USER, QString::fromStdString(s_host->User()));
+            ClickAndType(dialog, IDC_FTPDFN_PASSWORD, QString::fromStdString(s_host->Password()));
             ClickDialogControl(dialog, IDOK);
             *added = true;
             if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
@@ -1045,17 +1021,9 @@ TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSen
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
     ASSERT_NE(options, nullptr);
-    const auto type = [&](int id, const QString& text)
-    {
-        QWidget* edit = options->GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
-    type(MonitorWizIds::kMonitorName, "gvmon");
-    type(MonitorWizIds::kLibrary, "VKDATA1");
-    type(MonitorWizIds::kMaxSize, "500");
+    ClickAndType(*options, MonitorWizIds::kMonitorName, "gvmon");
+    ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
+    ClickAndType(*options, MonitorWizIds::kMaxSize, "500");
     ClickBox(options->GetDlgItem(MonitorWizIds::kCollectVK));
     ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
     CMonitorWizData* data = sheet->GetMonitorData();

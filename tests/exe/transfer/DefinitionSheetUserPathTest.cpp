@@ -10,6 +10,7 @@
 #include "CEdit.h"
 #include "FolderMonitor.h"
 #include "FoldersResourceIds.h"
+#include "HostedWizardSteps.h"
 #include "JobWait.h"
 #include "ModalDialogRun.h"
 #include "MonitorResourceIds.h"
@@ -78,15 +79,7 @@ protected:
     {
         return (page.GetDlgItem(static_cast<int>(id))->GetStyle() & ES_READONLY) != 0;
     }
-    // The edit emptied and typed into as a user does.
-    static void Type(CWnd& page, UINT id, const QString& text)
-    {
-        QWidget* edit = page.GetDlgItem(static_cast<int>(id))->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
+    static void Type(CWnd& page, UINT id, const QString& text) { ClickAndType(page, static_cast<int>(id), text); }
     static CString MessageLine(CAppPropertyPage& page)
     {
         CString text;
