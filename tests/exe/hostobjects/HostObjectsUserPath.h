@@ -32,6 +32,7 @@ protected:
 
     // Zyvanth → Halvos Explorer → Libraries.
     inline static const std::vector<QString> kLibrariesFolder = {"Zyvanth", "Halvos Explorer", "Libraries"};
+    inline static const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
 
     // The row of the list whose folder is of the class and named so (in any case), once the
     // list shows it.
@@ -68,14 +69,23 @@ protected:
         return session ? session->RunCommand(kSystem, command) : -1;
     }
     // The component window launched, and the folder under Zyvanth → Halvos Explorer opened in
-    // its tree, its rows in the list.
-    void OpenExplorerFolder(const QString& folder)
+    // its tree, its rows in the list (and its branch opened when asked).
+    void OpenExplorerFolder(const QString& folder, bool branch = false)
     {
         LaunchComponentWindow();
         ASSERT_FALSE(HasFatalFailure());
         Open({"Zyvanth"});
         Open({"Zyvanth", "Halvos Explorer"});
-        Open({"Zyvanth", "Halvos Explorer", folder}, false);
+        Open({"Zyvanth", "Halvos Explorer", folder}, branch);
+    }
+    // Zyvanth → Halvos Explorer → Work management opened, then the work list under it.
+    void OpenWorkList(const QString& list)
+    {
+        OpenExplorerFolder(kWorkManagement.back(), true);
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<QString> path = kWorkManagement;
+        path.push_back(list);
+        Open(path, false);
     }
     // The component window launched, and Zyvanth → Halvos Explorer → Libraries opened in its tree.
     void OpenLibrariesFolder() { OpenExplorerFolder(kLibrariesFolder.back()); }
