@@ -2,7 +2,7 @@
 
 #include "AppWndLink.h"
 #include "FolderIndex.h"
-#include "HostApiWrappers.h"
+#include "HostObjectLists.h"
 #include "HostObjectsResourceIds.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -18,12 +18,7 @@ constexpr const char* kAll = "*ALL";
 
 std::shared_ptr<FolderFieldList> IndexFields()
 {
-    static const struct
-    {
-        const char* column;
-        const char* caption;
-        bool numeric;
-    } columns[] = {
+    static const HostListColumn columns[] = {
         {"INDEX_NAME", "Index (long) name", false},   {"SYSTEM_INDEX_SCHEMA", "Library", false},
         {"TABLE_NAME", "Table name", false},          {"MBRNAME", "Member name", false},
         {"TABLE_TYPE", "Table type", false},          {"INDEX_TYPE", "Index type", false},
@@ -31,13 +26,7 @@ std::shared_ptr<FolderFieldList> IndexFields()
         {"INDEX_SIZE_MBS", "Size (MBs)", true},       {"COLUMN_NAMES", "Columns", false},
         {"QUERY_USE_COUNT", "Query use count", true}, {"LAST_QUERY_USE", "Last time query used", false},
     };
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        auto list = std::make_shared<FolderFieldList>();
-        for (const auto& column : columns)
-            list->emplace_back(column.column, column.caption, column.numeric ? TRUE : FALSE, CString(), TRUE);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(columns);
     return fields;
 }
 } // namespace
@@ -64,7 +53,7 @@ CFolderIndexes::Criteria CFolderIndexes::ReadCriteria()
 
 bool CFolderIndexes::NeedsLibraryCheck(const CString& library)
 {
-    return !library.IsEmpty() && library != kAll && library.Find('*') < 0;
+    return ::NeedsLibraryCheck(library);
 }
 
 CString CFolderIndexes::Statement(const Criteria& criteria, const CString& orderBy)
@@ -92,33 +81,17 @@ FolderFieldList* CFolderIndexes::GetFieldDefinitions()
 BOOL CFolderIndexes::BuildList()
 {
     GetFieldDefinitions();
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager || !GetQueryDefinition() || manager->IsRunning() || !GetAppWnd() || GetValueCount() < 1)
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager || GetValueCount() < 1)
         return FALSE;
     const Criteria criteria = ReadCriteria();
     if (criteria.library.IsEmpty() && criteria.file.IsEmpty())
         return FALSE;
-    if (NeedsLibraryCheck(criteria.library))
-    {
-        CVantrelRPC* session = GetRPCConnection();
-        if (!session)
-            return FALSE;
-        if (!LibraryExists(session, criteria.library))
-        {
-            const CString system = session->m_strSystem.IsEmpty() ? m_strSystem : session->m_strSystem;
-            SetMessage("Library '" + criteria.library + "' does not exist on " + system, 0);
-            return FALSE;
-        }
-    }
-    if (m_strSortColumn.IsEmpty())
-    {
-        m_bSortAscending = FALSE;
-        SetSortColumn("QUERY_USE_COUNT");
-    }
-    manager->SetSystem(m_strSystem);
-    manager->CloseCursor();
+    if (!SearchedLibraryFound(*this, criteria.library))
+        return FALSE;
+    SetDefaultSort(*this, "QUERY_USE_COUNT", false);
     // The list pages over the host's row count, which the row-limit setting does not cut.
-    return RetrievePagedList(Statement(criteria, GetOrderBy()), kFirstBlock);
+    return RunPagedList(*this, *manager, Statement(criteria, GetOrderBy()), kFirstBlock);
 }
 
 int CFolderIndexes::LoadNewRows()

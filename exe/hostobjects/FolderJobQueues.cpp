@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "FolderJobQueue.h"
+#include "HostObjectLists.h"
 #include "HostObjectsResourceIds.h"
 #include "ODBCDataManager.h"
 
@@ -14,36 +15,23 @@ namespace
 {
 std::shared_ptr<FolderFieldList> JobQueueFields()
 {
-    struct Column
-    {
-        const char* column;
-        const char* caption;
-        BOOL numeric;
-        BOOL shown;
+    static const HostListColumn columns[] = {
+        {"JOB_QUEUE_LIBRARY", "Library name", false},
+        {"JOB_QUEUE_STATUS", "Status", false},
+        {"NUMBER_OF_JOBS", "Jobs in queue", true},
+        {"ACTIVE_JOBS", "Active jobs", true},
+        {"MAX_ACT", "Maximum active jobs", false},
+        {"TEXT_DESCRIPTION", "Description", false},
+        {"HELD_JOBS", "Held jobs", true},
+        {"RELEASED_JOBS", "Released jobs", true},
+        {"SCHEDULED_JOBS", "Scheduled jobs", true},
+        {"SUBSYSTEM_NAME", "Subsystem", false},
+        {"SUBSYSTEM_LIBRARY_NAME", "Subsystem library", false},
+        {"OPERATOR_CONTROLLED", "Operator controlled", false, false},
+        {"AUTHORITY_TO_CHECK", "Authority to check", false, false},
+        {"SEQUENCE_NUMBER", "Sequence number", true},
     };
-    static const Column columns[] = {
-        {"JOB_QUEUE_LIBRARY", "Library name", FALSE, TRUE},
-        {"JOB_QUEUE_STATUS", "Status", FALSE, TRUE},
-        {"NUMBER_OF_JOBS", "Jobs in queue", TRUE, TRUE},
-        {"ACTIVE_JOBS", "Active jobs", TRUE, TRUE},
-        {"MAX_ACT", "Maximum active jobs", FALSE, TRUE},
-        {"TEXT_DESCRIPTION", "Description", FALSE, TRUE},
-        {"HELD_JOBS", "Held jobs", TRUE, TRUE},
-        {"RELEASED_JOBS", "Released jobs", TRUE, TRUE},
-        {"SCHEDULED_JOBS", "Scheduled jobs", TRUE, TRUE},
-        {"SUBSYSTEM_NAME", "Subsystem", FALSE, TRUE},
-        {"SUBSYSTEM_LIBRARY_NAME", "Subsystem library", FALSE, TRUE},
-        {"OPERATOR_CONTROLLED", "Operator controlled", FALSE, FALSE},
-        {"AUTHORITY_TO_CHECK", "Authority to check", FALSE, FALSE},
-        {"SEQUENCE_NUMBER", "Sequence number", TRUE, TRUE},
-    };
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        auto list = std::make_shared<FolderFieldList>();
-        for (const Column& column : columns)
-            list->emplace_back(column.column, column.caption, column.numeric, CString(), column.shown);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(columns);
     return fields;
 }
 } // namespace
@@ -80,17 +68,11 @@ FolderFieldList* CFolderJobQueues::GetFieldDefinitions()
 BOOL CFolderJobQueues::BuildList()
 {
     GetFieldDefinitions();
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager || !GetQueryDefinition() || manager->IsRunning() || !GetAppWnd())
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager)
         return FALSE;
-    if (m_strSortColumn.IsEmpty())
-    {
-        m_bSortAscending = TRUE;
-        SetSortColumn("JOB_QUEUE_NAME");
-    }
-    manager->SetSystem(m_strSystem);
-    manager->CloseCursor();
-    return RetrievePagedList(Statement(m_bAll, GetOrderBy()), kFirstBlock);
+    SetDefaultSort(*this, "JOB_QUEUE_NAME", true);
+    return RunPagedList(*this, *manager, Statement(m_bAll, GetOrderBy()), kFirstBlock);
 }
 
 int CFolderJobQueues::LoadNewRows()

@@ -4,6 +4,7 @@
 #include "AppWndLink.h"
 #include "Clock.h"
 #include "FolderSubsystem.h"
+#include "HostObjectLists.h"
 #include "HostObjectsResourceIds.h"
 #include "ODBCDataManager.h"
 
@@ -15,34 +16,21 @@ namespace
 {
 std::shared_ptr<FolderFieldList> SubsystemFields()
 {
-    struct Column
-    {
-        const char* column;
-        const char* caption;
-        BOOL numeric;
-        BOOL shown;
+    static const HostListColumn columns[] = {
+        {"SUBSYSTEM_DESCRIPTION_LIBRARY", "Library name", false},
+        {"STATUS", "Status", false},
+        {"CURRENT_ACTIVE_JOBS", "Active jobs", true},
+        {"MAXIMUM_ACTIVE_JOBS", "Maximum active jobs", true},
+        {"TEXT_DESCRIPTION", "Description", false},
+        {"SUBSYSTEM_MONITOR_JOB", "Subsystem monitor job", false},
+        {"WORKLOAD_GROUP", "Workload group", false},
+        {"IASP_NAME", "IASP name", false},
+        {"CONTROLLING_SUBSYSTEM", "Controlling subsystem", false, false},
+        {"SIGNON_DEVICE_FILE", "Signon device file", false, false},
+        {"SIGNON_DEVICE_FILE_LIBRARY", "Signon device file library", false, false},
+        {"SECONDARY_LANGUAGE_LIBRARY", "Secondary language library", false, false},
     };
-    static const Column columns[] = {
-        {"SUBSYSTEM_DESCRIPTION_LIBRARY", "Library name", FALSE, TRUE},
-        {"STATUS", "Status", FALSE, TRUE},
-        {"CURRENT_ACTIVE_JOBS", "Active jobs", TRUE, TRUE},
-        {"MAXIMUM_ACTIVE_JOBS", "Maximum active jobs", TRUE, TRUE},
-        {"TEXT_DESCRIPTION", "Description", FALSE, TRUE},
-        {"SUBSYSTEM_MONITOR_JOB", "Subsystem monitor job", FALSE, TRUE},
-        {"WORKLOAD_GROUP", "Workload group", FALSE, TRUE},
-        {"IASP_NAME", "IASP name", FALSE, TRUE},
-        {"CONTROLLING_SUBSYSTEM", "Controlling subsystem", FALSE, FALSE},
-        {"SIGNON_DEVICE_FILE", "Signon device file", FALSE, FALSE},
-        {"SIGNON_DEVICE_FILE_LIBRARY", "Signon device file library", FALSE, FALSE},
-        {"SECONDARY_LANGUAGE_LIBRARY", "Secondary language library", FALSE, FALSE},
-    };
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        auto list = std::make_shared<FolderFieldList>();
-        for (const Column& column : columns)
-            list->emplace_back(column.column, column.caption, column.numeric, CString(), column.shown);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(columns);
     return fields;
 }
 } // namespace
@@ -84,18 +72,12 @@ FolderFieldList* CFolderSubsystems::GetFieldDefinitions()
 BOOL CFolderSubsystems::BuildList()
 {
     GetFieldDefinitions();
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager || !GetQueryDefinition() || manager->IsRunning() || !GetAppWnd())
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager)
         return FALSE;
-    if (m_strSortColumn.IsEmpty())
-    {
-        m_bSortAscending = TRUE;
-        SetSortColumn("SUBSYSTEM_DESCRIPTION");
-    }
-    manager->SetSystem(m_strSystem);
-    manager->CloseCursor();
+    SetDefaultSort(*this, "SUBSYSTEM_DESCRIPTION", true);
     const DWORD started = GetTickCount();
-    const BOOL built = RetrievePagedList(Statement(m_bAll, GetOrderBy()), kFirstBlock);
+    const BOOL built = RunPagedList(*this, *manager, Statement(m_bAll, GetOrderBy()), kFirstBlock);
     if (built)
         VANTREL_LOG(CString::Formatted("%s: %lu ms", m_strListAction.GetString(),
                                        static_cast<unsigned long>(GetTickCount() - started)),

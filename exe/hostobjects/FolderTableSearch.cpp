@@ -3,7 +3,7 @@
 #include "AppWndLink.h"
 #include "FolderBaseObject.h"
 #include "FolderIndexesStatement.h"
-#include "HostApiWrappers.h"
+#include "HostObjectLists.h"
 #include "HostObjectsResourceIds.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -19,37 +19,24 @@ constexpr const char* kAnyTable = "*ALL";
 
 std::shared_ptr<FolderFieldList> TableFields()
 {
-    static const struct
-    {
-        const char* caption;
-        const char* column;
-        bool numeric;
-        bool shown;
-    } columns[] = {
-        {"Table name", "TABLE_NAME", false, true},
-        {"Library", "SYSTEM_TABLE_SCHEMA", false, true},
-        {"Type", "TABLE_TYPE", false, true},
-        {"Members", "NUMBER_PARTITIONS", true, true},
-        {"Description", "TABLE_TEXT", false, true},
-        {"Rows", "NUMBER_ROWS", true, true},
-        {"Columns", "COLUMN_COUNT", true, false},
-        {"Changed date/time", "LAST_CHANGE_TIMESTAMP", false, true},
-        {"Owner", "TABLE_OWNER", false, true},
-        {"Comments", "LONG_COMMENT", false, true},
-        {"Rows overflowed", "OVERFLOW", true, false},
-        {"Variable length size (MBs)", "VARIABLE_LENGTH_SIZE", true, false},
-        {"Data size (MBs)", "DATA_SIZE", true, false},
-        {"Column stats size (MBs)", "COLUMN_STATS_SIZE", true, false},
-        {"MTI size (MBs)", "MAINTAINED_TEMPORARY_INDEX_SIZE", true, false},
+    static const HostListColumn columns[] = {
+        {"TABLE_NAME", "Table name", false},
+        {"SYSTEM_TABLE_SCHEMA", "Library", false},
+        {"TABLE_TYPE", "Type", false},
+        {"NUMBER_PARTITIONS", "Members", true},
+        {"TABLE_TEXT", "Description", false},
+        {"NUMBER_ROWS", "Rows", true},
+        {"COLUMN_COUNT", "Columns", true, false},
+        {"LAST_CHANGE_TIMESTAMP", "Changed date/time", false},
+        {"TABLE_OWNER", "Owner", false},
+        {"LONG_COMMENT", "Comments", false},
+        {"OVERFLOW", "Rows overflowed", true, false},
+        {"VARIABLE_LENGTH_SIZE", "Variable length size (MBs)", true, false},
+        {"DATA_SIZE", "Data size (MBs)", true, false},
+        {"COLUMN_STATS_SIZE", "Column stats size (MBs)", true, false},
+        {"MAINTAINED_TEMPORARY_INDEX_SIZE", "MTI size (MBs)", true, false},
     };
-    static const std::shared_ptr<FolderFieldList> fields = []
-    {
-        auto list = std::make_shared<FolderFieldList>();
-        for (const auto& column : columns)
-            list->emplace_back(column.column, column.caption, column.numeric ? TRUE : FALSE, CString(),
-                               column.shown ? TRUE : FALSE);
-        return list;
-    }();
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(columns);
     return fields;
 }
 } // namespace
@@ -131,28 +118,16 @@ FolderFieldList* CFolderTableSearch::GetFieldDefinitions()
 BOOL CFolderTableSearch::BuildList()
 {
     GetFieldDefinitions();
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager || !GetQueryDefinition() || manager->IsRunning() || !GetAppWnd() || m_strSystem.IsEmpty())
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager || m_strSystem.IsEmpty())
         return FALSE;
     const Criteria criteria = ReadCriteria();
     if (criteria.library.IsEmpty() && criteria.file.IsEmpty())
         return FALSE;
-    if (!criteria.library.IsEmpty() && criteria.library != kAnyTable && criteria.library.Find('*') < 0)
-    {
-        CVantrelRPC* session = GetRPCConnection();
-        if (!session)
-            return FALSE;
-        if (!LibraryExists(session, criteria.library))
-        {
-            const CString system = session->m_strSystem.IsEmpty() ? m_strSystem : session->m_strSystem;
-            SetMessage("Library '" + criteria.library + "' does not exist on " + system, 0);
-            return FALSE;
-        }
-    }
-    manager->SetSystem(m_strSystem);
-    manager->CloseCursor();
+    if (!SearchedLibraryFound(*this, criteria.library))
+        return FALSE;
     // The list pages over the host's row count, which the row-limit setting does not cut.
-    return RetrievePagedList(Statement(criteria, GetOrderBy()), kFirstBlock);
+    return RunPagedList(*this, *manager, Statement(criteria, GetOrderBy()), kFirstBlock);
 }
 
 int CFolderTableSearch::LoadNewRows()

@@ -52,12 +52,14 @@ template <class TreeView, class ListView> class ComponentWindowUserPath : public
 protected:
     explicit ComponentWindowUserPath(int componentType) : m_iComponentType(componentType) {}
 
-    // The demo host of seed 1 with every server library.
-    static void StartDemoHost()
+    // The demo host of seed 1 with every server library, and the job-wait monitors' own
+    // collections when asked.
+    static void StartDemoHost(bool monitorCollections = false)
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
         options.allServerLibraries = true;
+        options.demoMonitorCollections = monitorCollections;
         StartHost(options);
         CSqlDataManagerFactory::Install();
     }
@@ -234,6 +236,37 @@ protected:
             },
             30000))
             << path.back().toStdString() << " opens";
+    }
+
+    // The component window launched, the folder under its root opened by clicks and the row of
+    // the name in the folder's list, once the list is idle; -1 when any of them never shows.
+    int ShowFolderRow(const QString& folder, const QString& name)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return -1;
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root});
+        if (HasFatalFailure())
+            return -1;
+        if (!PumpUntil([&] { return Find({root, folder}) != nullptr; }, 30000))
+        {
+            ADD_FAILURE() << "no folder " << folder.toStdString();
+            return -1;
+        }
+        Open({root, folder}, false);
+        if (HasFatalFailure())
+            return -1;
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf(name));
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000))
+            << ListedNames().join(" | ").toStdString();
+        return row;
     }
 
     // The component window, launched from the components dialog of the connection list's row;

@@ -12,6 +12,16 @@
 
 #include <vector>
 
+// The edit clicked, emptied and typed into, as a user does.
+inline void ClickAndType(CWnd& dialog, int id, const QString& text)
+{
+    QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
 // The combo box's row chosen by keys, as a user does: Home, then Down to the row.
 inline void ChooseRowByKeys(CWnd* combo, int row)
 {

@@ -72,15 +72,7 @@ class MonitorCollectionsUserPathTest : public ComponentWindowUserPath<CVorskTree
 protected:
     MonitorCollectionsUserPathTest() : ComponentWindowUserPath(1) {}
     // The demo host of scripts/run: every server library, the monitors' own collections.
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        options.demoMonitorCollections = true;
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
+    static void SetUpTestSuite() { StartDemoHost(true); }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
@@ -89,24 +81,7 @@ protected:
     }
 
     // The monitor's row in the Monitors folder's list, once idle; -1 when it never shows.
-    int ShowMonitorRow(const QString& name = QStringLiteral("M"))
-    {
-        LaunchComponentWindow();
-        if (HasFatalFailure())
-            return -1;
-        const QString root = TreeWidget()->topLevelItem(0)->text(0);
-        Open({root});
-        Open({root, "Monitors"}, false);
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                row = static_cast<int>(ListedNames().indexOf(name));
-                return row >= 0 && !m_list->IsListBusy();
-            },
-            30000));
-        return row;
-    }
+    int ShowMonitorRow(const QString& name = QStringLiteral("M")) { return ShowFolderRow("Monitors", name); }
 
     // The command chosen from the row's menu.
     void ChooseFromRowMenu(int row, UINT id)
@@ -114,6 +89,21 @@ protected:
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
         ChooseFromPopupWhenShown(id);
         RightClickRow(row);
+    }
+
+    // Launches the window, opens the monitor's Definitions and starts a monitor from the Q10SEC
+    // row: the wizard that opens and its welcome page.
+    void OpenStartMonitorWizard(CMonitorWizSheet*& sheet, CMonitorWizWelcome*& welcome)
+    {
+        const int row = ShowFolderRow("Definitions", "Q10SEC");
+        ASSERT_GE(row, 0);
+        constexpr UINT kStartMonitor = 33265;
+        ChooseFromRowMenu(row, kStartMonitor);
+        ASSERT_TRUE(
+            PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
+            << Logged().right(2000).toStdString();
+        welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
+        ASSERT_NE(welcome, nullptr);
     }
 
     // The first graph view of a Data Viewer, once its result is in.
@@ -518,14 +508,6 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWi
         dialog.GetDlgItem(id)->GetWindowText(value);
         return value;
     };
-    const auto type = [](CWnd& dialog, int id, const QString& value)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, value);
-    };
     CString heading, library, taken, refused;
     bool stayed = false;
     auto ran = std::make_shared<bool>(false);
@@ -535,12 +517,12 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWi
                                         using namespace CopyMonitorRecIds;
                                         heading = text(dialog, kHeading);
                                         library = text(dialog, kLibrary);
-                                        type(dialog, kName, "waitmon");
+                                        ClickAndType(dialog, kName, "waitmon");
                                         ClickDialogControl(dialog, IDOK);
                                         stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
                                         if (CWnd* line = dialog.GetMessageBar())
                                             line->GetWindowText(taken);
-                                        type(dialog, kName, "mcopy");
+                                        ClickAndType(dialog, kName, "mcopy");
                                         *ran = true;
                                         ClickDialogControl(dialog, IDOK);
                                         // A refused copy leaves the dialog up: its text, then Cancel.
@@ -801,29 +783,11 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     // The job-wait fixes the product's website lists for this release: one the host has applied.
     CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
                                    FALSE);
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000))
-        << ListedNames().join(" | ").toStdString();
-    constexpr UINT kStartMonitor = 33265;
-    ChooseFromRowMenu(row, kStartMonitor);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
-        << Logged().right(2000).toStdString();
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
@@ -831,26 +795,18 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     CString chosen;
     options->GetDlgItem(MonitorWizIds::kVKDefinition)->GetWindowText(chosen);
     EXPECT_EQ(chosen, "Q10SEC");
-    const auto type = [&](int id, const QString& text)
-    {
-        QWidget* edit = options->GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
-    type(MonitorWizIds::kMonitorName, "upmon");
-    type(MonitorWizIds::kLibrary, "VKDATA1");
-    type(MonitorWizIds::kDuration, "30");
-    type(MonitorWizIds::kMaxCollections, "1");
-    type(MonitorWizIds::kDescription, "By clicks");
+    ClickAndType(*options, MonitorWizIds::kMonitorName, "upmon");
+    ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
+    ClickAndType(*options, MonitorWizIds::kDuration, "30");
+    ClickAndType(*options, MonitorWizIds::kMaxCollections, "1");
+    ClickAndType(*options, MonitorWizIds::kDescription, "By clicks");
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     CString line;
     if (CWnd* bar = options->GetMessageLine())
         bar->GetWindowText(line);
     EXPECT_EQ(line, "The maximum collections value must be between 2 and 499.");
     EXPECT_EQ(sheet->GetActivePage(), options) << "the refusal keeps the page";
-    type(MonitorWizIds::kMaxCollections, "8");
+    ClickAndType(*options, MonitorWizIds::kMaxCollections, "8");
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* scheduling = ShowingPage<CMonitorWizScheduling>(*sheet);
     if (CWnd* bar = options->GetMessageLine())
@@ -892,6 +848,7 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     EXPECT_EQ(HostValue("SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = 'UPMON'", "SYSTEM").CompareNoCase(kSystem), 0)
         << "the partition row names the wizard's system";
 
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
     Open({root, "Monitors"}, false);
     CFolderMonitor* made = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -949,27 +906,11 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
                   Run("ROVADEZ/RMVFTPDFN DFN(SIMHOST)");
                   Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
               }};
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
-        << Logged().right(2000).toStdString();
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
@@ -1032,18 +973,10 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
         [](CVantrelShowFTPDefinitionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
         [this, added](CVantrelShowFTPDefinitionDlg& dialog)
         {
-            const auto type = [&dialog](UINT id, const QString& text)
-            {
-                QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-                QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(edit, Qt::Key_Delete);
-                QTest::keyClicks(edit, text);
-            };
-            type(IDC_FTPDFN_NAME, "simhost");
-            type(IDC_FTPDFN_DESCRIPTION, "Added in the wizard");
-            type(IDC_FTPDFN_USER, QString::fromStdString(s_host->User()));
-            type(IDC_FTPDFN_PASSWORD, QString::fromStdString(s_host->Password()));
+            ClickAndType(dialog, IDC_FTPDFN_NAME, "simhost");
+            ClickAndType(dialog, IDC_FTPDFN_DESCRIPTION, "Added in the wizard");
+            ClickAndType(dialog, IDC_FTPDFN_USER, QString::fromStdString(s_host->User()));
+            ClickAndType(dialog, IDC_FTPDFN_PASSWORD, QString::fromStdString(s_host->Password()));
             ClickDialogControl(dialog, IDOK);
             *added = true;
             if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
@@ -1079,41 +1012,18 @@ TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSen
     // The trace collector's fixes the product's website lists for this release: one the host has applied.
     CVantrelPreferences::SetString("GV" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
                                    FALSE);
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
     ASSERT_NE(options, nullptr);
-    const auto type = [&](int id, const QString& text)
-    {
-        QWidget* edit = options->GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    };
-    type(MonitorWizIds::kMonitorName, "gvmon");
-    type(MonitorWizIds::kLibrary, "VKDATA1");
-    type(MonitorWizIds::kMaxSize, "500");
+    ClickAndType(*options, MonitorWizIds::kMonitorName, "gvmon");
+    ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
+    ClickAndType(*options, MonitorWizIds::kMaxSize, "500");
     ClickBox(options->GetDlgItem(MonitorWizIds::kCollectVK));
     ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
     CMonitorWizData* data = sheet->GetMonitorData();
@@ -1153,26 +1063,11 @@ TEST_F(MonitorCollectionsUserPathTest, ATraceOnlyMonitorNotesThatItsSizeIsNotSen
 TEST_F(MonitorCollectionsUserPathTest, ThePartitionListsSelectAddsThePickedSystemsAsAddDoes)
 {
     InstallTransfer();
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000));
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kSeveralPartitions));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* partitions = ShowingPage<CMonitorWizSystemList>(*sheet);
@@ -1275,27 +1170,11 @@ TEST_F(MonitorWizardWithoutDiskDefinitionsUserPathTest, TheBasicOptionsReloadThe
     InstallTransfer();
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAPYQXDFN", nullptr));
     ASSERT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYQXDFN", "N"), "0");
-    LaunchComponentWindow();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("Q10SEC"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
-    ChooseFromRowMenu(row, 33265);
-    CMonitorWizSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedWizardOf<CMonitorWizSheet>(*m_window)) != nullptr; }, 30000))
-        << Logged().right(2000).toStdString();
-    auto* welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
-    ASSERT_NE(welcome, nullptr);
     ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);

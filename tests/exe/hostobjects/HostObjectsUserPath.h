@@ -32,6 +32,7 @@ protected:
 
     // Zyvanth → Halvos Explorer → Libraries.
     inline static const std::vector<QString> kLibrariesFolder = {"Zyvanth", "Halvos Explorer", "Libraries"};
+    inline static const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
 
     // The row of the list whose folder is of the class and named so (in any case), once the
     // list shows it.
@@ -67,14 +68,45 @@ protected:
         CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
         return session ? session->RunCommand(kSystem, command) : -1;
     }
-    // The component window launched, and Zyvanth → Halvos Explorer → Libraries opened in its tree.
-    void OpenLibrariesFolder()
+    // The component window launched, and the folder under Zyvanth → Halvos Explorer opened in
+    // its tree, its rows in the list (and its branch opened when asked).
+    void OpenExplorerFolder(const QString& folder, bool branch = false)
     {
         LaunchComponentWindow();
         ASSERT_FALSE(HasFatalFailure());
         Open({"Zyvanth"});
         Open({"Zyvanth", "Halvos Explorer"});
-        Open(kLibrariesFolder, false);
+        Open({"Zyvanth", "Halvos Explorer", folder}, branch);
+    }
+    // Zyvanth → Halvos Explorer → Work management opened, then the work list under it.
+    void OpenWorkList(const QString& list)
+    {
+        OpenExplorerFolder(kWorkManagement.back(), true);
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<QString> path = kWorkManagement;
+        path.push_back(list);
+        Open(path, false);
+    }
+    // The component window launched, and Zyvanth → Halvos Explorer → Libraries opened in its tree.
+    void OpenLibrariesFolder() { OpenExplorerFolder(kLibrariesFolder.back()); }
+    // The opened folder's search names a library the host lacks: the window says so, and the
+    // list, once idle, has no row of the folder class.
+    template <class Folder> void ExpectMissingLibraryListsNothing(const CString& library)
+    {
+        const CString said = "Library '" + library + "' does not exist on ";
+        EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find(said) >= 0; }, 30000))
+            << m_window->GetErrorText().GetString();
+        PumpUntil([&] { return !m_list->IsListBusy(); }, 30000);
+        for (CFolder* row : m_list->GetFolderArray())
+            EXPECT_EQ(dynamic_cast<Folder*>(row), nullptr) << row->GetValue(0).GetString();
+    }
+    // The data view has as many rows as the host counts in the file.
+    void ExpectHostRows(CVantrelDataView& view, const CString& file)
+    {
+        LookupRows rows;
+        ASSERT_TRUE(
+            RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM " + file, {}, 10, m_window.get(), rows));
+        EXPECT_EQ(QString::number(Model(view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
     }
     // Zyvanth → Halvos Explorer → Libraries, then the library's objects by a double click.
     void OpenLibraryObjects(const CString& library)

@@ -337,17 +337,8 @@ TEST_F(IndexesPaneUserPathTest, TheIndexesFolderOfAMissingSavedLibrarySaysSoAndL
     {
         ~Restore() { CVantrelPreferences::SetString("CVantrelIndexesPane_m_strLibraryName", "QSYS2", TRUE); }
     } restore;
-    LaunchComponentWindow();
+    OpenExplorerFolder("Indexes");
     ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open({"Zyvanth", "Halvos Explorer", "Indexes"}, false);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Library 'NOSUCHLIB' does not exist on ") >= 0; },
-                          30000))
-        << m_window->GetErrorText().GetString();
-    PumpUntil([&] { return !m_list->IsListBusy(); }, 30000);
-    for (CFolder* row : m_list->GetFolderArray())
-        EXPECT_EQ(dynamic_cast<CFolderIndex*>(row), nullptr) << row->GetValue(0).GetString();
+    ExpectMissingLibraryListsNothing<CFolderIndex>("NOSUCHLIB");
 }
 } // namespace

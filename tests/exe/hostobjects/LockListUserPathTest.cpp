@@ -49,15 +49,10 @@ protected:
 
 TEST_F(LockListUserPathTest, TheLockListShowsTheJobsHoldingTheSearchedObjectsLocks)
 {
-    const std::vector<QString> workManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open(workManagement);
+    OpenExplorerFolder(kWorkManagement.back(), true);
     ASSERT_FALSE(HasFatalFailure());
     // The demo host runs a new release: jobs, scheduled jobs, subsystems, job queues, then the lock list.
-    QTreeWidgetItem* node = Find(workManagement);
+    QTreeWidgetItem* node = Find(kWorkManagement);
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(node->childCount(), 8);
     EXPECT_EQ(node->child(7)->text(0), "Object lock info");
@@ -121,12 +116,7 @@ TEST_F(LockListUserPathTest, EditScheduledJobsOnTheRootsMenuSelectsWorkManagemen
 // host with the row's controlled ENDJOB. Last in the suite: the demo job stays ended.
 TEST_F(LockListUserPathTest, ALockHolderDeletedFromItsRowMenuIsEndedOnTheHost)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open({"Zyvanth", "Halvos Explorer", "Work management"});
-    Open({"Zyvanth", "Halvos Explorer", "Work management", "Object lock info"}, false);
+    OpenWorkList("Object lock info");
     ASSERT_FALSE(HasFatalFailure());
     const int row = RowNamed<CFolderJob>("QPADEV0001");
     ASSERT_GE(row, 0);

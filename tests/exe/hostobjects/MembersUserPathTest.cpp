@@ -291,10 +291,7 @@ TEST_F(MembersUserPathTest, ATableOfALibraryOpenedAsATableShowsTheHostsRows)
     CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
-    LookupRows rows;
-    ASSERT_TRUE(
-        RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(), rows));
-    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
+    ExpectHostRows(*view, "USERLIB/ORDERS");
 }
 
 TEST_F(MembersUserPathTest, APanelGroupSelectedAfterATableIsRefusedAsATableViewOnceTheTableOpens)
@@ -408,10 +405,7 @@ TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAn
     ASSERT_FALSE(HasFatalFailure());
     CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
-    LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERSL", {}, 10,
-                                            m_window.get(), rows));
-    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
+    ExpectHostRows(*view, "USERLIB/ORDERSL");
 }
 
 // A logical file with a member over each member of its physical file lists both through the

@@ -80,11 +80,7 @@ TEST_F(TableSearchUserPathTest, TheTablesFolderListsTheSavedSearchsFilesAsTheHos
     const QStringList host = HostFiles();
     ASSERT_GE(host.size(), 3) << host.join(", ").toStdString();
 
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open({"Zyvanth", "Halvos Explorer", "Tables"}, false);
+    OpenExplorerFolder("Tables");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ListedFiles(host.size()), host)
         << "list of " << (m_list->GetCurrentFolder() ? m_list->GetCurrentFolder()->GetValue(0).GetString() : "none")
@@ -98,26 +94,14 @@ TEST_F(TableSearchUserPathTest, TheTablesFolderListsTheSavedSearchsFilesAsTheHos
     CVantrelDataView* view = LoadedDataView(OtherLoadedWindow(nullptr));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM USERLIB/ORDERS");
-    LookupRows rows;
-    ASSERT_TRUE(
-        RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM USERLIB/ORDERS", {}, 10, m_window.get(), rows));
-    EXPECT_EQ(QString::number(Model(*view)->rowCount()), CString(rows.Value(0, "N")).Trim().Q());
+    ExpectHostRows(*view, "USERLIB/ORDERS");
 }
 
 TEST_F(TableSearchUserPathTest, AMissingSavedLibrarySaysSoAndListsNothing)
 {
     CVantrelPreferences::SetString(kTablesLibraryKey, "NOSUCHLIB", TRUE);
-    LaunchComponentWindow();
+    OpenExplorerFolder("Tables");
     ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Halvos Explorer"});
-    Open({"Zyvanth", "Halvos Explorer", "Tables"}, false);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("Library 'NOSUCHLIB' does not exist on ") >= 0; },
-                          30000))
-        << m_window->GetErrorText().GetString();
-    PumpUntil([&] { return !m_list->IsListBusy(); }, 30000);
-    for (CFolder* row : m_list->GetFolderArray())
-        EXPECT_EQ(dynamic_cast<CFolderBaseObject*>(row), nullptr) << row->GetValue(0).GetString();
+    ExpectMissingLibraryListsNothing<CFolderBaseObject>("NOSUCHLIB");
 }
 } // namespace

@@ -27,8 +27,6 @@ constexpr UINT kEndJobImmediately = 37085;
 constexpr UINT kEndTcpConnection = 38401;
 constexpr UINT kResetStatistics = 33293;
 
-const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
-
 class WorkQueuesUserPathTest : public HostObjectsUserPath
 {
 protected:
@@ -37,18 +35,6 @@ protected:
     {
         while (CRemoteCommand::GetCommandCount() > 0)
             CRemoteCommand::RemoveCommandInfoAt(0);
-    }
-    void OpenWorkList(const QString& list)
-    {
-        LaunchComponentWindow();
-        ASSERT_FALSE(HasFatalFailure());
-        Open({"Zyvanth"});
-        Open({"Zyvanth", "Halvos Explorer"});
-        Open(kWorkManagement);
-        ASSERT_FALSE(HasFatalFailure());
-        std::vector<QString> path = kWorkManagement;
-        path.push_back(list);
-        Open(path, false);
     }
     // One column of the host's view for the row whose key column is the name.
     CString HostValue(const CString& view, const CString& key, const CString& name, const CString& column)

@@ -549,21 +549,8 @@ TEST_F(ReportGenerationUserPathTest, TheCollectionsTreeItemGeneratesItsSetThroug
 // dialog offers that collection's reports and the page names it.
 TEST_F(ReportGenerationUserPathTest, TheMonitorsGenerateReportsGivesThePageOfTheCollectionItWritesNow)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Monitors"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("M"));
-            return row >= 0;
-        },
-        30000))
-        << ListedNames().join(" | ").toStdString();
+    const int row = ShowFolderRow("Monitors", "M");
+    ASSERT_GE(row, 0);
     constexpr UINT kGenerateFromMonitor = 37519;
     OpenedDocuments opened;
     QStringList collections;
@@ -616,20 +603,8 @@ TEST_F(ReportGenerationUserPathTest, TheWatchersGenerateReportsIsOverTheMonthThe
     const CString table = "QUSRSYS/HSKLDTL_" + month;
     RunStatementOnDataManager(kSystem, "DROP TABLE " + table, nullptr);
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + table + " (APPNAME CHAR(20))", nullptr));
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    Open({root, "Monitors"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("M"));
-            return row >= 0;
-        },
-        30000));
+    const int row = ShowFolderRow("Monitors", "M");
+    ASSERT_GE(row, 0);
     constexpr UINT kWatcherGenerate = 38398;
     QStringList collections;
     bool shown = false;

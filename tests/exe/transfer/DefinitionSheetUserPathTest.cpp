@@ -10,6 +10,7 @@
 #include "CEdit.h"
 #include "FolderMonitor.h"
 #include "FoldersResourceIds.h"
+#include "HostedWizardSteps.h"
 #include "JobWait.h"
 #include "ModalDialogRun.h"
 #include "MonitorResourceIds.h"
@@ -32,15 +33,7 @@ class DefinitionSheetUserPathTest : public ComponentWindowUserPath<CVorskTreeVie
 {
 protected:
     DefinitionSheetUserPathTest() : ComponentWindowUserPath(1) {}
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        options.demoMonitorCollections = true;
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
+    static void SetUpTestSuite() { StartDemoHost(true); }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
@@ -86,15 +79,7 @@ protected:
     {
         return (page.GetDlgItem(static_cast<int>(id))->GetStyle() & ES_READONLY) != 0;
     }
-    // The edit emptied and typed into as a user does.
-    static void Type(CWnd& page, UINT id, const QString& text)
-    {
-        QWidget* edit = page.GetDlgItem(static_cast<int>(id))->GetWidget();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
+    static void Type(CWnd& page, UINT id, const QString& text) { ClickAndType(page, static_cast<int>(id), text); }
     static CString MessageLine(CAppPropertyPage& page)
     {
         CString text;
@@ -103,24 +88,7 @@ protected:
         return text;
     }
     // The monitor's row in the Monitors folder's list, once idle; -1 when it never shows.
-    int ShowMonitorRow(const QString& name)
-    {
-        LaunchComponentWindow();
-        if (HasFatalFailure())
-            return -1;
-        const QString root = TreeWidget()->topLevelItem(0)->text(0);
-        Open({root});
-        Open({root, "Monitors"}, false);
-        int row = -1;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                row = static_cast<int>(ListedNames().indexOf(name));
-                return row >= 0 && !m_list->IsListBusy();
-            },
-            30000));
-        return row;
-    }
+    int ShowMonitorRow(const QString& name) { return ShowFolderRow("Monitors", name); }
 };
 
 struct OnExit
@@ -261,21 +229,8 @@ TEST_F(DefinitionSheetUserPathTest, ADefinitionRowsPropertiesShowItAndBlanksAlon
 {
     const CString stored = StoredCommand("NIGHTJOBS");
     ASSERT_FALSE(stored.IsEmpty()) << "the demo's own definition";
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root});
-    ASSERT_TRUE(PumpUntil([&] { return Find({root, "Definitions"}) != nullptr; }, 30000));
-    Open({root, "Definitions"}, false);
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            row = static_cast<int>(ListedNames().indexOf("NIGHTJOBS"));
-            return row >= 0 && !m_list->IsListBusy();
-        },
-        30000));
+    const int row = ShowFolderRow("Definitions", "NIGHTJOBS");
+    ASSERT_GE(row, 0);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
