@@ -456,20 +456,25 @@ CString CFolderSubRoot::GetListTitle()
         title += "\\Start " + FormatTimestampForDisplay(m_strStartTime, true, true, CString()) + ", Last " +
                  FormatTimestampForDisplay(m_strLastTime, true, true, CString());
     if (m_iFolderType == kActiveJobs)
+        title += ActiveJobsFilterTitle();
+    return title;
+}
+
+CString ActiveJobsFilterTitle()
+{
+    const struct
     {
-        const struct
-        {
-            const char* preference;
-            const char* label;
-        } filters[] = {{"ActiveJobsJobName", ", Job name "},
-                       {"ActiveJobsJobUser", ", Job user "},
-                       {"ActiveJobsCurrentUser", ", Current user "}};
-        for (const auto& filter : filters)
-        {
-            const CString value = CVantrelPreferences::GetString(filter.preference, CString());
-            if (!value.IsEmpty() && value != "*ALL")
-                title += filter.label + value;
-        }
+        const char* preference;
+        const char* label;
+    } filters[] = {{"ActiveJobsJobName", ", Job name "},
+                   {"ActiveJobsJobUser", ", Job user "},
+                   {"ActiveJobsCurrentUser", ", Current user "}};
+    CString title;
+    for (const auto& filter : filters)
+    {
+        const CString value = CVantrelPreferences::GetString(filter.preference, CString());
+        if (!value.IsEmpty() && value != "*ALL")
+            title += filter.label + value;
     }
     return title;
 }

@@ -11,6 +11,9 @@
 class CODBCDataManager;
 #include <vector>
 
+// The part of an active-jobs list's title that names its filter preferences (those not "*ALL").
+CString ActiveJobsFilterTitle();
+
 class CFolderSubRoot : public CFolder
 {
     DECLARE_DYNAMIC(CFolderSubRoot)

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "FieldRegistry.h"
 #include "FolderJob.h"
+#include "FolderSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "HostObjectsResourceIds.h"
 #include "HostTimestamps.h"
@@ -280,20 +281,7 @@ CString CFolderWRKACTJOB::GetListTitle()
     if (!m_strResetStats.IsEmpty())
         title += "\\Start " + FormatTimestampForDisplay(m_strResetStats, true, true, CString()) + ", Last " +
                  FormatTimestampForDisplay(m_strLastTime, true, true, CString());
-    const struct
-    {
-        const char* preference;
-        const char* label;
-    } filters[] = {{"ActiveJobsJobName", ", Job name "},
-                   {"ActiveJobsJobUser", ", Job user "},
-                   {"ActiveJobsCurrentUser", ", Current user "}};
-    for (const auto& filter : filters)
-    {
-        const CString value = CVantrelPreferences::GetString(filter.preference, CString());
-        if (!value.IsEmpty() && value != "*ALL")
-            title += filter.label + value;
-    }
-    return title;
+    return title + ActiveJobsFilterTitle();
 }
 
 int CFolderWRKACTJOB::EnableMenuItems(CMenu* menu, BOOL fromTree)
