@@ -147,7 +147,7 @@ struct Worker
 std::mutex& g_workersMutex = *new std::mutex;
 std::vector<Worker>& g_workers = *new std::vector<Worker>;
 
-void JoinReturnedWorkers()
+void JoinEndedWorkers()
 {
     std::vector<std::thread> ended;
     {
@@ -173,7 +173,7 @@ void JoinReturnedWorkers()
 template <class Body>
 void StartWorker(const std::shared_ptr<KernelObject>& object, Body body)
 {
-    static const bool joinAtExit = std::atexit(JoinReturnedWorkers) == 0;
+    static const bool joinAtExit = std::atexit(JoinEndedWorkers) == 0;
     (void)joinAtExit;
     std::thread thread(std::move(body));
     std::lock_guard<std::mutex> lock(g_workersMutex);
@@ -429,7 +429,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start,
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    JoinReturnedWorkers();
+    JoinEndedWorkers();
     auto object = std::make_shared<KernelObject>(KernelObject::Kind::Thread);
     object->manualReset = true;
     object->threadId = g_nextThreadId.fetch_add(1);
@@ -455,7 +455,7 @@ DWORD ResumeThread(HANDLE thread)
         SetLastError(ERROR_INVALID_HANDLE);
         return static_cast<DWORD>(-1);
     }
-    JoinReturnedWorkers();
+    JoinEndedWorkers();
     std::lock_guard<std::mutex> lock(object->mutex);
     if (!object->suspended)
         return 0;
@@ -608,7 +608,7 @@ HANDLE AdoptChildProcess(int pid, bool ownGroup)
     object->pid = static_cast<pid_t>(pid);
     object->ownGroup = ownGroup;
     HANDLE handle = AddObject(object);
-    JoinReturnedWorkers();
+    JoinEndedWorkers();
     StartWorker(object, [object] { ReapChild(object); });
     return handle;
 }
