@@ -537,19 +537,25 @@ TEST(DemoWindow, ByClicksTheCpuGraphOfTheRunningCollectionIsDrawnAndAClickSelect
     const auto main = [&state] { return TopWindow(state, QStringLiteral("CVantrelAppWnd")); };
 
     // The demo system's row, double-clicked: the components dialog lists the system collections.
+    // The row is double-clicked again while no other window has come up: a window not yet
+    // mapped, or busy with its first paint, loses the first.
     const QJsonObject list = state["connectionList"].toObject();
     ASSERT_FALSE(list["rowRects"].toArray().isEmpty());
-    input.Click(OnScreen(main(), RectOf(list["rowRects"].toArray()[0].toObject())).center(), 2);
+    const QRect demoRow = RectOf(list["rowRects"].toArray()[0].toObject());
+    input.Click(OnScreen(main(), demoRow).center(), 2);
     QJsonObject component;
+    int demoReads = 0;
     ASSERT_TRUE(run.Await(
         [&](const QJsonObject& read)
         {
             for (const QJsonValue& row : RowsOf(TopWindow(read, QStringLiteral("Vantrel Components")), "lists"))
                 if (row.toObject()["text"].toString() == QLatin1String("Zyvanth"))
                     component = row.toObject();
+            if (component.isEmpty() && read["windows"].toArray().size() == 1 && ++demoReads % 10 == 0)
+                input.Click(OnScreen(TopWindow(read, QStringLiteral("CVantrelAppWnd")), demoRow).center(), 2);
             return !component.isEmpty();
         },
-        state))
+        state, 180000))
         << "the components dialog lists Zyvanth\n"
         << Summary(state);
     input.Click(OnScreen(TopWindow(state, QStringLiteral("Vantrel Components")), RectOf(component)).center(), 2);
