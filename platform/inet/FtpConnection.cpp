@@ -10,9 +10,13 @@
 #include <cstring>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
+
+// A download found empty is fetched again this many times.
+constexpr int kLostTransferRetries = 2;
 
 CURL* Handle(void* curl)
 {
@@ -265,7 +269,37 @@ DWORD FtpConnection::Download(const std::string& remotePath, std::FILE* target, 
     request.noBody = false;
     request.binary = binary;
     request.file = target;
-    return Perform(remotePath, request);
+    DWORD rc = Perform(remotePath, request);
+    // In active mode libcurl before 8.6 can take a 226 that overtakes the data connection for
+    // the end of an empty transfer: an empty result of a file the server sizes above zero is
+    // fetched again, and still empty it is a lost transfer, never a success.
+    if (rc != 0 || m_settings.passive)
+        return rc;
+    for (int attempt = 0; ReceivedBytes() == 0; ++attempt)
+    {
+        const Reply transferReply = m_lastReply;
+        Request size;
+        curl_off_t length = -1;
+        if (Perform(remotePath, size) != 0 ||
+            curl_easy_getinfo(Handle(m_curl), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0)
+        {
+            m_lastReply = transferReply;
+            return 0;
+        }
+        if (attempt == kLostTransferRetries || std::fflush(target) != 0 || ::ftruncate(::fileno(target), 0) != 0 ||
+            std::fseek(target, 0, SEEK_SET) != 0)
+            return ERROR_INTERNET_CONNECTION_ABORTED;
+        rc = Perform(remotePath, request);
+        if (rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+long long FtpConnection::ReceivedBytes() const
+{
+    curl_off_t received = 0;
+    return curl_easy_getinfo(Handle(m_curl), CURLINFO_SIZE_DOWNLOAD_T, &received) == CURLE_OK ? received : -1;
 }
 
 DWORD FtpConnection::Upload(std::FILE* source, const std::string& remotePath, bool binary)

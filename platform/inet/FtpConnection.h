@@ -60,6 +60,8 @@ private:
     std::string MakeUrl(const std::string& remotePath) const;
     void OnTraffic(int type, const char* data, size_t size);
     DWORD MapFailure(int code) const;
+    // Bytes the last transfer received; -1 when unknown.
+    long long ReceivedBytes() const;
     friend struct FtpTrace;
 
     Settings m_settings;

@@ -9,8 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <atomic>
 #include <memory>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
 
 namespace
 {
@@ -312,4 +319,173 @@ TEST_F(FtpTest, OpenedFilesStreamInBlocksBothWays)
         InternetCloseHandle(file);
     }
     InternetCloseHandle(connection);
+}
+
+namespace
+{
+// A scripted FTP peer on loopback, one client: in active mode its first `emptyRetrievals`
+// retrievals open the data connection and close it unwritten, yet say 226, as the client
+// sees a transfer whose 226 overtook its data; later ones send the file.
+class EmptyingFtpPeer
+{
+public:
+    EmptyingFtpPeer(QByteArray file, int emptyRetrievals) : m_file(std::move(file)), m_empty(emptyRetrievals)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listener, 1) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~EmptyingFtpPeer()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+    EmptyingFtpPeer(const EmptyingFtpPeer&) = delete;
+    EmptyingFtpPeer& operator=(const EmptyingFtpPeer&) = delete;
+
+    INTERNET_PORT Port() const { return m_port; }
+    int Retrievals() const { return m_retrievals; }
+
+private:
+    void Serve()
+    {
+        const int control = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (control < 0)
+            return;
+        Say(control, "220 Ready.");
+        std::string pending;
+        char buffer[512];
+        ssize_t got;
+        while ((got = ::recv(control, buffer, sizeof buffer, 0)) > 0)
+        {
+            pending.append(buffer, static_cast<size_t>(got));
+            for (size_t end; (end = pending.find("\r\n")) != std::string::npos;)
+            {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 2);
+                if (!Answer(control, line))
+                {
+                    ::close(control);
+                    return;
+                }
+            }
+        }
+        ::close(control);
+    }
+    bool Answer(int control, const std::string& line)
+    {
+        const std::string verb = line.substr(0, line.find(' '));
+        const std::string argument = line.size() > verb.size() + 1 ? line.substr(verb.size() + 1) : std::string();
+        if (verb == "USER")
+            return Say(control, "331 Enter password.");
+        if (verb == "PASS")
+            return Say(control, "230 Signed on.");
+        if (verb == "PWD")
+            return Say(control, "257 \"/\" is current.");
+        if (verb == "TYPE")
+            return Say(control, "200 Type set.");
+        if (verb == "EPRT")
+        {
+            // |1|127.0.0.1|port|
+            const size_t last = argument.rfind('|', argument.size() - 2);
+            m_dataPort = static_cast<uint16_t>(std::stoi(argument.substr(last + 1)));
+            return Say(control, "200 EPRT accepted.");
+        }
+        if (verb == "PORT")
+        {
+            const size_t high = argument.rfind(',', argument.rfind(',') - 1);
+            const size_t low = argument.rfind(',');
+            m_dataPort = static_cast<uint16_t>(std::stoi(argument.substr(high + 1)) * 256 +
+                                               std::stoi(argument.substr(low + 1)));
+            return Say(control, "200 PORT accepted.");
+        }
+        if (verb == "SIZE")
+            return Say(control, "213 " + std::to_string(m_file.size()));
+        if (verb == "MDTM")
+            return Say(control, "550 No time.");
+        if (verb == "REST")
+            return Say(control, "350 Restarting.");
+        if (verb == "RETR")
+        {
+            Say(control, "150 Sending.");
+            const int data = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in client = {};
+            client.sin_family = AF_INET;
+            client.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            client.sin_port = htons(m_dataPort);
+            if (::connect(data, reinterpret_cast<sockaddr*>(&client), sizeof client) == 0)
+            {
+                if (++m_retrievals > m_empty)
+                    (void)!::send(data, m_file.constData(), static_cast<size_t>(m_file.size()), MSG_NOSIGNAL);
+                // The end is said once the client has taken the data and closed its side.
+                ::shutdown(data, SHUT_WR);
+                char rest[64];
+                while (::recv(data, rest, sizeof rest, 0) > 0)
+                {
+                }
+            }
+            ::close(data);
+            return Say(control, "226 Transfer complete.");
+        }
+        if (verb == "QUIT")
+        {
+            Say(control, "221 Bye.");
+            return false;
+        }
+        return Say(control, "502 Not here.");
+    }
+    static bool Say(int control, const std::string& reply)
+    {
+        const std::string line = reply + "\r\n";
+        return ::send(control, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+    }
+
+    QByteArray m_file;
+    int m_empty;
+    int m_listener = -1;
+    INTERNET_PORT m_port = 0;
+    uint16_t m_dataPort = 0;
+    std::atomic<int> m_retrievals{0};
+    std::thread m_thread;
+};
+} // namespace
+
+// An active download that comes back empty while the server sizes the file above zero is
+// fetched again; one that stays empty is a lost transfer, never a success.
+TEST(FtpActiveDownload, AnEmptyResultOfASizedFileIsFetchedAgainAndStaysAFailureWhenItLasts)
+{
+    const QByteArray file("first\r\nsecond\r\n");
+    QTemporaryDir local;
+    const std::string target = local.filePath(QStringLiteral("back.txt")).toStdString();
+    for (const auto& [empty, succeeds, retrievals] : {std::tuple{1, true, 2}, std::tuple{5, false, 3}})
+    {
+        SCOPED_TRACE(empty);
+        EmptyingFtpPeer peer(file, empty);
+        ASSERT_NE(peer.Port(), 0);
+        HINTERNET session = InternetOpen("Vantrel", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+        HINTERNET connection =
+            InternetConnect(session, "127.0.0.1", peer.Port(), "TESTUSER", "x", INTERNET_SERVICE_FTP, 0, 0);
+        ASSERT_NE(connection, nullptr) << GetLastError() << " " << LastResponse();
+        EXPECT_EQ(FtpGetFile(connection, "/back.txt", target.c_str(), FALSE, FILE_ATTRIBUTE_NORMAL,
+                             FTP_TRANSFER_TYPE_ASCII, 0) != FALSE,
+                  succeeds)
+            << GetLastError();
+        if (succeeds)
+            EXPECT_EQ(ReadAll(QString::fromStdString(target)), QByteArray("first\nsecond\n"));
+        else
+            EXPECT_EQ(GetLastError(), ERROR_INTERNET_CONNECTION_ABORTED);
+        EXPECT_EQ(peer.Retrievals(), retrievals);
+        InternetCloseHandle(connection);
+        InternetCloseHandle(session);
+    }
 }
