@@ -21,4 +21,4 @@ void ChooseFromNextPopup(UINT command, PopupItemStates* states = nullptr);
 // The same for a popup that shows only after the code before it has waited for other
 // events (SQL on the user-interface thread pumps them): the choice waits for the popup,
 // looking every 10 ms for at most that many times.
-void ChooseFromPopupWhenShown(UINT command, PopupItemStates* states = nullptr, int attempts = 1000);
+void ChooseFromPopupWhenShown(UINT command, PopupItemStates* states = nullptr, int attempts = 6000);

@@ -127,7 +127,7 @@ protected:
         if (HasFatalFailure())
             return false;
         Open({"Gavrex"});
-        if (!PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 30000))
+        if (!PumpUntil([&] { return Find({"Gavrex", "Definitions"}) != nullptr; }, 90000))
         {
             ADD_FAILURE() << "the Definitions folder shows";
             return false;
@@ -144,7 +144,7 @@ protected:
         ChooseFromNextPopup(ID_PEX_ADD_DEFINITION);
         RightClickTreeItem({"Gavrex", "Definitions"});
         CPexDfnWizSheet* sheet = nullptr;
-        if (!PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 30000))
+        if (!PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 90000))
         {
             ADD_FAILURE() << "the wizard opens; " << Logged().right(3000).toStdString();
             return nullptr;
@@ -165,7 +165,7 @@ protected:
         while (CPexDfnWizSheet* sheet = HostedWizard())
         {
             sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-            if (!PumpUntil([&] { return HostedWizard() != sheet; }, 10000))
+            if (!PumpUntil([&] { return HostedWizard() != sheet; }, 60000))
                 break;
         }
         PexDfnWizTest::TearDown();

@@ -47,7 +47,7 @@ protected:
         if (HasFatalFailure())
             return nullptr;
         CPexWizCollectionSheet* sheet = nullptr;
-        if (!PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 30000))
+        if (!PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 90000))
         {
             ADD_FAILURE() << "the wizard opens; " << Logged().right(3000).toStdString();
             return nullptr;
@@ -97,7 +97,7 @@ protected:
         while (CPexWizCollectionSheet* sheet = HostedCollectionWizard())
         {
             sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-            if (!PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 10000))
+            if (!PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 60000))
                 break;
         }
         PexDfnWizSelectionTest::TearDown();

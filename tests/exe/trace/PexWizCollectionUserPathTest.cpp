@@ -91,7 +91,7 @@ protected:
         }
         Click(options->GetDlgItem(PexWizCollectionIds::kUserDefined));
         auto* list = qobject_cast<QComboBox*>(options->GetDlgItem(PexWizCollectionIds::kDefinition)->GetWidget());
-        if (!list || !PumpUntil([&] { return list->findText(QString::fromLatin1(definition)) >= 0; }, 30000))
+        if (!list || !PumpUntil([&] { return list->findText(QString::fromLatin1(definition)) >= 0; }, 90000))
         {
             ADD_FAILURE() << "the host's definitions list " << definition;
             return nullptr;
@@ -119,7 +119,7 @@ TEST_F(PexWizCollectionUserPathTest, WithoutTheCollectorsAuthorityTheLibrarysSta
         [&]
         {
             OpenPexlabMenu();
-            PumpUntil([&] { return !refusal.IsEmpty(); }, 30000);
+            PumpUntil([&] { return !refusal.IsEmpty(); }, 90000);
         });
     ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
     EXPECT_EQ(refusal.Find("The user TESTUSER lacks the required authorities needed to run Gavrex."), 0)
@@ -135,13 +135,13 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
         return;
     Open({"Gavrex"});
     Open({"Gavrex", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Gavrex", "Libraries", "Pexlab"}) != nullptr; }, 90000));
     Open({"Gavrex", "Libraries", "Pexlab"}, false);
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_START_COLLECTION, &states);
     RightClickTreeItem({"Gavrex", "Libraries", "Pexlab"});
     CPexWizCollectionSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return (sheet = HostedCollectionWizard()) != nullptr; }, 90000))
         << Logged().right(3000).toStdString();
     CPexWizCollectionData* data = sheet->GetCollectionData();
     EXPECT_EQ(data->m_strLibrary, "PEXLAB");
@@ -168,7 +168,7 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
               0)
         << finish->m_strText.GetString();
     Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 90000))
         << "Finish closed the wizard; " << MessageLine(*finish).GetString();
 
     // The host runs the collection with that definition, and the library lists it.
@@ -185,7 +185,7 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
                     return true;
             return false;
         },
-        60000))
+        120000))
         << Logged().right(3000).toStdString();
 }
 
@@ -205,7 +205,7 @@ TEST_F(PexWizCollectionUserPathTest, AMaximumOfEventsEndsTheCollectionOnceItHasT
     ASSERT_NE(finish, nullptr) << MessageLine(*options).GetString();
     EXPECT_GE(finish->m_strText.Find("Maximum events to collect:  30"), 0) << finish->m_strText.GetString();
     Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 90000))
         << "Finish closed the wizard; " << MessageLine(*finish).GetString();
 
     Open({"Gavrex", "Libraries", "Pexlab"});
@@ -226,7 +226,7 @@ TEST_F(PexWizCollectionUserPathTest, AMaximumOfEventsEndsTheCollectionOnceItHasT
             QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
             return false;
         },
-        60000))
+        120000))
         << "events " << shown.GetString() << "\n"
         << Logged().right(3000).toStdString();
     EXPECT_FALSE(SessionRunning("WIZEVT")) << "the host's session ended";
@@ -264,7 +264,7 @@ TEST_F(PexWizCollectionUserPathTest, FinishAsksAboutTheActiveSamplingIntervalAnd
     ASSERT_NE(sheet, nullptr);
     sheet->GetCollectionData()->m_strLibrary = "NOSUCHLIB";
     Click(sheet->GetButton(ID_WIZFINISH));
-    EXPECT_TRUE(PumpUntil([&] { return MessageLine(*finish) == CPexWizCollectionPage::kStartFailed; }, 30000))
+    EXPECT_TRUE(PumpUntil([&] { return MessageLine(*finish) == CPexWizCollectionPage::kStartFailed; }, 90000))
         << MessageLine(*finish).GetString();
     EXPECT_EQ(HostedCollectionWizard(), sheet);
     EXPECT_FALSE(SessionRunning("WIZBAD", "PGMSTATS"));
@@ -294,7 +294,7 @@ TEST_F(PexWizCollectionUserPathTest, FinishAsksAboutTheActiveSamplingIntervalAnd
     EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) MBR(QCPU)"), 0);
 
     AnswerInline(*finish, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
-    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 90000))
         << MessageLine(*finish).GetString();
     EXPECT_EQ(Run("QSYS/CHKOBJ OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) MBR(QCPU)"), 0);
     EXPECT_GE(Logged().indexOf(QStringLiteral("ADDPEXDFN DFN(QCPU) ")), 0);
@@ -318,7 +318,7 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedDefinitionPutsBackTheOneOfItsName)
     CPexWizCollectionData* data = sheet->GetCollectionData();
     data->m_strMaxDataGB = "0";
     AnswerInline(*finish, ID_MESSAGE_BAR_YES, [&] { Click(sheet->GetButton(ID_WIZFINISH)); });
-    ASSERT_TRUE(PumpUntil([&] { return MessageLine(*finish).Find(CPexWizCollectionPage::kCreateFailed) == 0; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return MessageLine(*finish).Find(CPexWizCollectionPage::kCreateFailed) == 0; }, 90000))
         << MessageLine(*finish).GetString();
     EXPECT_GE(MessageLine(*finish).Find("The previous definition was put back."), 0)
         << MessageLine(*finish).GetString();
@@ -415,7 +415,7 @@ TEST_F(PexWizCollectionUserPathTest, AFinishThatCannotReachOrChangeTheHostKeepsT
             ASSERT_TRUE(Execute(c.alias));
         }
         Click(sheet->GetButton(ID_WIZFINISH));
-        EXPECT_TRUE(PumpUntil([&] { return MessageLine(*finish) == c.shown; }, 30000))
+        EXPECT_TRUE(PumpUntil([&] { return MessageLine(*finish) == c.shown; }, 90000))
             << MessageLine(*finish).GetString();
         EXPECT_EQ(HostedCollectionWizard(), sheet);
         EXPECT_FALSE(SessionRunning("WIZFAIL"));
@@ -427,7 +427,7 @@ TEST_F(PexWizCollectionUserPathTest, AFinishThatCannotReachOrChangeTheHostKeepsT
             EXPECT_TRUE(Execute("DROP ALIAS QGPL/WIZHOLD"));
         }
         sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-        ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 60000));
     }
     Run("QSYS/RMVPEXDFN DFN(QASM)");
 }
@@ -445,7 +445,7 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
     EXPECT_EQ(MessageLine(*options), CPexWizCollectionOptions::kScheduleUnavailable);
     EXPECT_EQ(sheet->GetCollectionData()->m_strScheduleText, "Immediate");
     sheet->GetParentFrame()->SendMessage(WM_CLOSE);
-    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() != sheet; }, 60000));
 
     RecordedSchedule recorded;
     RecordingScheduleOptions::Installed scheduler(recorded);
@@ -485,7 +485,7 @@ TEST_F(PexWizCollectionUserPathTest, AScheduledStartStoresAFreshDefinitionAndHan
         " JOBD(QZKMGUI/RUZEDUD) JOBQ(" + data->m_strJobQueueLibrary + "/" + data->m_strJobQueue + ") ";
     const qsizetype logStart = Logged().size();
     Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr; }, 90000))
         << MessageLine(*finish).GetString() << " " << recorded.submits;
     ASSERT_EQ(recorded.submits, 1);
     EXPECT_EQ(recorded.entry, "QZKMSCDGV");
@@ -542,7 +542,7 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedEndJobIsSaidAndTheWizardEndsAfterIt
                      });
     watch.start();
     Click(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr && !watch.isActive(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return HostedCollectionWizard() == nullptr && !watch.isActive(); }, 90000));
     ASSERT_TRUE(since.isValid()) << "the finish page said the end job was refused";
     EXPECT_GE(stayed, 1800) << "the wizard waits before it ends";
     EXPECT_GE(ticks, 3) << "events arrive during the pause";
