@@ -679,12 +679,23 @@ TEST_F(SysCollUserPathTest, ScheduleDefaultAnalysesFromALibrarysTreeMenuAddsOneE
             {
                 ChooseFromPopupWhenShown(kScheduleDefaultAnalyses, &states);
                 RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
-                EXPECT_TRUE(PumpUntil([&] { return answered && !m_tree->IsBusy(); }, 30000));
+                EXPECT_TRUE(PumpUntil([&] { return answered && !m_tree->IsBusy(); }, 60000));
             });
         EXPECT_TRUE(shown);
         EXPECT_TRUE(states.enabled[kScheduleDefaultAnalyses]);
-        const std::vector<ScheduleEntryRow> rows = NewScheduleEntries(Session(), "QZKMSTRSUM", before);
-        ASSERT_EQ(rows.size(), ok ? 1u : 0u);
+        // The entry reaches the host after the dialog has closed.
+        std::vector<ScheduleEntryRow> rows;
+        if (ok)
+            PumpUntil(
+                [&]
+                {
+                    rows = NewScheduleEntries(Session(), "QZKMSTRSUM", before);
+                    return !rows.empty() && !m_tree->IsBusy();
+                },
+                60000);
+        else
+            rows = NewScheduleEntries(Session(), "QZKMSTRSUM", before);
+        ASSERT_EQ(rows.size(), ok ? 1u : 0u) << Logged().right(2000).toStdString();
         if (!ok)
             continue;
         EXPECT_GE(rows[0].m_strCommand.Find("QZKMGUI/STRZKMSUM LIB(QPFRDATA) COL(*LATEST) COLTYPE(*CS)"), 0)
