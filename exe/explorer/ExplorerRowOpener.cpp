@@ -7,6 +7,7 @@
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 #include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
 #include "HostNames.h"
@@ -82,20 +83,89 @@ std::unique_ptr<CVantrelQueryDefinition> MemberTableDefinition(CFolderBaseMember
     return definition;
 }
 
-// The definitions a row opens: a report row's prepared one, an output table's new one, a
-// library table's plain select, a member's own statement.
-std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(CFolder* folder)
+// A file of the host shown whole: the folder's own statement, titled by the file's name.
+std::unique_ptr<CVantrelQueryDefinition> ViewableTableDefinition(CFolder& folder, ISqlViewableFolder& viewable)
 {
-    if (auto* member = dynamic_cast<CFolderBaseMember*>(folder))
-        return MemberTableDefinition(*member);
-    if (auto* object = dynamic_cast<CFolderBaseObject*>(folder))
-        return ObjectOpensAsTable(*object) ? ObjectTableDefinition(*object) : nullptr;
-    if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder))
-        return std::unique_ptr<CVantrelQueryDefinition>(report->CreateDefinition());
-    if (auto* report = dynamic_cast<CFolderUserDefinedReport*>(folder))
-        return std::unique_ptr<CVantrelQueryDefinition>(report->CreateDefinition());
-    if (auto* collection = dynamic_cast<CFolderCollection*>(folder))
-        return std::unique_ptr<CVantrelQueryDefinition>(collection->CreateDefinition());
+    constexpr int kLongestSqlName = 128;
+    const CString library = viewable.GetViewLibrary();
+    const CString name = viewable.GetViewName();
+    // The statement names the file by its SQL name, which may be longer than a system name.
+    if (!IsHostObjectName(library) || !IsValidObjectName(name, false) || name.GetLength() > kLongestSqlName)
+        return nullptr;
+    auto definition = std::make_unique<CVantrelQueryDefinition>(folder.GetSystem(), library, CString(), CString());
+    definition->SetSQL(viewable.GetViewSQL());
+    definition->SetReportDesc(name);
+    definition->m_iComponentType = static_cast<int>(folder.GetDocument().m_iComponentType);
+    definition->m_bGraphMode = false;
+    return definition;
+}
+
+// What a selected row opens as; a row of several kinds opens as the first that it is.
+enum class OpenRowKind
+{
+    Report,
+    Member,
+    Collection,
+    SqlViewable,
+    SpooledFile,
+    HostObject,
+    Other,
+};
+
+struct OpenRowKindRule
+{
+    OpenRowKind kind;
+    bool (*is)(CFolder*);
+};
+
+const OpenRowKindRule kOpenRowKinds[] = {
+    {OpenRowKind::Report,
+     [](CFolder* f) { return dynamic_cast<CFolderVantrelReport*>(f) || dynamic_cast<CFolderUserDefinedReport*>(f); }},
+    {OpenRowKind::Member, [](CFolder* f) { return dynamic_cast<CFolderBaseMember*>(f) != nullptr; }},
+    {OpenRowKind::Collection, [](CFolder* f) { return dynamic_cast<CFolderCollection*>(f) != nullptr; }},
+    {OpenRowKind::SqlViewable, [](CFolder* f) { return dynamic_cast<ISqlViewableFolder*>(f) != nullptr; }},
+    {OpenRowKind::SpooledFile, [](CFolder* f) { return dynamic_cast<CFolderBaseSpoolFile*>(f) != nullptr; }},
+    {OpenRowKind::HostObject, [](CFolder* f) { return dynamic_cast<CFolderBaseObject*>(f) != nullptr; }},
+};
+
+OpenRowKind OpenRowKindOf(CFolder* folder)
+{
+    for (const OpenRowKindRule& rule : kOpenRowKinds)
+        if (rule.is(folder))
+            return rule.kind;
+    return OpenRowKind::Other;
+}
+
+// Members, files shown whole and a library's objects give one definition: as table and
+// graph they open the table alone.
+bool OpensOneDefinition(OpenRowKind kind)
+{
+    return kind == OpenRowKind::Member || kind == OpenRowKind::SqlViewable || kind == OpenRowKind::HostObject;
+}
+
+// The definition a row opens: a report row's prepared one, a member's own statement, an
+// output table's new one, a file's whole-file statement, a library table's plain select.
+std::unique_ptr<CVantrelQueryDefinition> RowOpenDefinition(OpenRowKind kind, CFolder* folder)
+{
+    switch (kind)
+    {
+    case OpenRowKind::Report:
+        if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder))
+            return std::unique_ptr<CVantrelQueryDefinition>(report->CreateDefinition());
+        return std::unique_ptr<CVantrelQueryDefinition>(
+            static_cast<CFolderUserDefinedReport*>(folder)->CreateDefinition());
+    case OpenRowKind::Member:
+        return MemberTableDefinition(*static_cast<CFolderBaseMember*>(folder));
+    case OpenRowKind::Collection:
+        return std::unique_ptr<CVantrelQueryDefinition>(static_cast<CFolderCollection*>(folder)->CreateDefinition());
+    case OpenRowKind::SqlViewable:
+        return ViewableTableDefinition(*folder, *dynamic_cast<ISqlViewableFolder*>(folder));
+    case OpenRowKind::HostObject:
+        return ObjectTableDefinition(*static_cast<CFolderBaseObject*>(folder));
+    case OpenRowKind::SpooledFile:
+    case OpenRowKind::Other:
+        break;
+    }
     return nullptr;
 }
 
@@ -139,10 +209,11 @@ bool CExplorerRowOpener::CollectionPass(const std::vector<CFolder*>& folders)
             m_host.SetMainMessage(kRowFolderNull);
             return false;
         }
-        if (dynamic_cast<CFolderBaseSpoolFile*>(folder))
-            break;
         if (!RowOpensAsTable(folder))
         {
+            // A spooled file or a file shown whole ends the pass.
+            if (dynamic_cast<CFolderBaseSpoolFile*>(folder) || dynamic_cast<ISqlViewableFolder*>(folder))
+                break;
             m_host.SetMainMessage(kNotAvailableForRow);
             return false;
         }
@@ -210,21 +281,22 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
     {
         if (RowEnds(folder))
             return;
-        if (auto* spooled = dynamic_cast<CFolderBaseSpoolFile*>(folder))
+        const OpenRowKind rowKind = OpenRowKindOf(folder);
+        if (rowKind == OpenRowKind::SpooledFile)
         {
-            if (!OpenSpooledFile(*spooled, dataViewer))
+            if (!OpenSpooledFile(*static_cast<CFolderBaseSpoolFile*>(folder), dataViewer))
                 return;
             continue;
         }
-        auto* object = dynamic_cast<CFolderBaseObject*>(folder);
-        const bool oneDefinition = object || dynamic_cast<CFolderBaseMember*>(folder);
+        auto* object = rowKind == OpenRowKind::HostObject ? static_cast<CFolderBaseObject*>(folder) : nullptr;
         if (object && !ObjectOpensAsTable(*object))
         {
             m_host.SetListError("Unable to open object " + object->m_strLibrary + "/" + object->m_strObjectName + " " +
                                 object->m_strObjectType + " " + object->m_strAttribute + " as a table view");
             return;
         }
-        std::unique_ptr<CVantrelQueryDefinition> first = RowOpenDefinition(folder);
+        const bool oneDefinition = OpensOneDefinition(rowKind);
+        std::unique_ptr<CVantrelQueryDefinition> first = RowOpenDefinition(rowKind, folder);
         // A name that is no host name opens nothing.
         if (!first && oneDefinition)
         {
@@ -233,10 +305,8 @@ void CExplorerRowOpener::OpenEachRow(const std::vector<CFolder*>& folders, int k
         }
         if (!first)
             continue;
-        // A library's object or a member gives one definition: as table and graph it opens the
-        // table alone.
         std::unique_ptr<CVantrelQueryDefinition> second =
-            kind == kOpenAsTableAndGraph && !oneDefinition ? RowOpenDefinition(folder) : nullptr;
+            kind == kOpenAsTableAndGraph && !oneDefinition ? RowOpenDefinition(rowKind, folder) : nullptr;
         CMainFrameLink* frame = Frame(dataViewer, *first);
         if (!frame)
             return;
@@ -296,8 +366,8 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
         if (!collection)
             continue;
         std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
-        sources.push_back({definition->GetCollectionName(), definition->GetLibraryName(),
-                           definition->m_strSQLObjectName, false});
+        sources.push_back(
+            {definition->GetCollectionName(), definition->GetLibraryName(), definition->m_strSQLObjectName, false});
         if (!merged)
             merged = std::move(definition);
     }
@@ -336,9 +406,10 @@ void CExplorerRowOpener::Merge(const std::vector<CFolder*>& folders, int kind, i
         return;
     }
     const bool diskMappings = !sources.empty() && sources.back().diskMapping;
-    CRemoteDBCommand::AddCommand(m_host.GetDocumentSystemName(),
-                                 BuildCreateMergedTable(dialog.m_strLibrary, dialog.m_strTable, statement, diskMappings),
-                                 "Statement executed successfully", 0, FALSE);
+    CRemoteDBCommand::AddCommand(
+        m_host.GetDocumentSystemName(),
+        BuildCreateMergedTable(dialog.m_strLibrary, dialog.m_strTable, statement, diskMappings),
+        "Statement executed successfully", 0, FALSE);
     m_host.SetActiveListView();
     CRemoteDBCommand::StartThread();
     m_host.SetMainMessage("Ready");

@@ -160,3 +160,16 @@ public:
     // Queues the CHGPF or CHGPFM of the storage media preference: "*SSD" or "*ANY".
     virtual void SetStoragePreference(const CString& unit) = 0;
 };
+
+// A folder that stands for one database file of the host and opens as the statement that
+// shows the whole file; its system and component are the folder's own.
+class ISqlViewableFolder
+{
+public:
+    virtual ~ISqlViewableFolder() = default;
+    // The file's schema and its (SQL) name.
+    virtual CString GetViewLibrary() = 0;
+    virtual CString GetViewName() = 0;
+    // "SELECT * FROM " + schema + "/" + name.
+    virtual CString GetViewSQL() = 0;
+};

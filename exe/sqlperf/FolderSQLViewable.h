@@ -4,8 +4,9 @@
 // whole file, the host object properties of the file, and the report context menu with
 // the bookmarks submenu.
 #include "Folder.h"
+#include "FolderKinds.h"
 
-class CFolderSQLViewable : public CFolder
+class CFolderSQLViewable : public CFolder, public ISqlViewableFolder
 {
     DECLARE_DYNAMIC(CFolderSQLViewable)
 public:
@@ -22,6 +23,9 @@ public:
     BOOL BuildList() override { return TRUE; }
 
     const CString& GetSQL() const { return m_strSQL; }
+    CString GetViewLibrary() override { return m_strSchema; }
+    CString GetViewName() override { return m_strName; }
+    CString GetViewSQL() override { return m_strSQL; }
     // The object its properties are shown for: the short name, else the name.
     CString GetPropertiesObject() const { return m_strShortName.IsEmpty() ? m_strName : m_strShortName; }
 

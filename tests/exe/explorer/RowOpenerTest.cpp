@@ -1,11 +1,13 @@
 // Opening the selected rows: the merged statement over output tables, each row as table and
-// graph in one frame, the merged table created on the SQL command queue after the dialog,
-// and the messages for rows that cannot be opened.
-#include "ExplorerOpenerFixture.h"
+// graph in one frame, files shown whole, the merged table created on the SQL command queue
+// after the dialog, and the messages for rows that cannot be opened.
 #include "ExplorerMergeStatement.h"
+#include "ExplorerOpenerFixture.h"
 #include "ExplorerRowOpener.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderKinds.h"
+#include "FolderSQLViewable.h"
 
 #include "NextModalDialog.h"
 #include "RemoteDBCommand.h"
@@ -32,6 +34,17 @@ class PlainRow : public CFolder
 public:
     PlainRow() : CFolder(nullptr, "ROW") {}
     BOOL BuildList() override { return TRUE; }
+};
+
+// A row of another kind that is also a file shown whole: which of the two it opens as
+// shows the order in which the kinds are tried.
+template <class Base> class AlsoViewable : public Base, public ISqlViewableFolder
+{
+public:
+    using Base::Base;
+    CString GetViewLibrary() override { return "VIEWLIB"; }
+    CString GetViewName() override { return "WHOLEFILE"; }
+    CString GetViewSQL() override { return "SELECT * FROM VIEWLIB/WHOLEFILE"; }
 };
 } // namespace
 
@@ -231,4 +244,110 @@ TEST_F(ExplorerOpenerTest, ALibrarysTablesAndMembersOpenAsOneTableEach)
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(m_reports.size(), 4u);
+}
+
+TEST_F(ExplorerOpenerTest, AFileShownWholeOpensItsOwnStatementAloneAndEndsTheCollectionPass)
+{
+    auto t1 = OutputTable("QPFRDATA", "Q001", "QAZKMCSJ_Q001");
+    auto t2 = OutputTable("QPFRDATA", "Q002", "QAZKMCSJ_Q002");
+    CFolderSQLViewable file(nullptr, "USERLIB", "ORDER_HISTORY", "ORDHIST");
+    file.SetSystemName("SIMHOST", CString());
+    file.GetDocument().SetComponentType(22, CString());
+    m_host.m_folders = {t1.get(), &file, t2.get()};
+    CExplorerRowOpener opener(m_host);
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTableAndGraph, 3);
+    // Each output table as table and graph, the file as its table alone, all in one frame.
+    ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == 5; }));
+    const bool graphs[] = {false, true, false, false, true};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(m_reports[i]->m_bGraphMode, graphs[i]) << i;
+    CVantrelQueryDefinition& shown = *m_reports[2];
+    EXPECT_EQ(shown.m_strSQL, "SELECT * FROM USERLIB/ORDER_HISTORY");
+    EXPECT_EQ(shown.m_strReportDesc, "ORDER_HISTORY");
+    EXPECT_EQ(shown.GetSystemName(), "SIMHOST");
+    EXPECT_EQ(shown.GetLibraryName(), "USERLIB");
+    EXPECT_EQ(shown.m_iComponentType, 22);
+    EXPECT_EQ(shown.m_iDataViewerNumber, m_frame->m_nFrameNumber);
+    // The pass ended at the file: the outputs are those before it, its own collections none.
+    for (const auto& report : m_reports)
+    {
+        EXPECT_EQ(report->m_vecAnalysisOutputs, (std::vector<CString>{"QPFRDATA/QAZKMCSJ_Q001"}));
+        EXPECT_TRUE(report->m_vecOfCollections.empty());
+    }
+    ASSERT_EQ(m_host.m_viewerRequests.size(), 1u);
+    EXPECT_EQ(m_host.m_viewerRequests[0].number, 3);
+    EXPECT_EQ(m_host.m_mainMessages.back(), "Ready");
+
+    // A file first chooses the frame: its system, library and component.
+    m_host.m_viewerRequests.clear();
+    m_host.m_folders = {&file};
+    opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTable, -2);
+    ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == 6; }));
+    ASSERT_EQ(m_host.m_viewerRequests.size(), 1u);
+    EXPECT_TRUE(m_host.m_viewerRequests[0].created);
+    EXPECT_EQ(m_host.m_viewerRequests[0].library, "USERLIB");
+    EXPECT_EQ(m_host.m_viewerRequests[0].componentType, 22);
+
+    // A schema or name that could change the statement opens nothing.
+    CFolderSQLViewable quoted(nullptr, "USERLIB", "ORDERS' OR 1=1 --", "");
+    CFolderSQLViewable spaced(nullptr, "USER LIB", "ORDERS", "ORDERS");
+    for (CFolderSQLViewable* row : {&quoted, &spaced})
+    {
+        row->SetSystemName("SIMHOST", CString());
+        m_host.m_mainMessages.clear();
+        m_host.m_folders = {row};
+        opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTable, -1);
+        ASSERT_FALSE(m_host.m_mainMessages.empty());
+        EXPECT_EQ(m_host.m_mainMessages.back(), "This function is not available for the selected folder type.");
+    }
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(m_reports.size(), 6u);
+}
+
+TEST_F(ExplorerOpenerTest, ARowOfSeveralKindsOpensAsTheFirstInTheKindsOrder)
+{
+    // Members and output tables come before files shown whole; these before spooled files
+    // and a library's objects.
+    AlsoViewable<CFolderBaseMember> member(nullptr, "SIMHOST", "USERLIB", "ORDDATA", "ORDDATA", "");
+    member.m_strMemberSQL = "SELECT * FROM USERLIB/ORDDATA";
+    AlsoViewable<OpenerTestCollection> output("QPFRDATA", "Q001", 5);
+    output.m_bSQLTable = true;
+    output.m_strSQLObjectName = "QAZKMCSJ_Q001";
+    AlsoViewable<CFolderBaseSpoolFile> spooled(nullptr, "SIMHOST", "QPDSPJOB", "1", "QPADEV0001QSECOFR   123456");
+    AlsoViewable<CFolderBaseObject> object(nullptr, "USERLIB", "ORDERS", "*FILE", "TABLE", "Orders", "ORDERS", "1",
+                                           "10");
+    const struct
+    {
+        CFolder* row;
+        size_t reports;
+        const char* sql;
+        const char* description;
+    } cases[] = {
+        {&member, 1, "SELECT * FROM USERLIB/ORDDATA", "SIMHOST:   USERLIB/ORDDATA (ORDDATA)"},
+        {&output, 2, nullptr, nullptr},
+        {&spooled, 1, "SELECT * FROM VIEWLIB/WHOLEFILE", "WHOLEFILE"},
+        {&object, 1, "SELECT * FROM VIEWLIB/WHOLEFILE", "WHOLEFILE"},
+    };
+    CExplorerRowOpener opener(m_host);
+    for (const auto& c : cases)
+    {
+        c.row->SetSystemName("SIMHOST", CString());
+        m_reports.clear();
+        m_host.m_folders = {c.row};
+        opener.OpenMergedTables(CExplorerRowOpener::kOpenAsTableAndGraph, -1);
+        ASSERT_TRUE(PumpUntil([&] { return m_reports.size() == c.reports; })) << c.row->GetValue(0).GetString();
+        if (c.sql)
+        {
+            EXPECT_EQ(m_reports[0]->m_strSQL, c.sql);
+            EXPECT_EQ(m_reports[0]->m_strReportDesc, c.description);
+        }
+        else
+        {
+            // An output table's own definition, as table and then graph.
+            EXPECT_NE(m_reports[0]->m_strSQL, "SELECT * FROM VIEWLIB/WHOLEFILE");
+            EXPECT_TRUE(m_reports[1]->m_bGraphMode);
+        }
+        EXPECT_EQ(m_host.m_mainMessages.back(), "Ready");
+    }
 }
