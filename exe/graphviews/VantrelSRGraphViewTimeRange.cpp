@@ -81,6 +81,8 @@ void CVantrelSRGraphView::OnSetTimeRange(UINT id)
     definition->SetNumberOfRows(-1);
     {
         CWaitCursorOnUIThread wait(this);
+        for (const char* token : {"<<TIMERANGEGRPBY>>", "<<TIMERANGEX>>", "<<MULTICOL>>"})
+            definition->AddSeriesToken(token);
         definition->SetReportDesc(graph->m_strGraphDesc);
         definition->m_iTimeRangeID = group;
         definition->SetSQL(definition->m_strParameterizedSQL);

@@ -1422,6 +1422,10 @@ TEST_F(GraphViewCommandsHostTest, EachBarsMenuPreparesTheLastRunCopyAndARerunCop
         EXPECT_FALSE(copy->m_vecDrillDownMenu.empty()) << "the bar's menu holds reports";
         EXPECT_EQ(report.m_vecDrillDownMenu, copy->m_vecDrillDownMenu) << "the report takes the menu's ranges";
         EXPECT_EQ(report.m_vecSelectedRows, copy->m_vecSelectedRows);
+        // The clicked series' column, once however often its bars are clicked; the report
+        // itself gets none.
+        EXPECT_EQ(copy->m_vecSeriesTokens, std::vector<CString>{"<<V>>"});
+        EXPECT_TRUE(report.m_vecSeriesTokens.empty());
     }
 
     // A marker on the copy shows when the rerun's end has replaced it.
@@ -1438,6 +1442,7 @@ TEST_F(GraphViewCommandsHostTest, EachBarsMenuPreparesTheLastRunCopyAndARerunCop
     EXPECT_EQ(report.m_strSQL, sql) << "the rerun ran the report's own statement";
     EXPECT_EQ(copy->m_strSQL, sql);
     EXPECT_EQ(copy->m_strGroupValue, groups) << "no bar's objects stay in the new copy";
+    EXPECT_TRUE(copy->m_vecSeriesTokens.empty()) << "nor its series";
 }
 
 // Two windows of one report, each with its own clicked bar: each menu prepares its own
