@@ -380,6 +380,21 @@ TEST_F(GraphViewCommandsHostTest, EveryOptionCommandStoresItsValueWritesItsPrefe
     EXPECT_EQ(GraphOptionText(*FindGraphOptionCommand(38041), 1000), "Border limit set to 1000 bars");
 }
 
+// Change collection while the view is busy (as its own modal dialogs leave it): the
+// refusal is shown and the report neither changes nor runs.
+TEST_F(GraphViewCommandsHostTest, ChangeCollectionOnABusyViewIsRefusedAndRunsNothing)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetReportDefinition()->m_strSQL;
+    view->SetBusy(TRUE, FALSE);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_CHANGE_COLLECTION, 0);
+    view->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Interface already in use.CVantrelSRGraphView::OnChangeCollection"));
+    EXPECT_FALSE(view->IsSQLRunning());
+    EXPECT_EQ(view->GetReportDefinition()->m_strSQL, sql);
+}
+
 TEST_F(GraphViewCommandsHostTest, AnOptionChosenWhileTheReportRunsChangesAndShowsNothing)
 {
     CVantrelSRGraphView* view = Open350();
