@@ -86,7 +86,7 @@ void CVantrelSRGraphView::OnSetTimeRange(UINT id)
         definition->SetReportDesc(graph->m_strGraphDesc);
         definition->m_iTimeRangeID = group;
         definition->SetSQL(definition->m_strParameterizedSQL);
-        if (!definition->ParameterizeSQL())
+        if (!definition->ParameterizeSQL() || !definition->CheckSQLLibrary(FALSE, 0))
         {
             // The menu never marks a grouping that is not shown.
             graph->m_iTimeRangeGroupBy = previousGraphGroup;
@@ -94,6 +94,7 @@ void CVantrelSRGraphView::OnSetTimeRange(UINT id)
             definition->SetSQL(previousSQL);
             return;
         }
+        definition->PrepareFieldCriteria();
     }
     m_iPage = 1;
     ReloadGraph();

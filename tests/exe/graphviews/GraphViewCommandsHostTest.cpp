@@ -1915,6 +1915,18 @@ TEST_F(GraphViewCommandsHostTest, ARegroupingWhoseStatementIsRefusedKeepsTheShow
                                                  CTimeRangeGrouping::GetTimeRangeGroupName(kHour, false)));
     EXPECT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
     EXPECT_EQ(view->GetDataManager()->GetGraphRecordCount(), 350);
+
+    // A statement over the collection's library, in a report that has none: its library
+    // check fails and the shown grouping stays.
+    const CString hourly = definition->m_strSQL;
+    definition->m_strLibraryName.Empty();
+    definition->m_strCollectionLib.Empty();
+    definition->m_vecOfCollections.clear();
+    definition->SetParameterizedSQL("SELECT <<GRAPHFIELDS>> FROM <<LIBNAME>>/G350 ORDER BY N");
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + grouping);
+    EXPECT_EQ(graph->m_iTimeRangeGroupBy, kHour);
+    EXPECT_EQ(definition->m_iTimeRangeID, kHour);
+    EXPECT_EQ(definition->m_strSQL, hourly);
 }
 
 // One-hour grouping over a day whose quarter-hour intervals skip 02.00-03.00, as the night
