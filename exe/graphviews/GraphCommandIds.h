@@ -144,6 +144,7 @@ inline constexpr UINT ID_GRAPH_OPEN_TABLE_VIEWER = 36100;
 inline constexpr UINT ID_GRAPH_OPEN_GRAPH_VIEWER = 36200;
 inline constexpr UINT ID_GRAPH_PREVIOUS_COLLECTION = 37571;
 inline constexpr UINT ID_GRAPH_NEXT_COLLECTION = 37572;
+inline constexpr UINT ID_GRAPH_CHANGE_COLLECTION = 33316;
 
 // Panes and views.
 inline constexpr UINT ID_GRAPH_VIEW_SQL = 33191;

@@ -252,6 +252,8 @@ void CVantrelSRGraphView::PrepareForPoint(CVantrelQueryDefinition& definition)
     definition.SetDiskGroupType(m_strSelDiskGroupType);
     definition.SetGroupValue(m_strSelObjectValues);
     definition.SetGroupName(m_strSelObjectNames);
+    if (!m_strSelSeriesColumn.IsEmpty())
+        definition.AddSeriesToken("<<" + m_strSelSeriesColumn + ">>");
 }
 
 CVantrelQueryDefinition* CVantrelSRGraphView::GetMenuDefinition()

@@ -335,6 +335,8 @@ public:
     virtual void OpenReportsInDataViewer(BOOL asGraph, int index);
     void OnAdjacentCollection(UINT id);
     void ShowAdjacentCollection(BOOL next);
+    // The report prepared again for the collection its statement names, and the graph run.
+    void OnChangeCollection();
 
     // Pane and view commands (VantrelSRGraphViewPanes.cpp).
     void OnGraphPaneCommand(UINT id);

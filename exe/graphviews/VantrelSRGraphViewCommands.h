@@ -129,7 +129,9 @@
     ON_COMMAND_RANGE(40000, 56999, OnOpenDetailReport)                                                                 \
     ON_COMMAND_RANGE(33836, 33837, OnOpenInDataViewer)                                                                 \
     ON_COMMAND_RANGE(36100, 36299, OnOpenInDataViewer)                                                                 \
-    GRAPH_COMMAND_RANGE(37571, 37572, OnAdjacentCollection)
+    GRAPH_COMMAND_RANGE(37571, 37572, OnAdjacentCollection)                                                            \
+    ON_COMMAND(33316, OnChangeCollection)                                                                              \
+    ON_UPDATE_COMMAND_UI_RANGE(33316, 33316, OnUpdateGraphCommand)
 
 // Panes and views.
 #define GRAPH_PANE_ENTRIES()                                                                                           \

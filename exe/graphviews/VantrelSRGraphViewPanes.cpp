@@ -118,6 +118,8 @@ void CVantrelSRGraphView::ChangeSQLParms(BOOL rerun)
     if (dialog.DoModal() != IDOK)
         return;
     // The dialog's OK has put the values in and prepared the statement again.
+    if (definition->CheckSQLLibrary(FALSE, 0))
+        definition->PrepareFieldCriteria();
     TakeLastRunDefinition(definition);
     if (rerun && GetLastRunDefinition())
         ReloadGraph();

@@ -1,5 +1,6 @@
 // Reports from a graph: the drill-down reports of the context menu, the report again in
-// another data viewer, and the report over the library's previous or next collection.
+// another data viewer, the report over the library's previous or next collection, and over the
+// collection its statement names.
 #include "VantrelSRGraphView.h"
 
 #include "AppLog.h"
@@ -127,6 +128,24 @@ void CVantrelSRGraphView::OpenReportsInDataViewer(BOOL asGraph, int index)
 void CVantrelSRGraphView::OnAdjacentCollection(UINT id)
 {
     ShowAdjacentCollection(id == ID_GRAPH_NEXT_COLLECTION);
+}
+
+void CVantrelSRGraphView::OnChangeCollection()
+{
+    if (RefuseWhenBusy("CVantrelSRGraphView::OnChangeCollection"))
+        return;
+    CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
+    CVantrelQueryDefinition* definition = GetReportDefinition();
+    if (!definition)
+        return;
+    ResetFind(TRUE);
+    // A statement edited in the SQL editor is the one whose collection the report takes.
+    TakeEditedSQL();
+    definition->ParameterizeSQL();
+    if (definition->CheckSQLLibrary(TRUE, 0))
+        definition->PrepareFieldCriteria();
+    ReloadGraph();
+    RefreshLastRunDefinition();
 }
 
 void CVantrelSRGraphView::ShowAdjacentCollection(BOOL next)

@@ -81,10 +81,12 @@ void CVantrelSRGraphView::OnSetTimeRange(UINT id)
     definition->SetNumberOfRows(-1);
     {
         CWaitCursorOnUIThread wait(this);
+        for (const char* token : {"<<TIMERANGEGRPBY>>", "<<TIMERANGEX>>", "<<MULTICOL>>"})
+            definition->AddSeriesToken(token);
         definition->SetReportDesc(graph->m_strGraphDesc);
         definition->m_iTimeRangeID = group;
         definition->SetSQL(definition->m_strParameterizedSQL);
-        if (!definition->ParameterizeSQL())
+        if (!definition->ParameterizeSQL() || !definition->CheckSQLLibrary(FALSE, 0))
         {
             // The menu never marks a grouping that is not shown.
             graph->m_iTimeRangeGroupBy = previousGraphGroup;
@@ -92,6 +94,7 @@ void CVantrelSRGraphView::OnSetTimeRange(UINT id)
             definition->SetSQL(previousSQL);
             return;
         }
+        definition->PrepareFieldCriteria();
     }
     m_iPage = 1;
     ReloadGraph();

@@ -14,13 +14,36 @@
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#include <QtCore/QRegularExpression>
 
 namespace
 {
 int LeadingNumber(const CString& text)
 {
     return std::atoi(text.Q().toLatin1().constData());
+}
+
+// The one collection that the statement's work aliases over collection files name
+// (QTEMP/QAxxxx_LIBRARY_MEMBER): FALSE when they name none or several.
+BOOL AliasedCollection(const CString& sql, CString& library, CString& member)
+{
+    static const QRegularExpression alias("QTEMP[/.]QA[A-Z0-9#@$]*_([A-Z0-9#@$_]+)_([A-Z0-9#@$]+)(?![A-Z0-9#@$_])");
+    library.Empty();
+    member.Empty();
+    for (QRegularExpressionMatchIterator it = alias.globalMatch(sql.Q().toUpper()); it.hasNext();)
+    {
+        const QRegularExpressionMatch match = it.next();
+        const CString lib(match.captured(1));
+        const CString mbr(match.captured(2));
+        if (!library.IsEmpty() && (lib != library || mbr != member))
+            return FALSE;
+        library = lib;
+        member = mbr;
+    }
+    return !library.IsEmpty();
 }
 } // namespace
 
@@ -91,6 +114,7 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
     m_strNamingSeparator = s.m_strNamingSeparator == "." ? "." : "/";
     m_strOriginalSQL = s.m_strOriginalSQL;
     m_strSQL = s.m_strSQL;
+    m_vecSeriesTokens = s.m_vecSeriesTokens;
     m_vecSQLMarkerValues = s.m_vecSQLMarkerValues;
     m_iMergedWindowValue = s.m_iMergedWindowValue;
     m_strParameterizedSQL = s.m_strParameterizedSQL;
@@ -257,6 +281,14 @@ void CVantrelQueryDefinition::CopyDrillDownState(const CVantrelQueryDefinition* 
         return;
     CopyDrillDownMenu(source);
     m_vecSelectedRows = source->m_vecSelectedRows;
+}
+
+void CVantrelQueryDefinition::AddSeriesToken(const CString& token)
+{
+    if (token.IsEmpty())
+        m_vecSeriesTokens.clear();
+    else if (std::find(m_vecSeriesTokens.begin(), m_vecSeriesTokens.end(), token) == m_vecSeriesTokens.end())
+        m_vecSeriesTokens.push_back(token);
 }
 
 const CDrillDownMenuEntry* CVantrelQueryDefinition::FindMenuRange(int id)
@@ -1061,6 +1093,43 @@ BOOL CVantrelQueryDefinition::ResolveLibrary(BOOL)
     if (CString(m_strMemberName).Trim().IsEmpty())
         m_strMemberName = member;
     return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::CheckSQLLibrary(BOOL force, int)
+{
+    if (m_bLocalData || m_strSystemName.IsEmpty() || m_strSystemName.Find("LOCAL_") >= 0 ||
+        m_strSystemName.Left(5) == "NOTES")
+        return TRUE;
+    CString library;
+    CString member;
+    if (AliasedCollection(m_strSQL, library, member))
+    {
+        CString current = GetLibraryName();
+        current.Trim();
+        const bool unset = current.IsEmpty() || current.CompareNoCase("QTEMP") == 0;
+        if (force && (current.CompareNoCase(library) != 0 || CString(GetMemberName()).Trim().CompareNoCase(member) != 0))
+        {
+            SetCollectionAndLibrary(member, library);
+            m_vecOfCollections.assign(1, library + m_strNamingSeparator + member);
+            SetParameter("<<LIBNAME>>", library, 1);
+            SetParameter("<<MBRNAME>>", member, 1);
+        }
+        else if (unset)
+            SetCollectionAndLibrary(CString(), library);
+    }
+    ResolveLibrary(force);
+    CString resolved = GetLibraryName();
+    resolved.Trim();
+    const CString& statement = m_strParameterizedSQL.IsEmpty() ? m_strSQL : m_strParameterizedSQL;
+    return !(resolved.IsEmpty() || resolved.CompareNoCase("QTEMP") == 0) ||
+           (statement.Find("<<LIBNAME>>") < 0 && statement.Find("<<MBRNAME>>") < 0);
+}
+
+BOOL CVantrelQueryDefinition::PrepareFieldCriteria()
+{
+    const BOOL filters = RecoverFilterCriteria();
+    const BOOL sorts = RecoverSortCriteria();
+    return filters && sorts;
 }
 
 void CVantrelQueryDefinition::OnSQLError(const CString&) {}

@@ -88,6 +88,9 @@ public:
     // The drill-down range whose ids hold the id (0 < id - first <= count), remembered as the
     // current one; none when no range holds it.
     const CDrillDownMenuEntry* FindMenuRange(int id);
+    // Adds a token ("<<COLUMN>>" of a clicked series, or a time-range token) to the
+    // definition's series tokens, once; an empty text clears them.
+    void AddSeriesToken(const CString& token);
 
     // Accessors.
     CString GetSystemName() const { return m_strSystemName; }
@@ -240,6 +243,15 @@ public:
     // from its first collection ("LIB/MEMBER"); always TRUE.
     virtual BOOL ResolveLibrary(BOOL force);
     virtual BOOL BuildFilterCriteria() { return TRUE; }
+    // A host report's library: an empty or QTEMP one is filled from the collection that the
+    // statement's work aliases (QTEMP/FILE_LIB_MEMBER) name, else from its collection list.
+    // Forced, a single collection those aliases name becomes the report's collection and
+    // library even when it has others. FALSE when the statement needs a library and none
+    // is found.
+    virtual BOOL CheckSQLLibrary(BOOL force, int reserved = 0);
+    // The filter and sort criteria again from the statement, after a re-parameterising has
+    // dropped them.
+    virtual BOOL PrepareFieldCriteria();
     // Receives the text of a failed statement before the manager reports it.
     virtual void OnSQLError(const CString& errorText);
 
@@ -250,6 +262,7 @@ public:
     CReportCatalogEntry m_ReportRecord;
     bool m_bMenuItemsAdded = false;
     std::vector<int> m_vecSelectedRows;
+    std::vector<CString> m_vecSeriesTokens;
     int m_iPartitionCount = 1;
     CString m_strMonitor;
     CString m_strNamingSeparator = "/";

@@ -380,6 +380,21 @@ TEST_F(GraphViewCommandsHostTest, EveryOptionCommandStoresItsValueWritesItsPrefe
     EXPECT_EQ(GraphOptionText(*FindGraphOptionCommand(38041), 1000), "Border limit set to 1000 bars");
 }
 
+// Change collection while the view is busy (as its own modal dialogs leave it): the
+// refusal is shown and the report neither changes nor runs.
+TEST_F(GraphViewCommandsHostTest, ChangeCollectionOnABusyViewIsRefusedAndRunsNothing)
+{
+    CVantrelSRGraphView* view = Open350();
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetReportDefinition()->m_strSQL;
+    view->SetBusy(TRUE, FALSE);
+    view->SendMessage(WM_COMMAND, ID_GRAPH_CHANGE_COLLECTION, 0);
+    view->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(Frame(*view).ShowsMessageBarText("Interface already in use.CVantrelSRGraphView::OnChangeCollection"));
+    EXPECT_FALSE(view->IsSQLRunning());
+    EXPECT_EQ(view->GetReportDefinition()->m_strSQL, sql);
+}
+
 TEST_F(GraphViewCommandsHostTest, AnOptionChosenWhileTheReportRunsChangesAndShowsNothing)
 {
     CVantrelSRGraphView* view = Open350();
@@ -1422,6 +1437,10 @@ TEST_F(GraphViewCommandsHostTest, EachBarsMenuPreparesTheLastRunCopyAndARerunCop
         EXPECT_FALSE(copy->m_vecDrillDownMenu.empty()) << "the bar's menu holds reports";
         EXPECT_EQ(report.m_vecDrillDownMenu, copy->m_vecDrillDownMenu) << "the report takes the menu's ranges";
         EXPECT_EQ(report.m_vecSelectedRows, copy->m_vecSelectedRows);
+        // The clicked series' column, once however often its bars are clicked; the report
+        // itself gets none.
+        EXPECT_EQ(copy->m_vecSeriesTokens, std::vector<CString>{"<<V>>"});
+        EXPECT_TRUE(report.m_vecSeriesTokens.empty());
     }
 
     // A marker on the copy shows when the rerun's end has replaced it.
@@ -1438,6 +1457,7 @@ TEST_F(GraphViewCommandsHostTest, EachBarsMenuPreparesTheLastRunCopyAndARerunCop
     EXPECT_EQ(report.m_strSQL, sql) << "the rerun ran the report's own statement";
     EXPECT_EQ(copy->m_strSQL, sql);
     EXPECT_EQ(copy->m_strGroupValue, groups) << "no bar's objects stay in the new copy";
+    EXPECT_TRUE(copy->m_vecSeriesTokens.empty()) << "nor its series";
 }
 
 // Two windows of one report, each with its own clicked bar: each menu prepares its own
@@ -1895,6 +1915,18 @@ TEST_F(GraphViewCommandsHostTest, ARegroupingWhoseStatementIsRefusedKeepsTheShow
                                                  CTimeRangeGrouping::GetTimeRangeGroupName(kHour, false)));
     EXPECT_TRUE(PumpUntil([view] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
     EXPECT_EQ(view->GetDataManager()->GetGraphRecordCount(), 350);
+
+    // A statement over the collection's library, in a report that has none: its library
+    // check fails and the shown grouping stays.
+    const CString hourly = definition->m_strSQL;
+    definition->m_strLibraryName.Empty();
+    definition->m_strCollectionLib.Empty();
+    definition->m_vecOfCollections.clear();
+    definition->SetParameterizedSQL("SELECT <<GRAPHFIELDS>> FROM <<LIBNAME>>/G350 ORDER BY N");
+    Frame(*view).SendMessage(WM_COMMAND, ID_GRAPH_TIME_RANGE_FIRST + grouping);
+    EXPECT_EQ(graph->m_iTimeRangeGroupBy, kHour);
+    EXPECT_EQ(definition->m_iTimeRangeID, kHour);
+    EXPECT_EQ(definition->m_strSQL, hourly);
 }
 
 // One-hour grouping over a day whose quarter-hour intervals skip 02.00-03.00, as the night

@@ -34,6 +34,7 @@ void Fill(Def& d, const CString& p, int n, bool asSource)
     d.m_ReportRecord.m_strReportID = p + "ID";
     d.m_bMenuItemsAdded = asSource;
     d.m_vecSelectedRows = {n};
+    d.AddSeriesToken("<<" + p + "SERIES>>");
     d.m_iPartitionCount = n + 1;
     d.m_strMonitor = p + "MON";
     d.m_strNamingSeparator = asSource ? "." : "/";
@@ -168,6 +169,7 @@ TEST(ReportDefinitionTest, CopyDefinitionTakesOverWhatTheMemberTableSays)
     EXPECT_EQ(t.m_iCompareIndex, 103);
     EXPECT_EQ(t.m_iMergedWindowValue, 104);
     EXPECT_EQ(t.m_vecASPSelection, s.m_vecASPSelection);
+    EXPECT_EQ(t.m_vecSeriesTokens, std::vector<CString>{"<<SSERIES>>"});
     EXPECT_EQ(t.m_strCollectionUser, "SUSER");
     EXPECT_EQ(t.m_strReportDesc, "S report");
     EXPECT_EQ(t.m_strSQLObjectName, "STABLE");
@@ -321,6 +323,66 @@ TEST(ReportDefinitionTest, CopiesFillTheLibraryAndOnlyTakeValidSources)
     plain.AddASPSelection("   ");
     EXPECT_EQ(plain.m_vecASPSelection, std::vector<CString>{"IASP1"});
     EXPECT_EQ(plain.GetASPSelection(1), "");
+}
+
+// A token once however often it is added; an empty text clears the set.
+TEST(ReportDefinitionTest, SeriesTokensAreKeptOnceAndClearedByAnEmptyText)
+{
+    Def d;
+    for (const char* token : {"<<V>>", "<<TIMERANGEX>>", "<<V>>"})
+        d.AddSeriesToken(token);
+    EXPECT_EQ(d.m_vecSeriesTokens, (std::vector<CString>{"<<V>>", "<<TIMERANGEX>>"}));
+    d.AddSeriesToken("");
+    EXPECT_TRUE(d.m_vecSeriesTokens.empty());
+}
+
+// The library check of a host report over the collection Q2 of LIB1: what it leaves as
+// library, collection and collection list, and its answer.
+TEST(ReportDefinitionTest, TheLibraryCheckTakesTheCollectionTheWorkAliasesName)
+{
+    const struct
+    {
+        const char* what;
+        const char* system;
+        const char* library;
+        const char* sql;
+        BOOL force;
+        const char* library2;
+        const char* collection2;
+        std::vector<CString> collections2;
+        BOOL passes;
+    } cases[] = {
+        {"forced: the aliased collection", "SYS1", "LIB1", "SELECT * FROM QTEMP/QAPMSYSTEM_MY_LIB_Q9 X", TRUE, "MY_LIB", "Q9",
+         {"MY_LIB/Q9"}, TRUE},
+        {"forced, lower case and SQL naming", "SYS1", "LIB1", "select * from qtemp.qapmsystem_lib2_q9", TRUE, "LIB2", "Q9",
+         {"LIB2/Q9"}, TRUE},
+        {"not forced: kept", "SYS1", "LIB1", "SELECT * FROM QTEMP/QAPMSYSTEM_LIB2_Q9", FALSE, "LIB1", "Q2", {"LIB1/Q2"},
+         TRUE},
+        {"not forced, no library: filled", "SYS1", "", "SELECT * FROM QTEMP/QAPMSYSTEM_LIB2_Q9", FALSE, "LIB2", "Q2",
+         {"LIB1/Q2"}, TRUE},
+        {"two collections: kept", "SYS1", "LIB1",
+         "SELECT * FROM QTEMP/QAPMSYSTEM_LIB1_Q2 A, QTEMP/QAPMSYSTEM_LIB1_Q3 B", TRUE, "LIB1", "Q2", {"LIB1/Q2"}, TRUE},
+        {"a work table that is no alias", "SYS1", "LIB1", "SELECT * FROM QTEMP/JOBSUM_Q9", TRUE, "LIB1", "Q2",
+         {"LIB1/Q2"}, TRUE},
+        {"tokens and no library", "SYS1", "", "SELECT * FROM <<LIBNAME>>/QAPMSYSTEM", TRUE, "", "Q2", {}, FALSE},
+        {"local data", "LOCAL_VANTREL_UI", "", "SELECT * FROM <<LIBNAME>>/QAPMSYSTEM", TRUE, "", "Q2", {}, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Def d;
+        d.m_strSystemName = c.system;
+        d.m_strLibraryName = c.library;
+        d.m_strCollectionName = d.m_strMemberName = "Q2";
+        // Without a library the report has no collection list either.
+        if (!CString(c.library).IsEmpty() || CString(c.sql).Find("QTEMP") >= 0)
+            d.m_vecOfCollections = {"LIB1/Q2"};
+        d.m_strSQL = c.sql;
+        EXPECT_EQ(d.CheckSQLLibrary(c.force, 0), c.passes);
+        EXPECT_EQ(d.m_strLibraryName, c.library2);
+        EXPECT_EQ(d.GetCollectionName(), c.collection2);
+        EXPECT_EQ(d.m_vecOfCollections, c.collections2);
+    }
 }
 
 TEST(ReportDefinitionTest, DefinitionsAreChartDocumentsMadeByClassName)

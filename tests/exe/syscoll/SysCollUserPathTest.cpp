@@ -84,6 +84,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelSplitterChildWnd.h"
@@ -1227,6 +1228,9 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning() && !QApplication::activePopupWidget(); },
                           60000));
     EXPECT_EQ(view->GetGraphDefinition()->m_iTimeRangeGroupBy, 13);
+    EXPECT_EQ(view->GetReportDefinition()->m_vecSeriesTokens,
+              (std::vector<CString>{"<<TIMERANGEGRPBY>>", "<<TIMERANGEX>>", "<<MULTICOL>>"}))
+        << "the regrouped report keeps the time-range tokens";
     // The run's own texts follow in the bar; its history keeps the confirmation.
     EXPECT_GE(viewer->GetMsgBar().GetHistory().CopyText().Find("Set time grouping to 1 hour intervals"), 0);
     const long hours = view->GetDataManager()->GetGraphRecordCount();
@@ -1267,6 +1271,103 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     RegisterTypedSheetFactory("CZYVPropertiesSheet", installed);
     EXPECT_EQ(sheetOwner, view);
     EXPECT_EQ(sheetDefinition, view->GetReportDefinition());
+}
+
+// The graph's statement edited in its SQL editor to name the library's previous collection,
+// then "Change collection" from the graph's menu: the report takes that collection and the
+// graph shows that collection's intervals, the ones "Previous collection" showed.
+TEST_F(SysCollUserPathTest, ChangeCollectionRunsTheGraphOverTheCollectionItsEditedStatementNames)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
+    CVantrelQueryDefinition* report = view->GetReportDefinition();
+    ASSERT_NE(report, nullptr);
+    QWidget* graphWidget = view->GetWidget();
+    const QPoint inGraph = graphWidget->rect().center();
+    // A right click in the graph and the command chosen in its menu; the click again while a
+    // busy view has not opened it.
+    const auto chooseInGraph = [&](UINT command)
+    {
+        PopupItemStates states;
+        for (int attempt = 0; attempt < 6 && !states.enabled.count(command); ++attempt)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !QApplication::activePopupWidget(); }, 60000));
+            ChooseFromPopupWhenShown(command, &states);
+            QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              graphWidget->mapTo(graphWidget->window(), inGraph));
+            PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); }, 12000);
+        }
+        ASSERT_TRUE(states.enabled.count(command)) << "the graph's menu offers " << command;
+        EXPECT_TRUE(states.enabled.at(command)) << command;
+    };
+    const auto runFinished = [&] { return view->m_bResultReady && !view->IsSQLRunning() && !view->IsBusy(); };
+    // The interval labels the graph shows, with their count.
+    const auto shownIntervals = [&]
+    {
+        CVantrelGraphNewDataManager* manager = view->GetDataManager();
+        std::vector<CString> labels;
+        const long bars = manager ? manager->GetGraphRecordCount() : 0;
+        CString count;
+        count.Format("%ld", bars);
+        labels.push_back(count);
+        for (int bar = 1; bar <= bars && bar <= 8; ++bar)
+            labels.push_back(manager->GetXLabel(bar).Trim());
+        return labels;
+    };
+
+    // What the previous collection's graph shows, then the running one's again.
+    const CString running = report->GetCollectionName();
+    view->m_bResultReady = FALSE;
+    ASSERT_NO_FATAL_FAILURE(chooseInGraph(ID_GRAPH_PREVIOUS_COLLECTION));
+    ASSERT_TRUE(PumpUntil([&] { return runFinished() && report->GetCollectionName() != running; }, 60000))
+        << "the library has a collection before " << running.GetString();
+    const CString previous = report->GetCollectionName();
+    const std::vector<CString> previousIntervals = shownIntervals();
+    ASSERT_GT(previousIntervals.size(), 1u) << "the previous collection has intervals";
+    view->m_bResultReady = FALSE;
+    ASSERT_NO_FATAL_FAILURE(chooseInGraph(ID_GRAPH_NEXT_COLLECTION));
+    ASSERT_TRUE(PumpUntil([&] { return runFinished() && report->GetCollectionName() == running; }, 60000));
+    ASSERT_NE(shownIntervals(), previousIntervals) << "the two collections cover other times";
+
+    // The statement in the SQL editor, the running collection's name typed over by the
+    // previous one's.
+    ASSERT_NO_FATAL_FAILURE(chooseInGraph(ID_GRAPH_VIEW_SQL));
+    auto* editor = dynamic_cast<CVantrelSQLView*>(window->GetSQLView());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !window->IsSQLEditorHidden(); }, 15000));
+    CString statement = editor->GetSQLText();
+    ASSERT_GE(statement.Find("_QPFRDATA_" + running), 0) << statement.GetString();
+    statement.Replace(running, previous);
+    QWidget* text = editor->GetEditor().GetWidget();
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      text->mapTo(text->window(), QPoint(10, 10)));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == text || text->isAncestorOf(focus));
+        },
+        15000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), statement.Q());
+    ASSERT_EQ(editor->GetSQLText(), statement);
+    EXPECT_EQ(report->GetCollectionName(), running) << "an edit alone leaves the report";
+
+    view->m_bResultReady = FALSE;
+    ASSERT_NO_FATAL_FAILURE(chooseInGraph(ID_GRAPH_CHANGE_COLLECTION));
+    ASSERT_TRUE(PumpUntil(runFinished, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.GetString();
+    EXPECT_EQ(report->GetCollectionName(), previous);
+    EXPECT_EQ(report->GetLibraryName(), "QPFRDATA");
+    EXPECT_EQ(report->m_vecOfCollections, std::vector<CString>{"QPFRDATA/" + previous});
+    EXPECT_EQ(shownIntervals(), previousIntervals) << "the graph shows the previous collection's intervals";
+    ASSERT_NE(view->GetLastRunDefinition(), nullptr);
+    EXPECT_EQ(view->GetLastRunDefinition()->GetCollectionName(), previous) << "the last run's copy follows";
 }
 
 // The CPU graph's bar, right-clicked: its menu's Properties offer the interval's waits,
