@@ -526,6 +526,10 @@ void CMonitorWizBasicOptions::NewDefinition(const char* code)
     RefillDefinitions(code);
     DefinitionOf(code) = TrimUpper(saved);
     UpdateControls(FALSE);
+    // Cancelled, the list shows no definition chosen, as the data holds none.
+    if (saved.IsEmpty())
+        if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(FindCollector(code)->combo)))
+            combo->SetCurSel(-1);
 }
 
 void CMonitorWizBasicOptions::ChangeDefinition(const char* code)

@@ -1340,6 +1340,20 @@ TEST_F(MonitorCollectionsUserPathTest, TheBasicOptionsActionsShowChangeAndMakeTh
 
     EXPECT_EQ(runWizard(MonitorWizIds::kVKDfnNew, cancel), "");
     EXPECT_EQ(data->m_strVKDefinition, "") << "a cancelled new definition leaves none chosen";
+    CString none;
+    options->GetDlgItem(MonitorWizIds::kVKDefinition)->GetWindowText(none);
+    EXPECT_EQ(none, "") << "the list shows none chosen";
+    EXPECT_TRUE(ChooseAction(actions, MonitorWizIds::kVKDfnView));
+    CString line;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (CWnd* bar = options->GetMessageLine())
+                bar->GetWindowText(line);
+            return line == "Nothing selected";
+        },
+        30000))
+        << line.GetString();
 
     // New, finished: the definition is on the host, listed and chosen.
     runWizard(MonitorWizIds::kVKDfnNew,
