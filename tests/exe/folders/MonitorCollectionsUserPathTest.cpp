@@ -1385,20 +1385,27 @@ TEST_F(MonitorCollectionsUserPathTest, TheBasicOptionsActionsShowChangeAndMakeTh
     EXPECT_EQ(chosen, "WIZNEW");
 }
 
-// Next on the basic options writes the chosen job-wait definition to the partition with the
-// monitor's ASP limit as both its ASP thresholds, stores the limit in the data area and, when
-// the link drops during the server's limit check, makes that check once more and goes on.
-TEST_F(MonitorCollectionsUserPathTest, NextWritesTheASPLimitIntoTheDefinitionAndRetriesTheLimitCheckOnceAfterALostLink)
+// Next on the basic options writes the chosen job-wait and disk definitions to the partition with
+// the monitor's ASP limit as both their ASP thresholds, leaves a trace definition the partition
+// holds as it is, stores the limit in the data area and, when the link drops during the server's
+// limit check, makes that check once more and goes on.
+TEST_F(MonitorCollectionsUserPathTest, NextWritesTheASPLimitIntoTheChosenDefinitionsAndRetriesTheLimitCheckAfterALostLink)
 {
     InstallTransfer();
-    CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
-                                   FALSE);
+    for (const char* code : {"VK", "QX", "GV"})
+        CVantrelPreferences::SetString(code + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                       FALSE);
     ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(ASPCOPY) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/ADDQXDFN DFN(ASPQX) TYPE(*TRACE) COLITV(30)"), 0) << Session()->GetHostMessages().GetString();
     struct Restore
     {
         std::function<void()> run;
         ~Restore() { run(); }
-    } restore{[this] { Run("QSYS/RMVVKDFN DFN(ASPCOPY)"); }};
+    } restore{[this]
+              {
+                  Run("QSYS/RMVVKDFN DFN(ASPCOPY)");
+                  Run("QSYS/RMVQXDFN DFN(ASPQX)");
+              }};
     CMonitorWizSheet* sheet = nullptr;
     CMonitorWizBasicOptions* options = OpenBasicOptions(sheet);
     ASSERT_NE(options, nullptr);
@@ -1407,6 +1414,18 @@ TEST_F(MonitorCollectionsUserPathTest, NextWritesTheASPLimitIntoTheDefinitionAnd
     const int listed = combo->FindStringExact(-1, "ASPCOPY");
     ASSERT_GE(listed, 0);
     ChooseRowByKeys(combo, listed);
+    // The disk and trace collectors too: the trace definition is one the partition holds.
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectQX));
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
+    for (const auto& [id, name] : {std::pair<int, const char*>{MonitorWizIds::kQXDefinition, "ASPQX"},
+                                   {MonitorWizIds::kGVDefinition, "PGMSTATS"}})
+    {
+        auto* list = dynamic_cast<CComboBox*>(options->GetDlgItem(id));
+        ASSERT_NE(list, nullptr);
+        const int row = list->FindStringExact(-1, name);
+        ASSERT_GE(row, 0) << name;
+        ChooseRowByKeys(list, row);
+    }
     ClickAndType(*options, MonitorWizIds::kMonitorName, "aspmon");
     ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
     ClickAndType(*options, MonitorWizIds::kASPLimit, "70");
@@ -1425,6 +1444,11 @@ TEST_F(MonitorCollectionsUserPathTest, NextWritesTheASPLimitIntoTheDefinitionAnd
     EXPECT_GE(stored.Find("TOASPTHLD(70)"), 0) << stored.GetString();
     EXPECT_GE(stored.Find("SYSASPTHLD(70)"), 0) << stored.GetString();
     EXPECT_GE(stored.Find("COLITV(15)"), 0) << "the definition's own values stay: " << stored.GetString();
+    const CString disk = HostValue("SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'ASPQX'", "QXDFNCMD");
+    EXPECT_GE(disk.Find("TOASPTHLD(70)"), 0) << disk.GetString();
+    EXPECT_GE(disk.Find("SYSASPTHLD(70)"), 0) << disk.GetString();
+    EXPECT_EQ(s_host->Control("counter command RMVPEXDFN"), "RMVPEXDFN 0") << "a trace definition held stays";
+    EXPECT_EQ(s_host->Control("counter command ADDPEXDFN"), "ADDPEXDFN 0");
     BYTE* text = nullptr;
     ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(Session(), "QMONASPLMTROVADEZ   ", 1, 2, "*CHAR", &text, nullptr));
     // The value follows the receiver's 36-byte header.
