@@ -1355,6 +1355,13 @@ TEST_F(MonitorCollectionsUserPathTest, TheBasicOptionsActionsShowChangeAndMakeTh
         30000))
         << line.GetString();
 
+    // Reload calls the collector's supplied-definitions routine on the host.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    EXPECT_TRUE(ChooseAction(actions, MonitorWizIds::kVKDfnReload));
+    EXPECT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QZKMVKCDFN") != std::string::npos; },
+                          60000))
+        << s_host->Control("statements");
+
     // New, finished: the definition is on the host, listed and chosen.
     runWizard(MonitorWizIds::kVKDfnNew,
               [](CVKWizSheet& wizard)
