@@ -28,6 +28,10 @@
 #include "VantrelPreferences.h"
 #include "HostActions.h"
 #include "HostApiWrappers.h"
+#include "PexDfnData.h"
+#include "PexDfnWizSheet.h"
+#include "QXStrWizData.h"
+#include "QXStrWizSheet.h"
 #include "ShowDfnIds.h"
 #include "VKWizBasicOptions.h"
 #include "VKWizFinish.h"
@@ -1390,6 +1394,65 @@ TEST_F(MonitorCollectionsUserPathTest, TheBasicOptionsActionsShowChangeAndMakeTh
     CString chosen;
     combo->GetWindowText(chosen);
     EXPECT_EQ(chosen, "WIZNEW");
+}
+
+// Change in the disk and trace collectors' Actions opens each one's own wizard, modal, on the
+// chosen definition; cancelled, the choice stays.
+TEST_F(MonitorCollectionsUserPathTest, TheDiskAndTraceActionsChangeOpenTheirCollectorsWizardOnTheChosenDefinition)
+{
+    InstallTransfer();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizBasicOptions* options = OpenBasicOptions(sheet);
+    ASSERT_NE(options, nullptr);
+    CMonitorWizData* data = sheet->GetMonitorData();
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectQX));
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
+    const struct
+    {
+        int list;
+        int actions;
+        UINT change;
+        const char* name;
+        const CString& chosen;
+    } kinds[] = {{MonitorWizIds::kQXDefinition, MonitorWizIds::kQXActions, MonitorWizIds::kQXDfnChange, "DISKRESP",
+                  data->m_strQXDefinition},
+                 {MonitorWizIds::kGVDefinition, MonitorWizIds::kGVActions, MonitorWizIds::kGVDfnChange, "PGMSTATS",
+                  data->m_strGVDefinition}};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        auto* list = dynamic_cast<CComboBox*>(options->GetDlgItem(kind.list));
+        ASSERT_NE(list, nullptr);
+        const int row = list->FindStringExact(-1, kind.name);
+        ASSERT_GE(row, 0);
+        ChooseRowByKeys(list, row);
+        CWnd* actions = options->GetDlgItem(kind.actions);
+        ASSERT_TRUE(actions && actions->IsWindowVisible());
+        CString opened = "(none)";
+        auto done = std::make_shared<bool>(false);
+        const auto ready = [](CVantrelWizSheet& wizard)
+        {
+            auto* page = dynamic_cast<CVantrelWizPage*>(wizard.GetActivePage());
+            return page && page->m_bInitDialogDone;
+        };
+        const auto step = [&opened, done](CVantrelWizSheet& wizard, const CString& name)
+        {
+            opened = name;
+            ClickControl(wizard.GetButton(IDCANCEL));
+            *done = true;
+        };
+        if (kind.list == MonitorWizIds::kQXDefinition)
+            OnNextModal<CQXStrWizSheet>(ready, [&step](CQXStrWizSheet& wizard)
+                                        { step(wizard, wizard.GetQXData()->m_strName); });
+        else
+            OnNextModal<CPexDfnWizSheet>(ready, [&step](CPexDfnWizSheet& wizard)
+                                         { step(wizard, wizard.GetDefinitionData()->m_strName); });
+        EXPECT_TRUE(ChooseAction(actions, kind.change));
+        ASSERT_TRUE(PumpUntil([&] { return *done && QApplication::activeModalWidget() == nullptr; }, 60000))
+            << Logged().right(2000).toStdString();
+        EXPECT_EQ(opened.CompareNoCase(kind.name), 0) << opened.GetString();
+        EXPECT_EQ(kind.chosen, kind.name) << "a change leaves the choice";
+    }
 }
 
 // Next on the basic options writes the chosen job-wait and disk definitions to the partition with
