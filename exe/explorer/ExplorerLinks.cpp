@@ -8,7 +8,6 @@
     }
 
 EXPLORER_LINK(SaveObjectsDialogLink, SaveDialog)
-EXPLORER_LINK(EndSubsystemsDialogLink, EndSubsystemsDialog)
 EXPLORER_LINK(SaveMembersDialogLink, SaveDialog)
 EXPLORER_LINK(RestoreLibraryDialogLink, RestoreDialog)
 EXPLORER_LINK(RestoreObjectsDialogLink, RestoreDialog)

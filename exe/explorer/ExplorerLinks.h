@@ -65,8 +65,4 @@ platform::Hook<TableCommentDialog>& TableCommentDialogLink();
 
 // The disk and trace collectors' start wizards are TreeLinks.h's.
 
-// The end-subsystem dialog over the chosen subsystem rows, in list order: true on OK with its
-// ENDSBS command, the subsystem written "<<NAME>>" wherever it goes.
-using EndSubsystemsDialog = bool(CWnd* parent, const CString& system, const std::vector<CFolder*>& subsystems,
-                                 CString& command);
-platform::Hook<EndSubsystemsDialog>& EndSubsystemsDialogLink();
+// The end-subsystem dialog over the chosen rows is TreeLinks.h's.

@@ -5,7 +5,7 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "ComponentTypes.h"
-#include "GraphKnowledgeBase.h"
+#include "KBDocumentLink.h"
 #include "KnowledgeBaseLink.h"
 #include "SheetFactories.h"
 #include "SystemCache.h"

@@ -46,9 +46,6 @@ void CVantrelEndSubsystemDlg::Install()
             return RunEndSubsystemDialog(parent, std::vector<IFolderListItem*>(subsystems.begin(), subsystems.end()),
                                          command);
         });
-    // The tree's link carries the one subsystem's name only: its dialog lists no rows.
-    EndSubsystemDialogLink().Set([](CWnd* parent, const CString&, const CString&, CString& command)
-                                 { return RunEndSubsystemDialog(parent, {}, command); });
 }
 
 bool CVantrelEndSubsystemDlg::IsValidDelay(const CString& delay)

@@ -14,7 +14,7 @@
 #include "JobWaitLinks.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
-#include "GraphKnowledgeBase.h"
+#include "KBDocumentLink.h"
 #include "HelpTexts.h"
 #include "IntervalPageLayout.h"
 #include "SystemCache.h"

@@ -1,8 +1,12 @@
 #include "MonitorWizBasicOptions.h"
 
+#include "AppLog.h"
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
+#include "CMenu.h"
+#include "CPropertySheet.h"
+#include "FolderLinks.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "MessageMap.h"
@@ -12,6 +16,10 @@
 #include "MonitorWizSheet.h"
 #include "ODBCDataManager.h"
 #include "PathTemplates.h"
+#include "PexDfnData.h"
+#include "PexDfnWizSheet.h"
+#include "QXStrWizData.h"
+#include "QXStrWizSheet.h"
 #include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
@@ -19,6 +27,8 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VKWizSheet.h"
+#include "VKWizV6Data.h"
 
 #include <memory>
 
@@ -29,7 +39,44 @@ ON_BN_CLICKED(MonitorWizIds::kCollectVK, OnUpdateState)
 ON_BN_CLICKED(MonitorWizIds::kCollectQX, OnUpdateState)
 ON_BN_CLICKED(MonitorWizIds::kCollectGV, OnUpdateState)
 ON_BN_CLICKED(MonitorWizIds::kResubmit, OnUpdateState)
+ON_BN_CLICKED(MonitorWizIds::kVKActions, OnVKActions)
+ON_BN_CLICKED(MonitorWizIds::kQXActions, OnQXActions)
+ON_BN_CLICKED(MonitorWizIds::kGVActions, OnGVActions)
+ON_COMMAND(MonitorWizIds::kVKDfnNew, OnVKDfnNew)
+ON_COMMAND(MonitorWizIds::kQXDfnNew, OnQXDfnNew)
+ON_COMMAND(MonitorWizIds::kGVDfnNew, OnGVDfnNew)
+ON_COMMAND(MonitorWizIds::kVKDfnChange, OnVKDfnChange)
+ON_COMMAND(MonitorWizIds::kQXDfnChange, OnQXDfnChange)
+ON_COMMAND(MonitorWizIds::kGVDfnChange, OnGVDfnChange)
+ON_COMMAND(MonitorWizIds::kVKDfnReload, OnVKDfnReload)
+ON_COMMAND(MonitorWizIds::kQXDfnReload, OnQXDfnReload)
+ON_COMMAND(MonitorWizIds::kGVDfnReload, OnGVDfnReload)
+ON_COMMAND(MonitorWizIds::kVKDfnView, OnVKDfnView)
+ON_COMMAND(MonitorWizIds::kQXDfnView, OnQXDfnView)
+ON_COMMAND(MonitorWizIds::kGVDfnView, OnGVDfnView)
 END_MESSAGE_MAP()
+
+struct CMonitorWizBasicOptions::Collector
+{
+    const char* code;
+    int combo;
+    int actions;
+    unsigned int menu;
+    int componentType;
+    const char* routine;
+};
+
+const CMonitorWizBasicOptions::Collector* CMonitorWizBasicOptions::FindCollector(const char* code)
+{
+    using namespace MonitorWizIds;
+    static const Collector kCollectors[] = {{"VK", kVKDefinition, kVKActions, kVKActionsMenu, 1, "QZKMVKCDFN"},
+                                            {"QX", kQXDefinition, kQXActions, kQXActionsMenu, 7, "QZKMQXCDFN"},
+                                            {"GV", kGVDefinition, kGVActions, kGVActionsMenu, 0, "QZKMGVCDFN"}};
+    for (const Collector& collector : kCollectors)
+        if (CString(collector.code) == code)
+            return &collector;
+    return nullptr;
+}
 
 namespace
 {
@@ -53,6 +100,14 @@ const Tip kTips[] = {
     {MonitorWizIds::kCollectVK, "Check this option to collect Vorsker data with the STRVKMON command."},
     {MonitorWizIds::kCollectQX, "Check this option to collect Quexil data with the STRQXMON command."},
     {MonitorWizIds::kCollectGV, "Check this option to collect PEX data with the STRGVMON command."},
+    {MonitorWizIds::kVKDefinition,
+     "Select the desired Vorsker definition or click the Actions button for more options."},
+    {MonitorWizIds::kVKActions, "Select the desired Vorsker definition or click the Actions button for more options."},
+    {MonitorWizIds::kQXDefinition,
+     "Select the desired Quexil definition or click the Actions button for more options."},
+    {MonitorWizIds::kQXActions, "Select the desired Quexil definition or click the Actions button for more options."},
+    {MonitorWizIds::kGVDefinition, "Select the desired PEX definition or click the Actions button for more options."},
+    {MonitorWizIds::kGVActions, "Select the desired PEX definition or click the Actions button for more options."},
 };
 } // namespace
 
@@ -144,13 +199,14 @@ void CMonitorWizBasicOptions::OnUpdateState()
         return;
     using namespace MonitorWizIds;
     const BOOL vk = data->m_iCollectVK;
-    for (const int id : {kResubmit, kVKDefinition})
+    for (const int id : {kResubmit, kVKDefinition, kVKActions})
         ShowControl(id, vk);
     ShowControl(kRunActiveSummary, vk && data->m_bActiveSummarySupported);
     for (const int id : {kMaxResubmits, kMaxResubmitsLabel, kMaxResubmitsUnit})
         ShowControl(id, vk && data->m_iResubmit);
-    ShowControl(kQXDefinition, data->m_iCollectQX);
-    for (const int id : {kGVDefinition, kDataOptionLabel, kDataOption})
+    for (const int id : {kQXDefinition, kQXActions})
+        ShowControl(id, data->m_iCollectQX);
+    for (const int id : {kGVDefinition, kGVActions, kDataOptionLabel, kDataOption})
         ShowControl(id, data->m_iCollectGV);
     EnableControl(kMaxSize, vk || data->m_iCollectQX);
 }
@@ -250,11 +306,13 @@ BOOL CMonitorWizBasicOptions::PreparePartition(const CString& partition)
 {
     CMonitorWizData& data = *GetData();
     using namespace MonitorWizIds;
+    // On several partitions the field holds "<LPAR>": each partition's checks name its own library.
+    const CString library = ResolveLibrary(data.m_strMonitorLibrary, partition);
     const CString ownRelease = CSystemCache::GetOSVRM(GetRPCConnection(data.m_strSystem));
-    const CString libraryRelease = CSystemCache::GetLibVRM(1, partition, data.m_strMonitorLibrary, this);
+    const CString libraryRelease = CSystemCache::GetLibVRM(1, partition, library, this);
     if (!libraryRelease.IsEmpty() && libraryRelease != ownRelease)
     {
-        ShowError("Library " + data.m_strMonitorLibrary +
+        ShowError("Library " + library +
                       " contains collections of a release different than the current release.  Choose a different "
                       "library.",
                   kLibrary);
@@ -271,36 +329,91 @@ BOOL CMonitorWizBasicOptions::PreparePartition(const CString& partition)
         CString result;
         if (chosen && (!app || !app->CheckPTFs(session, type, &result, 0, CString())))
             return FALSE;
+        if (chosen)
+            CopyDefinition(partition, type);
     }
-    const CString library = ResolveLibrary(data.m_strMonitorLibrary, partition);
     if (!CreateLibrary_CRTLIB(session, library, "1", TRUE, this))
         return FALSE;
     if (session->RunCommand(partition, "QSYS/CHGDTAARA DTAARA(ROVADEZ/QMONASPLMT) VALUE('" + data.m_strASPLimit +
                                            "')") != 0)
         session->DisplayHostError("Unable to set ASP limit data area QMONASPLMT", FALSE);
-    for (int attempt = 0; attempt < 2; ++attempt)
+    // The flag tells this test's own reconnect apart from an earlier one.
+    session->m_bReconnected = FALSE;
+    for (int attempt = 0;; ++attempt)
     {
         if (!session->InitProgramCall("QZKMCHKLMT", CMonitorWizData::kServerLibrary, 2,
                                       "CMonitorWizBasicOptions::OnWizardNext"))
             return TRUE;
-        session->AddParm(CVantrelRPC::kParmText, 10, 0, data.m_strMonitorLibrary, TRUE);
+        session->AddParm(CVantrelRPC::kParmText, 10, 0, library, TRUE);
         session->AddParm(CVantrelRPC::kParmText, 1, 1, CString(), TRUE);
-        if (!session->CallProgram())
-            continue;
-        if (session->GetParm(1, TRUE) == "1")
-        {
-            ShowMessageBox(GetSafeHwnd(),
-                           "The ASP limit has been exceeded for library " + data.m_strMonitorLibrary +
-                               "'s ASP. Increase this limit or free disk space in order to continue.  The monitor will "
-                               "end if this limit is exceeded during collection.",
-                           0x40, "ASP limit exceeded on " + partition, 2, kASPLimit, FALSE);
-            if (CWnd* field = GetDlgItem(kASPLimit))
-                field->SetFocus();
+        if (session->CallProgram())
+            break;
+        if (attempt > 0 || !session->m_bReconnected)
             return FALSE;
-        }
-        return TRUE;
     }
+    if (session->GetParm(1, TRUE) != "1")
+        return TRUE;
+    ShowMessageBox(GetSafeHwnd(),
+                   "The ASP limit has been exceeded for library " + library +
+                       "'s ASP. Increase this limit or free disk space in order to continue.  The monitor will end if "
+                       "this limit is exceeded during collection.",
+                   0x40, "ASP limit exceeded on " + partition, 2, kASPLimit, FALSE);
+    if (CWnd* field = GetDlgItem(kASPLimit))
+        field->SetFocus();
     return FALSE;
+}
+
+void CMonitorWizBasicOptions::CopyDefinition(const CString& partition, int componentType)
+{
+    CMonitorWizData& data = *GetData();
+    const CString& own = data.m_strSystem;
+    const CString& limit = data.m_strASPLimit;
+    if (componentType == 1)
+    {
+        const CString& name = data.m_strVKDefinition;
+        CVKWizV6Data definition(this, partition, CString(), CString(), TRUE);
+        // The partition's own copy first, else the wizard's system's, written to the partition.
+        if (!definition.LoadDefinitionByName(name))
+        {
+            definition.m_strSystem = own;
+            if (definition.LoadDefinitionByName(name))
+                definition.m_strSystem = partition;
+        }
+        definition.m_bCollectionASPThreshold = TRUE;
+        definition.m_strCollectionASPThreshold = limit;
+        definition.m_bSystemASPThreshold = TRUE;
+        definition.m_strSystemASPThreshold = limit;
+        definition.SaveDefinition(name);
+        return;
+    }
+    if (componentType == 7)
+    {
+        const CString& name = data.m_strQXDefinition;
+        CQXStrWizData definition(this, partition, CQXStrWizData::kDefaultLibrary, TRUE);
+        if (!definition.LoadDefinition(name))
+        {
+            definition.m_strSystem = own;
+            if (definition.LoadDefinition(name))
+                definition.m_strSystem = partition;
+        }
+        definition.m_bFilePoolThreshold = TRUE;
+        definition.m_strFilePoolThreshold = limit;
+        definition.m_bSystemPoolThreshold = TRUE;
+        definition.m_strSystemPoolThreshold = limit;
+        definition.SaveDefinition(name);
+        return;
+    }
+    // A trace definition the partition holds stays as it is; its thresholds are its own.
+    const CString& name = data.m_strGVDefinition;
+    CPexDfnData definition(this, partition);
+    definition.m_strSystem = partition;
+    if (definition.ReadDefinition(partition, name))
+        return;
+    if (definition.ReadDefinition(own, name))
+        definition.m_strSystem = partition;
+    CString failure;
+    if (!definition.SaveDefinition(name, failure))
+        ShowError(failure);
 }
 
 LRESULT CMonitorWizBasicOptions::OnWizardNext()
@@ -329,21 +442,8 @@ const CRuntimeClass* CMonitorWizBasicOptions::GetNextPage()
 
 void CMonitorWizBasicOptions::ReloadSuppliedDefinitions(const char* code)
 {
-    struct Collector
-    {
-        const char* code;
-        int combo;
-        int componentType;
-        const char* routine;
-    };
-    static const Collector kCollectors[] = {{"VK", MonitorWizIds::kVKDefinition, 1, "QZKMVKCDFN"},
-                                            {"QX", MonitorWizIds::kQXDefinition, 7, "QZKMQXCDFN"},
-                                            {"GV", MonitorWizIds::kGVDefinition, 0, "QZKMGVCDFN"}};
     CMonitorWizData* data = GetData();
-    const Collector* collector = nullptr;
-    for (const Collector& c : kCollectors)
-        if (CString(c.code) == code)
-            collector = &c;
+    const Collector* collector = FindCollector(code);
     auto* combo = collector ? dynamic_cast<CComboBox*>(GetDlgItem(collector->combo)) : nullptr;
     if (!data || !combo)
         return;
@@ -361,4 +461,106 @@ void CMonitorWizBasicOptions::ReloadSuppliedDefinitions(const char* code)
     CODBCDataManager caller(&definition, this, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
     manager->RunRoutineStatement(&caller, collector->routine, release);
     FillDefinitionCombo(code, *combo);
+}
+
+CString& CMonitorWizBasicOptions::DefinitionOf(const char* code)
+{
+    CMonitorWizData& data = *GetData();
+    const CString kind = code;
+    return kind == "VK" ? data.m_strVKDefinition : kind == "QX" ? data.m_strQXDefinition : data.m_strGVDefinition;
+}
+
+void CMonitorWizBasicOptions::RefillDefinitions(const char* code)
+{
+    const Collector* collector = FindCollector(code);
+    if (auto* combo = collector ? dynamic_cast<CComboBox*>(GetDlgItem(collector->combo)) : nullptr)
+        FillDefinitionCombo(code, *combo);
+}
+
+void CMonitorWizBasicOptions::ShowActions(const char* code)
+{
+    const Collector* collector = FindCollector(code);
+    CMenu menu;
+    if (!collector || !menu.LoadMenu(collector->menu))
+        return;
+    POINT point{};
+    GetCursorPos(&point);
+    if (CMenu* popup = menu.GetSubMenu(0))
+        TrackContextMenu(popup, this, point.x, point.y, FALSE, FALSE);
+}
+
+namespace
+{
+// The collector's own wizard, modal over the page: new when the name is empty, else on that
+// stored definition. The name it saved after Finish, else empty.
+CString RunDefinitionWizard(CWnd* page, const CString& code, const CString& system, const CString& name)
+{
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, "exe/MonitorWizBasicOptions", __LINE__,
+                          "CMonitorWizBasicOptions::RunDefinitionWizard");
+    if (code == "VK")
+    {
+        CVKWizSheet sheet(page, system, CString(), name, TRUE, TRUE, FALSE);
+        return sheet.DoModal() == static_cast<INT_PTR>(ID_WIZFINISH) && sheet.GetVKData() ? sheet.GetVKData()->m_strName
+                                                                                          : CString();
+    }
+    if (code == "QX")
+    {
+        CQXStrWizSheet sheet(page, system, CString(), name, TRUE, TRUE);
+        return sheet.DoModal() == static_cast<INT_PTR>(ID_WIZFINISH) && sheet.GetQXData() ? sheet.GetQXData()->m_strName
+                                                                                          : CString();
+    }
+    CPexDfnWizSheet sheet(page, system, name, TRUE);
+    return sheet.DoModal() == static_cast<INT_PTR>(ID_WIZFINISH) && sheet.GetDefinitionData()
+               ? sheet.GetDefinitionData()->m_strName
+               : CString();
+}
+} // namespace
+
+void CMonitorWizBasicOptions::NewDefinition(const char* code)
+{
+    UpdateControls(TRUE);
+    CMonitorWizData* data = GetData();
+    if (!data)
+        return;
+    CString saved = RunDefinitionWizard(this, code, data->m_strSystem, CString());
+    RefillDefinitions(code);
+    DefinitionOf(code) = TrimUpper(saved);
+    UpdateControls(FALSE);
+    // Cancelled, the list shows no definition chosen, as the data holds none.
+    if (saved.IsEmpty())
+        if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(FindCollector(code)->combo)))
+            combo->SetCurSel(-1);
+}
+
+void CMonitorWizBasicOptions::ChangeDefinition(const char* code)
+{
+    UpdateControls(TRUE);
+    CMonitorWizData* data = GetData();
+    if (!data)
+        return;
+    CString& name = DefinitionOf(code);
+    TrimUpper(name);
+    const CString changed = name;
+    RunDefinitionWizard(this, code, data->m_strSystem, changed);
+    RefillDefinitions(code);
+    UpdateControls(FALSE);
+}
+
+void CMonitorWizBasicOptions::ViewDefinition(const char* code, const char* handler)
+{
+    UpdateControls(TRUE);
+    CMonitorWizData* data = GetData();
+    const Collector* collector = FindCollector(code);
+    if (!data || !collector)
+        return;
+    CString& name = DefinitionOf(code);
+    name.MakeUpper();
+    if (name.IsEmpty())
+    {
+        ShowError("Nothing selected");
+        return;
+    }
+    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, "exe/MonitorWizBasicOptions", __LINE__, handler);
+    if (const auto sheet = DefinitionSheetLink().Get())
+        sheet(this, data->m_strSystem, collector->componentType, name, nullptr);
 }

@@ -17,6 +17,9 @@ public:
     // without dots, at most 8 characters.
     static CString ResolveLibrary(const CString& library, const CString& partition);
     BOOL PreparePartition(const CString& partition);
+    // The collector's chosen definition written to the partition with the monitor's ASP limit as
+    // its ASP thresholds (a trace definition the partition holds stays as it is).
+    void CopyDefinition(const CString& partition, int componentType);
     // The size a GV monitor does not send: noted in the message line for two seconds.
     static constexpr int kDefaultMaxSize = 4096;
 
@@ -28,5 +31,30 @@ protected:
     // server routine, then its definition list read again.
     void ReloadSuppliedDefinitions(const char* code);
     void ShowSizeNote();
+    // One collector's definition commands: its Actions menu, a new or changed definition through
+    // its own wizard, and its stored definition's sheet.
+    struct Collector;
+    static const Collector* FindCollector(const char* code);
+    void ShowActions(const char* code);
+    void NewDefinition(const char* code);
+    void ChangeDefinition(const char* code);
+    void ViewDefinition(const char* code, const char* handler);
+    CString& DefinitionOf(const char* code);
+    void RefillDefinitions(const char* code);
+    void OnVKActions() { ShowActions("VK"); }
+    void OnQXActions() { ShowActions("QX"); }
+    void OnGVActions() { ShowActions("GV"); }
+    void OnVKDfnNew() { NewDefinition("VK"); }
+    void OnQXDfnNew() { NewDefinition("QX"); }
+    void OnGVDfnNew() { NewDefinition("GV"); }
+    void OnVKDfnChange() { ChangeDefinition("VK"); }
+    void OnQXDfnChange() { ChangeDefinition("QX"); }
+    void OnGVDfnChange() { ChangeDefinition("GV"); }
+    void OnVKDfnReload() { ReloadSuppliedDefinitions("VK"); }
+    void OnQXDfnReload() { ReloadSuppliedDefinitions("QX"); }
+    void OnGVDfnReload() { ReloadSuppliedDefinitions("GV"); }
+    void OnVKDfnView() { ViewDefinition("VK", "CMonitorWizBasicOptions::OnVKDfnView"); }
+    void OnQXDfnView() { ViewDefinition("QX", "CMonitorWizBasicOptions::OnQXDfnView"); }
+    void OnGVDfnView() { ViewDefinition("GV", "CMonitorWizBasicOptions::OnGVDfnView"); }
     DECLARE_MESSAGE_MAP()
 };

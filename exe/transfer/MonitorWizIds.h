@@ -64,6 +64,25 @@ constexpr int kDescription = 4075;
 constexpr int kDataOption = 1201;
 constexpr int kDataOptionLabel = 2953;
 constexpr int kKindsLabel = 2693;
+// The definitions' Actions buttons, their menus and commands (new, change, reload, view).
+constexpr int kVKActions = 2695;
+constexpr int kQXActions = 1090;
+constexpr int kGVActions = 2697;
+constexpr unsigned int kVKActionsMenu = 5022;
+constexpr unsigned int kQXActionsMenu = 4945;
+constexpr unsigned int kGVActionsMenu = 5023;
+constexpr unsigned int kVKDfnNew = 33250;
+constexpr unsigned int kVKDfnChange = 33249;
+constexpr unsigned int kVKDfnReload = 33271;
+constexpr unsigned int kVKDfnView = 33248;
+constexpr unsigned int kQXDfnNew = 33256;
+constexpr unsigned int kQXDfnChange = 33255;
+constexpr unsigned int kQXDfnReload = 33273;
+constexpr unsigned int kQXDfnView = 33254;
+constexpr unsigned int kGVDfnNew = 33253;
+constexpr unsigned int kGVDfnChange = 33252;
+constexpr unsigned int kGVDfnReload = 33272;
+constexpr unsigned int kGVDfnView = 33251;
 // Scheduling: the buttons and their texts.
 constexpr int kStartButton = 1146;
 constexpr int kEndButton = 1147;

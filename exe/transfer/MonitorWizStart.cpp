@@ -66,13 +66,20 @@ BOOL CMonitorWizData::CheckJobQueue(CVantrelRPC* session)
 {
     if (!CheckObject_CHKOBJ(session, kServerLibrary, "QZKMCHKJQS", "*PGM", CString(), FALSE))
         return TRUE;
-    if (!session->InitProgramCall("QZKMCHKJQS", kServerLibrary, 3, "CMonitorWizData::StartOnSystem"))
-        return FALSE;
-    session->AddParm(CVantrelRPC::kParmTextInput, 10, 0, m_strJobQueue, TRUE);
-    session->AddParm(CVantrelRPC::kParmTextInput, 10, 1, m_strJobQueueLibrary, TRUE);
-    session->AddParm(CVantrelRPC::kParmText, 10, 2, CString(), TRUE);
-    if (!session->CallProgram())
-        return FALSE;
+    // The flag tells this check's own reconnect apart from an earlier one.
+    session->m_bReconnected = FALSE;
+    for (int attempt = 0;; ++attempt)
+    {
+        if (!session->InitProgramCall("QZKMCHKJQS", kServerLibrary, 3, "CMonitorWizData::StartOnSystem"))
+            return FALSE;
+        session->AddParm(CVantrelRPC::kParmTextInput, 10, 0, m_strJobQueue, TRUE);
+        session->AddParm(CVantrelRPC::kParmTextInput, 10, 1, m_strJobQueueLibrary, TRUE);
+        session->AddParm(CVantrelRPC::kParmText, 10, 2, CString(), TRUE);
+        if (session->CallProgram())
+            break;
+        if (attempt > 0 || !session->m_bReconnected)
+            return FALSE;
+    }
     CString state = session->GetParm(2, TRUE);
     if (TrimUpper(state) != "HELD")
         return TRUE;

@@ -124,15 +124,17 @@ void CVantrelTreeView::OnEndSubsystem()
     if (!BeginCommand("CVantrelTreeView::OnEndSubsystem"))
         return;
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    auto* subsystem = dynamic_cast<ISubsystemFolder*>(GetSelectedFolder());
-    const auto dialog = EndSubsystemDialogLink().Get();
+    CFolder* folder = GetSelectedFolder();
+    auto* subsystem = dynamic_cast<ISubsystemFolder*>(folder);
+    const auto dialog = EndSubsystemsDialogLink().Get();
     if (!subsystem || !dialog)
         return;
     CString name = subsystem->GetSubsystemName();
     TrimUpper(name);
     CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnEndSubsystem");
+    // The dialog lists the selected subsystem as its one row.
     CString command;
-    if (!dialog(this, m_strSystemName, name, command))
+    if (!dialog(this, m_strSystemName, {folder}, command))
         return;
     command.Replace("<<NAME>>", name);
     CRemoteCommand::AddCommand(m_strSystemName, command, "Ending of subsystem " + name + " in progress");

@@ -44,9 +44,9 @@ platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink()
     return link;
 }
 
-platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink()
+platform::Hook<EndSubsystemsDialog>& EndSubsystemsDialogLink()
 {
-    static platform::Hook<EndSubsystemDialog> link;
+    static platform::Hook<EndSubsystemsDialog> link;
     return link;
 }
 

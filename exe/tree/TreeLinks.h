@@ -55,10 +55,11 @@ using CollectorConfigDialog = void(CWnd* parent, const CString& system);
 platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink();
 platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink();
 
-// The end-subsystem dialog for the subsystem: true on OK with its ENDSBS command, the
-// subsystem written "<<NAME>>" wherever it goes.
-using EndSubsystemDialog = bool(CWnd* parent, const CString& system, const CString& subsystem, CString& command);
-platform::Hook<EndSubsystemDialog>& EndSubsystemDialogLink();
+// The end-subsystem dialog over the chosen subsystem rows, in list order: true on OK with its
+// ENDSBS command, the subsystem written "<<NAME>>" wherever it goes.
+using EndSubsystemsDialog = bool(CWnd* parent, const CString& system, const std::vector<CFolder*>& subsystems,
+                                 CString& command);
+platform::Hook<EndSubsystemsDialog>& EndSubsystemsDialogLink();
 
 // The link of a plan-cache snapshot's or SQL monitor's folder to a job-wait collection by
 // the link dialog over the parent: true after OK, when the link is on the host.

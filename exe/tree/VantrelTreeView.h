@@ -291,6 +291,9 @@ public:
     // A bookmark chosen from one of the tree's menus (23000 + its place in the list).
     void OnOpenBookmark(UINT id);
     void OnCopyWindow();
+    // The window's text on the clipboard and a new knowledge-base document over it (the frame's
+    // title, the default system); nothing without the knowledge base's opener.
+    void OnSaveToKB();
 
     // Helpers for the selected folder (VantrelTreeViewHelpers.cpp).
     // Ends the selected monitor on each system that runs it; other folders are ignored.

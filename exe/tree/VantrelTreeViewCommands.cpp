@@ -9,12 +9,14 @@
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderSection.h"
+#include "KBDocumentLink.h"
 #include "MainFrm.h"
 #include "MessageMap.h"
 #include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
 #include "Util.h"
 #include "VantrelClipboard.h"
+#include "VantrelDlg.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPane.h"
 #include "VirtualListView.h"
@@ -110,6 +112,7 @@ const CommandRow kCommandRows[] = {
     {ID_TREE_COPY_BOOKMARK, ID_TREE_COPY_BOOKMARK, [](CVantrelTreeView& tree, UINT) { tree.OnCopyBookmark(); }},
     {ID_BOOKMARK_FIRST, ID_BOOKMARK_LAST, [](CVantrelTreeView& tree, UINT id) { tree.OnOpenBookmark(id); }},
     {ID_TREE_COPY_WINDOW, ID_TREE_COPY_WINDOW, [](CVantrelTreeView& tree, UINT) { tree.OnCopyWindow(); }},
+    {ID_TREE_SAVE_TO_KB, ID_TREE_SAVE_TO_KB, [](CVantrelTreeView& tree, UINT) { tree.OnSaveToKB(); }},
     {37348, 37348, [](CVantrelTreeView& tree, UINT id) { tree.OnPaneCommand(id); }},
     {37225, 37225, [](CVantrelTreeView& tree, UINT id) { tree.OnPaneCommand(id); }},
     {37081, 37081, [](CVantrelTreeView& tree, UINT id) { tree.OnPaneCommand(id); }},
@@ -171,7 +174,8 @@ enum class Enabling
     NotBusy,
     ListBusy,
     Always,
-    List
+    List,
+    KnowledgeBase
 };
 
 struct EnableRow
@@ -206,7 +210,7 @@ const EnableRow kEnableRows[] = {
     {38135, Enabling::List},
     {38133, Enabling::List},
     {ID_TREE_COPY_SCREEN, Enabling::List},
-    {ID_TREE_SAVE_TO_KB, Enabling::List},
+    {ID_TREE_SAVE_TO_KB, Enabling::KnowledgeBase},
     {ID_TREE_EDIT_SELECT_ALL, Enabling::List},
     {37749, Enabling::List},
     {32852, Enabling::List},
@@ -300,6 +304,9 @@ BOOL CVantrelTreeView::UpdateCommand(CCmdUI& command, int rule)
         return TRUE;
     case Enabling::Always:
         command.Enable(TRUE);
+        return TRUE;
+    case Enabling::KnowledgeBase:
+        command.Enable(CVantrelDlg::IsKnowledgeBaseAvailable() && GetKBDocumentOpener() ? TRUE : FALSE);
         return TRUE;
     case Enabling::List:
         // The list's own update router decides; without a list the item stays as it is.

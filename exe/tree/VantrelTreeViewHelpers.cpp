@@ -12,9 +12,11 @@
 #include "FrameSettings.h"
 #include "HostApiWrappers.h"
 #include "HtmlHelpers.h"
+#include "KBDocumentLink.h"
 #include "MonitorSystems.h"
 #include "NumberText.h"
 #include "RemoteDBCommand.h"
+#include "SystemCache.h"
 #include "ThousandsOff.h"
 #include "TreeHelperTexts.h"
 #include "VantrelClipboard.h"
@@ -112,6 +114,28 @@ void CVantrelTreeView::OnCopyWindow()
                    (settings.bCopyTree ? GetTreeText(htmlFormat) : CString()) + "</TD><TD>" +
                    (list ? list->GetClipboardText(htmlFormat, FALSE) : CString()) + "</TD></TR></FONT></TABLE>";
     CopyToClipboardAllFormats(GetSafeHwnd(), plain, html, CString());
+}
+
+void CVantrelTreeView::OnSaveToKB()
+{
+    if (!BeginCommand("CVantrelTreeView::OnSaveToKB"))
+        return;
+    const KBDocumentOpener opener = GetKBDocumentOpener();
+    if (!opener)
+        return;
+    CKBDocInfo info;
+    info.m_iComponentType = 11;
+    info.m_strDefaultSystem = CSystemCache::GetDefaultSystem(FALSE);
+    CWnd* frame = GetParent() ? GetParentFrame() : nullptr;
+    if (frame)
+        frame->GetWindowText(info.m_strDescription);
+    // The window's text waits on the clipboard for the document's editor.
+    OnCopyWindow();
+    // Without a frame to keep it, no document dialog opens.
+    if (!frame)
+        return;
+    VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, "CVantrelTreeView::OnSaveToKB");
+    opener(this, info);
 }
 
 BOOL CVantrelTreeView::AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,

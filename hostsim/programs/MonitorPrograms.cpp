@@ -1,6 +1,7 @@
 // The product's monitor programs of ROVADEZ: QZKMHLDGVM holds a trace monitor from the
 // batch job the workbench submits for it; QZKMCHKLMT tells whether a library's disk pool is
-// used beyond the monitors' ASP limit (data area ROVADEZ/QMONASPLMT, a percentage).
+// used beyond the monitors' ASP limit (data area ROVADEZ/QMONASPLMT, a percentage);
+// QZKMCHKJQS tells whether a job queue is held.
 #include "HostProgramTable.h"
 
 #include "AsciiText.h"
@@ -9,6 +10,7 @@
 #include "HostStore.h"
 #include "CommandInterpreter.h"
 #include "HostJob.h"
+#include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "ProgramCall.h"
 
@@ -54,10 +56,25 @@ CommandOutcome CheckAspLimit(ProgramCall& call)
     HostBytes::PutText(call.Bytes(1), 0, call.Bytes(1).size(), over ? "1" : "0");
     return {};
 }
+
+// In: the job queue (10) and its library (10). Out: "HELD" or "RELEASED" (10).
+CommandOutcome CheckJobQueue(ProgramCall& call)
+{
+    if (call.Count() != 3)
+        return call.WrongCount();
+    const std::string name = AsciiUpper(HostBytes::TrimRight(call.Text(0)));
+    const std::string library = AsciiUpper(HostBytes::TrimRight(call.Text(1)));
+    const std::optional<HostJobQueue> queue = HostObjectDirectory::FindJobQueue(call.Store(), library, name);
+    if (!queue)
+        return EscapeOutcome("CPF3307", {name, library});
+    HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), queue->held ? "HELD" : "RELEASED");
+    return {};
+}
 } // namespace
 
 void RegisterMonitorPrograms(HostProgramTable& table)
 {
     table.AddProgram("ROVADEZ", "QZKMHLDGVM", HoldTraceMonitor);
     table.AddProgram("ROVADEZ", "QZKMCHKLMT", CheckAspLimit);
+    table.AddProgram("ROVADEZ", "QZKMCHKJQS", CheckJobQueue);
 }

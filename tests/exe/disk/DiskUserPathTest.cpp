@@ -25,7 +25,7 @@
 #include "AppPropertySheet.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
-#include "GraphKnowledgeBase.h"
+#include "KBDocumentLink.h"
 #include "KnowledgeBaseLink.h"
 #include "UiIds.h"
 #include "VantrelDBConnectionMap.h"

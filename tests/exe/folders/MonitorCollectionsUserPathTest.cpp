@@ -27,6 +27,16 @@
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "HostActions.h"
+#include "HostApiWrappers.h"
+#include "PexDfnData.h"
+#include "PexDfnWizSheet.h"
+#include "QXStrWizData.h"
+#include "QXStrWizSheet.h"
+#include "ShowDfnIds.h"
+#include "VKWizBasicOptions.h"
+#include "VKWizFinish.h"
+#include "VKWizIds.h"
+#include "VantrelShowDfnSheet.h"
 #include "RemoteCommandQueue.h"
 #include "SubmitOptionsIds.h"
 #include "WizSBMJOBOptionsDlg.h"
@@ -104,6 +114,42 @@ protected:
             << Logged().right(2000).toStdString();
         welcome = ShowingPage<CMonitorWizWelcome>(*sheet);
         ASSERT_NE(welcome, nullptr);
+    }
+
+    // The command clicked in the menu the button opens, once it shows: whether it was enabled.
+    static bool ChooseAction(CWnd* button, UINT command)
+    {
+        bool offered = false;
+        QTimer watcher;
+        watcher.setInterval(10);
+        QObject::connect(&watcher, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+                                 if (action->data().toUInt() == command)
+                                 {
+                                     watcher.stop();
+                                     offered = action->isEnabled();
+                                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                                     return;
+                                 }
+                         });
+        watcher.start();
+        ClickControl(button);
+        return offered;
+    }
+
+    // The basic options page of a wizard opened from Q10SEC's row for the current system only.
+    CMonitorWizBasicOptions* OpenBasicOptions(CMonitorWizSheet*& sheet)
+    {
+        CMonitorWizWelcome* welcome = nullptr;
+        OpenStartMonitorWizard(sheet, welcome);
+        if (!welcome)
+            return nullptr;
+        ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CMonitorWizBasicOptions>(*sheet);
     }
 
     // The first graph view of a Data Viewer, once its result is in.
@@ -840,6 +886,9 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
         << "the submit options dialog opened and closed";
     EXPECT_GE(finish->m_strSummary.Find(" USER(TESTUSER) "), 0) << finish->m_strSummary.GetString();
     EXPECT_GE(finish->m_strSummary.Find("Monitor name:  UPMON\r\n"), 0);
+    // The job queue check loses its link once: it is made again on the new link, and the start goes on.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ASSERT_EQ(s_host->Control("dropafter QZKMCHKJQS"), "ok");
     ClickControl(sheet->GetButton(ID_WIZFINISH));
     ASSERT_TRUE(PumpUntil(
         [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'UPMON'", "STATUS") == "A"; },
@@ -847,6 +896,7 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
         << Logged().right(3000).toStdString();
     EXPECT_EQ(HostValue("SELECT SYSTEM FROM QUSRSYS/DURIREZAZ WHERE MONITOR = 'UPMON'", "SYSTEM").CompareNoCase(kSystem), 0)
         << "the partition row names the wizard's system";
+    EXPECT_EQ(s_host->Control("counter program QZKMCHKJQS"), "QZKMCHKJQS 2");
 
     const QString root = TreeWidget()->topLevelItem(0)->text(0);
     Open({root, "Monitors"}, false);
@@ -966,6 +1016,31 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     ASSERT_TRUE(PumpUntil([&] { return *viewedDone && QApplication::activeModalWidget() == nullptr; }, 30000));
     EXPECT_EQ(viewed, "WIZDEL");
     EXPECT_FALSE(nameEditable) << "shown read only";
+
+    // Change opens the chosen definition editable; OK replaces it on the host.
+    CString changing;
+    auto changed = std::make_shared<bool>(false);
+    OnNextModal<CVantrelShowFTPDefinitionDlg>(
+        [](CVantrelShowFTPDefinitionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [this, &changing, changed](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            dialog.GetDlgItem(static_cast<int>(IDC_FTPDFN_NAME))->GetWindowText(changing);
+            ClickAndType(dialog, IDC_FTPDFN_DESCRIPTION, "Changed in the wizard");
+            // The remote sign-on is proved before the host takes the change.
+            ClickAndType(dialog, IDC_FTPDFN_USER, QString::fromStdString(s_host->User()));
+            ClickAndType(dialog, IDC_FTPDFN_PASSWORD, QString::fromStdString(s_host->Password()));
+            ClickDialogControl(dialog, IDOK);
+            *changed = true;
+            if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                ClickDialogControl(dialog, IDCANCEL);
+        });
+    EXPECT_TRUE(chooseAction(MonitorWizIds::kDfnChange));
+    ASSERT_TRUE(PumpUntil([&] { return *changed && QApplication::activeModalWidget() == nullptr; }, 60000));
+    EXPECT_EQ(changing, "WIZDEL");
+    EXPECT_TRUE(PumpUntil([&] { return HostValue("SELECT TEXT FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'WIZDEL'", "TEXT")
+                                           .Trim() == "Changed in the wizard"; },
+                          60000))
+        << Logged().right(2000).toStdString();
 
     // Add stores a new definition on the host, and the list read again shows it.
     auto added = std::make_shared<bool>(false);
@@ -1189,4 +1264,263 @@ TEST_F(MonitorWizardWithoutDiskDefinitionsUserPathTest, TheBasicOptionsReloadThe
     auto* jobWait = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kVKDefinition));
     ASSERT_NE(jobWait, nullptr);
     EXPECT_GE(jobWait->FindStringExact(-1, "Q10SEC"), 0) << "a list with definitions is only read";
+}
+
+// The basic options page's job-wait Actions: View opens the stored definition's sheet, Change
+// opens the collector's wizard on the chosen definition, New opens it empty; cancelled, the
+// page's definition is empty, finished, the page lists and chooses the definition it saved.
+TEST_F(MonitorCollectionsUserPathTest, TheBasicOptionsActionsShowChangeAndMakeTheJobWaitDefinitions)
+{
+    InstallTransfer();
+    ASSERT_EQ(s_host->Control("usage TESTUSER QKVD_SERVICE_VORSKER allowed"), "ok");
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Run("QSYS/RMVVKDFN DFN(WIZNEW)");
+                  for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                      if (dynamic_cast<CVantrelShowDfnSheet*>(open) && IsWindow(open->GetSafeHwnd()))
+                          open->DestroyWindow();
+              }};
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizBasicOptions* options = OpenBasicOptions(sheet);
+    ASSERT_NE(options, nullptr);
+    CMonitorWizData* data = sheet->GetMonitorData();
+    CWnd* actions = options->GetDlgItem(MonitorWizIds::kVKActions);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->IsWindowVisible());
+    EXPECT_FALSE(options->GetDlgItem(MonitorWizIds::kQXActions)->IsWindowVisible()) << "QX is not chosen";
+    ASSERT_EQ(data->m_strVKDefinition, "Q10SEC");
+
+    // View: the definition sheet over the host's stored command.
+    EXPECT_TRUE(ChooseAction(actions, MonitorWizIds::kVKDfnView));
+    CVantrelShowDfnSheet* shown = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* candidate = dynamic_cast<CVantrelShowDfnSheet*>(open);
+                    candidate && IsWindow(candidate->GetSafeHwnd()) && candidate->m_page.m_bInitDone)
+                    shown = candidate;
+            return shown != nullptr;
+        },
+        60000))
+        << Logged().right(2000).toStdString();
+    CString command;
+    shown->m_page.GetDlgItem(static_cast<int>(IDC_SHOW_DFN_COMMAND))->GetWindowText(command);
+    EXPECT_GE(command.Find("DFN(Q10SEC)"), 0) << command.GetString();
+    shown->DestroyWindow();
+
+    // The collector's wizard, modal over the page: its definition name as it opened, then the
+    // step the test takes in it.
+    const auto runWizard = [&](UINT item, const std::function<void(CVKWizSheet&)>& step)
+    {
+        CString opened = "(none)";
+        auto done = std::make_shared<bool>(false);
+        OnNextModal<CVKWizSheet>(
+            [](CVKWizSheet& wizard)
+            {
+                CPropertyPage* page = wizard.GetActivePage();
+                return page && dynamic_cast<CVantrelWizPage*>(page) &&
+                       dynamic_cast<CVantrelWizPage*>(page)->m_bInitDialogDone;
+            },
+            [&opened, &step, done](CVKWizSheet& wizard)
+            {
+                opened = wizard.GetVKData()->m_strName;
+                EXPECT_TRUE(wizard.m_bAddDefinition);
+                step(wizard);
+                *done = true;
+            });
+        EXPECT_TRUE(ChooseAction(actions, item));
+        EXPECT_TRUE(PumpUntil([&] { return *done && QApplication::activeModalWidget() == nullptr; }, 60000))
+            << Logged().right(2000).toStdString();
+        return opened;
+    };
+    const auto cancel = [](CVKWizSheet& wizard) { ClickControl(wizard.GetButton(IDCANCEL)); };
+    EXPECT_EQ(runWizard(MonitorWizIds::kVKDfnChange, cancel), "Q10SEC");
+    EXPECT_EQ(data->m_strVKDefinition, "Q10SEC") << "a change leaves the choice";
+
+    EXPECT_EQ(runWizard(MonitorWizIds::kVKDfnNew, cancel), "");
+    EXPECT_EQ(data->m_strVKDefinition, "") << "a cancelled new definition leaves none chosen";
+    CString none;
+    options->GetDlgItem(MonitorWizIds::kVKDefinition)->GetWindowText(none);
+    EXPECT_EQ(none, "") << "the list shows none chosen";
+    EXPECT_TRUE(ChooseAction(actions, MonitorWizIds::kVKDfnView));
+    CString line;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (CWnd* bar = options->GetMessageLine())
+                bar->GetWindowText(line);
+            return line == "Nothing selected";
+        },
+        30000))
+        << line.GetString();
+
+    // Reload calls the collector's supplied-definitions routine on the host.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    EXPECT_TRUE(ChooseAction(actions, MonitorWizIds::kVKDfnReload));
+    EXPECT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QZKMVKCDFN") != std::string::npos; },
+                          60000))
+        << s_host->Control("statements");
+
+    // New, finished: the definition is on the host, listed and chosen.
+    runWizard(MonitorWizIds::kVKDfnNew,
+              [](CVKWizSheet& wizard)
+              {
+                  ClickControl(wizard.GetButton(ID_WIZNEXT));
+                  auto* basic = ShowingPage<CVKWizBasicOptions>(wizard);
+                  ASSERT_NE(basic, nullptr);
+                  ClickAndType(*basic, VKWizIds::kDefinitionCombo, "wiznew");
+                  for (int i = 0; i < 20 && !dynamic_cast<CVKWizFinish*>(wizard.GetActivePage()); ++i)
+                  {
+                      auto* page = dynamic_cast<CVantrelWizPage*>(wizard.GetActivePage());
+                      PumpUntil([&] { return page && page->m_bInitDialogDone && !page->IsBusy(); }, 60000);
+                      CPropertyPage* before = wizard.GetActivePage();
+                      ClickControl(wizard.GetButton(ID_WIZNEXT));
+                      // A click the page was not ready for is made again, as a user does.
+                      PumpUntil([&] { return wizard.GetActivePage() != before; }, 5000);
+                  }
+                  ASSERT_NE(ShowingPage<CVKWizFinish>(wizard), nullptr);
+                  ClickControl(wizard.GetButton(ID_WIZFINISH));
+              });
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'WIZNEW'", "N"), "1");
+    EXPECT_EQ(data->m_strVKDefinition, "WIZNEW");
+    auto* combo = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kVKDefinition));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_GE(combo->FindStringExact(-1, "WIZNEW"), 0) << "the list is read again";
+    CString chosen;
+    combo->GetWindowText(chosen);
+    EXPECT_EQ(chosen, "WIZNEW");
+}
+
+// Change in the disk and trace collectors' Actions opens each one's own wizard, modal, on the
+// chosen definition; cancelled, the choice stays.
+TEST_F(MonitorCollectionsUserPathTest, TheDiskAndTraceActionsChangeOpenTheirCollectorsWizardOnTheChosenDefinition)
+{
+    InstallTransfer();
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizBasicOptions* options = OpenBasicOptions(sheet);
+    ASSERT_NE(options, nullptr);
+    CMonitorWizData* data = sheet->GetMonitorData();
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectQX));
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
+    const struct
+    {
+        int list;
+        int actions;
+        UINT change;
+        const char* name;
+        const CString& chosen;
+    } kinds[] = {{MonitorWizIds::kQXDefinition, MonitorWizIds::kQXActions, MonitorWizIds::kQXDfnChange, "DISKRESP",
+                  data->m_strQXDefinition},
+                 {MonitorWizIds::kGVDefinition, MonitorWizIds::kGVActions, MonitorWizIds::kGVDfnChange, "PGMSTATS",
+                  data->m_strGVDefinition}};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        auto* list = dynamic_cast<CComboBox*>(options->GetDlgItem(kind.list));
+        ASSERT_NE(list, nullptr);
+        const int row = list->FindStringExact(-1, kind.name);
+        ASSERT_GE(row, 0);
+        ChooseRowByKeys(list, row);
+        CWnd* actions = options->GetDlgItem(kind.actions);
+        ASSERT_TRUE(actions && actions->IsWindowVisible());
+        CString opened = "(none)";
+        auto done = std::make_shared<bool>(false);
+        const auto ready = [](CVantrelWizSheet& wizard)
+        {
+            auto* page = dynamic_cast<CVantrelWizPage*>(wizard.GetActivePage());
+            return page && page->m_bInitDialogDone;
+        };
+        const auto step = [&opened, done](CVantrelWizSheet& wizard, const CString& name)
+        {
+            opened = name;
+            ClickControl(wizard.GetButton(IDCANCEL));
+            *done = true;
+        };
+        if (kind.list == MonitorWizIds::kQXDefinition)
+            OnNextModal<CQXStrWizSheet>(ready, [&step](CQXStrWizSheet& wizard)
+                                        { step(wizard, wizard.GetQXData()->m_strName); });
+        else
+            OnNextModal<CPexDfnWizSheet>(ready, [&step](CPexDfnWizSheet& wizard)
+                                         { step(wizard, wizard.GetDefinitionData()->m_strName); });
+        EXPECT_TRUE(ChooseAction(actions, kind.change));
+        ASSERT_TRUE(PumpUntil([&] { return *done && QApplication::activeModalWidget() == nullptr; }, 60000))
+            << Logged().right(2000).toStdString();
+        EXPECT_EQ(opened.CompareNoCase(kind.name), 0) << opened.GetString();
+        EXPECT_EQ(kind.chosen, kind.name) << "a change leaves the choice";
+    }
+}
+
+// Next on the basic options writes the chosen job-wait and disk definitions to the partition with
+// the monitor's ASP limit as both their ASP thresholds, leaves a trace definition the partition
+// holds as it is, stores the limit in the data area and, when the link drops during the server's
+// limit check, makes that check once more and goes on.
+TEST_F(MonitorCollectionsUserPathTest, NextWritesTheASPLimitIntoTheChosenDefinitionsAndRetriesTheLimitCheckAfterALostLink)
+{
+    InstallTransfer();
+    for (const char* code : {"VK", "QX", "GV"})
+        CVantrelPreferences::SetString(code + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                       FALSE);
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(ASPCOPY) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("QSYS/ADDQXDFN DFN(ASPQX) TYPE(*TRACE) COLITV(30)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Run("QSYS/RMVVKDFN DFN(ASPCOPY)");
+                  Run("QSYS/RMVQXDFN DFN(ASPQX)");
+              }};
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizBasicOptions* options = OpenBasicOptions(sheet);
+    ASSERT_NE(options, nullptr);
+    auto* combo = dynamic_cast<CComboBox*>(options->GetDlgItem(MonitorWizIds::kVKDefinition));
+    ASSERT_NE(combo, nullptr);
+    const int listed = combo->FindStringExact(-1, "ASPCOPY");
+    ASSERT_GE(listed, 0);
+    ChooseRowByKeys(combo, listed);
+    // The disk and trace collectors too: the trace definition is one the partition holds.
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectQX));
+    ClickBox(options->GetDlgItem(MonitorWizIds::kCollectGV));
+    for (const auto& [id, name] : {std::pair<int, const char*>{MonitorWizIds::kQXDefinition, "ASPQX"},
+                                   {MonitorWizIds::kGVDefinition, "PGMSTATS"}})
+    {
+        auto* list = dynamic_cast<CComboBox*>(options->GetDlgItem(id));
+        ASSERT_NE(list, nullptr);
+        const int row = list->FindStringExact(-1, name);
+        ASSERT_GE(row, 0) << name;
+        ChooseRowByKeys(list, row);
+    }
+    ClickAndType(*options, MonitorWizIds::kMonitorName, "aspmon");
+    ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
+    ClickAndType(*options, MonitorWizIds::kASPLimit, "70");
+    ClickAndType(*options, MonitorWizIds::kDuration, "30");
+    ClickAndType(*options, MonitorWizIds::kMaxCollections, "8");
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ASSERT_EQ(s_host->Control("dropafter QZKMCHKLMT"), "ok");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    CString line;
+    EXPECT_NE(ShowingPage<CMonitorWizScheduling>(*sheet), nullptr)
+        << (options->GetMessageLine() ? (options->GetMessageLine()->GetWindowText(line), line.GetString()) : "")
+        << "\n"
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(s_host->Control("counter program QZKMCHKLMT"), "QZKMCHKLMT 2") << "one retry after the lost link";
+    const CString stored = HostValue("SELECT VKDFNCMD FROM QUSRSYS/QAPYVKDFN WHERE VKDFNNAME = 'ASPCOPY'", "VKDFNCMD");
+    EXPECT_GE(stored.Find("TOASPTHLD(70)"), 0) << stored.GetString();
+    EXPECT_GE(stored.Find("SYSASPTHLD(70)"), 0) << stored.GetString();
+    EXPECT_GE(stored.Find("COLITV(15)"), 0) << "the definition's own values stay: " << stored.GetString();
+    const CString disk = HostValue("SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = 'ASPQX'", "QXDFNCMD");
+    EXPECT_GE(disk.Find("TOASPTHLD(70)"), 0) << disk.GetString();
+    EXPECT_GE(disk.Find("SYSASPTHLD(70)"), 0) << disk.GetString();
+    EXPECT_EQ(s_host->Control("counter command RMVPEXDFN"), "RMVPEXDFN 0") << "a trace definition held stays";
+    EXPECT_EQ(s_host->Control("counter command ADDPEXDFN"), "ADDPEXDFN 0");
+    BYTE* text = nullptr;
+    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(Session(), "QMONASPLMTROVADEZ   ", 1, 2, "*CHAR", &text, nullptr));
+    // The value follows the receiver's 36-byte header.
+    EXPECT_EQ(CString(std::string(reinterpret_cast<const char*>(text) + 36, 2).c_str()), "70");
 }

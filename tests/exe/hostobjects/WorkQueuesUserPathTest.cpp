@@ -344,6 +344,46 @@ TEST_F(WorkQueuesUserPathTest, ThreeSubsystemsEndedImmediatelyFromTheDialogAndOn
     EXPECT_EQ(Run("QSYS/STRSBS SBSD(QSYS/QZKMVK)"), 0);
 }
 
+// End subsystem on a subsystem's item in the tree opens the dialog with that subsystem as its one
+// row, and OK ends it on the host.
+TEST_F(WorkQueuesUserPathTest, ASubsystemEndedFromItsTreeItemIsTheDialogsRowAndEndsOnTheHost)
+{
+    OpenExplorerFolder(kWorkManagement.back(), true);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<QString> path = kWorkManagement;
+    path.push_back("All subsystems");
+    Open(path, true);
+    ASSERT_FALSE(HasFatalFailure());
+    path.push_back("QSERVER");
+    ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 60000)) << "the subsystem's item shows";
+    ClearQueue();
+    int listed = -1;
+    CString row;
+    const auto ran = OnNextDialog<CVantrelEndSubsystemDlg>(
+        [&](CVantrelEndSubsystemDlg& dialog)
+        {
+            listed = dialog.m_listCtrl.GetItemCount();
+            row = listed > 0 ? dialog.m_listCtrl.GetItemText(0, 0) : CString();
+            QWidget* option = dialog.GetDlgItem(static_cast<int>(IDC_ENDSBS_OPTION))->GetWidget();
+            option->setFocus();
+            QTest::keyClick(option, Qt::Key_Down);
+            ClickDialogControl(dialog, IDOK);
+        });
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kEndSubsystem, &states);
+    RightClickTreeItem(path);
+    ASSERT_TRUE(PumpUntil([&] { return *ran && QApplication::activeModalWidget() == nullptr; }, 60000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(states.enabled[kEndSubsystem]);
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(row, "QSERVER");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "QSYS/ENDSBS SBS(QSERVER) OPTION(*IMMED) DELAY(*NOLIMIT) ENDSBSOPT(*DFT)");
+    EXPECT_EQ(HostValue("SUBSYSTEM_INFO", "SUBSYSTEM_DESCRIPTION", "QSERVER", "STATUS"), "INACTIVE");
+    EXPECT_EQ(Run("QSYS/STRSBS SBSD(QSYS/QSERVER)"), 0);
+}
+
 // A lock holder's end immediately asks first: No leaves the job active, Yes ends it on the host.
 // Last in the suite: the demo job stays ended.
 TEST_F(WorkQueuesUserPathTest, ALockHoldersImmediateEndAsksAndYesEndsTheJob)

@@ -12,7 +12,7 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "GraphDefinitions.h"
-#include "GraphKnowledgeBase.h"
+#include "KBDocumentLink.h"
 #include "HelpTexts.h"
 #include "IntervalPageLayout.h"
 #include "SystemCache.h"

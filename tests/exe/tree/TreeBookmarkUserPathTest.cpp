@@ -1,12 +1,15 @@
 // A bookmark's way through the real main window on the demo host, by real events only: the
 // component window launched from the connection list, the root's bookmark copied from the
 // tree's own menu, and with the root closed the bookmark chosen from the root's menu opens
-// it again.
+// it again; the same menu's save to the knowledge base.
 #include "ComponentWindowUserPath.h"
 
 #include "Bookmarks.h"
 #include "FrameCommandHooks.h"
 #include "JobWait.h"
+#include "KBDocumentLink.h"
+#include "SystemCache.h"
+#include "VantrelDlg.h"
 #include "TreeCommandIds.h"
 #include "VantrelApp.h"
 #include "VantrelListView.h"
@@ -14,6 +17,8 @@
 #include "VantrelTreeView.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QClipboard>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -159,4 +164,51 @@ TEST_F(TreeBookmarkUserPathTest, TheRootsBookmarkCopiedFromTheTreesMenuOpensTheC
     EXPECT_TRUE(rowMenu.enabled[librariesBookmark]) << "the row's menu offers the bookmark";
     ASSERT_TRUE(PumpUntil([&] { return m_opened.size() > before; }, 15000)) << "the list handed the link on";
     EXPECT_EQ(m_opened.back(), g_vecBookmarks[librariesBookmark - ID_BOOKMARK_FIRST].m_strLink);
+}
+
+// Save to the knowledge base in the tree's own menu: greyed while no knowledge base opens
+// documents; then the window's text goes to the clipboard and a new document opens over the
+// tree, for the default system and named by the window's title.
+TEST_F(TreeBookmarkUserPathTest, SaveToTheKnowledgeBaseFromTheTreesMenuOpensADocumentOverTheCopiedWindow)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    if (HasFatalFailure())
+        return;
+    CVantrelDlg::SetKnowledgeBaseAvailable(true);
+    struct Restore
+    {
+        ~Restore()
+        {
+            RegisterKBDocumentOpener(KBDocumentOpener());
+            CVantrelDlg::SetKnowledgeBaseAvailable(false);
+        }
+    } restore;
+    RegisterKBDocumentOpener(KBDocumentOpener());
+    PopupItemStates unavailable;
+    ChooseBesideTheItems(ID_TREE_SAVE_TO_KB, unavailable);
+    EXPECT_FALSE(unavailable.enabled[ID_TREE_SAVE_TO_KB]) << "no knowledge base to open a document";
+
+    std::vector<std::pair<CWnd*, CKBDocInfo>> opened;
+    RegisterKBDocumentOpener([&](CWnd* owner, const CKBDocInfo& info) { opened.emplace_back(owner, info); });
+    QApplication::clipboard()->clear();
+    PopupItemStates states;
+    ChooseBesideTheItems(ID_TREE_SAVE_TO_KB, states);
+    EXPECT_TRUE(states.enabled[ID_TREE_SAVE_TO_KB]);
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000)) << Logged().right(1500).toStdString();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, m_tree) << "the document is the tree's";
+    const CKBDocInfo& info = opened[0].second;
+    EXPECT_EQ(info.m_iComponentType, 11);
+    EXPECT_EQ(info.m_strDefaultSystem, CSystemCache::GetDefaultSystem(FALSE));
+    CString title;
+    m_tree->GetParentFrame()->GetWindowText(title);
+    EXPECT_FALSE(title.IsEmpty());
+    EXPECT_EQ(info.m_strDescription, title);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(title.Q() + "\r\n")) << copied.left(200).toStdString();
+    EXPECT_TRUE(copied.contains(root)) << "the tree's items are in the copy";
 }

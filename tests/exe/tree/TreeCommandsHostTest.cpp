@@ -539,32 +539,35 @@ TEST_F(TreeJobCommandsHostTest, EndingASubsystemEndsItAndItsJobsOnTheHost)
 
     // Every "<<NAME>>" of the dialog's command is the trimmed, upper-cased subsystem.
     CRemoteCommandQueue::Install().Clear();
-    CString asked;
-    EndSubsystemDialogLink().Set(
-        [&](CWnd*, const CString&, const CString& subsystem, CString& command)
+    std::vector<CFolder*> asked;
+    EndSubsystemsDialogLink().Set(
+        [&](CWnd*, const CString&, const std::vector<CFolder*>& subsystems, CString& command)
         {
-            asked = subsystem;
+            asked = subsystems;
             command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) /<<NAME>>";
             return true;
         });
     Tree().SelectItem(item);
     Command(33425, ID_MESSAGE_BAR_NO);
-    EXPECT_EQ(asked, "QZKMSBS");
+    ASSERT_EQ(asked.size(), 1u) << "the selected subsystem is the dialog's one row";
+    auto* row = dynamic_cast<TestSubsystemFolder*>(asked[0]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetTreeItem(), item);
     EXPECT_EQ(RemoteQueue(), (std::vector<Queued>{{"QSYS/ENDSBS SBS(QZKMSBS) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) "
                                                    "/QZKMSBS",
                                                    "Ending of subsystem QZKMSBS in progress"}}));
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
 
     CRemoteCommandQueue::Install().Clear();
-    EndSubsystemDialogLink().Set(
-        [](CWnd*, const CString&, const CString&, CString& command)
+    EndSubsystemsDialogLink().Set(
+        [](CWnd*, const CString&, const std::vector<CFolder*>&, CString& command)
         {
             command = "QSYS/ENDSBS SBS(<<NAME>>) OPTION(*CNTRLD) DELAY(30) ENDSBSOPT(*DFT) ";
             return true;
         });
     Tree().SelectItem(item);
     Command(33425, ID_MESSAGE_BAR_NO);
-    EndSubsystemDialogLink().Set(nullptr);
+    EndSubsystemsDialogLink().Set(nullptr);
     ExpectRemoteQueueRan();
     // The subsystem has ended, and the monitor jobs that ran in it with it; the running
     // job-wait collection ended with its job.

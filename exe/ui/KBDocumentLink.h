@@ -1,5 +1,5 @@
 #pragma once
-// What a graph or an interval page hands the knowledge base when it is saved there: the document's record,
+// What a window hands the knowledge base when it is saved there: the document's record,
 // and the opener of the knowledge base's document dialog, which that subsystem registers
 // at start. User-interface thread only.
 #include "CString.h"

@@ -1,4 +1,4 @@
-#include "GraphKnowledgeBase.h"
+#include "KBDocumentLink.h"
 
 namespace
 {
