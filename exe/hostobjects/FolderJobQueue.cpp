@@ -7,6 +7,8 @@
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
 
+#include <cstdlib>
+
 IMPLEMENT_DYNAMIC(CFolderJobQueue, CFolderWRKACTJOB)
 
 namespace
@@ -46,6 +48,11 @@ CString CFolderJobQueue::QueueCommand(Operation operation, const CString& name, 
 CString CFolderJobQueue::QueueDescription(Operation operation, const CString& name)
 {
     return "Job queue " + JobQueueCleaned(name) + " " + OperationOf(operation).verb;
+}
+
+bool CFolderJobQueue::IsExplorable()
+{
+    return std::atoi(GetValueByName("NUMBER_OF_JOBS").GetString()) > 0;
 }
 
 BOOL CFolderJobQueue::RunQueueCommand(Operation operation)

@@ -37,6 +37,8 @@ public:
     bool CanClear() override { return true; }
     int Delete() override { return RunQueueCommand(Operation::Delete); }
     bool CanDelete() override { return true; }
+    // A queue opens to its jobs only when the host counted some on it.
+    bool IsExplorable() override;
     bool IsLeafInTree() override { return true; }
     bool HasProperties() override { return true; }
     int DisplayProperties(IVantrelWindow* window) override;

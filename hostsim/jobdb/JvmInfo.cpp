@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <vector>
 

@@ -62,6 +62,11 @@ TEST_F(JobQueueUserPathTest, AQueuesRowOpensToItsWaitingJobWhichEndsFromItsMenu)
     ASSERT_EQ(Run("QSYS/SBMJOB CMD(DLYJOB DLY(1)) JOB(WAITER) JOBQ(QGPL/QZKMNIGHT)"), 0);
     OpenWorkList("All job queues");
     ASSERT_FALSE(HasFatalFailure());
+    // A queue without jobs does not open: the list stays on the queues.
+    const int empty = RowNamed<CFolderJobQueue>("QBATCH");
+    ASSERT_GE(empty, 0);
+    EXPECT_EQ(m_list->GetFolderArray()[static_cast<size_t>(empty)]->GetValueByName("NUMBER_OF_JOBS"), "0");
+    DoubleClickRow(empty);
     int row = RowNamed<CFolderJobQueue>("QZKMNIGHT");
     ASSERT_GE(row, 0);
     EXPECT_EQ(m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName("NUMBER_OF_JOBS"), "1");

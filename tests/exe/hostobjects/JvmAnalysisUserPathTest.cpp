@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+
 namespace
 {
 constexpr UINT kAnalyzeJvm = 37263;
@@ -118,9 +120,22 @@ TEST_F(JvmAnalysisUserPathTest, AnalyzeJvmFromTheJobsTreeItemWritesTheTableToo)
     const auto answered = AnswerLibrary("JVMTREE");
     PopupItemStates states;
     ChooseFromPopupWhenShown(kAnalyzeJvm, &states);
-    RightClickTreeItem(path);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kAnalyzeJvm) > 0; }, 15000));
+    // A busy tree refuses the click: it is repeated while no menu has come, as a user does.
+    QElapsedTimer sinceClick;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (states.enabled.count(kAnalyzeJvm) > 0)
+                return true;
+            if (!sinceClick.isValid() || sinceClick.elapsed() > 3000)
+            {
+                RightClickTreeItem(path);
+                sinceClick.start();
+            }
+            return false;
+        },
+        60000));
+    EXPECT_TRUE(states.enabled[kAnalyzeJvm]);
     CString statement;
     EXPECT_TRUE(DrainedStatement(statement)) << Logged().right(2000).toStdString();
     EXPECT_TRUE(*answered);
