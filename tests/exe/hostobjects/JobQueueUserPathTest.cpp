@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+
 namespace
 {
 class JobQueueUserPathTest : public HostObjectsUserPath
@@ -45,6 +47,41 @@ protected:
         ran = CRemoteCommand::GetCommandInfoAt(0);
         return drained.front();
     }
+    // The row of the name double-clicked until the list opened from it shows the wanted row of
+    // the class (a busy list refuses a click, and a user clicks again); the wanted row, -1 when
+    // it never shows.
+    template <class Folder> int OpenRowUntilListed(const CString& name, const CString& wanted)
+    {
+        QElapsedTimer sinceClick;
+        int found = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                int opener = -1;
+                for (size_t i = 0; i < shown.size(); ++i)
+                {
+                    if (dynamic_cast<Folder*>(shown[i]) && shown[i]->GetValue(0).CompareNoCase(wanted) == 0)
+                    {
+                        found = static_cast<int>(i);
+                        return true;
+                    }
+                    if (shown[i]->GetValue(0).CompareNoCase(name) == 0)
+                        opener = static_cast<int>(i);
+                }
+                if (opener >= 0 && (!sinceClick.isValid() || sinceClick.elapsed() > 3000))
+                {
+                    DoubleClickRow(opener);
+                    sinceClick.start();
+                }
+                return false;
+            },
+            60000))
+            << wanted.GetString() << " shows after opening " << name.GetString();
+        return found;
+    }
     int QueueRows(const CString& name)
     {
         return std::atoi(
@@ -70,8 +107,7 @@ TEST_F(JobQueueUserPathTest, AQueuesRowOpensToItsWaitingJobWhichEndsFromItsMenu)
     int row = RowNamed<CFolderJobQueue>("QZKMNIGHT");
     ASSERT_GE(row, 0);
     EXPECT_EQ(m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName("NUMBER_OF_JOBS"), "1");
-    DoubleClickRow(row);
-    row = RowNamed<CFolderIdleJob>("WAITER");
+    row = OpenRowUntilListed<CFolderIdleJob>("QZKMNIGHT", "WAITER");
     ASSERT_GE(row, 0);
     auto* waiting = dynamic_cast<CFolderIdleJob*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
     ASSERT_NE(waiting, nullptr);
@@ -103,8 +139,7 @@ TEST_F(JobQueueUserPathTest, AQueuesRowOpensToItsWaitingJobWhichEndsFromItsMenu)
     ASSERT_NE(done, nullptr);
     EXPECT_FALSE(done->IsOnJobQueue());
     EXPECT_EQ(done->GetMenuId(), 5276u);
-    DoubleClickRow(row);
-    EXPECT_GE(RowNamed<CFolderBaseSpoolFile>("QPJOBLOG"), 0);
+    EXPECT_GE(OpenRowUntilListed<CFolderBaseSpoolFile>("WAITER", "QPJOBLOG"), 0);
 }
 
 // QBATCH serves the active batch subsystem and stays; the night queue of the inactive product
