@@ -4,6 +4,7 @@
 // server program writes the JVM's garbage collection tables there.
 #include "HostObjectsUserPath.h"
 
+#include "FolderJVMLib.h"
 #include "FolderJob.h"
 #include "RemoteDBCommand.h"
 #include "ServerRoutineMgr.h"
@@ -100,6 +101,12 @@ TEST_F(JvmAnalysisUserPathTest, AnalyzeJvmFromTheJvmListWritesTheJobsGarbageColl
     EXPECT_EQ(statement, "CALL QZKMGUI/QZKMJVMDMP('QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMLIST')");
     EXPECT_EQ(TableCycles("JVMLIST"), JvmCycles());
     EXPECT_EQ(TableCycles("JVMLIST"), "42");
+    // The JVM analysis library's own statement lists the table as the job's collection.
+    LookupRows collections;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, CFolderJVMLib::CollectionsStatement("JVMLIST"), {}, 10,
+                                            m_window.get(), collections));
+    ASSERT_EQ(collections.rows.size(), 1u);
+    EXPECT_EQ(CString(collections.Value(0, "COLNAME")).Trim(), "QJVACMDSRV_QSECOFR_000008");
 }
 
 // The job's item under "Active JVM jobs" in the tree analyses its JVM from its menu too.
