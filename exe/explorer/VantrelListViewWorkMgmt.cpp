@@ -5,6 +5,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "ExplorerAnalysisEntries.h"
 #include "ExplorerLinks.h"
 #include "FolderBaseMember.h"
 #include "FolderKinds.h"
@@ -47,6 +48,12 @@ void OnBrowseJVMs(CVantrelListView& list, UINT)
         list.SyncCurrentSystem();
         app->WorkWithJobs("*ALL", CString(), CString(), CString(), list.GetListSystemName(), kJvmJobsView);
     }
+}
+
+// The first selected row, a job, analyses its JVM.
+void OnAnalyzeJVM(CVantrelListView& list, UINT)
+{
+    AnalyzeJobJVM(list.GetFolderAt(-1), &list);
 }
 
 void ShowJobSpooledFile(CVantrelListView& list, const char* spooledFile)
@@ -183,6 +190,7 @@ const ListFamilyCommand kWorkRows[] = {
     {37516, 37520, "CVantrelListView::OnActiveJobHelper", OnActiveJobHelper},
     {38394, 38398, "CVantrelListView::OnActiveJobHelper", OnActiveJobHelper},
     {37264, 37264, "CVantrelListView::OnBrowseJVMs", OnBrowseJVMs},
+    {37263, 37263, "CVantrelListView::OnAnalyzeJVM", OnAnalyzeJVM},
     {33070, 33070, "CVantrelListView::OnDisplayJobLog", OnDisplayJobLog},
     {33542, 33542, "CVantrelListView::OnDisplayQPRINT", OnDisplayQPRINT},
     {37085, 37085, "CVantrelListView::OnEndJobImmed", OnEndJobImmed},

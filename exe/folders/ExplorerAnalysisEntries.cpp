@@ -7,6 +7,8 @@
 #include "HostNames.h"
 #include "NumberText.h"
 #include "Quoting.h"
+#include "WindowRouting.h"
+#include "WindowStyles.h"
 #include "WizardLinks.h"
 
 #include <memory>
@@ -85,4 +87,12 @@ void ScheduleDefaultAnalysis(CFolder& folder, CWnd* parent)
     options->SubmitCommand("QZKMSTRSUM",
                            "QZKMGUI/STRZKMSUM LIB(" + ClWord(library) + ") COL(*LATEST) COLTYPE(*" + code + ")", title,
                            CString(), TRUE, TRUE);
+}
+
+BOOL AnalyzeJobJVM(CFolder* folder, IVantrelWindow* owner)
+{
+    if (auto* job = dynamic_cast<IJobFolder*>(folder))
+        return job->AnalyzeJVM();
+    MsgBox(owner, "The option only applies to jobs running a JVM", MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    return FALSE;
 }

@@ -8,6 +8,7 @@
 class CFolder;
 class CFolderCollection;
 class CWnd;
+class IVantrelWindow;
 
 struct AnalysisSelection
 {
@@ -36,3 +37,7 @@ void SummarizeDiskCollections(const std::vector<CFolder*>& folders);
 // collection's (a section's) library, through the scheduling dialog over the parent; nothing
 // without a system, library and component code, or when the dialog says "Immediate".
 void ScheduleDefaultAnalysis(CFolder& folder, CWnd* parent);
+
+// A job row analyses its JVM; any other row says over the owner that the option is for JVM
+// jobs only. TRUE when the analysis was queued.
+BOOL AnalyzeJobJVM(CFolder* folder, IVantrelWindow* owner);

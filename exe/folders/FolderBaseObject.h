@@ -71,6 +71,10 @@ public:
     // that list's entries.
     BOOL ListSpooledFiles();
     static FolderFieldList* SpooledFileFields();
+    // The columns of a job's own spooled files: those above without the job's.
+    static FolderFieldList* JobSpooledFileFields();
+    // The spooled files of the qualified job (26 characters) as children of the job's folder.
+    static BOOL ListJobSpooledFiles(CFolder& job, const CString& qualifiedJob);
     bool CanCopyMove() override;
     bool CanRename() override { return CanCopyMove(); }
     bool CanClear() override;

@@ -51,31 +51,41 @@ const SpooledFileColumn kSpooledFileColumns[] = {
 };
 } // namespace
 
+namespace
+{
+constexpr size_t kJobColumns = 3;
+
+FolderFieldList SpooledFileFieldsFrom(size_t first)
+{
+    FolderFieldList list;
+    for (size_t i = first; i < std::size(kSpooledFileColumns); ++i)
+    {
+        const SpooledFileColumn& c = kSpooledFileColumns[i];
+        const bool number = CString(c.type) == "B";
+        list.emplace_back(c.column, c.caption, kSpooledFileFormat, c.offset, c.type, c.length, number ? TRUE : FALSE,
+                          TRUE, CString());
+    }
+    return list;
+}
+} // namespace
+
 FolderFieldList* CFolderBaseObject::SpooledFileFields()
 {
-    static FolderFieldList fields = []
-    {
-        FolderFieldList list;
-        for (const SpooledFileColumn& c : kSpooledFileColumns)
-        {
-            const bool number = CString(c.type) == "B";
-            list.emplace_back(c.column, c.caption, kSpooledFileFormat, c.offset, c.type, c.length,
-                              number ? TRUE : FALSE, TRUE, CString());
-        }
-        return list;
-    }();
+    static FolderFieldList fields = SpooledFileFieldsFrom(0);
     return &fields;
 }
 
-BOOL CFolderBaseObject::ListSpooledFiles()
+FolderFieldList* CFolderBaseObject::JobSpooledFileFields()
 {
-    CVantrelRPC* session = GetRPCConnection();
-    if (!session || !IsHostObjectName(m_strLibrary) || !IsHostObjectName(m_strObjectName))
-        return FALSE;
-    UserSpaceList list;
-    if (!ListSpooledFiles_QUSLSPL(session, list, kSpooledFileFormat, "*ALL",
-                                  PadOrTruncate(m_strObjectName, 10) + m_strLibrary, "*ALL", "*ALL"))
-        return FALSE;
+    static FolderFieldList fields = SpooledFileFieldsFrom(kJobColumns);
+    return &fields;
+}
+
+namespace
+{
+// One spooled-file folder under the parent per entry of the listed space.
+BOOL AddSpooledFileRows(CFolder& parent, CVantrelRPC* session, const UserSpaceList& list)
+{
     if (list.m_iCount <= 0 || list.m_iSize <= 0)
         return TRUE;
     return ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
@@ -87,10 +97,33 @@ BOOL CFolderBaseObject::ListSpooledFiles()
                                  CString number;
                                  number.Format("%d", ReadBinary4(raw, kFileNumberOffset));
                                  auto* file = new CFolderBaseSpoolFile(
-                                     this, m_strSystem, name, number,
+                                     &parent, parent.GetSystem(), name, number,
                                      PadOrTruncate(ReadFixedText(text, kJobOffset, kJobLength), kJobLength));
                                  file->SetValuesFromRecord(text, raw, kSpooledFileFormat);
-                                 AddChild(file, -1);
+                                 parent.AddChild(file, -1);
                                  return true;
                              });
+}
+} // namespace
+
+BOOL CFolderBaseObject::ListJobSpooledFiles(CFolder& job, const CString& qualifiedJob)
+{
+    CVantrelRPC* session = job.GetRPCConnection();
+    UserSpaceList list;
+    if (!session || !ListJobSpooledFiles_QUSLSPL(session, list, kSpooledFileFormat, CString(), CString(), CString(),
+                                                 qualifiedJob, FALSE))
+        return FALSE;
+    return AddSpooledFileRows(job, session, list);
+}
+
+BOOL CFolderBaseObject::ListSpooledFiles()
+{
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session || !IsHostObjectName(m_strLibrary) || !IsHostObjectName(m_strObjectName))
+        return FALSE;
+    UserSpaceList list;
+    if (!ListSpooledFiles_QUSLSPL(session, list, kSpooledFileFormat, "*ALL",
+                                  PadOrTruncate(m_strObjectName, 10) + m_strLibrary, "*ALL", "*ALL"))
+        return FALSE;
+    return AddSpooledFileRows(*this, session, list);
 }

@@ -14,6 +14,9 @@ public:
     // A socket row of the job queues the ENDTCPCNN of its connection; TRUE when queued.
     // A row that holds no connection queues nothing.
     virtual BOOL EndTCPConnection() { return FALSE; }
+    // Asks for an output library and queues the server program that writes the garbage
+    // collection tables of the job's JVM into it; FALSE when nothing was queued.
+    virtual BOOL AnalyzeJVM() { return FALSE; }
 };
 
 // A qualified job (name, user and number in 10, 10 and 6 characters) as the wizards'

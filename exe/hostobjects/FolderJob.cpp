@@ -1,8 +1,16 @@
 #include "FolderJob.h"
 
+#include "AppLog.h"
+#include "HostApiWrappers.h"
 #include "HostObjectsResourceIds.h"
 #include "JobHelpers.h"
 #include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "StoredProcedureMgrLink.h"
+#include "TextHelpers.h"
+#include "VantrelInputDlg.h"
+#include "WindowRouting.h"
+#include "WindowStyles.h"
 
 IMPLEMENT_DYNAMIC(CFolderJob, CFolder)
 
@@ -139,4 +147,56 @@ BOOL CFolderJob::EndTCPConnection()
 UINT CFolderJob::GetMenuId()
 {
     return m_bJVM ? IDR_JVM_JOB_MENU : IDR_JOB_MENU;
+}
+
+namespace
+{
+const char* const kJvmDumpProgram = "QZKMJVMDMP";
+// The job-wait component's catalogue holds the server program.
+constexpr int kJobWaitComponent = 1;
+constexpr int kLibraryNameLength = 10;
+
+CString SqlText(CString text)
+{
+    text.Replace("'", "''");
+    return "'" + text + "'";
+}
+} // namespace
+
+CString CFolderJob::JvmDumpStatement(const CString& name, const CString& user, const CString& number,
+                                     const CString& library)
+{
+    return CString("CALL QZKMGUI/") + kJvmDumpProgram + "(" + SqlText(name) + ", " + SqlText(user) + ", " +
+           SqlText(number) + ", '', " + SqlText(library) + ")";
+}
+
+BOOL CFolderJob::OnAnalyzeJVM()
+{
+    IVantrelWindow* owner = GetOwnerWindow();
+    if (!m_bJVM)
+    {
+        MsgBox(owner, "This option only applies to jobs running a JVM", MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return FALSE;
+    }
+    const std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(GetServerVRM(), kJobWaitComponent);
+    if (!manager || !manager->CreateRoutine(kJvmDumpProgram))
+        return FALSE;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderJob::OnAnalyzeJVM");
+    CVantrelInputDlg dialog("Analyze JVM", "Output library:",
+                            "This runs the PRTJVMJOB command against the desired JVM to create GC table output for "
+                            "analysis.  Open Vorsker -> JVM Analysis folder to view the results.  Please provide the "
+                            "desired library to create the data in.",
+                            CString(), dynamic_cast<CWnd*>(owner), 0, FALSE, TRUE, kLibraryNameLength);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    CString library = dialog.m_strValue;
+    TrimUpper(library);
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session || !CreateLibrary_CRTLIB(session, library, "1", FALSE, owner))
+        return FALSE;
+    CRemoteDBCommand::AddCommand(m_strSystem, JvmDumpStatement(m_strJobName, m_strJobUser, m_strJobNumber, library),
+                                 "JVM GC table generated successfully.  To analyze, visit Vorsker -> JVM analysis", 0,
+                                 0);
+    CRemoteDBCommand::StartThread();
+    return TRUE;
 }

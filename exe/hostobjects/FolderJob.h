@@ -37,6 +37,12 @@ public:
     // IJobFolder
     BOOL EndJobImmediately() override { return EndJobImmed(); }
     BOOL EndTCPConnection() override;
+    BOOL AnalyzeJVM() override { return OnAnalyzeJVM(); }
+
+    // The server program's call for the job's stored texts and the output library.
+    static CString JvmDumpStatement(const CString& name, const CString& user, const CString& number,
+                                    const CString& library);
+    BOOL OnAnalyzeJVM();
 
     // The job's threads are not listed yet: an active job opens empty.
     BOOL BuildList() override { return IsActive(); }

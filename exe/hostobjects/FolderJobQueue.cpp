@@ -7,7 +7,9 @@
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
 
-IMPLEMENT_DYNAMIC(CFolderJobQueue, CFolderStats)
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CFolderJobQueue, CFolderWRKACTJOB)
 
 namespace
 {
@@ -19,7 +21,8 @@ struct QueueOperation
 
 const QueueOperation& OperationOf(CFolderJobQueue::Operation operation)
 {
-    static const QueueOperation operations[] = {{"HLDJOBQ", "held"}, {"RLSJOBQ", "released"}, {"CLRJOBQ", "cleared"}};
+    static const QueueOperation operations[] = {
+        {"HLDJOBQ", "held"}, {"RLSJOBQ", "released"}, {"CLRJOBQ", "cleared"}, {"DLTJOBQ", "deleted"}};
     return operations[static_cast<int>(operation)];
 }
 
@@ -30,7 +33,7 @@ CString JobQueueCleaned(CString text)
 } // namespace
 
 CFolderJobQueue::CFolderJobQueue(CFolder* parent, const CString& name, const CString& library, bool held)
-    : CFolderStats(parent, "List job queue"), m_strLibrary(library), m_bHeld(held)
+    : CFolderWRKACTJOB(parent, false, CString(), false, name, library), m_strLibrary(library), m_bHeld(held)
 {
     m_iFolderType = held ? kHeldType : kReleasedType;
     SetValue(0, name);
@@ -45,6 +48,11 @@ CString CFolderJobQueue::QueueCommand(Operation operation, const CString& name, 
 CString CFolderJobQueue::QueueDescription(Operation operation, const CString& name)
 {
     return "Job queue " + JobQueueCleaned(name) + " " + OperationOf(operation).verb;
+}
+
+bool CFolderJobQueue::IsExplorable()
+{
+    return std::atoi(GetValueByName("NUMBER_OF_JOBS").GetString()) > 0;
 }
 
 BOOL CFolderJobQueue::RunQueueCommand(Operation operation)

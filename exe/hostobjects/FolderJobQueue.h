@@ -1,10 +1,11 @@
 #pragma once
-// One job queue of the host as a row of the job queue lists: held, released and cleared on
-// the host; its properties are those of the queue object.
+// One job queue of the host as a row of the job queue lists: opened, it lists the jobs on the
+// queue; held, released, cleared and deleted on the host; its properties are those of the
+// queue object.
 #include "FolderKinds.h"
-#include "FolderStats.h"
+#include "FolderWRKACTJOB.h"
 
-class CFolderJobQueue : public CFolderStats, public IJobQueueFolder
+class CFolderJobQueue : public CFolderWRKACTJOB, public IJobQueueFolder
 {
     DECLARE_DYNAMIC(CFolderJobQueue)
 public:
@@ -15,7 +16,8 @@ public:
     {
         Hold,
         Release,
-        Clear
+        Clear,
+        Delete
     };
     // The queue command of an operation and its description, name and library trimmed and
     // upper-cased.
@@ -33,11 +35,11 @@ public:
 
     int Clear() override { return RunQueueCommand(Operation::Clear); }
     bool CanClear() override { return true; }
-    // The queue's own job list comes with the active jobs list: the row opens nothing.
-    BOOL BuildList() override { return FALSE; }
-    bool IsExplorable() override { return false; }
+    int Delete() override { return RunQueueCommand(Operation::Delete); }
+    bool CanDelete() override { return true; }
+    // A queue opens to its jobs only when the host counted some on it.
+    bool IsExplorable() override;
     bool IsLeafInTree() override { return true; }
-    bool IsVirtualList() const override { return false; }
     bool HasProperties() override { return true; }
     int DisplayProperties(IVantrelWindow* window) override;
     UINT GetMenuId() override;

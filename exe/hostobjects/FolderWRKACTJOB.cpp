@@ -5,7 +5,7 @@
 #include "CMenu.h"
 #include "Clock.h"
 #include "FieldRegistry.h"
-#include "FolderJob.h"
+#include "FolderIdleJob.h"
 #include "FolderSubRoot.h"
 #include "FoldersResourceIds.h"
 #include "HostObjectsResourceIds.h"
@@ -351,11 +351,15 @@ int CFolderWRKACTJOB::LoadNewRows()
             const CString name = row.Value("JBNAME");
             if (name.IsEmpty())
                 return RowStep::Next;
-            // Rows of jobs not active (from JOB_INFO) are idle-job folders, not built yet.
-            if (row.Value("JOB_STATUS") != "ACTIVE")
-                return RowStep::Next;
-            auto* job = new CFolderJob(this, name, row.Value("JBUSER"), row.Value("JBNBR"), TRUE);
-            job->SetJVM(m_iLastPerspective == kJvmPerspective);
+            const CString status = row.Value("JOB_STATUS");
+            CFolderJob* job = nullptr;
+            if (status == "ACTIVE")
+            {
+                job = new CFolderJob(this, name, row.Value("JBUSER"), row.Value("JBNBR"), TRUE);
+                job->SetJVM(m_iLastPerspective == kJvmPerspective);
+            }
+            else
+                job = new CFolderIdleJob(this, name, row.Value("JBUSER"), row.Value("JBNBR"), status == "JOBQ");
             FillValuesFromDataManager(job);
             AddChild(job, row.row);
             return RowStep::Next;

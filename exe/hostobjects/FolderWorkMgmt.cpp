@@ -23,8 +23,9 @@ std::vector<CFolderWorkMgmt::Child> CFolderWorkMgmt::PlanChildren(int release)
 {
     if (release < kNewRelease)
         return {Child::ScheduledJobs};
-    return {Child::ActiveJobs,    Child::ServerJobs,      Child::ScheduledJobs, Child::ActiveSubsystems,
-            Child::AllSubsystems, Child::ActiveJobQueues, Child::AllJobQueues,  Child::ObjectLocks};
+    return {Child::ActiveJobs,       Child::ServerJobs,    Child::ScheduledJobs,
+            Child::ActiveSubsystems, Child::AllSubsystems, Child::JvmJobs,
+            Child::ActiveJobQueues,  Child::AllJobQueues,  Child::ObjectLocks};
 }
 
 BOOL CFolderWorkMgmt::BuildList()
@@ -39,6 +40,9 @@ BOOL CFolderWorkMgmt::BuildList()
             break;
         case Child::ScheduledJobs:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kScheduledJobs, TRUE, CString()), -1);
+            break;
+        case Child::JvmJobs:
+            AddChild(new CFolderWRKACTJOB(this, false, CString(), true, CString(), CString()), -1);
             break;
         case Child::ActiveSubsystems:
         case Child::AllSubsystems:

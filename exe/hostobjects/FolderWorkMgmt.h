@@ -20,6 +20,7 @@ public:
         ScheduledJobs,
         ActiveSubsystems,
         AllSubsystems,
+        JvmJobs,
         ActiveJobQueues,
         AllJobQueues,
         ObjectLocks

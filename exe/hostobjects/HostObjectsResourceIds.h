@@ -9,6 +9,9 @@ constexpr unsigned int IDR_WORK_MGMT_MENU = 5301;
 constexpr unsigned int IDR_LIVE_WORK_LIST_MENU = 5285;
 constexpr unsigned int IDR_JOB_MENU = 4998;
 constexpr unsigned int IDR_JVM_JOB_MENU = 5255;
+// A job waiting on a job queue, and an ended job with its output kept.
+constexpr unsigned int IDR_QUEUED_JOB_MENU = 5303;
+constexpr unsigned int IDR_ENDED_JOB_MENU = 5276;
 // Shared by the subsystem and job queue lists.
 constexpr unsigned int IDR_WORK_QUEUES_MENU = 4960;
 constexpr unsigned int IDR_SUBSYSTEM_MENU = 5179;

@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "BusyGuard.h"
+#include "ExplorerAnalysisEntries.h"
 #include "Folder.h"
 #include "FolderKinds.h"
 #include "JobHelpers.h"
@@ -26,6 +27,7 @@ const TreeFamilyCommand kJobRows[] = {
     {33424, 33424, [](CVantrelTreeView& tree, UINT) { tree.OnStartSubsystem(); }},
     {33425, 33425, [](CVantrelTreeView& tree, UINT) { tree.OnEndSubsystem(); }},
     {37264, 37264, [](CVantrelTreeView& tree, UINT) { tree.OnBrowseJVMs(); }},
+    {37263, 37263, [](CVantrelTreeView& tree, UINT) { tree.OnAnalyzeJVM(); }},
     {37507, 37520, [](CVantrelTreeView& tree, UINT id) { tree.OnActiveJobHelper(id); }},
     {38394, 38398, [](CVantrelTreeView& tree, UINT id) { tree.OnActiveJobHelper(id); }},
 };
@@ -149,4 +151,12 @@ void CVantrelTreeView::OnBrowseJVMs()
     SyncFrameToSelection();
     if (CVantrelAppWndLink* app = GetAppWnd())
         app->WorkWithJobs("*ALL", CString(), CString(), CString(), m_strSystemName, kJvmJobsView);
+}
+
+void CVantrelTreeView::OnAnalyzeJVM()
+{
+    if (!BeginCommand("CVantrelTreeView::OnAnalyzeJVM"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    AnalyzeJobJVM(GetSelectedFolder(), this);
 }

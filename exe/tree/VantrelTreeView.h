@@ -260,6 +260,7 @@ public:
     void OnStartSubsystem();
     void OnEndSubsystem();
     void OnBrowseJVMs();
+    void OnAnalyzeJVM();
     // Caches of the workbench and the server.
     void OnClearCache();
     void OnClearColumnCache();

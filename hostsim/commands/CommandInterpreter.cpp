@@ -230,6 +230,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"HLDJOBQ", &CommandInterpreter::Hldjobq},
         {"RLSJOBQ", &CommandInterpreter::Rlsjobq},
         {"CLRJOBQ", &CommandInterpreter::Clrjobq},
+        {"DLTJOBQ", &CommandInterpreter::Dltjobq},
         {"DLYJOB", &CommandInterpreter::Dlyjob},
         {"CRTDUPOBJ", &CommandInterpreter::Crtdupobj},
         {"MOVOBJ", &CommandInterpreter::Movobj},

@@ -130,6 +130,8 @@ private:
     CommandOutcome Hldjobq(const ClCommand& command);
     CommandOutcome Rlsjobq(const ClCommand& command);
     CommandOutcome Clrjobq(const ClCommand& command);
+    // Refused while jobs are on the queue or an active subsystem has it allocated.
+    CommandOutcome Dltjobq(const ClCommand& command);
     CommandOutcome Dlyjob(const ClCommand& command);
     // The job's ASP group: a configured primary pool, or *NONE.
     CommandOutcome Setaspgrp(const ClCommand& command);

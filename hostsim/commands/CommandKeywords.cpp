@@ -59,6 +59,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"HLDJOBQ", {{"JOBQ"}, {}}},
         {"RLSJOBQ", {{"JOBQ"}, {}}},
         {"CLRJOBQ", {{"JOBQ"}, {}}},
+        {"DLTJOBQ", {{"JOBQ"}, {}}},
         // The old owner keeps no authority of its own on this host: *REVOKE is what it does.
         {"CHGOBJOWN", {{"OBJ", "OBJTYPE", "NEWOWN"}, {{"CUROWNAUT", "*REVOKE"}}}},
         {"SBMJOB",

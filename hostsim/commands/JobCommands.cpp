@@ -1,5 +1,5 @@
 // Batch jobs and the commands over jobs and job queues: SBMJOB, ENDJOB, CHGJOB, HLDJOBQ,
-// RLSJOBQ, CLRJOBQ and DLYJOB.
+// RLSJOBQ, CLRJOBQ, DLTJOBQ and DLYJOB.
 #include "CommandInterpreter.h"
 #include "HostBatchJobs.h"
 #include "HostBytes.h"
@@ -513,6 +513,32 @@ CommandOutcome CommandInterpreter::Clrjobq(const ClCommand& command)
         return EscapeOutcome("CPF3307", {queue.name, ParseQualifiedName(text).library});
     HostBatchJobs::ClearQueue(*m_job.store, queue.library, queue.name);
     return Completed("CPC2420", {queue.name, queue.library});
+}
+
+CommandOutcome CommandInterpreter::Dltjobq(const ClCommand& command)
+{
+    const std::string text = command.Value("JOBQ", 0);
+    if (text.empty())
+        return ParameterError("CPD0074", {"JOBQ"});
+    const ClQualifiedName queue = FindJobQueue(text);
+    if (queue.library.empty())
+    {
+        const ClQualifiedName given = ParseQualifiedName(text);
+        return EscapeOutcome("CPF2105", {given.name, given.library.empty() ? "*LIBL" : given.library, "JOBQ"});
+    }
+    const auto found = HostObjectDirectory::FindJobQueue(*m_job.store, queue.library, queue.name);
+    switch (HostObjectDirectory::DeleteJobQueue(*m_job.store, queue.library, queue.name))
+    {
+    case HostObjectDirectory::JobQueueDeletion::Deleted:
+        break;
+    case HostObjectDirectory::JobQueueDeletion::SubsystemActive:
+        return EscapeOutcome("CPF3463", {queue.name, queue.library, found ? found->subsystem : std::string()});
+    case HostObjectDirectory::JobQueueDeletion::HasJobs:
+        return EscapeOutcome("CPF3462", {queue.name, queue.library});
+    case HostObjectDirectory::JobQueueDeletion::NotFound:
+        return EscapeOutcome("CPF2105", {queue.name, queue.library, "JOBQ"});
+    }
+    return Completed("CPC2191", {queue.name, queue.library, "JOBQ"});
 }
 
 CommandOutcome CommandInterpreter::Dlyjob(const ClCommand& command)

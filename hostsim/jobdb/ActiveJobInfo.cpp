@@ -20,10 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-// The host's three-letter job type of a type and subtype code.
-std::string JobTypeText(const HostJobRecord& job)
+std::string HostJobTypeText(const HostJobRecord& job)
 {
     const char type = job.type.empty() ? ' ' : job.type[0];
     const char subtype = job.subtype.empty() ? ' ' : job.subtype[0];
@@ -64,6 +61,9 @@ std::string JobTypeText(const HostJobRecord& job)
         return std::string(1, type);
     }
 }
+
+namespace
+{
 
 // The columns beyond the basic ones, which the host fills for DETAILED_INFO => 'ALL'; the
 // simulated host keeps none of what they count, so they are null.
@@ -232,7 +232,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
                  .Bind(3, subsystem)
                  .Bind(4, HostBytes::TrimRight(library))
                  .Bind(5, currentUser)
-                 .Bind(6, JobTypeText(record))
+                 .Bind(6, HostJobTypeText(record))
                  .Bind(7, HostBytes::TrimRight(record.functionType))
                  .Bind(8, record.functionName)
                  .Bind(9, status)

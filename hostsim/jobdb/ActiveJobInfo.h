@@ -4,4 +4,10 @@
 // arguments by name: DETAILED_INFO, RESET_STATISTICS (the reading job's elapsed time starts
 // again) and the subsystem, job name and current user filters.
 
+#include <string>
+
+struct HostJobRecord;
+
 void RegisterActiveJobInfoTableFunction();
+// The host's three-letter job type of a job ("BCH", "INT", "SBS" ...).
+std::string HostJobTypeText(const HostJobRecord& job);

@@ -28,6 +28,8 @@
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
+#include "JobInfo.h"
+#include "JvmInfo.h"
 #include "MonitorTables.h"
 #include "OutputQueueEntries.h"
 #include "PlanCacheState.h"
@@ -169,6 +171,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterTableInfoFunctions();
     RegisterJobLogTableFunction();
     RegisterActiveJobInfoTableFunction();
+    RegisterJvmInfoTableFunction();
+    RegisterJobInfoTableFunction();
     RegisterOutputQueueEntriesTableFunction();
     MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))

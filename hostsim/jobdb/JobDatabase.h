@@ -149,6 +149,9 @@ private:
                                     wire::ErrorReply& error);
     // QZKMCSLIB1 (library): the system collector's files made afresh in the library, without
     // members (PrepareLibraryRoutine.cpp).
+    // QZKMJVMDMP: the garbage collection tables of an active job's JVM (JvmDumpRoutine.cpp).
+    bool DumpJvm(const NativeRoutine& routine, const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                 JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
     bool PrepareSystemCollectionLibrary(const NativeRoutine& routine, const HostSqlResult& statement,
                                         const wire::ParameterSet& parameters, JobCursor& cursor,
                                         wire::ResultReply& reply, wire::ErrorReply& error);

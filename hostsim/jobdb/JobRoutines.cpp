@@ -96,6 +96,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMRNMCOL", 4, nullptr, &JobDatabase::RenameCollection, true},
         {"QZKMCSDLT1", 2, "CS", &JobDatabase::DeleteSystemCollection},
         {"QZKMCSLIB1", 1, nullptr, &JobDatabase::PrepareSystemCollectionLibrary},
+        {"QZKMJVMDMP", 5, nullptr, &JobDatabase::DumpJvm},
         {"QZKMVKCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMQXCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMGVCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},

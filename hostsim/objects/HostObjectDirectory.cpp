@@ -537,4 +537,38 @@ bool SetJobQueueHeld(HostStore& store, const std::string& library, const std::st
                                return HostSqlChanged(db);
                            });
 }
+
+JobQueueDeletion DeleteJobQueue(HostStore& store, const std::string& library, const std::string& name)
+{
+    JobQueueDeletion outcome = JobQueueDeletion::NotFound;
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT coalesce((SELECT s.active FROM subsystems s WHERE s.library = "
+                                        "q.subsystem_library AND s.name = q.subsystem), 0), (SELECT count(*) FROM "
+                                        "batch_jobs b JOIN jobs j ON j.name = b.name AND j.user = b.user AND j.number "
+                                        "= b.number WHERE b.job_queue_library = q.library AND b.job_queue = q.name "
+                                        "AND j.status IN ('*JOBQ', '*ACTIVE')) FROM job_queues q WHERE q.library = ? "
+                                        "AND q.name = ?");
+                        row.Bind(1, library).Bind(2, name);
+                        if (!row.Step())
+                            return true;
+                        if (row.Int(0) != 0)
+                            outcome = JobQueueDeletion::SubsystemActive;
+                        else if (row.Int(1) > 0)
+                            outcome = JobQueueDeletion::HasJobs;
+                        else if (HostSql(db, "DELETE FROM job_queues WHERE library = ? AND name = ?")
+                                     .Bind(1, library)
+                                     .Bind(2, name)
+                                     .Run() &&
+                                 HostSql(db, "DELETE FROM object_attributes WHERE library = ? AND name = ? AND type = "
+                                             "'*JOBQ'")
+                                     .Bind(1, library)
+                                     .Bind(2, name)
+                                     .Run())
+                            outcome = JobQueueDeletion::Deleted;
+                        return true;
+                    });
+    return outcome;
+}
 } // namespace HostObjectDirectory

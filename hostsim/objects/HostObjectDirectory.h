@@ -104,4 +104,14 @@ std::optional<HostJobDescription> FindJobDescription(HostStore& store, const std
                                                      const std::string& name);
 std::optional<HostJobQueue> FindJobQueue(HostStore& store, const std::string& library, const std::string& name);
 bool SetJobQueueHeld(HostStore& store, const std::string& library, const std::string& name, bool held);
+// The queue deleted in one change of the state, unless an active subsystem has it allocated
+// or jobs wait or run from it.
+enum class JobQueueDeletion
+{
+    Deleted,
+    NotFound,
+    SubsystemActive,
+    HasJobs
+};
+JobQueueDeletion DeleteJobQueue(HostStore& store, const std::string& library, const std::string& name);
 } // namespace HostObjectDirectory

@@ -86,6 +86,15 @@ CREATE TABLE IF NOT EXISTS tcp_servers(name TEXT PRIMARY KEY, active INTEGER NOT
 CREATE TABLE IF NOT EXISTS tcp_connections(job_name TEXT NOT NULL, job_user TEXT NOT NULL, job_number TEXT NOT NULL,
     local_address TEXT NOT NULL, local_port INTEGER NOT NULL, remote_address TEXT NOT NULL,
     remote_port INTEGER NOT NULL, PRIMARY KEY(local_address, local_port, remote_address, remote_port));
+-- The Java virtual machines of the host's jobs; JVM_INFO lists those whose job is active.
+CREATE TABLE IF NOT EXISTS jvms(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL, started TEXT NOT NULL,
+    gc_policy TEXT NOT NULL DEFAULT 'gencon', java_home TEXT NOT NULL DEFAULT '', user_dir TEXT NOT NULL DEFAULT '',
+    process_id INTEGER NOT NULL DEFAULT 0, bit_mode INTEGER NOT NULL DEFAULT 64,
+    java_threads INTEGER NOT NULL DEFAULT 0, properties INTEGER NOT NULL DEFAULT 0,
+    initial_heap_kb INTEGER NOT NULL DEFAULT 0, current_heap_kb INTEGER NOT NULL DEFAULT 0,
+    in_use_heap_kb INTEGER NOT NULL DEFAULT 0, max_heap_kb INTEGER NOT NULL DEFAULT 0,
+    malloc_kb INTEGER NOT NULL DEFAULT 0, jit_kb INTEGER NOT NULL DEFAULT 0, shared_class_kb INTEGER NOT NULL DEFAULT 0,
+    gc_cycles INTEGER NOT NULL DEFAULT 0, gc_time_ms INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(name, user, number));
 CREATE TABLE IF NOT EXISTS hardware_resources(name TEXT PRIMARY KEY, category INTEGER NOT NULL, family INTEGER NOT NULL,
     line_type INTEGER NOT NULL, type_number TEXT NOT NULL, model TEXT NOT NULL, status TEXT NOT NULL,
     serial TEXT NOT NULL, description TEXT NOT NULL, kind TEXT NOT NULL);
@@ -113,7 +122,15 @@ VALUES
     ('QPFRADJ', 'QSYS', '000005', 'S', ' ', '', '*ACTIVE', 'P', 'QWCPFRADJ', 'QSYS', '1260101000000'),
     ('QYPSPFRCOL', 'QSYS', '000006', 'B', ' ', 'QSYSWRK   QSYS', '*ACTIVE', 'P', 'QYPSCOLL', 'QSYS', '1260101000000'),
     ('QPADEV0001', 'QSECOFR', '000007', 'I', ' ', 'QINTER    QSYS', '*ACTIVE', 'C', 'WRKACTJOB', 'QSECOFR',
-     '1260101000000');
+     '1260101000000'),
+    ('QJVACMDSRV', 'QSECOFR', '000008', 'B', 'D', 'QUSRWRK   QSYS', '*ACTIVE', 'P', 'QJVACMDSRV', 'QSECOFR',
+     '1260101000100');
+-- The demo's Java application runs in a batch immediate job.
+INSERT INTO jvms(name, user, number, started, gc_policy, java_home, user_dir, process_id, bit_mode, java_threads,
+    properties, initial_heap_kb, current_heap_kb, in_use_heap_kb, max_heap_kb, malloc_kb, jit_kb, shared_class_kb,
+    gc_cycles, gc_time_ms) VALUES
+    ('QJVACMDSRV', 'QSECOFR', '000008', '2026-01-01-00.01.05.000000', 'gencon', '/QOpenSys/QIBM/ProdData/JavaVM/jdk17/64bit',
+     '/home/QSECOFR', 4711, 64, 23, 58, 16384, 131072, 88064, 2097152, 20480, 9216, 32768, 42, 1596);
 INSERT INTO subsystems(library, name, active, text) VALUES
     ('QSYS', 'QCTL', 1, 'Controlling subsystem'), ('QSYS', 'QBATCH', 1, 'Batch subsystem'),
     ('QSYS', 'QINTER', 1, 'Interactive subsystem'), ('QSYS', 'QSPL', 1, 'Spooling subsystem'),
@@ -122,7 +139,8 @@ INSERT INTO subsystems(library, name, active, text) VALUES
     ('QSYS', 'QZKMVK', 1, 'Vantrel batch subsystem');
 INSERT INTO job_queues(library, name, subsystem_library, subsystem, text) VALUES
     ('QGPL', 'QBATCH', 'QSYS', 'QBATCH', 'Batch job queue'),
-    ('QGPL', 'QZKMVK', 'QSYS', 'QZKMVK', 'Vantrel batch job queue');
+    ('QGPL', 'QZKMVK', 'QSYS', 'QZKMVK', 'Vantrel batch job queue'),
+    ('QGPL', 'QZKMNIGHT', 'QZKMGUI', 'QZKMSBS', 'Vantrel night work');
 INSERT INTO job_descriptions(library, name, user, job_queue_library, job_queue, text) VALUES
     ('QGPL', 'QDFTJOBD', '*RQD', 'QGPL', 'QBATCH', 'Default job description'),
     ('QZKMGUI', 'RUZEDUD', '*RQD', 'QGPL', 'QZKMVK', 'Vantrel batch work');

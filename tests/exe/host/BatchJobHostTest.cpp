@@ -770,4 +770,75 @@ TEST_F(BatchJobHostTest, RunsqlstmStopsAtAStatementWhoseSeverityPassesTheErrorLe
     EXPECT_NE(Command(run + "ERRLVL(50)").find("CPD0071"), std::string::npos);
     EXPECT_NE(Command("RUNSQLSTM COMMIT(*NONE)").find("CPD0074"), std::string::npos);
 }
+
+// JVM_INFO lists the active jobs that run a JVM; the server library's dump writes the JVM's
+// garbage collection cycles into the library, its analysis table as the JVM counts them;
+// a job without a JVM, a missing library and an ended job get the host's messages.
+TEST_F(BatchJobHostTest, AJobsJvmIsListedWhileActiveAndItsDumpWritesItsCycles)
+{
+    const std::string jvms = "SELECT JOB_NAME, GC_CYCLE_NUMBER, MAX_HEAP_SIZE FROM TABLE(QSYS2.JVM_INFO()) X";
+    ASSERT_EQ(Rows(jvms), (OdbcRows{{"000008/QSECOFR/QJVACMDSRV", "42", "2097152"}}));
+    ASSERT_EQ(Command("CRTLIB LIB(JVMOUT)"), "");
+    ASSERT_TRUE(Rows("CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMJVMDMP (IN A CHAR(10), IN B CHAR(10), IN C CHAR(6), "
+                     "IN D CHAR(10), IN E CHAR(10)) LANGUAGE C EXTERNAL NAME 'QZKMGUI/QZKMJVMDMP'")
+                    .empty());
+    const auto call = [&](const std::string& arguments)
+    {
+        OdbcStatement statement(m_sql.dbc);
+        return SQL_SUCCEEDED(statement.Exec("CALL QZKMGUI/QZKMJVMDMP(" + arguments + ")")) ? std::string()
+                                                                                           : statement.Diag().text;
+    };
+    ASSERT_EQ(call("'QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMOUT'"), "");
+    EXPECT_EQ(Rows("SELECT COUNT(*), SUM(GCDURMS), MIN(GCCYCLE), MAX(GCCYCLE) FROM "
+                   "JVMOUT/QAZKMJVMGC_QJVACMDSRV_QSECOFR_000008"),
+              (OdbcRows{{"42", "1596.000", "1", "42"}}));
+    EXPECT_EQ(Rows("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'JVMOUT' ORDER BY 1"),
+              (OdbcRows{{"QAZKMJVMGC_QJVACMDSRV_QSECOFR_000008"}, {"QAZKMJVMGCRAW_QJVACMDSRV_QSECOFR_000008"}}));
+    // A second dump makes the tables afresh.
+    ASSERT_EQ(call("'QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMOUT'"), "");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM JVMOUT/QAZKMJVMGCRAW_QJVACMDSRV_QSECOFR_000008"), (OdbcRows{{"42"}}));
+
+    const struct
+    {
+        const char* arguments;
+        const char* message;
+    } refused[] = {
+        {"'QPADEV0001', 'QSECOFR', '000007', '', 'JVMOUT'", "JVAB602"},
+        {"'QJVACMDSRV', 'QSECOFR', '000008', '', 'NOSUCHLIB'", "CPF9810"},
+        {"'NOSUCHJOB', 'QSECOFR', '000099', '', 'JVMOUT'", "CPF1321"},
+    };
+    for (const auto& c : refused)
+        EXPECT_NE(call(c.arguments).find(c.message), std::string::npos) << c.arguments;
+
+    ASSERT_EQ(Command("ENDJOB JOB(000008/QSECOFR/QJVACMDSRV) OPTION(*IMMED)"), "");
+    EXPECT_TRUE(Rows(jvms).empty());
+    EXPECT_NE(call("'QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMOUT'").find("CPF1321"), std::string::npos);
+}
+
+// JOB_INFO lists the host's jobs in the state its status filter names: a job on a held queue
+// waits there with its queue, moves to the output queue once it has run, and filters the
+// function does not take are refused.
+TEST_F(BatchJobHostTest, JobInfoListsTheJobsOfEachStateWithTheirQueue)
+{
+    ASSERT_EQ(Command("HLDJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    const Job job = Submit("CMD(DLYJOB DLY(1)) JOB(INFOJOB) JOBQ(QGPL/QZKMVK)");
+    const std::string row = "SELECT JOB_STATUS, JOB_TYPE, COALESCE(JOB_QUEUE_NAME, '-'), "
+                            "COALESCE(JOB_QUEUE_STATUS, '-') FROM TABLE(JOB_INFO('";
+    const std::string where = "', '*ALL', '*ALL', '*ALL', '*ALL')) A WHERE JOB_NAME = '" + job.Slashed() + "'";
+    EXPECT_EQ(Rows(row + "*JOBQ" + where), (OdbcRows{{"JOBQ", "BCH", "QZKMVK", "RELEASED"}}));
+    EXPECT_TRUE(Rows(row + "*ACTIVE" + where).empty());
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TABLE(QSYS2.JOB_INFO(JOB_STATUS_FILTER => '*ACTIVE')) A WHERE JOB_NAME = "
+                   "'000007/QSECOFR/QPADEV0001'"),
+              (OdbcRows{{"1"}}));
+    ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    EXPECT_TRUE(PumpUntil([&] { return Rows(row + "*OUTQ" + where).size() == 1; }, 60000));
+    EXPECT_EQ(Rows(row + "*ALL" + where), (OdbcRows{{"OUTQ", "BCH", "QZKMVK", "-"}}));
+    for (const char* bad : {"TABLE(JOB_INFO('*NOPE')) A", "TABLE(JOB_INFO('*ALL', '*ALL', '*ALL', '*ALL', '*JOB')) A",
+                            "TABLE(JOB_INFO(NO_SUCH_FILTER => '*ALL')) A"})
+    {
+        OdbcStatement statement(m_sql.dbc);
+        EXPECT_EQ(statement.Exec(std::string("SELECT * FROM ") + bad), SQL_ERROR) << bad;
+        EXPECT_NE(statement.Diag().text.find("SQL0171"), std::string::npos) << statement.Diag().text;
+    }
+}
 } // namespace

@@ -388,7 +388,7 @@ TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
     const std::string files =
         Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) AS A");
     EXPECT_EQ(files, Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'"));
-    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*JOBQ')) A"), "2");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*JOBQ')) A"), "3");
     EXPECT_GT(std::stoi(objects), std::stoi(files));
     EXPECT_EQ(Value(m_reader, "SELECT OBJTYPE FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*ALL', 'QPRINT')) A"),
               "*OUTQ");

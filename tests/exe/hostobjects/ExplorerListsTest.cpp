@@ -152,10 +152,10 @@ TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
     using Child = CFolderWorkMgmt::Child;
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), std::vector<Child>{Child::ScheduledJobs});
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(
-        CFolderWorkMgmt::PlanChildren(720),
-        (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
-                            Child::AllSubsystems, Child::ActiveJobQueues, Child::AllJobQueues, Child::ObjectLocks}));
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720),
+              (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
+                                  Child::AllSubsystems, Child::JvmJobs, Child::ActiveJobQueues, Child::AllJobQueues,
+                                  Child::ObjectLocks}));
 }
 
 TEST(ExplorerLists, TheSubsystemAndJobQueueListsStatements)
