@@ -9,6 +9,9 @@ class IJobFolder
 {
 public:
     virtual ~IJobFolder() = default;
+    // "name / user / number", each part trimmed: the form job selections of the collector
+    // definitions take.
+    virtual CString GetJobText() const = 0;
     // Queues the job's ENDJOB ... OPTION(*IMMED); TRUE when queued.
     virtual BOOL EndJobImmediately() = 0;
     // A socket row of the job queues the ENDTCPCNN of its connection; TRUE when queued.
