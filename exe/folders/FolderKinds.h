@@ -32,6 +32,16 @@ inline CString QualifiedJobText(const CString& job)
     return name.Trim() + " / " + user.Trim() + " / " + number.Trim();
 }
 
+// A pool or a disk unit of the host's storage, which a new disk collection definition can
+// name; its list column 0 is its number.
+class IStorageUnitFolder
+{
+public:
+    virtual ~IStorageUnitFolder() = default;
+    // True for a pool, false for a disk unit.
+    virtual bool IsStoragePool() const = 0;
+};
+
 // A subsystem of the host.
 class ISubsystemFolder
 {

@@ -28,6 +28,7 @@
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
+#include "DiskStatTableFunction.h"
 #include "MonitorTables.h"
 #include "OutputQueueEntries.h"
 #include "PlanCacheState.h"
@@ -169,6 +170,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterTableInfoFunctions();
     RegisterJobLogTableFunction();
     RegisterActiveJobInfoTableFunction();
+    RegisterDiskStatTableFunction();
     RegisterOutputQueueEntriesTableFunction();
     MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
