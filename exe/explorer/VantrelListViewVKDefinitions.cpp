@@ -10,8 +10,8 @@
 #include "FolderKinds.h"
 #include "RemoteDBCommand.h"
 #include "TreeLinks.h"
-#include "VantrelRPCMgr.h"
 #include "VantrelListView.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelTreeView.h"
 
 namespace
@@ -39,8 +39,8 @@ void OnAddVKDefinition(CVantrelListView& list, UINT)
     list.m_strDefinitionName.Empty();
     list.SetListSystemName(folder->GetSystem());
     const bool jobRow = dynamic_cast<IJobFolder*>(folder) != nullptr;
-    const CString jobs = ListCommands::SelectedJobs(list, kMaxDefinitionJobs,
-                                                    [&list](const CString& text) { list.SetError(text, 0); });
+    const CString jobs =
+        ListCommands::SelectedJobs(list, kMaxDefinitionJobs, [&list](const CString& text) { list.SetError(text, 0); });
     // A job row with no job text to take opens nothing.
     if (jobRow && jobs.IsEmpty())
         return;
@@ -104,7 +104,8 @@ void OnChangeQXDefinition(CVantrelListView& list, UINT)
         return;
     // Any other row gives an empty name: the wizard of a new definition.
     const CString name = folder->GetFolderType() == kCollectorDefinitionFolder ? folder->GetValue(0) : CString();
-    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnChangeQXDefinition");
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelListView::OnChangeQXDefinition");
     if (const auto wizard = DiskDefinitionWizardLink().Get())
         wizard(&list, list.GetListSystemName(), name);
 }
@@ -126,8 +127,7 @@ void OnChangeVKDefinition(CVantrelListView& list, UINT)
         return;
     list.SetListSystemName(folder->GetSystem());
     list.m_strDefinitionName = folder->GetValue(0);
-    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__,
-                          "CVantrelListView::OnChangeVKDefinition");
+    CVantrelLog::AddToLog("OpenPropertySheet", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnChangeVKDefinition");
     if (const auto wizard = AddVKDefinitionWizardLink().Get())
         wizard(&list, list.GetListSystemName(), list.m_strDefinitionName, CString());
 }

@@ -179,7 +179,9 @@ std::vector<std::pair<CString, CString>> CFolderASP::UnitValues(const AspUnitSam
         {"YASPSERIAL", now.serial},
         {"YASPRSRC", now.resource},
         {"CMPSTATUS", now.compression == "0" ? "Not active" : "Active"},
-        {"PROTTYPE", now.protection == "0" ? "None" : now.protection == "1" ? "Mirrored" : "Parity"},
+        {"PROTTYPE", now.protection == "0"   ? "None"
+                     : now.protection == "1" ? "Mirrored"
+                                             : "Parity"},
         {"MIRSTATUS", mirrored ? now.mirroredStatus : CString("Not mirrored")},
         {"MIRREPORT", mirrored ? now.mirroredReported : CString()},
         {"MIRPROT", mirrored ? now.mirroredProtected : CString()},
@@ -200,8 +202,7 @@ BOOL CFolderASP::BuildList()
         return 1;
     const int records = ReadBinary4(listed.m_pListInformation, 0);
     const int length = ReadBinary4(listed.m_pListInformation, 12);
-    const long long seconds =
-        hadBaseline ? TimestampDiffMicroseconds(m_strBaselineTime, sampleTime) / 1000000 : 0;
+    const long long seconds = hadBaseline ? TimestampDiffMicroseconds(m_strBaselineTime, sampleTime) / 1000000 : 0;
     for (int i = 0; i < records && length > 0; ++i)
     {
         const AspUnitSample unit = ReadEntry(listed.m_pText + i * length, listed.m_pRaw + i * length);

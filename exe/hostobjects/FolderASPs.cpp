@@ -113,9 +113,8 @@ int CFolderASPs::LoadNewRows()
             const CString number = row.Value("ASP_NUMBER");
             if (number.IsEmpty())
                 return RowStep::Next;
-            CFolder* child = release < kUnitListRelease
-                                 ? static_cast<CFolder*>(new CFolderASP(this, number))
-                                 : new CFolderDiskUnits(this, TextToInt(number), false);
+            CFolder* child = release < kUnitListRelease ? static_cast<CFolder*>(new CFolderASP(this, number))
+                                                        : new CFolderDiskUnits(this, TextToInt(number), false);
             FillValuesFromDataManager(child);
             AddChild(child, row.row);
             return RowStep::Next;

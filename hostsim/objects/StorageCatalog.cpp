@@ -1,8 +1,8 @@
 #include "StorageCatalog.h"
 
+#include "HostClock.h"
 #include "HostConfiguration.h"
 #include "HostSql.h"
-#include "HostClock.h"
 #include "HostStorageVfs.h"
 #include "HostStore.h"
 
@@ -133,9 +133,9 @@ bool CreateTables(sqlite3* libraries, std::string& error)
         return false;
     for (const auto& added : kAddedAspColumns)
         if (!HasColumn(libraries, "QSYS2/ASP_INFO", added[0]) &&
-            !HostSqlExec(libraries,
-                         (std::string("ALTER TABLE \"QSYS2/ASP_INFO\" ADD COLUMN ") + added[0] + " " + added[1]).c_str(),
-                         error))
+            !HostSqlExec(
+                libraries,
+                (std::string("ALTER TABLE \"QSYS2/ASP_INFO\" ADD COLUMN ") + added[0] + " " + added[1]).c_str(), error))
             return false;
     return HostSqlExec(libraries, kOtherTables, error);
 }
@@ -301,8 +301,8 @@ std::vector<HostDiskUnit> DiskUnits(HostStore& store)
                     });
     // The storage's reads and writes are the operational units' work, shared out evenly.
     const HostStorageVfs::Activity activity = HostStorageVfs::StorageActivity();
-    const long long working = std::count_if(units.begin(), units.end(),
-                                            [](const HostDiskUnit& unit) { return unit.status == "ACTIVE"; });
+    const long long working =
+        std::count_if(units.begin(), units.end(), [](const HostDiskUnit& unit) { return unit.status == "ACTIVE"; });
     const auto share = [working](long long total, long long index)
     { return working == 0 ? 0 : total / working + (index < total % working ? 1 : 0); };
     // The units are sampled once a second of the host's clock since the daemon first looked.

@@ -57,9 +57,9 @@ protected:
         int other = -1;
         const auto& shown = m_list->GetFolderArray();
         for (size_t i = 0; i < shown.size() && other < 0; ++i)
-            if (auto* job = dynamic_cast<CFolderJob*>(shown[i]);
-                job && static_cast<int>(i) != interactive && job->GetValue(0) != "QZDASOINIT" &&
-                job->GetValue(0) != "QZRCSRVS")
+            if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && static_cast<int>(i) != interactive &&
+                                                                 job->GetValue(0) != "QZDASOINIT" &&
+                                                                 job->GetValue(0) != "QZRCSRVS")
                 other = static_cast<int>(i);
         EXPECT_GE(interactive, 0);
         EXPECT_GE(other, 0);

@@ -30,7 +30,8 @@ TEST_F(StorageFoldersTest, TheSystemFolderListsUnitsFromTheReleaseThatHasThem)
 {
     EXPECT_EQ(CFolderSystem::PlanChildren(720), std::vector<SystemChild>({SystemChild::Asps}));
     EXPECT_EQ(CFolderSystem::PlanChildren(729), std::vector<SystemChild>({SystemChild::Asps}));
-    EXPECT_EQ(CFolderSystem::PlanChildren(730), std::vector<SystemChild>({SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds}));
+    EXPECT_EQ(CFolderSystem::PlanChildren(730),
+              std::vector<SystemChild>({SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds}));
 }
 
 TEST_F(StorageFoldersTest, ADiskUnitListIsNamedByWhatItListsAndAsksTheHostForThoseUnits)

@@ -51,7 +51,8 @@ protected:
     template <class Folder> CString RowValue(const CString& name, const CString& column)
     {
         const int row = RowNamed<Folder>(name);
-        return row < 0 ? CString("missing") : m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName(column);
+        return row < 0 ? CString("missing")
+                       : m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName(column);
     }
     // The names of the list's rows of that class, once it lists some.
     template <class Folder> QStringList RowNames()
@@ -82,6 +83,32 @@ protected:
         ListRowMouse::ClickRow(m_list->GetListCtrl(), two, Qt::ControlModifier);
         ASSERT_EQ(m_list->GetListCtrl().GetSelectedCount(), 2u);
         ChooseFromRowMenu(two, command);
+    }
+    // The row of that class named so double-clicked, again while the list it opens (its rows of
+    // the child class) has not come, as a user does when a busy list refused the click.
+    template <class Folder, class Child> void OpenRow(const CString& name)
+    {
+        const int row = RowNamed<Folder>(name);
+        ASSERT_GE(row, 0);
+        DoubleClickRow(row);
+        int waited = 0;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                for (CFolder* shown : m_list->GetFolderArray())
+                    if (dynamic_cast<Child*>(shown))
+                        return true;
+                if (++waited % 100 == 0)
+                    for (size_t i = 0; i < m_list->GetFolderArray().size(); ++i)
+                        if (auto* again = dynamic_cast<Folder*>(m_list->GetFolderArray()[i]);
+                            again && again->GetValue(0) == name)
+                            DoubleClickRow(static_cast<int>(i));
+                return false;
+            },
+            60000))
+            << name.GetString() << " opened";
     }
     CQXStrWizSheet* HostedWizard() { return HostedWizardOf<CQXStrWizSheet>(*m_window); }
     // Next clicked until the Finish page shows, Finish clicked; the stored definition's command.
@@ -172,7 +199,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     EXPECT_EQ(RowNames<CFolderDiskUnits>(), QStringList({"1", "33", "34"}));
     EXPECT_EQ(RowValue<CFolderDiskUnits>("1", "NUMBER_OF_DISK_UNITS"), "4");
     EXPECT_EQ(RowValue<CFolderDiskUnits>("1", "PCTPROT"), "75.00");
-    DoubleClickRow(RowNamed<CFolderDiskUnits>("1"));
+    OpenRow<CFolderDiskUnits, CFolderDiskUnit>("1");
     EXPECT_EQ(RowNames<CFolderDiskUnit>(), QStringList({"1", "2", "3", "4"}));
 
     Open({"Zyvanth", "Halvos Explorer", "System", "Disk units"}, false);
@@ -230,8 +257,7 @@ TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElap
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromRowMenu(row, kResetStatistics);
     ASSERT_FALSE(HasFatalFailure());
-    DoubleClickRow(row);
-    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && RowNamed<CFolderDiskUnit>("1") >= 0; }, 60000));
+    OpenRow<CFolderDiskUnits, CFolderDiskUnit>("Disk units");
     EXPECT_LT(elapsed(), 100);
 }
 
@@ -248,7 +274,7 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     EXPECT_EQ(node->child(0)->text(0), "ASPs");
     EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "33", "34"}));
 
-    DoubleClickRow(RowNamed<CFolderASP>("1"));
+    OpenRow<CFolderASP, CFolderDiskUnit>("1");
     EXPECT_EQ(RowNames<CFolderDiskUnit>(), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "YASPSERIAL"), "YL30A41C2F");
     EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "RAIDTYPE"), "RAID 5");
