@@ -93,4 +93,7 @@ void InstallDiskWizard()
     DiskDefinitionWizardLink().Set(
         [](CWnd* view, const CString& system, const CString& definition)
         { return CQXStrWizSheet::Open(view, system, CString(), definition, TRUE) != nullptr; });
+    StorageDefinitionWizardLink().Set(
+        [](CWnd* view, const CString& system, const CString& names, bool pools)
+        { return CQXStrWizSheet::OpenForStorage(view, system, names, pools ? TRUE : FALSE) != nullptr; });
 }

@@ -81,20 +81,35 @@ void CQXStrWizSheet::AddPages()
     AddWizardPage(new CQXStrWizFinish, QXStrWizIds::kFinishStartTemplate);
 }
 
+namespace
+{
+// The sheet hosted in a child of the main window; deleted, and null, when it could not be.
+CQXStrWizSheet* Host(CQXStrWizSheet* sheet)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd());
+    if (frame && frame->CreateWizSheetView(sheet))
+        return sheet;
+    // A sheet never hosted has no window that would delete it.
+    if (!sheet->GetSafeHwnd())
+        delete sheet;
+    return nullptr;
+}
+} // namespace
+
 CQXStrWizSheet* CQXStrWizSheet::Open(CWnd* pParent, const CString& strSystem, const CString& strLibrary,
                                      const CString& strDefinition, BOOL bDefinitionMode)
 {
-    auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd());
-    if (!frame)
+    if (!dynamic_cast<CMainFrame*>(GetAppWnd()))
         return nullptr;
     CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CQXStrWizSheet::Open");
-    auto* sheet = new CQXStrWizSheet(pParent, strSystem, strLibrary, strDefinition, bDefinitionMode, FALSE);
-    if (!frame->CreateWizSheetView(sheet))
-    {
-        // A sheet never hosted has no window that would delete it.
-        if (!sheet->GetSafeHwnd())
-            delete sheet;
+    return Host(new CQXStrWizSheet(pParent, strSystem, strLibrary, strDefinition, bDefinitionMode, FALSE));
+}
+
+CQXStrWizSheet* CQXStrWizSheet::OpenForStorage(CWnd* pParent, const CString& strSystem, const CString& strValues,
+                                               BOOL bPoolNumbers)
+{
+    if (!dynamic_cast<CMainFrame*>(GetAppWnd()))
         return nullptr;
-    }
-    return sheet;
+    CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__, "CQXStrWizSheet::OpenForStorage");
+    return Host(new CQXStrWizSheet(pParent, strSystem, strValues, bPoolNumbers, FALSE));
 }

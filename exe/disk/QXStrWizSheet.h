@@ -22,6 +22,9 @@ public:
     // A new wizard in a child window of the main window; null when it could not open.
     static CQXStrWizSheet* Open(CWnd* pParent, const CString& strSystem, const CString& strLibrary,
                                 const CString& strDefinition, BOOL bDefinitionMode);
+    // The definition wizard for the pools or units ("1, 2, ") in a child window of the main window.
+    static CQXStrWizSheet* OpenForStorage(CWnd* pParent, const CString& strSystem, const CString& strValues,
+                                          BOOL bPoolNumbers);
 
     void AddPages() override;
     CQXStrWizData* GetQXData() const;

@@ -30,7 +30,8 @@ const ListFamilyCommand* FindListFamilyCommand(UINT id)
 
 CString ListJobText(CFolder& folder)
 {
-    return dynamic_cast<IJobFolder*>(&folder) ? QualifiedJobText(folder.GetJobName()) : CString();
+    const auto* job = dynamic_cast<const IJobFolder*>(&folder);
+    return job ? job->GetJobText() : CString();
 }
 
 namespace ListCommands

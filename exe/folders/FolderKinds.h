@@ -9,6 +9,9 @@ class IJobFolder
 {
 public:
     virtual ~IJobFolder() = default;
+    // "name / user / number", each part trimmed: the form job selections of the collector
+    // definitions take.
+    virtual CString GetJobText() const = 0;
     // Queues the job's ENDJOB ... OPTION(*IMMED); TRUE when queued.
     virtual BOOL EndJobImmediately() = 0;
     // A socket row of the job queues the ENDTCPCNN of its connection; TRUE when queued.
@@ -31,6 +34,16 @@ inline CString QualifiedJobText(const CString& job)
     CString number = job.Mid(20, 6);
     return name.Trim() + " / " + user.Trim() + " / " + number.Trim();
 }
+
+// A pool or a disk unit of the host's storage, which a new disk collection definition can
+// name; its list column 0 is its number.
+class IStorageUnitFolder
+{
+public:
+    virtual ~IStorageUnitFolder() = default;
+    // True for a pool, false for a disk unit.
+    virtual bool IsStoragePool() const = 0;
+};
 
 // A subsystem of the host.
 class ISubsystemFolder

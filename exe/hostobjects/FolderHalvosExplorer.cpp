@@ -6,6 +6,7 @@
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
 #include "FolderSubRoot.h"
+#include "FolderSystem.h"
 #include "FolderTableSearch.h"
 #include "FolderWorkMgmt.h"
 #include "HostObjectsResourceIds.h"
@@ -33,7 +34,11 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
 {
     if (!facts.library.IsEmpty())
         return {Child::Library};
-    std::vector<Child> children = {Child::Tables, Child::Indexes, Child::Libraries, Child::WorkManagement};
+    std::vector<Child> children;
+    if (facts.release >= kSystemRelease)
+        children.push_back(Child::System);
+    for (const Child child : {Child::Tables, Child::Indexes, Child::Libraries, Child::WorkManagement})
+        children.push_back(child);
     if (facts.top && facts.componentCode != "RQ" && facts.componentCode != "KB")
     {
         children.push_back(Child::Monitors);
@@ -47,8 +52,8 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
     return children;
 }
 
-// Of the root's children only those whose subsystems exist are made: the system, graph
-// search, IFS, objects and find-collection folders are not among them yet.
+// Of the root's children only those whose subsystems exist are made: the graph search, IFS,
+// objects and find-collection folders are not among them yet.
 BOOL CFolderHalvosExplorer::BuildList()
 {
     Facts facts;
@@ -64,6 +69,9 @@ BOOL CFolderHalvosExplorer::BuildList()
         case Child::Library:
             AddChild(new CFolderBaseLib(this, facts.library, CString()), -1);
             return 1;
+        case Child::System:
+            AddChild(new CFolderSystem(this), -1);
+            break;
         case Child::Tables:
             AddChild(new CFolderTableSearch(this), -1);
             break;

@@ -14,6 +14,8 @@ public:
     // The FTP definitions need this release and a server code of this date or later.
     static constexpr int kFTPDefinitionsRelease = 730;
     static constexpr const char* kFTPDefinitionsServerDate = "2023-07-17";
+    // The system folder needs this release.
+    static constexpr int kSystemRelease = 720;
 
     CFolderHalvosExplorer(CFolder* parent, const CString& system);
 
@@ -24,6 +26,7 @@ public:
     enum class Child
     {
         Library,
+        System,
         Tables,
         Indexes,
         Libraries,

@@ -20,7 +20,7 @@ public:
     static CString EndJobDescription(const CString& qualified);
 
     CString GetQualifiedName() const;
-    CString GetJobText() const;
+    CString GetJobText() const override;
     CString GetJobName() override { return m_strJobName; }
     CString GetJobUser() const { return m_strJobUser; }
     CString GetJobNumber() const { return m_strJobNumber; }

@@ -20,3 +20,9 @@ constexpr unsigned int IDR_HELD_JOB_QUEUE_MENU = 5279;
 // The indexes search (shared with the table search) and one index row.
 constexpr unsigned int IDR_INDEXES_MENU = 5268;
 constexpr unsigned int IDR_INDEX_MENU = 6387;
+// The system folder (the sub-root's menu), its pool and disk-unit lists and their rows.
+constexpr unsigned int IDR_SYSTEM_MENU = 4958;
+constexpr unsigned int IDR_ASPS_MENU = 4950;
+constexpr unsigned int IDR_ASP_MENU = 4885;
+constexpr unsigned int IDR_DISK_UNITS_MENU = 4953;
+constexpr unsigned int IDR_DISK_UNIT_MENU = 4941;

@@ -92,6 +92,12 @@ platform::Hook<DefinitionWizard>& DiskDefinitionWizardLink()
     return link;
 }
 
+platform::Hook<StorageDefinitionWizard>& StorageDefinitionWizardLink()
+{
+    static platform::Hook<StorageDefinitionWizard> link;
+    return link;
+}
+
 platform::Hook<DefinitionWizard>& TraceDefinitionWizardLink()
 {
     static platform::Hook<DefinitionWizard> link;

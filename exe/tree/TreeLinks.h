@@ -99,6 +99,10 @@ platform::Hook<FTPDefinitionDialog>& FTPDefinitionDialogLink();
 using DefinitionWizard = bool(CWnd* view, const CString& system, const CString& definition);
 platform::Hook<DefinitionWizard>& DiskDefinitionWizardLink();
 platform::Hook<DefinitionWizard>& TraceDefinitionWizardLink();
+// The disk collector's wizard for a new definition over storage units of the system: the
+// names ("1, 2, ") are pool numbers or disk units. True when it opened.
+using StorageDefinitionWizard = bool(CWnd* view, const CString& system, const CString& names, bool pools);
+platform::Hook<StorageDefinitionWizard>& StorageDefinitionWizardLink();
 
 // The monitor wizard's values from its opener: a new monitor from a definition (its name in the
 // slot of its collector) or a monitor started again from its record.

@@ -28,6 +28,7 @@
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
+#include "DiskStatTableFunction.h"
 #include "JobInfo.h"
 #include "JvmInfo.h"
 #include "MonitorTables.h"
@@ -173,6 +174,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterActiveJobInfoTableFunction();
     RegisterJvmInfoTableFunction();
     RegisterJobInfoTableFunction();
+    RegisterDiskStatTableFunction();
     RegisterOutputQueueEntriesTableFunction();
     MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))

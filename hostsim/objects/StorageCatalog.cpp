@@ -1,7 +1,9 @@
 #include "StorageCatalog.h"
 
+#include "HostClock.h"
 #include "HostConfiguration.h"
 #include "HostSql.h"
+#include "HostStorageVfs.h"
 #include "HostStore.h"
 
 #include <sqlite3.h>
@@ -9,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace
@@ -16,15 +20,26 @@ namespace
 const char* const kState = R"SQL(
 CREATE TABLE IF NOT EXISTS disk_units(unit INTEGER NOT NULL, path INTEGER NOT NULL, asp INTEGER NOT NULL,
     resource TEXT NOT NULL, type TEXT NOT NULL, status TEXT NOT NULL, percent_used REAL NOT NULL,
-    capacity_gb REAL NOT NULL, PRIMARY KEY(unit, path));
+    capacity_gb REAL NOT NULL, ssd INTEGER NOT NULL DEFAULT 0, serial TEXT NOT NULL DEFAULT '',
+    protection TEXT NOT NULL DEFAULT 'PARITY', PRIMARY KEY(unit, path));
 CREATE TABLE IF NOT EXISTS memory_pools(number INTEGER PRIMARY KEY, name TEXT NOT NULL, size_kb INTEGER NOT NULL,
     reserved_kb INTEGER NOT NULL, max_active INTEGER NOT NULL, threads INTEGER NOT NULL);
-INSERT INTO disk_units(unit, path, asp, resource, type, status, percent_used, capacity_gb)
-    SELECT * FROM (VALUES (1, 1, 1, 'DD001', '59E0', 'ACTIVE', 41.25, 283.8),
-        (1, 2, 1, 'DMP002', '59E0', 'ACTIVE', 43.5, 283.8),
-        (2, 1, 1, 'DD002', '59E0', 'ACTIVE', 38.75, 283.8),
-        (3, 1, 1, 'DD003', '59E0', 'ACTIVE', 52.0, 283.8),
-        (4, 1, 1, 'DD004', '59E0', 'NOT OPERATIONAL', 0.0, 283.8))
+)SQL";
+
+// The units' columns a state made before them lacks.
+const char* const kAddedUnitColumns[][2] = {
+    {"ssd", "INTEGER NOT NULL DEFAULT 0"},
+    {"serial", "TEXT NOT NULL DEFAULT ''"},
+    {"protection", "TEXT NOT NULL DEFAULT 'PARITY'"},
+};
+
+const char* const kSeed = R"SQL(
+INSERT INTO disk_units(unit, path, asp, resource, type, status, percent_used, capacity_gb, ssd, serial, protection)
+    SELECT * FROM (VALUES (1, 1, 1, 'DD001', '59E0', 'ACTIVE', 41.25, 283.8, 0, 'YL30A41C2F', 'PARITY'),
+        (1, 2, 1, 'DMP002', '59E0', 'ACTIVE', 43.5, 283.8, 0, 'YL30A41C2F', 'PARITY'),
+        (2, 1, 1, 'DD002', '59E0', 'ACTIVE', 38.75, 283.8, 0, 'YL30B7730E', 'PARITY'),
+        (3, 1, 1, 'DD003', '59E0', 'ACTIVE', 52.0, 283.8, 1, 'ZS91C05D4A', 'PARITY'),
+        (4, 1, 1, 'DD004', '59E0', 'NOT OPERATIONAL', 0.0, 283.8, 0, 'YL30D2291B', 'NONE'))
     WHERE NOT EXISTS (SELECT 1 FROM disk_units);
 INSERT INTO memory_pools(number, name, size_kb, reserved_kb, max_active, threads)
     SELECT * FROM (VALUES (1, '*MACHINE', 2097152, 1048576, 32767, 180),
@@ -37,6 +52,18 @@ const char* const kTables = R"SQL(
 CREATE TABLE IF NOT EXISTS "QSYS2/ASP_INFO"(ASP_NUMBER SMALLINT, RESOURCE_NAME VARCHAR(10),
     DEVICE_DESCRIPTION_NAME VARCHAR(10), ASP_TYPE VARCHAR(11), ASP_STATE VARCHAR(13), PRIMARY_ASP_NAME VARCHAR(10),
     NUMBER_OF_DISK_UNITS INTEGER, TOTAL_CAPACITY BIGINT, TOTAL_CAPACITY_AVAILABLE BIGINT);
+)SQL";
+
+// The view's columns a libraries database made before them lacks, with their types.
+const char* const kAddedAspColumns[][2] = {
+    {"RDB_NAME", "VARCHAR(18)"},
+    {"PROTECTED_CAPACITY", "BIGINT"},
+    {"PROTECTED_CAPACITY_AVAILABLE", "BIGINT"},
+    {"SYSTEM_STORAGE", "BIGINT"},
+    {"STORAGE_THRESHOLD_PERCENTAGE", "SMALLINT"},
+};
+
+const char* const kOtherTables = R"SQL(
 CREATE TABLE IF NOT EXISTS "QSYS2/SYSDISKSTAT"(ASP_NUMBER SMALLINT, UNIT_NUMBER INTEGER, UNIT_TYPE VARCHAR(4),
     RESOURCE_NAME VARCHAR(10), RESOURCE_STATUS VARCHAR(20), MULTIPLE_PATH_UNIT VARCHAR(3),
     PERCENT_USED DECIMAL(7,3), UNIT_MEDIA_CAPACITY_GB DECIMAL(11,2));
@@ -55,6 +82,13 @@ struct Unit
     std::string percent; // as stored: SQLite's own text of the real
     std::string capacity;
 };
+
+bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)
+{
+    HostSql columns(db, ("SELECT 1 FROM pragma_table_info('" + table + "') WHERE name = ?").c_str());
+    columns.Bind(1, column);
+    return columns.Step();
+}
 
 // The pool's kind by its number, as the host numbers them.
 const char* AspType(int number)
@@ -83,12 +117,27 @@ namespace StorageCatalog
 {
 bool CreateState(sqlite3* state, std::string& error)
 {
-    return HostSqlExec(state, kState, error);
+    if (!HostSqlExec(state, kState, error))
+        return false;
+    for (const auto& added : kAddedUnitColumns)
+        if (!HasColumn(state, "disk_units", added[0]) &&
+            !HostSqlExec(state, (std::string("ALTER TABLE disk_units ADD COLUMN ") + added[0] + " " + added[1]).c_str(),
+                         error))
+            return false;
+    return HostSqlExec(state, kSeed, error);
 }
 
 bool CreateTables(sqlite3* libraries, std::string& error)
 {
-    return HostSqlExec(libraries, kTables, error);
+    if (!HostSqlExec(libraries, kTables, error))
+        return false;
+    for (const auto& added : kAddedAspColumns)
+        if (!HasColumn(libraries, "QSYS2/ASP_INFO", added[0]) &&
+            !HostSqlExec(
+                libraries,
+                (std::string("ALTER TABLE \"QSYS2/ASP_INFO\" ADD COLUMN ") + added[0] + " " + added[1]).c_str(), error))
+            return false;
+    return HostSqlExec(libraries, kOtherTables, error);
 }
 
 bool IsView(const std::string& table)
@@ -136,17 +185,6 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
     std::map<int, int> paths;
     for (const Unit& unit : units)
         ++paths[unit.unit];
-    struct PoolSpace
-    {
-        int units = 0;
-        double megabytes = 0;
-        double free = 0;
-    };
-    std::map<int, PoolSpace> space;
-    std::map<int, double> used; // a unit's largest percent used over its paths
-    for (const Unit& unit : units)
-        used[unit.unit] = std::max(used[unit.unit], std::atof(unit.percent.c_str()));
-    std::map<int, bool> counted;
     for (const Unit& unit : units)
     {
         HostSql insert(libraries, "INSERT INTO \"QSYS2/SYSDISKSTAT\" VALUES(?, ?, ?, ?, ?, ?, CAST(? AS REAL), "
@@ -164,22 +202,41 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
             error = sqlite3_errmsg(libraries);
             return false;
         }
-        if (!counted[unit.unit])
+    }
+    struct PoolSpace
+    {
+        int units = 0;
+        double megabytes = 0;
+        double free = 0;
+        double protectedMegabytes = 0;
+        double protectedFree = 0;
+    };
+    std::map<int, PoolSpace> space;
+    for (const HostDiskUnit& unit : DiskUnits(store))
+    {
+        const double megabytes = unit.capacityGb * 1024;
+        const double free = megabytes * (100 - unit.percentUsed) / 100;
+        PoolSpace& pool = space[unit.asp];
+        pool.units += 1;
+        pool.megabytes += megabytes;
+        pool.free += free;
+        if (unit.protection != "NONE")
         {
-            counted[unit.unit] = true;
-            const double megabytes = std::atof(unit.capacity.c_str()) * 1024;
-            PoolSpace& pool = space[unit.asp];
-            pool.units += 1;
-            pool.megabytes += megabytes;
-            pool.free += megabytes * (100 - used[unit.unit]) / 100;
+            pool.protectedMegabytes += megabytes;
+            pool.protectedFree += free;
         }
     }
     for (const HostAsp& asp : asps)
     {
         const PoolSpace pool = space[asp.number];
         const std::string device = asp.number == 1 ? std::string() : asp.device;
-        HostSql insert(libraries, "INSERT INTO \"QSYS2/ASP_INFO\" VALUES(?, ?, NULLIF(?, ''), ?, ?, NULLIF(?, ''), ?, "
-                                  "?, ?)");
+        HostSql insert(libraries,
+                       "INSERT INTO \"QSYS2/ASP_INFO\"(ASP_NUMBER, RESOURCE_NAME, DEVICE_DESCRIPTION_NAME, ASP_TYPE, "
+                       "ASP_STATE, PRIMARY_ASP_NAME, NUMBER_OF_DISK_UNITS, TOTAL_CAPACITY, TOTAL_CAPACITY_AVAILABLE, "
+                       "RDB_NAME, PROTECTED_CAPACITY, PROTECTED_CAPACITY_AVAILABLE, SYSTEM_STORAGE, "
+                       "STORAGE_THRESHOLD_PERCENTAGE) VALUES(?, ?, NULLIF(?, ''), ?, ?, NULLIF(?, ''), ?, ?, ?, "
+                       "NULLIF(?, ''), ?, ?, ?, 90)");
+        // The machine's own share of a pool: a tenth of a percent of its capacity.
         if (!insert.Bind(1, static_cast<int64_t>(asp.number))
                  .Bind(2, asp.resource)
                  .Bind(3, device)
@@ -189,6 +246,10 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
                  .Bind(7, static_cast<int64_t>(pool.units))
                  .Bind(8, static_cast<int64_t>(pool.megabytes))
                  .Bind(9, static_cast<int64_t>(pool.free))
+                 .Bind(10, asp.database)
+                 .Bind(11, static_cast<int64_t>(pool.protectedMegabytes))
+                 .Bind(12, static_cast<int64_t>(pool.protectedFree))
+                 .Bind(13, static_cast<int64_t>(pool.megabytes / 1000))
                  .Run())
         {
             error = sqlite3_errmsg(libraries);
@@ -209,5 +270,67 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
         }
     }
     return true;
+}
+
+std::vector<HostDiskUnit> DiskUnits(HostStore& store)
+{
+    std::vector<HostDiskUnit> units;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql rows(db, "SELECT unit, MIN(asp), MIN(resource), MIN(type), MIN(status), "
+                                         "MAX(percent_used), MAX(capacity_gb), COUNT(*), MAX(ssd), MIN(serial), "
+                                         "MIN(protection) FROM disk_units GROUP BY unit ORDER BY unit");
+                        while (rows.Step())
+                        {
+                            HostDiskUnit unit;
+                            unit.unit = static_cast<int>(rows.Int(0));
+                            unit.asp = static_cast<int>(rows.Int(1));
+                            unit.resource = rows.Text(2);
+                            unit.type = rows.Text(3);
+                            unit.status = rows.Text(4);
+                            unit.percentUsed = std::atof(rows.Text(5).c_str());
+                            unit.capacityGb = std::atof(rows.Text(6).c_str());
+                            unit.paths = static_cast<int>(rows.Int(7));
+                            unit.ssd = rows.Int(8) != 0;
+                            unit.serial = rows.Text(9);
+                            unit.protection = rows.Text(10);
+                            units.push_back(unit);
+                        }
+                        return true;
+                    });
+    // The storage's reads and writes are the operational units' work, shared out evenly.
+    const HostStorageVfs::Activity activity = HostStorageVfs::StorageActivity();
+    const long long working =
+        std::count_if(units.begin(), units.end(), [](const HostDiskUnit& unit) { return unit.status == "ACTIVE"; });
+    const auto share = [working](long long total, long long index)
+    { return working == 0 ? 0 : total / working + (index < total % working ? 1 : 0); };
+    // The units are sampled once a second of the host's clock since the daemon first looked.
+    static std::mutex lock;
+    static std::optional<QDateTime> first;
+    qint64 samples = 0;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        const QDateTime now = HostClock::Now(store);
+        if (!first)
+            first = now;
+        samples = std::max<qint64>(1, first->secsTo(now) + 1);
+    }
+    long long index = 0;
+    for (HostDiskUnit& unit : units)
+    {
+        unit.samples = samples;
+        unit.notBusy = samples;
+        if (unit.status != "ACTIVE")
+            continue;
+        unit.reads = share(activity.reads, index);
+        unit.writes = share(activity.writes, index);
+        unit.blocksRead = share((activity.bytesRead + 511) / 512, index);
+        unit.blocksWritten = share((activity.bytesWritten + 511) / 512, index);
+        // A thousand requests keep a unit busy for about one sample.
+        unit.notBusy = samples - std::min<long long>(samples - 1, (unit.reads + unit.writes) / 1000);
+        ++index;
+    }
+    return units;
 }
 } // namespace StorageCatalog

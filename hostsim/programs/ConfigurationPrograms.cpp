@@ -6,10 +6,43 @@
 #include "HostStore.h"
 #include "OpenListFormats.h"
 #include "ProgramCall.h"
+#include "StorageCatalog.h"
 
 namespace
 {
 using namespace hostfmt;
+
+// A unit as YASP0300 gives it: capacities in megabytes, counters cut to 32 bits as the
+// format's fields hold them.
+std::string DiskUnitRecord(const HostDiskUnit& unit)
+{
+    const auto counter = [](long long value) { return static_cast<int64_t>(static_cast<int32_t>(value)); };
+    const int64_t capacity = static_cast<int64_t>(unit.capacityGb * 1000);
+    const bool parity = unit.protection != "NONE";
+    std::string record(YASP0300::kSize, '\0');
+    HostBytes::Put(record, YASP0300::AspNumber, static_cast<int64_t>(unit.asp));
+    HostBytes::Put(record, YASP0300::DiskType, unit.type);
+    HostBytes::Put(record, YASP0300::DiskModel, std::string("050"));
+    HostBytes::Put(record, YASP0300::SerialNumber, unit.serial);
+    HostBytes::Put(record, YASP0300::ResourceName, unit.resource);
+    HostBytes::Put(record, YASP0300::UnitNumber, static_cast<int64_t>(unit.unit));
+    HostBytes::Put(record, YASP0300::Capacity, capacity);
+    HostBytes::Put(record, YASP0300::Available, static_cast<int64_t>(capacity * (100 - unit.percentUsed) / 100));
+    HostBytes::Put(record, YASP0300::Reserved, capacity / 200);
+    HostBytes::Put(record, YASP0300::MirroredProtected, std::string(" "));
+    HostBytes::Put(record, YASP0300::MirroredReported, std::string(" "));
+    HostBytes::Put(record, YASP0300::MirroredStatus, std::string(" "));
+    HostBytes::Put(record, YASP0300::RaidType, std::string(parity ? "5" : "0"));
+    HostBytes::Put(record, YASP0300::BlocksRead, counter(unit.blocksRead));
+    HostBytes::Put(record, YASP0300::BlocksWritten, counter(unit.blocksWritten));
+    HostBytes::Put(record, YASP0300::ReadRequests, counter(unit.reads));
+    HostBytes::Put(record, YASP0300::WriteRequests, counter(unit.writes));
+    HostBytes::Put(record, YASP0300::SampleCount, counter(unit.samples));
+    HostBytes::Put(record, YASP0300::NotBusyCount, counter(unit.notBusy));
+    HostBytes::Put(record, YASP0300::CompressionStatus, std::string("0"));
+    HostBytes::Put(record, YASP0300::ProtectionType, std::string(parity ? "2" : "0"));
+    return record;
+}
 
 CommandOutcome ListAsps(ProgramCall& call)
 {
@@ -21,8 +54,9 @@ CommandOutcome ListAsps(ProgramCall& call)
     const int32_t length = call.Int(1);
     if (!call.ReceiverFits(0, length, 0))
         return call.Error(errorCode, "CPF3C24");
-    if (call.Text(6) != "YASP0100")
-        return call.Error(errorCode, "CPF3C21", {call.Text(6)});
+    const std::string format = call.Text(6);
+    if (format != "YASP0100" && format != "YASP0300")
+        return call.Error(errorCode, "CPF3C21", {format});
     const std::string& filter = call.Bytes(5);
     int64_t wantedAsp = -1;
     if (call.Int(4) > 0)
@@ -33,6 +67,14 @@ CommandOutcome ListAsps(ProgramCall& call)
         wantedAsp = HostBytes::GetInt(filter, AspFilter::Data);
     }
     std::vector<std::string> records;
+    if (format == "YASP0300")
+    {
+        for (const HostDiskUnit& unit : StorageCatalog::DiskUnits(call.Store()))
+            if (wantedAsp == -1 || unit.asp == wantedAsp)
+                records.push_back(DiskUnitRecord(unit));
+        HostOpenLists::Return(call, 0, length, 2, call.Int(3), records, YASP0300::kSize);
+        return {};
+    }
     for (const HostAsp& asp : HostConfiguration::Asps(call.Store()))
     {
         if (wantedAsp != -1 && asp.number != wantedAsp)

@@ -448,12 +448,21 @@ int Close(sqlite3_file* handle)
     return code;
 }
 
+std::atomic<long long> g_reads{0};
+std::atomic<long long> g_writes{0};
+std::atomic<long long> g_bytesRead{0};
+std::atomic<long long> g_bytesWritten{0};
+
 int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 {
+    g_reads.fetch_add(1, std::memory_order_relaxed);
+    g_bytesRead.fetch_add(amount, std::memory_order_relaxed);
     return Inner(f)->pMethods->xRead(Inner(f), buffer, amount, offset);
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
 {
+    g_writes.fetch_add(1, std::memory_order_relaxed);
+    g_bytesWritten.fetch_add(amount, std::memory_order_relaxed);
     return Inner(f)->pMethods->xWrite(Inner(f), buffer, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size)
@@ -626,5 +635,10 @@ bool Register(bool makeDefault)
 long long RealLockCalls()
 {
     return g_realCalls.load();
+}
+
+Activity StorageActivity()
+{
+    return {g_reads.load(), g_writes.load(), g_bytesRead.load(), g_bytesWritten.load()};
 }
 } // namespace HostStorageVfs

@@ -23,4 +23,14 @@ bool Register(bool makeDefault);
 // The real lock calls the layer made since the start: how often the process took or freed
 // its real locks over the index.
 long long RealLockCalls();
+// The reads and writes of the storage's files through the layer since the start: the host's
+// disk activity.
+struct Activity
+{
+    long long reads = 0;
+    long long writes = 0;
+    long long bytesRead = 0;
+    long long bytesWritten = 0;
+};
+Activity StorageActivity();
 } // namespace HostStorageVfs

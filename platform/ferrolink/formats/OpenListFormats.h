@@ -127,6 +127,33 @@ inline constexpr Field PrimaryAsp = Char(54, 10);
 inline constexpr std::uint32_t kSize = 64;
 } // namespace YASP0100
 
+// QYASPOL's disk units of a pool, with their activity counters.
+namespace YASP0300
+{
+inline constexpr Field AspNumber = Bin4(0);
+inline constexpr Field DiskType = Char(4, 4);
+inline constexpr Field DiskModel = Char(8, 4);
+inline constexpr Field SerialNumber = Char(12, 10);
+inline constexpr Field ResourceName = Char(22, 10);
+inline constexpr Field UnitNumber = Bin4(32);
+inline constexpr Field Capacity = Bin4(36);
+inline constexpr Field Available = Bin4(40);
+inline constexpr Field Reserved = Bin4(44);
+inline constexpr Field MirroredProtected = Char(48, 1);
+inline constexpr Field MirroredReported = Char(49, 1);
+inline constexpr Field MirroredStatus = Char(50, 1);
+inline constexpr Field RaidType = Char(51, 1);
+inline constexpr Field BlocksRead = Bin4(56);
+inline constexpr Field BlocksWritten = Bin4(60);
+inline constexpr Field ReadRequests = Bin4(64);
+inline constexpr Field WriteRequests = Bin4(68);
+inline constexpr Field SampleCount = Bin4(80);
+inline constexpr Field NotBusyCount = Bin4(84);
+inline constexpr Field CompressionStatus = Char(88, 1);
+inline constexpr Field ProtectionType = Char(89, 1);
+inline constexpr std::uint32_t kSize = 96;
+} // namespace YASP0300
+
 namespace AspFilter
 {
 inline constexpr Field EntrySize = Bin4(0);

@@ -801,10 +801,10 @@ public:
         SetValue(0, CString::Formatted("JOB%d", number));
     }
     BOOL BuildList() override { return TRUE; }
-    CString GetJobName() override
+    // What a real job row gives: the trimmed parts, not the qualified name.
+    CString GetJobText() const override
     {
-        return PadOrTruncate(CString::Formatted("JOB%d", m_iNumber), 10) + PadOrTruncate("ANALYST", 10) +
-               CString::Formatted("%06d", 100000 + m_iNumber);
+        return CString::Formatted("JOB%d / ANALYST / %06d", m_iNumber, 100000 + m_iNumber);
     }
     BOOL EndJobImmediately() override { return FALSE; }
     int m_iNumber;

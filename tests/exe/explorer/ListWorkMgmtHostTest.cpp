@@ -25,6 +25,7 @@ public:
     }
     BOOL BuildList() override { return TRUE; }
     CString GetJobName() override { return PadOrTruncate(m_strName, 10) + PadOrTruncate(m_strUser, 10) + m_strNumber; }
+    CString GetJobText() const override { return m_strName + " / " + m_strUser + " / " + m_strNumber; }
     BOOL EndJobImmediately() override
     {
         const CString job = m_strNumber + "/" + m_strUser + "/" + m_strName;

@@ -1,7 +1,8 @@
 // Batch jobs, job queues and CL CALL on the simulated host, through the command server,
 // the program-call API and the database server: a submitted command changes the host
 // and ends with its job log; held queues, scheduled times and ENDJOB keep or end jobs;
-// CALL reaches the host's programs with CL's parameter passing.
+// CALL reaches the host's programs with CL's parameter passing; the disk units' statistics
+// count the storage's own work.
 #include "OdbcApi.h"
 
 #include "ApiFormats.h"
@@ -842,3 +843,35 @@ TEST_F(BatchJobHostTest, JobInfoListsTheJobsOfEachStateWithTheirQueue)
     }
 }
 } // namespace
+
+// The disk units' statistics are the storage's own reads and writes: work on the host's files
+// adds to their totals, and the elapsed seconds count for the reading job from its first read
+// or its last reset, by the host's clock. An argument the function lacks is the host's error.
+TEST_F(BatchJobHostTest, TheDiskUnitStatisticsCountTheStoragesWorkSinceTheReadersLastReset)
+{
+    const std::string totals = "SELECT SUM(TOTAL_READ_REQUESTS + TOTAL_WRITE_REQUESTS), MIN(ELAPSED_TIME) FROM "
+                               "TABLE(QSYS2/SYSDISKSTAT()) X WHERE RESOURCE_STATUS = 'ACTIVE'";
+    const OdbcRows before = Rows(totals);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0].size(), 2u) << before[0][0];
+    EXPECT_EQ(Rows("CREATE TABLE QGPL/DISKWORK (TEXT CHAR(80))"), OdbcRows{});
+    EXPECT_EQ(Rows("INSERT INTO QGPL/DISKWORK VALUES('one'), ('two'), ('three')"), OdbcRows{});
+    ASSERT_EQ(s_host->Control("clock 100"), "ok");
+    const OdbcRows after = Rows(totals);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_GT(std::atoll(after[0][0].c_str()), std::atoll(before[0][0].c_str()));
+    EXPECT_GE(std::atoi(after[0][1].c_str()), 100);
+
+    EXPECT_EQ(Rows("SELECT MAX(ELAPSED_TIME) FROM TABLE(QSYS2/SYSDISKSTAT(RESET_STATISTICS => 'YES')) X"),
+              (OdbcRows{{"0"}}));
+    EXPECT_EQ(Rows("SELECT MAX(ELAPSED_TIME) FROM TABLE(QSYS2/SYSDISKSTAT()) X"), (OdbcRows{{"0"}}))
+        << "the reset holds for the next read";
+    // The solid-state flag, the serial number and the capacity in bytes as the list reads them.
+    EXPECT_EQ(Rows("SELECT UNIT_NUMBER, UNIT_TYPE, SERIAL_NUMBER, UNIT_MEDIA_CAPACITY FROM TABLE(QSYS2/SYSDISKSTAT()) X "
+                   "WHERE UNIT_TYPE = 1"),
+              (OdbcRows{{"3", "1", "ZS91C05D4A", "283800000000"}}));
+    const OdbcRows refused = Rows("SELECT * FROM TABLE(QSYS2/SYSDISKSTAT(ASP_NUMBER => 1)) X");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0][0].find("SQL0171"), std::string::npos) << refused[0][0];
+    Rows("DROP TABLE QGPL/DISKWORK");
+}

@@ -58,16 +58,24 @@ TEST(ExplorerRootChildren, ByPlaceReleaseAndServerCode)
         const CString* stamp;
         std::vector<Child> children;
     };
+    // From release 720 the system folder comes first.
+    const auto withSystem = [](std::vector<Child> children)
+    {
+        children.insert(children.begin(), Child::System);
+        return children;
+    };
     const Case cases[] = {
-        {"under a component root", "", false, "BA", 750, &later, nested},
-        {"top, release 730, 16 July", "", true, "BA", 730, &july16, monitors},
-        {"top, release 730, 17 July", "", true, "BA", 730, &july17, all},
-        {"top, release 720, later date", "", true, "BA", 720, &later, monitors},
-        {"top, empty date", "", true, "BA", 750, &empty, monitors},
-        {"top, no server code record", "", true, "BA", 750, nullptr, monitors},
+        {"under a component root", "", false, "BA", 750, &later, withSystem(nested)},
+        {"under a component root, release 720", "", false, "BA", 720, &later, withSystem(nested)},
+        {"under a component root, release 710", "", false, "BA", 710, &later, nested},
+        {"top, release 730, 16 July", "", true, "BA", 730, &july16, withSystem(monitors)},
+        {"top, release 730, 17 July", "", true, "BA", 730, &july17, withSystem(all)},
+        {"top, release 720, later date", "", true, "BA", 720, &later, withSystem(monitors)},
+        {"top, empty date", "", true, "BA", 750, &empty, withSystem(monitors)},
+        {"top, no server code record", "", true, "BA", 750, nullptr, withSystem(monitors)},
         {"top, unknown release", "", true, "BA", 0, &later, monitors},
-        {"top, RQ", "", true, "RQ", 750, &later, nested},
-        {"top, KB", "", true, "KB", 750, &later, nested},
+        {"top, RQ", "", true, "RQ", 750, &later, withSystem(nested)},
+        {"top, KB", "", true, "KB", 750, &later, withSystem(nested)},
         {"one library, top, 730 and 17 July", "USERLIB", true, "BA", 730, &july17, library},
         {"one library, nested, unknown release", "USERLIB", false, "BA", 0, nullptr, library},
     };

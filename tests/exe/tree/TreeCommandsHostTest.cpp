@@ -491,6 +491,7 @@ public:
     }
     BOOL BuildList() override { return TRUE; }
     CString GetJobName() override { return m_strJob; }
+    CString GetJobText() const override { return QualifiedJobText(m_strJob); }
     BOOL EndJobImmediately() override
     {
         CRemoteCommand::AddCommand(GetSystem(), "QSYS/ENDJOB JOB(" + m_strJob + ") OPTION(*IMMED)", "Job ended");

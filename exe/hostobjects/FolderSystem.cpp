@@ -1,0 +1,41 @@
+#include "FolderSystem.h"
+
+#include "FolderASPs.h"
+#include "FolderDiskUnits.h"
+#include "HostObjectsResourceIds.h"
+
+IMPLEMENT_DYNAMIC(CFolderSystem, CFolderSubRoot)
+
+CFolderSystem::CFolderSystem(CFolder* parent) : CFolderSubRoot(parent, kFolderType, FALSE, CString())
+{
+    SetValue(0, "System");
+    SetValue(1, "Work with high-level information for the system");
+}
+
+UINT CFolderSystem::GetMenuId()
+{
+    return IDR_SYSTEM_MENU;
+}
+
+std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
+{
+    if (release < kDiskUnitsRelease)
+        return {Child::Asps};
+    return {Child::Asps, Child::DiskUnits, Child::Ssds};
+}
+
+BOOL CFolderSystem::BuildList()
+{
+    for (const Child child : PlanChildren(GetServerVRMNumber()))
+        switch (child)
+        {
+        case Child::Asps:
+            AddChild(new CFolderASPs(this), -1);
+            break;
+        case Child::DiskUnits:
+        case Child::Ssds:
+            AddChild(new CFolderDiskUnits(this, CFolderDiskUnits::kAllAsps, child == Child::Ssds), -1);
+            break;
+        }
+    return TRUE;
+}

@@ -1,0 +1,135 @@
+// The system folder's storage lists without a host: the children by release, the disk-unit
+// lists' names, types and statements, and a pool's unit values against its baseline.
+#include "CoreTestSupport.h"
+#include "FolderASP.h"
+#include "FolderASPs.h"
+#include "FolderDiskUnit.h"
+#include "FolderDiskUnits.h"
+#include "FolderHalvosExplorer.h"
+#include "FolderSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+using StorageFoldersTest = CoreTest;
+using SystemChild = CFolderSystem::Child;
+
+std::map<CString, CString> Values(const AspUnitSample& now, const CDiskUnitStatistics& baseline, long long seconds)
+{
+    std::map<CString, CString> values;
+    for (const auto& [column, value] : CFolderASP::UnitValues(now, baseline, seconds))
+        values[column] = value;
+    return values;
+}
+} // namespace
+
+TEST_F(StorageFoldersTest, TheSystemFolderListsUnitsFromTheReleaseThatHasThem)
+{
+    EXPECT_EQ(CFolderSystem::PlanChildren(720), std::vector<SystemChild>({SystemChild::Asps}));
+    EXPECT_EQ(CFolderSystem::PlanChildren(729), std::vector<SystemChild>({SystemChild::Asps}));
+    EXPECT_EQ(CFolderSystem::PlanChildren(730),
+              std::vector<SystemChild>({SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds}));
+}
+
+TEST_F(StorageFoldersTest, ADiskUnitListIsNamedByWhatItListsAndAsksTheHostForThoseUnits)
+{
+    CFolderHalvosExplorer root(nullptr, "SYS1");
+    CFolderDiskUnits pool(&root, 2, false);
+    CFolderDiskUnits all(&root, CFolderDiskUnits::kAllAsps, false);
+    CFolderDiskUnits ssds(&root, CFolderDiskUnits::kAllAsps, true);
+    EXPECT_EQ(pool.GetValue(0), "2");
+    EXPECT_EQ(all.GetValue(0), "Disk units");
+    EXPECT_EQ(ssds.GetValue(0), "SSDs");
+    EXPECT_EQ(pool.GetFolderType(), 24);
+    EXPECT_EQ(ssds.GetFolderType(), 106);
+    EXPECT_NE(all.GetColumnSetVersion(), ssds.GetColumnSetVersion());
+    EXPECT_EQ(all.GetFieldDefinitions()->size(), 46u);
+
+    const CString select = "SELECT X.*, CASE WHEN UNIT_TYPE = 0 THEN 'No' ELSE 'Yes' END AS SSD, "
+                           "SUBSTR(SERIAL_NUMBER, 4, 2) CONCAT '-' CONCAT SUBSTR(SERIAL_NUMBER, 6)  AS SERIAL, "
+                           "DEC(UNIT_MEDIA_CAPACITY / DOUBLE(1000000000), 15, 2) AS SPACE, "
+                           "DEC(UNIT_SPACE_AVAILABLE / DOUBLE(1000000000), 15, 2) AS SPACEA, "
+                           "DEC(STORAGE_FOR_SYSTEM / DOUBLE(1000000), 15, 2) AS SPACER ";
+    EXPECT_EQ(CFolderDiskUnits::Statement(2, false, false, "UNIT_NUMBER"),
+              select + " FROM TABLE(QSYS2/SYSDISKSTAT()) X WHERE 1=1  AND ASP_NUMBER = 2  order by UNIT_NUMBER");
+    EXPECT_EQ(CFolderDiskUnits::Statement(-1, true, true, "UNIT_NUMBER DESC"),
+              select + " FROM TABLE(QSYS2/SYSDISKSTAT(RESET_STATISTICS=>'YES')) X WHERE 1=1  AND UNIT_TYPE = 1 order "
+                       "by UNIT_NUMBER DESC");
+    // A unit row is a leaf that cannot be deleted.
+    CFolderDiskUnit unit(&all, "7");
+    EXPECT_EQ(unit.GetFolderType(), 31);
+    EXPECT_FALSE(unit.CanDelete());
+    EXPECT_TRUE(unit.IsLeafInTree());
+}
+
+TEST_F(StorageFoldersTest, APoolsUnitValuesAreItsActivitySinceTheBaseline)
+{
+    AspUnitSample now;
+    now.unit = 1;
+    now.capacity = 2000;
+    now.available = 500;
+    now.reads = 300;
+    now.writes = 100;
+    now.blocksRead = 1200;
+    now.blocksWritten = 400;
+    now.samples = 110;
+    now.notBusy = 95;
+    now.raidType = "5";
+    now.protection = "2";
+    now.compression = "0";
+    CDiskUnitStatistics baseline;
+    baseline.m_iUnit = 1;
+    baseline.m_iReads = 100;
+    baseline.m_iWrites = 0;
+    baseline.m_iBlocksRead = 400;
+    baseline.m_iBlocksWritten = 0;
+    baseline.m_iSamples = 10;
+    baseline.m_iNotBusy = 5;
+
+    std::map<CString, CString> values = Values(now, baseline, 100);
+    EXPECT_EQ(values["SPACE"], "2");
+    EXPECT_EQ(values["PCTUSED"], "75");
+    EXPECT_EQ(values["PCTBUSY"], "10");
+    EXPECT_EQ(values["IOSPERSEC"], "3");
+    EXPECT_EQ(values["AVGIOSIZE"], "2");
+    EXPECT_EQ(values["AVGRDRATE"], "2");
+    EXPECT_EQ(values["AVGWRTRATE"], "1");
+    EXPECT_EQ(values["AVGRDSIZE"], "2");
+    EXPECT_EQ(values["AVGWRTSIZE"], "2");
+    EXPECT_EQ(values["IOTOTAL"], "300");
+    EXPECT_EQ(values["RDTOTAL"], "200");
+    EXPECT_EQ(values["RDSIZE"], "400");
+    EXPECT_EQ(values["RAIDTYPE"], "RAID 5");
+    EXPECT_EQ(values["PROTTYPE"], "Parity");
+    EXPECT_EQ(values["CMPSTATUS"], "Not active");
+    EXPECT_EQ(values["MIRSTATUS"], "Not mirrored");
+    EXPECT_EQ(values["MIRREPORT"], "");
+
+    // Numbers are shown as FormatDouble gives them: no trailing zeros.
+    // No time between the samples gives no rates; an unchanged sample count no busy percent.
+    values = Values(now, baseline, 0);
+    EXPECT_EQ(values["IOSPERSEC"], "0");
+    EXPECT_EQ(values["AVGRDSIZE"], "0");
+    EXPECT_EQ(values["IOTOTAL"], "300");
+    baseline.m_iSamples = now.samples;
+    EXPECT_EQ(Values(now, baseline, 100)["PCTBUSY"], "0");
+
+    // A full unit of 1000 MB shows a used percent of 0 (nothing available to compare) and 1 GB;
+    // a RAID type the list does not name is shown as read; mirrored units show their status.
+    now.capacity = 1000;
+    now.available = 0;
+    now.raidType = "3";
+    now.mirroredStatus = "1";
+    now.mirroredReported = "2";
+    now.protection = "1";
+    values = Values(now, baseline, 100);
+    EXPECT_EQ(values["PCTUSED"], "0");
+    EXPECT_EQ(values["SPACE"], "1");
+    EXPECT_EQ(values["RAIDTYPE"], "3");
+    EXPECT_EQ(values["MIRSTATUS"], "1");
+    EXPECT_EQ(values["MIRREPORT"], "2");
+    EXPECT_EQ(values["PROTTYPE"], "Mirrored");
+}

@@ -1,0 +1,300 @@
+// The explorer's system folder on the real main window and the demo host, by real events:
+// Zyvanth → Halvos Explorer → System lists the host's pools and disk units as the host's
+// storage holds them; selected unit rows, and on a host before the release that lists units
+// selected pool rows, open the disk collection wizard over them, whose Finish stores a
+// definition of those units or pools on the host.
+#include "HostObjectsUserPath.h"
+
+#include "Disk.h"
+#include "FolderASP.h"
+#include "FolderASPs.h"
+#include "FolderDiskUnit.h"
+#include "FolderDiskUnits.h"
+#include "FolderSystem.h"
+#include "HostedWizardSteps.h"
+#include "QXStrWizData.h"
+#include "QXStrWizFinish.h"
+#include "QXStrWizSheet.h"
+#include "QXStrWizWelcome.h"
+#include "VantrelWizSheetView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr UINT kNewDiskDefinition = 33184;
+constexpr UINT kChangeDiskDefinition = 33257;
+constexpr UINT kResetStatistics = 33293;
+
+class SystemFolderUserPathTest : public HostObjectsUserPath
+{
+protected:
+    void SetUp() override
+    {
+        HostObjectsUserPath::SetUp();
+        InstallDisk();
+        InstallWizSheetWindows();
+        ASSERT_EQ(Control("usage TESTUSER QKVD_SERVICE_QUEXIL allowed"), "ok");
+    }
+    inline static const std::vector<QString> kSystemFolder = {"Zyvanth", "Halvos Explorer", "System"};
+    void OpenSystemList(const QString& list)
+    {
+        OpenExplorerFolder(kSystemFolder.back(), true);
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<QString> path = kSystemFolder;
+        path.push_back(list);
+        Open(path, false);
+    }
+    // The value of the column in the list's row of that class named so.
+    template <class Folder> CString RowValue(const CString& name, const CString& column)
+    {
+        const int row = RowNamed<Folder>(name);
+        return row < 0 ? CString("missing")
+                       : m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName(column);
+    }
+    // The names of the list's rows of that class, once it lists some.
+    template <class Folder> QStringList RowNames()
+    {
+        QStringList names;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                names.clear();
+                if (m_list->IsListBusy())
+                    return false;
+                for (CFolder* row : m_list->GetFolderArray())
+                    if (dynamic_cast<Folder*>(row))
+                        names << row->GetValue(0).Q();
+                return !names.isEmpty();
+            },
+            60000));
+        return names;
+    }
+    // The two rows selected by click and Ctrl+click and the command chosen from the second's menu.
+    template <class Folder> void ChooseOnTwoRows(const CString& first, const CString& second, UINT command)
+    {
+        const int one = RowNamed<Folder>(first);
+        const int two = RowNamed<Folder>(second);
+        ASSERT_GE(one, 0);
+        ASSERT_GE(two, 0);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), one);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), two, Qt::ControlModifier);
+        ASSERT_EQ(m_list->GetListCtrl().GetSelectedCount(), 2u);
+        ChooseFromRowMenu(two, command);
+    }
+    // The row of that class named so double-clicked, again while the list it opens (its rows of
+    // the child class) has not come, as a user does when a busy list refused the click.
+    template <class Folder, class Child> void OpenRow(const CString& name)
+    {
+        const int row = RowNamed<Folder>(name);
+        ASSERT_GE(row, 0);
+        DoubleClickRow(row);
+        int waited = 0;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                for (CFolder* shown : m_list->GetFolderArray())
+                    if (dynamic_cast<Child*>(shown))
+                        return true;
+                if (++waited % 100 == 0)
+                    for (size_t i = 0; i < m_list->GetFolderArray().size(); ++i)
+                        if (auto* again = dynamic_cast<Folder*>(m_list->GetFolderArray()[i]);
+                            again && again->GetValue(0) == name)
+                            DoubleClickRow(static_cast<int>(i));
+                return false;
+            },
+            60000))
+            << name.GetString() << " opened";
+    }
+    CQXStrWizSheet* HostedWizard() { return HostedWizardOf<CQXStrWizSheet>(*m_window); }
+    // Next clicked until the Finish page shows, Finish clicked; the stored definition's command.
+    CString FinishAndReadSaved(CQXStrWizSheet& sheet, const CString& name)
+    {
+        for (int step = 0; step < 6 && !dynamic_cast<CQXStrWizFinish*>(sheet.GetActivePage()); ++step)
+        {
+            ClickControl(sheet.GetButton(ID_WIZNEXT));
+            PumpUntil([&] { return !dynamic_cast<CVantrelWizPage*>(sheet.GetActivePage())->IsBusy(); }, 30000);
+        }
+        if (!ShowingPage<CQXStrWizFinish>(sheet))
+        {
+            ADD_FAILURE() << "the Finish page shows";
+            return CString();
+        }
+        ClickControl(sheet.GetButton(ID_WIZFINISH));
+        EXPECT_TRUE(PumpUntil([&] { return HostedWizard() == nullptr; }, 60000)) << Logged().right(2000).toStdString();
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT QXDFNCMD FROM QUSRSYS/QAPYQXDFN WHERE QXDFNNAME = " + SqlLiteral(name), {}, 10,
+            m_window.get(), rows));
+        return rows.rows.size() == 1 ? rows.Value(0, "QXDFNCMD") : CString("none stored");
+    }
+    // The wizard the command opened, on its welcome page.
+    CQXStrWizSheet* OpenedWizard()
+    {
+        CQXStrWizSheet* sheet = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return (sheet = HostedWizard()) != nullptr; }, 60000))
+            << m_window->GetErrorText().GetString() << "\n"
+            << Logged().right(3000).toStdString();
+        if (sheet && !ShowingPage<CQXStrWizWelcome>(*sheet))
+            ADD_FAILURE() << "the welcome page shows";
+        return sheet;
+    }
+};
+
+// A host before the release that lists disk units, for the pool rows that open the pool API's list.
+class SystemFolderOldReleaseUserPathTest : public SystemFolderUserPathTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.release = "V7R2M0";
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+};
+} // namespace
+
+// The system folder lists its pools and its two disk-unit lists; the lists show the host's units
+// as its storage holds them (the SSD list only the solid-state one), a pool row opens to its
+// units, and two unit rows give the disk wizard a definition of those units, stored on the host.
+TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDefinitionOfThem)
+{
+    OpenSystemList("Disk units");
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidgetItem* node = Find(kSystemFolder);
+    ASSERT_NE(node, nullptr);
+    QStringList children;
+    for (int i = 0; i < node->childCount(); ++i)
+        children << node->child(i)->text(0);
+    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs"}));
+    EXPECT_EQ(node->parent()->child(0), node) << "the system folder comes first";
+
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT UNIT_NUMBER FROM TABLE(QSYS2.SYSDISKSTAT()) X ORDER BY UNIT_NUMBER",
+                                            {}, 100, m_window.get(), host));
+    QStringList units;
+    for (size_t i = 0; i < host.rows.size(); ++i)
+        units << CString(host.Value(i, "UNIT_NUMBER")).Trim().Q();
+    ASSERT_EQ(units, QStringList({"1", "2", "3", "4", "4001", "4002"}));
+    EXPECT_EQ(RowNames<CFolderDiskUnit>(), units);
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "SERIAL"), "0A-41C2F");
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "MULTIPLE_PATH_UNIT"), "Yes");
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "SSD"), "No");
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("4", "RESOURCE_STATUS"), "NOT OPERATIONAL");
+
+    Open({"Zyvanth", "Halvos Explorer", "System", "SSDs"}, false);
+    EXPECT_EQ(RowNames<CFolderDiskUnit>(), QStringList({"3"}));
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("3", "SSD"), "Yes");
+
+    // The pools list; the system pool's row opens to the pool's units.
+    Open({"Zyvanth", "Halvos Explorer", "System", "ASPs"}, false);
+    EXPECT_EQ(RowNames<CFolderDiskUnits>(), QStringList({"1", "33", "34"}));
+    EXPECT_EQ(RowValue<CFolderDiskUnits>("1", "NUMBER_OF_DISK_UNITS"), "4");
+    EXPECT_EQ(RowValue<CFolderDiskUnits>("1", "PCTPROT"), "75.00");
+    OpenRow<CFolderDiskUnits, CFolderDiskUnit>("1");
+    EXPECT_EQ(RowNames<CFolderDiskUnit>(), QStringList({"1", "2", "3", "4"}));
+
+    Open({"Zyvanth", "Halvos Explorer", "System", "Disk units"}, false);
+    ChooseOnTwoRows<CFolderDiskUnit>("1", "2", kNewDiskDefinition);
+    ASSERT_FALSE(HasFatalFailure());
+    CQXStrWizSheet* sheet = OpenedWizard();
+    ASSERT_NE(sheet, nullptr);
+    CQXStrWizData* data = sheet->GetQXData();
+    EXPECT_TRUE(sheet->m_bDefinitionMode);
+    EXPECT_EQ(data->m_strUnitList, "1, 2");
+    EXPECT_EQ(data->m_nDiskUnitChoice, 1);
+    EXPECT_EQ(data->m_strName, "DSK1_2");
+    Run("QSYS/RMVQXDFN DFN(DSK1_2)");
+    const CString saved = FinishAndReadSaved(*sheet, "DSK1_2");
+    EXPECT_GE(saved.Find("DSKUNIT(1 2)"), 0) << saved.GetString();
+    EXPECT_EQ(Run("QSYS/RMVQXDFN DFN(DSK1_2)"), 0);
+
+    // A unit row's change opens the wizard of a new definition: a unit names no definition.
+    const int unit = RowNamed<CFolderDiskUnit>("3");
+    ASSERT_GE(unit, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), unit);
+    ChooseFromRowMenu(unit, kChangeDiskDefinition);
+    sheet = OpenedWizard();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->m_bDefinitionMode);
+    EXPECT_EQ(sheet->GetQXData()->m_nDiskUnitChoice, 0) << "all units, not the selected one";
+    EXPECT_NE(sheet->GetQXData()->m_strName, "DSK3");
+}
+
+// The disk units' elapsed seconds count from the list's last reset: after the host's clock has
+// run on, Reset statistics on the system list's "Disk units" row makes its next list count anew.
+TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElapsedTimeAnew)
+{
+    OpenSystemList("Disk units");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(RowNamed<CFolderDiskUnit>("1"), 0);
+    ASSERT_EQ(Control("clock 100"), "ok");
+    const auto elapsed = [&] { return std::atoi(RowValue<CFolderDiskUnit>("1", "ELAPSED_TIME").GetString()); };
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            if (elapsed() >= 100)
+                return true;
+            QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+            return false;
+        },
+        60000))
+        << elapsed();
+
+    Open(kSystemFolder, false);
+    const int row = RowNamed<CFolderDiskUnits>("Disk units");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, kResetStatistics);
+    ASSERT_FALSE(HasFatalFailure());
+    OpenRow<CFolderDiskUnits, CFolderDiskUnit>("Disk units");
+    EXPECT_LT(elapsed(), 100);
+}
+
+// Before the release that lists disk units the system folder has only its pools; a pool row
+// opens the pool API's units with their activity since the folder's baseline, and two pool
+// rows give the disk wizard a definition of those pools, stored on the host.
+TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThosePools)
+{
+    OpenSystemList("ASPs");
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidgetItem* node = Find(kSystemFolder);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->childCount(), 1);
+    EXPECT_EQ(node->child(0)->text(0), "ASPs");
+    EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "33", "34"}));
+
+    OpenRow<CFolderASP, CFolderDiskUnit>("1");
+    EXPECT_EQ(RowNames<CFolderDiskUnit>(), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "YASPSERIAL"), "YL30A41C2F");
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "RAIDTYPE"), "RAID 5");
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "MIRSTATUS"), "Not mirrored");
+    EXPECT_EQ(RowValue<CFolderDiskUnit>("4", "PROTTYPE"), "None");
+    auto* pool = dynamic_cast<CFolderASP*>(m_list->GetFolderArray().front()->GetParent());
+    ASSERT_NE(pool, nullptr);
+    EXPECT_GE(pool->GetListTitle().Find("\\Start "), 0) << pool->GetListTitle().GetString();
+
+    Open({"Zyvanth", "Halvos Explorer", "System", "ASPs"}, false);
+    ChooseOnTwoRows<CFolderASP>("1", "33", kNewDiskDefinition);
+    ASSERT_FALSE(HasFatalFailure());
+    CQXStrWizSheet* sheet = OpenedWizard();
+    ASSERT_NE(sheet, nullptr);
+    CQXStrWizData* data = sheet->GetQXData();
+    EXPECT_EQ(data->m_strPoolList, "1, 33");
+    EXPECT_EQ(data->m_nDiskPoolChoice, 3);
+    EXPECT_EQ(data->m_strName, "ASP1_33");
+    Run("QSYS/RMVQXDFN DFN(ASP1_33)");
+    const CString saved = FinishAndReadSaved(*sheet, "ASP1_33");
+    EXPECT_GE(saved.Find("ASP(1 33)"), 0) << saved.GetString();
+    EXPECT_EQ(Run("QSYS/RMVQXDFN DFN(ASP1_33)"), 0);
+}
