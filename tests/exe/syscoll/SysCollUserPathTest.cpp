@@ -1361,7 +1361,8 @@ TEST_F(SysCollUserPathTest, ChangeCollectionRunsTheGraphOverTheCollectionItsEdit
     view->m_bResultReady = FALSE;
     ASSERT_NO_FATAL_FAILURE(chooseInGraph(ID_GRAPH_CHANGE_COLLECTION));
     ASSERT_TRUE(PumpUntil(runFinished, 60000)) << Logged().right(3000).toStdString();
-    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.GetString();
+    // The running text goes once the result has been drawn.
+    EXPECT_TRUE(PumpUntil([&] { return view->m_strStateText.IsEmpty(); }, 60000)) << view->m_strStateText.GetString();
     EXPECT_EQ(report->GetCollectionName(), previous);
     EXPECT_EQ(report->GetLibraryName(), "QPFRDATA");
     EXPECT_EQ(report->m_vecOfCollections, std::vector<CString>{"QPFRDATA/" + previous});
