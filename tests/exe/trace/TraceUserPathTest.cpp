@@ -1425,7 +1425,7 @@ TEST_F(TraceUserPathTest, ATraceGraphsFlyoverEndsWithTheEventsStackAndItsMenuOpe
     if (hostFrame && hostFrame != window)
     {
         // A close while the sheet's statement runs only cancels it: close again, as a user
-        // would, until the frame goes.
+        // would, once the cancelled statement has had its time, until the frame goes.
         const HWND frameHandle = hostFrame->GetSafeHwnd();
         QElapsedTimer sinceClose;
         sinceClose.start();
@@ -1435,14 +1435,16 @@ TEST_F(TraceUserPathTest, ATraceGraphsFlyoverEndsWithTheEventsStackAndItsMenuOpe
             {
                 if (!IsWindow(sheetHandle))
                     return true;
-                if (IsWindow(frameHandle) && sinceClose.elapsed() > 500)
+                if (IsWindow(frameHandle) && sinceClose.elapsed() > 3000)
                 {
                     sinceClose.restart();
                     ::SendMessage(frameHandle, WM_CLOSE, 0, 0);
                 }
                 return false;
             },
-            60000));
+            120000))
+            << "frame " << IsWindow(frameHandle) << "\n"
+            << Logged().right(3000).toStdString();
     }
     else
     {
