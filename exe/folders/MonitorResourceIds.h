@@ -6,8 +6,8 @@ constexpr unsigned int IDR_FOLDER_CS_MONITOR_MENU = 5316;
 constexpr unsigned int IDR_FOLDER_SCHEDULE_ENTRY_MENU = 5159;
 constexpr unsigned int IDR_FOLDER_SAVE_FILE_MENU = 1291;
 
-constexpr unsigned int ID_MONITOR_END = 33141;
-constexpr unsigned int ID_MONITOR_END_IMMEDIATE = 33142;
+constexpr unsigned int ID_MONITOR_END = 33142;
+constexpr unsigned int ID_MONITOR_END_IMMEDIATE = 33141;
 constexpr unsigned int ID_MONITOR_HOLD = 33143;
 constexpr unsigned int ID_MONITOR_RESTART = 33144;
 constexpr unsigned int ID_MONITOR_JOB_LOG = 33070;

@@ -12,6 +12,7 @@
 #include "KBDocumentLink.h"
 #include "MainFrm.h"
 #include "MessageMap.h"
+#include "MonitorResourceIds.h"
 #include "TreeCommandFamilies.h"
 #include "TreeCommandIds.h"
 #include "Util.h"
@@ -22,6 +23,9 @@
 #include "VirtualListView.h"
 
 #include <algorithm>
+
+// The tree ends a monitor by the ids its menu carries.
+static_assert(ID_TREE_END_MONITOR == ID_MONITOR_END && ID_TREE_END_MONITOR_IMMEDIATE == ID_MONITOR_END_IMMEDIATE);
 
 namespace
 {

@@ -675,6 +675,14 @@ TEST_F(MonitorHostTest, TheContextMenuFollowsTheMonitorsStatusAndSelection)
             popup->GetMenuString(ID_MONITOR_HOLD, caption, MF_BYCOMMAND);
             EXPECT_EQ(caption, c.holdCaption);
         }
+        // 33141 ends the monitor at once (*IMMED), 33142 after its interval (*DELAYED): the
+        // captions say which.
+        CString immediate;
+        CString delayed;
+        popup->GetMenuString(33141, immediate, MF_BYCOMMAND);
+        popup->GetMenuString(33142, delayed, MF_BYCOMMAND);
+        EXPECT_GE(immediate.Find("immediately"), 0) << immediate.GetString();
+        EXPECT_EQ(delayed.Find("immediately"), -1) << delayed.GetString();
         menu.DestroyMenu();
     }
     // The system collector's monitor: its own menu, no deletion.
