@@ -17,6 +17,7 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSQLChildWnd.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QTest>
 
 #include <vector>
@@ -35,22 +36,33 @@ protected:
     inline static const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
 
     // The row of the list whose folder is of the class and named so (in any case), once the
-    // list shows it.
+    // list shows it; a list that has not shown it for a while is refreshed (F5), as a user
+    // does when a loaded host's answer came without it.
     template <class Folder> int RowNamed(const CString& name)
     {
         int row = -1;
+        QElapsedTimer sinceShown;
+        sinceShown.start();
         EXPECT_TRUE(PumpUntil(
             [&]
             {
                 if (m_list->IsListBusy())
+                {
+                    sinceShown.restart();
                     return false;
+                }
                 const auto& shown = m_list->GetFolderArray();
                 for (size_t i = 0; i < shown.size() && row < 0; ++i)
                     if (dynamic_cast<Folder*>(shown[i]) && shown[i]->GetValue(0).CompareNoCase(name) == 0)
                         row = static_cast<int>(i);
+                if (row < 0 && sinceShown.elapsed() > 10000)
+                {
+                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                    sinceShown.restart();
+                }
                 return row >= 0;
             },
-            60000))
+            120000))
             << name.GetString() << " is listed\n"
             << Logged().right(2000).toStdString();
         return row;
