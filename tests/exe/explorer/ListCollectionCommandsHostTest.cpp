@@ -17,6 +17,8 @@
 #include "HostApiWrappers.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
 #include "NumberText.h"
 #include "Quoting.h"
 #include "RecordingScheduleOptions.h"
@@ -24,6 +26,7 @@
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelQueryDefinition.h"
 
 #include <QtCore/QTimer>
@@ -609,6 +612,59 @@ TEST_F(ListCollectionCommandsHostTest, ANumberedAnalysisRunsOnTheLastSelectedCol
     Command(33831);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750", "LIB1      C2        V7R5M0"}));
+}
+
+namespace
+{
+// A collection whose default analyses go through the collection's own summary operation.
+class TestDefaultsCollection : public TestAnalysedCollection
+{
+public:
+    using TestAnalysedCollection::TestAnalysedCollection;
+    BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end) override
+    {
+        return CFolderCollection::Summarize(analysis, entries, start, end);
+    }
+};
+} // namespace
+
+// Run all default analyses, when the analyst asks to see and control them first, opens the
+// list's chooser in mode 1 over the selected collections.
+TEST_F(ListCollectionCommandsHostTest, DefaultAnalysesShownFirstOpenTheChooserInModeOneOverTheSelection)
+{
+    std::vector<TestAnalysedCollection::Run> runs;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(
+                new TestDefaultsCollection(&parent, "LIB1", "C1", "2026-12-01-10.00.00", "2026-12-01-12.00.00", runs),
+                -1);
+            parent.AddChild(
+                new TestDefaultsCollection(&parent, "LIB1", "C2", "2026-12-02-10.00.00", "2026-12-02-12.00.00", runs),
+                -1);
+        });
+    // The rows are the test's own folders: they take the list as their window, as the tree's do.
+    for (int i = 0; i < m_rows->GetChildCount(); ++i)
+    {
+        m_rows->GetChild(i)->SetOwnerWindow(m_list);
+        m_rows->GetChild(i)->SetListView(m_list);
+    }
+    CString asked;
+    OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&asked](CVantrelConfirmDlg& dialog)
+                                    {
+                                        asked = dialog.m_strMessage;
+                                        ClickDialogControl(dialog, IDOK);
+                                    });
+    Select({0, 1});
+    Command(39120 + 255);
+    ASSERT_TRUE(PumpUntil([&] { return !runs.empty(); }, 60000)) << asked.GetString();
+    EXPECT_EQ(asked, "Would you like to see and control which analyses will be started when using this option?");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].analysis, 1) << "the chooser's mode";
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750", "LIB1      C2        750"}));
+    EXPECT_EQ(runs[0].start, "2026-12-01-10.00.00");
+    EXPECT_EQ(runs[0].end, "2026-12-02-12.00.00");
 }
 
 namespace
