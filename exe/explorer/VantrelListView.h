@@ -134,6 +134,9 @@ public:
     // The selected rows in ascending order.
     std::vector<int> GetSelectedRowsInOrder() const;
     void UpdateCommandState() override { RefreshCommandState(); }
+    // The analysis chooser for the selected collections: mode 0 from the menu, 1 when a
+    // collection's default analyses are to be seen and controlled first.
+    void ShowAnalyzeData(int mode) override;
 
     // IExplorerListHooks
     SortRoute SortShownFolder(int column, bool ascending, CString& resultColumn) override;

@@ -66,7 +66,7 @@ void OnRunSQLAnalysis(CVantrelListView& list, UINT id)
     last->Summarize(analysis, selection.entries, selection.earliestStart, selection.latestEnd);
 }
 
-void ShowAnalyzeData(CVantrelListView& list, UINT)
+void AnalyzeSelectedCollections(CVantrelListView& list, int mode)
 {
     if (!list.GetFolderAt(-1))
         return;
@@ -86,8 +86,13 @@ void ShowAnalyzeData(CVantrelListView& list, UINT)
         return;
     const CVantrelComponentDoc& document = last->GetDocument();
     last->AnalyzeCollection(last->GetSystem(), static_cast<int>(document.m_iComponentType), document.m_strComponentCode,
-                            selection.entries, selection.earliestStart, selection.latestEnd, 0,
+                            selection.entries, selection.earliestStart, selection.latestEnd, mode,
                             last->GetReportVersionFilter());
+}
+
+void ShowAnalyzeData(CVantrelListView& list, UINT)
+{
+    AnalyzeSelectedCollections(list, 0);
 }
 
 // The selected disk collections' summary tables, in the rows' order; a row without a folder
@@ -123,4 +128,9 @@ const ListFamilyCommand kAnalysisRows[] = {
 std::span<const ListFamilyCommand> AnalysisCommands()
 {
     return kAnalysisRows;
+}
+
+void CVantrelListView::ShowAnalyzeData(int mode)
+{
+    AnalyzeSelectedCollections(*this, mode);
 }

@@ -347,6 +347,80 @@ void OnGenerateReports(CVantrelListView& list, UINT)
     collection->GenerateReports(FALSE, CString(), FALSE);
 }
 
+// Creates the database file collections of the selected management collections of one
+// collector (33274 system collections, 32955 and 33059 traces), asking first for two or more.
+void CreateFromManagementCollections(CVantrelListView& list, IManagementCollectionFolder::Collector collector)
+{
+    if (!list.GetFolderAt(-1))
+        return;
+    std::vector<CString> entries;
+    IManagementCollectionFolder* last = nullptr;
+    for (CFolder* folder : list.GetSelectedFolders())
+    {
+        auto* collection = dynamic_cast<IManagementCollectionFolder*>(folder);
+        if (!collection || collection->GetCollector() != collector || !collection->IsManagementCollection())
+            continue;
+        entries.push_back(collection->GetManagementEntry());
+        last = collection;
+    }
+    if (!last)
+        return;
+    const bool system = collector == IManagementCollectionFolder::kSystemCollector;
+    if (entries.size() >= 2 &&
+        !ListCommands::Consents(list,
+                                CString("This option will create the ") +
+                                    (system ? "Collection Services" : "PEX") +
+                                    " database file collections for all selected *MGTCOL objects with the default "
+                                    "settings.  The resulting data will reside in the same library and collection "
+                                    "as the existing *MGTCOL object.  Continue?",
+                                system ? "Create Collection Services Collections" : "Create PEX Collections"))
+        return;
+    list.SetActiveViews();
+    last->CreateCollectionsFrom(entries);
+}
+
+void OnCreateCSCollection(CVantrelListView& list, UINT)
+{
+    CreateFromManagementCollections(list, IManagementCollectionFolder::kSystemCollector);
+}
+
+void OnCreatePEXCollection(CVantrelListView& list, UINT)
+{
+    CreateFromManagementCollections(list, IManagementCollectionFolder::kTraceCollector);
+}
+
+void OnFixCCSIDs(CVantrelListView& list, UINT)
+{
+    if (auto* library = dynamic_cast<ICcsidRepairFolder*>(list.GetFolderAt(-1)))
+        library->FixCCSIDs();
+}
+
+// Restart (32991), resume (33014) and the two ends that keep the data (32988 into
+// database files, 32989 into a management collection) of the first selected running trace.
+void OnTraceSessionCommand(CVantrelListView& list, UINT id)
+{
+    constexpr UINT kRestart = 32991;
+    constexpr UINT kResume = 33014;
+    constexpr UINT kEndIntoFiles = 32988;
+    const std::vector<CFolder*> selected = list.GetSelectedFolders();
+    auto* session = selected.empty() ? nullptr : dynamic_cast<ITraceSessionFolder*>(selected.front());
+    if (!session || !session->IsActiveSession())
+        return;
+    if (id == kRestart || id == kResume)
+        list.SetActiveViews();
+    BOOL done = FALSE;
+    if (id == kRestart)
+        done = session->RestartCollection();
+    else if (id == kResume)
+        done = session->ResumeCollection();
+    else if (id == kEndIntoFiles)
+        done = session->CreatePexFiles();
+    else
+        done = session->CreateServiceFile();
+    if (done)
+        list.ViewRefresh();
+}
+
 const ListFamilyCommand kCollectionRows[] = {
     {37203, 37203, "CVantrelListView::OnGraphJobPairs", OnGraphJobPairs},
     {37309, 37309, "CVantrelListView::OnSearchCollections", OnSearchCollections},
@@ -360,6 +434,14 @@ const ListFamilyCommand kCollectionRows[] = {
     {37602, 37602, "CVantrelListView::OnQAZKMLocks", OnQAZKMLocks},
     {37581, 37581, "CVantrelListView::OnRemoteExplore", OnRemoteExplore},
     {37561, 37561, "CVantrelListView::OnRunADDZKMUSR", OnRunADDZKMUSR},
+    {33274, 33274, "CVantrelListView::OnCreateCSCollection", OnCreateCSCollection},
+    {32955, 32955, "CVantrelListView::OnCreatePEXCollection", OnCreatePEXCollection},
+    {33059, 33059, "CVantrelListView::OnCreatePEXCollection", OnCreatePEXCollection},
+    {37329, 37329, "CVantrelListView::OnFixCCSIDs", OnFixCCSIDs},
+    {32991, 32991, "CVantrelListView::OnGVRestartCollection", OnTraceSessionCommand},
+    {33014, 33014, "CVantrelListView::OnGVResumeCollection", OnTraceSessionCommand},
+    {32988, 32988, "CVantrelListView::OnGVStopCreateDBFiles", OnTraceSessionCommand},
+    {32989, 32989, "CVantrelListView::OnGVStopCreateServiceFile", OnTraceSessionCommand},
     {33039, 33039, "CVantrelListView::CopyMoveHelper", OnCopyMoveCollections},
     {38320, 38320, "CVantrelListView::CopyMoveHelper", OnCopyMoveCollections},
     // The run is long and the analyst may use the list meanwhile: no busy hold.

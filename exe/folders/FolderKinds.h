@@ -4,6 +4,8 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <vector>
+
 // A row of a live job list.
 class IJobFolder
 {
@@ -188,4 +190,44 @@ public:
     virtual CString GetViewName() = 0;
     // "SELECT * FROM " + schema + "/" + name.
     virtual CString GetViewSQL() = 0;
+};
+
+// A collector's *MGTCOL collection: the explorer list creates its database file
+// collections from every selected one of the same collector.
+class IManagementCollectionFolder
+{
+public:
+    enum Collector
+    {
+        kSystemCollector,
+        kTraceCollector
+    };
+    virtual ~IManagementCollectionFolder() = default;
+    virtual Collector GetCollector() const = 0;
+    // False for the collector's rows that hold no management collection.
+    virtual bool IsManagementCollection() const { return true; }
+    // The library, then the collection name, 10 characters each.
+    virtual CString GetManagementEntry() = 0;
+    // Queues the creation for the entries; one entry shows the folder's own dialog.
+    virtual void CreateCollectionsFrom(const std::vector<CString>& entries) = 0;
+};
+
+// A trace session's operations on the host; each answers whether it did its work.
+class ITraceSessionFolder
+{
+public:
+    virtual ~ITraceSessionFolder() = default;
+    virtual bool IsActiveSession() const = 0;
+    virtual BOOL RestartCollection() = 0;
+    virtual BOOL ResumeCollection() = 0;
+    virtual BOOL CreatePexFiles() = 0;
+    virtual BOOL CreateServiceFile() = 0;
+};
+
+// A collection library whose files' character columns can be given CCSID 37.
+class ICcsidRepairFolder
+{
+public:
+    virtual ~ICcsidRepairFolder() = default;
+    virtual BOOL FixCCSIDs() = 0;
 };

@@ -329,3 +329,14 @@ int CFolderZYVCol::DisplayProperties(IVantrelWindow* window)
         sheet.release();
     return 0;
 }
+
+bool CFolderZYVCol::IsManagementCollection() const
+{
+    const int type = GetFolderType();
+    return type == kMgtCol || type == kActiveMgtCol;
+}
+
+CString CFolderZYVCol::GetManagementEntry()
+{
+    return PadOrTruncate(m_strCollectionLib, 10) + PadOrTruncate(m_strCollectionName, 10);
+}

@@ -4,13 +4,14 @@
 // information and flags record, builds its sections, enables its commands, moves its flags
 // between host and folder and parameterises the system-collection report definition.
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 #include "ZYVColInfo.h"
 
 class CFolderZYVColFlags;
 class CZYVDataDefinition;
 struct CWaitBucketList;
 
-class CFolderZYVCol : public CFolderCollection
+class CFolderZYVCol : public CFolderCollection, public IManagementCollectionFolder
 {
     DECLARE_DYNAMIC(CFolderZYVCol)
 public:
@@ -71,6 +72,10 @@ public:
     void SplitCollection() override;
     // Queues CRTPFRDTA for the 20-character object names: with one, after the dialog.
     void CreateCollection(const std::vector<CString>& objects, bool split);
+    Collector GetCollector() const override { return kSystemCollector; }
+    bool IsManagementCollection() const override;
+    CString GetManagementEntry() override;
+    void CreateCollectionsFrom(const std::vector<CString>& entries) override { CreateCollection(entries, false); }
     // FROMTIME and TOTIME in the job's date format; "" for a format other than YMD, MDY, DMY.
     static CString FormatTimeRange(const CString& from, const CString& to, const CString& dateFormat,
                                    const CString& dateSeparator, const CString& timeSeparator);

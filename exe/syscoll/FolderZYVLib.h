@@ -3,6 +3,7 @@
 // tables" and "Job Summary") and one collection folder per collection the server
 // routine lists, filtered by the pane's collection-name filter, with the collector's
 // running collection marked active; and its library commands.
+#include "FolderKinds.h"
 #include "FolderLib.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ class CCachedRowReader;
 class CFolderCollectionFlags;
 class CFolderZYVCol;
 
-class CFolderZYVLib : public CFolderLib
+class CFolderZYVLib : public CFolderLib, public ICcsidRepairFolder
 {
     DECLARE_DYNAMIC(CFolderZYVLib)
 public:
@@ -39,7 +40,7 @@ public:
     // The sub-roots and the collections, without the partition hint.
     BOOL BuildChildren();
     // The two ALTERs of QAPMSYSTEM's time columns after the user's Yes; TRUE when queued.
-    BOOL FixCCSIDs();
+    BOOL FixCCSIDs() override;
     // Asks, once the answer is remembered no more, whether to learn about collecting
     // processor data of all partitions; TRUE when the tip command ran.
     BOOL ShowPartitionHint();

@@ -1,7 +1,7 @@
 #pragma once
 // The explorer list of the system-collection component: the explorer list for component
-// type 5, with the command that creates database files from the selected management
-// collections and the library row's copy-one-per-library and CCSID commands.
+// type 5, with the library row's copy-one-per-library command; the creation of database
+// files from management collections and the CCSID repair are the explorer list's own.
 #include "VantrelListView.h"
 
 #include <vector>
@@ -15,9 +15,7 @@ public:
     std::vector<CString> SelectedObjectEntries();
 
 protected:
-    void OnCreateDatabaseFiles();
     void OnCopyOnePerLibrary();
-    void OnFixCCSIDs();
     void OnGraphJobIntervals();
     // The sizing service's page of the collection, opened in the browser.
     void OnLaunchSizing();

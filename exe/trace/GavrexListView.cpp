@@ -13,7 +13,6 @@ IMPLEMENT_DYNCREATE(CGavrexListView, CVantrelListView)
 
 BEGIN_MESSAGE_MAP(CGavrexListView, CVantrelListView)
 ON_COMMAND(ID_PEX_STOP, OnStopTraceSession)
-ON_COMMAND(ID_PEX_RESUME, OnResumeTraceSession)
 ON_COMMAND(ID_PEX_DELETE_ALL_ANALYSES, OnDeleteAllAnalyses)
 ON_COMMAND(ID_PEX_DELETE_ALL_COLLECTIONS, OnDeleteAllCollections)
 ON_COMMAND(ID_PEX_CLEAN_UP_ENDED, OnCleanUpEndedSessions)
@@ -21,11 +20,6 @@ ON_COMMAND(ID_PEX_RETIRED_SUMMARY, OnRetiredCommand)
 ON_COMMAND(ID_PEX_RETIRED_STATISTICS, OnRetiredCommand)
 ON_COMMAND(ID_PEX_CHANGE_DEFINITION, OnChangeDefinition)
 ON_COMMAND(ID_PEX_ADD_DEFINITION, OnAddDefinition)
-ON_COMMAND(ID_PEX_END_CREATE_DB_FILES, OnEndCreateDatabaseFiles)
-ON_COMMAND(ID_PEX_END_CREATE_MGTCOL, OnEndCreateManagementCollection)
-ON_COMMAND(ID_PEX_RESTART, OnRestartTraceSession)
-ON_COMMAND(ID_PEX_CREATE_COLLECTION, OnCreatePexCollection)
-ON_COMMAND(ID_PEX_CREATE_COLLECTION_2, OnCreatePexCollection)
 END_MESSAGE_MAP()
 
 namespace
@@ -84,77 +78,6 @@ void CGavrexListView::OnEndTraceSessions()
         if (CPexCollection* session = ActiveTraceSession(folder))
             ended = session->EndCollection() != 0 || ended;
     if (ended)
-        ViewRefresh();
-}
-
-void CGavrexListView::RunOnFirstSession(BOOL (CPexCollection::*operation)())
-{
-    const std::vector<CFolder*> selected = GetSelectedFolders();
-    CPexCollection* session = selected.empty() ? nullptr : ActiveTraceSession(selected.front());
-    if (!session)
-        return;
-    SetActiveViews();
-    if ((session->*operation)())
-        ViewRefresh();
-}
-
-void CGavrexListView::OnEndCreateDatabaseFiles()
-{
-    RunOnFirstSession(&CPexCollection::CreatePexFiles);
-}
-
-void CGavrexListView::OnEndCreateManagementCollection()
-{
-    RunOnFirstSession(&CPexCollection::CreateServiceFile);
-}
-
-void CGavrexListView::OnRestartTraceSession()
-{
-    RunOnFirstSession(&CPexCollection::RestartCollection);
-}
-
-void CGavrexListView::OnCreatePexCollection()
-{
-    constexpr int kNameLength = 10;
-    const auto padded = [](CString text)
-    {
-        while (text.GetLength() < kNameLength)
-            text += ' ';
-        return text.Left(kNameLength);
-    };
-    std::vector<CString> entries;
-    CPexCollection* last = nullptr;
-    for (CFolder* folder : GetSelectedFolders())
-        if (auto* collection = dynamic_cast<CPexCollection*>(folder))
-        {
-            entries.push_back(padded(collection->GetLibraryName()) + padded(collection->GetCollectionName()));
-            last = collection;
-        }
-    if (!last)
-        return;
-    if (entries.size() > 1)
-    {
-        const int answer = MsgBox(
-            this,
-            "This option will create the PEX database file collections for all selected *MGTCOL objects with the "
-            "default settings.  The resulting data will reside in the same library and collection as the existing "
-            "*MGTCOL object.  Continue?",
-            MB_YESNO, "Create PEX Collections");
-        if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
-            return;
-    }
-    SetActiveViews();
-    last->CreateCollection(entries);
-}
-
-void CGavrexListView::OnResumeTraceSession()
-{
-    bool resumed = false;
-    for (CFolder* folder : GetSelectedFolders())
-        if (auto* collection = dynamic_cast<CPexCollection*>(folder))
-            resumed = collection->ResumeCollection() || resumed;
-    // The host's status of the sessions is read again.
-    if (resumed)
         ViewRefresh();
 }
 

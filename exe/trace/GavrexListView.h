@@ -1,6 +1,7 @@
 #pragma once
 // The explorer list of the trace component: the explorer list for component type 0, with
-// the stop, resume, restart and end commands of the selected trace sessions.
+// the stop and end commands of the selected trace sessions; restart, resume and the
+// ends that keep the data are the explorer list's own.
 #include "VantrelListView.h"
 
 class CPexCollection;
@@ -15,17 +16,8 @@ public:
 
 protected:
     void OnStopTraceSession();
-    void OnResumeTraceSession();
     // The end of the selected running sessions, each asked first.
     void OnEndTraceSessions();
-    // The ends into database files or an object, and the restart, of the first selected
-    // running session; the list is read again when it reports success.
-    void OnEndCreateDatabaseFiles();
-    void OnEndCreateManagementCollection();
-    void OnRestartTraceSession();
-    void RunOnFirstSession(BOOL (CPexCollection::*operation)());
-    // The database files of the selected management collection objects.
-    void OnCreatePexCollection();
     // The library's deletes of all analyses and of all collections.
     void OnDeleteAllAnalyses();
     void OnDeleteAllCollections();

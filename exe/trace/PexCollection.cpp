@@ -597,3 +597,8 @@ BOOL CPexCollection::IsSanitised() const
     system.MakeUpper();
     return system.GetLength() >= 3 && system.Left(3) == "SY#";
 }
+
+CString CPexCollection::GetManagementEntry()
+{
+    return PadOrTruncate(GetLibraryName(), 10) + PadOrTruncate(GetCollectionName(), 10);
+}

@@ -4,6 +4,7 @@
 // every fact of the collection, gives them out as a CPexColData record, decides the
 // commands it offers and the reports that apply, and knows its status from the host.
 #include "FolderCollection.h"
+#include "FolderKinds.h"
 #include "FolderPexColFlags.h"
 #include "PexColData.h"
 
@@ -15,7 +16,7 @@ class CVirtualDataManager;
 
 class CVantrelRPC;
 
-class CPexCollection : public CFolderCollection
+class CPexCollection : public CFolderCollection, public IManagementCollectionFolder, public ITraceSessionFolder
 {
     DECLARE_DYNAMIC(CPexCollection)
 public:
@@ -118,13 +119,17 @@ public:
     // characters each): one through the convert dialog, several with the defaults; the
     // first library that cannot be made stops them, with nothing more queued.
     void CreateCollection(const std::vector<CString>& entries);
+    Collector GetCollector() const override { return kTraceCollector; }
+    CString GetManagementEntry() override;
+    void CreateCollectionsFrom(const std::vector<CString>& entries) override { CreateCollection(entries); }
+    bool IsActiveSession() const override { return GetFolderType() == kActive; }
     // End the session keeping its data: the collector's own end, or, for a host session,
     // where the end-trace dialog says. Queued: TRUE; cancelled or no host name: FALSE.
-    BOOL CreatePexFiles();
-    BOOL CreateServiceFile();
+    BOOL CreatePexFiles() override;
+    BOOL CreateServiceFile() override;
     // Run at once: TRUE when the host did it. Restart is the collector's only.
-    BOOL RestartCollection();
-    BOOL ResumeCollection();
+    BOOL RestartCollection() override;
+    BOOL ResumeCollection() override;
     int UpdateSessionObjectText();
     // After a session ended abnormally: the spooled files of the job that called it when it
     // ended without data, and with deleteRow its row of the library's session table.

@@ -17,6 +17,8 @@
 #include "HostApiWrappers.h"
 #include "InputDialogAnswer.h"
 #include "JobHelpers.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
 #include "NumberText.h"
 #include "Quoting.h"
 #include "RecordingScheduleOptions.h"
@@ -24,6 +26,7 @@
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelQueryDefinition.h"
 
 #include <QtCore/QTimer>
@@ -613,6 +616,59 @@ TEST_F(ListCollectionCommandsHostTest, ANumberedAnalysisRunsOnTheLastSelectedCol
 
 namespace
 {
+// A collection whose default analyses go through the collection's own summary operation.
+class TestDefaultsCollection : public TestAnalysedCollection
+{
+public:
+    using TestAnalysedCollection::TestAnalysedCollection;
+    BOOL Summarize(int analysis, std::vector<CString>& entries, const CString& start, const CString& end) override
+    {
+        return CFolderCollection::Summarize(analysis, entries, start, end);
+    }
+};
+} // namespace
+
+// Run all default analyses, when the analyst asks to see and control them first, opens the
+// list's chooser in mode 1 over the selected collections.
+TEST_F(ListCollectionCommandsHostTest, DefaultAnalysesShownFirstOpenTheChooserInModeOneOverTheSelection)
+{
+    std::vector<TestAnalysedCollection::Run> runs;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(
+                new TestDefaultsCollection(&parent, "LIB1", "C1", "2026-12-01-10.00.00", "2026-12-01-12.00.00", runs),
+                -1);
+            parent.AddChild(
+                new TestDefaultsCollection(&parent, "LIB1", "C2", "2026-12-02-10.00.00", "2026-12-02-12.00.00", runs),
+                -1);
+        });
+    // The rows are the test's own folders: they take the list as their window, as the tree's do.
+    for (int i = 0; i < m_rows->GetChildCount(); ++i)
+    {
+        m_rows->GetChild(i)->SetOwnerWindow(m_list);
+        m_rows->GetChild(i)->SetListView(m_list);
+    }
+    CString asked;
+    OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&asked](CVantrelConfirmDlg& dialog)
+                                    {
+                                        asked = dialog.m_strMessage;
+                                        ClickDialogControl(dialog, IDOK);
+                                    });
+    Select({0, 1});
+    Command(39120 + 255);
+    ASSERT_TRUE(PumpUntil([&] { return !runs.empty(); }, 60000)) << asked.GetString();
+    EXPECT_EQ(asked, "Would you like to see and control which analyses will be started when using this option?");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].analysis, 1) << "the chooser's mode";
+    EXPECT_EQ(runs[0].entries, (std::vector<CString>{"LIB1      C1        750", "LIB1      C2        750"}));
+    EXPECT_EQ(runs[0].start, "2026-12-01-10.00.00");
+    EXPECT_EQ(runs[0].end, "2026-12-02-12.00.00");
+}
+
+namespace
+{
 MonitorRecord MonitorRow(const char* name, const char* status)
 {
     MonitorRecord record;
@@ -1185,4 +1241,141 @@ TEST_F(ListCollectionCommandsHostTest, SearchAndSplitAskTheSelectedCollectionsOr
     Select({1, 2});
     Command(33099);
     EXPECT_EQ(asks.splits, 1) << "the first selected row only";
+}
+
+namespace
+{
+// What the collector rows below were asked, "row:operation|entries".
+using CollectorAsks = std::vector<CString>;
+
+class TestManagementCollection : public CFolder, public IManagementCollectionFolder
+{
+public:
+    TestManagementCollection(CFolder* parent, const CString& name, Collector collector, bool management,
+                             CollectorAsks& asks)
+        : CFolder(parent, parent->GetSystem()), m_collector(collector), m_management(management), m_asks(asks)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    Collector GetCollector() const override { return m_collector; }
+    bool IsManagementCollection() const override { return m_management; }
+    CString GetManagementEntry() override { return PadOrTruncate("LIB", 10) + PadOrTruncate(GetValue(0), 10); }
+    void CreateCollectionsFrom(const std::vector<CString>& entries) override
+    {
+        CString text;
+        for (const CString& entry : entries)
+            text += (text.IsEmpty() ? "" : ",") + entry.Mid(10).Trim();
+        m_asks.push_back(GetValue(0) + ":create|" + text);
+    }
+
+    Collector m_collector;
+    bool m_management;
+    CollectorAsks& m_asks;
+};
+
+class TestTraceSession : public CFolder, public ITraceSessionFolder
+{
+public:
+    TestTraceSession(CFolder* parent, const CString& name, bool active, CollectorAsks& asks)
+        : CFolder(parent, parent->GetSystem()), m_active(active), m_asks(asks)
+    {
+        SetValue(0, name);
+    }
+    BOOL BuildList() override { return TRUE; }
+    bool IsActiveSession() const override { return m_active; }
+    BOOL RestartCollection() override { return Ask("restart"); }
+    BOOL ResumeCollection() override { return Ask("resume"); }
+    BOOL CreatePexFiles() override { return Ask("files"); }
+    BOOL CreateServiceFile() override { return Ask("service"); }
+
+    BOOL Ask(const char* operation)
+    {
+        m_asks.push_back(GetValue(0) + ":" + operation);
+        return TRUE;
+    }
+    bool m_active;
+    CollectorAsks& m_asks;
+};
+
+class TestCcsidLibrary : public CFolder, public ICcsidRepairFolder
+{
+public:
+    TestCcsidLibrary(CFolder* parent, CollectorAsks& asks) : CFolder(parent, parent->GetSystem()), m_asks(asks)
+    {
+        SetValue(0, "ZYVLIB");
+    }
+    BOOL BuildList() override { return TRUE; }
+    BOOL FixCCSIDs() override
+    {
+        m_asks.push_back("ZYVLIB:ccsids");
+        return TRUE;
+    }
+    CollectorAsks& m_asks;
+};
+} // namespace
+
+// The collectors' commands are the explorer list's own, so that a component window's
+// monitors and collections of another collector find them: the creates take every
+// selected management collection of their collector, ask for two or more and hand the
+// entries to the last; the trace session commands take the first row when it runs.
+TEST_F(ListCollectionCommandsHostTest, CollectorCommandsReachTheRowsOfTheirOwnCollectorFromAnyList)
+{
+    using M = IManagementCollectionFolder;
+    CollectorAsks asks;
+    ShowRows(
+        [&](TestRowsFolder& parent)
+        {
+            parent.AddChild(new TestManagementCollection(&parent, "CS1", M::kSystemCollector, true, asks), -1);
+            parent.AddChild(new TestManagementCollection(&parent, "CS2", M::kSystemCollector, true, asks), -1);
+            parent.AddChild(new TestManagementCollection(&parent, "CSDB", M::kSystemCollector, false, asks), -1);
+            parent.AddChild(new TestManagementCollection(&parent, "PX1", M::kTraceCollector, true, asks), -1);
+            parent.AddChild(new TestManagementCollection(&parent, "PX2", M::kTraceCollector, true, asks), -1);
+            parent.AddChild(new TestTraceSession(&parent, "RUN", true, asks), -1);
+            parent.AddChild(new TestTraceSession(&parent, "ENDED", false, asks), -1);
+            parent.AddChild(new TestCcsidLibrary(&parent, asks), -1);
+        });
+    const CString csQuestion =
+        "This option will create the Collection Services database file collections for all selected *MGTCOL "
+        "objects with the default settings.  The resulting data will reside in the same library and collection "
+        "as the existing *MGTCOL object.  Continue?";
+    const CString pexQuestion =
+        "This option will create the PEX database file collections for all selected *MGTCOL objects with the "
+        "default settings.  The resulting data will reside in the same library and collection as the existing "
+        "*MGTCOL object.  Continue?";
+    const struct
+    {
+        std::initializer_list<int> rows;
+        UINT command;
+        int answer;
+        std::vector<CString> questions;
+        CollectorAsks asked;
+    } cases[] = {
+        {{0, 1, 2, 3}, 33274, ID_MESSAGE_BAR_YES, {csQuestion}, {"CS2:create|CS1,CS2"}},
+        {{0, 1}, 33274, ID_MESSAGE_BAR_NO, {csQuestion}, {}},
+        {{1, 3}, 33274, ID_MESSAGE_BAR_NO, {}, {"CS2:create|CS2"}},
+        {{2}, 33274, ID_MESSAGE_BAR_YES, {}, {}},
+        {{3, 0, 4}, 32955, ID_MESSAGE_BAR_YES, {pexQuestion}, {"PX2:create|PX1,PX2"}},
+        {{4}, 33059, ID_MESSAGE_BAR_NO, {}, {"PX2:create|PX2"}},
+        {{}, 32955, ID_MESSAGE_BAR_YES, {}, {}},
+        {{5, 6}, 32991, ID_MESSAGE_BAR_NO, {}, {"RUN:restart"}},
+        {{5}, 33014, ID_MESSAGE_BAR_NO, {}, {"RUN:resume"}},
+        {{5}, 32988, ID_MESSAGE_BAR_NO, {}, {"RUN:files"}},
+        {{5}, 32989, ID_MESSAGE_BAR_NO, {}, {"RUN:service"}},
+        {{6}, 32991, ID_MESSAGE_BAR_NO, {}, {}},
+        {{0, 5}, 32988, ID_MESSAGE_BAR_NO, {}, {}},
+        {{0}, 33014, ID_MESSAGE_BAR_NO, {}, {}},
+        {{7}, 37329, ID_MESSAGE_BAR_NO, {}, {"ZYVLIB:ccsids"}},
+        {{0}, 37329, ID_MESSAGE_BAR_NO, {}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.command << " on " << c.rows.size() << " rows, first "
+                                        << (c.rows.size() ? *c.rows.begin() : -1));
+        asks.clear();
+        Select(c.rows);
+        Command(c.command, c.answer);
+        EXPECT_EQ(m_window->m_questions, c.questions);
+        EXPECT_EQ(asks, c.asked);
+    }
 }

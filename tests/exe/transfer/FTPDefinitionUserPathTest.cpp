@@ -331,3 +331,43 @@ TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredIn
     ASSERT_EQ(stored.rows.size(), 1u);
     EXPECT_EQ(stored.Value(0, "TGTLIB"), "BACKUPS");
 }
+
+// "Add FTP definition..." on a definition's row of the list opens the add dialog with no
+// definition; OK adds the new one on the host beside the row's.
+TEST_F(FTPDefinitionUserPathTest, AddFTPDefinitionOnADefinitionsListRowStoresANewDefinition)
+{
+    ASSERT_TRUE(Definition("SIMHOST").rows.empty());
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "FTP Definitions"}) != nullptr; }, 60000));
+    Open({"Zyvanth", "FTP Definitions"}, false);
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("TOBACKUP"); }, 60000));
+    const int row = static_cast<int>(ListedNames().indexOf("TOBACKUP"));
+    const CString changed = Definition("TOBACKUP").Value(0, "CHGTIME");
+
+    CString name;
+    const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+        [&](CVantrelShowFTPDefinitionDlg& dialog)
+        {
+            name = Text(dialog, IDC_FTPDFN_NAME);
+            Type(dialog, IDC_FTPDFN_NAME, "simhost");
+            Type(dialog, IDC_FTPDFN_DESCRIPTION, "Added from a row");
+            Type(dialog, IDC_FTPDFN_USER, User().Q());
+            Type(dialog, IDC_FTPDFN_PASSWORD, Password().Q());
+            ClickDialogControl(dialog, IDOK);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_MONITOR_ADD_TRANSFER_DEFINITION, &states);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 60000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    EXPECT_TRUE(states.enabled[ID_MONITOR_ADD_TRANSFER_DEFINITION]);
+    EXPECT_TRUE(name.IsEmpty()) << "a new definition, not the row's";
+
+    const LookupRows added = Definition("SIMHOST");
+    ASSERT_EQ(added.rows.size(), 1u);
+    EXPECT_EQ(added.Value(0, "TEXT"), "Added from a row");
+    EXPECT_EQ(Definition("TOBACKUP").Value(0, "CHGTIME"), changed) << "the row's definition is left as it was";
+}
