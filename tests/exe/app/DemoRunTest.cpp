@@ -174,7 +174,8 @@ TEST_F(DemoRunTest, WithoutADisplayTheNewestSystemCollectionsReportSetIsGenerate
     ASSERT_TRUE(m_demo.waitForStarted(10000));
     ASSERT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, kRunLimitMs));
     const QString out = QString::fromUtf8(m_demo.readAllStandardOutput());
-    EXPECT_EQ(m_demo.exitCode(), 0) << out.toStdString();
+    EXPECT_EQ(m_demo.exitCode(), 0) << out.toStdString() << "\nstandard error:\n"
+                                    << QString::fromUtf8(m_demo.readAllStandardError()).right(6000).toStdString();
     // The checks once, then the unattended run, which signs on by its own password file.
     EXPECT_EQ(out.count(QStringLiteral("\nSign-on: ")), 1) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("\nReport generation: OK\n"))) << out.toStdString();
