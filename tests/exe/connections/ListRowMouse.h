@@ -20,10 +20,17 @@
 struct ListRowMouse
 {
     static ListCtrlView* Table(CWnd& list) { return dynamic_cast<ListCtrlView*>(list.GetWidget()); }
+    // The row's centre in the viewport, the row scrolled into view first as a user scrolls to it.
     static QPoint RowCenter(CWnd& list, int row)
     {
         ListCtrlView* table = Table(list);
-        return table->visualRect(table->model()->index(row, 0)).center();
+        const QModelIndex index = table->model()->index(row, 0);
+        if (!table->viewport()->rect().contains(table->visualRect(index)))
+        {
+            table->scrollTo(index);
+            QCoreApplication::processEvents();
+        }
+        return table->visualRect(index).center();
     }
     static void ClickRow(CWnd& list, int row, Qt::KeyboardModifiers modifiers = {})
     {
