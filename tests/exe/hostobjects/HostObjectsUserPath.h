@@ -20,6 +20,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <vector>
 
 class HostObjectsUserPath : public HostActionsUserPath
@@ -35,6 +36,22 @@ protected:
     inline static const std::vector<QString> kLibrariesFolder = {"Zyvanth", "Halvos Explorer", "Libraries"};
     inline static const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
 
+    // Whether the condition came to hold on the idle list within the time; the list is
+    // refreshed (F5) each time it is idle without it, as a user does.
+    bool RefreshedUntil(const std::function<bool()>& holds, int ms = 60000)
+    {
+        return PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                if (holds())
+                    return true;
+                QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+                return false;
+            },
+            ms);
+    }
     // The row of the list whose folder is of the class and named so (in any case), once the
     // list shows it; a list that has not shown it for a while is refreshed (F5), as a user
     // does when a loaded host's answer came without it.

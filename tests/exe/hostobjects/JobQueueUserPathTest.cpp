@@ -166,18 +166,12 @@ TEST_F(JobQueueUserPathTest, DeleteRefusesABusyOrAllocatedQueueAndDeletesAnEmpty
     EXPECT_TRUE(DeleteRow("QZKMNIGHT", ran)) << ran.m_strErrorText.GetString();
     EXPECT_EQ(ran.m_strCommand, "QSYS/DLTJOBQ JOBQ(QGPL/QZKMNIGHT) ");
     EXPECT_EQ(QueueRows("QZKMNIGHT"), 0);
-    EXPECT_TRUE(PumpUntil(
+    EXPECT_TRUE(RefreshedUntil(
         [&]
         {
-            if (m_list->IsListBusy())
-                return false;
             for (CFolder* shown : m_list->GetFolderArray())
                 if (shown->GetValue(0) == "QZKMNIGHT")
-                {
-                    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
                     return false;
-                }
             return true;
-        },
-        60000));
+        }));
 }

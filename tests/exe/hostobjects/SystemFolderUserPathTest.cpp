@@ -238,17 +238,7 @@ TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElap
     ASSERT_GE(RowNamed<CFolderDiskUnit>("1"), 0);
     ASSERT_EQ(Control("clock 100"), "ok");
     const auto elapsed = [&] { return std::atoi(RowValue<CFolderDiskUnit>("1", "ELAPSED_TIME").GetString()); };
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            if (m_list->IsListBusy())
-                return false;
-            if (elapsed() >= 100)
-                return true;
-            QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
-            return false;
-        },
-        60000))
+    EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 100; }))
         << elapsed();
 
     Open(kSystemFolder, false);

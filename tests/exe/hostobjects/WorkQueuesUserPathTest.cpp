@@ -98,21 +98,15 @@ TEST_F(WorkQueuesUserPathTest, TwoJobQueuesHeldFromTheirMenusAreReleasedFromThei
     EXPECT_EQ(QueueStatus("QZKMVK"), "HELD");
 
     // Refreshed, the held rows carry their state and the menu that releases them.
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(RefreshedUntil(
         [&]
         {
-            if (m_list->IsListBusy())
-                return false;
             int held = 0;
             for (CFolder* shown : m_list->GetFolderArray())
                 if (auto* queue = dynamic_cast<CFolderJobQueue*>(shown); queue && queue->IsHeld())
                     ++held;
-            if (held == 2)
-                return true;
-            QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
-            return false;
-        },
-        60000))
+            return held == 2;
+        }))
         << Logged().right(2000).toStdString();
     ChooseOnBothQueues(kReleaseJobQueue);
     ASSERT_FALSE(HasFatalFailure());
@@ -246,17 +240,7 @@ TEST_F(WorkQueuesUserPathTest, ResetStatisticsOnASubsystemsRowCountsItsJobsElaps
                 return std::atoi(job->GetValueByName("ELAPSED_TIME").GetString());
         return -1;
     };
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            if (m_list->IsListBusy())
-                return false;
-            if (elapsed() >= 100)
-                return true;
-            QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
-            return false;
-        },
-        60000))
+    EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 100; }))
         << elapsed();
 
     Open(active, false);
@@ -320,20 +304,15 @@ TEST_F(WorkQueuesUserPathTest, ThreeSubsystemsEndedImmediatelyFromTheDialogAndOn
     }
 
     int batch = -1;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(RefreshedUntil(
         [&]
         {
-            if (m_list->IsListBusy())
-                return false;
             const auto& shown = m_list->GetFolderArray();
             for (size_t i = 0; i < shown.size(); ++i)
                 if (shown[i]->GetValue(0) == "QBATCH" && shown[i]->GetValueByName("STATUS") == "INACTIVE")
                     batch = static_cast<int>(i);
-            if (batch < 0)
-                QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
             return batch >= 0;
-        },
-        60000));
+        }));
     ClearQueue();
     ListRowMouse::ClickRow(m_list->GetListCtrl(), batch);
     ChooseFromRowMenu(batch, kStartSubsystem);
