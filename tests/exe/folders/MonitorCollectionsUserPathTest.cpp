@@ -976,28 +976,7 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     ASSERT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() != FALSE; }, 10000));
 
     // The command clicked in the Actions menu once it shows: whether it was enabled.
-    const auto chooseAction = [&](UINT command)
-    {
-        bool offered = false;
-        QTimer watcher;
-        watcher.setInterval(10);
-        QObject::connect(&watcher, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             for (QAction* action : menu ? menu->actions() : QList<QAction*>())
-                                 if (action->data().toUInt() == command)
-                                 {
-                                     watcher.stop();
-                                     offered = action->isEnabled();
-                                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                                     return;
-                                 }
-                         });
-        watcher.start();
-        ClickControl(actions);
-        return offered;
-    };
+    const auto chooseAction = [&](UINT command) { return ChooseAction(actions, command); };
     // View shows the chosen definition.
     CString viewed;
     BOOL nameEditable = TRUE;
