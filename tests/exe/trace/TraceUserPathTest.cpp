@@ -36,6 +36,7 @@
 #include "ModalDialogRun.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
+#include "VantrelMDIChildWndEx.h"
 #include "PexAnalysisParameters.h"
 #include "PexCollection.h"
 #include "PexCollectionSheet.h"
@@ -1320,6 +1321,27 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     EXPECT_EQ(page.m_strInterval, "1");
 }
 
+namespace
+{
+// What keeps a sheet's frame from closing, for a failure's text.
+std::string CloseStateText(CWnd* frame, CAppPropertySheet* sheet)
+{
+    std::ostringstream out;
+    if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(frame); child && IsWindow(child->GetSafeHwnd()))
+        out << "busy " << child->IsBusy() << " sql " << child->IsSQLRunning() << " answer "
+            << child->IsWaitingForAnswer();
+    if (sheet && IsWindow(sheet->GetSafeHwnd()))
+    {
+        out << " sheet busy " << sheet->IsHostedBusy() << " sql " << sheet->IsHostedSQLRunning();
+        if (CODBCDataManager* running = sheet->GetRunningPageDataManager())
+            out << " page statement running " << running->IsRunning() << " canceling " << running->IsCanceling();
+        if (CODBCDataManager* own = sheet->GetHostedDataManager())
+            out << " sheet statement running " << own->IsRunning() << " canceling " << own->IsCanceling();
+    }
+    return out.str();
+}
+} // namespace
+
 // TRACE1 → "Events with call stacks over time": the graph window makes the trace view, the
 // flyover of an event's bar ends with that event's call stack from the host, and the bar's
 // menu offers "Display call stack", which opens the record's sheet at the event's stack.
@@ -1443,7 +1465,7 @@ TEST_F(TraceUserPathTest, ATraceGraphsFlyoverEndsWithTheEventsStackAndItsMenuOpe
                 return false;
             },
             120000))
-            << "frame " << IsWindow(frameHandle) << "\n"
+            << "frame " << IsWindow(frameHandle) << " " << CloseStateText(hostFrame, sheet) << "\n"
             << Logged().right(3000).toStdString();
     }
     else
