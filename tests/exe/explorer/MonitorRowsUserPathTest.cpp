@@ -76,9 +76,8 @@ protected:
     {
         const CString alias = "QGPL/MR" + member;
         RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
-        if (!RunStatementOnDataManager(kSystem,
-                                       "CREATE ALIAS " + alias + " FOR " + library + "/QAYPERUNI(" + member + ")",
-                                       nullptr))
+        if (!RunStatementOnDataManager(
+                kSystem, "CREATE ALIAS " + alias + " FOR " + library + "/QAYPERUNI(" + member + ")", nullptr))
             return "none";
         LookupRows rows;
         const bool read = RunLookupQueryOnDataManager(kSystem, "SELECT QRNDSC FROM " + alias, {}, 1, nullptr, rows);
