@@ -46,6 +46,8 @@ public:
 
     CFolderASP(CFolder* parent, const CString& asp);
 
+    // The name column, then a column per field: the sub-root kind alone would give name and description.
+    void SetupListColumns(CVirtualList* list) override { CFolder::SetupListColumns(list); }
     BOOL BuildList() override;
     UINT GetMenuId() override;
     bool IsExplorable() override { return true; }

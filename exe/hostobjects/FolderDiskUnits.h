@@ -19,6 +19,8 @@ public:
 
     CFolderDiskUnits(CFolder* parent, int asp, bool ssdOnly);
 
+    // The name column, then a column per field: the sub-root kind alone would give name and description.
+    void SetupListColumns(CVirtualList* list) override { CFolder::SetupListColumns(list); }
     BOOL BuildList() override;
     int LoadNewRows() override;
     UINT GetMenuId() override;

@@ -110,6 +110,30 @@ protected:
             60000))
             << name.GetString() << " opened";
     }
+    // The list's column headings, a wrapped caption on one line.
+    QStringList Headings()
+    {
+        QStringList headings;
+        CListCtrl& list = m_list->GetListCtrl();
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+            headings << QString(list.GetColumnHeading(column).Q()).replace('\n', ' ');
+        return headings;
+    }
+    // The first count headings, joined by " | ".
+    std::string FirstHeadings(qsizetype count) { return Headings().mid(0, count).join(" | ").toStdString(); }
+    // The list's cell of the row named so under the heading is the row's value of the field,
+    // which the host gave it.
+    void ExpectCellOfField(const CString& name, const QString& heading, const CString& field)
+    {
+        const int row = RowNamed<CFolder>(name);
+        const int column = static_cast<int>(Headings().indexOf(heading));
+        ASSERT_GE(row, 0);
+        ASSERT_GE(column, 0) << heading.toStdString() << " in " << Headings().join(" | ").toStdString();
+        const CString value = m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName(field);
+        EXPECT_FALSE(value.IsEmpty()) << field.GetString();
+        EXPECT_EQ(m_list->GetListCtrl().GetItemText(row, column).ToStdString(), value.ToStdString())
+            << name.GetString() << " under " << heading.toStdString();
+    }
     CQXStrWizSheet* HostedWizard() { return HostedWizardOf<CQXStrWizSheet>(*m_window); }
     // Next clicked until the Finish page shows, Finish clicked; the stored definition's command.
     CString FinishAndReadSaved(CQXStrWizSheet& sheet, const CString& name)
@@ -229,6 +253,44 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     EXPECT_NE(sheet->GetQXData()->m_strName, "DSK3");
 }
 
+// The unit and pool lists are headed by their name column and their fields' captions, and a
+// row's cell under a field's caption shows that field's value.
+TEST_F(SystemFolderUserPathTest, TheUnitAndPoolListsAreHeadedByTheirColumnsCaptions)
+{
+    struct Case
+    {
+        QString list;
+        QStringList firstHeadings;
+        CString row;
+        QString heading;
+        CString column;
+    };
+    const QStringList units = {"Disk unit", "Size (GB)", "Percent used (%)", "Percent busy (%)"};
+    const Case cases[] = {
+        {"Disk units", units, "1", "Size (GB)", "SPACE"},
+        {"SSDs", units, "3", "Percent used (%)", "PERCENT_USED"},
+        {"ASPs",
+         {"ASP", "Disk units", "Total size (GB)", "Percent used (%)"},
+         "1",
+         "Disk units",
+         "NUMBER_OF_DISK_UNITS"},
+    };
+    OpenSystemList("Disk units");
+    ASSERT_FALSE(HasFatalFailure());
+    for (const Case& test : cases)
+    {
+        Open({"Zyvanth", "Halvos Explorer", "System", test.list}, false);
+        ASSERT_FALSE(HasFatalFailure());
+        ExpectCellOfField(test.row, test.heading, test.column);
+        EXPECT_EQ(FirstHeadings(test.firstHeadings.size()), test.firstHeadings.join(" | ").toStdString())
+            << test.list.toStdString();
+    }
+    // A pool's row opens its units under the units' headings.
+    OpenRow<CFolderDiskUnits, CFolderDiskUnit>("1");
+    EXPECT_EQ(FirstHeadings(units.size()), units.join(" | ").toStdString());
+    ExpectCellOfField("2", "Percent used (%)", "PERCENT_USED");
+}
+
 // The disk units' elapsed seconds count from the list's last reset: after the host's clock has
 // run on, Reset statistics on the system list's "Disk units" row makes its next list count anew.
 TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElapsedTimeAnew)
@@ -238,8 +300,7 @@ TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElap
     ASSERT_GE(RowNamed<CFolderDiskUnit>("1"), 0);
     ASSERT_EQ(Control("clock 100"), "ok");
     const auto elapsed = [&] { return std::atoi(RowValue<CFolderDiskUnit>("1", "ELAPSED_TIME").GetString()); };
-    EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 100; }))
-        << elapsed();
+    EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 100; })) << elapsed();
 
     Open(kSystemFolder, false);
     const int row = RowNamed<CFolderDiskUnits>("Disk units");
@@ -270,6 +331,9 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "RAIDTYPE"), "RAID 5");
     EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "MIRSTATUS"), "Not mirrored");
     EXPECT_EQ(RowValue<CFolderDiskUnit>("4", "PROTTYPE"), "None");
+    // The pool API's units are headed by the unit column and their fields' captions.
+    EXPECT_EQ(FirstHeadings(3), "Disk unit | Size (GB) | Percent used (%)");
+    ExpectCellOfField("1", "Size (GB)", "SPACE");
     auto* pool = dynamic_cast<CFolderASP*>(m_list->GetFolderArray().front()->GetParent());
     ASSERT_NE(pool, nullptr);
     EXPECT_GE(pool->GetListTitle().Find("\\Start "), 0) << pool->GetListTitle().GetString();
