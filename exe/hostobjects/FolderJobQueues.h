@@ -16,6 +16,8 @@ public:
 
     CFolderJobQueues(CFolder* parent, bool all);
 
+    // The name column, then a column per field: the sub-root kind alone would give name and description.
+    void SetupListColumns(CVirtualList* list) override { CFolder::SetupListColumns(list); }
     BOOL BuildList() override;
     int LoadNewRows() override;
     UINT GetMenuId() override;

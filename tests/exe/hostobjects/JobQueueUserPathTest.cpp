@@ -107,6 +107,15 @@ TEST_F(JobQueueUserPathTest, AQueuesRowOpensToItsWaitingJobWhichEndsFromItsMenu)
     int row = RowNamed<CFolderJobQueue>("QZKMNIGHT");
     ASSERT_GE(row, 0);
     EXPECT_EQ(m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName("NUMBER_OF_JOBS"), "1");
+    // Headed by the queue's name and its fields' captions: the cell under "Jobs in queue" is the
+    // host's count.
+    CListCtrl& list = m_list->GetListCtrl();
+    ASSERT_GE(list.GetColumnCount(), 4);
+    QStringList headings;
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+        headings << QString(list.GetColumnHeading(column).Q()).replace('\n', ' ');
+    EXPECT_EQ(headings.mid(0, 4).join(" | ").toStdString(), "Job queue | Library name | Status | Jobs in queue");
+    EXPECT_EQ(list.GetItemText(row, 3).ToStdString(), "1");
     row = OpenRowUntilListed<CFolderIdleJob>("QZKMNIGHT", "WAITER");
     ASSERT_GE(row, 0);
     auto* waiting = dynamic_cast<CFolderIdleJob*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
