@@ -13,6 +13,7 @@
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelEndSubsystemDlg.h"
 #include "VantrelMoveObjectsDlg.h"
+#include "VantrelMbrPropertiesSheet.h"
 #include "VantrelNewLibDlg.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
@@ -61,4 +62,5 @@ void InstallHostActions()
     CSaveFileDlg::Install();
     CVantrelCSConfigDlg::Install();
     CVantrelObjectPropertiesSheet::Install();
+    CVantrelMbrPropertiesSheet::Install();
 }

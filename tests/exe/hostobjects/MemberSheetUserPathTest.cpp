@@ -1,0 +1,359 @@
+// The source member sheet on the real main window and the demo host, by real events: Auto
+// compile opens it on each member's Edit page, a typed edit and OK write the member over
+// its QTEMP alias, and the compile follows; Cancel writes nothing. Opened on a member, the
+// sheet shows RPG source read-only, writes typed text line for line, and its General page
+// changes the member's text and source type with CHGPFM.
+#include "HostObjectsUserPath.h"
+
+#include "FolderBaseMember.h"
+#include "HostReceivers.h"
+#include "MemberPropertiesIds.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
+#include "ODBCDataManager.h"
+#include "TextHelpers.h"
+#include "VantrelMbrPropertiesSheet.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabBar>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr UINT kAutoCompile = 37690;
+
+struct HostLine
+{
+    CString sequence;
+    CString date;
+    CString text;
+};
+
+class MemberSheetUserPathTest : public HostObjectsUserPath
+{
+protected:
+    void SetUp() override
+    {
+        HostObjectsUserPath::SetUp();
+        CVantrelPreferences::SetInt(CVantrelMbrPageEdit::kQualifyPreference, 0, TRUE);
+    }
+
+    // The member's lines on the host, read over an alias of their own.
+    std::vector<HostLine> MemberLines(const CString& file, const CString& member)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        definition.SetSQL("SELECT SRCSEQ, SRCDAT, SRCDTA FROM QTEMP/READBACK ORDER BY SRCSEQ");
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        manager.m_vecPreSQLStatements = {"CREATE OR REPLACE ALIAS QTEMP/READBACK for USERLIB/" + file + "(" + member +
+                                         ")"};
+        std::vector<HostLine> lines;
+        EXPECT_TRUE(manager.CreateConnectionHandles(TRUE) &&
+                    manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+            << manager.GetLastErrorText().GetString();
+        for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+        {
+            HostLine line;
+            manager.GetFieldValue("SRCSEQ", line.sequence);
+            manager.GetFieldValue("SRCDAT", line.date);
+            manager.GetFieldValue("SRCDTA", line.text);
+            line.text.TrimRight();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static std::vector<CString> Texts(const std::vector<HostLine>& lines)
+    {
+        std::vector<CString> texts;
+        for (const HostLine& line : lines)
+            texts.push_back(line.text);
+        return texts;
+    }
+    // A member of USERLIB/QCLSRC with the lines, written over an alias.
+    void AddClMember(const CString& member, const std::vector<CString>& lines)
+    {
+        ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QCLSRC) MBR(" + member + ") TEXT('Test member') SRCTYPE(CLLE)"), 0);
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.CreateConnectionHandles(TRUE));
+        ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE OR REPLACE ALIAS QTEMP/FILLING for USERLIB/QCLSRC(" + member + ")",
+                                                TRUE))
+            << manager.GetLastErrorText().GetString();
+        int sequence = 0;
+        for (const CString& line : lines)
+            ASSERT_TRUE(manager.ExecuteSQLStatement(
+                "INSERT INTO QTEMP/FILLING VALUES(" + IntToString(++sequence) + ", 240101, '" + line + "')", TRUE))
+                << manager.GetLastErrorText().GetString();
+    }
+    static bool SheetReady(CVantrelMbrPropertiesSheet& sheet)
+    {
+        CAppPropertyPage& first =
+            sheet.m_strSourceType.IsEmpty() ? static_cast<CAppPropertyPage&>(sheet.m_pageGeneral) : sheet.m_pageEdit;
+        return sheet.m_bInitDone && first.m_bInitDone && !first.IsBusy();
+    }
+    static QPlainTextEdit* SourcePane(CVantrelMbrPropertiesSheet& sheet)
+    {
+        return qobject_cast<QPlainTextEdit*>(sheet.m_pageEdit.m_editSource.GetWidget());
+    }
+    // Lines typed into the source pane, each ended with Enter, as a user does: at the end
+    // of the source, or over all of it.
+    static void TypeLines(CVantrelMbrPropertiesSheet& sheet, const QStringList& lines, bool replace)
+    {
+        QPlainTextEdit* pane = SourcePane(sheet);
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->viewport()->rect().center());
+        if (replace)
+            QTest::keyClick(pane, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        for (const QString& line : lines)
+        {
+            QTest::keyClicks(pane, line);
+            QTest::keyClick(pane, Qt::Key_Return);
+        }
+    }
+    static CString PaneText(CVantrelMbrPropertiesSheet& sheet)
+    {
+        CString text;
+        sheet.m_pageEdit.m_editSource.GetWindowText(text);
+        return text;
+    }
+    // The sheet run modal over the main window on a member of USERLIB, the step on it.
+    void RunSheet(const CString& file, const CString& member, const CString& type,
+                  const std::function<void(CVantrelMbrPropertiesSheet&)>& step)
+    {
+        CVantrelMbrPropertiesSheet sheet(kSystem, "USERLIB", file, member, type, 0, m_window.get(), nullptr);
+        RunModalWithStep<CVantrelMbrPropertiesSheet>(sheet, step, SheetReady);
+    }
+    void ChooseAutoCompile(const std::vector<int>& rows)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows.front());
+        for (size_t i = 1; i < rows.size(); ++i)
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], Qt::ControlModifier);
+        ChooseFromRowMenu(rows.back(), kAutoCompile);
+    }
+    bool QueuedCompileOf(const CString& member)
+    {
+        for (const CString& command : Queued())
+            if (command.Find("CRTBNDCL PGM(USERLIB/" + member + ") SRCFILE(USERLIB/QCLSRC) SRCMBR(" + member + ")") >= 0)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+// The sheet opens modal on STARTAPP's Edit page with its lines; a line typed at the end and
+// OK write all eight lines numbered afresh with today's date, and the compile dialog then
+// queues the program's compile into the library that holds it.
+TEST_F(MemberSheetUserPathTest, AutoCompileEditsTheMemberInItsSheetThenCompilesIt)
+{
+    ASSERT_EQ(Run("QSYS/CRTBNDCL PGM(USERLIB/STARTAPP) SRCFILE(USERLIB/QCLSRC) SRCMBR(STARTAPP)"), 0);
+    const std::vector<HostLine> before = MemberLines("QCLSRC", "STARTAPP");
+    ASSERT_EQ(before.size(), 7u);
+    OpenObject("Userlib", "Qclsrc");
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowNamed<CFolderBaseMember>("STARTAPP");
+    ASSERT_GE(row, 0);
+
+    bool onEdit = false;
+    CString shown;
+    CString title;
+    auto ran = std::make_shared<bool>(false);
+    OnNextModal<CVantrelMbrPropertiesSheet>(SheetReady,
+                                           [&, ran](CVantrelMbrPropertiesSheet& sheet)
+                                           {
+                                               *ran = true;
+                                               onEdit = sheet.GetActivePage() == &sheet.m_pageEdit;
+                                               shown = PaneText(sheet);
+                                               sheet.GetWindowText(title);
+                                               TypeLines(sheet, {"             RETURN"}, false);
+                                               ClickDialogControl(sheet.m_pageEdit, IDOK);
+                                           });
+    ChooseAutoCompile({row});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 60000)) << "the sheet opened";
+    ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+
+    EXPECT_TRUE(onEdit);
+    EXPECT_TRUE(title.Find("/QSYS.LIB/USERLIB.LIB/QCLSRC.FILE/STARTAPP.MBR Properties") >= 0) << title.GetString();
+    CString expected;
+    for (const HostLine& line : before)
+        expected += line.text + "\r\n";
+    CString trimmed;
+    for (const CString& line : CVantrelMbrPageEdit::SplitLines(shown))
+        trimmed += CString(line).TrimRight() + "\r\n";
+    EXPECT_EQ(trimmed, expected);
+
+    const std::vector<HostLine> after = MemberLines("QCLSRC", "STARTAPP");
+    std::vector<CString> texts = Texts(before);
+    texts.push_back("             RETURN");
+    EXPECT_EQ(Texts(after), texts);
+    const CString today = IntToString(static_cast<int>(CVantrelMbrPageEdit::DateOfTimestamp(FormatLocalTimestamp())));
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        EXPECT_EQ(TextToInt(after[i].sequence), static_cast<int>(i) + 1);
+        EXPECT_EQ(after[i].date, today);
+    }
+    EXPECT_TRUE(QueuedCompileOf("STARTAPP")) << "the compile dialog came after the sheet";
+}
+
+// Two members: OK on the first sheet without an edit writes nothing; an edit typed into the
+// second and Cancel leave it as it was, and its compile still follows, as for the first.
+TEST_F(MemberSheetUserPathTest, CancelOfTheSecondSheetWritesNothingAndItsCompileStillFollows)
+{
+    AddClMember("ENDAPP", {"             PGM", "             ENDPGM"});
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* member : {"STARTAPP", "ENDAPP"})
+        ASSERT_EQ(Run(CString("QSYS/CRTBNDCL PGM(USERLIB/") + member + ") SRCFILE(USERLIB/QCLSRC) SRCMBR(" + member +
+                      ")"),
+                  0);
+    const auto startBefore = Texts(MemberLines("QCLSRC", "STARTAPP"));
+    const auto endBefore = Texts(MemberLines("QCLSRC", "ENDAPP"));
+    OpenObject("Userlib", "Qclsrc");
+    ASSERT_FALSE(HasFatalFailure());
+    const int start = RowNamed<CFolderBaseMember>("STARTAPP");
+    const int end = RowNamed<CFolderBaseMember>("ENDAPP");
+    ASSERT_GE(std::min(start, end), 0);
+
+    std::vector<CString> sheets;
+    auto second = std::make_shared<bool>(false);
+    OnNextModal<CVantrelMbrPropertiesSheet>(
+        SheetReady,
+        [&, second](CVantrelMbrPropertiesSheet& first)
+        {
+            sheets.push_back(first.m_strMemberName);
+            const CString firstMember = first.m_strMemberName;
+            OnNextModal<CVantrelMbrPropertiesSheet>(
+                [firstMember](CVantrelMbrPropertiesSheet& sheet)
+                { return sheet.m_strMemberName != firstMember && SheetReady(sheet); },
+                [&, second](CVantrelMbrPropertiesSheet& sheet)
+                {
+                    *second = true;
+                    sheets.push_back(sheet.m_strMemberName);
+                    TypeLines(sheet, {"             RETURN"}, false);
+                    ClickDialogControl(sheet.m_pageEdit, IDCANCEL);
+                });
+            ClickDialogControl(first.m_pageEdit, IDOK);
+        });
+    ChooseAutoCompile({std::min(start, end), std::max(start, end)});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return *second; }, 60000)) << "the second sheet opened";
+    ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+
+    const std::vector<CString> order =
+        start < end ? std::vector<CString>{"STARTAPP", "ENDAPP"} : std::vector<CString>{"ENDAPP", "STARTAPP"};
+    EXPECT_EQ(sheets, order);
+    EXPECT_EQ(Texts(MemberLines("QCLSRC", "STARTAPP")), startBefore);
+    EXPECT_EQ(Texts(MemberLines("QCLSRC", "ENDAPP")), endBefore);
+    EXPECT_TRUE(QueuedCompileOf("STARTAPP"));
+    EXPECT_TRUE(QueuedCompileOf("ENDAPP")) << "the compile dialog came after the cancelled sheet";
+}
+
+// Text typed over a source: an apostrophe and an empty middle line are written as they
+// stand, the final line end adds no line.
+TEST_F(MemberSheetUserPathTest, TypedSourceIsWrittenLineForLine)
+{
+    AddClMember("NOTES", {"             PGM"});
+    ASSERT_FALSE(HasFatalFailure());
+    RunSheet("QCLSRC", "NOTES", "TXT",
+             [](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 TypeLines(sheet, {"first", "it's 'quoted'", "", "last"}, true);
+                 ClickDialogControl(sheet.m_pageEdit, IDOK);
+             });
+    const std::vector<HostLine> lines = MemberLines("QCLSRC", "NOTES");
+    EXPECT_EQ(Texts(lines), std::vector<CString>({"first", "it's 'quoted'", "", "last"}));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(TextToInt(lines[3].sequence), 4);
+}
+
+// An RPG member: its lines from the sixth character, read-only, no qualify box; OK writes
+// no source. Its General page lists the description, and its text and source type typed
+// there reach the host through CHGPFM, the text without its apostrophe.
+TEST_F(MemberSheetUserPathTest, AnRpgMemberIsShownReadOnlyAndItsGeneralPageChangesTheMember)
+{
+    const auto before = MemberLines("QRPGLESRC", "ORDERS");
+    ASSERT_FALSE(before.empty());
+    bool readOnly = false;
+    bool qualifyShown = true;
+    CString shown;
+    CString fileType;
+    RunSheet("QRPGLESRC", "ORDERS", "RPGLE",
+             [&](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 readOnly = SourcePane(sheet)->isReadOnly();
+                 qualifyShown = sheet.m_pageEdit.GetDlgItem(IDC_MEMBER_EDIT_QUALIFY)->IsWindowVisible() != FALSE;
+                 shown = PaneText(sheet);
+                 auto* bar = qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
+                 for (int i = 0; bar && i < bar->count(); ++i)
+                     if (bar->tabText(i).remove('&') == "General")
+                         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                 CVantrelMemberPageGen& general = sheet.m_pageGeneral;
+                 if (!PumpUntil([&] { return general.m_bInitDone && !general.IsBusy(); }, 60000))
+                     return;
+                 for (int row = 0; row < general.m_list.GetItemCount(); ++row)
+                     if (CString(general.m_list.GetItemText(row, 0)) == "  File type")
+                         fileType = general.m_list.GetItemText(row, 1);
+                 Type(general, IDC_MEMBER_GEN_TEXT, "Ops' orders");
+                 Type(general, IDC_MEMBER_GEN_TYPE, "sqlrpgle");
+                 ClickDialogControl(general, IDOK);
+             });
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(qualifyShown);
+    std::vector<CString> fromSixth;
+    for (const HostLine& line : before)
+        fromSixth.push_back(CString(line.text.Mid(5)).TrimRight());
+    std::vector<CString> paneLines;
+    for (const CString& line : CVantrelMbrPageEdit::SplitLines(shown))
+        paneLines.push_back(CString(line).TrimRight());
+    EXPECT_EQ(paneLines, fromSixth);
+    EXPECT_EQ(fileType, "Physical");
+    EXPECT_EQ(Texts(MemberLines("QRPGLESRC", "ORDERS")), Texts(before));
+
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window.get(), error, 0);
+    ASSERT_NE(session, nullptr);
+    MemberInfo info;
+    ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(session, "USERLIB", "QRPGLESRC", "ORDERS", info));
+    EXPECT_EQ(CString(info.m_strText).TrimRight(), "Ops orders");
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveMemberDescription_QUSRMBRD(session, "QRPGLESRC USERLIB", "MBRD0100", "ORDERS", "0", &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, 48, 10), "SQLRPGLE");
+}
+
+// While another job holds the member's storage, the DELETE is refused: the sheet stays up
+// with the message about another job, and the member keeps its lines.
+TEST_F(MemberSheetUserPathTest, AMemberInUseIsNotClearedAndTheSheetSaysSo)
+{
+    AddClMember("BUSYMBR", {"             PGM", "             ENDPGM"});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = Texts(MemberLines("QCLSRC", "BUSYMBR"));
+    ASSERT_FALSE(Control("lockwait 300").empty());
+    CString said;
+    bool stayed = false;
+    RunSheet("QCLSRC", "BUSYMBR", "CLLE",
+             [&](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 sqlite3* holder = nullptr;
+                 const QByteArray path = (s_host->HostDirectory() + QStringLiteral("/libraries.db")).toUtf8();
+                 if (sqlite3_open(path.constData(), &holder) != SQLITE_OK ||
+                     sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                     ADD_FAILURE() << "the storage could not be held";
+                 TypeLines(sheet, {"             RETURN"}, false);
+                 ClickDialogControl(sheet.m_pageEdit, IDOK);
+                 sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+                 sqlite3_close(holder);
+                 stayed = sheet.IsWindowVisible() != FALSE;
+                 if (CWnd* bar = sheet.m_pageEdit.GetMessageBarWnd())
+                     bar->GetWindowText(said);
+                 ClickDialogControl(sheet.m_pageEdit, IDCANCEL);
+             });
+    Control("lockwait 30000");
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(said.Find(CVantrelMbrPageEdit::kClearFailed) >= 0) << said.GetString();
+    EXPECT_EQ(Texts(MemberLines("QCLSRC", "BUSYMBR")), before);
+}
