@@ -6,6 +6,7 @@
 #include "HostObjectsUserPath.h"
 
 #include "FolderBaseMember.h"
+#include "FoldersResourceIds.h"
 #include "HostReceivers.h"
 #include "MemberPropertiesIds.h"
 #include "ModalDialogRun.h"
@@ -356,4 +357,55 @@ TEST_F(MemberSheetUserPathTest, AMemberInUseIsNotClearedAndTheSheetSaysSo)
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(said.Find(CVantrelMbrPageEdit::kClearFailed) >= 0) << said.GetString();
     EXPECT_EQ(Texts(MemberLines("QCLSRC", "BUSYMBR")), before);
+}
+
+// Properties from a member row's menu: the sheet opens modeless on the Edit page with the
+// member's source, and its Cancel closes it.
+TEST_F(MemberSheetUserPathTest, PropertiesOfAMemberRowOpenItsSheetModeless)
+{
+    OpenObject("Userlib", "Qclsrc");
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowNamed<CFolderBaseMember>("STARTAPP");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelMbrPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* member = dynamic_cast<CVantrelMbrPropertiesSheet*>(open); member && SheetReady(*member))
+                    sheet = member;
+            return sheet != nullptr;
+        },
+        60000))
+        << "the sheet opened";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageEdit);
+    EXPECT_GE(PaneText(*sheet).Find("RTVJOBA    USER(&USER)"), 0) << PaneText(*sheet).GetString();
+    ClickDialogControl(sheet->m_pageEdit, IDCANCEL);
+    EXPECT_TRUE(PumpUntil(
+        []
+        {
+            const auto open = CAppPropertySheet::GetModelessSheets();
+            return std::none_of(open.begin(), open.end(), [](CAppPropertySheet* s)
+                                { return dynamic_cast<CVantrelMbrPropertiesSheet*>(s) != nullptr; });
+        },
+        60000));
+}
+
+// The member folder's qualify action: the sheet saves at once, and the member's CL commands
+// come back qualified, a continuation and a label left as they are.
+TEST_F(MemberSheetUserPathTest, QualifyingAClMemberWritesItsCommandsBackWithQsys)
+{
+    AddClMember("QUALME", {"   CALL PGM(X)", "        CHGVAR VAR(&A) +", "          VALUE(1)", "LOOP: RETURN"});
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelPreferences::SetInt(CVantrelMbrPageEdit::kQualifyPreference, 0, TRUE);
+    CFolderBaseMember member(nullptr, kSystem, "USERLIB", "QCLSRC", "QUALME", "CLLE");
+    EXPECT_TRUE(member.QualifySourceToQSYS(m_window.get()));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Texts(MemberLines("QCLSRC", "QUALME")),
+              std::vector<CString>({"QSYS/CALL PGM(X)", "   QSYS/CHGVAR VAR(&A) +", "          VALUE(1)", "LOOP: RETURN"}));
+    EXPECT_EQ(CVantrelPreferences::GetInt(CVantrelMbrPageEdit::kQualifyPreference, 0), 1);
 }
