@@ -14,6 +14,7 @@
 #include "VantrelEndSubsystemDlg.h"
 #include "VantrelMoveObjectsDlg.h"
 #include "VantrelMbrPropertiesSheet.h"
+#include "VantrelMemberPropertiesSheet.h"
 #include "VantrelNewLibDlg.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
@@ -63,4 +64,5 @@ void InstallHostActions()
     CVantrelCSConfigDlg::Install();
     CVantrelObjectPropertiesSheet::Install();
     CVantrelMbrPropertiesSheet::Install();
+    CVantrelMemberPropertiesSheet::Install();
 }

@@ -5,6 +5,7 @@
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "NumberText.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
@@ -149,7 +150,7 @@ CString CVantrelMemberPageGen::ChangeCommand(const CString& library, const CStri
 {
     CString command = "QSYS/CHGPFM FILE(" + library + "/" + file + ") MBR(" + member + ") ";
     if (!sourceType.IsEmpty())
-        command += "SRCTYPE(" + sourceType + ") ";
+        command += "SRCTYPE(" + ClWord(sourceType) + ") ";
     return command + "TEXT('" + RemoveApostrophes(text).Left(50) + "') ";
 }
 

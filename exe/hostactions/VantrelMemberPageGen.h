@@ -28,8 +28,9 @@ public:
         bool always = false;
     };
     static std::vector<AttributeRow> BuildRows(const BYTE* text, const BYTE* raw);
-    // The command that sets the source type (left out when empty) and the text (apostrophes
-    // removed, cut to 50 characters).
+    // The command that sets the source type (left out when empty; quoted unless a plain
+    // word, so that it stays one value) and the text (apostrophes removed, cut to 50
+    // characters).
     static CString ChangeCommand(const CString& library, const CString& file, const CString& member,
                                  const CString& sourceType, const CString& text);
 

@@ -4,6 +4,7 @@
 #include "HostReceivers.h"
 #include "VantrelMbrPageEdit.h"
 #include "VantrelMemberPageGen.h"
+#include "VantrelMemberPropertiesSheet.h"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +95,15 @@ TEST(MemberSourceTexts, PathsAndTheChangeMemberCommand)
     EXPECT_EQ(CVantrelMbrPage::MemberPath("userlib", "qclsrc", "startapp"),
               "/QSYS.LIB/USERLIB.LIB/QCLSRC.FILE/STARTAPP.MBR");
     EXPECT_EQ(CVantrelMbrPage::MemberPath("QSYS", "QCLSRC", "M"), "/QSYS.LIB/QCLSRC.FILE/M.MBR");
+    EXPECT_EQ(CVantrelMemberPropertiesSheet::WindowText("SYS", "L", "F", "M", FALSE), "SYS: L/F/M.MBR Properties");
+    EXPECT_EQ(CVantrelMemberPropertiesSheet::WindowText("SYS", "L", "F", "M", TRUE), "L/F/M.MBR Properties");
     EXPECT_EQ(CVantrelMemberPageGen::ChangeCommand("L", "F", "M", "", "Ops' text"),
               "QSYS/CHGPFM FILE(L/F) MBR(M) TEXT('Ops text') ");
     EXPECT_EQ(CVantrelMemberPageGen::ChangeCommand("L", "F", "M", "CLLE", CString('x', 60)),
               "QSYS/CHGPFM FILE(L/F) MBR(M) SRCTYPE(CLLE) TEXT('" + CString('x', 50) + "') ");
+    // A typed type stays one value of SRCTYPE.
+    EXPECT_EQ(CVantrelMemberPageGen::ChangeCommand("L", "F", "M", "CLLE) MBR(X", "t"),
+              "QSYS/CHGPFM FILE(L/F) MBR(M) SRCTYPE('CLLE) MBR(X') TEXT('t') ");
 }
 
 // A logical file's description: no physical-only rows, a stored -1 reads 0, and the rebuild

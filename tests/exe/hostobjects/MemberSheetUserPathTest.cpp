@@ -13,7 +13,10 @@
 #include "NextModalDialog.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
+#include "FolderCollection.h"
+#include "FolderVantrelReport.h"
 #include "VantrelMbrPropertiesSheet.h"
+#include "VantrelMemberPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
@@ -116,6 +119,31 @@ protected:
             QTest::keyClick(pane, Qt::Key_Return);
         }
     }
+    // The page's button clicked until its sheet has gone, as a user clicks again when a busy
+    // sheet refused the click; false when it stays up.
+    static bool ClickUntilClosed(CWnd& page, UINT id, CWnd& sheet)
+    {
+        const HWND handle = sheet.GetSafeHwnd();
+        const auto gone = [&] { return !IsWindow(handle) || !sheet.IsWindowVisible(); };
+        QElapsedTimer since;
+        bool clicked = false;
+        const bool closed = PumpUntil(
+            [&]
+            {
+                if (gone())
+                    return true;
+                if (!clicked || since.elapsed() > 1000)
+                {
+                    clicked = true;
+                    since.start();
+                    ClickDialogControl(page, id);
+                }
+                return gone();
+            },
+            60000);
+        EXPECT_TRUE(closed) << "the sheet closed";
+        return closed;
+    }
     static CString PaneText(CVantrelMbrPropertiesSheet& sheet)
     {
         CString text;
@@ -171,7 +199,7 @@ TEST_F(MemberSheetUserPathTest, AutoCompileEditsTheMemberInItsSheetThenCompilesI
                                                shown = PaneText(sheet);
                                                sheet.GetWindowText(title);
                                                TypeLines(sheet, {"             RETURN"}, false);
-                                               ClickDialogControl(sheet.m_pageEdit, IDOK);
+                                               ClickUntilClosed(sheet.m_pageEdit, IDOK, sheet);
                                            });
     ChooseAutoCompile({row});
     ASSERT_FALSE(HasFatalFailure());
@@ -235,9 +263,9 @@ TEST_F(MemberSheetUserPathTest, CancelOfTheSecondSheetWritesNothingAndItsCompile
                     *second = true;
                     sheets.push_back(sheet.m_strMemberName);
                     TypeLines(sheet, {"             RETURN"}, false);
-                    ClickDialogControl(sheet.m_pageEdit, IDCANCEL);
+                    ClickUntilClosed(sheet.m_pageEdit, IDCANCEL, sheet);
                 });
-            ClickDialogControl(first.m_pageEdit, IDOK);
+            ClickUntilClosed(first.m_pageEdit, IDOK, first);
         });
     ChooseAutoCompile({std::min(start, end), std::max(start, end)});
     ASSERT_FALSE(HasFatalFailure());
@@ -263,7 +291,7 @@ TEST_F(MemberSheetUserPathTest, TypedSourceIsWrittenLineForLine)
              [](CVantrelMbrPropertiesSheet& sheet)
              {
                  TypeLines(sheet, {"first", "it's 'quoted'", "", "last"}, true);
-                 ClickDialogControl(sheet.m_pageEdit, IDOK);
+                 ClickUntilClosed(sheet.m_pageEdit, IDOK, sheet);
              });
     const std::vector<HostLine> lines = MemberLines("QCLSRC", "NOTES");
     EXPECT_EQ(Texts(lines), std::vector<CString>({"first", "it's 'quoted'", "", "last"}));
@@ -300,7 +328,7 @@ TEST_F(MemberSheetUserPathTest, AnRpgMemberIsShownReadOnlyAndItsGeneralPageChang
                          fileType = general.m_list.GetItemText(row, 1);
                  Type(general, IDC_MEMBER_GEN_TEXT, "Ops' orders");
                  Type(general, IDC_MEMBER_GEN_TYPE, "sqlrpgle");
-                 ClickDialogControl(general, IDOK);
+                 ClickUntilClosed(general, IDOK, sheet);
              });
     EXPECT_TRUE(readOnly);
     EXPECT_FALSE(qualifyShown);
@@ -345,13 +373,29 @@ TEST_F(MemberSheetUserPathTest, AMemberInUseIsNotClearedAndTheSheetSaysSo)
                      sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
                      ADD_FAILURE() << "the storage could not be held";
                  TypeLines(sheet, {"             RETURN"}, false);
-                 ClickDialogControl(sheet.m_pageEdit, IDOK);
+                 // OK again while a busy page refuses it, until the save has answered.
+                 QElapsedTimer since;
+                 bool clicked = false;
+                 PumpUntil(
+                     [&]
+                     {
+                         if (CWnd* bar = sheet.m_pageEdit.GetMessageBarWnd())
+                             bar->GetWindowText(said);
+                         if (said.Find(CVantrelMbrPageEdit::kClearFailed) >= 0 || !sheet.IsWindowVisible())
+                             return true;
+                         if (!clicked || since.elapsed() > 1000)
+                         {
+                             clicked = true;
+                             since.start();
+                             ClickDialogControl(sheet.m_pageEdit, IDOK);
+                         }
+                         return false;
+                     },
+                     60000);
                  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
                  sqlite3_close(holder);
                  stayed = sheet.IsWindowVisible() != FALSE;
-                 if (CWnd* bar = sheet.m_pageEdit.GetMessageBarWnd())
-                     bar->GetWindowText(said);
-                 ClickDialogControl(sheet.m_pageEdit, IDCANCEL);
+                 ClickUntilClosed(sheet.m_pageEdit, IDCANCEL, sheet);
              });
     Control("lockwait 30000");
     EXPECT_TRUE(stayed);
@@ -384,7 +428,7 @@ TEST_F(MemberSheetUserPathTest, PropertiesOfAMemberRowOpenItsSheetModeless)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageEdit);
     EXPECT_GE(PaneText(*sheet).Find("RTVJOBA    USER(&USER)"), 0) << PaneText(*sheet).GetString();
-    ClickDialogControl(sheet->m_pageEdit, IDCANCEL);
+    ClickUntilClosed(sheet->m_pageEdit, IDCANCEL, *sheet);
     EXPECT_TRUE(PumpUntil(
         []
         {
@@ -408,4 +452,83 @@ TEST_F(MemberSheetUserPathTest, QualifyingAClMemberWritesItsCommandsBackWithQsys
     EXPECT_EQ(Texts(MemberLines("QCLSRC", "QUALME")),
               std::vector<CString>({"QSYS/CALL PGM(X)", "   QSYS/CHGVAR VAR(&A) +", "          VALUE(1)", "LOOP: RETURN"}));
     EXPECT_EQ(CVantrelPreferences::GetInt(CVantrelMbrPageEdit::kQualifyPreference, 0), 1);
+}
+
+// An output file of a collection: Member properties from its row opens the member's sheet
+// modeless with the host's description, and a text typed on its General page and OK change
+// the member's text on the host.
+TEST_F(MemberSheetUserPathTest, AnOutputFilesMemberPropertiesShowTheHostsDescriptionAndChangeItsText)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    CString collection;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (auto* row = dynamic_cast<CFolderCollection*>(shown))
+                    collection = row->m_strCollectionName;
+            return !collection.IsEmpty();
+        },
+        60000));
+    const std::vector<QString> path = {"Zyvanth", "Libraries", "Qpfrdata", collection.Q()};
+    ASSERT_TRUE(PumpUntil([&] { return Find(path) != nullptr; }, 60000));
+    Open(path);
+    std::vector<QString> files = path;
+    files.push_back("Server side output files");
+    ASSERT_TRUE(PumpUntil([&] { return Find(files) != nullptr; }, 60000));
+    Open(files, false);
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowNamed<CFolderVantrelReport>("Qapmsystem");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, ID_FOLDER_MEMBER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelMemberPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* member = dynamic_cast<CVantrelMemberPropertiesSheet*>(open);
+                    member && member->m_bInitDone && member->m_pageGeneral.m_bInitDone &&
+                    !member->m_pageGeneral.IsBusy())
+                    sheet = member;
+            return sheet != nullptr;
+        },
+        60000))
+        << "the sheet opened";
+    CString title;
+    sheet->GetWindowText(title);
+    // The folder spells the system with a capital first letter.
+    EXPECT_EQ(title.MakeUpper(),
+              CVantrelMemberPropertiesSheet::WindowText(kSystem, "QPFRDATA", "QAPMSYSTEM", collection, FALSE).MakeUpper());
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window.get(), error, 0);
+    ASSERT_NE(session, nullptr);
+    CString records;
+    ASSERT_TRUE(GetMemberRecordCount(session, "QPFRDATA", "QAPMSYSTEM", collection, records));
+    CVantrelMemberPageGen& general = sheet->m_pageGeneral;
+    CString shownRecords = "<missing>";
+    for (int i = 0; i < general.m_list.GetItemCount(); ++i)
+        if (CString(general.m_list.GetItemText(i, 0)) == "  Current number of records ")
+            shownRecords = general.m_list.GetItemText(i, 1);
+    EXPECT_EQ(shownRecords, CString(records).Trim());
+    Type(general, IDC_MEMBER_GEN_TEXT, "Checked by ops");
+    ClickUntilClosed(general, IDOK, *sheet);
+    EXPECT_TRUE(PumpUntil(
+        []
+        {
+            const auto open = CAppPropertySheet::GetModelessSheets();
+            return std::none_of(open.begin(), open.end(), [](CAppPropertySheet* s)
+                                { return dynamic_cast<CVantrelMemberPropertiesSheet*>(s) != nullptr; });
+        },
+        60000));
+    MemberInfo info;
+    ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(session, "QPFRDATA", "QAPMSYSTEM", collection, info));
+    EXPECT_EQ(CString(info.m_strText).TrimRight(), "Checked by ops");
 }
