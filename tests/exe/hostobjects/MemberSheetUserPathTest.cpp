@@ -144,6 +144,23 @@ protected:
         EXPECT_TRUE(closed) << "the sheet closed";
         return closed;
     }
+    // The modeless sheet of the class once it is ready; null, with the failure noted, when
+    // none came.
+    template <class Sheet> static Sheet* ModelessSheet(const std::function<bool(Sheet&)>& ready)
+    {
+        Sheet* found = nullptr;
+        const bool came = PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* sheet = dynamic_cast<Sheet*>(open); sheet && ready(*sheet))
+                        found = sheet;
+                return found != nullptr;
+            },
+            60000);
+        EXPECT_TRUE(came) << "the sheet opened";
+        return found;
+    }
     static CString PaneText(CVantrelMbrPropertiesSheet& sheet)
     {
         CString text;
@@ -414,29 +431,12 @@ TEST_F(MemberSheetUserPathTest, PropertiesOfAMemberRowOpenItsSheetModeless)
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelMbrPropertiesSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* member = dynamic_cast<CVantrelMbrPropertiesSheet*>(open); member && SheetReady(*member))
-                    sheet = member;
-            return sheet != nullptr;
-        },
-        60000))
-        << "the sheet opened";
+    CVantrelMbrPropertiesSheet* sheet = ModelessSheet<CVantrelMbrPropertiesSheet>(SheetReady);
+    ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageEdit);
     EXPECT_GE(PaneText(*sheet).Find("RTVJOBA    USER(&USER)"), 0) << PaneText(*sheet).GetString();
     ClickUntilClosed(sheet->m_pageEdit, IDCANCEL, *sheet);
-    EXPECT_TRUE(PumpUntil(
-        []
-        {
-            const auto open = CAppPropertySheet::GetModelessSheets();
-            return std::none_of(open.begin(), open.end(), [](CAppPropertySheet* s)
-                                { return dynamic_cast<CVantrelMbrPropertiesSheet*>(s) != nullptr; });
-        },
-        60000));
 }
 
 // The member folder's qualify action: the sheet saves at once, and the member's CL commands
@@ -489,19 +489,10 @@ TEST_F(MemberSheetUserPathTest, AnOutputFilesMemberPropertiesShowTheHostsDescrip
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromRowMenu(row, ID_FOLDER_MEMBER_PROPERTIES);
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelMemberPropertiesSheet* sheet = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* member = dynamic_cast<CVantrelMemberPropertiesSheet*>(open);
-                    member && member->m_bInitDone && member->m_pageGeneral.m_bInitDone &&
-                    !member->m_pageGeneral.IsBusy())
-                    sheet = member;
-            return sheet != nullptr;
-        },
-        60000))
-        << "the sheet opened";
+    CVantrelMemberPropertiesSheet* sheet = ModelessSheet<CVantrelMemberPropertiesSheet>(
+        [](CVantrelMemberPropertiesSheet& shown)
+        { return shown.m_bInitDone && shown.m_pageGeneral.m_bInitDone && !shown.m_pageGeneral.IsBusy(); });
+    ASSERT_NE(sheet, nullptr);
     CString title;
     sheet->GetWindowText(title);
     // The folder spells the system with a capital first letter.
@@ -519,15 +510,7 @@ TEST_F(MemberSheetUserPathTest, AnOutputFilesMemberPropertiesShowTheHostsDescrip
             shownRecords = general.m_list.GetItemText(i, 1);
     EXPECT_EQ(shownRecords, CString(records).Trim());
     Type(general, IDC_MEMBER_GEN_TEXT, "Checked by ops");
-    ClickUntilClosed(general, IDOK, *sheet);
-    EXPECT_TRUE(PumpUntil(
-        []
-        {
-            const auto open = CAppPropertySheet::GetModelessSheets();
-            return std::none_of(open.begin(), open.end(), [](CAppPropertySheet* s)
-                                { return dynamic_cast<CVantrelMemberPropertiesSheet*>(s) != nullptr; });
-        },
-        60000));
+    ASSERT_TRUE(ClickUntilClosed(general, IDOK, *sheet));
     MemberInfo info;
     ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(session, "QPFRDATA", "QAPMSYSTEM", collection, info));
     EXPECT_EQ(CString(info.m_strText).TrimRight(), "Checked by ops");
