@@ -37,12 +37,6 @@ BOOL CVantrelMbrPage::OnInitDialog()
     return TRUE;
 }
 
-void CVantrelMbrPage::OnFieldChange()
-{
-    if (!m_bFilling)
-        m_bChanged = TRUE;
-}
-
 void CVantrelMbrPage::ShowMembers()
 {
     m_bFilling = TRUE;

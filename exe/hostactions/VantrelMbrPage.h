@@ -27,10 +27,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // Edits of the page's fields mark it changed, except while the page fills them itself.
-    void OnFieldChange();
+    // Marked by the pages when what the user typed differs from what they showed.
     BOOL m_bChanged = FALSE;
+    // Set while the page moves its members into the controls.
     BOOL m_bFilling = FALSE;
-    // The members into the controls, without marking the page changed.
     void ShowMembers();
 };

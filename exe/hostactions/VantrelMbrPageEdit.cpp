@@ -187,6 +187,16 @@ void CVantrelMbrPageEdit::InitResizeLayout(BOOL bFirstPass)
         PlaceControl(IDC_MEMBER_EDIT_SOURCE, Break(2), top, 1, 1, bFirstPass, row + 1, &m_editSource);
 }
 
+void CVantrelMbrPageEdit::OnSourceChange()
+{
+    if (m_bFilling || !m_editSource.GetSafeHwnd())
+        return;
+    CString shown;
+    m_editSource.GetWindowText(shown);
+    if (shown != m_strSource)
+        m_bChanged = TRUE;
+}
+
 void CVantrelMbrPageEdit::OnSourceScroll()
 {
     if (!m_editSource.GetSafeHwnd() || !m_editLines.GetSafeHwnd())

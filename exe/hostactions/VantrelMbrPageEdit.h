@@ -70,7 +70,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnSourceChange() { OnFieldChange(); }
+    // Typing marks the page changed; the page's own fills of the pane do not.
+    void OnSourceChange();
     void OnSourceScroll();
     DECLARE_MESSAGE_MAP()
 

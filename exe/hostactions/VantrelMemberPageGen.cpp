@@ -166,6 +166,21 @@ BOOL CVantrelMemberPageGen::OnInitDialog()
     return TRUE;
 }
 
+void CVantrelMemberPageGen::OnTypeOrTextChange()
+{
+    CWnd* type = GetDlgItem(IDC_MEMBER_GEN_TYPE);
+    CWnd* text = GetDlgItem(IDC_MEMBER_GEN_TEXT);
+    if (m_bFilling || !type || !text)
+        return;
+    CString typed;
+    CString described;
+    type->GetWindowText(typed);
+    text->GetWindowText(described);
+    // The members hold what the page showed until a save reads the fields back.
+    if (typed != m_strSourceType || described != m_strText)
+        m_bChanged = TRUE;
+}
+
 BOOL CVantrelMemberPageGen::FillAttributes()
 {
     CVantrelRPC* session = GetRPCConnection(m_strSystemName);

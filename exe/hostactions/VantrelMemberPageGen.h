@@ -42,7 +42,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnTypeOrTextChange() { OnFieldChange(); }
+    // Typing marks the page changed; the page's own fills of the fields do not.
+    void OnTypeOrTextChange();
     DECLARE_MESSAGE_MAP()
 
 private:

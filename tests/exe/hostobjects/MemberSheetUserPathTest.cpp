@@ -70,6 +70,14 @@ protected:
         }
         return lines;
     }
+    // "sequence date text" of each line of the member of QCLSRC.
+    std::vector<CString> Lines(const CString& member)
+    {
+        std::vector<CString> lines;
+        for (const HostLine& line : MemberLines("QCLSRC", member))
+            lines.push_back(line.sequence + " " + line.date + " " + line.text);
+        return lines;
+    }
     static std::vector<CString> Texts(const std::vector<HostLine>& lines)
     {
         std::vector<CString> texts;
@@ -250,17 +258,19 @@ TEST_F(MemberSheetUserPathTest, AutoCompileEditsTheMemberInItsSheetThenCompilesI
 // second and Cancel leave it as it was, and its compile still follows, as for the first.
 TEST_F(MemberSheetUserPathTest, CancelOfTheSecondSheetWritesNothingAndItsCompileStillFollows)
 {
+    // Both written on 24-01-01: a write of the sheet would date them today.
     AddClMember("ENDAPP", {"             PGM", "             ENDPGM"});
+    AddClMember("STARTUP", {"             PGM", "             CALL       PGM(ENDAPP)", "             ENDPGM"});
     ASSERT_FALSE(HasFatalFailure());
-    for (const char* member : {"STARTAPP", "ENDAPP"})
+    for (const char* member : {"STARTUP", "ENDAPP"})
         ASSERT_EQ(Run(CString("QSYS/CRTBNDCL PGM(USERLIB/") + member + ") SRCFILE(USERLIB/QCLSRC) SRCMBR(" + member +
                       ")"),
                   0);
-    const auto startBefore = Texts(MemberLines("QCLSRC", "STARTAPP"));
-    const auto endBefore = Texts(MemberLines("QCLSRC", "ENDAPP"));
+    const auto startBefore = Lines("STARTUP");
+    const auto endBefore = Lines("ENDAPP");
     OpenObject("Userlib", "Qclsrc");
     ASSERT_FALSE(HasFatalFailure());
-    const int start = RowNamed<CFolderBaseMember>("STARTAPP");
+    const int start = RowNamed<CFolderBaseMember>("STARTUP");
     const int end = RowNamed<CFolderBaseMember>("ENDAPP");
     ASSERT_GE(std::min(start, end), 0);
 
@@ -290,12 +300,39 @@ TEST_F(MemberSheetUserPathTest, CancelOfTheSecondSheetWritesNothingAndItsCompile
     ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
 
     const std::vector<CString> order =
-        start < end ? std::vector<CString>{"STARTAPP", "ENDAPP"} : std::vector<CString>{"ENDAPP", "STARTAPP"};
+        start < end ? std::vector<CString>{"STARTUP", "ENDAPP"} : std::vector<CString>{"ENDAPP", "STARTUP"};
     EXPECT_EQ(sheets, order);
-    EXPECT_EQ(Texts(MemberLines("QCLSRC", "STARTAPP")), startBefore);
-    EXPECT_EQ(Texts(MemberLines("QCLSRC", "ENDAPP")), endBefore);
-    EXPECT_TRUE(QueuedCompileOf("STARTAPP"));
+    EXPECT_EQ(Lines("STARTUP"), startBefore);
+    EXPECT_EQ(Lines("ENDAPP"), endBefore);
+    EXPECT_TRUE(QueuedCompileOf("STARTUP"));
     EXPECT_TRUE(QueuedCompileOf("ENDAPP")) << "the compile dialog came after the cancelled sheet";
+}
+
+// The General page shows the member's text from the host; OK with nothing typed on either
+// page writes no line and runs no CHGPFM.
+TEST_F(MemberSheetUserPathTest, OkWithoutAnEditChangesNothingOnTheHost)
+{
+    AddClMember("UNTOUCH", {"             PGM", "             ENDPGM"});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = Lines("UNTOUCH");
+    const std::string changes = Control("counter command CHGPFM");
+    CString shownText;
+    RunSheet("QCLSRC", "UNTOUCH", "CLLE",
+             [&](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 auto* bar = qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
+                 for (int i = 0; bar && i < bar->count(); ++i)
+                     if (bar->tabText(i).remove('&') == "General")
+                         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                 CVantrelMemberPageGen& general = sheet.m_pageGeneral;
+                 if (!PumpUntil([&] { return general.m_bInitDone && !general.IsBusy(); }, 60000))
+                     return;
+                 shownText = Text(general, IDC_MEMBER_GEN_TEXT);
+                 ClickUntilClosed(general, IDOK, sheet);
+             });
+    EXPECT_EQ(shownText, "Test member") << "the member's text from the host";
+    EXPECT_EQ(Lines("UNTOUCH"), before);
+    EXPECT_EQ(Control("counter command CHGPFM"), changes);
 }
 
 // Text typed over a source: an apostrophe and an empty middle line are written as they
