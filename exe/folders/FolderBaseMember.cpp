@@ -3,6 +3,9 @@
 #include "HostRename.h"
 #include "FoldersResourceIds.h"
 #include "RemoteCommand.h"
+#include "VantrelPreferences.h"
+#include "CWnd.h"
+#include "VantrelWindow.h"
 
 IMPLEMENT_DYNAMIC(CFolderBaseMember, CFolder)
 
@@ -36,6 +39,41 @@ int CFolderBaseMember::Rename(const CString& /*name*/)
         return FALSE;
     m_strMemberName = newName;
     SetValue(0, newName);
+    return TRUE;
+}
+
+platform::Hook<CFolderBaseMember::MemberSheet>& CFolderBaseMember::SheetLink()
+{
+    static platform::Hook<MemberSheet> link;
+    return link;
+}
+
+CString CFolderBaseMember::GetSourceType()
+{
+    if (m_strSourceType.IsEmpty())
+        m_strSourceType = GetValueByName("SOURCE_TYPE").Trim();
+    return m_strSourceType;
+}
+
+int CFolderBaseMember::EditMember(CWnd* parent)
+{
+    if (const auto sheet = SheetLink().Get())
+        sheet(*this, parent, TRUE, 0);
+    return 1;
+}
+
+int CFolderBaseMember::DisplayProperties(IVantrelWindow* window)
+{
+    if (const auto sheet = SheetLink().Get())
+        sheet(*this, window ? CWnd::FromHandle(window->GetWindowHandle()) : nullptr, FALSE, 0);
+    return 0;
+}
+
+BOOL CFolderBaseMember::QualifySourceToQSYS(CWnd* parent)
+{
+    CVantrelPreferences::SetInt("QualifyQSYS", 1, TRUE);
+    if (const auto sheet = SheetLink().Get())
+        sheet(*this, parent, TRUE, 1);
     return TRUE;
 }
 

@@ -3,6 +3,9 @@
 // member and source type) and a spooled file (file, number, job). The tree downloads
 // them.
 #include "Folder.h"
+#include "Hook.h"
+
+class CWnd;
 
 class CFolderBaseMember : public CFolder
 {
@@ -20,6 +23,22 @@ public:
     int Delete() override;
     // The rename dialog, then RNMM at once; TRUE when the host renamed the member.
     int Rename(const CString& name) override;
+
+    // The member's sheet over the parent window: modal (TRUE when it ended with OK), with
+    // the save-at-once flag (1: the sheet saves its pages as soon as it is up), or
+    // modeless in the folder's main frame (TRUE when it opened). Set by the host object
+    // actions; unset, nothing opens.
+    using MemberSheet = BOOL(CFolderBaseMember& member, CWnd* parent, BOOL modal, int saveAtOnce);
+    static platform::Hook<MemberSheet>& SheetLink();
+    // The row's source type, read once.
+    CString GetSourceType();
+    // The member's sheet, modal; 1 however it ended.
+    int EditMember(CWnd* parent);
+    // The member's sheet, modeless; 0.
+    int DisplayProperties(IVantrelWindow* window) override;
+    bool HasProperties() override { return true; }
+    // The CL commands of the source qualified with "QSYS/" and written back at once.
+    BOOL QualifySourceToQSYS(CWnd* parent);
 
     CString m_strLibName;
     CString m_strFileName;

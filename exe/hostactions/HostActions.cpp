@@ -13,6 +13,8 @@
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelEndSubsystemDlg.h"
 #include "VantrelMoveObjectsDlg.h"
+#include "VantrelMbrPropertiesSheet.h"
+#include "VantrelMemberPropertiesSheet.h"
 #include "VantrelNewLibDlg.h"
 #include "VantrelObjectPropertiesSheet.h"
 #include "VantrelRenameDlg.h"
@@ -61,4 +63,6 @@ void InstallHostActions()
     CSaveFileDlg::Install();
     CVantrelCSConfigDlg::Install();
     CVantrelObjectPropertiesSheet::Install();
+    CVantrelMbrPropertiesSheet::Install();
+    CVantrelMemberPropertiesSheet::Install();
 }

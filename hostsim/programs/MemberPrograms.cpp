@@ -5,6 +5,7 @@
 #include "HostClock.h"
 #include "HostMembers.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostUserSpaces.h"
 #include "MemberFormats.h"
 #include "ProgramCall.h"
@@ -24,6 +25,14 @@ std::optional<HostObjectEntry> DatabaseFile(ProgramCall& call, const ClQualified
     if (library.empty())
         return std::nullopt;
     return HostCatalog::FindFile(call.Job().db, library, qualified.name);
+}
+
+// A member of a source file: its table holds the source line column.
+bool IsSourceMember(sqlite3* db, const HostMember& member)
+{
+    HostSql columns(db, "SELECT 1 FROM pragma_table_info(?, 'main') WHERE name = 'SRCDTA'");
+    columns.Bind(1, member.sqliteTable);
+    return columns.Step();
 }
 
 std::string FileAttribute(const HostObjectEntry& file)
@@ -69,7 +78,7 @@ CommandOutcome ListMembers(ProgramCall& call)
         HostBytes::Put(entry, MBRL0100::Member, member.name);
         if (format == "MBRL0200")
         {
-            HostBytes::Put(entry, MBRL0200::SourceType, "");
+            HostBytes::Put(entry, MBRL0200::SourceType, HostMembers::SourceType(call.Job().db, member));
             HostBytes::Put(entry, MBRL0200::Created, HostDateTime(call.Store(), member.created));
             HostBytes::Put(entry, MBRL0200::SourceChanged, "");
             HostBytes::Put(entry, MBRL0200::Text, member.text);
@@ -127,11 +136,12 @@ CommandOutcome RetrieveMember(ProgramCall& call)
     HostBytes::Put(record, MBRD::Library, library);
     HostBytes::Put(record, MBRD::Member, member->name);
     HostBytes::Put(record, MBRD::FileAttribute, FileAttribute(*file));
-    HostBytes::Put(record, MBRD::SourceType, "");
+    const std::string sourceType = HostMembers::SourceType(db, *member);
+    HostBytes::Put(record, MBRD::SourceType, sourceType);
     HostBytes::Put(record, MBRD::Created, HostDateTime(store, member->created));
     HostBytes::Put(record, MBRD::SourceChanged, "");
     HostBytes::Put(record, MBRD::Text, member->text);
-    HostBytes::Put(record, MBRD::SourceFile, "0");
+    HostBytes::Put(record, MBRD::SourceFile, IsSourceMember(db, *member) ? "1" : "0");
     if (format != "MBRD0100")
     {
         // Pages of 4 kilobytes, as the data space grows; row sizes as the columns declare.
