@@ -107,6 +107,16 @@ protected:
             sheet.m_strSourceType.IsEmpty() ? static_cast<CAppPropertyPage&>(sheet.m_pageGeneral) : sheet.m_pageEdit;
         return sheet.m_bInitDone && first.m_bInitDone && !first.IsBusy();
     }
+    // The General tab clicked; whether its page came up loaded.
+    static bool ShowGeneralPage(CVantrelMbrPropertiesSheet& sheet)
+    {
+        auto* bar = qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
+        for (int i = 0; bar && i < bar->count(); ++i)
+            if (bar->tabText(i).remove('&') == "General")
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        CVantrelMemberPageGen& general = sheet.m_pageGeneral;
+        return PumpUntil([&] { return general.m_bInitDone && !general.IsBusy(); }, 60000);
+    }
     static QPlainTextEdit* SourcePane(CVantrelMbrPropertiesSheet& sheet)
     {
         return qobject_cast<QPlainTextEdit*>(sheet.m_pageEdit.m_editSource.GetWidget());
@@ -320,12 +330,8 @@ TEST_F(MemberSheetUserPathTest, OkWithoutAnEditChangesNothingOnTheHost)
     RunSheet("QCLSRC", "UNTOUCH", "CLLE",
              [&](CVantrelMbrPropertiesSheet& sheet)
              {
-                 auto* bar = qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
-                 for (int i = 0; bar && i < bar->count(); ++i)
-                     if (bar->tabText(i).remove('&') == "General")
-                         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
                  CVantrelMemberPageGen& general = sheet.m_pageGeneral;
-                 if (!PumpUntil([&] { return general.m_bInitDone && !general.IsBusy(); }, 60000))
+                 if (!ShowGeneralPage(sheet))
                      return;
                  shownText = Text(general, IDC_MEMBER_GEN_TEXT);
                  ClickUntilClosed(general, IDOK, sheet);
@@ -370,12 +376,8 @@ TEST_F(MemberSheetUserPathTest, AnRpgMemberIsShownReadOnlyAndItsGeneralPageChang
                  readOnly = SourcePane(sheet)->isReadOnly();
                  qualifyShown = sheet.m_pageEdit.GetDlgItem(IDC_MEMBER_EDIT_QUALIFY)->IsWindowVisible() != FALSE;
                  shown = PaneText(sheet);
-                 auto* bar = qobject_cast<QTabBar*>(sheet.GetTabControl()->GetWidget());
-                 for (int i = 0; bar && i < bar->count(); ++i)
-                     if (bar->tabText(i).remove('&') == "General")
-                         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
                  CVantrelMemberPageGen& general = sheet.m_pageGeneral;
-                 if (!PumpUntil([&] { return general.m_bInitDone && !general.IsBusy(); }, 60000))
+                 if (!ShowGeneralPage(sheet))
                      return;
                  for (int row = 0; row < general.m_list.GetItemCount(); ++row)
                      if (CString(general.m_list.GetItemText(row, 0)) == "  File type")
