@@ -14,13 +14,12 @@
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QScrollBar>
 
 IMPLEMENT_DYNAMIC(CVantrelMbrPageEdit, CVantrelMbrPage)
 
 BEGIN_MESSAGE_MAP(CVantrelMbrPageEdit, CVantrelMbrPage)
 ON_EN_CHANGE(IDC_MEMBER_EDIT_SOURCE, OnSourceChange)
+ON_EN_VSCROLL(IDC_MEMBER_EDIT_SOURCE, OnSourceScroll)
 END_MESSAGE_MAP()
 
 namespace
@@ -232,9 +231,6 @@ void CVantrelMbrPageEdit::LoadSource()
         m_editSource.SetFont(font, FALSE);
         m_editLines.SetFont(font, FALSE);
     }
-    // The line numbers follow the source pane's first visible line.
-    if (auto* pane = qobject_cast<QPlainTextEdit*>(m_editSource.GetWidget()))
-        QObject::connect(pane->verticalScrollBar(), &QScrollBar::valueChanged, pane, [this] { OnSourceScroll(); });
     m_editSource.SendMessage(EM_LIMITTEXT, kSourceLimit, 0);
     if (m_strSourceType.Find("RPG") >= 0)
         m_editSource.SetReadOnly(TRUE);

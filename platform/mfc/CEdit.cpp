@@ -111,6 +111,15 @@ void CEdit::OnWidgetCreated()
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [notify] { notify(EN_CHANGE); });
     else if (auto* rich = qobject_cast<QTextEdit*>(widget))
         QObject::connect(rich, &QTextEdit::textChanged, rich, [notify] { notify(EN_CHANGE); });
+    // A multi-line edit tells its parent when its text scrolls up or down. A plain text edit
+    // moves its bar with the bar's signals blocked: its update request carries the scroll.
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        QObject::connect(plain, &QPlainTextEdit::updateRequest, plain, [notify](const QRect&, int dy) {
+            if (dy != 0)
+                notify(EN_VSCROLL);
+        });
+    else if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::valueChanged, area, [notify] { notify(EN_VSCROLL); });
 }
 
 void CEdit::ApplyStyle()

@@ -53,6 +53,7 @@ constexpr WORD EN_KILLFOCUS = 0x0200;
 constexpr WORD EN_CHANGE = 0x0300;
 constexpr WORD EN_UPDATE = 0x0400;
 constexpr WORD EN_MAXTEXT = 0x0501;
+constexpr WORD EN_VSCROLL = 0x0602;
 
 // Button.
 constexpr DWORD BS_PUSHBUTTON = 0x0;

@@ -359,6 +359,36 @@ TEST_F(MemberSheetUserPathTest, TypedSourceIsWrittenLineForLine)
     EXPECT_EQ(TextToInt(lines[3].sequence), 4);
 }
 
+// A long source scrolled to its end by keys: the line numbers follow, so each number stands
+// beside its line.
+TEST_F(MemberSheetUserPathTest, TheLineNumbersScrollWithTheSource)
+{
+    std::vector<CString> lines;
+    for (int i = 1; i <= 200; ++i)
+        lines.push_back("             CHGVAR VAR(&N) VALUE(" + IntToString(i) + ")");
+    AddClMember("LONGONE", lines);
+    ASSERT_FALSE(HasFatalFailure());
+    int sourceFirst = -1;
+    int numbersFirst = -2;
+    RunSheet("QCLSRC", "LONGONE", "CLLE",
+             [&](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 QPlainTextEdit* pane = SourcePane(sheet);
+                 QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->viewport()->rect().center());
+                 QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+                 CVantrelMbrPageEdit& page = sheet.m_pageEdit;
+                 PumpUntil([&] { return page.m_editSource.GetFirstVisibleLine() > 0 &&
+                                        page.m_editLines.GetFirstVisibleLine() ==
+                                            page.m_editSource.GetFirstVisibleLine(); },
+                           60000);
+                 sourceFirst = page.m_editSource.GetFirstVisibleLine();
+                 numbersFirst = page.m_editLines.GetFirstVisibleLine();
+                 ClickUntilClosed(page, IDCANCEL, sheet);
+             });
+    EXPECT_GT(sourceFirst, 100) << "the source pane shows its end";
+    EXPECT_EQ(numbersFirst, sourceFirst);
+}
+
 // An RPG member: its lines from the sixth character, read-only, no qualify box; OK writes
 // no source. Its General page lists the description, and its text and source type typed
 // there reach the host through CHGPFM, the text without its apostrophe.
