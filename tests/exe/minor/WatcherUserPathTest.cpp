@@ -336,11 +336,13 @@ TEST_F(WatcherRunsUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTabl
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherStartAutoImport));
     ASSERT_TRUE(PumpUntil([&] { return g_pAutoImportParameter.load() != nullptr; }, 15000));
     EXPECT_EQ(g_pAutoImportParameter.load(), static_cast<IProcessWatcher*>(m_watcher.get()));
-    EXPECT_TRUE(m_window->ShowsMessageBarText(
+    // The launch text is posted to the main window: it shows once the window has taken it.
+    const char* launching =
         m_watcher->IsElevated()
             ? "Launching Start auto import.  Snapshots and PID details will be collected."
             : "Launching Start auto import.  Snapshots only.  PID details are only available if running Vantrel as "
-              "the administrator."));
+              "the administrator.";
+    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText(launching); }, 15000));
     // Its handle stays set: a second start only says so.
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherStartAutoImport));
     EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Start auto import already running"); }, 15000));
