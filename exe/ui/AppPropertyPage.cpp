@@ -273,13 +273,13 @@ CString CAppPropertyPage::GetPositionName() const
 
 // Creation and the deferred initialisation.
 
-void CAppPropertyPage::CreatePageButton(CButton*& pButton, const char* text, int nID, const CSize& size)
+void CAppPropertyPage::CreatePageButton(CButton*& pButton, const char* text, int nID, const CSize& size, int left)
 {
     if (!pButton)
         pButton = new CButton;
     if (!pButton->GetSafeHwnd())
         pButton->Create(nullptr, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                        CRect(5, 5, 5 + size.cx, 5 + size.cy), this, static_cast<UINT>(nID));
+                        CRect(left, 5, left + size.cx, 5 + size.cy), this, static_cast<UINT>(nID));
     if (m_pFont)
         pButton->SetFont(m_pFont, FALSE);
 }
@@ -319,10 +319,11 @@ BOOL CAppPropertyPage::OnInitDialog()
         SendFontToWindowTree(sheet, m_pFont);
     }
     const CSize button(kButtonWidth, m_nLineHeight);
+    // The buttons stand side by side at the top, Cancel after OK.
     if (m_bCreateOK)
-        CreatePageButton(m_pOKButton, "OK", IDOK, button);
+        CreatePageButton(m_pOKButton, "OK", IDOK, button, 5);
     if (m_bCreateCancel)
-        CreatePageButton(m_pCancelButton, "Cancel", IDCANCEL, button);
+        CreatePageButton(m_pCancelButton, "Cancel", IDCANCEL, button, m_bCreateOK ? 5 + button.cx : 5);
     CRect client;
     GetClientRect(&client);
     if (!m_pMessageBar)

@@ -238,7 +238,7 @@ private:
     void LogLoaded();
     void RunLoadCheck();
     void Highlight(int nID);
-    void CreatePageButton(CButton*& pButton, const char* text, int nID, const CSize& size);
+    void CreatePageButton(CButton*& pButton, const char* text, int nID, const CSize& size, int left);
     BOOL HandleKey(MSG* pMsg);
     // F5: the sheet refreshes the page; F10 resets a data manager without a connection first.
     void OnRefreshKey();
