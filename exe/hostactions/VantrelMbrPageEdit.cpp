@@ -180,10 +180,9 @@ void CVantrelMbrPageEdit::InitResizeLayout(BOOL bFirstPass)
     PlaceInRows(IDC_MEMBER_EDIT_PATH, 0, Break(14), row, row + 1, bFirstPass);
     PlaceInRows(IDC_MEMBER_EDIT_QUALIFY, Break(14), 1, row, row + 1, bFirstPass);
     const double top = (row + 1) * m_grid.m_dRowFraction;
-    if (m_editLines.GetSafeHwnd())
-        PlaceControl(IDC_MEMBER_EDIT_LINES, 0, top, Break(2), 1, bFirstPass, row + 1, &m_editLines);
-    if (m_editSource.GetSafeHwnd())
-        PlaceControl(IDC_MEMBER_EDIT_SOURCE, Break(2), top, 1, 1, bFirstPass, row + 1, &m_editSource);
+    // The template's panes: the first pass runs before the page subclasses them.
+    PlaceControl(IDC_MEMBER_EDIT_LINES, 0, top, Break(2), 1, bFirstPass, row + 1);
+    PlaceControl(IDC_MEMBER_EDIT_SOURCE, Break(2), top, 1, 1, bFirstPass, row + 1);
 }
 
 void CVantrelMbrPageEdit::OnSourceChange()

@@ -231,9 +231,8 @@ void CVantrelMemberPageGen::InitResizeLayout(BOOL bFirstPass)
     PlaceInRows(IDC_MEMBER_GEN_TYPE, Break(7), 1, row, row + 1, bFirstPass);
     PlaceInRows(IDC_MEMBER_GEN_TEXT_LABEL, 0, Break(1), row + 1, row + 2, bFirstPass);
     PlaceInRows(IDC_MEMBER_GEN_TEXT, Break(1), 1, row + 1, row + 2, bFirstPass);
-    if (m_list.GetSafeHwnd())
-        PlaceControl(IDC_MEMBER_GEN_ATTRIBUTES, 0, (row + 2) * m_grid.m_dRowFraction, 1, 1, bFirstPass, row + 2,
-                     &m_list);
+    // The template's list: the first pass runs before the page subclasses it.
+    PlaceControl(IDC_MEMBER_GEN_ATTRIBUTES, 0, (row + 2) * m_grid.m_dRowFraction, 1, 1, bFirstPass, row + 2);
 }
 
 BOOL CVantrelMemberPageGen::SaveChanges()

@@ -115,7 +115,13 @@ protected:
             if (bar->tabText(i).remove('&') == "General")
                 QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
         CVantrelMemberPageGen& general = sheet.m_pageGeneral;
-        return PumpUntil([&] { return general.m_bInitDone && !general.IsBusy(); }, 60000);
+        if (!PumpUntil([&] { return general.m_bInitDone && !general.IsBusy(); }, 60000))
+            return false;
+        // The attribute list takes the page's width, as the text does.
+        const QRect list = general.m_list.GetWidget()->geometry();
+        const QRect text = general.GetDlgItem(IDC_MEMBER_GEN_TEXT)->GetWidget()->geometry();
+        EXPECT_NEAR(list.right(), text.right(), 2) << "list " << list.right() << ", text " << text.right();
+        return true;
     }
     static QPlainTextEdit* SourcePane(CVantrelMbrPropertiesSheet& sheet)
     {
@@ -141,6 +147,10 @@ protected:
     // sheet refused the click; false when it stays up.
     static bool ClickUntilClosed(CWnd& page, UINT id, CWnd& sheet)
     {
+        // The button is what a click on its place reaches: no other control covers it.
+        QWidget* button = page.GetDlgItem(static_cast<int>(id))->GetWidget();
+        EXPECT_TRUE(button->isVisible()) << id;
+        EXPECT_EQ(page.GetWidget()->childAt(button->geometry().center()), button) << "button " << id << " is covered";
         const HWND handle = sheet.GetSafeHwnd();
         const auto gone = [&] { return !IsWindow(handle) || !sheet.IsWindowVisible(); };
         QElapsedTimer since;
