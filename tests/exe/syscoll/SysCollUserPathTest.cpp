@@ -243,6 +243,25 @@ protected:
         CFolderCollection::FreeMenuCache();
     }
 
+    // A right click at the point of the graph view and the command chosen in its menu; the
+    // click again while a busy view has not opened it. Whether the menu offered it enabled.
+    static void ChooseInGraph(CVantrelSRGraphView* view, const QPoint& at, UINT command, bool* enabled = nullptr)
+    {
+        QWidget* graphWidget = view->GetWidget();
+        PopupItemStates states;
+        for (int attempt = 0; attempt < 6 && !states.enabled.count(command); ++attempt)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !QApplication::activePopupWidget(); }, 60000));
+            ChooseFromPopupWhenShown(command, &states);
+            QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              graphWidget->mapTo(graphWidget->window(), at));
+            PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); }, 15000);
+        }
+        ASSERT_TRUE(states.enabled.count(command)) << "the graph's menu offers " << command;
+        if (enabled)
+            *enabled = states.enabled.at(command);
+    }
+
     // From the component window to the running collection's graph of that menu text (the first
     // that begins with it), drawn in a graph window of a data viewer.
     void OpenCpuGraph(CVantrelGraphWnd*& window, CVantrelSRGraphView*& view, CFolderCollection*& collection,
@@ -1161,13 +1180,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     // window's width.
     const auto chooseInGraph = [&](UINT command)
     {
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(command, &states);
-        QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          graphWidget->mapTo(graphWidget->window(), QPoint(barPlot.left + 3, barPlot.top + 3)));
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); },
-                              15000))
-            << command;
+        ChooseInGraph(view, QPoint(barPlot.left + 3, barPlot.top + 3), command);
         QApplication::processEvents();
     };
     auto* viewer = dynamic_cast<CMainFrame*>(view->GetMainFrame());
@@ -1288,21 +1301,11 @@ TEST_F(SysCollUserPathTest, ChangeCollectionRunsTheGraphOverTheCollectionItsEdit
     ASSERT_NE(report, nullptr);
     QWidget* graphWidget = view->GetWidget();
     const QPoint inGraph = graphWidget->rect().center();
-    // A right click in the graph and the command chosen in its menu; the click again while a
-    // busy view has not opened it.
     const auto chooseInGraph = [&](UINT command)
     {
-        PopupItemStates states;
-        for (int attempt = 0; attempt < 6 && !states.enabled.count(command); ++attempt)
-        {
-            ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !QApplication::activePopupWidget(); }, 60000));
-            ChooseFromPopupWhenShown(command, &states);
-            QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                              graphWidget->mapTo(graphWidget->window(), inGraph));
-            PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); }, 12000);
-        }
-        ASSERT_TRUE(states.enabled.count(command)) << "the graph's menu offers " << command;
-        EXPECT_TRUE(states.enabled.at(command)) << command;
+        bool enabled = false;
+        ASSERT_NO_FATAL_FAILURE(ChooseInGraph(view, inGraph, command, &enabled));
+        EXPECT_TRUE(enabled) << command;
     };
     const auto runFinished = [&] { return view->m_bResultReady && !view->IsSQLRunning() && !view->IsBusy(); };
     // The interval labels the graph shows, with their count.
