@@ -70,6 +70,9 @@ BOOL CReportAliases::PrepareAliases(CVantrelQueryDefinition& d, CODBCDataManager
     if (d.m_strSystemName.Find("LOCAL_VANTREL") >= 0 || d.m_strLibraryName == "QTEMP" ||
         (d.m_strParameterizedSQL.Find("<<MBRNAME>>") < 0 && d.m_strSQL.Find("QTEMP" + d.m_strNamingSeparator) < 0))
         return TRUE;
+    // A statement of its own over QTEMP that names no collection has none to alias.
+    if (d.m_vecOfCollections.empty() && d.m_strLibraryName.IsEmpty() && d.m_strMemberName.IsEmpty())
+        return TRUE;
     // 4. and 5.
     const HWND owner = d.GetOwnerHwnd() ? d.GetOwnerHwnd() : manager->m_hOwnerWnd;
     StoredProcedureMgrRequest request;

@@ -553,6 +553,15 @@ TEST_F(ReportAliasesHostTest, NoCallWithoutTheCollectionOrForBadNames)
     }
     EXPECT_EQ(Calls("QZKMCSCRT1"), 0);
     EXPECT_TRUE(CReportAliases::PrepareAliases(*missing, &manager, "SQ")) << "other codes have no aliases";
+
+    // A statement that makes its own QTEMP alias and names no collection.
+    auto own = Definition("CREATE OR REPLACE ALIAS QTEMP/USERLIB_QCLSRC_A for USERLIB/QCLSRC(A);\r\n"
+                          "SELECT * FROM QTEMP/USERLIB_QCLSRC_A");
+    own->m_strLibraryName.Empty();
+    own->m_strMemberName.Empty();
+    own->m_vecOfCollections.clear();
+    EXPECT_TRUE(CReportAliases::PrepareAliases(*own, &manager, "CS"));
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 0);
 }
 } // namespace
 
