@@ -5,8 +5,64 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace
 {
+// One queued choice. Its timer steps hold it by shared pointer; the list below holds
+// it weakly, so the states' destructor and the case's end can cancel it.
+struct PendingChoice
+{
+    UINT command = 0;
+    PopupItemStates* states = nullptr;
+    bool cancelled = false;
+};
+
+std::vector<std::weak_ptr<PendingChoice>>& PendingChoices()
+{
+    static std::vector<std::weak_ptr<PendingChoice>> pending;
+    return pending;
+}
+
+std::shared_ptr<PendingChoice> NewChoice(UINT command, PopupItemStates* states)
+{
+    auto& pending = PendingChoices();
+    std::erase_if(pending, [](const std::weak_ptr<PendingChoice>& p) { return p.expired(); });
+    auto choice = std::make_shared<PendingChoice>();
+    choice->command = command;
+    choice->states = states;
+    pending.push_back(choice);
+    return choice;
+}
+
+void CancelChoices(const PopupItemStates* states)
+{
+    for (const auto& weak : PendingChoices())
+    {
+        if (auto choice = weak.lock(); choice && (!states || choice->states == states))
+        {
+            choice->cancelled = true;
+            choice->states = nullptr;
+        }
+    }
+}
+
+// Cancels at each case's end what the case left waiting.
+class CaseEndCancel : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { CancelPendingPopupChoices(); }
+};
+
+[[maybe_unused]] const bool g_listenerAdded = []
+{
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CaseEndCancel);
+    return true;
+}();
+
 bool HoldsCommand(const QMenu* menu, UINT command)
 {
     for (QAction* action : menu->actions())
@@ -28,11 +84,15 @@ void CloseEveryPopup()
     }
 }
 
-void ChooseInActivePopup(UINT command, PopupItemStates* states, int depth)
+void ChooseInActivePopup(const std::shared_ptr<PendingChoice>& choice, int depth)
 {
+    if (choice->cancelled)
+        return;
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu)
         return;
+    const UINT command = choice->command;
+    PopupItemStates* states = choice->states;
     QAction* chosen = nullptr;
     QAction* submenu = nullptr;
     for (QAction* action : menu->actions())
@@ -60,9 +120,10 @@ void ChooseInActivePopup(UINT command, PopupItemStates* states, int depth)
         menu->setActiveAction(submenu);
         QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(menu, &right);
-        QTimer::singleShot(0, [command, states, depth] { ChooseInActivePopup(command, states, depth + 1); });
+        QTimer::singleShot(0, [choice, depth] { ChooseInActivePopup(choice, depth + 1); });
         return;
     }
+    choice->cancelled = true; // done: nothing of it runs again
     if (!chosen || !chosen->isEnabled())
     {
         CloseEveryPopup();
@@ -72,21 +133,39 @@ void ChooseInActivePopup(UINT command, PopupItemStates* states, int depth)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(menu, &press);
 }
+
+void ChooseWhenShown(const std::shared_ptr<PendingChoice>& choice, int attempts)
+{
+    QTimer::singleShot(10,
+                       [choice, attempts]
+                       {
+                           if (choice->cancelled)
+                               return;
+                           if (qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                               ChooseInActivePopup(choice, 0);
+                           else if (attempts > 0)
+                               ChooseWhenShown(choice, attempts - 1);
+                       });
+}
 } // namespace
+
+PopupItemStates::~PopupItemStates()
+{
+    CancelChoices(this);
+}
 
 void ChooseFromNextPopup(UINT command, PopupItemStates* states)
 {
-    QTimer::singleShot(0, [command, states] { ChooseInActivePopup(command, states, 0); });
+    auto choice = NewChoice(command, states);
+    QTimer::singleShot(0, [choice] { ChooseInActivePopup(choice, 0); });
 }
 
 void ChooseFromPopupWhenShown(UINT command, PopupItemStates* states, int attempts)
 {
-    QTimer::singleShot(10,
-                       [command, states, attempts]
-                       {
-                           if (qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-                               ChooseInActivePopup(command, states, 0);
-                           else if (attempts > 0)
-                               ChooseFromPopupWhenShown(command, states, attempts - 1);
-                       });
+    ChooseWhenShown(NewChoice(command, states), attempts);
+}
+
+void CancelPendingPopupChoices()
+{
+    CancelChoices(nullptr);
 }
