@@ -1,5 +1,7 @@
 #include "HostSimFixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "ChildProcess.h"
@@ -8,7 +10,10 @@
 #include "WireProtocol.h"
 #include "WireSocket.h"
 
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 
@@ -40,6 +45,148 @@ void Fail(QString* error, const QString& text)
 {
     if (error)
         *error = text;
+}
+
+// What halvos-sim --create is given (the options; the folder and password come later).
+struct HostCreation
+{
+    QString program;
+    QStringList options;
+    int waitMs = 0;
+    QString scratch; // where the creator's errors are written
+};
+
+// Runs halvos-sim --create into hostDir with a new password, written to passwordFile.
+bool CreateHost(const HostCreation& creation, const QString& hostDir, const QString& passwordFile,
+                std::string& password, QString* error)
+{
+    password = RandomText(16);
+    if (!WritePrivateFile(passwordFile, QByteArray::fromStdString(password + "\n")))
+    {
+        Fail(error, QStringLiteral("cannot write the password file"));
+        return false;
+    }
+    const QStringList arguments = QStringList{QStringLiteral("--create"), hostDir, QStringLiteral("--password-file"),
+                                              passwordFile} +
+                                  creation.options;
+    const QString createErrors = creation.scratch + QStringLiteral("/create-errors");
+    SpawnedProcess creator;
+    QString startError;
+    SpawnedProcess::Launch createLaunch;
+    createLaunch.errorFile = createErrors;
+    const bool createStarted = creator.Start(creation.program, arguments, createLaunch, &startError);
+    const int createCode = createStarted ? creator.Wait(creation.waitMs) : -1;
+    if (createCode == 0)
+        return true;
+    QFile errors(createErrors);
+    const QString text =
+        createStarted && errors.open(QIODevice::ReadOnly) ? QString::fromUtf8(errors.readAll()) : startError;
+    Fail(error, QStringLiteral("halvos-sim --create failed: ") + text);
+    return false;
+}
+
+bool CopyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir() && !info.isSymLink())
+        {
+            if (!QDir().mkpath(target))
+                return false;
+        }
+        else if (!QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+// Made hosts are kept per build as templates, one for each set of create options and
+// build of halvos-sim, for a quarter of an hour (the demo's dates follow the clock):
+// a suite copies its host from one instead of generating it again. Set
+// VANTREL_HOST_TEMPLATES to "off" to create every host anew.
+QString TemplateRoot(const QString& program)
+{
+    const QByteArray given = qgetenv("VANTREL_HOST_TEMPLATES");
+    if (given == "off")
+        return QString();
+    if (!given.isEmpty())
+        return QString::fromLocal8Bit(given);
+    return QFileInfo(program).absolutePath() + QStringLiteral("/../host-templates");
+}
+
+QString TemplateKey(const HostCreation& creation)
+{
+    const QFileInfo program(creation.program);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(creation.options.join(QChar(0)).toUtf8());
+    hash.addData(QByteArray::number(program.size()));
+    hash.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    return QString::fromLatin1(hash.result().toHex().left(20));
+}
+
+constexpr qint64 kTemplateLifeSeconds = 15 * 60;
+
+// Fills hostDir with a copy of the template for these options, making the template first
+// when there is none or it is old; without templates, creates the host there.
+bool CopyOfHost(const HostCreation& creation, const QString& hostDir, std::string& password, QString* error)
+{
+    const QString root = TemplateRoot(creation.program);
+    if (root.isEmpty() || !QDir().mkpath(root))
+    {
+        const QString passwordFile = creation.scratch + QStringLiteral("/password");
+        const bool made = CreateHost(creation, hostDir, passwordFile, password, error);
+        QFile::remove(passwordFile);
+        return made;
+    }
+    const QString key = TemplateKey(creation);
+    const QString made = root + QStringLiteral("/") + key;
+    // One process at a time makes or copies a template of this key.
+    const int lock = ::open((made + QStringLiteral(".lock")).toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                            0600);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0)
+    {
+        if (lock >= 0)
+            ::close(lock);
+        Fail(error, QStringLiteral("cannot lock the host template ") + made);
+        return false;
+    }
+    const QString passwordFile = made + QStringLiteral("/password");
+    const QFileInfo stamp(passwordFile);
+    bool ok = true;
+    if (!stamp.exists() || stamp.lastModified().secsTo(QDateTime::currentDateTime()) > kTemplateLifeSeconds)
+    {
+        QDir(made).removeRecursively();
+        ok = QDir().mkpath(made) &&
+             CreateHost(creation, made + QStringLiteral("/host"), passwordFile, password, error);
+        if (!ok)
+            QDir(made).removeRecursively();
+    }
+    else
+    {
+        QFile file(passwordFile);
+        ok = file.open(QIODevice::ReadOnly);
+        password = file.readAll().trimmed().toStdString();
+        if (!ok || password.empty())
+        {
+            ok = false;
+            Fail(error, QStringLiteral("cannot read the host template's password"));
+        }
+    }
+    if (ok && !CopyFolder(made + QStringLiteral("/host"), hostDir))
+    {
+        ok = false;
+        Fail(error, QStringLiteral("cannot copy the host template ") + made);
+    }
+    ::flock(lock, LOCK_UN);
+    ::close(lock);
+    return ok;
 }
 } // namespace
 
@@ -109,27 +256,16 @@ bool HostSimFixture::Start(QString* error)
         Fail(error, QStringLiteral("no temporary folder"));
         return false;
     }
-    m_password = RandomText(16);
     m_controlToken = RandomText(32);
-    const QString passwordFile = m_folder->path() + QStringLiteral("/password");
     const QString tokenFile = m_folder->path() + QStringLiteral("/control-token");
-    if (!WritePrivateFile(passwordFile, QByteArray::fromStdString(m_password + "\n")) ||
-        !WritePrivateFile(tokenFile, QByteArray::fromStdString(m_controlToken + "\n")))
+    if (!WritePrivateFile(tokenFile, QByteArray::fromStdString(m_controlToken + "\n")))
     {
-        Fail(error, QStringLiteral("cannot write the password files"));
+        Fail(error, QStringLiteral("cannot write the control token file"));
         return false;
     }
     const QString program = ProgramPath(QStringLiteral("halvos-sim"));
-    QStringList createArguments = {QStringLiteral("--create"),
-                                   HostDirectory(),
-                                   QStringLiteral("--system"),
-                                   m_options.systemName,
-                                   QStringLiteral("--user"),
-                                   m_options.user,
-                                   QStringLiteral("--password-file"),
-                                   passwordFile,
-                                   QStringLiteral("--password-hashing"),
-                                   QStringLiteral("light")};
+    QStringList createArguments = {QStringLiteral("--system"), m_options.systemName, QStringLiteral("--user"),
+                                   m_options.user, QStringLiteral("--password-hashing"), QStringLiteral("light")};
     if (m_options.demoSeed >= 0)
         createArguments << QStringLiteral("--demo-seed") << QString::number(m_options.demoSeed);
     if (m_options.demoRows > 0)
@@ -179,22 +315,9 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
                          std::min(m_options.demoMetricTables, 100000) * 20 +
                          std::min(m_options.demoSnapshotTables, 100000) * 20;
-    const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
-    SpawnedProcess creator;
-    QString startError;
-    SpawnedProcess::Launch createLaunch;
-    createLaunch.errorFile = createErrors;
-    const bool createStarted = creator.Start(program, createArguments, createLaunch, &startError);
-    const int createCode = createStarted ? creator.Wait(createMs) : -1;
-    QFile::remove(passwordFile);
-    if (createCode != 0)
-    {
-        QFile errors(createErrors);
-        const QString text = createStarted && errors.open(QIODevice::ReadOnly) ? QString::fromUtf8(errors.readAll())
-                                                                                : startError;
-        Fail(error, QStringLiteral("halvos-sim --create failed: ") + text);
+    HostCreation creation{program, createArguments, createMs, m_folder->path()};
+    if (!CopyOfHost(creation, HostDirectory(), m_password, error))
         return false;
-    }
 
     QStringList arguments = {QStringLiteral("--serve"),
                              HostDirectory(),
@@ -219,6 +342,7 @@ bool HostSimFixture::Start(QString* error)
     SpawnedProcess::Launch serveLaunch;
     serveLaunch.readOutput = true;
     serveLaunch.endWithParent = true;
+    QString startError;
     if (!m_daemon->Start(program, arguments, serveLaunch, &startError))
     {
         Fail(error, QStringLiteral("halvos-sim did not start: ") + startError);
