@@ -83,26 +83,51 @@ function(vantrel_add_library name)
     vantrel_unity(${name} "${ARG_NO_UNITY}")
 endfunction()
 
-# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [NO_UNITY] [CASE_PROCESSES]
+# The AddressSanitizer build (VANTREL_ASAN_SUBSET) tests the layers whose memory it
+# watches: the platform layer, the simulated host, the program's base layers up to its
+# frames and connections, the resources, catalogues and fuzz corpora; above them only the
+# programs marked ASAN (models, parsers and decoders). The tests that drive the upper
+# layers' windows against a host run in the main build.
+set(VANTREL_ASAN_FOLDERS "^(platform|hostsim|fuzz|resources|catalogue|setup|setupLauncher|exe/(constants|core|sql|host|ui|frames|connections))(/|$)")
+
+# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [ASAN] [NO_UNITY] [CASE_PROCESSES]
 #                  [RESOURCE_LOCK lock]):
 # a GoogleTest executable. CTest runs each of its suites as one test, in a process of its
 # own (the suites' cases share it), so a suite's fixture and Qt start once per suite;
 # TIMEOUT is per case. CASE_PROCESSES gives every case a process of its own instead, for
 # cases that need a fresh process (the program's caches live as long as the process).
-# TSAN marks the thread, lock and message tests that the thread-sanitizer build runs;
+# TSAN marks the thread, lock and message tests that the thread-sanitizer build runs; ASAN
+# the programs above the base layers that the AddressSanitizer build runs too;
 # RESOURCE_LOCK keeps tests that share a file outside their own test folder from running
 # at the same time.
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "TSAN;NO_UNITY;CASE_PROCESSES" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
     endif()
-    add_executable(${name} ${ARG_SOURCES})
+    # The AddressSanitizer build keeps its tests out of the build and of CTest, though the
+    # target is still defined for the folder's own settings.
+    set(left_out OFF)
+    if(VANTREL_ASAN_SUBSET AND NOT ARG_ASAN)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+        if(NOT folder MATCHES "${VANTREL_ASAN_FOLDERS}")
+            set(left_out ON)
+        endif()
+    endif()
+    if(left_out)
+        add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    else()
+        add_executable(${name} ${ARG_SOURCES})
+        set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_TARGETS ${name})
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM vantrel_test_pch)
     vantrel_apply_flags(${name})
     target_compile_options(${name} PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
     vantrel_unity(${name} "${ARG_NO_UNITY}")
+    if(left_out)
+        return()
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()

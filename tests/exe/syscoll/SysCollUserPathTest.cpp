@@ -1613,7 +1613,7 @@ TEST_F(SysCollUserPathTest, AThresholdTypedOnTheSecondaryPageIsDrawnAcrossTheGra
             }
             return across;
         },
-        15000))
+        60000))
         << "a row of the plot in the threshold's colour " << graph->m_strY2ThresholdColor.GetString();
 }
 

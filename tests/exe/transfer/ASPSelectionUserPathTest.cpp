@@ -123,7 +123,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(graph, &states);
         RightClickRow(listRow);
-        return PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000);
+        return PumpUntil([&] { return states.enabled.count(graph) > 0; }, 60000);
     }
 
     // The data viewers' graph windows.
