@@ -7,6 +7,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 // The polls still waiting for their window; a test that gave up on one cancels them, so
@@ -25,9 +27,25 @@ inline void CancelPendingModalSteps()
     qDeleteAll(polls);
 }
 
+// Every case's end cancels what it left waiting, also where its fixture does not.
+inline void CancelPendingModalStepsAtEachCaseEnd()
+{
+    struct CaseEnd : ::testing::EmptyTestEventListener
+    {
+        void OnTestEnd(const ::testing::TestInfo&) override { CancelPendingModalSteps(); }
+    };
+    static const bool added = []
+    {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new CaseEnd);
+        return true;
+    }();
+    (void)added;
+}
+
 template <class Dialog>
 void OnNextModal(std::function<bool(Dialog&)> ready, std::function<void(Dialog&)> step)
 {
+    CancelPendingModalStepsAtEachCaseEnd();
     auto* poll = new QTimer(&PendingModalSteps());
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll,
