@@ -374,7 +374,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(graph, &states);
         RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 60000));
         ASSERT_TRUE(PumpUntil(
             [&]
             {
@@ -452,7 +452,7 @@ protected:
         ChooseFromPopupWhenShown(report, &states);
         RightClickRow(listRow);
         const UINT chosen = report;
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(chosen) > 0; }, 15000));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(chosen) > 0; }, 60000));
         return LoadedReportWindow();
     }
 

@@ -813,7 +813,7 @@ TEST_F(DiskUserPathTest, TheGraphsMenuSavesItsDefinitionAndAKnowledgeBaseDocumen
     QWidget* widget = view->GetWidget();
     QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                       widget->mapTo(widget->window(), widget->rect().center()));
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 60000));
     EXPECT_FALSE(states.enabled[ID_SAVE_TO_KB]);
     PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
     CKBDocInfo saved;

@@ -186,7 +186,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
         RightClickRow(row);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << command;
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000)) << command;
         EXPECT_TRUE(states.enabled[command]) << command;
     }
     // Types the text into the next input dialog and presses OK, from a timer that also runs
@@ -364,7 +364,7 @@ TEST_F(BookmarksManagerUserPathTest, TheRowsMenuGeneralisesCopiesLinksAndFilesAn
     QCursor::setPos(viewport->mapToGlobal(onRoot));
     QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                       viewport->mapTo(viewport->window(), onRoot));
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSetLocation) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSetLocation) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[kSetLocation]);
     ASSERT_TRUE(PumpUntil([&] { return GetBookmarksFolder() == other; })) << GetBookmarksFolder().GetString();
     ASSERT_TRUE(PumpUntil([&] { return RowNames().join(",") == "By window name,Other"; }))

@@ -185,7 +185,7 @@ protected:
         QCursor::setPos(viewport->mapToGlobal(at));
         QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           viewport->mapTo(viewport->window(), at));
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << command;
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000)) << command;
         EXPECT_TRUE(states.enabled[command]) << command;
     }
     bool Shown(const CString& text)

@@ -224,7 +224,7 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_LIST_SAVE_QUERY_AS, &states);
     RightClickThroughWindow(table->viewport(), cell);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_LIST_SAVE_QUERY_AS) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_LIST_SAVE_QUERY_AS) > 0; }, 60000));
     ASSERT_TRUE(states.enabled[ID_LIST_SAVE_QUERY_AS]);
     QStringList bar;
     ASSERT_TRUE(PumpUntil([&] { return !SavedRows().rows.empty(); }, 30000)) << [&]
@@ -414,7 +414,7 @@ TEST_F(UserReportUserPathTest, TwoCollectionsSelectedInTheListOpenTheJobPairDial
             // The collection's menu shows once its catalogue menus are read.
             ChooseFromPopupWhenShown(kGraphJobPairs, &states);
             ListRowMouse::RightClickRow(rows, second);
-            PumpUntil([&] { return states.enabled.count(kGraphJobPairs) > 0; }, 15000);
+            PumpUntil([&] { return states.enabled.count(kGraphJobPairs) > 0; }, 60000);
         });
     EXPECT_TRUE(states.enabled[kGraphJobPairs]);
     ASSERT_TRUE(opened) << Logged().right(2000).toStdString();

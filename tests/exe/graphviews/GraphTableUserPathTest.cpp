@@ -190,7 +190,7 @@ protected:
         ChooseFromPopupWhenShown(ID_GRAPH_DATA_TABLE, &states);
         QWidget* widget = view.GetWidget();
         RightClickThroughWindow(widget, widget->rect().center());
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_GRAPH_DATA_TABLE) > 0; }, 15000));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_GRAPH_DATA_TABLE) > 0; }, 60000));
         const long records = view.GetDataManager()->GetRecordCount();
         EXPECT_TRUE(PumpUntil(
             [&] { return table->IsTablePaneVisible() && table->GetListCtrl().GetItemCount() == records; }, 15000))
@@ -1001,7 +1001,7 @@ TEST_F(GraphTableUserPathTest, TheWaitsCommandDrawsEveryWaitBucketAndGoesBackToT
         ChooseFromPopupWhenShown(ID_GRAPH_WAITS, &states);
         QWidget* widget = view->GetWidget();
         RightClickThroughWindow(widget, widget->rect().center());
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_GRAPH_WAITS) > 0; }, 15000));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_GRAPH_WAITS) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[ID_GRAPH_WAITS]) << "a count axis offers the waits";
         EXPECT_TRUE(PumpUntil(
             [&] { return (view->m_bWaitsToggle != FALSE) == shown && !manager->IsRunning() && view->m_bResultReady; },

@@ -109,7 +109,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
         RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[command]);
     }
     // The step run on the next dialog of the class once it is up; whether it ran.

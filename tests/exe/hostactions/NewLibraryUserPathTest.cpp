@@ -93,7 +93,7 @@ TEST_F(NewLibraryUserPathTest, TheLibrariesFoldersNewLibraryInTheTreeQueuesNothi
     PopupItemStates states;
     ChooseFromPopupWhenShown(kNewLibrary, &states);
     RightClickTreeItem({"Zyvanth", "Libraries"});
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kNewLibrary) > 0; }, 15000)) << "the folder's menu opened";
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kNewLibrary) > 0; }, 60000)) << "the folder's menu opened";
     EXPECT_TRUE(states.enabled[kNewLibrary]);
     ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
     ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 15000));

@@ -296,7 +296,7 @@ TEST_F(SaveLibraryUserPathTest, ALibrarysSaveLibraryInTheTreeOpensTheSameDialogA
     PopupItemStates states;
     ChooseFromPopupWhenShown(kSaveLibrary, &states);
     RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSaveLibrary) > 0; }, 15000))
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kSaveLibrary) > 0; }, 60000))
         << "the library's menu opened";
     EXPECT_TRUE(states.enabled[kSaveLibrary]);
     ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";

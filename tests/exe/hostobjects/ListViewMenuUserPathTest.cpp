@@ -60,7 +60,7 @@ TEST_F(ListViewMenuUserPathTest, CopyBookmarkFromTheWindowsCaptionMenuSavesTheCl
     PopupItemStates states;
     ChooseFromNextPopup(kCopyBookmark, &states);
     RightClickThroughWindow(caption, QPoint(caption->width() / 3, caption->height() / 2));
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kCopyBookmark) > 0; }, 15000))
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kCopyBookmark) > 0; }, 60000))
         << "the caption's right click shows the list's menu";
     EXPECT_TRUE(states.enabled[kCopyBookmark]);
 

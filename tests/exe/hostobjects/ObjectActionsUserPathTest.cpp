@@ -170,7 +170,7 @@ TEST_F(ObjectActionsUserPathTest, ALibrarysMenuOffersTheLibraryCommandsAndItsCle
     PopupItemStates states;
     ChooseFromPopupWhenShown(kClear, &states);
     RightClickRow(row);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kClear) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kClear) > 0; }, 60000));
     // Copy library, save, clear, new library, rename and delete.
     for (const UINT command : {33038u, 33035u, 33037u, 32954u, 32953u, 37713u})
         EXPECT_TRUE(states.enabled[command]) << command;

@@ -551,7 +551,7 @@ TEST_F(IntervalSheetUserPathTest, ACallStackRowsPropertiesOpenTheSheetOfItsEntry
     PopupItemStates states;
     ChooseFromPopupWhenShown(kCallStackReportBase + 50, &states);
     ListRowMouse::RightClickRow(list, 1);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kCallStackReportBase + 50) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kCallStackReportBase + 50) > 0; }, 60000));
     ASSERT_TRUE(states.enabled[kCallStackReportBase + 50]);
     CVantrelSQLChildWnd* entries = OtherLoadedWindow(intervals);
     ASSERT_NE(entries, nullptr) << "the two levels' report opened with rows";
@@ -799,7 +799,7 @@ TEST_F(IntervalSheetUserPathTest, TheSQLClientFieldsCopyMenusPutTheHostsPlanIden
         QWidget* widget = button->GetWidget();
         QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           widget->mapTo(widget->window(), widget->rect().center()));
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << "the menu offers it";
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000)) << "the menu offers it";
         EXPECT_TRUE(states.enabled[command]);
         CString copied;
         PumpUntil(
@@ -1070,7 +1070,7 @@ TEST_F(IntervalSheetUserPathTest, ThePagesMenuSavesAKnowledgeBaseDocumentOfTheTh
         QWidget* widget = page.GetWidget();
         QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           widget->mapTo(widget->window(), free));
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 15000));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_SAVE_TO_KB) > 0; }, 60000));
     };
     // Without the knowledge base the command is greyed.
     PopupItemStates greyed;

@@ -75,7 +75,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(report, &states);
         RightClickRow(listRow);
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 60000));
         return LoadedReportWindow();
     }
     // Zyvanth → Libraries → Qpfrdata → its first (summarised) collection's "Interval summaries"

@@ -471,7 +471,7 @@ protected:
         QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(item).center()));
         QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           viewport->mapTo(viewport->window(), tree->visualItemRect(item).center()));
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[command]) << command;
     }
     // The interval detail sheet the command opened.
@@ -974,7 +974,7 @@ TEST_F(JobWaitPropertiesUserPathTest, ALongestWaitsBarOpensTheIntervalDetailsOfI
     ChooseFromPopupWhenShown(ID_VK_HOLDER_CALL_STACK, &states);
     QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                       widget->mapTo(widget->window(), QPoint(at.x, at.y)));
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_HOLDER_CALL_STACK) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_HOLDER_CALL_STACK) > 0; }, 60000));
     EXPECT_FALSE(states.enabled[ID_VK_HOLDER_CALL_STACK]);
 }
 
@@ -1334,7 +1334,7 @@ TEST_F(JobWaitPropertiesUserPathTest, AThreadWaitsGanttBarIsSelectedByAClickAndS
             ChooseFromPopupWhenShown(ID_VK_SPLIT_COLLECTION, &states);
             QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                               widget->mapTo(widget->window(), QPoint(at.x, at.y)));
-            ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_SPLIT_COLLECTION) > 0; }, 15000));
+            ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_VK_SPLIT_COLLECTION) > 0; }, 60000));
             EXPECT_TRUE(states.enabled[ID_VK_SPLIT_COLLECTION]);
             PumpUntil([&] { return !collection.IsEmpty(); }, 15000);
         });

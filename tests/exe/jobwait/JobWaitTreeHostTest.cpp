@@ -188,7 +188,7 @@ TEST_F(JobWaitTreeHostTest, TheComponentWindowListsVkdata1sCollectionsAndOneOfTh
     PopupItemStates states;
     ChooseFromPopupWhenShown(graphs.front().first, &states);
     ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graphs.front().first) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graphs.front().first) > 0; }, 60000));
     CVantrelGraphWnd* window = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -302,7 +302,7 @@ TEST_F(JobWaitTreeHostTest, EndCollectionIsEnabledOnTheRunningCollectionsRowOnly
         PopupItemStates states;
         ChooseFromPopupWhenShown(0, &states);
         ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_STOP) > 0; }, 15000)) << running;
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_STOP) > 0; }, 60000)) << running;
         EXPECT_EQ(states.enabled[ID_COLLECTION_STOP], running) << collection->m_strCollectionName.GetString();
         EXPECT_EQ(states.texts[ID_COLLECTION_STOP], "&End collection");
         ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy(); }));

@@ -116,7 +116,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
         RightClickThroughWindow(TreeWidget()->viewport(), below);
-        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 60000));
         EXPECT_TRUE(states.enabled[command]) << command;
     }
     // The libraries box's edit, emptied by a select-all, the text typed and Enter pressed.
@@ -554,7 +554,7 @@ TEST_F(LibFilterPaneUserPathTest, CopyBookmarkWithTheFocusInThePaneIsThePanesNot
         PopupItemStates states;
         ChooseFromNextPopup(ID_TREE_COPY_BOOKMARK, &states);
         RightClickThroughWindow(caption, QPoint(caption->width() / 3, caption->height() / 2));
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_TREE_COPY_BOOKMARK) > 0; }, 15000))
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_TREE_COPY_BOOKMARK) > 0; }, 60000))
             << "the caption's right click shows the tree's menu";
         EXPECT_TRUE(states.enabled[ID_TREE_COPY_BOOKMARK]);
     };

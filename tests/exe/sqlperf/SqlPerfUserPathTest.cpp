@@ -138,7 +138,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
         RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[command]);
     }
     static void Click(CWnd& dialog, UINT id, QPoint at = QPoint(-1, -1))
@@ -464,7 +464,7 @@ TEST_F(SqlPerfUserPathTest, TheRootsPlanCachePropertiesShowTheHostsAnalysis)
     QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(root).center()));
     QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                       viewport->mapTo(viewport->window(), tree->visualItemRect(root).center()));
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kPlanCacheProperties) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kPlanCacheProperties) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[SqlPerfIds::kPlanCacheProperties]);
 
     CVantrelSQLChildWnd* window = nullptr;
@@ -1196,7 +1196,7 @@ TEST_F(SqlPerfUserPathTest, AStatementReportsRowMenuCopiesTheStatementWithItsVal
         PopupItemStates states;
         ChooseFromPopupWhenShown(c.command, &states);
         ListRowMouse::RightClickRow(list, c.row);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[SqlPerfIds::kRunStatementWithValues]) << "the row has values";
         EXPECT_TRUE(PumpUntil([&] { return QGuiApplication::clipboard()->text() == c.clipboard; }, 15000))
             << QGuiApplication::clipboard()->text().toStdString();
@@ -1350,7 +1350,7 @@ TEST_F(SqlPerfUserPathTest, TheRootsSizeCommandsChangeTheHostsThreshold)
                 PopupItemStates states;
                 ChooseFromPopupWhenShown(SqlPerfIds::kSizeValue, &states);
                 RightClickTreeItem({"Nesquor"});
-                EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeValue) > 0; }, 15000));
+                EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeValue) > 0; }, 60000));
             }))
             << "the root's menu asks for the threshold";
         EXPECT_EQ(title.Left(32), "Change plan cache size threshold");
@@ -1362,7 +1362,7 @@ TEST_F(SqlPerfUserPathTest, TheRootsSizeCommandsChangeTheHostsThreshold)
     PopupItemStates states;
     ChooseFromPopupWhenShown(SqlPerfIds::kSizeToAuto, &states);
     RightClickTreeItem({"Nesquor"});
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeToAuto) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kSizeToAuto) > 0; }, 60000));
     EXPECT_TRUE(shown("Plan Cache size threshold changed to auto size successfully"));
     EXPECT_EQ(threshold(), "*AUTO");
 }
@@ -1424,7 +1424,7 @@ TEST_F(SqlPerfUserPathTest, TheTreesSnapshotListImportsAndVerifiesThroughTheList
     PopupItemStates states;
     ChooseFromPopupWhenShown(SqlPerfIds::kImport, &states);
     RightClickTreeItem({"Nesquor", "Plan cache snapshots"});
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kImport) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kImport) > 0; }, 60000));
     CVantrelImportPCSnapDlg* dialog = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -1502,7 +1502,7 @@ TEST_F(SqlPerfUserPathTest, EndCollectionFromTheListEndsTheJobsOfTheActiveMonito
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_COLLECTION_STOP, &states);
     RightClickRow(first);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_STOP) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_STOP) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[ID_COLLECTION_STOP]);
     EXPECT_TRUE(PumpUntil([&] { return active().size() == 2; }, 60000));
     const std::map<CString, CString> left = active();

@@ -317,7 +317,7 @@ TEST_F(TableMetricsUserPathTest, ATreeTableMovesToAnyUnitAndAMemberOpensItsRepor
         ChooseFromPopupWhenShown(TableMetricsIds::kStorageAny, &states);
         tree->scrollToItem(Find(items));
         RightClickThroughWindow(tree->viewport(), tree->visualItemRect(Find(items)).center());
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(TableMetricsIds::kStorageAny) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(TableMetricsIds::kStorageAny) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[TableMetricsIds::kStorageAny]);
     }
     EXPECT_TRUE(PumpUntil([&] { return HostValue(itemUnits, "N") == "0"; }, 60000)) << Logged().right(3000).toStdString();

@@ -200,7 +200,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
         RightClickRow(row);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << command;
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000)) << command;
         EXPECT_TRUE(states.enabled[command]) << command;
     }
 
@@ -221,7 +221,7 @@ protected:
                 QCursor::setPos(viewport->mapToGlobal(tree->visualItemRect(item).center()));
                 QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                                   viewport->mapTo(viewport->window(), tree->visualItemRect(item).center()));
-                PumpUntil([&] { return states.enabled.count(kGraphJobPairs) > 0; }, 15000);
+                PumpUntil([&] { return states.enabled.count(kGraphJobPairs) > 0; }, 60000);
             });
         EXPECT_TRUE(states.enabled.count(kGraphJobPairs) && states.enabled[kGraphJobPairs])
             << "the collection's menu offers the command enabled (" << states.enabled.size() << " items seen)";

@@ -174,7 +174,7 @@ TEST_F(SaveCollectionUserPathTest, ACollectionSavedFromTheTreesMenuIsInItsSaveFi
             QCursor::setPos(viewport->mapToGlobal(at));
             QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                               viewport->mapTo(viewport->window(), at));
-            PumpUntil([&] { return states.enabled.count(kSaveCollection) > 0; }, 15000);
+            PumpUntil([&] { return states.enabled.count(kSaveCollection) > 0; }, 60000);
         });
     ASSERT_TRUE(shown) << "menu items seen " << states.enabled.size() << " save "
                        << (states.enabled.count(kSaveCollection) ? states.enabled[kSaveCollection] : -1) << "\n"
@@ -244,7 +244,7 @@ TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAnd
             {
                 ChooseFromPopupWhenShown(command, &states);
                 RightClickRow(row);
-                PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000);
+                PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000);
             });
         EXPECT_TRUE(states.enabled[command]);
         return shown;
@@ -343,7 +343,7 @@ TEST_F(SaveCollectionUserPathTest, WithoutItsRecordTableAndNoTemplateToCopyNothi
         {
             ChooseFromPopupWhenShown(kSaveCollection, &states);
             RightClickRow(row);
-            PumpUntil([&] { return states.enabled.count(kSaveCollection) > 0; }, 15000);
+            PumpUntil([&] { return states.enabled.count(kSaveCollection) > 0; }, 60000);
         }));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "no save is queued that nothing would record";

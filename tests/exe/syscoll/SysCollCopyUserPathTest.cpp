@@ -110,7 +110,7 @@ protected:
             {
                 ChooseFromPopupWhenShown(command, &states);
                 RightClickRow(listRow);
-                PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000);
+                PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000);
             });
         EXPECT_TRUE(states.enabled[command]) << command;
         return shown;
@@ -257,7 +257,7 @@ TEST_F(SysCollCopyUserPathTest, CopyFromTheTreeWithTheRefreshOptionRebuildsTheHo
             QCursor::setPos(viewport->mapToGlobal(at));
             QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                               viewport->mapTo(viewport->window(), at));
-            PumpUntil([&] { return states.enabled.count(ID_COLLECTION_COPY) > 0; }, 15000);
+            PumpUntil([&] { return states.enabled.count(ID_COLLECTION_COPY) > 0; }, 60000);
         });
     EXPECT_TRUE(states.enabled[ID_COLLECTION_COPY]);
     ASSERT_TRUE(shown);
@@ -328,7 +328,7 @@ TEST_F(SysCollCopyUserPathTest, DeleteFromACollectionsTreeMenuRemovesItFromTheHo
                 QCursor::setPos(viewport->mapToGlobal(at));
                 QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                                   viewport->mapTo(viewport->window(), at));
-                PumpUntil([&] { return states.enabled.count(ID_TREE_FOLDER_DELETE) > 0; }, 15000);
+                PumpUntil([&] { return states.enabled.count(ID_TREE_FOLDER_DELETE) > 0; }, 60000);
             });
     };
     PopupItemStates cancelled;

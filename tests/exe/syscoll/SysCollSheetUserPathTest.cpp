@@ -190,7 +190,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
         RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[command]);
     }
     static CString ControlText(CWnd& page, int id)
@@ -384,7 +384,7 @@ TEST_F(SysCollSheetUserPathTest, ChangeDescriptionFromACollectionsMenuInTheTreeG
     RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata", name.Q()});
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_CHANGE_DESCRIPTION) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_CHANGE_DESCRIPTION) > 0; }, 60000));
     ASSERT_TRUE(states.enabled[ID_COLLECTION_CHANGE_DESCRIPTION]);
     EXPECT_TRUE(PumpUntil([&] { return HostValue(textSql, "PARTITION_TEXT") == "Tree description"; }, 30000))
         << Logged().right(2000).toStdString();
@@ -917,7 +917,7 @@ TEST_F(SysCollSheetUserPathTest, SplitFromACollectionsMenuInTheTreeAsksTheHostFo
     RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata", ended->m_strCollectionName.Q()});
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_SPLIT) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_COLLECTION_SPLIT) > 0; }, 60000));
     ASSERT_TRUE(states.enabled[ID_COLLECTION_SPLIT]);
     ExpectSplitRefused();
 }

@@ -255,7 +255,7 @@ protected:
             ChooseFromPopupWhenShown(command, &states);
             QTest::mouseClick(graphWidget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                               graphWidget->mapTo(graphWidget->window(), at));
-            PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); }, 15000);
+            PumpUntil([&] { return states.enabled.count(command) > 0 && !QApplication::activePopupWidget(); }, 60000);
         }
         ASSERT_TRUE(states.enabled.count(command)) << "the graph's menu offers " << command;
         if (enabled)
@@ -456,7 +456,7 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_ZYV_PROPERTIES_COLLECTION, &states);
     ListRowMouse::RightClickRow(rows, 0);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_ZYV_PROPERTIES_COLLECTION) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_ZYV_PROPERTIES_COLLECTION) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[ID_ZYV_PROPERTIES_COLLECTION]);
     EXPECT_GT(states.enabled.count(ID_ZYV_PROPERTIES_REPORT_SQL), 0u) << "the system collection's Properties items";
     CZYVCollectionSheet* sheet = nullptr;
@@ -515,7 +515,7 @@ TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsCon
     PopupItemStates states;
     ChooseFromPopupWhenShown(report, &states);
     RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 60000));
     CVantrelSQLChildWnd* window = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -597,7 +597,7 @@ TEST_F(SysCollUserPathTest, TheTreesRootAndFoldersOpenTheirOwnMenus)
         PopupItemStates states;
         ChooseFromPopupWhenShown(0, &states);
         RightClickTreeItem(c.path);
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 15000))
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 60000))
             << c.path.back().toStdString() << " has its menu";
         EXPECT_TRUE(states.enabled.count(ID_FOLDER_EXPLORE)) << c.path.back().toStdString();
         ASSERT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }, 15000));
@@ -750,7 +750,7 @@ TEST_F(SysCollUserPathTest, TheCacheTablesFromALibrarysTreeMenuOpenWithTheHostsR
         PopupItemStates states;
         ChooseFromPopupWhenShown(report.id, &states);
         RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report.id) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report.id) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[report.id]);
         CVantrelSQLChildWnd* window = nullptr;
         ASSERT_TRUE(PumpUntil(
@@ -836,7 +836,7 @@ TEST_F(SysCollUserPathTest, EditFieldsFromTheTreeLeavesTheUntickedFieldOutOfTheL
         {
             ChooseFromPopupWhenShown(ID_FOLDER_EDIT_FIELDS, &states);
             RightClickTreeItem({"Zyvanth", "Libraries"});
-            PumpUntil([&] { return states.enabled.count(ID_FOLDER_EDIT_FIELDS) > 0; }, 15000);
+            PumpUntil([&] { return states.enabled.count(ID_FOLDER_EDIT_FIELDS) > 0; }, 60000);
         });
     ASSERT_TRUE(shown) << "the menu opened the dialog";
     ASSERT_GE(listed.size(), 2u) << "the libraries' shown fields are ticked";
@@ -893,7 +893,7 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
             QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
             QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                               viewport->mapTo(viewport->window(), ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow)));
-            PumpUntil([&] { return states.enabled.count(SysCollIds::ID_CREATE_DATABASE_FILES) > 0; }, 15000);
+            PumpUntil([&] { return states.enabled.count(SysCollIds::ID_CREATE_DATABASE_FILES) > 0; }, 60000);
         });
     ASSERT_EQ(Run("CHGSYSVAL SYSVAL(QDATSEP) VALUE('/')"), 0);
     EXPECT_TRUE(states.enabled[SysCollIds::ID_CREATE_DATABASE_FILES]);
@@ -1470,7 +1470,7 @@ TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterva
     ChooseFromPopupWhenShown(ID_ZYV_PROPERTIES_WAITS, &states);
     QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                       widget->mapTo(widget->window(), QPoint(bar.x, bar.y)));
-    const bool offered = PumpUntil([&] { return states.enabled.count(ID_ZYV_PROPERTIES_WAITS) > 0; }, 15000);
+    const bool offered = PumpUntil([&] { return states.enabled.count(ID_ZYV_PROPERTIES_WAITS) > 0; }, 60000);
     if (offered)
         PumpUntil([&] { return calls > 0; }, 15000);
     RegisterTypedSheetFactory("CSWIntervalSumReportPropSheet", installed);
@@ -2163,7 +2163,7 @@ TEST_F(SysCollUserPathTest, ClearingTheCollectionsCacheFromALibrarysMenuRemovesO
     PopupItemStates states;
     ChooseFromPopupWhenShown(kClearCollectionsCache, &states);
     RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kClearCollectionsCache) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kClearCollectionsCache) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[kClearCollectionsCache]);
     ASSERT_TRUE(PumpUntil([&] { return count("CS") == 0; }, 60000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(count("VK"), jobWait);

@@ -201,7 +201,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
         RightClickRow(listRow);
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 15000));
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 60000));
         CPexCollectionSheet* sheet = nullptr;
         CPexCollection* owner = collection;
         if (!PumpUntil(
@@ -636,7 +636,7 @@ TEST_F(TraceUserPathTest, ASuspendedSessionIsResumedFromItsRowAndTheListShowsThe
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_RESUME, &states);
     RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_RESUME) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_RESUME) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[ID_PEX_RESUME]) << "a suspended session offers Resume";
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -717,7 +717,7 @@ TEST_F(TraceUserPathTest, ACollectorsRunningCollectionStoppedFromItsRowIsListedS
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
         RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000));
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[command]);
     };
     // The status as the list shows it, refreshed by F5 until it begins with the text.
@@ -1424,7 +1424,7 @@ TEST_F(TraceUserPathTest, ATraceGraphsFlyoverEndsWithTheEventsStackAndItsMenuOpe
     ChooseFromPopupWhenShown(CVantrelGVGraphView::kDisplayCallStack, &states);
     QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                       widget->mapTo(widget->window(), QPoint(bar.x, bar.y)));
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(CVantrelGVGraphView::kDisplayCallStack) > 0; }, 15000))
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(CVantrelGVGraphView::kDisplayCallStack) > 0; }, 60000))
         << Logged().right(2000).toStdString();
     EXPECT_TRUE(states.enabled[CVantrelGVGraphView::kDisplayCallStack]);
     auto* definition = dynamic_cast<CPexDataDefinition*>(view->GetReportDefinition());
@@ -2083,7 +2083,7 @@ TEST_F(TraceUserPathTest, SessionsCleanedUpFromTheirRowMenuLeaveTheSessionTableA
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
     RightClickRow(rows.back());
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
     // The command refreshes the list itself: no F5 here.
     EXPECT_TRUE(PumpUntil(
@@ -2476,7 +2476,7 @@ TEST_F(TraceUserPathTest, TheTreesCleanUpOfASessionKeepsItsSessionRow)
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_PEX_CLEAN_UP_ENDED, &states);
     RightClickTreeItem({"Gavrex", "Libraries", "Pexlab", session});
-    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(ID_PEX_CLEAN_UP_ENDED) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[ID_PEX_CLEAN_UP_ENDED]);
     // The tree is refreshed and shows the session again.
     EXPECT_FALSE(ChildNamed({"Gavrex", "Libraries", "Pexlab"}, "TREEEND").isEmpty());

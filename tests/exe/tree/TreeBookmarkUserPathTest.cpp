@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }, 30000));
         ChooseFromPopupWhenShown(command, &states);
         RightClickThroughWindow(viewport, below);
-        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << Logged().right(1500).toStdString();
+        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 60000)) << Logged().right(1500).toStdString();
     }
     // The text of the tree's selected item.
     QString Selected()

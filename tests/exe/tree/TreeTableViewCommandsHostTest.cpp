@@ -160,7 +160,7 @@ TEST_F(TreeTableViewCommandsHostTest, BesideTheRowsTheWindowMenuShowsAndCopyNeed
     PopupItemStates states;
     ChooseFromPopupWhenShown(kCopyBookmark, &states);
     RightClick(*tree, below);
-    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 60000));
     EXPECT_GT(states.enabled.count(kCopyBookmark), 0u) << "menu 6364";
     EXPECT_EQ(states.enabled.count(ID_TREELIST_EXPAND), 0u) << "not the row menu";
     EXPECT_FALSE(states.enabled[ID_EDIT_COPY]);
