@@ -314,7 +314,12 @@ protected:
         RightClickThroughWindow(TreeWidget()->viewport(), rect.center());
     }
     // A right click on the list's row.
-    void RightClickRow(int listRow) { ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow); }
+    // A right click on the row once the list is not busy (a busy list refuses it).
+    void RightClickRow(int listRow)
+    {
+        PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
+    }
     // The row's Remove chosen from its menu by a click and a right click, the delete question
     // answered Delete: whether the item was enabled and the question came.
     bool RemoveRowAnsweringDelete(int listRow)

@@ -108,8 +108,20 @@ protected:
     {
         PopupItemStates states;
         ChooseFromPopupWhenShown(command, &states);
-        RightClickRow(listRow);
-        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000));
+        // A list that is refreshing refuses the click and shows no menu: a user clicks again.
+        for (int attempt = 0; attempt < 4 && states.texts.empty(); ++attempt)
+        {
+            RightClickRow(listRow);
+            PumpUntil([&] { return !states.texts.empty(); }, 15000);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 15000)) << [&]
+        {
+            // What the menu offered instead, if it showed.
+            std::string seen = "the row's menu held none of " + std::to_string(command) + "; it held:";
+            for (const auto& [id, text] : states.texts)
+                seen += " " + std::to_string(id) + " \"" + text + "\"";
+            return seen + "; selected rows " + std::to_string(m_list->GetListCtrl().GetSelectedCount());
+        }();
         EXPECT_TRUE(states.enabled[command]);
     }
     // The step run on the next dialog of the class once it is up; whether it ran.
