@@ -209,12 +209,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     bool stored = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     if (options.userCollects)
-        for (const char* function : HostProfiles::kCollectorFunctions)
-            stored = stored && HostSql(state.db, "INSERT OR REPLACE INTO function_usage(function, user, usage) "
-                                                 "VALUES(?, ?, '*ALLOWED')")
-                                   .Bind(1, function)
-                                   .Bind(2, AsciiUpper(options.user))
-                                   .Run();
+        stored = stored && HostProfiles::GrantCollectorAuthorities(state.db, options.user);
     if (!stored || !PutSystemValue(state.db, "SYSNAME", AsciiUpper(options.systemName)) ||
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
         !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||
