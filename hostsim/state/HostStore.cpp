@@ -37,6 +37,7 @@
 #include "HostIlePrograms.h"
 
 #include "HostProfiles.h"
+#include "HostSchemas.h"
 #include "HostSql.h"
 #include <sodium.h>
 
@@ -357,7 +358,8 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
         !RegisterHostCollation(libraries.db) || !HostSoftware::Create(libraries.db, error) ||
-        !HostMembers::CreateSchema(libraries.db, error) || !HostCatalogViews::Create(libraries.db, error))
+        !HostMembers::CreateSchema(libraries.db, error) || !HostSchemas::CreateTable(libraries.db, error) ||
+        !HostCatalogViews::Create(libraries.db, error))
     {
         if (error.empty())
             error = "cannot open the libraries database";
