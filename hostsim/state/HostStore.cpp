@@ -330,7 +330,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     made.m_directory = options.directory;
     made.m_systemName = AsciiUpper(options.systemName);
     made.m_release = options.release;
-    return CollectorCatalog::RebuildAll(libraries.db, made, error);
+    return CollectorCatalog::RebuildAll(libraries.db, made, error) && HostSqlAnalyze(libraries.db, error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)

@@ -676,3 +676,32 @@ TEST(DemoData, ALogicalFilesMembersReadTheirOwnPhysicalMemberAndGoWithTheFile)
     EXPECT_TRUE(column("SELECT member FROM hostsim_logical_members").empty());
     sqlite3_close(db);
 }
+
+// A made host has told the query planner its tables' sizes: the snapshot list's join of many
+// plan-cache snapshots with the catalogue seeks each snapshot's file by the catalogue's key
+// instead of reading every snapshot once for each catalogue row.
+TEST(DemoData, TheMadeHostsPlannerSeeksTheCatalogueForEachOfManySnapshots)
+{
+    QTemporaryDir folder;
+    HostCreateOptions options{folder.path().toStdString() + "/snapshots", "DEMO", "DUSER", "dpassword"};
+    options.lightHashing = true;
+    options.demoSeed = 1;
+    options.demoPlanCacheSnapshots = 300;
+    std::string error;
+    ASSERT_TRUE(HostStore::Create(options, error)) << error;
+    Libraries libraries(options.directory);
+    const std::string table = libraries.Value("SELECT '\"' || sqlite_table || '\"' FROM hostsim_members WHERE "
+                                              "library = 'QUSRSYS' AND file = 'QAUGDBPMD2'");
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(libraries.Value("SELECT count(*) > 300 FROM " + table), "1");
+    std::string steps;
+    for (const std::string& row : libraries.Rows(
+             "EXPLAIN QUERY PLAN SELECT count(*) FROM (SELECT rtrim(SAVED00001) AS datafile, rtrim(SAVE_00001) AS "
+             "datalib FROM " +
+             table +
+             " WHERE FREE_00001 = 'PLAN' COLLATE HOSTTEXT) X JOIN hostsim_objects o ON (o.library || '') COLLATE "
+             "HOSTTEXT = X.datalib AND (o.name || '') COLLATE HOSTTEXT = X.datafile WHERE o.member = '' GROUP BY "
+             "o.name, o.library"))
+        steps += row + ";";
+    EXPECT_NE(steps.find("SEARCH o USING INDEX hostsim_objects_host_names"), std::string::npos) << steps;
+}
