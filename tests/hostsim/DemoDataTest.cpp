@@ -541,8 +541,8 @@ TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
                                  f.file + "' AND member = '" + sized[0] + "'"),
                   std::vector<std::string>{std::to_string(f.rows)})
             << f.file;
-    // The collector's files are read by interval and task count: a file with both is keyed by
-    // them, so a step to an interval searches its rows instead of scanning the member.
+    // The collector's files are read by interval and task count: a file is keyed by those it
+    // has, so a step to an interval searches its rows instead of scanning the member.
     auto plan = [&](const char* file, const char* where)
     {
         const std::vector<std::string> table = libraries.Rows(
@@ -558,7 +558,7 @@ TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
     for (const char* file : {"QAPYVKTDE", "QAPYVKSTS", "QAPYVKSQL"})
         EXPECT_NE(plan(file, "INTERVAL = 3 AND TASKCOUNT = 1001").find("USING INDEX"), std::string::npos) << file;
     EXPECT_NE(plan("QAPYVKTDE", "INTERVAL = 3").find("USING INDEX"), std::string::npos);
-    EXPECT_EQ(plan("QAPYVKSYS", "INTERVAL = 3").find("USING INDEX"), std::string::npos) << "no task count, no key";
+    EXPECT_NE(plan("QAPYVKSYS", "INTERVAL = 3").find("USING INDEX"), std::string::npos) << "keyed by interval alone";
 }
 // The summarised job-wait collection: its flags say so and its summary tables hold what its
 // own detail rows sum to, interval by interval and task by task.
