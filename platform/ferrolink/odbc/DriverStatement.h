@@ -47,8 +47,15 @@ public:
     SQLRETURN FreeStmt(SQLUSMALLINT option);
     SQLRETURN SetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length);
     SQLRETURN GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length, SQLINTEGER* outLength);
-    SQLRETURN Tables(const std::string& schema, const std::string& table, const std::string& types);
+    // The catalogue functions (DriverCatalogue.cpp), each with ODBC's result set.
+    SQLRETURN Tables(const std::string& catalog, const std::string& schema, const std::string& table,
+                     const std::string& types);
     SQLRETURN Columns(const std::string& schema, const std::string& table, const std::string& column);
+    SQLRETURN GetTypeInfo(SQLSMALLINT dataType);
+    SQLRETURN PrimaryKeys(const std::string& schema, const std::string& table);
+    SQLRETURN Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique);
+    SQLRETURN SpecialColumns(SQLUSMALLINT identifier, const std::string& schema, const std::string& table);
+    SQLRETURN Procedures(const std::string& schema, const std::string& procedure);
     // From any thread: the request that runs ends with HY008.
     void Cancel();
     SQLLEN DiagRowCount() const { return m_affectedRows; }
@@ -86,7 +93,11 @@ private:
     // Has the server job read to the end, for moves that count from the last row.
     bool LearnTotal();
     SQLRETURN ServerError(WireReader& reader);
-    SQLRETURN SetResultColumns(std::vector<wire::Column> columns, const char* const* names);
+    // A catalogue statement run with the texts as its parameters, the application's own
+    // parameters kept.
+    SQLRETURN CatalogueQuery(const std::string& sql, std::vector<std::string> arguments);
+    // A QSYS2 catalogue view named as the connection's naming names it.
+    std::string CatalogueView(const char* view) const;
     void ResetCursor();
     const wire::Column* ColumnAt(SQLUSMALLINT column);
 

@@ -160,15 +160,16 @@ FKL_EXPORT SQLRETURN SQLTablesW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT 
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    std::string ignored, library, file, kinds;
+    std::string catalogue, library, file, kinds;
     SQLRETURN rc = SQL_ERROR;
     if (!ReadAll(Stmt(handle), rc,
-                 {{catalog, catalogLength, &ignored},
+                 {{catalog, catalogLength, &catalogue},
                   {schema, schemaLength, &library},
                   {table, tableLength, &file},
                   {types, typesLength, &kinds}}))
         return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Tables(library, file, kinds); });
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) { return statement.Tables(catalogue, library, file, kinds); });
 }
 
 FKL_EXPORT SQLRETURN SQLColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
@@ -186,6 +187,77 @@ FKL_EXPORT SQLRETURN SQLColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT
                   {column, columnLength, &name}}))
         return rc;
     return OnStatement(handle, [&](DriverStatement& statement) { return statement.Columns(library, file, name); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetTypeInfoW(SQLHSTMT handle, SQLSMALLINT dataType)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.GetTypeInfo(dataType); });
+}
+
+// The schema and name arguments of a catalogue function that takes a catalogue it ignores.
+namespace
+{
+bool ReadSchemaAndName(SQLHSTMT handle, SQLRETURN& rc, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                       SQLSMALLINT schemaLength, SQLWCHAR* name, SQLSMALLINT nameLength, std::string& library,
+                       std::string& object)
+{
+    std::string ignored;
+    return ReadAll(Stmt(handle), rc,
+                   {{catalog, catalogLength, &ignored}, {schema, schemaLength, &library}, {name, nameLength, &object}});
+}
+} // namespace
+
+FKL_EXPORT SQLRETURN SQLPrimaryKeysW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                     SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string library, file;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, table, tableLength, library, file))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.PrimaryKeys(library, file); });
+}
+
+FKL_EXPORT SQLRETURN SQLStatisticsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                    SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength,
+                                    SQLUSMALLINT unique, SQLUSMALLINT)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string library, file;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, table, tableLength, library, file))
+        return rc;
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) { return statement.Statistics(library, file, unique); });
+}
+
+FKL_EXPORT SQLRETURN SQLSpecialColumnsW(SQLHSTMT handle, SQLUSMALLINT identifier, SQLWCHAR* catalog,
+                                        SQLSMALLINT catalogLength, SQLWCHAR* schema, SQLSMALLINT schemaLength,
+                                        SQLWCHAR* table, SQLSMALLINT tableLength, SQLUSMALLINT, SQLUSMALLINT)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string library, file;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, table, tableLength, library, file))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.SpecialColumns(identifier, library, file); });
+}
+
+FKL_EXPORT SQLRETURN SQLProceduresW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                    SQLSMALLINT schemaLength, SQLWCHAR* procedure, SQLSMALLINT procedureLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string library, name;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, procedure, procedureLength,
+                           library, name))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Procedures(library, name); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetDiagRecW(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLWCHAR* state,
