@@ -347,3 +347,50 @@ SQLRETURN DriverStatement::Procedures(const std::string& schema, const std::stri
                               "ROUTINE_NAME LIKE ? ESCAPE '\\' ORDER BY 2, 3",
                           {Pattern(schema), Pattern(procedure)});
 }
+
+SQLRETURN DriverStatement::SetCursorName(const std::string& name)
+{
+    // A name of its own: up to 128 characters, not one of the names the driver gives.
+    std::string upper;
+    for (char c : name)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (name.empty() || name.size() > 128 || upper.rfind("SQLCUR", 0) == 0 || upper.rfind("SQL_CUR", 0) == 0)
+    {
+        diagnostics.AddDriver("34000", 0, "Invalid cursor name.");
+        return SQL_ERROR;
+    }
+    if (m_cursorOpen)
+    {
+        diagnostics.AddDriver("24000", 0, "Invalid cursor state.");
+        return SQL_ERROR;
+    }
+    if (m_connection.CursorNameTaken(this, name))
+    {
+        diagnostics.AddDriver("3C000", 0, "Duplicate cursor name.");
+        return SQL_ERROR;
+    }
+    std::lock_guard<std::mutex> guard(m_nameLock);
+    m_cursorName = name;
+    return SQL_SUCCESS;
+}
+
+std::string DriverStatement::CursorName() const
+{
+    std::lock_guard<std::mutex> guard(m_nameLock);
+    return m_cursorName.empty() ? "SQL_CUR" + std::to_string(m_id) : m_cursorName;
+}
+
+SQLRETURN DriverStatement::GetCursorName(SQLPOINTER name, SQLSMALLINT length, SQLSMALLINT* outLength, TextForm form)
+{
+    if (name && length < 0)
+    {
+        diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
+        return SQL_ERROR;
+    }
+    if (CopyText(CursorName(), name, length, outLength, form))
+    {
+        diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    return SQL_SUCCESS;
+}

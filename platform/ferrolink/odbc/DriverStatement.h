@@ -56,6 +56,12 @@ public:
     SQLRETURN Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique);
     SQLRETURN SpecialColumns(SQLUSMALLINT identifier, const std::string& schema, const std::string& table);
     SQLRETURN Procedures(const std::string& schema, const std::string& procedure);
+    // The statement's cursor name: the application's, else "SQL_CUR" and the statement's
+    // number. The host positions no updates by it; the names stay apart per connection.
+    SQLRETURN SetCursorName(const std::string& name);
+    SQLRETURN GetCursorName(SQLPOINTER name, SQLSMALLINT length, SQLSMALLINT* outLength,
+                            TextForm form = TextForm::Narrow);
+    std::string CursorName() const;
     // From any thread: the request that runs ends with HY008.
     void Cancel();
     SQLLEN DiagRowCount() const { return m_affectedRows; }
@@ -142,4 +148,6 @@ private:
     SQLULEN m_scrollable = SQL_NONSCROLLABLE;
     SQLULEN m_maxRows = 0;
     SQLULEN m_queryTimeout = 0;
+    mutable std::mutex m_nameLock;
+    std::string m_cursorName;
 };

@@ -20,6 +20,7 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLCANCEL,        SQL_API_SQLCLOSECURSOR,    SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETDIAGFIELD,
     SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,        SQL_API_SQLGETTYPEINFO,
     SQL_API_SQLPRIMARYKEYS,   SQL_API_SQLSTATISTICS,     SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLPROCEDURES,
+    SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,
 };
 } // namespace
 
@@ -360,6 +361,24 @@ FKL_EXPORT SQLRETURN SQLTables(SQLHSTMT handle, SQLCHAR* catalog, SQLSMALLINT ca
                            return statement.Tables(Text(catalog, catalogLength), Text(schema, schemaLength),
                                                    Text(table, tableLength), Text(types, typesLength));
                        });
+}
+
+FKL_EXPORT SQLRETURN SQLNativeSql(SQLHDBC handle, SQLCHAR* in, SQLINTEGER inLength, SQLCHAR* out, SQLINTEGER outLength,
+                                  SQLINTEGER* outWritten)
+{
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.NativeSql(Text(in, inLength), out, outLength, outWritten); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetCursorName(SQLHSTMT handle, SQLCHAR* name, SQLSMALLINT length)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.SetCursorName(Text(name, length)); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetCursorName(SQLHSTMT handle, SQLCHAR* name, SQLSMALLINT length, SQLSMALLINT* outLength)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) { return statement.GetCursorName(name, length, outLength); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetTypeInfo(SQLHSTMT handle, SQLSMALLINT dataType)

@@ -189,6 +189,36 @@ FKL_EXPORT SQLRETURN SQLColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT
     return OnStatement(handle, [&](DriverStatement& statement) { return statement.Columns(library, file, name); });
 }
 
+FKL_EXPORT SQLRETURN SQLNativeSqlW(SQLHDBC handle, SQLWCHAR* in, SQLINTEGER inLength, SQLWCHAR* out,
+                                   SQLINTEGER outLength, SQLINTEGER* outWritten)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string text;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Dbc(handle), rc, {{in, inLength, &text}}))
+        return rc;
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.NativeSql(text, out, outLength, outWritten, TextForm::WideChars); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetCursorNameW(SQLHSTMT handle, SQLWCHAR* name, SQLSMALLINT length)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string text;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc, {{name, length, &text}}))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.SetCursorName(text); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetCursorNameW(SQLHSTMT handle, SQLWCHAR* name, SQLSMALLINT length, SQLSMALLINT* outLength)
+{
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.GetCursorName(name, length, outLength, TextForm::WideChars); });
+}
+
 FKL_EXPORT SQLRETURN SQLGetTypeInfoW(SQLHSTMT handle, SQLSMALLINT dataType)
 {
     return OnStatement(handle, [&](DriverStatement& statement) { return statement.GetTypeInfo(dataType); });

@@ -269,3 +269,43 @@ TEST_F(CatalogueFunctionsOdbcTest, SQLGetFunctionsAnswersTrueExactlyForTheExport
     }
     dlclose(driver);
 }
+
+// SQLNativeSql gives the text the host runs, which is the text given, cut with 01004 to a
+// short buffer; a statement's cursor name is its own or the driver's, and a name the driver
+// gives, one too long or one another statement has is refused.
+TEST_F(CatalogueFunctionsOdbcTest, NativeSqlAndCursorNamesAsOdbcDefinesThem)
+{
+    const char* sql = "SELECT PARTNO FROM QGPL/PARTS WHERE SITE = ?";
+    SQLCHAR native[128] = {};
+    SQLINTEGER length = 0;
+    ASSERT_EQ(SQLNativeSql(m_connection.dbc, T(sql), SQL_NTS, native, sizeof native, &length), SQL_SUCCESS);
+    EXPECT_STREQ(reinterpret_cast<char*>(native), sql);
+    EXPECT_EQ(length, static_cast<SQLINTEGER>(std::string(sql).size()));
+    SQLCHAR shortBuffer[7] = {};
+    EXPECT_EQ(SQLNativeSql(m_connection.dbc, T(sql), SQL_NTS, shortBuffer, sizeof shortBuffer, &length),
+              SQL_SUCCESS_WITH_INFO);
+    EXPECT_STREQ(reinterpret_cast<char*>(shortBuffer), "SELECT");
+    EXPECT_EQ(m_connection.Diag().state, "01004");
+
+    OdbcStatement first(m_connection.dbc);
+    OdbcStatement second(m_connection.dbc);
+    SQLCHAR name[64] = {};
+    SQLSMALLINT nameLength = 0;
+    ASSERT_EQ(SQLGetCursorName(first.stmt, name, sizeof name, &nameLength), SQL_SUCCESS);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name)).rfind("SQL_CUR", 0), 0u) << name;
+    ASSERT_EQ(SQLSetCursorName(first.stmt, T("PARTCURSOR"), SQL_NTS), SQL_SUCCESS) << first.Diag().text;
+    ASSERT_EQ(SQLGetCursorName(first.stmt, name, sizeof name, &nameLength), SQL_SUCCESS);
+    EXPECT_STREQ(reinterpret_cast<char*>(name), "PARTCURSOR");
+    const std::pair<const char*, const char*> refused[] = {
+        {"partcursor", "3C000"}, {"SQL_CUR9", "34000"}, {"SQLCURSOR", "34000"}, {"", "34000"}};
+    for (const auto& [refusedName, state] : refused)
+    {
+        EXPECT_EQ(SQLSetCursorName(second.stmt, T(refusedName), SQL_NTS), SQL_ERROR) << refusedName;
+        EXPECT_EQ(second.Diag().state, state) << refusedName;
+    }
+    // A name cut to the buffer says so.
+    SQLCHAR cut[5] = {};
+    EXPECT_EQ(SQLGetCursorName(first.stmt, cut, sizeof cut, &nameLength), SQL_SUCCESS_WITH_INFO);
+    EXPECT_STREQ(reinterpret_cast<char*>(cut), "PART");
+    EXPECT_EQ(nameLength, 10);
+}
