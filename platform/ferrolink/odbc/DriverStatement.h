@@ -62,6 +62,12 @@ public:
     SQLRETURN GetCursorName(SQLPOINTER name, SQLSMALLINT length, SQLSMALLINT* outLength,
                             TextForm form = TextForm::Narrow);
     std::string CursorName() const;
+    // Data at execution: a statement whose bound input parameters' lengths say
+    // SQL_DATA_AT_EXEC answers SQL_NEED_DATA; SQLParamData names each such parameter in turn
+    // by its bound data pointer, SQLPutData gives its value in parts, and the last
+    // SQLParamData runs the statement.
+    SQLRETURN ParamData(SQLPOINTER* token);
+    SQLRETURN PutData(SQLPOINTER data, SQLLEN length);
     // From any thread: the request that runs ends with HY008.
     void Cancel();
     SQLLEN DiagRowCount() const { return m_affectedRows; }
@@ -148,6 +154,25 @@ private:
     SQLULEN m_scrollable = SQL_NONSCROLLABLE;
     SQLULEN m_maxRows = 0;
     SQLULEN m_queryTimeout = 0;
+    // The put-data phase: the parameters still to ask for, the one being given, the values
+    // given, and the statement to run once all are there.
+    struct PutValue
+    {
+        std::string bytes;
+        bool null = false;
+        int parts = 0;
+    };
+    bool AtExecution(const Parameter& parameter) const;
+    // SQL_NEED_DATA when parameters wait for their data (the phase begins), else SQL_SUCCESS.
+    SQLRETURN BeginPutData(const std::string* sql);
+    void EndPutData();
+    bool m_putPhase = false;
+    bool m_putReady = false;
+    bool m_putDirect = false;
+    std::string m_putSql;
+    std::vector<SQLUSMALLINT> m_putWaiting;
+    SQLUSMALLINT m_putParameter = 0;
+    std::map<SQLUSMALLINT, PutValue> m_putValues;
     mutable std::mutex m_nameLock;
     std::string m_cursorName;
 };

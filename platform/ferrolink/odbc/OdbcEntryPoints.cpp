@@ -20,7 +20,8 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLCANCEL,        SQL_API_SQLCLOSECURSOR,    SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETDIAGFIELD,
     SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,        SQL_API_SQLGETTYPEINFO,
     SQL_API_SQLPRIMARYKEYS,   SQL_API_SQLSTATISTICS,     SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLPROCEDURES,
-    SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,
+    SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,  SQL_API_SQLPARAMDATA,
+    SQL_API_SQLPUTDATA,
 };
 } // namespace
 
@@ -379,6 +380,16 @@ FKL_EXPORT SQLRETURN SQLGetCursorName(SQLHSTMT handle, SQLCHAR* name, SQLSMALLIN
 {
     return OnStatement(handle,
                        [&](DriverStatement& statement) { return statement.GetCursorName(name, length, outLength); });
+}
+
+FKL_EXPORT SQLRETURN SQLParamData(SQLHSTMT handle, SQLPOINTER* token)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.ParamData(token); });
+}
+
+FKL_EXPORT SQLRETURN SQLPutData(SQLHSTMT handle, SQLPOINTER data, SQLLEN length)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.PutData(data, length); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetTypeInfo(SQLHSTMT handle, SQLSMALLINT dataType)

@@ -309,3 +309,58 @@ TEST_F(CatalogueFunctionsOdbcTest, NativeSqlAndCursorNamesAsOdbcDefinesThem)
     EXPECT_STREQ(reinterpret_cast<char*>(cut), "PART");
     EXPECT_EQ(nameLength, 10);
 }
+
+// Data at execution: a long text and a binary value given in parts by SQLPutData after
+// SQLParamData named each by its bound pointer, for a prepared and a direct statement; a
+// null given so, and SQLPutData outside the phase, as ODBC says.
+TEST_F(CatalogueFunctionsOdbcTest, LongTextsAndBinariesAreGivenAtExecutionInParts)
+{
+    std::string error;
+    ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(),
+                              {"CREATE TABLE QGPL/LONGS (K INTEGER, T CLOB(200000), B BLOB(1000))"}, error))
+        << error;
+    const std::string text(70000, 'x');
+    const std::string binary = std::string("\x00\x01\xfe\xff", 4) + std::string(96, '\x7f');
+    for (const bool direct : {false, true})
+    {
+        SCOPED_TRACE(direct ? "direct" : "prepared");
+        OdbcStatement insert(m_connection.dbc);
+        const char* sql = "INSERT INTO QGPL/LONGS VALUES(?, ?, ?)";
+        if (!direct)
+        {
+            ASSERT_EQ(SQLPrepare(insert.stmt, T(sql), SQL_NTS), SQL_SUCCESS) << insert.Diag().text;
+        }
+        SQLINTEGER key = direct ? 2 : 1;
+        char textToken = 0, binaryToken = 0;
+        SQLLEN keyLength = 0, textLength = SQL_LEN_DATA_AT_EXEC(static_cast<SQLLEN>(text.size())),
+               binaryLength = SQL_DATA_AT_EXEC;
+        SQLBindParameter(insert.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &key, 0, &keyLength);
+        SQLBindParameter(insert.stmt, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_LONGVARCHAR, text.size(), 0, &textToken, 0,
+                         &textLength);
+        SQLBindParameter(insert.stmt, 3, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY, binary.size(), 0,
+                         &binaryToken, 0, &binaryLength);
+        EXPECT_EQ(SQLPutData(insert.stmt, T("early"), SQL_NTS), SQL_ERROR);
+        ASSERT_EQ(direct ? insert.Exec(sql) : SQLExecute(insert.stmt), SQL_NEED_DATA) << insert.Diag().text;
+        SQLPOINTER token = nullptr;
+        ASSERT_EQ(SQLParamData(insert.stmt, &token), SQL_NEED_DATA);
+        EXPECT_EQ(token, &textToken);
+        for (size_t at = 0; at < text.size(); at += 30000)
+            ASSERT_EQ(SQLPutData(insert.stmt, const_cast<char*>(text.data() + at),
+                                 static_cast<SQLLEN>(std::min<size_t>(30000, text.size() - at))),
+                      SQL_SUCCESS);
+        ASSERT_EQ(SQLParamData(insert.stmt, &token), SQL_NEED_DATA);
+        EXPECT_EQ(token, &binaryToken);
+        if (direct)
+        {
+            ASSERT_EQ(SQLPutData(insert.stmt, nullptr, SQL_NULL_DATA), SQL_SUCCESS);
+        }
+        else
+        {
+            ASSERT_EQ(SQLPutData(insert.stmt, const_cast<char*>(binary.data()), 4), SQL_SUCCESS);
+            ASSERT_EQ(SQLPutData(insert.stmt, const_cast<char*>(binary.data() + 4), 96), SQL_SUCCESS);
+        }
+        ASSERT_EQ(SQLParamData(insert.stmt, &token), SQL_SUCCESS) << insert.Diag().text;
+    }
+    EXPECT_EQ(RowsText(m_connection.dbc, "SELECT K, LENGTH(T), LENGTH(B), HEX(SUBSTR(B, 1, 4)) FROM QGPL/LONGS ORDER BY K"),
+              "1,70000,100,0001FEFF;2,70000,null,null");
+}
