@@ -224,70 +224,57 @@ FKL_EXPORT SQLRETURN SQLGetTypeInfoW(SQLHSTMT handle, SQLSMALLINT dataType)
     return OnStatement(handle, [&](DriverStatement& statement) { return statement.GetTypeInfo(dataType); });
 }
 
-// The schema and name arguments of a catalogue function that takes a catalogue it ignores.
+// A catalogue function of a schema and a name, its catalogue ignored: the texts read,
+// then the call on the statement.
 namespace
 {
-bool ReadSchemaAndName(SQLHSTMT handle, SQLRETURN& rc, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
-                       SQLSMALLINT schemaLength, SQLWCHAR* name, SQLSMALLINT nameLength, std::string& library,
-                       std::string& object)
+template <typename Call>
+SQLRETURN OnSchemaAndName(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                          SQLSMALLINT schemaLength, SQLWCHAR* name, SQLSMALLINT nameLength, const Call& call)
 {
-    std::string ignored;
-    return ReadAll(Stmt(handle), rc,
-                   {{catalog, catalogLength, &ignored}, {schema, schemaLength, &library}, {name, nameLength, &object}});
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string ignored, library, object;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc,
+                 {{catalog, catalogLength, &ignored}, {schema, schemaLength, &library}, {name, nameLength, &object}}))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return call(statement, library, object); });
 }
 } // namespace
 
 FKL_EXPORT SQLRETURN SQLPrimaryKeysW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
                                      SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength)
 {
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    std::string library, file;
-    SQLRETURN rc = SQL_ERROR;
-    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, table, tableLength, library, file))
-        return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.PrimaryKeys(library, file); });
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, table, tableLength,
+                           [](DriverStatement& statement, const std::string& library, const std::string& file)
+                           { return statement.PrimaryKeys(library, file); });
 }
 
 FKL_EXPORT SQLRETURN SQLStatisticsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
                                     SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength,
                                     SQLUSMALLINT unique, SQLUSMALLINT)
 {
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    std::string library, file;
-    SQLRETURN rc = SQL_ERROR;
-    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, table, tableLength, library, file))
-        return rc;
-    return OnStatement(handle,
-                       [&](DriverStatement& statement) { return statement.Statistics(library, file, unique); });
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, table, tableLength,
+                           [unique](DriverStatement& statement, const std::string& library, const std::string& file)
+                           { return statement.Statistics(library, file, unique); });
 }
 
 FKL_EXPORT SQLRETURN SQLSpecialColumnsW(SQLHSTMT handle, SQLUSMALLINT identifier, SQLWCHAR* catalog,
                                         SQLSMALLINT catalogLength, SQLWCHAR* schema, SQLSMALLINT schemaLength,
                                         SQLWCHAR* table, SQLSMALLINT tableLength, SQLUSMALLINT, SQLUSMALLINT)
 {
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    std::string library, file;
-    SQLRETURN rc = SQL_ERROR;
-    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, table, tableLength, library, file))
-        return rc;
-    return OnStatement(handle, [&](DriverStatement& statement)
-                       { return statement.SpecialColumns(identifier, library, file); });
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, table, tableLength,
+                           [identifier](DriverStatement& statement, const std::string& library, const std::string& file)
+                           { return statement.SpecialColumns(identifier, library, file); });
 }
 
 FKL_EXPORT SQLRETURN SQLProceduresW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
                                     SQLSMALLINT schemaLength, SQLWCHAR* procedure, SQLSMALLINT procedureLength)
 {
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    std::string library, name;
-    SQLRETURN rc = SQL_ERROR;
-    if (!ReadSchemaAndName(handle, rc, catalog, catalogLength, schema, schemaLength, procedure, procedureLength,
-                           library, name))
-        return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Procedures(library, name); });
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, procedure, procedureLength,
+                           [](DriverStatement& statement, const std::string& library, const std::string& name)
+                           { return statement.Procedures(library, name); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetDiagRecW(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLWCHAR* state,
