@@ -111,26 +111,31 @@ FKL_EXPORT SQLRETURN SQLGetStmtAttrW(SQLHSTMT handle, SQLINTEGER attribute, SQLP
                        { return statement.GetAttribute(attribute, value, length, outLength); });
 }
 
-FKL_EXPORT SQLRETURN SQLExecDirectW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
+namespace
+{
+// A statement function of one text: the text read, then the call on the statement.
+template <typename Call> SQLRETURN OnStatementText(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length, const Call& call)
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    std::string sql;
+    std::string read;
     SQLRETURN rc = SQL_ERROR;
-    if (!ReadAll(Stmt(handle), rc, {{text, length, &sql}}))
+    if (!ReadAll(Stmt(handle), rc, {{text, length, &read}}))
         return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.ExecDirect(sql); });
+    return OnStatement(handle, [&](DriverStatement& statement) { return call(statement, read); });
+}
+} // namespace
+
+FKL_EXPORT SQLRETURN SQLExecDirectW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
+{
+    return OnStatementText(handle, text, length,
+                           [](DriverStatement& statement, const std::string& sql) { return statement.ExecDirect(sql); });
 }
 
 FKL_EXPORT SQLRETURN SQLPrepareW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
 {
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    std::string sql;
-    SQLRETURN rc = SQL_ERROR;
-    if (!ReadAll(Stmt(handle), rc, {{text, length, &sql}}))
-        return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Prepare(sql); });
+    return OnStatementText(handle, text, length,
+                           [](DriverStatement& statement, const std::string& sql) { return statement.Prepare(sql); });
 }
 
 FKL_EXPORT SQLRETURN SQLDescribeColW(SQLHSTMT handle, SQLUSMALLINT column, SQLWCHAR* name, SQLSMALLINT nameLength,
@@ -204,13 +209,8 @@ FKL_EXPORT SQLRETURN SQLNativeSqlW(SQLHDBC handle, SQLWCHAR* in, SQLINTEGER inLe
 
 FKL_EXPORT SQLRETURN SQLSetCursorNameW(SQLHSTMT handle, SQLWCHAR* name, SQLSMALLINT length)
 {
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    std::string text;
-    SQLRETURN rc = SQL_ERROR;
-    if (!ReadAll(Stmt(handle), rc, {{name, length, &text}}))
-        return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.SetCursorName(text); });
+    return OnStatementText(handle, name, length, [](DriverStatement& statement, const std::string& text)
+                           { return statement.SetCursorName(text); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetCursorNameW(SQLHSTMT handle, SQLWCHAR* name, SQLSMALLINT length, SQLSMALLINT* outLength)
