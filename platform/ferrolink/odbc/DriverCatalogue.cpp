@@ -65,8 +65,8 @@ std::string ColumnSize(const TypeColumns& c)
 // BUFFER_LENGTH: the bytes of the value in its default C type.
 std::string BufferLength(const TypeColumns& c)
 {
-    return "CAST(CASE " + c.type + " WHEN 'DECIMAL' THEN " + c.precision + " + 2 WHEN 'NUMERIC' THEN " +
-           c.precision + " + 2 WHEN 'SMALLINT' THEN 2 WHEN 'INTEGER' THEN 4 WHEN 'BIGINT' THEN 8 WHEN 'REAL' THEN " +
+    return "CAST(CASE " + c.type + " WHEN 'DECIMAL' THEN " + c.precision + " + 2 WHEN 'NUMERIC' THEN " + c.precision +
+           " + 2 WHEN 'SMALLINT' THEN 2 WHEN 'INTEGER' THEN 4 WHEN 'BIGINT' THEN 8 WHEN 'REAL' THEN " +
            "4 WHEN 'FLOAT' THEN 8 WHEN 'DOUBLE' THEN 8 WHEN 'DATE' THEN 6 WHEN 'TIME' THEN 6 WHEN 'TIMESTAMP' " +
            "THEN 16 WHEN 'TIMESTMP' THEN 16 ELSE " + c.length + " END AS INTEGER)";
 }
@@ -142,8 +142,8 @@ SQLRETURN DriverStatement::Tables(const std::string& catalog, const std::string&
 {
     // The enumerations: every catalogue (there are none), every schema, every table type.
     if (catalog == "%" && schema.empty() && table.empty())
-        return CatalogueQuery("SELECT " + std::string(kNull) + " AS TABLE_CAT, " + kNull + " AS TABLE_SCHEM, " +
-                                  kNull + " AS TABLE_NAME, " + kNull + " AS TABLE_TYPE, CAST(NULL AS VARCHAR(254)) " +
+        return CatalogueQuery("SELECT " + std::string(kNull) + " AS TABLE_CAT, " + kNull + " AS TABLE_SCHEM, " + kNull +
+                                  " AS TABLE_NAME, " + kNull + " AS TABLE_TYPE, CAST(NULL AS VARCHAR(254)) " +
                                   "AS REMARKS FROM " + CatalogueView("SYSSCHEMAS") + " WHERE 1 = 0",
                               {});
     if (schema == "%" && catalog.empty() && table.empty())
@@ -153,8 +153,8 @@ SQLRETURN DriverStatement::Tables(const std::string& catalog, const std::string&
                                   " ORDER BY 2",
                               {});
     if (types == "%" && catalog.empty() && schema.empty() && table.empty())
-        return CatalogueQuery("SELECT " + std::string(kNull) + " AS TABLE_CAT, " + kNull + " AS TABLE_SCHEM, " +
-                                  kNull + " AS TABLE_NAME, CAST(TABLE_TYPE AS VARCHAR(128)) AS TABLE_TYPE, " +
+        return CatalogueQuery("SELECT " + std::string(kNull) + " AS TABLE_CAT, " + kNull + " AS TABLE_SCHEM, " + kNull +
+                                  " AS TABLE_NAME, CAST(TABLE_TYPE AS VARCHAR(128)) AS TABLE_TYPE, " +
                                   "CAST(NULL AS VARCHAR(254)) AS REMARKS FROM (SELECT DISTINCT " + kTableType +
                                   " AS TABLE_TYPE FROM " + CatalogueView("SYSTABLES") + ") X ORDER BY 4",
                               {});
@@ -268,15 +268,15 @@ SQLRETURN DriverStatement::PrimaryKeys(const std::string& schema, const std::str
         diagnostics.AddDriver("HY009", 0, "Invalid use of null pointer.");
         return SQL_ERROR;
     }
-    return CatalogueQuery("SELECT " + std::string(kNull) + " AS TABLE_CAT, CAST(K.TABLE_SCHEMA AS VARCHAR(128)) AS " +
-                              "TABLE_SCHEM, CAST(K.TABLE_NAME AS VARCHAR(128)) AS TABLE_NAME, CAST(K.COLUMN_NAME AS " +
-                              "VARCHAR(128)) AS COLUMN_NAME, CAST(K.ORDINAL_POSITION AS SMALLINT) AS KEY_SEQ, " +
-                              "CAST(K.CONSTRAINT_NAME AS VARCHAR(128)) AS PK_NAME FROM " + CatalogueView("SYSKEYCST") +
-                              " K JOIN " + CatalogueView("SYSCST") + " C ON C.CONSTRAINT_SCHEMA = " +
-                              "K.CONSTRAINT_SCHEMA AND C.CONSTRAINT_NAME = K.CONSTRAINT_NAME WHERE " +
-                              "C.CONSTRAINT_TYPE = 'PRIMARY KEY' AND K.TABLE_SCHEMA LIKE ? AND K.TABLE_NAME = ? " +
-                              "ORDER BY 2, 3, 5",
-                          {Pattern(schema), table});
+    return CatalogueQuery(
+        "SELECT " + std::string(kNull) + " AS TABLE_CAT, CAST(K.TABLE_SCHEMA AS VARCHAR(128)) AS " +
+            "TABLE_SCHEM, CAST(K.TABLE_NAME AS VARCHAR(128)) AS TABLE_NAME, CAST(K.COLUMN_NAME AS " +
+            "VARCHAR(128)) AS COLUMN_NAME, CAST(K.ORDINAL_POSITION AS SMALLINT) AS KEY_SEQ, " +
+            "CAST(K.CONSTRAINT_NAME AS VARCHAR(128)) AS PK_NAME FROM " + CatalogueView("SYSKEYCST") + " K JOIN " +
+            CatalogueView("SYSCST") +
+            " C ON C.CONSTRAINT_SCHEMA = " + "K.CONSTRAINT_SCHEMA AND C.CONSTRAINT_NAME = K.CONSTRAINT_NAME WHERE " +
+            "C.CONSTRAINT_TYPE = 'PRIMARY KEY' AND K.TABLE_SCHEMA LIKE ? AND K.TABLE_NAME = ? " + "ORDER BY 2, 3, 5",
+        {Pattern(schema), table});
 }
 
 SQLRETURN DriverStatement::Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique)

@@ -120,9 +120,13 @@ TEST_F(CatalogueFunctionsOdbcTest, SQLTablesListsTablesViewsAndAliasesByPatternA
                              "REMARKS" + kName};
     const auto tables = [&](const char* name, const char* types)
     {
-        return Call([&](SQLHSTMT s) { return SQLTables(s, nullptr, 0, T("QGPL"), SQL_NTS, T(name), SQL_NTS,
-                                                       types ? T(types) : nullptr, types ? SQL_NTS : 0); },
-                    {3, 4});
+        return Call(
+            [&](SQLHSTMT s)
+            {
+                return SQLTables(s, nullptr, 0, T("QGPL"), SQL_NTS, T(name), SQL_NTS, types ? T(types) : nullptr,
+                                 types ? SQL_NTS : 0);
+            },
+            {3, 4});
     };
     const Result all = tables("PART%", nullptr);
     EXPECT_EQ(all.columns, columns);
@@ -154,9 +158,10 @@ TEST_F(CatalogueFunctionsOdbcTest, SQLColumnsAnswersTheEighteenColumnsOfOdbc)
                            "NAME,12,VARCHAR,30,30,-,-,1,12,-,30,3,YES;"
                            "PRICE,3,DECIMAL,9,11,2,10,1,3,-,-,4,YES;"
                            "MADE,93,TIMESTAMP,26,16,6,-,1,9,3,-,5,YES");
-    const Result one = Call(
-        [&](SQLHSTMT s) { return SQLColumns(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PARTS%"), SQL_NTS, T("N%"), SQL_NTS); },
-        {3, 4});
+    const Result one =
+        Call([&](SQLHSTMT s)
+             { return SQLColumns(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PARTS%"), SQL_NTS, T("N%"), SQL_NTS); },
+             {3, 4});
     EXPECT_EQ(one.rows, "PARTS,NAME;PARTSA,NAME;PARTSV,NAME");
 }
 
@@ -165,13 +170,11 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
     const std::pair<Result, Columns> cases[] = {
         {Call([&](SQLHSTMT s) { return SQLPrimaryKeys(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PARTS"), SQL_NTS); },
               {3, 4, 5}),
-         {"TABLE_CAT" + kName, "TABLE_SCHEM" + kName, "TABLE_NAME" + kName, "COLUMN_NAME" + kName,
-          "KEY_SEQ SMALLINT", "PK_NAME" + kName}},
+         {"TABLE_CAT" + kName, "TABLE_SCHEM" + kName, "TABLE_NAME" + kName, "COLUMN_NAME" + kName, "KEY_SEQ SMALLINT",
+          "PK_NAME" + kName}},
         {Call(
-             [&](SQLHSTMT s)
-             {
-                 return SQLStatistics(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PARTS"), SQL_NTS, SQL_INDEX_ALL,
-                                      SQL_QUICK);
+             [&](SQLHSTMT s) {
+                 return SQLStatistics(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PARTS"), SQL_NTS, SQL_INDEX_ALL, SQL_QUICK);
              },
              {4, 6, 7, 8, 9, 10}),
          {"TABLE_CAT" + kName, "TABLE_SCHEM" + kName, "TABLE_NAME" + kName, "NON_UNIQUE SMALLINT",
@@ -200,10 +203,8 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
           "INTERVAL_PRECISION SMALLINT"}},
     };
     const char* const rows[] = {
-        "PARTS,SITE,1;PARTS,PARTNO,2",
-        "-,-,0,-,-,-;1,PARTSNAME,3,1,NAME,D;1,PARTSNAME,3,2,PRICE,A",
-        "PARTNO,4,INTEGER;SITE,1,CHAR",
-        "PARTSP,1,1",
+        "PARTS,SITE,1;PARTS,PARTNO,2",  "-,-,0,-,-,-;1,PARTSNAME,3,1,NAME,D;1,PARTSNAME,3,2,PRICE,A",
+        "PARTNO,4,INTEGER;SITE,1,CHAR", "PARTSP,1,1",
         "DECIMAL,3,63,precision,scale",
     };
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -217,11 +218,10 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
     EXPECT_EQ(types.rows, "-5;-4;-3;-2;-1;1;2;3;4;5;7;8;12;91;92;93");
     EXPECT_EQ(Call([&](SQLHSTMT s) { return SQLGetTypeInfo(s, 1234); }, {1}).columns.front().substr(0, 11),
               "error HY004");
-    EXPECT_EQ(
-        Call([&](SQLHSTMT s) { return SQLPrimaryKeys(s, nullptr, 0, T("QGPL"), SQL_NTS, nullptr, 0); }, {1})
-            .columns.front()
-            .substr(0, 11),
-        "error HY009");
+    EXPECT_EQ(Call([&](SQLHSTMT s) { return SQLPrimaryKeys(s, nullptr, 0, T("QGPL"), SQL_NTS, nullptr, 0); }, {1})
+                  .columns.front()
+                  .substr(0, 11),
+              "error HY009");
 }
 
 // SQLGetFunctions says yes to a function exactly when the driver library exports it.
@@ -361,6 +361,7 @@ TEST_F(CatalogueFunctionsOdbcTest, LongTextsAndBinariesAreGivenAtExecutionInPart
         }
         ASSERT_EQ(SQLParamData(insert.stmt, &token), SQL_SUCCESS) << insert.Diag().text;
     }
-    EXPECT_EQ(RowsText(m_connection.dbc, "SELECT K, LENGTH(T), LENGTH(B), HEX(SUBSTR(B, 1, 4)) FROM QGPL/LONGS ORDER BY K"),
-              "1,70000,100,0001FEFF;2,70000,null,null");
+    EXPECT_EQ(
+        RowsText(m_connection.dbc, "SELECT K, LENGTH(T), LENGTH(B), HEX(SUBSTR(B, 1, 4)) FROM QGPL/LONGS ORDER BY K"),
+        "1,70000,100,0001FEFF;2,70000,null,null");
 }
