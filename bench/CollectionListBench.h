@@ -3,6 +3,7 @@
 // loop of the same CALL through the same driver (its connect left out); each the best of
 // three, after one untimed run that pays the host's cold caches. Prints "ratio <x>"
 // (folder / plain). Shared by the collection-list benchmarks of the components.
+#include "BenchHostFetch.h"
 #include "BenchPlainFetch.h"
 #include "VantrelQueryDefinition.h"
 
@@ -29,7 +30,7 @@ inline int BenchCollectionCount(const char* variable, int defaultCount = 5000)
 template <class Library>
 void RunCollectionListBench(const char* name, Library& library, int collections, const std::string& connection,
                             const std::function<int()>& madeCount, const char* noun = "collections",
-                            int leftOut = 0)
+                            int leftOut = 0, const std::string& hostDirectory = std::string())
 {
     const auto secondsSince = [](std::chrono::steady_clock::time_point start)
     { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
@@ -57,4 +58,6 @@ void RunCollectionListBench(const char* name, Library& library, int collections,
     }
     std::printf("%s: %d %s, folder %.3f s, plain fetch %.3f s\n", name, made, noun, folderSeconds, plainSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+    if (!hostDirectory.empty())
+        PrintHostRatio(name, hostDirectory, sql.ToStdString(), plainSeconds, collections + leftOut);
 }

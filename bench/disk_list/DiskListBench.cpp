@@ -47,6 +47,7 @@ TEST_F(DiskListBench, TheLibraryFolderListsEveryCollection)
     CFolderQuexilLib library(&root, LibraryListEntry("QXMANY"));
     library.SetListView(&view);
     RunCollectionListBench("disk_list", library, Collections(), s_host->DefaultConnectionString(),
-                           [&library] { return library.GetChildCount() - library.m_iLeadingChildren; });
+                           [&library] { return library.GetChildCount() - library.m_iLeadingChildren; }, "collections",
+                           0, s_host->HostDirectory().toStdString());
     view.m_pUtil = nullptr;
 }

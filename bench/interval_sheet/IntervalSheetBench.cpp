@@ -4,6 +4,7 @@
 // block-fetch loop of the same general-information statement over aliases of the same members,
 // in one run. Prints "ratio <x>" (sheet / plain).
 #include "AppHostSuite.h"
+#include "BenchHostFetch.h"
 #include "BenchPlainFetch.h"
 #include "CodeLookups.h"
 #include "JobWait.h"
@@ -109,4 +110,6 @@ TEST_F(IntervalSheetBench, TheSheetStepsThroughEveryIntervalOfAThread)
     std::printf("interval_sheet: %d intervals, sheet %.3f s (checksum %lld), plain fetch %.3f s\n", kIntervals,
                 sheetSeconds, checksum, plainSeconds);
     std::printf("ratio %.3f\n", sheetSeconds / plainSeconds);
+    PrintHostRatio("interval_sheet", s_host->HostDirectory().toStdString(), plainSQL.ToStdString(), plainSeconds,
+                   kIntervals);
 }

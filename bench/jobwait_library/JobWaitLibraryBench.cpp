@@ -58,7 +58,8 @@ TEST_F(JobWaitLibraryBench, TheLibraryFolderListsEveryCollection)
                                for (int i = 0; i < library.GetChildCount(); ++i)
                                    made += dynamic_cast<CFolderVorsk*>(library.GetChild(i)) ? 1 : 0;
                                return made;
-                           });
+                           },
+                           "collections", 0, s_host->HostDirectory().toStdString());
     // The folders carry the rows' values and their decoded flags, newest first.
     const auto* newest = dynamic_cast<CFolderVorsk*>(library.GetChild(library.m_iLeadingChildren));
     ASSERT_NE(newest, nullptr);

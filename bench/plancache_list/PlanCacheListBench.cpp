@@ -62,6 +62,6 @@ TEST_F(PlanCacheListBench, TheSnapshotListListsEveryRecordedSnapshot)
     const int listed = std::min(kLimit, Snapshots() + kDemoListed);
     RunCollectionListBench(
         "plancache_list", list, listed, s_host->DefaultConnectionString(), [&list] { return list.GetChildCount(); },
-        "snapshots", fetched - listed);
+        "snapshots", fetched - listed, s_host->HostDirectory().toStdString());
     view.m_pUtil = nullptr;
 }

@@ -47,6 +47,7 @@ TEST_F(SysCollListBench, TheLibraryFolderListsEveryCollection)
     CFolderZYVLib library(&root, LibraryListEntry("CSMANY"), false);
     library.SetListView(&view);
     RunCollectionListBench("syscoll_list", library, Collections(), s_host->DefaultConnectionString(),
-                           [&library] { return library.GetChildCount() - library.m_iFixedChildren; });
+                           [&library] { return library.GetChildCount() - library.m_iFixedChildren; }, "collections",
+                           0, s_host->HostDirectory().toStdString());
     view.m_pUtil = nullptr;
 }

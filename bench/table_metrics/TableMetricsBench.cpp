@@ -57,6 +57,6 @@ TEST_F(TableMetricsBench, TheLibraryListsItsTablesBusiestFirst)
 
     RunCollectionListBench(
         "table_metrics", library, std::min(kLimit, Tables()), s_host->DefaultConnectionString(),
-        [&library] { return library.GetChildCount(); }, "tables");
+        [&library] { return library.GetChildCount(); }, "tables", 0, s_host->HostDirectory().toStdString());
     view.m_pUtil = nullptr;
 }

@@ -5,6 +5,7 @@
 // of the same CALL and SELECT through the same driver; each the best of three after one
 // untimed run. Prints "ratio <x>" (folder / plain).
 #include "AppHostSuite.h"
+#include "BenchHostFetch.h"
 #include "BenchPlainFetch.h"
 #include "CollectionListBench.h"
 #include "FolderGavrex.h"
@@ -90,5 +91,22 @@ TEST_F(TraceLibraryBench, TheLibraryFolderListsEveryCollectionAndSession)
     std::printf("trace_library: %d collections and session rows, folder %.3f s, plain fetch %.3f s\n", made,
                 folderSeconds, plainSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+    // The host's own time: the list and the session rows, each the best of three.
+    double hostSeconds = 0;
+    for (const CString& statement : {call, select})
+    {
+        double best = 1e9;
+        for (int run = 0; run < kRuns; ++run)
+        {
+            double seconds = 0;
+            ASSERT_EQ(BenchHostFetch(s_host->HostDirectory().toStdString(), statement.ToStdString(), seconds),
+                      collections)
+                << statement.ToStdString();
+            best = std::min(best, seconds);
+        }
+        hostSeconds += best;
+    }
+    std::printf("trace_library: host in-process %.3f s, plain fetch %.3f s\n", hostSeconds, plainSeconds);
+    std::printf("host_ratio %.3f\n", plainSeconds / hostSeconds);
     view.m_pUtil = nullptr;
 }

@@ -124,7 +124,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value() ||
                HostObjectDirectory::Find(m_job, library, name, type).has_value();
-    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE" || type == "*USRSPC")
+    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE" || type == "*USRSPC" ||
+        type == "*JRN" || type == "*JRNRCV")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {

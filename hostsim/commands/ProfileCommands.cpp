@@ -166,8 +166,9 @@ CommandOutcome CommandInterpreter::TcpServer(const ClCommand& command, bool star
     return Completed(start ? "TCP1A0F" : "TCP1A1F", {name});
 }
 
-// ADDZKMUSR: the profile may use the product's collector functions from now on; granting
-// them takes security administrator authority, as changing a profile does.
+// ADDZKMUSR: the profile may use the product's collector functions, commands and files
+// from now on; granting them takes security administrator authority, as changing a
+// profile does.
 CommandOutcome CommandInterpreter::Addzkmusr(const ClCommand& command)
 {
     for (const auto& [keyword, value] : command.keywords)
@@ -180,9 +181,16 @@ CommandOutcome CommandInterpreter::Addzkmusr(const ClCommand& command)
         return EscapeOutcome("CPF2204", {profile});
     if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), "*SECADM"))
         return EscapeOutcome("CPF2217", {profile});
-    for (const char* function : HostProfiles::kCollectorFunctions)
-        if (!HostProfiles::SetFunctionUsage(*m_job.store, function, profile, true))
-            return EscapeOutcome("CPF2204", {profile});
+    const bool granted = m_job.store->WithState(
+        true, [&](sqlite3* db) { return HostProfiles::GrantCollectorAuthorities(db, profile); });
+    // Exclusions counted before the grant do not hold after it.
+    m_job.store->Exclusions() = -1;
+    if (!granted)
+    {
+        HOSTSIM_LOG(Error, "the collector authorities of " + profile + " cannot be stored",
+                    "CommandInterpreter::Addzkmusr");
+        return EscapeOutcome("CPF9898", {"Authorities not granted to user " + profile});
+    }
     return Completed("CPC2207", {profile});
 }
 

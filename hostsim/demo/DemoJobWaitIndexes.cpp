@@ -18,11 +18,11 @@ bool AddIntervalTaskKey(sqlite3* db, const std::string& table, std::string& erro
         interval = interval || columns.Text(0) == "INTERVAL";
         taskCount = taskCount || columns.Text(0) == "TASKCOUNT";
     }
-    if (!interval || !taskCount)
+    if (!interval)
         return true;
     // Not a host object of its own: the access path belongs to the member's table and goes with it.
     const std::string sql = "CREATE INDEX IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(table + "#KEY") + " ON " +
-                            HostCatalog::QuoteIdentifier(table) + "(INTERVAL, TASKCOUNT)";
+                            HostCatalog::QuoteIdentifier(table) + (taskCount ? "(INTERVAL, TASKCOUNT)" : "(INTERVAL)");
     return HostSqlExec(db, sql.c_str(), error);
 }
 } // namespace DemoJobWaitIndexes

@@ -122,6 +122,7 @@ private:
     bool Delete();
     // CREATE [OR REPLACE] [UNIQUE] of an alias, index, procedure, table or view.
     bool Create();
+    bool SchemaStatement(HostStatementKind kind);
     bool CreateAlias();
     bool CreateIndex(bool unique);
     bool CreateView();

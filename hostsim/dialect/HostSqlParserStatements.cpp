@@ -219,12 +219,14 @@ bool HostSqlParser::Create()
         ++m_i;
     }
     const QString what = Tok().upper;
+    if ((what == QLatin1String("SCHEMA") || what == QLatin1String("COLLECTION")) && !unique && !m_result.orReplace)
+        return SchemaStatement(HostStatementKind::CreateSchema);
     if (what == QLatin1String("ALIAS"))
         return CreateAlias();
     if ((what == QLatin1String("PROCEDURE") || what == QLatin1String("FUNCTION")) && !unique)
         return CreateProcedure();
     if (what != QLatin1String("TABLE") && what != QLatin1String("VIEW") && what != QLatin1String("INDEX"))
-        return Syntax(m_i, QStringLiteral("ALIAS FUNCTION INDEX PROCEDURE TABLE VIEW"));
+        return Syntax(m_i, QStringLiteral("ALIAS COLLECTION FUNCTION INDEX PROCEDURE SCHEMA TABLE VIEW"));
     if (unique && what != QLatin1String("INDEX"))
         return Syntax(m_i, QStringLiteral("INDEX"));
     ++m_i;
@@ -539,12 +541,32 @@ bool HostSqlParser::CreateProcedure()
     return true;
 }
 
+// CREATE SCHEMA name, DROP SCHEMA name [CASCADE | RESTRICT], and the same with COLLECTION:
+// the name is a library's.
+bool HostSqlParser::SchemaStatement(HostStatementKind kind)
+{
+    ++m_i;
+    if (!IsNameToken(m_i))
+        return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+    m_result.kind = kind;
+    m_result.schema = NamePart(m_i);
+    ++m_i;
+    if (kind == HostStatementKind::DropSchema && (Tok().Is("CASCADE") || Tok().Is("RESTRICT")))
+        ++m_i;
+    if (Tok().type != Type::End)
+        return Syntax(m_i, kind == HostStatementKind::DropSchema ? QStringLiteral("CASCADE RESTRICT <END-OF-STATEMENT>")
+                                                                 : QStringLiteral("<END-OF-STATEMENT>"));
+    return true;
+}
+
 bool HostSqlParser::Drop()
 {
     ++m_i;
+    if (Tok().Is("SCHEMA") || Tok().Is("COLLECTION"))
+        return SchemaStatement(HostStatementKind::DropSchema);
     static const QSet<QString> kinds = {"TABLE", "VIEW", "INDEX", "ALIAS", "PROCEDURE", "FUNCTION"};
     if (Tok().type != Type::Word || !kinds.contains(Tok().upper))
-        return Syntax(m_i, QStringLiteral("ALIAS FUNCTION INDEX PROCEDURE TABLE VIEW"));
+        return Syntax(m_i, QStringLiteral("ALIAS COLLECTION FUNCTION INDEX PROCEDURE SCHEMA TABLE VIEW"));
     m_result.kind = HostStatementKind::Drop;
     m_result.dropKind = Tok().upper;
     ++m_i;

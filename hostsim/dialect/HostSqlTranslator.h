@@ -96,6 +96,8 @@ enum class HostStatementKind
     AlterTable, // ADD COLUMN or DROP COLUMN, applied to every member of the file
     CommentOn,  // COMMENT ON and LABEL ON
     SetSchema,
+    CreateSchema, // CREATE SCHEMA or COLLECTION: a library with its journal and catalogue views
+    DropSchema,   // DROP SCHEMA or COLLECTION: the library with everything in it
     Call,
     Values, // reserved: a top-level VALUES (…) is a Query
     Other   // passed through as it stands (COMMIT, ROLLBACK, …)
@@ -183,7 +185,7 @@ struct HostSqlResult
     int optimizeForRows = -1; // OPTIMIZE FOR n ROWS (a hint only)
     bool readOnly = false;    // FOR READ ONLY / FOR FETCH ONLY
 
-    QString schema;                // SET [CURRENT] SCHEMA: the new default library
+    QString schema;                // SET [CURRENT] SCHEMA: the new default library; CREATE and DROP SCHEMA: the library
     HostCallTarget call;           // kind == Call
     HostAliasDefinition alias;     // kind == CreateAlias
     HostProcedureDefinition procedure; // kind == CreateProcedure

@@ -611,6 +611,9 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return true;
     case HostStatementKind::Call:
         return RunCall(statement, parameters, cursor, reply, error);
+    case HostStatementKind::CreateSchema:
+    case HostStatementKind::DropSchema:
+        return SchemaStatement(statement, reply, error);
     case HostStatementKind::CreateAlias:
     {
         const HostAliasDefinition& alias = statement.alias;

@@ -371,6 +371,9 @@ private:
     void NoteStatementTables(const HostSqlResult& statement);
     void DrainCursors();
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    // CREATE SCHEMA makes the library, as CRTLIB does, with its journal and catalogue views;
+    // DROP SCHEMA deletes it, as DLTLIB does.
+    bool SchemaStatement(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     // CREATE OR REPLACE and DECLARE … WITH REPLACE: the object of that name goes first, if there
     // is one; without REPLACE one in QTEMP is SQL0601.
     bool DropReplaced(const HostSqlResult& statement, JobCursor& cursor, wire::ErrorReply& error);

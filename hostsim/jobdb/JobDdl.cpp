@@ -1,10 +1,14 @@
 // What a database server job changes beside its statements' own work: the lines of its
-// job log, and the object a CREATE OR REPLACE or ALTER TABLE replaces or changes.
+// job log, the object a CREATE OR REPLACE or ALTER TABLE replaces or changes, and the
+// library CREATE SCHEMA makes and DROP SCHEMA deletes.
 #include "AsciiText.h"
+#include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
+#include "HostLog.h"
 #include "HostMessages.h"
+#include "HostSchemas.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
@@ -277,5 +281,41 @@ bool JobDatabase::RebuildWithColumn(const std::string& table, const HostSqlResul
     for (const std::string& dependent : dependents)
         if (!RunSqlite(dependent, {}, cursor, reply, error))
             return false;
+    return true;
+}
+
+bool JobDatabase::SchemaStatement(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const std::string library = AsciiUpper(Std(statement.schema));
+    const bool create = statement.kind == HostStatementKind::CreateSchema;
+    if (!IsValidName(library))
+    {
+        error = HostError("42602", -113, "SQL0113", "Name " + library + " not allowed.");
+        return false;
+    }
+    const bool exists = HostCatalog::LibraryExists(m_db, library);
+    if (create == exists)
+    {
+        error = create ? HostError("42710", -601, "SQL0601", library + " in QSYS type *LIB already exists.")
+                       : HostError("42704", -204, "SQL0204", library + " in QSYS type *LIB not found.");
+        return false;
+    }
+    CommandOutcome outcome = m_commands->Run((create ? "QSYS/CRTLIB LIB(" : "QSYS/DLTLIB LIB(") + library + ")");
+    std::string failure;
+    if (outcome.ok && create && !HostSchemas::Fill(m_db, library, failure))
+    {
+        HOSTSIM_LOG(Error, "schema " + library + ": " + failure, "JobDatabase::SchemaStatement");
+        m_commands->Run("QSYS/DLTLIB LIB(" + library + ")");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    if (!outcome.ok)
+    {
+        error = outcome.messageId == "CPF2182"
+                    ? HostError("42501", -551, "SQL0551", "Not authorized to object " + library + " in QSYS type *LIB.")
+                    : HostError("38501", -443, "SQL0443", outcome.messageId + " - " + outcome.text);
+        return false;
+    }
+    reply.affectedRows = 0;
     return true;
 }

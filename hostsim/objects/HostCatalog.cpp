@@ -10,6 +10,7 @@
 #include "HostMembers.h"
 #include "HostMessages.h"
 #include "HostObjectDirectory.h"
+#include "HostSchemas.h"
 #include "HostSql.h"
 #include "HostWriteUnit.h"
 #include "ServerLibrary.h"
@@ -173,6 +174,7 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 bool CreateSchema(sqlite3* db, std::string& error)
 {
     if (!HostSqlExec(db, kCatalogSchema, error) || !HostMembers::CreateSchema(db, error) ||
+        !HostSchemas::CreateTable(db, error) ||
         !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
         !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error) ||
         !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error) ||
@@ -380,6 +382,7 @@ bool ClearLibrary(sqlite3* db, const std::string& library, std::string& error, b
     for (const char* remove :
          {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
           "DELETE FROM hostsim_members WHERE library = ?", "DELETE FROM hostsim_member_limits WHERE library = ?",
+          "DELETE FROM hostsim_journals WHERE library = ?",
           "DELETE FROM hostsim_library_attributes WHERE name = ?", "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
         // Clearing keeps the library itself and its attributes.

@@ -4,6 +4,7 @@
 #include "HostJob.h"
 #include "HostProgramTable.h"
 #include "HostSaveFiles.h"
+#include "HostSchemas.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -17,7 +18,7 @@ namespace
 {
 const std::vector<std::string> kTypes = {"*LIB", "*FILE",   "*DTAARA", "*SBSD",   "*JOBD",  "*JOBQ",
                                          "*OUTQ", "*PGM", "*SRVPGM", "*MODULE", "*USRSPC", "*MGTCOL",
-                                         "*CMD",  "*PNLGRP"};
+                                         "*CMD",  "*PNLGRP", "*JRN",    "*JRNRCV"};
 
 bool Wanted(const std::string& wantedType, const std::string& type)
 {
@@ -191,6 +192,13 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
             add(std::move(object));
         }
     }
+    if (Wanted(type, "*JRN") || Wanted(type, "*JRNRCV"))
+        for (HostSchemas::Journal& journal : HostSchemas::Journals(job.db))
+        {
+            HostObjectInfo object{journal.library, journal.name, journal.type, "", "", journal.text};
+            object.size = PagedSize(journal.type == "*JRN" ? 8192 : 65536);
+            add(std::move(object));
+        }
     if (job.store && Wanted(type, "*FILE"))
     {
         // Save files: streams of the file system, their owners and texts in the state file.

@@ -127,6 +127,38 @@ const std::vector<CatalogueView>& Views()
          "(SELECT k.*, p.name AS column_name FROM hostsim_constraints k, pragma_table_info(k.sqlite_table) p WHERE "
          "k.kind = 'PRIMARY KEY' AND p.pk > 0 UNION ALL SELECT k.*, x.name FROM hostsim_constraints k, "
          "pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE') c"},
+        // The key columns of the primary and unique keys in their order.
+        {"QSYS2/SYSKEYCST",
+         {
+             {"CONSTRAINT_SCHEMA", "VARCHAR(128)", "c.library"},
+             {"CONSTRAINT_NAME", "VARCHAR(128)", "c.constraint_name"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "c.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "c.name"},
+             {"COLUMN_NAME", "VARCHAR(128)", "c.column_name"},
+             {"ORDINAL_POSITION", "INTEGER", "c.ordinal"},
+             {"COLUMN_POSITION", "INTEGER", "c.position"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "c.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("c")},
+             {"SYSTEM_COLUMN_NAME", "CHAR(10)", "c.column_name"},
+         },
+         "(SELECT k.*, p.name AS column_name, p.pk AS ordinal, p.cid + 1 AS position FROM hostsim_constraints k, "
+         "pragma_table_info(k.sqlite_table) p WHERE k.kind = 'PRIMARY KEY' AND p.pk > 0 UNION ALL SELECT k.*, x.name, "
+         "x.seqno + 1, x.cid + 1 FROM hostsim_constraints k, pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE') c"},
+        // The key columns of the indexes over the files, in their order and direction.
+        {"QSYS2/SYSKEYS",
+         {
+             {"INDEX_SCHEMA", "VARCHAR(128)", "i.library"},
+             {"INDEX_NAME", "VARCHAR(128)", "i.name"},
+             {"COLUMN_NAME", "VARCHAR(128)", "x.name"},
+             {"ORDINAL_POSITION", "INTEGER", "x.seqno + 1"},
+             {"COLUMN_POSITION", "INTEGER", "x.cid + 1"},
+             {"ORDERING", "CHAR(1)", "CASE WHEN x.\"desc\" THEN 'D' ELSE 'A' END"},
+             {"SYSTEM_COLUMN_NAME", "CHAR(10)", "x.name"},
+             {"SYSTEM_INDEX_SCHEMA", "CHAR(10)", "i.library"},
+             {"SYSTEM_INDEX_NAME", "CHAR(10)", SYSTEM_NAME("i")},
+         },
+         "hostsim_objects i JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = i.sqlite_table, "
+         "pragma_index_xinfo(sm.name) x WHERE i.kind = 'INDEX' AND x.\"key\" AND x.cid >= 0"},
         // Records of the dependent files: DBFTDP 'D' a data dependency (index, logical file), 'V' a view.
         {"QSYS/QADBFDEP",
          {

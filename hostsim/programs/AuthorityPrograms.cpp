@@ -1,7 +1,8 @@
 // QSYCUSRA: whether a user has the authorities asked for to an object, from the object
 // directory's private authorities. A user without a private authority has the public
-// *CHANGE; *EXCLUDE takes every authority away. QSYCUSRS: whether a user holds special
-// authorities; QSYCKUFU: whether a user may use a registered function.
+// *CHANGE; *EXCLUDE takes every authority away; *ALLOBJ special authority holds them all.
+// QSYCUSRS: whether a user holds special authorities; QSYCKUFU: whether a user may use a
+// registered function.
 #include "HostBytes.h"
 #include "HostObjectDirectory.h"
 #include "HostProfiles.h"
@@ -48,6 +49,12 @@ bool HeldInList(const std::string& granted, const std::string& asked)
     return has(asked.c_str());
 }
 
+void PutIndicator(ProgramCall& call, bool yes)
+{
+    if (!call.Bytes(0).empty())
+        call.Bytes(0)[0] = yes ? '\xE8' : '\xD5'; // EBCDIC Y and N
+}
+
 CommandOutcome CheckUserAuthority(ProgramCall& call)
 {
     // Indicator, user, qualified object, type, authorities, their count, call level, error code.
@@ -69,6 +76,12 @@ CommandOutcome CheckUserAuthority(ProgramCall& call)
     const std::string library = call.Commands().FindObject(name, type);
     if (library.empty())
         return call.Error(errorCode, "CPF9801", {name.name, name.library});
+    // A user with *ALLOBJ special authority has every authority to every object.
+    if (HostProfiles::HasSpecialAuthority(call.Store(), user, "*ALLOBJ"))
+    {
+        PutIndicator(call, true);
+        return {};
+    }
     const std::string objectLibrary = type == "*LIB" ? "QSYS" : library;
     const std::string granted =
         HostObjectDirectory::PrivateAuthority(call.Store(), objectLibrary, name.name, type, user);
@@ -80,14 +93,8 @@ CommandOutcome CheckUserAuthority(ProgramCall& call)
         const std::string asked = call.Text(4, static_cast<size_t>(i) * 10, 10);
         all = all && (specific ? HeldInList(granted, asked) : Strength(asked) <= held);
     }
-    if (!call.Bytes(0).empty())
-        call.Bytes(0)[0] = all ? '\xE8' : '\xD5'; // EBCDIC Y and N
+    PutIndicator(call, all);
     return {};
-}
-void PutIndicator(ProgramCall& call, bool yes)
-{
-    if (!call.Bytes(0).empty())
-        call.Bytes(0)[0] = yes ? '\xE8' : '\xD5'; // EBCDIC Y and N
 }
 
 CommandOutcome CheckUserSpecialAuthority(ProgramCall& call)

@@ -4,6 +4,8 @@
 #include "HostSql.h"
 #include "HostStore.h"
 
+#include <sqlite3.h>
+
 #include <sstream>
 
 namespace
@@ -107,5 +109,31 @@ bool SetFunctionUsage(HostStore& store, const std::string& function, const std::
                                    .Bind(3, allowed ? "*ALLOWED" : "*DENIED")
                                    .Run();
                            });
+}
+
+bool GrantCollectorAuthorities(sqlite3* state, const std::string& user)
+{
+    const std::string name = UpperName(user);
+    if (sqlite3_exec(state, "SAVEPOINT collector_grants", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    bool granted = true;
+    for (const char* function : kCollectorFunctions)
+        granted = granted && HostSql(state, "INSERT OR REPLACE INTO function_usage(function, user, usage) "
+                                            "VALUES(?, ?, '*ALLOWED')")
+                                 .Bind(1, function)
+                                 .Bind(2, name)
+                                 .Run();
+    for (const CollectorObject& object : kCollectorObjects)
+        granted = granted && HostSql(state, "INSERT OR REPLACE INTO object_authorities(library, name, type, user, "
+                                            "authority) VALUES(?, ?, ?, ?, ?)")
+                                 .Bind(1, object.library)
+                                 .Bind(2, object.name)
+                                 .Bind(3, object.type)
+                                 .Bind(4, name)
+                                 .Bind(5, object.authority)
+                                 .Run();
+    if (!granted)
+        sqlite3_exec(state, "ROLLBACK TO collector_grants", nullptr, nullptr, nullptr);
+    return sqlite3_exec(state, "RELEASE collector_grants", nullptr, nullptr, nullptr) == SQLITE_OK && granted;
 }
 } // namespace HostProfiles

@@ -6,6 +6,7 @@
 #include <vector>
 
 class HostStore;
+struct sqlite3;
 
 namespace HostProfiles
 {
@@ -26,4 +27,22 @@ bool SetFunctionUsage(HostStore& store, const std::string& function, const std::
 // The product's collector functions, which ADDZKMUSR lets a profile use.
 inline constexpr const char* kCollectorFunctions[] = {"QKVD_SERVICE_VORSKER", "QKVD_SERVICE_TRACE",
                                                       "QKVD_SERVICE_QUEXIL"};
+// The objects the collectors' commands and the wizards check, with the private authority
+// ADDZKMUSR gives a profile to each.
+struct CollectorObject
+{
+    const char* library;
+    const char* name;
+    const char* type;
+    const char* authority;
+};
+inline constexpr CollectorObject kCollectorObjects[] = {
+    {"QSYS", "ADDPEXDFN", "*CMD", "*USE"}, {"QSYS", "RMVPEXDFN", "*CMD", "*USE"},
+    {"QSYS", "ADDPEXFTR", "*CMD", "*USE"}, {"QSYS", "RMVPEXFTR", "*CMD", "*USE"},
+    {"QSYS", "STRPEX", "*CMD", "*USE"},    {"QSYS", "ENDPEX", "*CMD", "*USE"},
+    {"QUSRSYS", "QAPEXDFN", "*FILE", "*ALL"}, {"QUSRSYS", "QAPEXFTR", "*FILE", "*ALL"},
+};
+// Gives the profile the collector functions and the authorities above in one change of
+// the state file (its open connection): all of them, or none when one cannot be stored.
+bool GrantCollectorAuthorities(sqlite3* state, const std::string& user);
 } // namespace HostProfiles

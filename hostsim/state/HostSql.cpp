@@ -174,6 +174,11 @@ bool HostSqlExec(sqlite3* db, const char* sql, std::string& error)
     return false;
 }
 
+bool HostSqlAnalyze(sqlite3* db, std::string& error)
+{
+    return HostSqlExec(db, "PRAGMA analysis_limit = 1000; ANALYZE", error);
+}
+
 bool HostSqlChanged(sqlite3* db)
 {
     return sqlite3_changes(db) > 0;

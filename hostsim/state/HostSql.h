@@ -50,3 +50,7 @@ int HostSqlRunCode(sqlite3* db, const char* sql);
 bool HostSqlChanged(sqlite3* db);
 // Runs a script of statements; false with the reason when one fails.
 bool HostSqlExec(sqlite3* db, const char* sql, std::string& error);
+// After a bulk load: the query planner learns the tables' and indexes' sizes from a sample
+// of each, so that a join seeks the large side by its index instead of scanning it once
+// for each row of the other.
+bool HostSqlAnalyze(sqlite3* db, std::string& error);

@@ -37,6 +37,7 @@
 #include "HostIlePrograms.h"
 
 #include "HostProfiles.h"
+#include "HostSchemas.h"
 #include "HostSql.h"
 #include <sodium.h>
 
@@ -209,12 +210,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     bool stored = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     if (options.userCollects)
-        for (const char* function : HostProfiles::kCollectorFunctions)
-            stored = stored && HostSql(state.db, "INSERT OR REPLACE INTO function_usage(function, user, usage) "
-                                                 "VALUES(?, ?, '*ALLOWED')")
-                                   .Bind(1, function)
-                                   .Bind(2, AsciiUpper(options.user))
-                                   .Run();
+        stored = stored && HostProfiles::GrantCollectorAuthorities(state.db, options.user);
     if (!stored || !PutSystemValue(state.db, "SYSNAME", AsciiUpper(options.systemName)) ||
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
         !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||
@@ -334,7 +330,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     made.m_directory = options.directory;
     made.m_systemName = AsciiUpper(options.systemName);
     made.m_release = options.release;
-    return CollectorCatalog::RebuildAll(libraries.db, made, error);
+    return CollectorCatalog::RebuildAll(libraries.db, made, error) && HostSqlAnalyze(libraries.db, error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)
@@ -362,7 +358,8 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
         !RegisterHostCollation(libraries.db) || !HostSoftware::Create(libraries.db, error) ||
-        !HostMembers::CreateSchema(libraries.db, error) || !HostCatalogViews::Create(libraries.db, error))
+        !HostMembers::CreateSchema(libraries.db, error) || !HostSchemas::CreateTable(libraries.db, error) ||
+        !HostCatalogViews::Create(libraries.db, error))
     {
         if (error.empty())
             error = "cannot open the libraries database";

@@ -32,7 +32,7 @@ struct HostCreateOptions
     // Light hashing (libsodium's minimum cost) keeps test hosts quick; the stored hashes
     // are still salted Argon2 strings.
     bool lightHashing = false;
-    // The user may use the product's collector functions, as ADDZKMUSR grants.
+    // The user may use the product's collector functions, commands and files, as ADDZKMUSR grants.
     bool userCollects = false;
     // With a seed the host is filled with the demo data of that seed.
     std::optional<uint32_t> demoSeed = std::nullopt;

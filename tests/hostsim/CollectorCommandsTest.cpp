@@ -4,6 +4,7 @@
 #include "HostCollector.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
+#include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProfiles.h"
 #include "HostSql.h"
@@ -227,7 +228,45 @@ TEST(HostCreateUserTest, TheCreatedUserMayUseTheCollectorFunctionsOnlyWhenTheHos
         for (const char* function : HostProfiles::kCollectorFunctions)
             EXPECT_EQ(HostProfiles::FunctionUsage(store, function, "TUSER"), collects ? 1 : 0) << function;
         EXPECT_EQ(HostProfiles::FunctionUsage(store, "QIBM_SERVICE_TRACE", "TUSER"), 0);
+        for (const auto& object : HostProfiles::kCollectorObjects)
+            EXPECT_EQ(HostObjectDirectory::PrivateAuthority(store, object.library, object.name, object.type, "TUSER"),
+                      collects ? object.authority : "")
+                << object.name;
     }
+}
+
+// ADDZKMUSR gives the profile what the collectors' commands and the wizards check: the
+// collector functions, *USE to the commands (over an *EXCLUDE it had) and *ALL to the
+// definition and filter files. Only a security administrator may run it, and a refused
+// run grants nothing.
+TEST_F(CollectorCommandsTest, AddzkmusrGrantsTheCollectorFunctionsCommandsAndFilesToASecurityAdministratorsAsking)
+{
+    ASSERT_TRUE(m_store.AddProfileLike("COLUSER", "TUSER"));
+    ASSERT_TRUE(HostObjectDirectory::GrantAuthority(m_store, "QSYS", "ADDPEXDFN", "*CMD", "COLUSER", "*EXCLUDE"));
+    const auto granted = [&]
+    {
+        int held = 0;
+        for (const char* function : HostProfiles::kCollectorFunctions)
+            held += HostProfiles::FunctionUsage(m_store, function, "COLUSER") == 1;
+        for (const auto& object : HostProfiles::kCollectorObjects)
+            held += HostObjectDirectory::PrivateAuthority(m_store, object.library, object.name, object.type,
+                                                          "COLUSER") == object.authority;
+        return held;
+    };
+
+    CommandOutcome outcome = Run("QZKMGUI/ADDZKMUSR USERNAME(COLUSER)");
+    EXPECT_EQ(outcome.messageId, "CPF2217") << outcome.text;
+    EXPECT_EQ(granted(), 0);
+    EXPECT_EQ(HostObjectDirectory::PrivateAuthority(m_store, "QSYS", "ADDPEXDFN", "*CMD", "COLUSER"), "*EXCLUDE");
+
+    ASSERT_TRUE(HostProfiles::SetSpecialAuthorities(m_store, "TUSER", {"*SECADM"}));
+    EXPECT_EQ(Run("QZKMGUI/ADDZKMUSR USERNAME(NOSUCHUSR)").messageId, "CPF2204");
+    outcome = Run("QZKMGUI/ADDZKMUSR USERNAME(COLUSER)");
+    ASSERT_TRUE(outcome.ok) << outcome.text;
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0].text, "User profile COLUSER changed.");
+    EXPECT_EQ(granted(), static_cast<int>(std::size(HostProfiles::kCollectorFunctions) +
+                                          std::size(HostProfiles::kCollectorObjects)));
 }
 
 // The product's FTP transfer definitions: ADDFTPDFN checks its values and adds a row that

@@ -541,8 +541,8 @@ TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
                                  f.file + "' AND member = '" + sized[0] + "'"),
                   std::vector<std::string>{std::to_string(f.rows)})
             << f.file;
-    // The collector's files are read by interval and task count: a file with both is keyed by
-    // them, so a step to an interval searches its rows instead of scanning the member.
+    // The collector's files are read by interval and task count: a file is keyed by those it
+    // has, so a step to an interval searches its rows instead of scanning the member.
     auto plan = [&](const char* file, const char* where)
     {
         const std::vector<std::string> table = libraries.Rows(
@@ -558,7 +558,7 @@ TEST(DemoData, TheJobWaitSizeOptionMakesOneCollectionOfIntervalsTimesThreads)
     for (const char* file : {"QAPYVKTDE", "QAPYVKSTS", "QAPYVKSQL"})
         EXPECT_NE(plan(file, "INTERVAL = 3 AND TASKCOUNT = 1001").find("USING INDEX"), std::string::npos) << file;
     EXPECT_NE(plan("QAPYVKTDE", "INTERVAL = 3").find("USING INDEX"), std::string::npos);
-    EXPECT_EQ(plan("QAPYVKSYS", "INTERVAL = 3").find("USING INDEX"), std::string::npos) << "no task count, no key";
+    EXPECT_NE(plan("QAPYVKSYS", "INTERVAL = 3").find("USING INDEX"), std::string::npos) << "keyed by interval alone";
 }
 // The summarised job-wait collection: its flags say so and its summary tables hold what its
 // own detail rows sum to, interval by interval and task by task.
@@ -675,4 +675,33 @@ TEST(DemoData, ALogicalFilesMembersReadTheirOwnPhysicalMemberAndGoWithTheFile)
         EXPECT_TRUE(column("SELECT name FROM sqlite_master WHERE name = '" + view + "'").empty()) << view;
     EXPECT_TRUE(column("SELECT member FROM hostsim_logical_members").empty());
     sqlite3_close(db);
+}
+
+// A made host has told the query planner its tables' sizes: the snapshot list's join of many
+// plan-cache snapshots with the catalogue seeks each snapshot's file by the catalogue's key
+// instead of reading every snapshot once for each catalogue row.
+TEST(DemoData, TheMadeHostsPlannerSeeksTheCatalogueForEachOfManySnapshots)
+{
+    QTemporaryDir folder;
+    HostCreateOptions options{folder.path().toStdString() + "/snapshots", "DEMO", "DUSER", "dpassword"};
+    options.lightHashing = true;
+    options.demoSeed = 1;
+    options.demoPlanCacheSnapshots = 300;
+    std::string error;
+    ASSERT_TRUE(HostStore::Create(options, error)) << error;
+    Libraries libraries(options.directory);
+    const std::string table = libraries.Value("SELECT '\"' || sqlite_table || '\"' FROM hostsim_members WHERE "
+                                              "library = 'QUSRSYS' AND file = 'QAUGDBPMD2'");
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(libraries.Value("SELECT count(*) > 300 FROM " + table), "1");
+    std::string steps;
+    for (const std::string& row : libraries.Rows(
+             "EXPLAIN QUERY PLAN SELECT count(*) FROM (SELECT rtrim(SAVED00001) AS datafile, rtrim(SAVE_00001) AS "
+             "datalib FROM " +
+             table +
+             " WHERE FREE_00001 = 'PLAN' COLLATE HOSTTEXT) X JOIN hostsim_objects o ON (o.library || '') COLLATE "
+             "HOSTTEXT = X.datalib AND (o.name || '') COLLATE HOSTTEXT = X.datafile WHERE o.member = '' GROUP BY "
+             "o.name, o.library"))
+        steps += row + ";";
+    EXPECT_NE(steps.find("SEARCH o USING INDEX hostsim_objects_host_names"), std::string::npos) << steps;
 }

@@ -40,6 +40,7 @@ public:
         bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI
         bool ftpServer = false;          // the host's FTP server on a port of its own (FtpPort)
         bool demoMonitorCollections = false; // the demo monitors' collections named after them
+        bool userCollects = false; // the user has the collectors' functions and authorities, as ADDZKMUSR grants
     };
 
     HostSimFixture();

@@ -1,4 +1,5 @@
 #include "DriverConnection.h"
+#include "DriverStatement.h"
 #include "AsciiText.h"
 
 #include "SignonCache.h"
@@ -230,6 +231,36 @@ SQLRETURN DriverConnection::EndTransaction(SQLSMALLINT completion)
         return SQL_ERROR;
     }
     return SendTransaction(completion == SQL_COMMIT ? wire::kCommit : wire::kRollback);
+}
+
+SQLRETURN DriverConnection::NativeSql(const std::string& text, SQLPOINTER out, SQLINTEGER length, SQLINTEGER* outLength,
+                                      TextForm form)
+{
+    if (!m_connected)
+    {
+        diagnostics.AddDriver("08003", 0, "Connection does not exist.");
+        return SQL_ERROR;
+    }
+    if (out && length < 0)
+    {
+        diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
+        return SQL_ERROR;
+    }
+    if (CopyTextLen(text, out, length, outLength, form))
+    {
+        diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+        return SQL_SUCCESS_WITH_INFO;
+    }
+    return SQL_SUCCESS;
+}
+
+bool DriverConnection::CursorNameTaken(const DriverStatement* asking, const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(m_statementsLock);
+    for (DriverStatement* statement : m_statements)
+        if (statement != asking && AsciiUpper(statement->CursorName()) == AsciiUpper(name))
+            return true;
+    return false;
 }
 
 void DriverConnection::AddStatement(DriverStatement* statement)

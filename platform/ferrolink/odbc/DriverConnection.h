@@ -57,6 +57,14 @@ public:
     SQLRETURN GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength,
                       TextForm form = TextForm::Narrow);
 
+    // SQLNativeSql: the driver sends statements as the application wrote them, so the text
+    // the host runs is the text given.
+    SQLRETURN NativeSql(const std::string& text, SQLPOINTER out, SQLINTEGER length, SQLINTEGER* outLength,
+                        TextForm form = TextForm::Narrow);
+    // Whether another statement of the connection has the cursor name (names compare
+    // without regard to case).
+    bool CursorNameTaken(const DriverStatement* asking, const std::string& name);
+
     void AddStatement(DriverStatement* statement);
     void RemoveStatement(DriverStatement* statement);
 

@@ -159,13 +159,28 @@ bool DriverStatement::BuildParameters(wire::ParameterSet& parameters)
                 if (parameter.indicator)
                     indicator = *reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(parameter.indicator) +
                                                                  offset + row * indicatorStride);
+                // A value given at execution is the parts SQLPutData gave.
+                SQLLEN bufferLength = parameter.bufferLength;
+                if (m_putReady && m_putValues.count(static_cast<SQLUSMALLINT>(i + 1)))
+                {
+                    const PutValue& put = m_putValues[static_cast<SQLUSMALLINT>(i + 1)];
+                    data = put.bytes.data();
+                    indicator = put.null ? SQL_NULL_DATA : static_cast<SQLLEN>(put.bytes.size());
+                    bufferLength = static_cast<SQLLEN>(put.bytes.size());
+                    if (!put.null && FixedCTypeSize(parameter.cType) > bufferLength)
+                    {
+                        diagnostics.AddDriver("07S01", 0, "Invalid use of default parameter: parameter " +
+                                                             std::to_string(i + 1) + " was given no data.");
+                        return false;
+                    }
+                }
                 // A length of UTF-16 text is a whole number of 2-byte units.
                 if (parameter.cType == SQL_C_WCHAR && indicator >= 0 && indicator % 2 != 0)
                 {
                     diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
                     return false;
                 }
-                if (!ReadParameter(parameter.cType, data, parameter.bufferLength, indicator, value))
+                if (!ReadParameter(parameter.cType, data, bufferLength, indicator, value))
                 {
                     diagnostics.AddDriver("22018", 111,
                                           "FKL0111 - Error in assignment: parameter " + std::to_string(i + 1) +
@@ -252,6 +267,8 @@ SQLRETURN DriverStatement::ExecDirect(const std::string& sql)
     m_affectedRows = -1;
     if (!StatementFits(sql))
         return SQL_ERROR;
+    if (const SQLRETURN waiting = BeginPutData(&sql); waiting != SQL_SUCCESS)
+        return waiting;
     wire::ParameterSet parameters;
     if (!BuildParameters(parameters))
         return SQL_ERROR;
@@ -304,10 +321,133 @@ SQLRETURN DriverStatement::Execute()
     ResetCursor();
     m_syntaxOffset = 0;
     m_affectedRows = -1;
+    if (const SQLRETURN waiting = BeginPutData(nullptr); waiting != SQL_SUCCESS)
+        return waiting;
     wire::ParameterSet parameters;
     if (!BuildParameters(parameters))
         return SQL_ERROR;
     return SendRows(wire::kExecute, nullptr, parameters);
+}
+
+bool DriverStatement::AtExecution(const Parameter& parameter) const
+{
+    if (parameter.ioType == SQL_PARAM_OUTPUT || !parameter.indicator)
+        return false;
+    const SQLLEN offset = m_bindOffset ? *m_bindOffset : 0;
+    const SQLLEN length = *reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(parameter.indicator) + offset);
+    return length == SQL_DATA_AT_EXEC || length <= SQL_LEN_DATA_AT_EXEC_OFFSET;
+}
+
+SQLRETURN DriverStatement::BeginPutData(const std::string* sql)
+{
+    if (m_putReady)
+        return SQL_SUCCESS;
+    if (m_putPhase)
+    {
+        diagnostics.AddDriver("HY010", 0, "Function sequence error.");
+        return SQL_ERROR;
+    }
+    std::vector<SQLUSMALLINT> waiting;
+    for (const auto& [number, parameter] : m_parameters)
+        if (AtExecution(parameter))
+            waiting.push_back(number);
+    if (waiting.empty())
+        return SQL_SUCCESS;
+    if (m_paramsetSize > 1)
+    {
+        diagnostics.AddDriver("HYC00", 0, "Optional feature not implemented: data at execution in a parameter array.");
+        return SQL_ERROR;
+    }
+    m_putPhase = true;
+    m_putDirect = sql != nullptr;
+    m_putSql = sql ? *sql : std::string();
+    m_putWaiting = std::move(waiting);
+    m_putParameter = 0;
+    m_putValues.clear();
+    return SQL_NEED_DATA;
+}
+
+void DriverStatement::EndPutData()
+{
+    m_putPhase = false;
+    m_putReady = false;
+    m_putSql.clear();
+    m_putWaiting.clear();
+    m_putParameter = 0;
+    m_putValues.clear();
+}
+
+SQLRETURN DriverStatement::ParamData(SQLPOINTER* token)
+{
+    if (!m_putPhase)
+    {
+        diagnostics.AddDriver("HY010", 0, "Function sequence error.");
+        return SQL_ERROR;
+    }
+    if (!m_putWaiting.empty())
+    {
+        m_putParameter = m_putWaiting.front();
+        m_putWaiting.erase(m_putWaiting.begin());
+        m_putValues[m_putParameter];
+        if (token)
+            *token = m_parameters[m_putParameter].data;
+        return SQL_NEED_DATA;
+    }
+    // Every value is there: the statement runs with them.
+    m_putReady = true;
+    const std::string sql = m_putSql;
+    const SQLRETURN rc = m_putDirect ? ExecDirect(sql) : Execute();
+    EndPutData();
+    return rc;
+}
+
+SQLRETURN DriverStatement::PutData(SQLPOINTER data, SQLLEN length)
+{
+    if (!m_putPhase || m_putParameter == 0)
+    {
+        diagnostics.AddDriver("HY010", 0, "Function sequence error.");
+        return SQL_ERROR;
+    }
+    const Parameter& parameter = m_parameters[m_putParameter];
+    PutValue& value = m_putValues[m_putParameter];
+    const SQLLEN fixed = FixedCTypeSize(parameter.cType);
+    if (length == SQL_NULL_DATA)
+    {
+        value.null = true;
+        ++value.parts;
+        return SQL_SUCCESS;
+    }
+    if (value.null || (fixed && value.parts > 0))
+    {
+        diagnostics.AddDriver("HY019", 0, "Non-character and non-binary data sent in pieces.");
+        return SQL_ERROR;
+    }
+    if (!data && length != 0)
+    {
+        diagnostics.AddDriver("HY009", 0, "Invalid use of null pointer.");
+        return SQL_ERROR;
+    }
+    SQLLEN bytes = fixed ? fixed : length;
+    if (!fixed && length == SQL_NTS)
+    {
+        if (parameter.cType == SQL_C_WCHAR)
+        {
+            const auto* units = static_cast<const char16_t*>(data);
+            bytes = 0;
+            while (units[bytes / 2])
+                bytes += 2;
+        }
+        else
+            bytes = static_cast<SQLLEN>(std::strlen(static_cast<const char*>(data)));
+    }
+    if (bytes < 0)
+    {
+        diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
+        return SQL_ERROR;
+    }
+    value.bytes.append(static_cast<const char*>(data), static_cast<size_t>(bytes));
+    ++value.parts;
+    return SQL_SUCCESS;
 }
 
 SQLRETURN DriverStatement::NumResultCols(SQLSMALLINT* count)
@@ -663,6 +803,8 @@ SQLRETURN DriverStatement::MoreResults()
 
 SQLRETURN DriverStatement::CloseCursor(bool mustBeOpen)
 {
+    // Closing ends a put-data phase too: the statement does not run.
+    EndPutData();
     if (!m_cursorOpen)
     {
         if (mustBeOpen)

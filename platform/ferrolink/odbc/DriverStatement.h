@@ -47,8 +47,27 @@ public:
     SQLRETURN FreeStmt(SQLUSMALLINT option);
     SQLRETURN SetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length);
     SQLRETURN GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length, SQLINTEGER* outLength);
-    SQLRETURN Tables(const std::string& schema, const std::string& table, const std::string& types);
+    // The catalogue functions (DriverCatalogue.cpp), each with ODBC's result set.
+    SQLRETURN Tables(const std::string& catalog, const std::string& schema, const std::string& table,
+                     const std::string& types);
     SQLRETURN Columns(const std::string& schema, const std::string& table, const std::string& column);
+    SQLRETURN GetTypeInfo(SQLSMALLINT dataType);
+    SQLRETURN PrimaryKeys(const std::string& schema, const std::string& table);
+    SQLRETURN Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique);
+    SQLRETURN SpecialColumns(SQLUSMALLINT identifier, const std::string& schema, const std::string& table);
+    SQLRETURN Procedures(const std::string& schema, const std::string& procedure);
+    // The statement's cursor name: the application's, else "SQL_CUR" and the statement's
+    // number. The host positions no updates by it; the names stay apart per connection.
+    SQLRETURN SetCursorName(const std::string& name);
+    SQLRETURN GetCursorName(SQLPOINTER name, SQLSMALLINT length, SQLSMALLINT* outLength,
+                            TextForm form = TextForm::Narrow);
+    std::string CursorName() const;
+    // Data at execution: a statement whose bound input parameters' lengths say
+    // SQL_DATA_AT_EXEC answers SQL_NEED_DATA; SQLParamData names each such parameter in turn
+    // by its bound data pointer, SQLPutData gives its value in parts, and the last
+    // SQLParamData runs the statement.
+    SQLRETURN ParamData(SQLPOINTER* token);
+    SQLRETURN PutData(SQLPOINTER data, SQLLEN length);
     // From any thread: the request that runs ends with HY008.
     void Cancel();
     SQLLEN DiagRowCount() const { return m_affectedRows; }
@@ -86,7 +105,11 @@ private:
     // Has the server job read to the end, for moves that count from the last row.
     bool LearnTotal();
     SQLRETURN ServerError(WireReader& reader);
-    SQLRETURN SetResultColumns(std::vector<wire::Column> columns, const char* const* names);
+    // A catalogue statement run with the texts as its parameters, the application's own
+    // parameters kept.
+    SQLRETURN CatalogueQuery(const std::string& sql, std::vector<std::string> arguments);
+    // A QSYS2 catalogue view named as the connection's naming names it.
+    std::string CatalogueView(const char* view) const;
     void ResetCursor();
     const wire::Column* ColumnAt(SQLUSMALLINT column);
 
@@ -131,4 +154,25 @@ private:
     SQLULEN m_scrollable = SQL_NONSCROLLABLE;
     SQLULEN m_maxRows = 0;
     SQLULEN m_queryTimeout = 0;
+    // The put-data phase: the parameters still to ask for, the one being given, the values
+    // given, and the statement to run once all are there.
+    struct PutValue
+    {
+        std::string bytes;
+        bool null = false;
+        int parts = 0;
+    };
+    bool AtExecution(const Parameter& parameter) const;
+    // SQL_NEED_DATA when parameters wait for their data (the phase begins), else SQL_SUCCESS.
+    SQLRETURN BeginPutData(const std::string* sql);
+    void EndPutData();
+    bool m_putPhase = false;
+    bool m_putReady = false;
+    bool m_putDirect = false;
+    std::string m_putSql;
+    std::vector<SQLUSMALLINT> m_putWaiting;
+    SQLUSMALLINT m_putParameter = 0;
+    std::map<SQLUSMALLINT, PutValue> m_putValues;
+    mutable std::mutex m_nameLock;
+    std::string m_cursorName;
 };

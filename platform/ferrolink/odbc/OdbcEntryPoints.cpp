@@ -18,7 +18,10 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLFETCHSCROLL,   SQL_API_SQLGETDATA,        SQL_API_SQLSETSTMTATTR,    SQL_API_SQLGETSTMTATTR,
     SQL_API_SQLBINDPARAMETER, SQL_API_SQLROWCOUNT,       SQL_API_SQLMORERESULTS,    SQL_API_SQLFREESTMT,
     SQL_API_SQLCANCEL,        SQL_API_SQLCLOSECURSOR,    SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETDIAGFIELD,
-    SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,
+    SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,        SQL_API_SQLGETTYPEINFO,
+    SQL_API_SQLPRIMARYKEYS,   SQL_API_SQLSTATISTICS,     SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLPROCEDURES,
+    SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,  SQL_API_SQLPARAMDATA,
+    SQL_API_SQLPUTDATA,
 };
 } // namespace
 
@@ -349,12 +352,82 @@ FKL_EXPORT SQLRETURN SQLCancel(SQLHSTMT handle)
     return SQL_SUCCESS;
 }
 
-FKL_EXPORT SQLRETURN SQLTables(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,
-                               SQLCHAR* table, SQLSMALLINT tableLength, SQLCHAR* types, SQLSMALLINT typesLength)
+FKL_EXPORT SQLRETURN SQLTables(SQLHSTMT handle, SQLCHAR* catalog, SQLSMALLINT catalogLength, SQLCHAR* schema,
+                               SQLSMALLINT schemaLength, SQLCHAR* table, SQLSMALLINT tableLength, SQLCHAR* types,
+                               SQLSMALLINT typesLength)
 {
-    return OnStatement(
-        handle, [&](DriverStatement& statement)
-        { return statement.Tables(Text(schema, schemaLength), Text(table, tableLength), Text(types, typesLength)); });
+    return OnStatement(handle,
+                       [&](DriverStatement& statement)
+                       {
+                           return statement.Tables(Text(catalog, catalogLength), Text(schema, schemaLength),
+                                                   Text(table, tableLength), Text(types, typesLength));
+                       });
+}
+
+FKL_EXPORT SQLRETURN SQLNativeSql(SQLHDBC handle, SQLCHAR* in, SQLINTEGER inLength, SQLCHAR* out, SQLINTEGER outLength,
+                                  SQLINTEGER* outWritten)
+{
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.NativeSql(Text(in, inLength), out, outLength, outWritten); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetCursorName(SQLHSTMT handle, SQLCHAR* name, SQLSMALLINT length)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.SetCursorName(Text(name, length)); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetCursorName(SQLHSTMT handle, SQLCHAR* name, SQLSMALLINT length, SQLSMALLINT* outLength)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) { return statement.GetCursorName(name, length, outLength); });
+}
+
+FKL_EXPORT SQLRETURN SQLParamData(SQLHSTMT handle, SQLPOINTER* token)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.ParamData(token); });
+}
+
+FKL_EXPORT SQLRETURN SQLPutData(SQLHSTMT handle, SQLPOINTER data, SQLLEN length)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.PutData(data, length); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetTypeInfo(SQLHSTMT handle, SQLSMALLINT dataType)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.GetTypeInfo(dataType); });
+}
+
+FKL_EXPORT SQLRETURN SQLPrimaryKeys(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,
+                                    SQLCHAR* table, SQLSMALLINT tableLength)
+{
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.PrimaryKeys(Text(schema, schemaLength), Text(table, tableLength)); });
+}
+
+FKL_EXPORT SQLRETURN SQLStatistics(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,
+                                   SQLCHAR* table, SQLSMALLINT tableLength, SQLUSMALLINT unique, SQLUSMALLINT)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement)
+                       { return statement.Statistics(Text(schema, schemaLength), Text(table, tableLength), unique); });
+}
+
+FKL_EXPORT SQLRETURN SQLSpecialColumns(SQLHSTMT handle, SQLUSMALLINT identifier, SQLCHAR*, SQLSMALLINT,
+                                       SQLCHAR* schema, SQLSMALLINT schemaLength, SQLCHAR* table,
+                                       SQLSMALLINT tableLength, SQLUSMALLINT, SQLUSMALLINT)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) {
+                           return statement.SpecialColumns(identifier, Text(schema, schemaLength),
+                                                           Text(table, tableLength));
+                       });
+}
+
+FKL_EXPORT SQLRETURN SQLProcedures(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,
+                                   SQLCHAR* procedure, SQLSMALLINT procedureLength)
+{
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.Procedures(Text(schema, schemaLength), Text(procedure, procedureLength)); });
 }
 
 FKL_EXPORT SQLRETURN SQLColumns(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,

@@ -111,26 +111,31 @@ FKL_EXPORT SQLRETURN SQLGetStmtAttrW(SQLHSTMT handle, SQLINTEGER attribute, SQLP
                        { return statement.GetAttribute(attribute, value, length, outLength); });
 }
 
-FKL_EXPORT SQLRETURN SQLExecDirectW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
+namespace
+{
+// A statement function of one text: the text read, then the call on the statement.
+template <typename Call> SQLRETURN OnStatementText(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length, const Call& call)
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    std::string sql;
+    std::string read;
     SQLRETURN rc = SQL_ERROR;
-    if (!ReadAll(Stmt(handle), rc, {{text, length, &sql}}))
+    if (!ReadAll(Stmt(handle), rc, {{text, length, &read}}))
         return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.ExecDirect(sql); });
+    return OnStatement(handle, [&](DriverStatement& statement) { return call(statement, read); });
+}
+} // namespace
+
+FKL_EXPORT SQLRETURN SQLExecDirectW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
+{
+    return OnStatementText(handle, text, length,
+                           [](DriverStatement& statement, const std::string& sql) { return statement.ExecDirect(sql); });
 }
 
 FKL_EXPORT SQLRETURN SQLPrepareW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
 {
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    std::string sql;
-    SQLRETURN rc = SQL_ERROR;
-    if (!ReadAll(Stmt(handle), rc, {{text, length, &sql}}))
-        return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Prepare(sql); });
+    return OnStatementText(handle, text, length,
+                           [](DriverStatement& statement, const std::string& sql) { return statement.Prepare(sql); });
 }
 
 FKL_EXPORT SQLRETURN SQLDescribeColW(SQLHSTMT handle, SQLUSMALLINT column, SQLWCHAR* name, SQLSMALLINT nameLength,
@@ -160,15 +165,16 @@ FKL_EXPORT SQLRETURN SQLTablesW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT 
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    std::string ignored, library, file, kinds;
+    std::string catalogue, library, file, kinds;
     SQLRETURN rc = SQL_ERROR;
     if (!ReadAll(Stmt(handle), rc,
-                 {{catalog, catalogLength, &ignored},
+                 {{catalog, catalogLength, &catalogue},
                   {schema, schemaLength, &library},
                   {table, tableLength, &file},
                   {types, typesLength, &kinds}}))
         return rc;
-    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Tables(library, file, kinds); });
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) { return statement.Tables(catalogue, library, file, kinds); });
 }
 
 FKL_EXPORT SQLRETURN SQLColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
@@ -186,6 +192,89 @@ FKL_EXPORT SQLRETURN SQLColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT
                   {column, columnLength, &name}}))
         return rc;
     return OnStatement(handle, [&](DriverStatement& statement) { return statement.Columns(library, file, name); });
+}
+
+FKL_EXPORT SQLRETURN SQLNativeSqlW(SQLHDBC handle, SQLWCHAR* in, SQLINTEGER inLength, SQLWCHAR* out,
+                                   SQLINTEGER outLength, SQLINTEGER* outWritten)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string text;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Dbc(handle), rc, {{in, inLength, &text}}))
+        return rc;
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.NativeSql(text, out, outLength, outWritten, TextForm::WideChars); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetCursorNameW(SQLHSTMT handle, SQLWCHAR* name, SQLSMALLINT length)
+{
+    return OnStatementText(handle, name, length, [](DriverStatement& statement, const std::string& text)
+                           { return statement.SetCursorName(text); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetCursorNameW(SQLHSTMT handle, SQLWCHAR* name, SQLSMALLINT length, SQLSMALLINT* outLength)
+{
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.GetCursorName(name, length, outLength, TextForm::WideChars); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetTypeInfoW(SQLHSTMT handle, SQLSMALLINT dataType)
+{
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.GetTypeInfo(dataType); });
+}
+
+// A catalogue function of a schema and a name, its catalogue ignored: the texts read,
+// then the call on the statement.
+namespace
+{
+template <typename Call>
+SQLRETURN OnSchemaAndName(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                          SQLSMALLINT schemaLength, SQLWCHAR* name, SQLSMALLINT nameLength, const Call& call)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string ignored, library, object;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc,
+                 {{catalog, catalogLength, &ignored}, {schema, schemaLength, &library}, {name, nameLength, &object}}))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return call(statement, library, object); });
+}
+} // namespace
+
+FKL_EXPORT SQLRETURN SQLPrimaryKeysW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                     SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength)
+{
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, table, tableLength,
+                           [](DriverStatement& statement, const std::string& library, const std::string& file)
+                           { return statement.PrimaryKeys(library, file); });
+}
+
+FKL_EXPORT SQLRETURN SQLStatisticsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                    SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength,
+                                    SQLUSMALLINT unique, SQLUSMALLINT)
+{
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, table, tableLength,
+                           [unique](DriverStatement& statement, const std::string& library, const std::string& file)
+                           { return statement.Statistics(library, file, unique); });
+}
+
+FKL_EXPORT SQLRETURN SQLSpecialColumnsW(SQLHSTMT handle, SQLUSMALLINT identifier, SQLWCHAR* catalog,
+                                        SQLSMALLINT catalogLength, SQLWCHAR* schema, SQLSMALLINT schemaLength,
+                                        SQLWCHAR* table, SQLSMALLINT tableLength, SQLUSMALLINT, SQLUSMALLINT)
+{
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, table, tableLength,
+                           [identifier](DriverStatement& statement, const std::string& library, const std::string& file)
+                           { return statement.SpecialColumns(identifier, library, file); });
+}
+
+FKL_EXPORT SQLRETURN SQLProceduresW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                    SQLSMALLINT schemaLength, SQLWCHAR* procedure, SQLSMALLINT procedureLength)
+{
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, procedure, procedureLength,
+                           [](DriverStatement& statement, const std::string& library, const std::string& name)
+                           { return statement.Procedures(library, name); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetDiagRecW(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLWCHAR* state,

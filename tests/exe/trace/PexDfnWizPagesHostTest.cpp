@@ -302,6 +302,19 @@ TEST_F(PexDfnWizPagesHostTest, ANewDefinitionNeedsAllAuthorityToTheDefinitionsFi
         CPexDfnWizSheet sheet(nullptr, kSystem, CString(), TRUE);
         EXPECT_EQ(sheet.CheckAuthority() != FALSE, allowed);
     }
+    // *ALLOBJ special authority holds every authority, over a weaker private one too.
+    const std::pair<const char*, bool> special[] = {{"", false}, {"*ALLOBJ", true}, {"*SECADM", false}};
+    ASSERT_EQ(Run("QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*USE)"), 0);
+    for (const auto& [authorities, allowed] : special)
+    {
+        SCOPED_TRACE(authorities);
+        ASSERT_EQ(Control(std::string("special TESTUSER ") + authorities), "ok");
+        ClearObjectCheckCache(TRUE);
+        CPexDfnWizSheet sheet(nullptr, kSystem, CString(), TRUE);
+        EXPECT_EQ(sheet.CheckAuthority() != FALSE, allowed);
+    }
+    EXPECT_EQ(Control("special TESTUSER"), "ok");
+    EXPECT_EQ(Run("QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*ALL)"), 0);
 }
 
 TEST_F(PexDfnWizPagesHostTest, AWizardForSelectedJobsListsThemWithoutTasksAndNamesTheDefinitionAfterTheFirst)

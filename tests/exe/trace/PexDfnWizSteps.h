@@ -46,14 +46,22 @@ class PexDfnWizTest : public ComponentWindowUserPath<CGavrexTreeView, CGavrexLis
 {
 protected:
     PexDfnWizTest() : ComponentWindowUserPath(0) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
+    // The demo host as scripts/run makes it: its user holds what ADDZKMUSR grants, so the
+    // authority check of a new definition passes with no grant of the test's own.
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.userCollects = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
         InstallTrace();
         InstallWizSheetWindows();
-        // The administrator's grant the authority check of a new definition asks for.
-        ASSERT_EQ(Run("QSYS/GRTOBJAUT OBJ(QUSRSYS/QAPEXDFN) OBJTYPE(*FILE) USER(TESTUSER) AUT(*ALL)"), 0);
     }
     // The wizard for the definition (empty: a new one) hosted in the main window, on its
     // first page.
