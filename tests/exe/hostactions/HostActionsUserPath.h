@@ -120,7 +120,10 @@ protected:
             std::string seen = "the row's menu held none of " + std::to_string(command) + "; it held:";
             for (const auto& [id, text] : states.texts)
                 seen += " " + std::to_string(id) + " \"" + text + "\"";
-            return seen + "; selected rows " + std::to_string(m_list->GetListCtrl().GetSelectedCount());
+            QWidget* popup = QApplication::activePopupWidget();
+            return seen + "; selected rows " + std::to_string(m_list->GetListCtrl().GetSelectedCount()) +
+                   "; list busy " + std::to_string(m_list->IsBusy()) + "; active popup " +
+                   (popup ? popup->metaObject()->className() : "none") + "\n" + Logged().right(3000).toStdString();
         }();
         EXPECT_TRUE(states.enabled[command]);
     }
