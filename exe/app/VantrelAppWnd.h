@@ -431,6 +431,11 @@ public:
     BOOL OpenSpooledFileView(IVantrelWindow* owner, const CString& system, const CString& spooledFile,
                              const CString& qualifiedJob, int fileNumber) override;
     static CString MakeUniqueTitle(const CString& title);
+    // The main window's statements and every Data Viewer's: running in any frame, cancelled
+    // in every frame; and every Data Viewer closed, as the main window goes.
+    BOOL IsSQLRunningInAnyFrame();
+    void CancelSQLInEveryFrame();
+    void CloseDataViewerFrames();
     static CString MakeDataViewerSuffix(const CString& system, const CString& library, const CString& collection);
 
     // The progress bar in pane 1 of the status bar (VantrelAppWndProgress.cpp), made on

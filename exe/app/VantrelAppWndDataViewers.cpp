@@ -111,6 +111,41 @@ std::vector<CMainFrameLink*> CVantrelAppWnd::GetDataViewerFrames()
     return frames;
 }
 
+BOOL CVantrelAppWnd::IsSQLRunningInAnyFrame()
+{
+    if (IsSQLRunning())
+        return TRUE;
+    for (const auto& [handle, frame] : DataViewerList())
+        if (IsWindow(handle) && frame->IsSQLRunning())
+            return TRUE;
+    return FALSE;
+}
+
+void CVantrelAppWnd::CancelSQLInEveryFrame()
+{
+    CancelAllSQL();
+    for (const auto& [handle, frame] : DataViewerList())
+        if (IsWindow(handle))
+            frame->CancelAllSQL();
+}
+
+void CVantrelAppWnd::CloseDataViewerFrames()
+{
+    CVantrelApp* app = DataViewerApp();
+    if (!app)
+        return;
+    // Each frame is found again by its handle: one frame's end may take another with it.
+    for (const auto& [handle, frame] : DataViewerList())
+    {
+        const auto& listed = app->GetDataViewers();
+        const auto entry = listed.find(handle);
+        if (entry == listed.end() || entry->second != frame)
+            continue;
+        app->RemoveDataViewerEntry(handle);
+        delete frame;
+    }
+}
+
 CMainFrameLink* CVantrelAppWnd::GetDataViewerForReport(const CString& system, int number, const CString& context,
                                                        const CString& library, const CString& collection, int mode)
 {

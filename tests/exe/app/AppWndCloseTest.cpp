@@ -14,6 +14,7 @@
 #include "ShutdownEvent.h"
 #include "UiResourceIds.h"
 #include "VantrelConnectionListView.h"
+#include "VantrelApp.h"
 #include "VantrelDlg.h"
 
 #include <QtCore/QTimer>
@@ -87,6 +88,51 @@ TEST_F(AppWndCloseTest, ClosingWhileAStatementRunsCancelsItAndStaysUntilItEnded)
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(self); }));
     EXPECT_TRUE(g_bMainWndClosing);
     EXPECT_EQ(GetAppWnd(), nullptr);
+}
+
+// A statement in a Data Viewer refuses the main window's close like one of its own; once
+// it ended, the close takes every Data Viewer with it and ends the application's loop.
+TEST_F(AppWndCloseTest, AStatementInADataViewerRefusesTheCloseAndTheCloseAfterItEndsTheProgram)
+{
+    ProgramTestApp();
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const HWND self = m_window->GetSafeHwnd();
+    auto* viewer = dynamic_cast<CMainFrame*>(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1));
+    ASSERT_TRUE(viewer);
+    const HWND viewerHandle = viewer->GetSafeHwnd();
+    TestChildFrame* running = TestChildFrame::Open(*viewer, "1 Running");
+    ASSERT_TRUE(running);
+    TestDataManager manager;
+    manager.SetRunning(true);
+    running->GetTestView()->m_pManager = &manager;
+
+    Close(*m_window);
+    ASSERT_TRUE(PumpUntil([&] { return !running->GetTestView()->m_vecPosted.empty(); }));
+    EXPECT_EQ(running->GetTestView()->m_vecPosted.front(), WM_VANTREL_CANCEL_SQL);
+    EXPECT_TRUE(IsWindow(self));
+    EXPECT_TRUE(IsWindow(viewerHandle));
+    EXPECT_EQ(m_window->GetErrorText(), "Can't quit because SQL is running, attempting to cancel.");
+
+    running->GetTestView()->m_pManager = nullptr;
+    manager.SetRunning(false);
+    // The close comes from within the application's loop, as the X does in the program;
+    // the loop ends only when nothing keeps the program open.
+    bool ended = true;
+    QTimer::singleShot(0, [&] { Close(*m_window); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout,
+                     [&]
+                     {
+                         ended = false;
+                         QCoreApplication::exit(1);
+                     });
+    guard.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(ended) << "the program ran on after its main window closed";
+    EXPECT_FALSE(IsWindow(self));
+    EXPECT_FALSE(IsWindow(viewerHandle));
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }
 
 TEST_F(AppWndCloseTest, ABusyFrameOrANoToTheQuestionKeepsTheProgramRunning)
