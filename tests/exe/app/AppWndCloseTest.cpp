@@ -312,3 +312,48 @@ TEST_F(AppWndCloseTest, TheMessageBarShowsMenuCaptionsWithoutTheirMnemonicMarks)
     m_window->SetError("Added bookmark for Reset &all preferences && caches", 0, 0, 0, FALSE, FALSE);
     EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "Added bookmark for Reset all preferences & caches");
 }
+
+// Keys as the platform delivers them, to the active window: while the connection list's tab
+// shows, Escape stays with the list; once the list is closed the frame holds the focus, and
+// Escape and Ctrl+W ask the close question.
+TEST_F(AppWndCloseTest, AfterTheLastWindowClosesTheClosingKeysAskTheCloseQuestion)
+{
+    ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const HWND self = m_window->GetSafeHwnd();
+    QWidget* top = m_window->GetWidget();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(m_window->CreateConnections());
+    SetConfirmPrompt(
+        [this](const ConfirmRequest& request)
+        {
+            ++m_nConfirms;
+            m_strConfirmKey = request.m_strPrefKey;
+            return IDCANCEL;
+        });
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(top->windowHandle(), key, modifiers);
+        PumpUntil([] { return false; }, 50);
+    };
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetVisibleTabCount() == 1; }));
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(m_nConfirms, 0) << "a frame that shows a tab is not closed by Escape";
+
+    m_window->GetHalvosConnectionsFrame()->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } closing[] = {{Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& c : closing)
+    {
+        const int before = m_nConfirms;
+        press(c.key, c.modifiers);
+        EXPECT_TRUE(PumpUntil([&] { return m_nConfirms == before + 1; })) << c.key;
+        EXPECT_EQ(m_strConfirmKey, "ConfirmVantrelShutdown");
+        EXPECT_TRUE(IsWindow(self)) << "the question's Cancel keeps the program";
+    }
+}
