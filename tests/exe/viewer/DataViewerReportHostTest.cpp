@@ -30,6 +30,7 @@
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
 #include "VantrelDataViewerFrm.h"
+#include "Registry.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -607,4 +608,27 @@ TEST_F(DataViewerReportHostTest, ClosingADataViewerWithViewsAsksOnceAndARemember
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(fourth); }));
     CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskAlways, TRUE);
+}
+
+// Without a setting of the user's, the collection's reports go to the Data Viewer already open.
+TEST_F(DataViewerReportHostTest, ByDefaultReportsShareTheDataViewerAlreadyOpen)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, CVantrelPreferences::GeneralSettingsPath().GetString(), 0, KEY_ALL_ACCESS,
+                     &key) == ERROR_SUCCESS)
+    {
+        RegDeleteValue(key, "JobUseExistingDataViewer");
+        RegCloseKey(key);
+    }
+    CVantrelPreferences::Cleanup();
+    ASSERT_EQ(CVantrelPreferences::GetInt("JobUseExistingDataViewer", 7), 7) << "no setting of the user's";
+    // The look-up above cached its default.
+    CVantrelPreferences::Cleanup();
+
+    CVantrelDataViewerFrm* frame = HandOver("3", -1);
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
+    EXPECT_EQ(HandOver("3", -1), frame) << "the next report goes to the same Data Viewer";
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), 1u);
 }
