@@ -232,8 +232,10 @@ public:
     // The connection list's ping check: ping's own output, or the command and its return code.
     int PingSystem(const CString& system, CString& result, ULONGLONG, int echoes, int waitMs) override
     {
-        return Ping(system, result, echoes, waitMs, FALSE) == 0 ? 0 : -1;
+        return Ping(PingTarget(system), result, echoes, waitMs, FALSE) == 0 ? 0 : -1;
     }
+    // What a check pings for the system: the connection's address, else its name.
+    static CString PingTarget(const CString& system);
     int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override
     {
         return m_HostChecks.CheckAllPTFs(system, &result, taskId, 0);
