@@ -524,6 +524,9 @@ public:
     void OnSelectUserDB();
     void OnUpdateFactoryCommand(CCmdUI* pCmdUI);
     BOOL OpenConnectionDlg(const CString& system) override;
+    // The connection list's Host explorer, after its file-transfer check: the system's
+    // Halvos Explorer component window.
+    BOOL OpenHostExplorer(const CString& system, const CString& alias) override;
     BOOL OpenFTPConnectionView(const CString& system, const CString& systemType, CWnd* owner, BOOL quiet);
     BOOL OpenSSHConnectionView(const CString& system, const CString& connectionType);
     // The open sheet of the run-time class among the frame's sheets, or null.

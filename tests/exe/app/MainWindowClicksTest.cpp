@@ -198,6 +198,33 @@ TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "component " << type << " is listed";
 }
 
+// Host explorer in the row's menu checks the file transfer first: the demo host has no FTP
+// server, so the bar says why and nothing opens. Past the check, the main window opens the
+// system's Halvos Explorer window.
+TEST_F(MainWindowClicksTest, HostExplorerOnAConnectionRowSaysWhyOrOpensTheSystemsHalvosExplorer)
+{
+    int row = -1;
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(m_window->FindComponentView(kSystem, kDefaultComponentType), nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_HOST_EXPLORER);
+    EXPECT_TRUE(PumpUntil([&] { return Shown().find("Unable to establish FTP connection") != std::string::npos; }))
+        << Shown();
+    EXPECT_EQ(m_window->FindComponentView(kSystem, kDefaultComponentType), nullptr);
+
+    // The failed check let the sign-on go; the user signs on again.
+    m_window->StoreSignon(kSystem, "TESTUSER", CString(s_host->Password()));
+    IConnectionListHost& host = *m_window;
+    ASSERT_TRUE(host.OpenHostExplorer(kSystem, rows->GetItemText(row, 1))) << Shown();
+    CVantrelMDIChildWndEx* frame = m_window->FindComponentView(kSystem, kDefaultComponentType);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return frame->IsWindowVisible() != FALSE; }));
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_NE(title.Find("Halvos Explorer"), -1) << title.GetString();
+}
+
 // Both checks ping the address the list shows for the connection, so they succeed on the
 // demo host, whose name resolves nowhere.
 TEST_F(MainWindowClicksTest, CheckConnectionAndCheckIPAddressPingTheConnectionsAddress)
