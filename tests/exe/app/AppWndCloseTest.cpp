@@ -54,6 +54,27 @@ protected:
         g_bMainWndClosing = false;
     }
     static void Close(CWnd& window) { window.GetWidget()->close(); }
+    // A window of the frame whose statement runs.
+    static TestChildFrame* OpenRunning(CMainFrame& frame, TestDataManager& manager)
+    {
+        TestChildFrame* running = TestChildFrame::Open(frame, "1 Running");
+        if (!running)
+            return nullptr;
+        manager.SetRunning(true);
+        running->GetTestView()->m_pManager = &manager;
+        return running;
+    }
+    // The main window's close is refused and the running statement asked to cancel.
+    void CloseIsRefusedAndCancels(TestChildFrame& running)
+    {
+        const HWND self = m_window->GetSafeHwnd();
+        Close(*m_window);
+        ASSERT_TRUE(PumpUntil([&] { return !running.GetTestView()->m_vecPosted.empty(); }));
+        EXPECT_EQ(running.GetTestView()->m_vecPosted.front(), WM_VANTREL_CANCEL_SQL);
+        EXPECT_TRUE(IsWindow(self));
+        EXPECT_FALSE(g_bMainWndClosing);
+        EXPECT_EQ(m_window->GetErrorText(), "Can't quit because SQL is running, attempting to cancel.");
+    }
 
     std::unique_ptr<CVantrelAppWnd> m_window;
     int m_nConfirms = 0;
@@ -66,18 +87,10 @@ TEST_F(AppWndCloseTest, ClosingWhileAStatementRunsCancelsItAndStaysUntilItEnded)
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
     const HWND self = m_window->GetSafeHwnd();
     EXPECT_EQ(GetAppWnd(), m_window.get());
-    TestChildFrame* running = TestChildFrame::Open(*m_window, "1 Running");
-    ASSERT_TRUE(running);
     TestDataManager manager;
-    manager.SetRunning(true);
-    running->GetTestView()->m_pManager = &manager;
-
-    Close(*m_window);
-    ASSERT_TRUE(PumpUntil([&] { return !running->GetTestView()->m_vecPosted.empty(); }));
-    EXPECT_EQ(running->GetTestView()->m_vecPosted.front(), WM_VANTREL_CANCEL_SQL);
-    EXPECT_TRUE(IsWindow(self));
-    EXPECT_FALSE(g_bMainWndClosing);
-    EXPECT_EQ(m_window->GetErrorText(), "Can't quit because SQL is running, attempting to cancel.");
+    TestChildFrame* running = OpenRunning(*m_window, manager);
+    ASSERT_TRUE(running);
+    CloseIsRefusedAndCancels(*running);
     EXPECT_EQ(m_nConfirms, 1);
     EXPECT_EQ(m_strConfirmKey, "ConfirmVantrelShutdown");
 
@@ -100,18 +113,11 @@ TEST_F(AppWndCloseTest, AStatementInADataViewerRefusesTheCloseAndTheCloseAfterIt
     auto* viewer = dynamic_cast<CMainFrame*>(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1));
     ASSERT_TRUE(viewer);
     const HWND viewerHandle = viewer->GetSafeHwnd();
-    TestChildFrame* running = TestChildFrame::Open(*viewer, "1 Running");
-    ASSERT_TRUE(running);
     TestDataManager manager;
-    manager.SetRunning(true);
-    running->GetTestView()->m_pManager = &manager;
-
-    Close(*m_window);
-    ASSERT_TRUE(PumpUntil([&] { return !running->GetTestView()->m_vecPosted.empty(); }));
-    EXPECT_EQ(running->GetTestView()->m_vecPosted.front(), WM_VANTREL_CANCEL_SQL);
-    EXPECT_TRUE(IsWindow(self));
+    TestChildFrame* running = OpenRunning(*viewer, manager);
+    ASSERT_TRUE(running);
+    CloseIsRefusedAndCancels(*running);
     EXPECT_TRUE(IsWindow(viewerHandle));
-    EXPECT_EQ(m_window->GetErrorText(), "Can't quit because SQL is running, attempting to cancel.");
 
     running->GetTestView()->m_pManager = nullptr;
     manager.SetRunning(false);

@@ -235,7 +235,8 @@ TEST_F(MainWindowClicksTest, CheckConnectionAndCheckIPAddressPingTheConnectionsA
     {
         UINT command;
         const char* task;
-    } checks[] = {{ID_CONNECTION_CHECK_CONNECTION, "Check Connection"}, {ID_CONNECTION_CHECK_IP_ADDRESS, "Check IP Address"}};
+    } checks[] = {{ID_CONNECTION_CHECK_CONNECTION, "Check Connection"},
+                  {ID_CONNECTION_CHECK_IP_ADDRESS, "Check IP Address"}};
     int row = -1;
     CListCtrl* rows = SystemRow(row);
     ASSERT_NE(rows, nullptr);

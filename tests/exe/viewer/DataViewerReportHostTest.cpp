@@ -64,7 +64,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DataViewerReportHostTest, JobsByCPUOfTheRunningCollectionOpensWithTheJobsBusiestFirst)
+TEST_F(DataViewerReportHostTest, JobsByCPUOpensWithTheBusiestJobsFirstAndAHeadingClickResortsItOnTheHost)
 {
     CVantrelDataViewerFrm* frame = HandOver("3");
     ASSERT_NE(frame, nullptr);
@@ -94,22 +94,11 @@ TEST_F(DataViewerReportHostTest, JobsByCPUOfTheRunningCollectionOpensWithTheJobs
         EXPECT_LE(value, previous) << "row " << row;
         previous = value;
     }
-}
 
-// A heading click re-runs the report ordered by that column and ends as a run does: the
-// finished text replaces the running one, the columns stay and the host ran the new order.
-TEST_F(DataViewerReportHostTest, AHeadingClickResortsOnTheHostAndEndsWithTheFinishedText)
-{
-    CVantrelDataViewerFrm* frame = HandOver("3");
-    ASSERT_NE(frame, nullptr);
-    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
-    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
-    CVantrelDataView* view = window->GetDataView();
-    ASSERT_NE(view, nullptr);
+    // A heading click re-runs the report ordered by that column and ends as a run does: the
+    // finished text replaces the running one, the columns stay and the host ran the new order.
     ListCtrlView* table = Table(*view);
     ASSERT_NE(table, nullptr);
-    const int name = view->GetManager()->FindColumn("JBNAME");
-    ASSERT_GE(name, 0);
     const int columns = table->model()->columnCount();
     QHeaderView* header = table->horizontalHeader();
     const QPoint heading(header->sectionViewportPosition(name) + header->sectionSize(name) / 2, header->height() / 2);
@@ -117,8 +106,8 @@ TEST_F(DataViewerReportHostTest, AHeadingClickResortsOnTheHostAndEndsWithTheFini
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, heading);
     ASSERT_TRUE(PumpUntil([&] { return frame->GetMsgBar().GetMessageText().Find("SQL finished in") >= 0; }, 30000))
         << frame->GetMsgBar().GetMessageText().ToStdString();
-    EXPECT_EQ(frame->GetMsgBar().GetMessageText().Find("CVirtualListView SQL finished in"), frame->GetMsgBar().GetMessageText().Find(" - ") + 3)
-        << frame->GetMsgBar().GetMessageText().ToStdString();
+    const CString finished = frame->GetMsgBar().GetMessageText();
+    EXPECT_EQ(finished.Find("CVirtualListView SQL finished in"), finished.Find(" - ") + 3) << finished.ToStdString();
     EXPECT_EQ(table->model()->columnCount(), columns) << "a re-sort keeps the columns";
     EXPECT_TRUE(QString::fromStdString(Control("statements")).contains("ORDER BY JBNAME ASC"))
         << Logged().right(2000).toStdString();
