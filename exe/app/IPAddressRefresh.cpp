@@ -32,12 +32,21 @@ CString CVantrelAppWnd::ParsePingAddress(const CString& output)
     return bracketed.IsEmpty() ? AddressBetween(output, '(', ')') : bracketed;
 }
 
+CString CVantrelAppWnd::PingTarget(const CString& system)
+{
+    // The name of a connection need not resolve (the demo's does not); its address does.
+    CString address = CVantrelPreferences::GetConnectionString(system, "IP Address", FALSE);
+    address.Trim();
+    return address.IsEmpty() ? system : address;
+}
+
 BOOL CVantrelAppWnd::RefreshIPAddress(const CString& system, CString& report, BOOL own)
 {
     CString output;
     DWORD exitCode = 0;
     // One echo, one second; "--" keeps a name from being read as an option.
-    if (!RunProcessCaptureOutput("ping", {"-c", "1", "-W", "1", "--", system}, output, exitCode, kPingLimitMs))
+    if (!RunProcessCaptureOutput("ping", {"-c", "1", "-W", "1", "--", PingTarget(system)}, output, exitCode,
+                                 kPingLimitMs))
     {
         VANTREL_LOG(system + " - ping could not run", LOG_ERROR, "CVantrelAppWnd::RefreshIPAddress");
         return FALSE;

@@ -216,10 +216,10 @@ void CVantrelAppWnd::OnClose()
         return;
     // A running statement makes the frame busy too: it is cancelled first, so that a
     // second close can go through once it ended.
-    if (IsSQLRunning())
+    if (IsSQLRunningInAnyFrame())
     {
         CBusyGuard<CMainFrame> busy(this, FALSE);
-        CancelAllSQL();
+        CancelSQLInEveryFrame();
         SetError("Can't quit because SQL is running, attempting to cancel.", 0, 0, 0, FALSE, TRUE);
         return;
     }
@@ -240,6 +240,10 @@ void CVantrelAppWnd::OnClose()
 
 BOOL CVantrelAppWnd::DestroyWindow()
 {
+    // A Data Viewer left open would refuse the application's own close of its windows and
+    // keep the program running without its main window.
+    if (GetSafeHwnd())
+        CloseDataViewerFrames();
     const BOOL destroyed = CMainFrame::DestroyWindow();
     // However the main window goes (its close, the exit command), the event loop ends with it.
     if (destroyed)

@@ -232,8 +232,10 @@ public:
     // The connection list's ping check: ping's own output, or the command and its return code.
     int PingSystem(const CString& system, CString& result, ULONGLONG, int echoes, int waitMs) override
     {
-        return Ping(system, result, echoes, waitMs, FALSE) == 0 ? 0 : -1;
+        return Ping(PingTarget(system), result, echoes, waitMs, FALSE) == 0 ? 0 : -1;
     }
+    // What a check pings for the system: the connection's address, else its name.
+    static CString PingTarget(const CString& system);
     int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override
     {
         return m_HostChecks.CheckAllPTFs(system, &result, taskId, 0);
@@ -431,6 +433,11 @@ public:
     BOOL OpenSpooledFileView(IVantrelWindow* owner, const CString& system, const CString& spooledFile,
                              const CString& qualifiedJob, int fileNumber) override;
     static CString MakeUniqueTitle(const CString& title);
+    // The main window's statements and every Data Viewer's: running in any frame, cancelled
+    // in every frame; and every Data Viewer closed, as the main window goes.
+    BOOL IsSQLRunningInAnyFrame();
+    void CancelSQLInEveryFrame();
+    void CloseDataViewerFrames();
     static CString MakeDataViewerSuffix(const CString& system, const CString& library, const CString& collection);
 
     // The progress bar in pane 1 of the status bar (VantrelAppWndProgress.cpp), made on
@@ -517,6 +524,9 @@ public:
     void OnSelectUserDB();
     void OnUpdateFactoryCommand(CCmdUI* pCmdUI);
     BOOL OpenConnectionDlg(const CString& system) override;
+    // The connection list's Host explorer, after its file-transfer check: the system's
+    // Halvos Explorer component window.
+    BOOL OpenHostExplorer(const CString& system, const CString& alias) override;
     BOOL OpenFTPConnectionView(const CString& system, const CString& systemType, CWnd* owner, BOOL quiet);
     BOOL OpenSSHConnectionView(const CString& system, const CString& connectionType);
     // The open sheet of the run-time class among the frame's sheets, or null.

@@ -111,6 +111,41 @@ std::vector<CMainFrameLink*> CVantrelAppWnd::GetDataViewerFrames()
     return frames;
 }
 
+BOOL CVantrelAppWnd::IsSQLRunningInAnyFrame()
+{
+    if (IsSQLRunning())
+        return TRUE;
+    for (const auto& [handle, frame] : DataViewerList())
+        if (IsWindow(handle) && frame->IsSQLRunning())
+            return TRUE;
+    return FALSE;
+}
+
+void CVantrelAppWnd::CancelSQLInEveryFrame()
+{
+    CancelAllSQL();
+    for (const auto& [handle, frame] : DataViewerList())
+        if (IsWindow(handle))
+            frame->CancelAllSQL();
+}
+
+void CVantrelAppWnd::CloseDataViewerFrames()
+{
+    CVantrelApp* app = DataViewerApp();
+    if (!app)
+        return;
+    // Each frame is found again by its handle: one frame's end may take another with it.
+    for (const auto& [handle, frame] : DataViewerList())
+    {
+        const auto& listed = app->GetDataViewers();
+        const auto entry = listed.find(handle);
+        if (entry == listed.end() || entry->second != frame)
+            continue;
+        app->RemoveDataViewerEntry(handle);
+        delete frame;
+    }
+}
+
 CMainFrameLink* CVantrelAppWnd::GetDataViewerForReport(const CString& system, int number, const CString& context,
                                                        const CString& library, const CString& collection, int mode)
 {
@@ -119,7 +154,7 @@ CMainFrameLink* CVantrelAppWnd::GetDataViewerForReport(const CString& system, in
     const bool modifier = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
     // A report set's drill-downs go into the run's own Data Viewer, which its number names.
     const bool generating = g_bGeneratingReports.load() && number > 0;
-    if ((CVantrelPreferences::GetInt("JobUseExistingDataViewer", 0) == 1 && !modifier) || generating)
+    if ((CVantrelPreferences::GetInt("JobUseExistingDataViewer", 1) == 1 && !modifier) || generating)
     {
         const CString suffix = MakeDataViewerSuffix(system, library, collection);
         const std::map<HWND, CMainFrame*> frames = DataViewerList();

@@ -212,6 +212,22 @@ BOOL CVantrelAppWnd::OpenFTPConnectionView(const CString& system, const CString&
                                CString(), CString(), systemType) != nullptr;
 }
 
+BOOL CVantrelAppWnd::OpenHostExplorer(const CString& system, const CString&)
+{
+    if (RefuseCommandWhenBusy("CVantrelAppWnd::OpenHostExplorer"))
+        return FALSE;
+    // Signed on as the components dialog is, so that the window has its connection.
+    CString user;
+    CString password;
+    if (!CheckConnectionForWindow(this, system, user, password, TRUE, TRUE, 0))
+    {
+        SetError(GetErrorText(), 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    return CreateComponentView(this, system, kDialogCommandsHalvosExplorer, 0, user, nullptr, CString(), CString(),
+                               CString(), "Halvos") != nullptr;
+}
+
 BOOL CVantrelAppWnd::OpenSSHConnectionView(const CString& system, const CString& connectionType)
 {
     const ConnectionInfoPtr info = IsSSHConnectionAvailable(system);

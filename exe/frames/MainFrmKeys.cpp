@@ -73,6 +73,10 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         return CMDIFrameWndEx::PreTranslateMessage(pMsg);
     const bool keyDown = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
     CWnd* focus = CWnd::GetFocus();
+    // A frame whose last child window closed keeps the keyboard focus itself, as on Windows.
+    if (!focus && keyDown)
+        if (CWnd* target = CWnd::FromHandle(pMsg->hwnd); target && (target == this || IsChild(target)))
+            focus = this;
     if (keyDown && KeysIsTextInput(focus))
         return CMDIFrameWndEx::PreTranslateMessage(pMsg);
     const auto key = static_cast<UINT>(pMsg->wParam);

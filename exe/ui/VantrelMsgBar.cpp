@@ -384,8 +384,20 @@ void CVantrelMsgBar::OnMouseMove(UINT flags, CPoint point)
         track.hwndTrack = GetSafeHwnd();
         m_bLeaveTracked = TrackMouseEvent(&track);
     }
-    if (!m_bListShown && !m_bInstaller)
+    // The history drops down over the text, never over a button the pointer is on: a
+    // click there answers only the button.
+    if (IsOverButton())
+    {
+        KillTimer(kHoverTimer);
+        HideHistoryList();
+    }
+    else if (!m_bListShown && !m_bInstaller)
         SetTimer(kHoverTimer, kHoverDelayMs, nullptr);
+}
+
+bool CVantrelMsgBar::IsOverButton() const
+{
+    return m_bIsBtnHighlighted || m_element1.m_bHighlighted || m_element2.m_bHighlighted;
 }
 
 void CVantrelMsgBar::OnTimer(UINT_PTR nIDEvent)
@@ -432,6 +444,8 @@ void CVantrelMsgBar::OnLButtonDown(UINT, CPoint point)
         const Element state = GetElement(element);
         if (state.m_nCommand && state.m_bEnabled && state.m_bHighlighted)
         {
+            KillTimer(kHoverTimer);
+            HideHistoryList();
             Pressed(element) = TRUE;
             RepaintElement(element);
             return;

@@ -97,6 +97,8 @@ private:
     void HideHistoryList();
     void UpdateHover(Element& element, CRect rect, CPoint point, UINT flags);
     void UpdateHighlights(CPoint point, UINT flags);
+    // The pointer is on an enabled button or element.
+    bool IsOverButton() const;
     BOOL& Pressed(int nElement);
     void RepaintElement(int nElement);
 

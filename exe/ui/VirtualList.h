@@ -103,6 +103,8 @@ public:
     // statement again ordered by the column, own rows sort in memory. Whether the list
     // window still exists.
     virtual BOOL ListColumnClick(int nColumn, BOOL bAscending = TRUE);
+    // The class the end-of-run text names.
+    virtual const char* GetRunSourceName() const { return "CVirtualList"; }
     // The header's right click: the column menu, or a descending sort without it.
     void OnHeaderRightClick(BOOL bHandled);
     void SortLocal(int nColumn, BOOL bAscending, int nKind, int nFlag = 0);

@@ -46,6 +46,7 @@ public:
     void AutoSizeColumns(BOOL bUseHeader, BOOL bRedraw);
     // Runs the query again (owner-data) and shows the rows anew.
     void Refresh() override;
+    const char* GetRunSourceName() const override { return "CVirtualListCtrl"; }
     void ViewRefresh();
 
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }

@@ -9,6 +9,7 @@
 #include "Cursor.h"
 #include "ListCtrlView.h"
 #include "ODBCDataManager.h"
+#include "PathTemplates.h"
 #include "Registry.h"
 #include "TextHelpers.h"
 #include "UiResourceIds.h"
@@ -82,6 +83,7 @@ BOOL CVirtualList::ListColumnClick(int nColumn, BOOL bAscending)
         m_nSortColumn = nColumn;
         m_bSortAscending = ascending;
         const int top = list->GetTopIndex();
+        const ULONGLONG started = GetTickCount64();
         manager->Resort(nColumn, ascending ? 1 : 0, m_bShiftDown ? 0 : 1);
         // The re-run emptied the cache: the next paint's hint must reach the manager even
         // for the rows shown before.
@@ -98,6 +100,11 @@ BOOL CVirtualList::ListColumnClick(int nColumn, BOOL bAscending)
             if (index.isValid())
                 view->scrollTo(index, QAbstractItemView::PositionAtTop);
         }
+        // The re-run posts no end of its run: it ends here as every run does, with its text.
+        const CString text = CString::Formatted(g_strSqlFinishedFormat, manager->GetSystemName().GetString(),
+                                                GetRunSourceName(), static_cast<int>(GetTickCount64() - started));
+        ShowMessage(text, 1);
+        VANTREL_LOG(text, LOG_DEBUG, "CVirtualList::ListColumnClick");
     }
     else if (m_bLocalSortAllowed)
     {

@@ -167,6 +167,7 @@ public:
     int EndSelectedJobs(BOOL bImmediate);
     void ShowBusyText(const CString& strText) override { SetError(strText, 0, 0, 0, TRUE, TRUE); }
     void ShowMessage(const CString& strText, int nKind) override;
+    const char* GetRunSourceName() const override { return "CVirtualListView"; }
     // The row range goes to pane 235 and the frame's status bar (pane text 3).
     void UpdateRowRangeText() override;
     // The connection pane: "Busy" while the list is busy, else the data manager's connection

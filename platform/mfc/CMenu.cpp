@@ -403,9 +403,9 @@ QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
     // A popup's items get their state from the update handlers each time it opens.
     const CMenu* self = this;
     QObject::connect(menu, &QMenu::aboutToShow, menu,
-                     [self, menu, owner, autoDisable]
+                     [self, menu, ownerHandle, autoDisable]
                      {
-                         const_cast<CMenu*>(self)->UpdateCommandUI(owner, autoDisable);
+                         const_cast<CMenu*>(self)->UpdateCommandUI(CWnd::FromHandle(ownerHandle), autoDisable);
                          const QList<QAction*> actions = menu->actions();
                          for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(self->m_items.size());
                               ++i)
@@ -430,11 +430,17 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
     if (!(flags & TPM_NONOTIFY))
         owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSafeHmenu()), 0);
     UpdateCommandUI(owner, autoDisable);
-    std::unique_ptr<QMenu> menu(BuildQMenu(owner->GetWidget(), owner, autoDisable));
+    // Not a child of the owner: an owner that closes while the menu is open must not take
+    // the menu with it. The menu ends with its owner instead.
+    const HWND ownerHandle = owner->GetSafeHwnd();
+    std::unique_ptr<QMenu> menu(BuildQMenu(nullptr, owner, autoDisable));
+    QObject::connect(owner->GetWidget(), &QObject::destroyed, menu.get(), &QMenu::close);
     QPointer<QMenu> previous = g_activePopup;
     g_activePopup = menu.get();
     QAction* chosen = menu->exec(QPoint(x, y));
     g_activePopup = previous;
+    if (!IsWindow(ownerHandle))
+        return 0;
     const UINT command = chosen && chosen->data().isValid() ? chosen->data().toUInt() : 0;
     if (flags & TPM_RETURNCMD)
         return static_cast<BOOL>(command);

@@ -14,6 +14,7 @@
 #include "ShutdownEvent.h"
 #include "UiResourceIds.h"
 #include "VantrelConnectionListView.h"
+#include "VantrelApp.h"
 #include "VantrelDlg.h"
 
 #include <QtCore/QTimer>
@@ -53,6 +54,27 @@ protected:
         g_bMainWndClosing = false;
     }
     static void Close(CWnd& window) { window.GetWidget()->close(); }
+    // A window of the frame whose statement runs.
+    static TestChildFrame* OpenRunning(CMainFrame& frame, TestDataManager& manager)
+    {
+        TestChildFrame* running = TestChildFrame::Open(frame, "1 Running");
+        if (!running)
+            return nullptr;
+        manager.SetRunning(true);
+        running->GetTestView()->m_pManager = &manager;
+        return running;
+    }
+    // The main window's close is refused and the running statement asked to cancel.
+    void CloseIsRefusedAndCancels(TestChildFrame& running)
+    {
+        const HWND self = m_window->GetSafeHwnd();
+        Close(*m_window);
+        ASSERT_TRUE(PumpUntil([&] { return !running.GetTestView()->m_vecPosted.empty(); }));
+        EXPECT_EQ(running.GetTestView()->m_vecPosted.front(), WM_VANTREL_CANCEL_SQL);
+        EXPECT_TRUE(IsWindow(self));
+        EXPECT_FALSE(g_bMainWndClosing);
+        EXPECT_EQ(m_window->GetErrorText(), "Can't quit because SQL is running, attempting to cancel.");
+    }
 
     std::unique_ptr<CVantrelAppWnd> m_window;
     int m_nConfirms = 0;
@@ -65,18 +87,10 @@ TEST_F(AppWndCloseTest, ClosingWhileAStatementRunsCancelsItAndStaysUntilItEnded)
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
     const HWND self = m_window->GetSafeHwnd();
     EXPECT_EQ(GetAppWnd(), m_window.get());
-    TestChildFrame* running = TestChildFrame::Open(*m_window, "1 Running");
-    ASSERT_TRUE(running);
     TestDataManager manager;
-    manager.SetRunning(true);
-    running->GetTestView()->m_pManager = &manager;
-
-    Close(*m_window);
-    ASSERT_TRUE(PumpUntil([&] { return !running->GetTestView()->m_vecPosted.empty(); }));
-    EXPECT_EQ(running->GetTestView()->m_vecPosted.front(), WM_VANTREL_CANCEL_SQL);
-    EXPECT_TRUE(IsWindow(self));
-    EXPECT_FALSE(g_bMainWndClosing);
-    EXPECT_EQ(m_window->GetErrorText(), "Can't quit because SQL is running, attempting to cancel.");
+    TestChildFrame* running = OpenRunning(*m_window, manager);
+    ASSERT_TRUE(running);
+    CloseIsRefusedAndCancels(*running);
     EXPECT_EQ(m_nConfirms, 1);
     EXPECT_EQ(m_strConfirmKey, "ConfirmVantrelShutdown");
 
@@ -87,6 +101,44 @@ TEST_F(AppWndCloseTest, ClosingWhileAStatementRunsCancelsItAndStaysUntilItEnded)
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(self); }));
     EXPECT_TRUE(g_bMainWndClosing);
     EXPECT_EQ(GetAppWnd(), nullptr);
+}
+
+// A statement in a Data Viewer refuses the main window's close like one of its own; once
+// it ended, the close takes every Data Viewer with it and ends the application's loop.
+TEST_F(AppWndCloseTest, AStatementInADataViewerRefusesTheCloseAndTheCloseAfterItEndsTheProgram)
+{
+    ProgramTestApp();
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const HWND self = m_window->GetSafeHwnd();
+    auto* viewer = dynamic_cast<CMainFrame*>(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1));
+    ASSERT_TRUE(viewer);
+    const HWND viewerHandle = viewer->GetSafeHwnd();
+    TestDataManager manager;
+    TestChildFrame* running = OpenRunning(*viewer, manager);
+    ASSERT_TRUE(running);
+    CloseIsRefusedAndCancels(*running);
+    EXPECT_TRUE(IsWindow(viewerHandle));
+
+    running->GetTestView()->m_pManager = nullptr;
+    manager.SetRunning(false);
+    // The close comes from within the application's loop, as the X does in the program;
+    // the loop ends only when nothing keeps the program open.
+    bool ended = true;
+    QTimer::singleShot(0, [&] { Close(*m_window); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout,
+                     [&]
+                     {
+                         ended = false;
+                         QCoreApplication::exit(1);
+                     });
+    guard.start(30000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(ended) << "the program ran on after its main window closed";
+    EXPECT_FALSE(IsWindow(self));
+    EXPECT_FALSE(IsWindow(viewerHandle));
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }
 
 TEST_F(AppWndCloseTest, ABusyFrameOrANoToTheQuestionKeepsTheProgramRunning)
@@ -265,4 +317,49 @@ TEST_F(AppWndCloseTest, TheMessageBarShowsMenuCaptionsWithoutTheirMnemonicMarks)
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
     m_window->SetError("Added bookmark for Reset &all preferences && caches", 0, 0, 0, FALSE, FALSE);
     EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "Added bookmark for Reset all preferences & caches");
+}
+
+// Keys as the platform delivers them, to the active window: while the connection list's tab
+// shows, Escape stays with the list; once the list is closed the frame holds the focus, and
+// Escape and Ctrl+W ask the close question.
+TEST_F(AppWndCloseTest, AfterTheLastWindowClosesTheClosingKeysAskTheCloseQuestion)
+{
+    ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const HWND self = m_window->GetSafeHwnd();
+    QWidget* top = m_window->GetWidget();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(m_window->CreateConnections());
+    SetConfirmPrompt(
+        [this](const ConfirmRequest& request)
+        {
+            ++m_nConfirms;
+            m_strConfirmKey = request.m_strPrefKey;
+            return IDCANCEL;
+        });
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(top->windowHandle(), key, modifiers);
+        PumpUntil([] { return false; }, 50);
+    };
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetVisibleTabCount() == 1; }));
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(m_nConfirms, 0) << "a frame that shows a tab is not closed by Escape";
+
+    m_window->GetHalvosConnectionsFrame()->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } closing[] = {{Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& c : closing)
+    {
+        const int before = m_nConfirms;
+        press(c.key, c.modifiers);
+        EXPECT_TRUE(PumpUntil([&] { return m_nConfirms == before + 1; })) << c.key;
+        EXPECT_EQ(m_strConfirmKey, "ConfirmVantrelShutdown");
+        EXPECT_TRUE(IsWindow(self)) << "the question's Cancel keeps the program";
+    }
 }

@@ -9,12 +9,17 @@
 #include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "ResourceSet.h"
+#include "ResourceStrings.h"
 #include "VantrelApp.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtWidgets/QToolBar>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -90,6 +95,43 @@ TEST_F(AppWndDataViewersTest, TheFirstReportOpensANumberedFrameWithItsRecordBox)
     EXPECT_EQ(ProgramTestApp().GetDataViewers().count(frame->GetSafeHwnd()), 1u);
     // With preferences in force the next report goes to the same frame.
     EXPECT_EQ(ForReport("SYS1", -1, "LIB1"), frame);
+}
+
+// Every toolbar button of the library has a caption of words, and the frames' toolbars show them.
+TEST_F(AppWndDataViewersTest, EveryToolbarButtonHasACaptionThatIsNotItsNumber)
+{
+    const auto onlyDigits = [](const QString& text)
+    { return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }); };
+    const auto set = resources::CurrentResources();
+    ASSERT_TRUE(set);
+    ASSERT_FALSE(set->toolbars.empty());
+    for (const auto& [toolbar, layout] : set->toolbars)
+        for (const UINT id : layout.buttons)
+        {
+            if (id == 0)
+                continue;
+            QString text;
+            EXPECT_TRUE(resources::LoadStringText(id, text)) << toolbar << ": " << id;
+            const QString caption = text.section(QLatin1Char('\n'), 1);
+            EXPECT_FALSE(caption.trimmed().isEmpty()) << toolbar << ": " << id;
+            EXPECT_FALSE(onlyDigits(caption.trimmed())) << toolbar << ": " << id;
+        }
+    CVantrelDataViewerFrm* frame = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "LIB1", "", 1, 1));
+    ASSERT_TRUE(frame);
+    for (CMainFrame* shown : {static_cast<CMainFrame*>(m_window.get()), static_cast<CMainFrame*>(frame)})
+    {
+        auto* bar = dynamic_cast<QToolBar*>(shown->GetToolBar().GetWidget());
+        ASSERT_NE(bar, nullptr);
+        int buttons = 0;
+        for (QAction* action : bar->actions())
+        {
+            if (action->isSeparator() || !action->data().isValid())
+                continue;
+            ++buttons;
+            EXPECT_FALSE(onlyDigits(action->text().trimmed())) << action->data().toUInt();
+        }
+        EXPECT_GT(buttons, 4);
+    }
 }
 
 TEST_F(AppWndDataViewersTest, TheRegistryResetMakesTheMainWindowAndEveryViewerReadTheirSettingsAgain)

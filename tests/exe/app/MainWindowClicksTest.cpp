@@ -10,6 +10,7 @@
 #include "ConnectionsIds.h"
 #include "ListRowMouse.h"
 #include "PumpUntil.h"
+#include "VantrelPreferences.h"
 #include "ServerRoutineMgr.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelConnectionListView.h"
@@ -197,39 +198,85 @@ TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "component " << type << " is listed";
 }
 
-TEST_F(MainWindowClicksTest, CheckConnectionFromTheListsMenuEndsWithItsResultInTheTasksView)
+// Host explorer in the row's menu checks the file transfer first: the demo host has no FTP
+// server, so the bar says why and nothing opens. Past the check, the main window opens the
+// system's Halvos Explorer window.
+TEST_F(MainWindowClicksTest, HostExplorerOnAConnectionRowSaysWhyOrOpensTheSystemsHalvosExplorer)
 {
     int row = -1;
     CListCtrl* rows = SystemRow(row);
     ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(m_window->FindComponentView(kSystem, kDefaultComponentType), nullptr);
     ListRowMouse::ClickRow(*rows, row);
-    ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_CHECK_CONNECTION);
-
-    // The main window's own tasks view shows the check's row until it ends with its result.
-    CVantrelTasksView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            auto* tasks = dynamic_cast<CFrameWnd*>(m_window->GetTasksFrame());
-            view = tasks ? dynamic_cast<CVantrelTasksView*>(tasks->GetActiveView()) : nullptr;
-            return view && view->GetListCtrl().GetItemCount() > 0;
-        }))
-        << "no task row\n"
+    ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_HOST_EXPLORER);
+    EXPECT_TRUE(PumpUntil([&] { return Shown().find("Unable to establish FTP connection") != std::string::npos; }))
         << Shown();
-    CListCtrl& tasks = view->GetListCtrl();
-    EXPECT_EQ(tasks.GetItemText(0, CVantrelTasksView::kTask), "Check Connection");
-    EXPECT_EQ(tasks.GetItemText(0, CVantrelTasksView::kSystem).CompareNoCase(kSystem), 0);
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            const CString status = tasks.GetItemText(0, CVantrelTasksView::kStatus);
-            return status == "Done" || status == "Failed";
-        },
-        60000))
-        << tasks.GetItemText(0, CVantrelTasksView::kStatus).GetString();
-    // The result is what ping itself said of the system, whether or not it answered.
-    CString result = tasks.GetItemText(0, CVantrelTasksView::kResult);
-    EXPECT_NE(CString(result).MakeLower().Find(kSystem), -1) << result.GetString();
-    EXPECT_EQ(result.Find("This check is not available"), -1);
+    EXPECT_EQ(m_window->FindComponentView(kSystem, kDefaultComponentType), nullptr);
+
+    // The failed check let the sign-on go; the user signs on again.
+    m_window->StoreSignon(kSystem, "TESTUSER", CString(s_host->Password()));
+    IConnectionListHost& host = *m_window;
+    ASSERT_TRUE(host.OpenHostExplorer(kSystem, rows->GetItemText(row, 1))) << Shown();
+    CVantrelMDIChildWndEx* frame = m_window->FindComponentView(kSystem, kDefaultComponentType);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return frame->IsWindowVisible() != FALSE; }));
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_NE(title.Find("Halvos Explorer"), -1) << title.GetString();
+}
+
+// Both checks ping the address the list shows for the connection, so they succeed on the
+// demo host, whose name resolves nowhere.
+TEST_F(MainWindowClicksTest, CheckConnectionAndCheckIPAddressPingTheConnectionsAddress)
+{
+    const CString address = CVantrelPreferences::GetConnectionString(kSystem, "IP Address", FALSE);
+    ASSERT_FALSE(address.IsEmpty()) << "the demo connection has its address";
+    const struct
+    {
+        UINT command;
+        const char* task;
+    } checks[] = {{ID_CONNECTION_CHECK_CONNECTION, "Check Connection"},
+                  {ID_CONNECTION_CHECK_IP_ADDRESS, "Check IP Address"}};
+    int row = -1;
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    for (const auto& check : checks)
+    {
+        SCOPED_TRACE(check.task);
+        ListRowMouse::ClickRow(*rows, row);
+        ListRowMouse::ChooseOnRow(*rows, row, check.command);
+
+        // The main window's own tasks view shows the check's row until it ends with its result.
+        CVantrelTasksView* view = nullptr;
+        int task = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                auto* tasks = dynamic_cast<CFrameWnd*>(m_window->GetTasksFrame());
+                view = tasks ? dynamic_cast<CVantrelTasksView*>(tasks->GetActiveView()) : nullptr;
+                if (!view)
+                    return false;
+                for (int i = 0; i < view->GetListCtrl().GetItemCount(); ++i)
+                    if (view->GetListCtrl().GetItemText(i, CVantrelTasksView::kTask) == check.task)
+                        task = i;
+                return task >= 0;
+            }))
+            << "no task row\n"
+            << Shown();
+        CListCtrl& tasks = view->GetListCtrl();
+        EXPECT_EQ(tasks.GetItemText(task, CVantrelTasksView::kSystem).CompareNoCase(kSystem), 0);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const CString status = tasks.GetItemText(task, CVantrelTasksView::kStatus);
+                return status == "Done" || status == "Failed";
+            },
+            60000))
+            << tasks.GetItemText(task, CVantrelTasksView::kStatus).GetString();
+        const CString result = tasks.GetItemText(task, CVantrelTasksView::kResult);
+        EXPECT_EQ(tasks.GetItemText(task, CVantrelTasksView::kStatus), "Done") << result.GetString();
+        EXPECT_NE(result.Find(address), -1) << result.GetString();
+    }
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString(kSystem, "IP Address", FALSE), address);
 }
 } // namespace

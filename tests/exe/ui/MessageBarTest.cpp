@@ -229,6 +229,31 @@ TEST_F(MessageBarTest, YesAnswersOnReleaseOverItAndNotOutside)
     EXPECT_EQ(frame.m_vecAnswers[1], 1129);
 }
 
+// The pointer resting on Yes drops no history down, and a press on Yes takes away a list the
+// text dropped down: the click answers the question and nothing else.
+TEST_F(MessageBarTest, APointerOnYesAndItsClickDropNoHistoryDown)
+{
+    bar.SetMessage("earlier", CMFCCaptionBar::ALIGN_LEFT, 1);
+    Ask("Open it?");
+    QWidget* widget = bar.GetWidget();
+    const QPoint yes = Centre(bar.GetElement(0).m_rect);
+    const QPoint text(BarRect().right - 20, BarRect().Height() / 2);
+
+    QTest::mouseMove(widget, yes);
+    QTest::mouseMove(widget, yes + QPoint(1, 0));
+    // Three hover delays pass with the pointer still on Yes.
+    EXPECT_FALSE(PumpUntil([&] { return bar.IsHistoryListShown() != FALSE; }, 3 * 100));
+
+    QTest::mouseMove(widget, text);
+    ASSERT_TRUE(PumpUntil([&] { return bar.IsHistoryListShown() != FALSE; })) << "resting on the text drops it down";
+    Click(yes, yes);
+    ASSERT_EQ(frame.m_vecAnswers.size(), 1u);
+    EXPECT_EQ(frame.m_vecAnswers[0], 1169);
+    EXPECT_FALSE(bar.IsHistoryListShown());
+    EXPECT_FALSE(bar.GetHistoryList()->IsWindowVisible());
+    EXPECT_FALSE(PumpUntil([&] { return bar.IsHistoryListShown() != FALSE; }, 3 * 100));
+}
+
 TEST_F(MessageBarTest, EachButtonIsWideEnoughForItsWholeLabel)
 {
     bar.SetMessage("ready", CMFCCaptionBar::ALIGN_LEFT, 1);

@@ -30,6 +30,7 @@
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
 #include "VantrelDataViewerFrm.h"
+#include "Registry.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -39,6 +40,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -62,7 +64,7 @@ protected:
 };
 } // namespace
 
-TEST_F(DataViewerReportHostTest, JobsByCPUOfTheRunningCollectionOpensWithTheJobsBusiestFirst)
+TEST_F(DataViewerReportHostTest, JobsByCPUOpensWithTheBusiestJobsFirstAndAHeadingClickResortsItOnTheHost)
 {
     CVantrelDataViewerFrm* frame = HandOver("3");
     ASSERT_NE(frame, nullptr);
@@ -92,6 +94,29 @@ TEST_F(DataViewerReportHostTest, JobsByCPUOfTheRunningCollectionOpensWithTheJobs
         EXPECT_LE(value, previous) << "row " << row;
         previous = value;
     }
+
+    // A heading click re-runs the report ordered by that column and ends as a run does: the
+    // finished text replaces the running one, the columns stay and the host ran the new order.
+    ListCtrlView* table = Table(*view);
+    ASSERT_NE(table, nullptr);
+    const int columns = table->model()->columnCount();
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint heading(header->sectionViewportPosition(name) + header->sectionSize(name) / 2, header->height() / 2);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, heading);
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetMsgBar().GetMessageText().Find("SQL finished in") >= 0; }, 30000))
+        << frame->GetMsgBar().GetMessageText().ToStdString();
+    const CString finished = frame->GetMsgBar().GetMessageText();
+    EXPECT_EQ(finished.Find("CVirtualListView SQL finished in"), finished.Find(" - ") + 3) << finished.ToStdString();
+    EXPECT_EQ(table->model()->columnCount(), columns) << "a re-sort keeps the columns";
+    EXPECT_TRUE(QString::fromStdString(Control("statements")).contains("ORDER BY JBNAME ASC"))
+        << Logged().right(2000).toStdString();
+    QStringList names;
+    for (int row = 0; row < table->model()->rowCount() && row < 20; ++row)
+        names << table->model()->data(table->model()->index(row, name)).toString().trimmed();
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names, sorted);
 }
 
 TEST_F(DataViewerReportHostTest, ANewSQLWindowRunsTheStatementTypedIntoItsEditorOnRefresh)
@@ -572,4 +597,27 @@ TEST_F(DataViewerReportHostTest, ClosingADataViewerWithViewsAsksOnceAndARemember
     frame->GetWidget()->close();
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(fourth); }));
     CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskAlways, TRUE);
+}
+
+// Without a setting of the user's, the collection's reports go to the Data Viewer already open.
+TEST_F(DataViewerReportHostTest, ByDefaultReportsShareTheDataViewerAlreadyOpen)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, CVantrelPreferences::GeneralSettingsPath().GetString(), 0, KEY_ALL_ACCESS,
+                     &key) == ERROR_SUCCESS)
+    {
+        RegDeleteValue(key, "JobUseExistingDataViewer");
+        RegCloseKey(key);
+    }
+    CVantrelPreferences::Cleanup();
+    ASSERT_EQ(CVantrelPreferences::GetInt("JobUseExistingDataViewer", 7), 7) << "no setting of the user's";
+    // The look-up above cached its default.
+    CVantrelPreferences::Cleanup();
+
+    CVantrelDataViewerFrm* frame = HandOver("3", -1);
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
+    EXPECT_EQ(HandOver("3", -1), frame) << "the next report goes to the same Data Viewer";
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), 1u);
 }
