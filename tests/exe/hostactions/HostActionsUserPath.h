@@ -10,6 +10,9 @@
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractScrollArea>
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
@@ -107,6 +110,24 @@ protected:
     void ChooseFromRowMenu(int listRow, UINT command)
     {
         PopupItemStates states;
+        // What the list's table got of the right clicks, for the failure's text.
+        struct PressCount : QObject
+        {
+            int presses = 0;
+            int menus = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::MouseButtonPress &&
+                    static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+                    ++presses;
+                if (event->type() == QEvent::ContextMenu)
+                    ++menus;
+                return false;
+            }
+        } seen;
+        auto* table = dynamic_cast<QAbstractScrollArea*>(m_list->GetListCtrl().GetWidget());
+        if (table)
+            table->viewport()->installEventFilter(&seen);
         ChooseFromPopupWhenShown(command, &states);
         // A list that is refreshing refuses the click and shows no menu: a user clicks again.
         for (int attempt = 0; attempt < 4 && states.texts.empty(); ++attempt)
@@ -123,9 +144,17 @@ protected:
             QWidget* popup = QApplication::activePopupWidget();
             return seen + "; selected rows " + std::to_string(m_list->GetListCtrl().GetSelectedCount()) +
                    "; list busy " + std::to_string(m_list->IsBusy()) + "; active popup " +
-                   (popup ? popup->metaObject()->className() : "none") + "\n" + Logged().right(3000).toStdString();
+                   (popup ? popup->metaObject()->className() : "none") + "; modal " +
+                   (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className()
+                                                       : "none") +
+                   "; right presses on the table " + std::to_string(seen.presses) + ", context menu events " +
+                   std::to_string(seen.menus) + "; list visible " + std::to_string(m_list->GetListCtrl().GetWidget()->isVisible()) + "; window active " +
+                   std::to_string(m_list->GetListCtrl().GetWidget()->window()->isActiveWindow()) + "\n" +
+                   Logged().right(3000).toStdString();
         }();
         EXPECT_TRUE(states.enabled[command]);
+        if (table)
+            table->viewport()->removeEventFilter(&seen);
     }
     // The step run on the next dialog of the class once it is up; whether it ran.
     template <class Dialog> static std::shared_ptr<bool> OnNextDialog(std::function<void(Dialog&)> step)
