@@ -55,6 +55,17 @@ protected:
     // The row of the list whose folder is of the class and named so (in any case), once the
     // list shows it; a list that has not shown it for a while is refreshed (F5), as a user
     // does when a loaded host's answer came without it.
+    // The list is idle and every row's folder is alive: a list whose folder has just built
+    // its rows again shows the old ones until it takes the new.
+    bool RowsSettled() const
+    {
+        if (m_list->IsListBusy())
+            return false;
+        for (CFolder* row : m_list->GetFolderArray())
+            if (!CFolder::IsValidFolder(row))
+                return false;
+        return true;
+    }
     template <class Folder> int RowNamed(const CString& name)
     {
         int row = -1;
@@ -68,6 +79,8 @@ protected:
                     sinceShown.restart();
                     return false;
                 }
+                if (!RowsSettled())
+                    return false;
                 const auto& shown = m_list->GetFolderArray();
                 for (size_t i = 0; i < shown.size() && row < 0; ++i)
                     if (dynamic_cast<Folder*>(shown[i]) && shown[i]->GetValue(0).CompareNoCase(name) == 0)

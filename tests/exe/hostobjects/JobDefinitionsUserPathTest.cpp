@@ -54,6 +54,7 @@ protected:
         if (HasFatalFailure())
             return CString();
         const int interactive = RowNamed<CFolderJob>("QPADEV0001");
+        EXPECT_TRUE(PumpUntil([this] { return RowsSettled(); }, 60000)) << "the job rows' folders are alive";
         int other = -1;
         const auto& shown = m_list->GetFolderArray();
         for (size_t i = 0; i < shown.size() && other < 0; ++i)
