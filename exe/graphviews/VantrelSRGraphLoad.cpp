@@ -175,6 +175,12 @@ void CVantrelSRGraphView::LoadSituations()
             counts[m_strSituationKey + situations.GetCachedValue(row, id).Trim()] =
                 atoi(situations.GetCachedValue(row, total).Trim().ToStdString().c_str());
     }
+    else
+    {
+        // No counts are shown as if they were data; the next graph of the collection asks again.
+        LogMsg("Situation counts failed - " + situations.GetLastErrorText(), 0);
+        counts.erase(m_strSituationKey + "0");
+    }
     situations.CloseCursor();
     if (!counts.empty())
         CGraphSituationCache::AddDefinitions(m_strComponentCode, ::LoadSituations());

@@ -329,6 +329,12 @@ int CVantrelSRGraphView::GetSituationHitCount(const CString& key)
     return CGraphSituationCache::GetSituationHitCount(key);
 }
 
+int CVantrelSRGraphView::GetSituationOccurrenceCount(const CString& key)
+{
+    const CString number = key.Left(2) == m_strComponentCode ? key.Mid(2) : key;
+    return GetSituationHitCount(m_strSituationKey + number);
+}
+
 CRect CVantrelSRGraphView::GetGraphClientRect() const
 {
     CRect client;
