@@ -234,6 +234,10 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
             return -1;
         }
         m_iLoadedPage = -1;
+        // A new result starts unzoomed: the zooms of the last one name bars it may not have.
+        m_iSelStart = m_iSelEnd = -1;
+        while (GetZoomCount() > 0)
+            PopZoom();
         manager->CalculateFlattenedPositions();
         if (CheckGraphResult())
         {
@@ -265,6 +269,7 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
     SetStatusText(CString());
     if (lParam == 1)
     {
+        SetStatusTexts();
         const ULONGLONG elapsed = m_nTimingStart ? GetTickCount64() - m_nTimingStart : 0;
         if (CMainFrameLink* frame = GetMainFrame())
             if (CWnd* owner = GetParentFrame())
