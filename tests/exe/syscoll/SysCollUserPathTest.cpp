@@ -1106,8 +1106,13 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     SRGraphLabelBlock* values = compound->GetYAxisA()->GetLabelBlock();
     ASSERT_NE(values, nullptr);
     int standingOnce = 0;
+    // The value labels stand left of the plot; a one-figure label ("0") matches the figures
+    // of the others and says nothing.
+    const QImage valueSide = image.copy(0, 0, plot.left, image.height());
     for (int a = 0; a < values->GetLabelCount(); ++a)
     {
+        if (CString(values->GetLabel(a)->GetAnnotation()).Trim().GetLength() < 2)
+            continue;
         QImage alone(image.size(), QImage::Format_RGB32);
         alone.fill(Qt::white);
         {
@@ -1118,7 +1123,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         const QImage ink = CropToInk(alone);
         if (ink.isNull())
             continue;
-        const int matches = CountInkMatches(image, ink);
+        const int matches = CountInkMatches(valueSide, ink);
         EXPECT_LE(matches, 1) << values->GetLabel(a)->GetAnnotation().ToStdString();
         standingOnce += matches == 1 ? 1 : 0;
     }
@@ -1147,6 +1152,17 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
                 break;
             }
     EXPECT_GE(columns, plot.Width() / 2);
+    // The value scale starts below the lowest point: no point of the line lies on the frame.
+    double lowest = 1e300;
+    for (int group = 0; group < view->GetGraph()->GetGroupCount(); ++group)
+        for (int index = 0; index < view->GetGraph()->GetIndexCount(); ++index)
+            if (!view->GetGraph()->IsNull(index, group))
+                lowest = std::min(lowest, view->GetGraph()->GetValue(index, group));
+    ASSERT_LT(lowest, 1e300);
+    if (lowest > 0)
+    {
+        EXPECT_LT(display->GetScaleY().GetMin(), lowest);
+    }
 
     // The state file of a run with a display lists the graph window with its drawn plot and
     // its series' colours.
