@@ -98,6 +98,7 @@
 #include "CMDIClientAreaWnd.h"
 #include "ImageMatch.h"
 #include "SRGCompoundDisplay.h"
+#include "SRGTickMarks.h"
 
 #include <algorithm>
 
@@ -1134,6 +1135,14 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
     ASSERT_NE(times, nullptr);
     ASSERT_GE(times->GetLabelCount(), 2);
+    // No X tick mark reaches into a label's text: the labels start below the longest tick.
+    const SRGTickMarks* xTicks = compound->GetXAxisA()->GetTickMarks();
+    ASSERT_NE(xTicks, nullptr);
+    for (int a = 0; a < times->GetLabelCount(); ++a)
+    {
+        EXPECT_GT(times->GetLabel(a)->GetTextRect().top, compound->GetPlotRect().bottom + xTicks->GetMajorSize())
+            << times->GetLabel(a)->GetAnnotation().ToStdString();
+    }
     const QRegularExpression timeLabel(R"(^\s*\[\d+\] \d\d/\d\d \d\d:\d\d:\d\d\s*$)");
     for (int a = 0; a < times->GetLabelCount(); ++a)
         EXPECT_TRUE(timeLabel.match(times->GetLabel(a)->GetAnnotation().Q()).hasMatch())
