@@ -82,8 +82,9 @@ int CVantrelSRGraphView::OnCreate(LPCREATESTRUCT create)
         definition, this, definition->m_iDataSourceKind, CString(), TRUE, FALSE, nullptr, connection, FALSE, 0);
     m_pDataManager->m_pOwnerFrame = frame;
     m_pDataManager->m_hOwnerFrame = frame->GetWindowHandle();
+    // The manager's own form of the prefix: its log lines add the " - " themselves.
     CString prefix;
-    prefix.Format("%s (%d) - ", definition->m_strSystemName.GetString(), m_pDataManager->m_iConnectionIndex);
+    prefix.Format("%s (%d)", definition->m_strSystemName.GetString(), m_pDataManager->m_iConnectionIndex);
     m_pDataManager->m_strLogPrefix = prefix;
     return 0;
 }

@@ -221,9 +221,9 @@ void CVantrelSRGraphView::LogMsg(const CString& text, int kind)
     CVantrelGraphNewDataManager* manager = GetDataManager();
     if (!manager)
         return;
+    // The data manager puts the system and connection in front of every line it logs.
     CString line;
-    line.Format("%s %s - %s %s", manager->m_strLogPrefix.GetString(), GetGraphTitle(100).GetString(),
-                text.GetString(), m_strClientNote.GetString());
+    line.Format("%s - %s %s", GetGraphTitle(100).GetString(), text.GetString(), m_strClientNote.GetString());
     manager->LogMsg(line, kind == 0 ? LOG_ERROR : (kind == 1 ? LOG_INFO : LOG_DEBUG));
 }
 

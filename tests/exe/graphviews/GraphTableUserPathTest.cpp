@@ -530,6 +530,10 @@ TEST_F(GraphTableUserPathTest, ARunWithFewerRowsDropsTheZoomAndTheTableRangeCoun
     int shownFirst = -1, last = -1;
     EXPECT_TRUE(view->GetTableRange(shownFirst, last));
     EXPECT_LT(last, busy) << "the graph marks the table's rows among the new ones";
+    // The graph's log lines carry its system and connection once: "System (n) - title - text".
+    const QString prefix = view->GetDataManager()->m_strLogPrefix.Q();
+    EXPECT_TRUE(Logged().contains(prefix + " - " + view->GetGraphTitle(100).Q() + " - Creating graph"));
+    EXPECT_FALSE(Logged().contains(prefix + " -  - ")) << prefix.toStdString();
     const CString newRows = " of " + IntToString(static_cast<int>(busy));
     EXPECT_EQ(frame->GetStatusBar().GetPaneText(3).Right(newRows.GetLength()), newRows)
         << frame->GetStatusBar().GetPaneText(3).GetString();
