@@ -29,6 +29,15 @@ CString ClQuotedValue(const CString& value)
     return ApostropheQuoted(value);
 }
 
+CString ClValueText(const CString& value)
+{
+    if (value.GetLength() < 2 || value.Left(1) != "'" || value.Right(1) != "'")
+        return value;
+    CString text = value.Mid(1, value.GetLength() - 2);
+    text.Replace("''", "'");
+    return text;
+}
+
 CString ClWord(const CString& value)
 {
     const CString plain = value.SpanIncluding("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789$#@_.*");

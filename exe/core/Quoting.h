@@ -11,6 +11,9 @@ CString SqlLiteral(const CString& value);
 CString SearchLikeCondition(const CString& column, CString text, bool startsWith);
 // 'value' with each apostrophe doubled: a CL quoted character value.
 CString ClQuotedValue(const CString& value);
+// A keyword's value as CL reads it: a quoted value without its apostrophes, each doubled
+// one inside read as one; any other value as it stands.
+CString ClValueText(const CString& value);
 // The value as it stands when it is one CL word of letters, digits, $, #, @, _, . and *
 // (a name, a number, a special value), else ClQuotedValue: no value adds a parameter or
 // a part of a qualified name.

@@ -147,7 +147,6 @@ void CQXStrWizData::PrepareCommand()
 {
     Option(kJob) = kCollectionJob;
     m_strDescription.TrimRight();
-    m_strDescription = RemoveApostrophes(m_strDescription);
 }
 
 CString CQXStrWizData::GetCommand()
@@ -244,10 +243,11 @@ CString CQXStrWizData::StartCommand() const
 
 BOOL CQXStrWizData::ParseDefinitionCommand(CString command)
 {
+    // The description as the user wrote it; the other values read without apostrophes.
+    m_strDescription = ClValueText(GetCommandKeywordValue(command, "TEXT"));
     command.Remove('\'');
     auto value = [&command](const char* keyword) { return GetCommandKeywordValue(command, keyword); };
 
-    m_strDescription = value("TEXT");
     const CString interval = value("COLITV");
     m_bDynamicInterval = interval == "*DYN" || interval.IsEmpty();
     if (!m_bDynamicInterval)

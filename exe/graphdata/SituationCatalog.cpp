@@ -42,6 +42,14 @@ void FillTexts(CSituationRecord& record, const SituationRow& value)
     record.m_strMaxVRM = value("MAXVRM");
 }
 
+// The maker's texts begin with their own "Problem:" and "Resolution:", which the places that
+// show them put in front again.
+void StripMakersPrefixes(CSituationRecord& record)
+{
+    record.m_strProblem = TrimmedLeft(RemoveAllText(record.m_strProblem, "Problem:"));
+    record.m_strResolution = TrimmedLeft(RemoveAllText(record.m_strResolution, "Resolution:"));
+}
+
 void Override(CString& stored, const CString& value)
 {
     if (!value.IsEmpty())
@@ -84,8 +92,7 @@ BOOL CSituationCatalog::Load(IVantrelWindow* owner)
             FillTexts(record, value);
             record.m_bHidden = value("HIDE") == "1";
             record.m_bUserDefined = 0;
-            record.m_strProblem = TrimmedLeft(RemoveAllText(record.m_strProblem, "Problem:"));
-            record.m_strResolution = TrimmedLeft(RemoveAllText(record.m_strResolution, "Resolution:"));
+            StripMakersPrefixes(record);
             m_mapSituations[code + record.m_strID] = record;
         }
     // 3.
@@ -151,6 +158,7 @@ const std::vector<CSituationRecord>& LoadSituations()
             record.m_strResolution = value("RESOLDESC");
             record.m_strColor = value("COLOR");
             record.m_strPattern = value("PATTERN");
+            StripMakersPrefixes(record);
             g_situations.push_back(record);
         }
     }

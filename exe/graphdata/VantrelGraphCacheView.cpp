@@ -264,6 +264,7 @@ void CVantrelGraphCacheView::OnUpdate(CView* sender, LPARAM hint, CObject* hintO
             }
             if (IGraphWindowView* graph = GraphViewAnswers())
                 graph->SetTableRange(GetTopIndex(), GetLastVisibleIndex());
+            UpdateRowRangeText();
         }
         else if (hint == kHintSelection)
         {
@@ -289,6 +290,7 @@ void CVantrelGraphCacheView::OnUpdate(CView* sender, LPARAM hint, CObject* hintO
         else if (hint == kHintRowsArrived)
         {
             SetItemCountFromManager();
+            UpdateRowRangeText();
             if (!manager->m_bResorting)
             {
                 InsertResultColumns(*manager, list);

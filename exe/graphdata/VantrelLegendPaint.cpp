@@ -406,17 +406,9 @@ void CVantrelLegendView::DrawSituationRow(CDC* dc, int& y, int row, const CStrin
         if (found != situations.end())
             text += found->second.m_strName;
     }
-    if (row == m_iCurSituation)
-    {
+    const bool selected = row == m_iCurSituation;
+    if (selected)
         FillRowBackground(dc, y);
-        dc->SetTextColor(g_crHighlightText);
-        dc->SetBkColor(CVantrelPreferences::GetHighlightColor(GetSafeHwnd()));
-    }
-    else
-    {
-        dc->SetTextColor(g_crWindowText);
-        dc->SetBkColor(g_crWindow);
-    }
     if (m_pFont)
         dc->SelectObject(m_pFont);
     const int height = TextHeight(dc);
@@ -429,6 +421,17 @@ void CVantrelLegendView::DrawSituationRow(CDC* dc, int& y, int row, const CStrin
             colour = found->second;
         CRect swatch(2, y + 2, 30, y + height - 2);
         dc->FillSolidRect(swatch, RGBFromText(colour));
+    }
+    // The swatch's fill leaves its colour as the text background: the row's own colours come after it.
+    if (selected)
+    {
+        dc->SetTextColor(g_crHighlightText);
+        dc->SetBkColor(CVantrelPreferences::GetHighlightColor(GetSafeHwnd()));
+    }
+    else
+    {
+        dc->SetTextColor(g_crWindowText);
+        dc->SetBkColor(g_crWindow);
     }
     FinishRow(dc, y, text);
 }

@@ -25,14 +25,21 @@ void OpenGraphCollectionSheet(CVantrelSRGraphView* view, const char* method, con
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, method);
     const TypedSheetFactory factory = GetTypedSheetFactory(sheetClass);
     CMainFrameLink* frame = view->GetMainFrame();
-    if (!factory || !frame)
+    if (!frame)
         return;
     SheetRequest request;
     request.m_strSystem = view->GetSystemName();
     request.m_pDefinition = view->GetReportDefinition();
     request.m_pDataManager = view->GetDataManager();
-    CAppPropertySheet* sheet = factory(view, request);
-    if (sheet && !sheet->OpenPropertySheet(CWnd::FromHandle(frame->GetWindowHandle()), &view->m_mapSheets) &&
+    CAppPropertySheet* sheet = factory ? factory(view, request) : nullptr;
+    if (!sheet)
+    {
+        // The command never does nothing: without the collection's sheet the view says so.
+        VANTREL_LOG(CString(sheetClass) + " not available", LOG_WARN, method);
+        view->SetError("This function not yet implemented.", 0);
+        return;
+    }
+    if (!sheet->OpenPropertySheet(CWnd::FromHandle(frame->GetWindowHandle()), &view->m_mapSheets) &&
         !sheet->GetSafeHwnd())
         delete sheet;
 }

@@ -82,8 +82,9 @@ int CVantrelSRGraphView::OnCreate(LPCREATESTRUCT create)
         definition, this, definition->m_iDataSourceKind, CString(), TRUE, FALSE, nullptr, connection, FALSE, 0);
     m_pDataManager->m_pOwnerFrame = frame;
     m_pDataManager->m_hOwnerFrame = frame->GetWindowHandle();
+    // The manager's own form of the prefix: its log lines add the " - " themselves.
     CString prefix;
-    prefix.Format("%s (%d) - ", definition->m_strSystemName.GetString(), m_pDataManager->m_iConnectionIndex);
+    prefix.Format("%s (%d)", definition->m_strSystemName.GetString(), m_pDataManager->m_iConnectionIndex);
     m_pDataManager->m_strLogPrefix = prefix;
     return 0;
 }
@@ -175,6 +176,12 @@ void CVantrelSRGraphView::LoadSituations()
             counts[m_strSituationKey + situations.GetCachedValue(row, id).Trim()] =
                 atoi(situations.GetCachedValue(row, total).Trim().ToStdString().c_str());
     }
+    else
+    {
+        // No counts are shown as if they were data; the next graph of the collection asks again.
+        LogMsg("Situation counts failed - " + situations.GetLastErrorText(), 0);
+        counts.erase(m_strSituationKey + "0");
+    }
     situations.CloseCursor();
     if (!counts.empty())
         CGraphSituationCache::AddDefinitions(m_strComponentCode, ::LoadSituations());
@@ -228,6 +235,10 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
             return -1;
         }
         m_iLoadedPage = -1;
+        // A new result starts unzoomed: the zooms of the last one name bars it may not have.
+        m_iSelStart = m_iSelEnd = -1;
+        while (GetZoomCount() > 0)
+            PopZoom();
         manager->CalculateFlattenedPositions();
         if (CheckGraphResult())
         {
@@ -259,6 +270,7 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
     SetStatusText(CString());
     if (lParam == 1)
     {
+        SetStatusTexts();
         const ULONGLONG elapsed = m_nTimingStart ? GetTickCount64() - m_nTimingStart : 0;
         if (CMainFrameLink* frame = GetMainFrame())
             if (CWnd* owner = GetParentFrame())

@@ -221,9 +221,9 @@ void CVantrelSRGraphView::LogMsg(const CString& text, int kind)
     CVantrelGraphNewDataManager* manager = GetDataManager();
     if (!manager)
         return;
+    // The data manager puts the system and connection in front of every line it logs.
     CString line;
-    line.Format("%s %s - %s %s", manager->m_strLogPrefix.GetString(), GetGraphTitle(100).GetString(),
-                text.GetString(), m_strClientNote.GetString());
+    line.Format("%s - %s %s", GetGraphTitle(100).GetString(), text.GetString(), m_strClientNote.GetString());
     manager->LogMsg(line, kind == 0 ? LOG_ERROR : (kind == 1 ? LOG_INFO : LOG_DEBUG));
 }
 
@@ -327,6 +327,12 @@ CWnd* CVantrelSRGraphView::GetGraphDataView()
 int CVantrelSRGraphView::GetSituationHitCount(const CString& key)
 {
     return CGraphSituationCache::GetSituationHitCount(key);
+}
+
+int CVantrelSRGraphView::GetSituationOccurrenceCount(const CString& key)
+{
+    const CString number = key.Left(2) == m_strComponentCode ? key.Mid(2) : key;
+    return GetSituationHitCount(m_strSituationKey + number);
 }
 
 CRect CVantrelSRGraphView::GetGraphClientRect() const

@@ -224,7 +224,8 @@ public:
     void SelectPoint(int bar) override;
     BOOL LoadFirstPage1() override;
     BOOL GetSituations(std::map<CString, CSituationRecord>& situations) override;
-    int GetSituationOccurrenceCount(const CString& key) override { return GetSituationHitCount(key); }
+    // The legend asks by component code and number; the counts are kept under the collection's key.
+    int GetSituationOccurrenceCount(const CString& key) override;
     BOOL IsRunning() override { return IsSQLRunning(); }
     BOOL IsViewBusy() override { return IsBusy(); }
     void SetViewBusy(BOOL busy) override { SetBusy(busy, FALSE); }

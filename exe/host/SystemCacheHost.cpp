@@ -150,6 +150,17 @@ CString CSystemCacheHost::QueryLibraryRelease(int component, const CString& syst
     const CString statement = LibraryReleaseStatement(component, library);
     if (statement.IsEmpty())
         return hostRelease;
+    // A trace library whose collections lack their configuration file has no release of its
+    // own: the host's stands for it, with no failed statement in front of the user.
+    if (component == 0)
+        for (const char* file : {"QAYPERUNI", "QAYPECFGI"})
+            if (!CheckObject_CHKOBJ(session, library, file, "*FILE", CString(), FALSE))
+            {
+                VANTREL_LOG(library + "/" + file + " not found - the host's release " + hostRelease +
+                                " is used for the library",
+                            LOG_WARN, "CSystemCacheHost::QueryLibraryRelease");
+                return hostRelease;
+            }
     CVantrelQueryDefinition definition(system, library, CString(), CString());
     definition.SetSQL(statement);
     auto manager = std::make_unique<CODBCDataManager>(&definition, owner, FALSE, 0, CString(), FALSE, FALSE, nullptr,

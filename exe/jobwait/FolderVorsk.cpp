@@ -176,7 +176,9 @@ CString CFolderVorsk::EndReasonText(const CString& code)
 {
     static const std::pair<const char*, const char*> reasons[] = {
         {"C", "Rule condition met"},          {"1", "Size limit"},
-        {"S", "Size limit"},                  {"3", "Transition to none"},
+        {"S", "Size limit"},                  {"2", "Rule interval limit"},
+        {"3", "Transition to none"},          {"7", "Rule time limit"},
+        {"12", "Rule trigger program call successful"},
         {"N", "Transition to none"},          {"Z", "Transition to none"},
         {"4", "Interval limit"},              {"I", "Interval limit"},
         {"5", "Time limit"},                  {"T", "Time limit"},

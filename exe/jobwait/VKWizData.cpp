@@ -1,5 +1,6 @@
 #include "VKWizData.h"
 
+#include "Quoting.h"
 #include "AppWndLink.h"
 #include "CWnd.h"
 #include "CoreMessages.h"
@@ -331,8 +332,8 @@ BOOL CVKWizData::SaveConditionsFile()
         DropConditionsAlias(file);
         session->RunCommand(m_strSystem, "QSYS/CHGPFM FILE(" + library + "/" + file + ") MBR(" +
                                              m_strConditionsMember +
-                                             ") SRCTYPE(*SAME) EXPDATE(*SAME) SHARE(*SAME) TEXT('" +
-                                             RemoveApostrophes(m_strConditionsMemberText) + "') ");
+                                             ") SRCTYPE(*SAME) EXPDATE(*SAME) SHARE(*SAME) TEXT(" +
+                                             ClQuotedValue(m_strConditionsMemberText) + ") ");
     }
     return TRUE;
 }

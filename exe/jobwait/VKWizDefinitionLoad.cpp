@@ -3,6 +3,7 @@
 #include "VKWizV6Data.h"
 
 #include "HostNames.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 
 namespace
@@ -193,11 +194,13 @@ BOOL CVKWizV6Data::LoadDefinition(const CString& text, BOOL full)
     // A command cut off inside a keyword reads up to its end.
     if (command.Right(1) != ")")
         command += "))";
+    // The description as the user wrote it; the other values read without apostrophes.
+    const CString description = ClValueText(Value(command, "TEXT"));
     command.Remove('\'');
     m_arrJobSelections.clear();
     if (full)
     {
-        m_strDescription = Value(command, "TEXT");
+        m_strDescription = description;
         m_strName = Value(command, "DFN");
         const CString interval = Value(command, "COLITV");
         m_bNoDelay = interval == "*NODELAY";

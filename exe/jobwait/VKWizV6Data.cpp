@@ -1,6 +1,7 @@
 // CVKWizV6Data: construction, defaults, the summary and the two commands it builds.
 #include "VKWizV6Data.h"
 
+#include "Quoting.h"
 #include "HostNames.h"
 #include "TextHelpers.h"
 
@@ -27,7 +28,8 @@ CString JobCommandValue(CString value)
 
 CString DescriptionGroup(const CString& description)
 {
-    return description.IsEmpty() ? CString() : "TEXT('" + RemoveApostrophes(description) + "') ";
+    // The user's text as it stands: its apostrophes are doubled, not dropped.
+    return description.IsEmpty() ? CString() : "TEXT(" + ClQuotedValue(description) + ") ";
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "PlanCacheDataDefinition.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
+#include "ReportCatalogLink.h"
 #include "ReportWindowClasses.h"
 #include "SheetFactories.h"
 #include "SQLServicesDataDefinition.h"
@@ -47,9 +48,11 @@ void InstallDefinitions()
                                  copy->CopyDefinition(source);
                                  return copy;
                              });
-    // The SQL-services definition is made by its class name.
+    // The SQL-services definition is made by its class name, and for the catalogue's "SQ" reports.
     static const CRuntimeClass* const services = RUNTIME_CLASS(CSQLServicesDataDefinition);
     (void)services;
+    SetSQLServicesDefinitionMaker([](const CString& system) -> CVantrelQueryDefinition*
+                                  { return new CSQLServicesDataDefinition(system, CString(), CString(), CString()); });
     RegisterComponentDefinition(SqlPerfIds::kPlanCacheComponentType,
                                 []() -> CVantrelQueryDefinition* { return new CPlanCacheDataDefinition(); });
 }

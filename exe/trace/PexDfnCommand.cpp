@@ -2,6 +2,7 @@
 // blank, written from the record's fields as held; the host reports what it refuses.
 #include "PexDfnData.h"
 
+#include "Quoting.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
 
@@ -82,7 +83,7 @@ CString CPexDfnData::GetAddCommand() const
     if (m_strText == "*BLANK")
         command += "TEXT(*BLANK) ";
     else if (!m_strText.IsEmpty())
-        command += "TEXT('" + RemoveApostrophes(m_strText) + "') ";
+        command += "TEXT(" + ClQuotedValue(m_strText) + ") ";
     if (release >= 530)
         command += "ADDTHDOPT(" + AddThreadOptionKeyword(m_iAddThdOpt) + ") LSTALLJOB(" + (m_bLstAllJob ? "*YES" : "*NO") +
                    ") ";

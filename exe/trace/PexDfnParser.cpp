@@ -3,6 +3,7 @@
 #include "PexDfnData.h"
 
 #include "HostNames.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 
 #include <vector>
@@ -72,7 +73,7 @@ BOOL CPexDfnData::ParseDefinitionCommand(const CString& system, const CString& c
     BuildEventTable();
     auto value = [&commandText](const char* keyword) { return GetCommandKeywordValue(commandText, keyword); };
     m_strName = value("DFN");
-    m_strText = value("TEXT");
+    m_strText = ClValueText(value("TEXT"));
     if (const CString level = value("LEVEL"); !level.IsEmpty())
         m_strLevel = level;
     if (const CString type = value("TYPE"); !type.IsEmpty())

@@ -1,5 +1,6 @@
 #include "PexWizCollectionData.h"
 
+#include "Quoting.h"
 #include "TextHelpers.h"
 
 #include <cmath>
@@ -252,8 +253,8 @@ CString CPexWizCollectionData::BuildStartCommand()
     CString text = "QZKMGV/STRGVCOL COLLECTION(" + m_strCollectionName;
     if (m_strCollectionName.GetLength() <= 8 && m_bScheduled)
         text += "<<NN>>";
-    text += ") PROBLEM(" + DefinitionName() + ") DURATION(" + m_strDuration + ") DATALIB(" + m_strLibrary + ") TEXT('" +
-            RemoveApostrophes(m_strDescription) + "') ";
+    text += ") PROBLEM(" + DefinitionName() + ") DURATION(" + m_strDuration + ") DATALIB(" + m_strLibrary + ") TEXT(" +
+            ClQuotedValue(m_strDescription) + ") ";
     if (m_bStandby)
         text += "STNDBY(Y) ";
     text += " CVTPEX(" + m_strCvtPex + ")  ENDPEXPTY(" + m_strEndPexPriority + ")  NBRTHD(" + m_strEndPexThreads +

@@ -145,6 +145,9 @@ void SRGCompoundDisplay::LayoutAxes()
             block->SetTickList(manager.GetTickList());
             block->SetStartPos(horizontal ? CPoint(plot.left, plot.bottom) : CPoint(plot.left, plot.bottom));
             block->SetEndPos(horizontal ? CPoint(plot.right, plot.bottom) : CPoint(plot.left, plot.top));
+            // The labels stand clear of the axis's own tick marks when those are the longer.
+            if (const SRGTickMarks* ticks = manager.GetTickMarks(); ticks && ticks->GetMajorSize() > block->GetTickSize())
+                block->SetTickSize(ticks->GetMajorSize());
             block->Layout(m_pDC, m_pWnd);
             const CRect rect = block->GetBlockRect();
             extent[static_cast<size_t>(axis)] =

@@ -126,7 +126,7 @@ void SRGDisplayBase::AdjustScale()
     }
     // A range given to the display is its scale as it stands; a scale of the data alone
     // ends on the step past its extremes that leaves at least a quarter step of room, so
-    // that no bar or point meets the plot's edge.
+    // that no bar or point meets the plot's edge. Positive data starts no lower than 0.
     const bool ranged = HasStyle(SRG_DS_FIXED_RANGE | SRG_DS_EXTEND_RANGE) && m_dMaxRangeY > m_dMinRangeY;
     double maximum = m_scaleY.GetMax();
     double minimum = m_scaleY.GetMin();
@@ -136,8 +136,10 @@ void SRGDisplayBase::AdjustScale()
     constexpr double kRoom = 0.25;
     if (maximum > 0)
         maximum = std::ceil(maximum / step + kRoom - 1e-9) * step;
-    if (minimum < 0)
+    if (minimum != 0)
         minimum = std::floor(minimum / step - kRoom + 1e-9) * step;
+    if (m_scaleY.GetMin() >= 0)
+        minimum = std::max(minimum, 0.0);
     m_scaleY.Set(minimum, maximum);
 }
 

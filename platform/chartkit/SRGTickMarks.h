@@ -19,6 +19,7 @@ public:
         m_ptEnd = end;
     }
     void SetMajorSize(int size) { m_nSize = size; }
+    int GetMajorSize() const { return m_nSize; }
     void SetColor(COLORREF color) { m_crTicks = color; }
     void DrawForeground() override;
 

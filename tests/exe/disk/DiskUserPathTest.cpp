@@ -13,6 +13,7 @@
 #include "QuexilListView.h"
 #include "QuexilTreeView.h"
 #include "QXColPropertiesSheet.h"
+#include "QuexilDataDefinition.h"
 #include "QXStrWizData.h"
 #include "DiskResourceIds.h"
 #include "FoldersResourceIds.h"
@@ -616,6 +617,7 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     EXPECT_EQ(sheetDefinition, view->GetReportDefinition());
     EXPECT_FALSE(view->IsBusy()) << "the guard clears the busy mark";
     EXPECT_TRUE(Logged().contains("OpenPropertySheet"));
+    EXPECT_TRUE(Logged().contains("CQXColPropertiesSheet not available")) << "a sheet that does not come is said so";
 
     // While the view is busy (its menu is refused then) the command, as the frame routes
     // it, is refused by name and opens nothing.
@@ -625,6 +627,35 @@ TEST_F(DiskUserPathTest, AGraphOfTheRunningDiskCollectionOpensInTheDiskWaitViewA
     EXPECT_EQ(sheetCalls, 1);
     EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelQXGraphView::OnCollectionProperties"));
     RegisterTypedSheetFactory("CQXColPropertiesSheet", TypedSheetFactory());
+}
+
+// The graph's Collection command opens the disk collection's own sheet on the collection
+// the graph shows.
+TEST_F(DiskUserPathTest, TheGraphsCollectionCommandOpensTheDiskCollectionsSheet)
+{
+    // As the program's start registers it.
+    CQXColPropertiesSheet::Install();
+    CFolderQuexilCol* running = nullptr;
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    OpenUnitsGraph(running, window, view);
+    if (HasFatalFailure())
+        return;
+    ChooseInGraph(view, ID_GRAPH_COLLECTION);
+    CQXColPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : view->m_mapSheets)
+                if (IsWindow(handle))
+                    sheet = dynamic_cast<CQXColPropertiesSheet*>(open);
+            return sheet && sheet->IsWindowVisible();
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    ASSERT_NE(sheet->m_pCollectionDefinition, nullptr);
+    EXPECT_EQ(sheet->m_pCollectionDefinition->GetCollectionName(), running->m_strCollectionName);
+    sheet->DestroyWindow();
 }
 
 // The units' reads and writes are strata bars: each band of a bar is drawn in the colour

@@ -157,7 +157,7 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
     ClickControl(basic->GetDlgItem(QXStrWizIds::kNamed));
     Type(basic->GetDlgItem(QXStrWizIds::kCollectionName), "pathqx");
     Type(basic->GetDlgItem(QXStrWizIds::kLibrary), "QXDISK");
-    Type(basic->GetDlgItem(QXStrWizIds::kDescription), "Started by the path");
+    Type(basic->GetDlgItem(QXStrWizIds::kDescription), "Night's run by the path");
     // A fixed interval of one second: first refused at 0.
     if (data->m_bDynamicInterval)
         ClickControl(basic->GetDlgItem(QXStrWizIds::kDynamicInterval));
@@ -223,7 +223,7 @@ TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryL
         60000))
         << Logged().right(2500).toStdString();
     EXPECT_EQ(reason, CFolderQuexilCol::EndReasonText("I"));
-    EXPECT_EQ(made->GetValueByName("COLLDESC"), "Started by the path");
+    EXPECT_EQ(made->GetValueByName("COLLDESC"), "Night's run by the path") << "the apostrophe is kept";
 }
 
 TEST_F(DiskWizardUserPathTest, AScheduledStartGoesToTheSchedulerAndRunsNothingOnTheHost)

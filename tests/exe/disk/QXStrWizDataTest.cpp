@@ -101,8 +101,8 @@ TEST_F(QXStrWizDataTest, CommandsHoldEachOptionAsTheCollectorReadsIt)
          },
          "COLITV(30) ", nullptr},
         {"no hardware file", FALSE, 750, [](CQXStrWizData& d) { d.m_nHardwareFile = 1; }, "HDWF(*NO) ", nullptr},
-        {"description loses apostrophes and trailing blanks", FALSE, 750,
-         [](CQXStrWizData& d) { d.m_strDescription = "it's  "; }, "TEXT('its') RPLDTA", nullptr},
+        {"description doubles its apostrophes and loses trailing blanks", FALSE, 750,
+         [](CQXStrWizData& d) { d.m_strDescription = "it's  "; }, "TEXT('it''s') RPLDTA", nullptr},
         {"pool list without commas", TRUE, 750,
          [](CQXStrWizData& d)
          {
@@ -265,7 +265,7 @@ TEST_F(QXStrWizDataTest, StoredCommandsParseByTheirKeywords)
     odd.m_nConditionKind = 2;
     odd.m_nOperator = 1;
     odd.ParseDefinitionCommand("ADDQXDFN DFN(O) TEXT('it''s') TYPE(*ALL) COLCOND(25) ASP(*SYS");
-    EXPECT_EQ(odd.m_strDescription, "its");
+    EXPECT_EQ(odd.m_strDescription, "it's");
     EXPECT_EQ(odd.m_nConditional, 1);
     EXPECT_EQ(odd.m_nConditionKind, 2);
     EXPECT_EQ(odd.m_nOperator, 1);

@@ -131,7 +131,7 @@ TEST(QXStrWizPages, TheWelcomeAndFinishTextsFollowTheMode)
     EXPECT_GE(text.Find("\r\nRemote Command String:\r\n\r\n"), 0);
 }
 
-// The record drops apostrophes from the description: the text cannot end its quotes.
+// The description's apostrophes are doubled: the text cannot end its quotes, and reads back whole.
 TEST(QXStrWizPages, AnApostropheInTheDescriptionStaysInsideItsText)
 {
     for (const BOOL definition : {TRUE, FALSE})
@@ -140,6 +140,9 @@ TEST(QXStrWizPages, AnApostropheInTheDescriptionStaysInsideItsText)
         data.m_strName = "NIGHTLY";
         data.m_strDescription = "Bob's run') ENDCOL((*NBRITV 1";
         const CString command = data.GetCommand();
-        EXPECT_GE(command.Find("TEXT('Bobs run) ENDCOL((*NBRITV 1')"), 0) << command.ToStdString();
+        EXPECT_GE(command.Find("TEXT('Bob''s run'') ENDCOL((*NBRITV 1') "), 0) << command.ToStdString();
+        CQXStrWizData back(nullptr, "SYS1", "QXDISK", definition);
+        back.ParseDefinitionCommand(command);
+        EXPECT_EQ(back.m_strDescription, "Bob's run') ENDCOL((*NBRITV 1");
     }
 }

@@ -336,7 +336,7 @@ TEST_F(Bars, StackedScalesHoldThePartialSums)
     }
 }
 
-TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesKeepTheirData)
+TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesStartAStepBelowTheirData)
 {
     struct Case
     {
@@ -344,9 +344,9 @@ TEST_F(Bars, AutomaticScalesOfBarsAndAreasStartAtZeroWhileLinesKeepTheirData)
         double minimum;
         double maximum;
     };
-    // Vertical and horizontal bars, area, strata; a line keeps the data's own low end. The
-    // tallest value stays under the top: a step (a tenth of the span, 1-2-5) above it.
-    for (const Case c : {Case{3, 0, 100}, Case{2, 0, 100}, Case{14, 0, 100}, Case{37, 0, 100}, Case{1, 40, 95}})
+    // Vertical and horizontal bars, area, strata; a line starts at the step below its lowest
+    // point. The tallest value stays under the top: a step (a tenth of the span, 1-2-5) above it.
+    for (const Case c : {Case{3, 0, 100}, Case{2, 0, 100}, Case{14, 0, 100}, Case{37, 0, 100}, Case{1, 35, 95}})
     {
         SCOPED_TRACE(c.subtype);
         auto* display = new CVantrelSRGraphDisplay(&definition, &data, &view);

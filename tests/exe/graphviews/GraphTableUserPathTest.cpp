@@ -16,12 +16,14 @@
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
 #include "FrameCommandHooks.h"
+#include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ListCommandIds.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
+#include "NumberText.h"
 #include "TextHelpers.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
@@ -463,6 +465,78 @@ TEST_F(GraphTableUserPathTest, AFilterAppliedFromTheLegendsDialogRunsTheGraphWit
         << "the graph holds " << Counts(*view).size() << " rows of " << busy << " with waits\n"
         << Logged().right(2000).toStdString();
     EXPECT_TRUE(PumpUntil([&] { return BarsFollowRecords(*view, 3); }, 15000)) << "the graph draws the rows it holds";
+}
+
+// A zoomed graph with its table, run again through a legend filter that lets fewer rows
+// through: the new result shows unzoomed, and the table's range counts the new rows.
+TEST_F(GraphTableUserPathTest, ARunWithFewerRowsDropsTheZoomAndTheTableRangeCountsTheNewRows)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    auto* frame = dynamic_cast<CMainFrame*>(view->GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    const std::vector<long> before = Counts(*view);
+    const long busy = static_cast<long>(std::count_if(before.begin(), before.end(), [](long n) { return n > 0; }));
+    ASSERT_GT(static_cast<long>(before.size()), busy) << "some buckets had no waits";
+    const CString allRows = " of " + IntToString(static_cast<int>(before.size()));
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(3).Right(allRows.GetLength()), allRows);
+
+    // A drag over seven bars, above them, zooms.
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
+    const auto top = [&](int bar)
+    {
+        auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+        const CPoint point = GraphBarPoint(*view, bar);
+        return QPoint(point.x, display ? display->GetPlotRect().top + 2 : point.y);
+    };
+    const QPoint from = top(0), to = top(6);
+    QWidget* widget = view->GetWidget();
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QTest::mouseMove(widget, QPoint((from.x() + to.x()) / 2, from.y()));
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    ASSERT_EQ(view->GetZoomCount(), 1u);
+    // A click on a bar of the zoom names the zoom with the selection.
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
+    const CPoint bar = GraphBarPoint(*view, 2);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(bar.x, bar.y));
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(6), "Zoom: ") << frame->GetStatusBar().GetPaneText(0).GetString();
+
+    auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    CVantrelFilterDlg* dialog = OpenFilterDialog(*legend);
+    ASSERT_NE(dialog, nullptr);
+    ChooseOperator(*dialog, CFilterCriteria::OpGreater);
+    TypeValue(*dialog, "0");
+    ClickControl(*dialog, IDC_FILTER_ADD);
+    ClickControl(*dialog, IDC_FILTER_APPLY);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !view->IsSQLRunning() && static_cast<long>(Counts(*view).size()) == busy &&
+                   table->GetListCtrl().GetItemCount() == busy;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(view->GetZoomCount(), 0u);
+    // A click on a bar of the new result selects it with no zoom of the old one named.
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
+    const CPoint first = GraphBarPoint(*view, 0);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(first.x, first.y));
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(5), "Sel: ") << frame->GetStatusBar().GetPaneText(0).GetString();
+    int shownFirst = -1, last = -1;
+    EXPECT_TRUE(view->GetTableRange(shownFirst, last));
+    EXPECT_LT(last, busy) << "the graph marks the table's rows among the new ones";
+    // The graph's log lines carry its system and connection once: "System (n) - title - text".
+    const QString prefix = view->GetDataManager()->m_strLogPrefix.Q();
+    EXPECT_TRUE(Logged().contains(prefix + " - " + view->GetGraphTitle(100).Q() + " - Creating graph"));
+    EXPECT_FALSE(Logged().contains(prefix + " -  - ")) << prefix.toStdString();
+    const CString newRows = " of " + IntToString(static_cast<int>(busy));
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(3).Right(newRows.GetLength()), newRows)
+        << frame->GetStatusBar().GetPaneText(3).GetString();
 }
 
 // The filter dialog from the legend, in simple and in advanced mode as its check box switches

@@ -46,22 +46,34 @@ protected:
 
 TEST_F(FolderVorskValuesTest, EndReasonAndCollectorStatusCodesAreComparedExactly)
 {
-    const std::pair<const char*, const char*> reasons[] = {{"C", "Rule condition met"},
-                                                           {"1", "Size limit"},
-                                                           {"S", "Size limit"},
-                                                           {"Z", "Transition to none"},
-                                                           {"I", "Interval limit"},
-                                                           {"T", "Time limit"},
-                                                           {"L", "Rule lurk mode interval limit"},
-                                                           {"W", "Rule lurk mode time limit"},
-                                                           {"11", "Rule user exit program failure"},
-                                                           {"A", "System ASP limit"},
-                                                           {"D", "DB (collection) ASP limit"},
-                                                           {"", "Ended by user"},
-                                                           {"v", "Ended by user"},
-                                                           {"10", "Ended by user"},
-                                                           {"V", "Unknown reason code - V"},
-                                                           {"99", "Unknown reason code - 99"}};
+    // Every code of the collector's table, and one it does not know.
+    const std::pair<const char*, const char*> reasons[] = {
+        {"C", "Rule condition met"},
+        {"1", "Size limit"},
+        {"S", "Size limit"},
+        {"2", "Rule interval limit"},
+        {"3", "Transition to none"},
+        {"N", "Transition to none"},
+        {"Z", "Transition to none"},
+        {"4", "Interval limit"},
+        {"I", "Interval limit"},
+        {"5", "Time limit"},
+        {"T", "Time limit"},
+        {"7", "Rule time limit"},
+        {"L", "Rule lurk mode interval limit"},
+        {"W", "Rule lurk mode time limit"},
+        {"X", "Rule user exit program failure"},
+        {"11", "Rule user exit program failure"},
+        {"8", "System ASP limit"},
+        {"A", "System ASP limit"},
+        {"D", "DB (collection) ASP limit"},
+        {"10", "Ended by user"},
+        {"", "Ended by user"},
+        {"v", "Ended by user"},
+        {"E", "Ended by user"},
+        {"12", "Rule trigger program call successful"},
+        {"V", "Unknown reason code - V"},
+    };
     for (const auto& [code, text] : reasons)
         EXPECT_EQ(CFolderVorsk::EndReasonText(code), text) << code;
 

@@ -19,8 +19,10 @@
 #include "VorskerSelectJobDlg.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -264,4 +266,22 @@ TEST_F(JobWaitReportFoldersUserPathTest, AReportTitledByTheTimeGroupingShowsTheD
     window->GetWindowText(caption);
     EXPECT_NE(caption.Find(title), -1) << caption.ToStdString();
     EXPECT_GT(ReportRows(*window), 0);
+    // The rows stand in interval order, [2] before [10], as the screen shows them.
+    CVantrelDataView* view = window->GetDataView();
+    QAbstractItemModel* model = ReportWindowHostSuite::Model(*view);
+    const int column = view->GetManager()->FindColumn("INTERVALTIME");
+    ASSERT_GE(column, 0);
+    const QRegularExpression first(R"(^\s*\[(\d+)\])");
+    std::vector<int> intervals;
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        const QString text = model->data(model->index(row, column)).toString();
+        shown << text;
+        if (const QRegularExpressionMatch match = first.match(text); match.hasMatch())
+            intervals.push_back(match.captured(1).toInt());
+    }
+    ASSERT_EQ(static_cast<int>(intervals.size()), model->rowCount()) << shown.join(" | ").toStdString();
+    EXPECT_GE(intervals.size(), 10u) << "the demo's collection has ten intervals or more";
+    EXPECT_TRUE(std::is_sorted(intervals.begin(), intervals.end())) << shown.join(" | ").toStdString();
 }

@@ -58,7 +58,7 @@ TEST(VKWizCommandTest, EveryOptionGoesIntoTheAddCommandAndReadsBackFieldByField)
     ASSERT_TRUE(back->LoadDefinition(command, TRUE));
     EXPECT_TRUE(back->m_bParsed);
     EXPECT_EQ(back->m_strName, "ALLOPT");
-    EXPECT_EQ(back->m_strDescription, "Every options");
+    EXPECT_EQ(back->m_strDescription, "Every option's");
     EXPECT_EQ(back->m_strInterval, "2.5");
     EXPECT_EQ(back->m_iCallStack, 2);
     EXPECT_EQ(back->m_strCallStackEveryN, "3");
@@ -159,7 +159,7 @@ TEST(VKWizCommandTest, TheStartCommandCarriesTheSubmitOptionsAndTheSystemsASPGro
     data->m_strLibrary = "VKLIB";
     data->m_strDescription = "Peak's";
     const CString expected =
-        "QSYS/SBMJOB CMD(QSYS/STRVK DFN(Q10SEC) COL(MYCOL) LIB(VKLIB) TEXT('Peaks') RPLDTA(*YES) COLITV(10) "
+        "QSYS/SBMJOB CMD(QSYS/STRVK DFN(Q10SEC) COL(MYCOL) LIB(VKLIB) TEXT('Peak''s') RPLDTA(*YES) COLITV(10) "
         "ENDCOL((*DASDMB 1000) (*NBRSEC 3600) )  ) JOB(QPYVKCOL) JOBD(QZKMGUI/RUZEDUD) JOBQ(QZKMGUI/QZKMJOBQ) "
         "RTGDTA(*JOBD) CNTRYID(US) CCSID(37)  USER(*CURRENT) SYSLIBL(*CURRENT) CURLIB(*CURRENT) INLLIBL(*CURRENT) "
         "ALWMLTTHD(*JOBD) SPLFACN(*CURRENT)";

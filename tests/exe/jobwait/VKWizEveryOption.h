@@ -56,7 +56,7 @@ inline void SetEveryOption(CVKWizV6Data& data)
 }
 
 inline const char* const kEveryOptionCommand =
-    "QSYS/ADDVKDFN DFN(ALLOPT) TEXT('Every options') COLITV(2.5) "
+    "QSYS/ADDVKDFN DFN(ALLOPT) TEXT('Every option''s') COLITV(2.5) "
     "ADDDTACGY((*CALLSTACK 3) (*SQLDETAIL 4) (*ACTGRPDTL 6) (*SOCKETTCP 7) (*SOCKETJOBS 7) (*JAVA 8) (*JAVASTACK 8) ) "
     "WAITSTK((*CONFLICT 25) (*ABNWAIT 50) ) "
     "JOB(123456/QUSER/QZDASOINIT PAYROLL ) TASKNAME('SMPOL*' ) TDENBR(42 ) CURUSRPRF(JSMITH ) SBS(QINTER ) "

@@ -522,7 +522,7 @@ TEST_F(VKWizConditionsHostTest, TheConditionsPageSavesLoadsAndDeletesItsMemberOn
             ClickControl(page.GetDlgItem(Page::kLoad));
             note(page.m_strStatus == "Loaded conditions RULES1 successfully.", "loaded");
             note(data->m_strConditionsText == "CPU > 'X'\r\n\r\nB\r\n", "text read back");
-            note(data->m_strConditionsMemberText == "Ops rules", "description without apostrophes");
+            note(data->m_strConditionsMemberText == "Ops' rules", "description with its apostrophe");
 
             // Delete takes the member off the host; a load then finds nothing.
             ClickControl(page.GetDlgItem(Page::kDelete));

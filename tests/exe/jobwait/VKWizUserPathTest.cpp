@@ -306,7 +306,8 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
     TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "pathcol");
     TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
-    TypeText(start->GetDlgItem(VKWizIds::kDescription), "Started by the path");
+    // The user's apostrophe reaches the host doubled, as CL reads it back.
+    TypeText(start->GetDlgItem(VKWizIds::kDescription), "Night's start by the path");
     ClickControl(sheet->GetButton(ID_WIZNEXT));
 
     CVKWizTermOptions* term = ShowingPage<CVKWizTermOptions>(*sheet);
@@ -396,6 +397,7 @@ TEST_F(VKWizUserPathTest, TheRootMenusStartWizardMakesACollectionTheLibraryListS
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/PATHRUNI", nullptr);
     EXPECT_EQ(started.Left(37), "QSYS/STRVK DFN(PATHDEF) COL(PATHCOL) ") << started.GetString();
     EXPECT_GE(command.Find("QSYS/SBMJOB CMD(" + started + " "), 0) << "the submitted job's command";
+    EXPECT_GE(started.Find(" TEXT('Night''s start by the path') "), 0) << started.GetString();
     EXPECT_EQ(defined, CString(definition).Trim());
     // The start page's overwrite check asked for the task file's member before the collection existed.
     ClearObjectCheckCache(TRUE);

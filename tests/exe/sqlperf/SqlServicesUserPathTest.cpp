@@ -221,6 +221,8 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsOptionsOpenItsSheetAndItsLog)
     ASSERT_NE(log, nullptr) << Logged().right(3000).toStdString();
     ASSERT_NE(log->GetDataView(), nullptr);
     EXPECT_EQ(Model(*log->GetDataView())->rowCount(), static_cast<int>(messages));
+    EXPECT_NE(dynamic_cast<CSQLServicesDataDefinition*>(log->GetDataView()->GetDefinition()), nullptr)
+        << "the catalogue's SQL-services report is a services definition";
     EXPECT_NE(CString(log->GetDataView()->GetDefinition()->m_strSQL).Find(Cell(*view, row, "JOB_NAME")), -1)
         << log->GetDataView()->GetDefinition()->m_strSQL.GetString();
     log->DestroyWindow();

@@ -94,9 +94,11 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 #include "CDC.h"
+#include "DrawingObjects.h"
 #include "CMDIClientAreaWnd.h"
 #include "ImageMatch.h"
 #include "SRGCompoundDisplay.h"
+#include "SRGTickMarks.h"
 
 #include <algorithm>
 
@@ -959,6 +961,121 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
         << Logged().right(3000).toStdString();
 }
 
+// The legend of the CPU graph with situations lists each situation with the host's count of
+// its intervals, its name on the window colour, and a clicked row in the highlight.
+TEST_F(SysCollUserPathTest, TheSituationsLegendCountsTheHostsIntervalsAndHighlightsOnlyTheClickedRow)
+{
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection, "CPU by interval with situations");
+    if (HasFatalFailure())
+        return;
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    CVantrelQueryDefinition* definition = view->GetReportDefinition();
+    LookupRows counted;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT ID, COUNT(DISTINCT INTERVAL) AS TOTAL FROM " +
+                                                definition->m_strLibraryName + "/QAZKMCSANL_" +
+                                                definition->m_strMemberName +
+                                                " WHERE ID NOT IN(11, 12) GROUP BY ID ORDER BY ID",
+                                            {}, 100, m_window.get(), counted));
+    std::map<int, int> hostCounts;
+    for (size_t r = 0; r < counted.rows.size(); ++r)
+        hostCounts[TextToInt(CString(counted.Value(r, "ID")).Trim())] = TextToInt(CString(counted.Value(r, "TOTAL")).Trim());
+    ASSERT_FALSE(hostCounts.empty()) << "the demo plants situations in the collection";
+
+    std::map<CString, CSituationRecord> situations;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            legend->GetWidget()->update();
+            QApplication::processEvents();
+            return view->GetSituations(situations) && legend->m_nSituationRows > 2 &&
+                   static_cast<int>(legend->m_vecSituationIDs.size()) == legend->m_nSituationRows;
+        },
+        30000));
+    std::vector<CString> texts;
+    for (int i = 0; i < legend->GetRowTextCount(); ++i)
+        texts.push_back(legend->GetRowText(i));
+    int counts = 0;
+    for (const auto& [key, record] : situations)
+    {
+        const int number = TextToInt(key.Mid(2));
+        if (number < 1)
+            continue;
+        ASSERT_TRUE(hostCounts.count(number)) << "only situations that occurred are listed: " << key.ToStdString();
+        const CString wanted = "(" + IntToString(hostCounts[number]) + ") " + record.m_strName;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), wanted), texts.end()) << wanted.ToStdString();
+        ++counts;
+    }
+    EXPECT_GT(counts, 0);
+
+    // The situations marked on the graph's intervals, as its flyovers read them, carry the
+    // maker's texts once, without their own "Problem:" and "Resolution:".
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    const int end = manager->FindColumn("INTENDSTR");
+    ASSERT_GE(end, 0);
+    int marked = 0;
+    for (long row = 0; row < manager->GetRecordCount(); ++row)
+    {
+        CSituationRecord found;
+        if (!manager->GetSituation(manager->GetCachedValue(row, end), found))
+            continue;
+        ++marked;
+        EXPECT_FALSE(found.m_strProblem.IsEmpty()) << found.m_strID.ToStdString();
+        EXPECT_EQ(found.m_strProblem.Find("Problem:"), -1) << found.m_strProblem.ToStdString();
+        EXPECT_EQ(found.m_strResolution.Find("Resolution:"), -1) << found.m_strResolution.ToStdString();
+    }
+    EXPECT_GT(marked, 0);
+
+    // Each row's text stands on the window colour beside its swatch; a clicked row alone
+    // takes the highlight.
+    const QRgb windowRgb = qRgb(GetRValue(g_crWindow), GetGValue(g_crWindow), GetBValue(g_crWindow));
+    const auto rowBackground = [&](const QImage& image, int row)
+    {
+        // The commonest colour of the row's text band, right of its swatch.
+        const int top = legend->m_ySituations + row * legend->m_cyRow;
+        std::map<QRgb, int> colours;
+        for (int y = top + 1; y < top + legend->m_cyRow - 1; ++y)
+            for (int x = 40; x < image.width() - 4; ++x)
+                ++colours[image.pixel(x, y)];
+        return colours.empty() ? QRgb(0)
+                               : std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b)
+                                                  { return a.second < b.second; })
+                                     ->first;
+    };
+    int target = -1;
+    for (int row = 0; row < legend->m_nSituationRows; ++row)
+        if (legend->m_vecSituationIDs[static_cast<size_t>(row)] >= 1 && row != legend->m_iCurSituation)
+            target = row;
+    ASSERT_GE(target, 0);
+    QImage before = legend->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < legend->m_nSituationRows; ++row)
+    {
+        // "None" is too short a text to fill the band.
+        if (row == legend->m_iCurSituation || legend->m_vecSituationIDs[static_cast<size_t>(row)] == 0)
+            continue;
+        EXPECT_EQ(rowBackground(before, row), windowRgb) << "row " << row;
+    }
+    QTest::mouseClick(legend->GetWidget(), Qt::LeftButton, {},
+                      QPoint(60, legend->m_ySituations + target * legend->m_cyRow + legend->m_cyRow / 2));
+    ASSERT_TRUE(PumpUntil([&] { return legend->m_iCurSituation == target && !view->IsBusy(); }, 30000));
+    legend->GetWidget()->repaint();
+    const QImage after = legend->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The highlight as the focused legend has it.
+    const COLORREF highlight = CVantrelPreferences::GetHighlightColor(legend->GetSafeHwnd());
+    EXPECT_EQ(rowBackground(after, target), qRgb(GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)));
+    for (int row = 0; row < legend->m_nSituationRows; ++row)
+    {
+        if (row == target || legend->m_vecSituationIDs[static_cast<size_t>(row)] == 0)
+            continue;
+        EXPECT_EQ(rowBackground(after, row), windowRgb) << "row " << row;
+    }
+}
+
 TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindowWithItsLegend)
 {
     CVantrelGraphWnd* window = nullptr;
@@ -990,8 +1107,13 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     SRGraphLabelBlock* values = compound->GetYAxisA()->GetLabelBlock();
     ASSERT_NE(values, nullptr);
     int standingOnce = 0;
+    // The value labels stand left of the plot; a one-figure label ("0") matches the figures
+    // of the others and says nothing.
+    const QImage valueSide = image.copy(0, 0, plot.left, image.height());
     for (int a = 0; a < values->GetLabelCount(); ++a)
     {
+        if (CString(values->GetLabel(a)->GetAnnotation()).Trim().GetLength() < 2)
+            continue;
         QImage alone(image.size(), QImage::Format_RGB32);
         alone.fill(Qt::white);
         {
@@ -1002,7 +1124,7 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
         const QImage ink = CropToInk(alone);
         if (ink.isNull())
             continue;
-        const int matches = CountInkMatches(image, ink);
+        const int matches = CountInkMatches(valueSide, ink);
         EXPECT_LE(matches, 1) << values->GetLabel(a)->GetAnnotation().ToStdString();
         standingOnce += matches == 1 ? 1 : 0;
     }
@@ -1013,6 +1135,14 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
     ASSERT_NE(times, nullptr);
     ASSERT_GE(times->GetLabelCount(), 2);
+    // No X tick mark reaches into a label's text: the labels start below the longest tick.
+    const SRGTickMarks* xTicks = compound->GetXAxisA()->GetTickMarks();
+    ASSERT_NE(xTicks, nullptr);
+    for (int a = 0; a < times->GetLabelCount(); ++a)
+    {
+        EXPECT_GT(times->GetLabel(a)->GetTextRect().top, compound->GetPlotRect().bottom + xTicks->GetMajorSize())
+            << times->GetLabel(a)->GetAnnotation().ToStdString();
+    }
     const QRegularExpression timeLabel(R"(^\s*\[\d+\] \d\d/\d\d \d\d:\d\d:\d\d\s*$)");
     for (int a = 0; a < times->GetLabelCount(); ++a)
         EXPECT_TRUE(timeLabel.match(times->GetLabel(a)->GetAnnotation().Q()).hasMatch())
@@ -1031,6 +1161,17 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
                 break;
             }
     EXPECT_GE(columns, plot.Width() / 2);
+    // The value scale starts below the lowest point: no point of the line lies on the frame.
+    double lowest = 1e300;
+    for (int group = 0; group < view->GetGraph()->GetGroupCount(); ++group)
+        for (int index = 0; index < view->GetGraph()->GetIndexCount(); ++index)
+            if (!view->GetGraph()->IsNull(index, group))
+                lowest = std::min(lowest, view->GetGraph()->GetValue(index, group));
+    ASSERT_LT(lowest, 1e300);
+    if (lowest > 0)
+    {
+        EXPECT_LT(display->GetScaleY().GetMin(), lowest);
+    }
 
     // The state file of a run with a display lists the graph window with its drawn plot and
     // its series' colours.

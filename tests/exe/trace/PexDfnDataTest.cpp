@@ -140,7 +140,7 @@ TEST(PexDfnDataTest, TheCommandWritesEachOptionAsHeld)
         {"interval 0.0", [](CPexDfnData& r) { r.m_strInterval = "0.0"; }, "INTERVAL(*NONE) ", "*FIXED"},
         {"interval 0.5", [](CPexDfnData& r) { r.m_strInterval = "0.5"; }, "INTERVAL(0.5 *FIXED) ", "*NONE"},
         {"interval varies", [](CPexDfnData& r) { r.m_bIntervalVary = TRUE; }, "INTERVAL(200 *VARY) ", "*FIXED"},
-        {"apostrophes", [](CPexDfnData& r) { r.m_strText = "It's done"; }, "TEXT('Its done') ", "''"},
+        {"apostrophes", [](CPexDfnData& r) { r.m_strText = "It's done"; }, "TEXT('It''s done') ", "Its"},
         {"blank text", [](CPexDfnData& r) { r.m_strText = "*BLANK"; }, "TEXT(*BLANK) ", "'*BLANK'"},
         {"no text", [](CPexDfnData& r) { r.m_strText.Empty(); }, "TYPE(*TRACE) ADDTHDOPT", "TEXT("},
         {"12-character threads",

@@ -33,7 +33,7 @@ TEST(PexDfnParserTest, SimpleKeywordsSetTheirFields)
                                "SLTEVT(*YES) MAXSTG(9000) INTERVAL(100 *VARY) JOB(*) TASK(*ALL) ");
     EXPECT_EQ(record->m_strName, "MYDFN");
     EXPECT_EQ(record->m_iType, CPexDfnData::kTypeTrace);
-    EXPECT_EQ(record->m_strText, "'It''s mine'");
+    EXPECT_EQ(record->m_strText, "It's mine") << "the quoted text as CL reads it";
     EXPECT_EQ(record->m_strLevel, "*HIGH");
     EXPECT_EQ(record->m_strTrcType, "*BASIC *HEAP *DSKIO2");
     EXPECT_FALSE(record->m_bTrcCallRtn);

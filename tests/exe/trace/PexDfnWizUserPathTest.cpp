@@ -47,7 +47,7 @@ TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresA
     ASSERT_NE(options, nullptr) << Logged().right(2000).toStdString();
     EXPECT_EQ(data->m_strType, "TRACE");
     Type(options->GetDlgItem(PexDfnWizIds::kName), "wiztrace");
-    Type(options->GetDlgItem(PexDfnWizIds::kTraceText), "Made by the wizard");
+    Type(options->GetDlgItem(PexDfnWizIds::kTraceText), "Night's trace by the wizard");
     Click(options->GetDlgItem(PexDfnWizIds::kTrcBasic));
     Type(options->GetDlgItem(PexDfnWizIds::kTraceInterval), "0.09");
     Click(sheet->GetButton(ID_WIZNEXT));
@@ -85,6 +85,7 @@ TEST_F(PexDfnWizUserPathTest, TheDefinitionsMenuOpensTheWizardWhoseFinishStoresA
     };
     EXPECT_EQ(tight(stored.GetAddCommand()), tight(command));
     EXPECT_EQ(stored.m_strInterval.Trim(), "0.1");
+    EXPECT_EQ(CString(stored.m_strText).Trim(), "Night's trace by the wizard") << "the apostrophe is kept";
     Open({"Gavrex", "Definitions"}, false);
     ASSERT_TRUE(PumpUntil(
         [&]

@@ -105,7 +105,7 @@ TEST(PexWizCollectionDataTest, StartAndAutomaticEndCommands)
     record->m_strJobQueue = "QZKMJOBQ";
     record->m_strJobQueueLibrary = "QZKMGUI";
     EXPECT_EQ(record->BuildStartCommand(),
-              CString("QZKMGV/STRGVCOL COLLECTION(C1) PROBLEM(QSTATSFLAT) DURATION(5) DATALIB(L) TEXT('Bobs run')  "
+              CString("QZKMGV/STRGVCOL COLLECTION(C1) PROBLEM(QSTATSFLAT) DURATION(5) DATALIB(L) TEXT('Bob''s run')  "
                       "CVTPEX(Y)  ENDPEXPTY(51)  NBRTHD(*CALC)  PEXFTR(*NONE)  COLSTS(Y)  WRAPTRC(*STOPTRC)  "
                       "JOBQ(QZKMJOBQ)  JOBQLIB(QZKMGUI) "));
     EXPECT_EQ(record->m_strName, CString("*STATSFLATY"));

@@ -164,7 +164,7 @@ TEST_F(PexWizCollectionUserPathTest, ALibrarysMenuOpensTheWizardWhoseFinishStart
     EXPECT_EQ(data->m_iDefinitionType, 3);
     EXPECT_EQ(finish->m_strText.Find("ADDPEXDFN Command String:"), -1) << "an existing definition is not created";
     EXPECT_GE(finish->m_strText.Find("QZKMGV/STRGVCOL COLLECTION(WIZCOL1) PROBLEM(PGMSTATS) DURATION(5) "
-                                     "DATALIB(PEXLAB) TEXT('Bobs wizard run') "),
+                                     "DATALIB(PEXLAB) TEXT('Bob''s wizard run') "),
               0)
         << finish->m_strText.GetString();
     Click(sheet->GetButton(ID_WIZFINISH));
@@ -327,7 +327,7 @@ TEST_F(PexWizCollectionUserPathTest, ARefusedDefinitionPutsBackTheOneOfItsName)
     CPexDfnData kept(nullptr, CString());
     ASSERT_TRUE(kept.ReadDefinition(kSystem, "QCPU"));
     EXPECT_EQ(kept.m_iType, CPexDfnData::kTypeProfile);
-    EXPECT_EQ(kept.m_strText, "'Kept by the host'");
+    EXPECT_EQ(kept.m_strText, "Kept by the host");
     Run("QSYS/RMVPEXDFN DFN(QCPU)");
 }
 

@@ -174,7 +174,7 @@ TEST_F(TraceDefinitionHostTest, TheDemoDefinitionsRead)
 {
     const auto statistics = Stored("PGMSTATS");
     EXPECT_EQ(statistics->m_iType, CPexDfnData::kTypeStats);
-    EXPECT_EQ(statistics->m_strText, "'Program statistics trace'");
+    EXPECT_EQ(statistics->m_strText, "Program statistics trace");
     EXPECT_EQ(statistics->m_iPgmBktEvt, 2);
     EXPECT_EQ(Events(statistics->m_arrEvents[CPexDfnData::kSlotBasEvt]), "*PMCO/1 *TASKSWTIN/1 ");
     const auto trace = Stored("TASKSWITCH");

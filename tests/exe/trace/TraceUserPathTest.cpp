@@ -26,6 +26,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "HostApi.h"
+#include "SystemCache.h"
 #include "HostApiWrappers.h"
 #include "JobWait.h"
 #include "JobWaitLinks.h"
@@ -1106,6 +1107,35 @@ TEST_F(TraceUserPathTest, AStatisticsCollectionsLibraryInformationListsTheLibrar
     for (int i = 0; i < library.m_list.GetItemCount(); ++i)
         EXPECT_EQ(library.m_list.GetItemText(i, 0).Trim(), files.Value(i, "TABLE_NAME").Trim()) << i;
     sheet->DestroyWindow();
+}
+
+// The demo's Pexdata, whose collections lack their configuration file: its row's menu opens, and
+// the library takes the host's release with a log line, no failed statement.
+TEST_F(TraceUserPathTest, ALibraryWithoutItsConfigurationFileTakesTheHostsReleaseWithALogLineOnly)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(Run("QSYS/CHKOBJ OBJ(PEXDATA/QAYPECFGI) OBJTYPE(*FILE)"), 0) << "the demo's Pexdata has no such file";
+    CFolderPexLib* library = ListedLibrary("Pexdata");
+    ASSERT_NE(library, nullptr);
+    const int logStart = Logged().size();
+    const int listRow = ListRowOf(library);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    std::vector<std::pair<UINT, QString>> items;
+    ReadRowMenu(listRow, 1, 65535, items);
+    EXPECT_FALSE(items.empty()) << "the library's menu opens";
+    const QString logged = Logged().mid(logStart);
+    EXPECT_FALSE(logged.contains("SQL failed")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("PEXDATA/QAYPECFGI not found - the host's release")) << logged.toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy(); }, 30000));
+    for (CFolder* folder : m_list->GetFolderArray())
+    {
+        if (auto* found = dynamic_cast<CFolderPexLib*>(folder); found && found->GetLibraryName() == "PEXDATA")
+        {
+            EXPECT_EQ(found->GetLibraryVRM(), CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        }
+    }
 }
 
 // A report row's properties: the events-with-stacks report of TRACE1 from the collection's

@@ -97,11 +97,13 @@ TEST(ChartDrawing, AdjustScaleEndsAStepPastTheDataAndKeepsGivenRanges)
         {{3.0, 3.0}, 0, 2.0, 4.0},
         {{0.0}, 0, -1.0, 1.0},
         // Past the data by a step of a tenth of the span: 90 and 100 under the top, -2 over
-        // the bottom; a low end of 0 or above stays.
+        // the bottom, 40 over it too; a low end of 0 stays and positive data starts no lower.
         {{0.0, 90.0}, 0, 0.0, 100.0},
         {{0.0, 100.0}, 0, 0.0, 110.0},
         {{-2.0, 7.0}, 0, -3.0, 8.0},
-        {{40.0, 90.0}, 0, 40.0, 95.0},
+        {{40.0, 90.0}, 0, 35.0, 95.0},
+        {{42.0, 90.0}, 0, 40.0, 95.0},
+        {{1.0, 90.0}, 0, 0.0, 100.0},
         {{0.0, 0.37}, 0, 0.0, 0.4},
         // Within a quarter step of the next step's end, one step further.
         {{0.0, 39.8}, 0, 0.0, 45.0},

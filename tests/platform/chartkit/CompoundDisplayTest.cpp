@@ -4,6 +4,7 @@
 #include "SRGCompoundDisplay.h"
 #include "SRGDecimalScale.h"
 #include "SRGIndexScale.h"
+#include "SRGTickMarks.h"
 
 #include <gmock/gmock.h>
 
@@ -95,3 +96,28 @@ TEST(CompoundDisplay, GivesItsPlotToNestedCompoundsAndOwnsItsDisplays)
     EXPECT_EQ(platform::GdiObjectCount(), before);
 }
 } // namespace
+
+// Tick marks longer than the label block's own tick size: the labels start below the ticks
+// and the margin, so no tick reaches into a label's text.
+TEST(CompoundDisplay, LabelsStandClearOfTheAxissLongerTickMarks)
+{
+    Frame frame;
+    frame.compound->SetYLabelA(new SRGDecimalScale);
+    frame.compound->SetXLabelA(new SRGIndexScale);
+    for (SRGAxisManager* axis : {frame.compound->GetXAxisA(), frame.compound->GetYAxisA()})
+    {
+        auto* ticks = new SRGTickMarks;
+        ticks->SetSettings(0, 1, 1, 1, 0, 10, nullptr, nullptr);
+        axis->SetTickMarks(ticks);
+    }
+    frame.Draw();
+    const CRect plot = frame.compound->GetPlotRect();
+    SRGraphLabelBlock* indexes = frame.compound->GetXAxisA()->GetLabelBlock();
+    SRGraphLabelBlock* values = frame.compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_GT(indexes->GetLabelCount(), 2);
+    ASSERT_GT(values->GetLabelCount(), 2);
+    for (int i = 0; i < indexes->GetLabelCount(); ++i)
+        EXPECT_GT(indexes->GetLabel(i)->GetTextRect().top, plot.bottom + 10) << i;
+    for (int i = 0; i < values->GetLabelCount(); ++i)
+        EXPECT_LT(values->GetLabel(i)->GetTextRect().right, plot.left - 10) << i;
+}
