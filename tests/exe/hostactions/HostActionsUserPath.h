@@ -124,10 +124,10 @@ protected:
                     ++menus;
                 return false;
             }
-        } seen;
+        } clicks;
         auto* table = dynamic_cast<QAbstractScrollArea*>(m_list->GetListCtrl().GetWidget());
         if (table)
-            table->viewport()->installEventFilter(&seen);
+            table->viewport()->installEventFilter(&clicks);
         ChooseFromPopupWhenShown(command, &states);
         // A list that is refreshing refuses the click and shows no menu: a user clicks again.
         for (int attempt = 0; attempt < 4 && states.texts.empty(); ++attempt)
@@ -147,14 +147,14 @@ protected:
                    (popup ? popup->metaObject()->className() : "none") + "; modal " +
                    (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className()
                                                        : "none") +
-                   "; right presses on the table " + std::to_string(seen.presses) + ", context menu events " +
-                   std::to_string(seen.menus) + "; list visible " + std::to_string(m_list->GetListCtrl().GetWidget()->isVisible()) + "; window active " +
+                   "; right presses on the table " + std::to_string(clicks.presses) + ", context menu events " +
+                   std::to_string(clicks.menus) + "; list visible " + std::to_string(m_list->GetListCtrl().GetWidget()->isVisible()) + "; window active " +
                    std::to_string(m_list->GetListCtrl().GetWidget()->window()->isActiveWindow()) + "\n" +
                    Logged().right(3000).toStdString();
         }();
         EXPECT_TRUE(states.enabled[command]);
         if (table)
-            table->viewport()->removeEventFilter(&seen);
+            table->viewport()->removeEventFilter(&clicks);
     }
     // The step run on the next dialog of the class once it is up; whether it ran.
     template <class Dialog> static std::shared_ptr<bool> OnNextDialog(std::function<void(Dialog&)> step)
