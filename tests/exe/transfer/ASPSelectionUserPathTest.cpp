@@ -68,6 +68,9 @@ protected:
         InstallTransfer();
         CVantrelPreferences::SetInt("ConfirmASPSelection", 1, TRUE);
         CVantrelPreferences::SetInt("GraphCompareMode", 0, TRUE);
+        // Each graph in a Data Viewer of its own, so that every graph window starts where a
+        // new window starts.
+        CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
         CVantrelPreferences::SetString("SelectASP1", "1", TRUE);
         for (const char* key : {"SelectASP2", "SelectASP3", "SelectASP4"})
             CVantrelPreferences::SetString(key, "", TRUE);
