@@ -12,7 +12,6 @@
 #include "PumpUntil.h"
 
 #include <QtGui/QMouseEvent>
-#include <QtWidgets/QAbstractScrollArea>
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "SysColl.h"
@@ -125,13 +124,15 @@ protected:
                 return false;
             }
         } clicks;
-        auto* table = dynamic_cast<QAbstractScrollArea*>(m_list->GetListCtrl().GetWidget());
+        ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
         if (table)
             table->viewport()->installEventFilter(&clicks);
         ChooseFromPopupWhenShown(command, &states);
         // A list that is refreshing refuses the click and shows no menu: a user clicks again.
         for (int attempt = 0; attempt < 4 && states.texts.empty(); ++attempt)
         {
+            // A table that is taking its folder's rows again may not hold the row yet.
+            PumpUntil([&] { return table && table->model()->rowCount() > listRow; }, 30000);
             RightClickRow(listRow);
             PumpUntil([&] { return !states.texts.empty(); }, 15000);
         }
@@ -148,7 +149,20 @@ protected:
                    (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className()
                                                        : "none") +
                    "; right presses on the table " + std::to_string(clicks.presses) + ", context menu events " +
-                   std::to_string(clicks.menus) + "; list visible " + std::to_string(m_list->GetListCtrl().GetWidget()->isVisible()) + "; window active " +
+                   std::to_string(clicks.menus) + "; under the row " + [&]
+                   {
+                       QWidget* viewport = table ? table->viewport() : nullptr;
+                       if (!viewport)
+                           return std::string("no table");
+                       const QPoint at = viewport->mapTo(viewport->window(),
+                                                         ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow));
+                       QWidget* child = viewport->window()->childAt(at);
+                       QWidget* grabber = QWidget::mouseGrabber();
+                       return "table rows " + std::to_string(table->model()->rowCount()) + ", " +
+                              std::string(child ? child->metaObject()->className() : "nothing") +
+                              (child == viewport ? " (the table)" : "") + ", mouse grabber " +
+                              (grabber ? grabber->metaObject()->className() : "none");
+                   }() + "; list visible " + std::to_string(m_list->GetListCtrl().GetWidget()->isVisible()) + "; window active " +
                    std::to_string(m_list->GetListCtrl().GetWidget()->window()->isActiveWindow()) + "\n" +
                    Logged().right(3000).toStdString();
         }();

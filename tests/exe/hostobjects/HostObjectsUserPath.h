@@ -61,10 +61,13 @@ protected:
     {
         if (m_list->IsListBusy())
             return false;
-        for (CFolder* row : m_list->GetFolderArray())
+        const auto& rows = m_list->GetFolderArray();
+        for (CFolder* row : rows)
             if (!CFolder::IsValidFolder(row))
                 return false;
-        return true;
+        // The table shows as many rows as the list holds.
+        ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+        return table && table->model()->rowCount() == static_cast<int>(rows.size());
     }
     template <class Folder> int RowNamed(const CString& name)
     {
