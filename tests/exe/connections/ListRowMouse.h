@@ -21,16 +21,26 @@ struct ListRowMouse
 {
     static ListCtrlView* Table(CWnd& list) { return dynamic_cast<ListCtrlView*>(list.GetWidget()); }
     // The row's centre in the viewport, the row scrolled into view first as a user scrolls to it.
+    // Only the part of the table inside its window counts: a frame laid out larger than its
+    // window shows the rows below the window's edge to nobody.
     static QPoint RowCenter(CWnd& list, int row)
     {
         ListCtrlView* table = Table(list);
         const QModelIndex index = table->model()->index(row, 0);
-        if (!table->viewport()->rect().contains(table->visualRect(index)))
+        auto shown = [table] { return table->viewport()->visibleRegion().boundingRect(); };
+        if (!shown().contains(table->visualRect(index)))
         {
             table->scrollTo(index);
             QCoreApplication::processEvents();
         }
-        return table->visualRect(index).center();
+        if (!shown().contains(table->visualRect(index)))
+        {
+            table->scrollTo(index, QAbstractItemView::PositionAtTop);
+            QCoreApplication::processEvents();
+        }
+        const QRect cell = table->visualRect(index);
+        const QRect visible = cell.intersected(shown());
+        return visible.isEmpty() ? cell.center() : visible.center();
     }
     static void ClickRow(CWnd& list, int row, Qt::KeyboardModifiers modifiers = {})
     {

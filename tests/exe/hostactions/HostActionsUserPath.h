@@ -158,7 +158,17 @@ protected:
                                                          ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow));
                        QWidget* child = viewport->window()->childAt(at);
                        QWidget* grabber = QWidget::mouseGrabber();
-                       return "table rows " + std::to_string(table->model()->rowCount()) + ", " +
+                       const QRect cell = table->visualRect(table->model()->index(listRow, 0));
+                       const QRect area(viewport->mapTo(viewport->window(), QPoint(0, 0)), viewport->size());
+                       auto text = [](const QRect& r)
+                       {
+                           return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+                                  "x" + std::to_string(r.height());
+                       };
+                       return "table rows " + std::to_string(table->model()->rowCount()) + ", row " +
+                              std::to_string(listRow) + " at " + text(cell) + " in a viewport at " + text(area) +
+                              " of a window of " + text(viewport->window()->rect()) + ", click at " +
+                              std::to_string(at.x()) + "," + std::to_string(at.y()) + ", " +
                               std::string(child ? child->metaObject()->className() : "nothing") +
                               (child == viewport ? " (the table)" : "") + ", mouse grabber " +
                               (grabber ? grabber->metaObject()->className() : "none");
