@@ -21,13 +21,41 @@ struct ListRowMouse
 {
     static ListCtrlView* Table(CWnd& list) { return dynamic_cast<ListCtrlView*>(list.GetWidget()); }
     // The row's centre in the viewport, the row scrolled into view first as a user scrolls to it.
+    // A frame laid out larger than its window (its last size change came before its
+    // window's) is given a real resize of the window, as a user nudges a window whose
+    // contents run past its edge, until the widget lies inside the window.
+    static void FitToWindow(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        auto fits = [widget, window]
+        {
+            const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+            return window->rect().contains(inWindow);
+        };
+        for (int attempt = 0; attempt < 3 && !fits(); ++attempt)
+        {
+            const QSize size = window->size();
+            window->resize(size + QSize(1, 1));
+            QCoreApplication::processEvents();
+            window->resize(size);
+            PumpUntil(fits, 5000);
+        }
+    }
     // Only the part of the table inside its window counts: a frame laid out larger than its
     // window shows the rows below the window's edge to nobody.
     static QPoint RowCenter(CWnd& list, int row)
     {
         ListCtrlView* table = Table(list);
+        FitToWindow(table->viewport());
         const QModelIndex index = table->model()->index(row, 0);
-        auto shown = [table] { return table->viewport()->visibleRegion().boundingRect(); };
+        // The viewport's part inside its window.
+        auto shown = [table]
+        {
+            QWidget* viewport = table->viewport();
+            const QRect inWindow(viewport->mapTo(viewport->window(), QPoint(0, 0)), viewport->size());
+            const QRect visible = inWindow.intersected(viewport->window()->rect());
+            return visible.translated(-inWindow.topLeft());
+        };
         if (!shown().contains(table->visualRect(index)))
         {
             table->scrollTo(index);
