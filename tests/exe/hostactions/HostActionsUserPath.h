@@ -154,11 +154,11 @@ protected:
                        QWidget* viewport = table ? table->viewport() : nullptr;
                        if (!viewport)
                            return std::string("no table");
-                       const QPoint at = viewport->mapTo(viewport->window(),
-                                                         ListRowMouse::RowCenter(m_list->GetListCtrl(), listRow));
+                       // Read only: the row's place as it stands, neither scrolled nor fitted.
+                       const QRect cell = table->visualRect(table->model()->index(listRow, 0));
+                       const QPoint at = viewport->mapTo(viewport->window(), cell.center());
                        QWidget* child = viewport->window()->childAt(at);
                        QWidget* grabber = QWidget::mouseGrabber();
-                       const QRect cell = table->visualRect(table->model()->index(listRow, 0));
                        const QRect area(viewport->mapTo(viewport->window(), QPoint(0, 0)), viewport->size());
                        auto text = [](const QRect& r)
                        {
