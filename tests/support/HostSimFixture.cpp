@@ -133,6 +133,35 @@ QString TemplateKey(const HostCreation& creation)
 
 constexpr qint64 kTemplateLifeSeconds = 15 * 60;
 
+bool TemplateIsOld(const QString& passwordFile)
+{
+    const QFileInfo stamp(passwordFile);
+    return !stamp.exists() || stamp.lastModified().secsTo(QDateTime::currentDateTime()) > kTemplateLifeSeconds;
+}
+
+// Removes the templates past their life that no process holds, so that a build's
+// templates of earlier halvos-sim builds and options do not fill the disk.
+void RemoveOldTemplates(const QString& root, const QString& keep)
+{
+    const QStringList locks = QDir(root).entryList({QStringLiteral("*.lock")}, QDir::Files);
+    for (const QString& name : locks)
+    {
+        const QString made = root + QStringLiteral("/") + name.chopped(5);
+        if (made == keep || !TemplateIsOld(made + QStringLiteral("/password")))
+            continue;
+        const int lock = ::open((made + QStringLiteral(".lock")).toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+        if (lock < 0)
+            continue;
+        if (::flock(lock, LOCK_EX | LOCK_NB) == 0)
+        {
+            if (TemplateIsOld(made + QStringLiteral("/password")))
+                QDir(made).removeRecursively();
+            ::flock(lock, LOCK_UN);
+        }
+        ::close(lock);
+    }
+}
+
 // Fills hostDir with a copy of the template for these options, making the template first
 // when there is none or it is old; without templates, creates the host there.
 bool CopyOfHost(const HostCreation& creation, const QString& hostDir, std::string& password, QString* error)
@@ -158,10 +187,10 @@ bool CopyOfHost(const HostCreation& creation, const QString& hostDir, std::strin
         return false;
     }
     const QString passwordFile = made + QStringLiteral("/password");
-    const QFileInfo stamp(passwordFile);
     bool ok = true;
-    if (!stamp.exists() || stamp.lastModified().secsTo(QDateTime::currentDateTime()) > kTemplateLifeSeconds)
+    if (TemplateIsOld(passwordFile))
     {
+        RemoveOldTemplates(root, made);
         QDir(made).removeRecursively();
         ok = QDir().mkpath(made) &&
              CreateHost(creation, made + QStringLiteral("/host"), passwordFile, password, error);
