@@ -2,6 +2,7 @@
 // connection checks, and nothing left behind; the password never shows.
 #include "ChildProcess.h"
 #include "PumpUntil.h"
+#include "SourcePath.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -90,7 +91,7 @@ protected:
     void TearDown() override { EndChild(m_demo); }
 
     static QString Bin() { return QCoreApplication::applicationDirPath(); }
-    static QString Script() { return QStringLiteral(VANTREL_SOURCE_DIR) + QStringLiteral("/scripts/demo"); }
+    static QString Script() { return QString::fromStdString(SourcePath("scripts/demo")); }
     // The run's own folder, while it exists.
     QStringList RunFolders() const
     {

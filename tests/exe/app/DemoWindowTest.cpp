@@ -3,6 +3,7 @@
 // and ends with 0 when the window is closed the way a window manager closes it.
 #include "ChildProcess.h"
 #include "PumpUntil.h"
+#include "SourcePath.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -163,7 +164,7 @@ public:
         demo.start(QStandardPaths::findExecutable(QStringLiteral("xvfb-run")),
                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
                     QStringLiteral("/bin/bash"), QStringLiteral("-c"), wrapper, displayFile,
-                    QStringLiteral(VANTREL_SOURCE_DIR) + QStringLiteral("/scripts/demo"),
+                    QString::fromStdString(SourcePath("scripts/demo")),
                     QStringLiteral("--test-state-file"), stateFile, QStringLiteral("--test-grab-file"), grabFile});
         ASSERT_TRUE(demo.waitForStarted(10000));
         // A sanitizer build on a loaded machine takes long to start.

@@ -34,6 +34,7 @@
 #include "VirtualListCtrl.h"
 #include "VorskCollectionSheet.h"
 #include "VorskDataDefinition.h"
+#include "SourcePath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -653,7 +654,7 @@ TEST_F(JobWaitActionsHostTest, TheFolderOpensThePropertiesSheetWithTheHostsRunIn
 
 CString ReadGolden(const char* name)
 {
-    QFile file(QStringLiteral(VANTREL_JOBWAIT_GOLDEN_DIR "/") + name);
+    QFile file(QString::fromStdString(SourcePath(VANTREL_JOBWAIT_GOLDEN_DIR "/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return CString();
     CString text(QString::fromUtf8(file.readAll()));

@@ -5,6 +5,7 @@
 #include "ReportDefinitionServices.h"
 #include "SqlTestSupport.h"
 #include "VantrelDBConnectionMap.h"
+#include "SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +221,7 @@ TEST_F(VorskDataDefinitionTest, CopyCarriesWhatADrillDownInherits)
 
 CString ReadGolden(const char* name)
 {
-    QFile file(QStringLiteral(VANTREL_JOBWAIT_GOLDEN_DIR "/") + name);
+    QFile file(QString::fromStdString(SourcePath(VANTREL_JOBWAIT_GOLDEN_DIR "/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return CString();
     return CString(QString::fromUtf8(file.readAll()));

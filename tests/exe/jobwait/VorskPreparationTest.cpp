@@ -16,6 +16,7 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelInputDlg.h"
 #include "WaitBuckets.h"
+#include "SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ namespace
 {
 CString Golden(const char* name)
 {
-    QFile file(QStringLiteral(VANTREL_JOBWAIT_GOLDEN_DIR "/") + name);
+    QFile file(QString::fromStdString(SourcePath(VANTREL_JOBWAIT_GOLDEN_DIR "/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return CString();
     CString text(QString::fromUtf8(file.readAll()));

@@ -40,6 +40,7 @@
 #include "VantrelPreferencesSheet.h"
 #include "VantrelReportGeneratorDlg.h"
 #include "VorskTreeView.h"
+#include "SourcePath.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDir>
@@ -689,7 +690,7 @@ namespace
 // The golden page of a run, its set name written as "<SET>".
 QString GoldenPage(const char* name)
 {
-    QFile file(QStringLiteral(VANTREL_REPORTGEN_GOLDEN_DIR "/") + QLatin1String(name));
+    QFile file(QString::fromStdString(SourcePath(VANTREL_REPORTGEN_GOLDEN_DIR "/")) + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -697,7 +698,7 @@ void WriteGoldenWhenAsked(const char* name, const QString& text)
 {
     if (qEnvironmentVariableIsEmpty("VANTREL_WRITE_GOLDEN"))
         return;
-    QFile file(QStringLiteral(VANTREL_REPORTGEN_GOLDEN_DIR "/") + QLatin1String(name));
+    QFile file(QString::fromStdString(SourcePath(VANTREL_REPORTGEN_GOLDEN_DIR "/")) + QLatin1String(name));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(text.toUtf8());
 }

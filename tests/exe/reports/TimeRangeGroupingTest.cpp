@@ -5,6 +5,7 @@
 #include "CMenu.h"
 #include "ReportIds.h"
 #include "VantrelPreferences.h"
+#include "SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST(TimeRangeGroupingTest, KeysAndLabelsOfEveryGrouping)
                 QStringLiteral("%1 %2 label %3\n").arg(kind).arg(number).arg(grouping.BuildTimeRangeLabel(number).Q());
         }
     }
-    QFile golden(QStringLiteral(VANTREL_REPORTS_GOLDEN_DIR "/time_range_sql.txt"));
+    QFile golden(QString::fromStdString(SourcePath(VANTREL_REPORTS_GOLDEN_DIR "/time_range_sql.txt")));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
     EXPECT_EQ(written.toStdString(), QString::fromUtf8(golden.readAll()).toStdString());
 }

@@ -9,6 +9,7 @@
 #include "ProgressLink.h"
 #include "SqlHostTest.h"
 #include "VantrelPreferences.h"
+#include "SourcePath.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -390,7 +391,7 @@ TEST_F(RowCacheHostTest, ExportsMatchTheirGoldenFiles)
         file.close();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
-        QFile golden(QStringLiteral(VANTREL_SQL_GOLDEN_DIR "/") + c.file);
+        QFile golden(QString::fromStdString(SourcePath(VANTREL_SQL_GOLDEN_DIR "/")) + c.file);
         ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
         EXPECT_EQ(written.toStdString(), golden.readAll().toStdString());
     }

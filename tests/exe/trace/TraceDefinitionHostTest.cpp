@@ -12,6 +12,7 @@
 #include "PexFtrData.h"
 #include "TraceHostSuite.h"
 #include "TraceResourceIds.h"
+#include "SourcePath.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -37,7 +38,7 @@ int CountOf(const std::string& answer)
 // A golden file keeps one line per line; the text's own line ends are CR LF.
 CString Golden(const char* name)
 {
-    QFile file(QStringLiteral(VANTREL_TRACE_GOLDEN_DIR "/") + name);
+    QFile file(QString::fromStdString(SourcePath(VANTREL_TRACE_GOLDEN_DIR "/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return CString();
     QString text = QString::fromUtf8(file.readAll());

@@ -13,6 +13,7 @@
 
 #include "CWnd.h"
 #include "VantrelWindow.h"
+#include "SourcePath.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -71,7 +72,7 @@ struct ListCopyTest : ::testing::Test
     }
     static CString Golden(const char* file)
     {
-        QFile golden(QStringLiteral(VANTREL_UI_GOLDEN_DIR "/") + file);
+        QFile golden(QString::fromStdString(SourcePath(VANTREL_UI_GOLDEN_DIR "/")) + file);
         EXPECT_TRUE(golden.open(QIODevice::ReadOnly)) << file;
         return CString(QString::fromLatin1(golden.readAll()));
     }

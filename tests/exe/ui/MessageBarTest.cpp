@@ -12,6 +12,7 @@
 #include "Gdi.h"
 #include "Screen.h"
 #include "WinApp.h"
+#include "SourcePath.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -73,7 +74,7 @@ TEST(MessageHistoryTest, ExportMatchesTheGoldenFileAndQuotesAwkwardTexts)
     const QString path = folder.filePath("history.csv");
     CString error;
     ASSERT_TRUE(history.ExportCsv(CString(path), error)) << error;
-    EXPECT_EQ(ReadFile(path), ReadFile(QStringLiteral(VANTREL_UI_GOLDEN_DIR "/message_history.csv")));
+    EXPECT_EQ(ReadFile(path), ReadFile(QString::fromStdString(SourcePath(VANTREL_UI_GOLDEN_DIR "/message_history.csv"))));
 
     struct Case
     {

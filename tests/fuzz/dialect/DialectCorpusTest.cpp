@@ -1,6 +1,7 @@
 // The seed corpus as a regression test: "run-*" seeds translate and run, "ok-*" seeds
 // translate (the executor handles them), "err-*" seeds are refused; none may crash.
 #include "DialectFuzzInput.h"
+#include "SourcePath.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -9,7 +10,7 @@
 
 TEST(DialectCorpus, SeedsKeepTheirOutcome)
 {
-    const QDir dir(QStringLiteral(DIALECT_CORPUS_DIR));
+    const QDir dir(QString::fromStdString(SourcePath(DIALECT_CORPUS_DIR)));
     const QStringList seeds = dir.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(seeds.isEmpty());
     for (const QString& name : seeds)

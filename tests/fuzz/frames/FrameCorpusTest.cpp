@@ -1,6 +1,7 @@
 // The frame fuzz target's seed corpus as a plain test: real frames decode whole, and
 // cut or corrupted copies of them never crash the decoder or the parsers.
 #include "FrameFuzzInput.h"
+#include "SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace
 std::vector<std::vector<uint8_t>> Corpus(std::vector<std::string>* names = nullptr)
 {
     std::vector<std::vector<uint8_t>> inputs;
-    for (const auto& entry : std::filesystem::directory_iterator(FRAME_CORPUS_DIR))
+    for (const auto& entry : std::filesystem::directory_iterator(SourcePath(FRAME_CORPUS_DIR)))
     {
         std::ifstream file(entry.path(), std::ios::binary);
         inputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

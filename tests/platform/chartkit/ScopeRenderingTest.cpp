@@ -3,6 +3,7 @@
 // picture of the series pixels is a golden rendering. Scopes given backwards or past
 // the data are handled without drawing past the scope.
 #include "ChartTestSupport.h"
+#include "SourcePath.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ QString SeriesPicture(const QImage& image)
 
 QString Golden(const QString& name)
 {
-    QFile file(QStringLiteral(VANTREL_CHARTKIT_GOLDEN_DIR "/") + name);
+    QFile file(QString::fromStdString(SourcePath(VANTREL_CHARTKIT_GOLDEN_DIR "/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromLatin1(file.readAll());
@@ -62,7 +63,7 @@ TEST_F(ScopeRendering, ScopesOfOneTwoAndThreeIndexesMatchTheirGoldenRenderings)
         // VANTREL_WRITE_GOLDEN=1 writes the pictures anew, to be looked at before they are kept.
         if (qEnvironmentVariableIsSet("VANTREL_WRITE_GOLDEN"))
         {
-            QFile file(QStringLiteral(VANTREL_CHARTKIT_GOLDEN_DIR "/") + name);
+            QFile file(QString::fromStdString(SourcePath(VANTREL_CHARTKIT_GOLDEN_DIR "/")) + name);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(SeriesPicture(image).toLatin1());
         }
