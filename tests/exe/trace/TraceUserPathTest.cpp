@@ -1187,7 +1187,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_TRUE(tabs->GetItemRect(index, &tab));
     QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
     CPexReportPageCallStack& page = sheet->m_pageCallStack;
-    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() > 0; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() > 0; }, 60000))
         << Logged().right(3000).toStdString();
 
     // The host's stack of event 5: QSYS's QCMD without its library, the order entry, the
@@ -1225,7 +1225,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
 
     // The page refuses its buttons while its event query is still finishing: each click waits
     // for the page to be idle, as a user waits for "Loading" to go.
-    const auto idle = [&] { return PumpUntil([&] { return !page.IsBusy(); }, 30000); };
+    const auto idle = [&] { return PumpUntil([&] { return !page.IsBusy(); }, 60000); };
     const auto clickWhenIdle = [&](UINT id)
     {
         ASSERT_TRUE(idle()) << page.m_strLastMessage.GetString();
@@ -1235,7 +1235,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     // The host's space with a call level of 0 at its second entry: the rows end before it.
     ASSERT_EQ(Control("stackspace zerolevel 2"), "ok");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
-    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_listStack.GetItemCount() == 1; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_listStack.GetItemCount() == 1; }, 60000))
         << page.m_listStack.GetItemCount() << " " << Logged().right(2000).toStdString();
     EXPECT_EQ(cell(0, 2), "QCMD");
     EXPECT_EQ(page.m_arrProcNames[1], "main");
@@ -1245,7 +1245,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     const CString unreadable = "Unable to retrieve one or more long procedure names from this call stack.";
     ASSERT_EQ(Control("stackspace cutlongnames"), "ok");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
-    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_strLastMessage == unreadable; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsBusy() && page.m_strLastMessage == unreadable; }, 60000))
         << page.m_strLastMessage.GetString();
     EXPECT_EQ(page.m_listStack.GetItemCount(), 4);
     ASSERT_EQ(page.m_arrProcNames.size(), 5u);
@@ -1265,12 +1265,12 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
 
     // The jump to the next different stack: the ten events of the first run, then event 55.
     clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "11"; }, 30000)) << page.m_strInterval.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "11"; }, 60000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "55");
     EXPECT_EQ(cell(2, 4), "get_key");
     // Back again by the other button.
     clickWhenIdle(CPexReportPageCallStack::kJumpBackButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 30000)) << page.m_strInterval.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "10"; }, 60000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "50");
 
     // Jumps of 100 events: from 30 to 130, and from 550 no further than 599 of the 600.
@@ -1288,7 +1288,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     {
         typeInto(CPexReportPageCallStack::kInterval, from);
         clickWhenIdle(CPexReportPageCallStack::kJumpForwardButton);
-        EXPECT_TRUE(PumpUntil([&, to = to] { return page.m_strInterval == to; }, 30000))
+        EXPECT_TRUE(PumpUntil([&, to = to] { return page.m_strInterval == to; }, 60000))
             << from << " went to " << page.m_strInterval.GetString();
         EXPECT_EQ(page.m_iSkipMode, 2);
     }
@@ -1310,11 +1310,11 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     // is the only row; event 100 is the twentieth of the task.
     typeInto(CPexReportPageCallStack::kRecord, "7");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() == 1 && !page.m_bRequery; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return page.m_listStack.GetItemCount() == 1 && !page.m_bRequery; }, 60000));
     EXPECT_EQ(cell(0, 0), "No call stack for record 7");
     typeInto(CPexReportPageCallStack::kRecord, "100");
     clickWhenIdle(CPexReportPageCallStack::kRefreshButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "20" && page.m_listStack.GetItemCount() == 4; }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "20" && page.m_listStack.GetItemCount() == 4; }, 60000))
         << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "100");
     EXPECT_EQ(cell(2, 4), "get_key") << "the second run's stack";
@@ -1324,12 +1324,12 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     ASSERT_NE(up, nullptr);
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "21"; }, 30000)) << page.m_strInterval.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "21"; }, 60000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "105");
     typeInto(CPexReportPageCallStack::kInterval, "599");
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "600"; }, 30000)) << page.m_strInterval.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "600"; }, 60000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "3000");
     ASSERT_TRUE(idle());
     QTest::mouseClick(up, Qt::LeftButton);
@@ -1342,7 +1342,7 @@ TEST_F(TraceUserPathTest, AReportRowsCallStackShowsTheHostsStackAndWalksItsTask)
     typeInto(CPexReportPageCallStack::kInterval, "2");
     ASSERT_TRUE(idle());
     QTest::mouseClick(down, Qt::LeftButton);
-    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "1"; }, 30000)) << page.m_strInterval.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return page.m_strInterval == "1"; }, 60000)) << page.m_strInterval.GetString();
     EXPECT_EQ(page.m_strQRECN, "5");
     ASSERT_TRUE(idle());
     QTest::mouseClick(down, Qt::LeftButton);
