@@ -18,6 +18,7 @@
 #include "WindowRouting.h"
 
 #include <mutex>
+#include <thread>
 
 namespace
 {
@@ -103,6 +104,11 @@ void CODBCDataManager::Construct(BOOL initFieldDefs, const CString& schema, CODB
 
 CODBCDataManager::~CODBCDataManager()
 {
+    // A worker whose statement has ended (its finish already posted) still reads the
+    // manager's own fields until its last step: a manager deleted on that message waits
+    // for the step.
+    while (m_nWorkerOwnership.load() == 0)
+        std::this_thread::yield();
     m_bRunning = false;
     FreeStatement();
     FreeColumnBuffers();
@@ -213,9 +219,12 @@ BOOL CODBCDataManager::RunSQL()
     m_bRunStatementSent = false;
     m_bRunning = true;
     SetCanceled(FALSE);
+    // The worker owns its end from before it starts, so that a delete racing its start waits.
+    m_nWorkerOwnership = 0;
     CThreadHandle thread = StartAutoDeleteThread(&CODBCDataManager::RunSQLProc, this);
     if (!thread)
     {
+        m_nWorkerOwnership = 2;
         LogMsg("RunSQLProc failed", 0);
         return FALSE;
     }
@@ -233,7 +242,6 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
     auto* self = static_cast<CODBCDataManager*>(parameter);
     if (!self || !self->IsValidDataManager())
         return 1;
-    self->m_nWorkerOwnership = 0;
     // A manager its closed view handed over is freed here, once the statement has ended.
     struct WorkerEnd
     {

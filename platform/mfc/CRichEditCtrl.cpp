@@ -3,6 +3,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocumentFragment>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTextEdit>
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CEdit)
