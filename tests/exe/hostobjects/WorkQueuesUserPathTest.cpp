@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -147,7 +148,9 @@ TEST_F(WorkQueuesUserPathTest, AnInactiveSubsystemStartedFromItsMenuIsActiveOnTh
 
 // The job names of the list's job rows, sorted, once the list has the expected count of them
 // (any but none for -1).
-static QStringList ShownJobs(CVantrelListView* list, int expected)
+// The jobs the list shows once it is idle and they satisfy done (a list still filling
+// shows some of its rows).
+static QStringList ShownJobsWhen(CVantrelListView* list, const std::function<bool(const QStringList&)>& done)
 {
     QStringList shown;
     EXPECT_TRUE(PumpUntil(
@@ -161,11 +164,17 @@ static QStringList ShownJobs(CVantrelListView* list, int expected)
                     shown << (job->GetJobNumber() + "/" + job->GetJobUser() + "/" + job->GetValue(0)).Q();
             shown.sort();
             shown.removeDuplicates();
-            return expected < 0 ? !shown.isEmpty() : shown.size() == expected;
+            return done(shown);
         },
         60000))
         << shown.join(", ").toStdString();
     return shown;
+}
+
+static QStringList ShownJobs(CVantrelListView* list, int expected)
+{
+    return ShownJobsWhen(list, [expected](const QStringList& shown)
+                         { return expected < 0 ? !shown.isEmpty() : shown.size() == expected; });
 }
 
 // "Active jobs" lists the host's active jobs, "Server jobs" those of its servers, and a
@@ -190,7 +199,8 @@ TEST_F(WorkQueuesUserPathTest, TheActiveJobListsShowTheHostsJobsAndASocketRowEnd
                       { return job.endsWith(QLatin1String("/QZDASOINIT")) || job.endsWith(QLatin1String("/QZRCSRVS")); });
         return jobs;
     };
-    const QStringList shown = ShownJobs(m_list, -1);
+    const QStringList shown = ShownJobsWhen(
+        m_list, [&](const QStringList& jobs) { return withoutServerJobs(jobs) == withoutServerJobs(expected); });
     EXPECT_EQ(withoutServerJobs(shown), withoutServerJobs(expected));
     EXPECT_TRUE(shown.filter(QLatin1String("/QZDASOINIT")).size() > 0) << shown.join(", ").toStdString();
 
