@@ -1739,11 +1739,12 @@ TEST_F(SysCollUserPathTest, AThresholdTypedOnTheSecondaryPageIsDrawnAcrossTheGra
     const QRgb line = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
     auto* display = dynamic_cast<CVantrelSRGraphDisplay*>(view->GetPrimaryDisplay());
     ASSERT_NE(display, nullptr);
-    const CRect plot = display->GetPlotRect();
     bool across = false;
     ASSERT_TRUE(PumpUntil(
         [&]
         {
+            // The plot as it is laid out now: the view may still take its size from the closed sheet.
+            const CRect plot = display->GetPlotRect();
             const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (int y = plot.top + 1; y < plot.bottom && !across; ++y)
             {
