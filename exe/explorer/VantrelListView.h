@@ -76,7 +76,7 @@ public:
     // The tree beside the list in its frame; none without one.
     CVantrelTreeView* GetTreeView() const;
     // The selected collection's import file fetched into the temporary folder (and opened
-    // with the flag); its local path, or empty when nothing is fetched.
+    // with the flag); its local path, or empty when nothing is fetched (the bar says why).
     CString DownloadImportFile(BOOL open);
     // 37423/37424 and the double click on a spooled file: the selected spooled files or
     // source members copied to the workstation (and opened with the flag).
