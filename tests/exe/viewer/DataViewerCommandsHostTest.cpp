@@ -16,6 +16,7 @@
 #include "MenuBarClick.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
+#include "UiIds.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "CDocument.h"
@@ -45,6 +46,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -203,6 +206,20 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetIn
     CAppPropertySheet* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     sheet->DestroyWindow();
+}
+
+// Copy screen in a report row's menu puts the picture of the report's window on the clipboard.
+TEST_F(DataViewerCommandsHostTest, TheRowMenusCopyScreenPutsTheReportWindowsPictureOnTheClipboard)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(ChooseFromRowMenu(*table, QString(),
+                                  [](QAction* action) { return action->data().toUInt() == ID_COPY_SCREEN; }));
+    EXPECT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }, 10000));
 }
 
 TEST_F(DataViewerCommandsHostTest, TheReportsShortcutIsItsBookmarkTextAndCloseWindowClosesOnlyTheActiveOne)
