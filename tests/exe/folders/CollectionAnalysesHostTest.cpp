@@ -7,6 +7,7 @@
 #include "CodeLookups.h"
 #include "FolderBaseObject.h"
 #include "FolderLinks.h"
+#include "FolderUserDefinedReport.h"
 #include "HostFileLink.h"
 #include "FolderTestSupport.h"
 #include "NumberText.h"
@@ -334,6 +335,10 @@ TEST_F(CollectionAnalysesHostTest, CommandsWithNothingRegisteredSayWhyAndRunWhat
     table->SetCatalogEntry(&entry);
     CFolderBaseObject object(m_root.get(), "APPDATA", "ORDHIST", "*FILE", "PF", "Orders", "ORDHIST", "1", "10");
     CUtil util(kSystem, 0, m_window.get());
+    CReportCatalogEntry userEntry;
+    userEntry.m_strTitle = "Busy jobs";
+    userEntry.m_strSQL = "SELECT 1 FROM SYSIBM/SYSDUMMY1";
+    CFolderUserDefinedReport userReport(m_root.get(), &userEntry);
     std::vector<CString> calls;
     const struct
     {
@@ -374,6 +379,20 @@ TEST_F(CollectionAnalysesHostTest, CommandsWithNothingRegisteredSayWhyAndRunWhat
                                            : nullptr);
          },
          [&] { util.CopySpoolFile({}, 0); }, "Copying and downloading spooled files is not available in this build"},
+        {"Properties of a user-defined report",
+         [](std::vector<CString>* record)
+         {
+             FolderReportLinks().userReportPropertiesSheet =
+                 record ? std::function<BOOL(IVantrelWindow*, CReportCatalogEntry*, CVantrelQueryDefinition*)>(
+                              [record](IVantrelWindow*, CReportCatalogEntry* entry, CVantrelQueryDefinition*)
+                              {
+                                  record->push_back(entry->m_strTitle);
+                                  return FALSE;
+                              })
+                        : nullptr;
+         },
+         [&] { userReport.DisplayProperties(m_window.get()); },
+         "The user-defined report properties sheet is not available in this build"},
         {"Properties of a component root", nullptr, [&] { m_root->DisplayProperties(m_window.get()); },
          "The system properties sheet is not available in this build"},
         {"Work with active jobs", nullptr,
