@@ -194,7 +194,9 @@ TEST_F(DataViewerCommandsHostTest, ADoubleClickOnARowOpensTheRowMenusFirstReport
     EXPECT_EQ(child->GetParameterValue("<<IN_JBNAME>>"), CString("IN('" + job + "')"));
 }
 
-TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetInTheViewer)
+// The row menu's Record Quick View opens the row's sheet; its Copy screen puts the picture of
+// the report's window on the clipboard.
+TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetAndCopyScreenCopiesTheWindow)
 {
     CVantrelDataViewerFrm* frame = nullptr;
     CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
@@ -206,16 +208,7 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetIn
     CAppPropertySheet* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     sheet->DestroyWindow();
-}
 
-// Copy screen in a report row's menu puts the picture of the report's window on the clipboard.
-TEST_F(DataViewerCommandsHostTest, TheRowMenusCopyScreenPutsTheReportWindowsPictureOnTheClipboard)
-{
-    CVantrelDataViewerFrm* frame = nullptr;
-    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
-    ASSERT_NE(window, nullptr);
-    ListCtrlView* table = Table(*window->GetDataView());
-    ASSERT_NE(table, nullptr);
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(ChooseFromRowMenu(*table, QString(),
                                   [](QAction* action) { return action->data().toUInt() == ID_COPY_SCREEN; }));
