@@ -20,6 +20,7 @@
 #include "VantrelComponentDoc.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -114,7 +115,8 @@ CString LocalComponentFolder(int type)
     case 21:
         return CVantrelPreferences::GetString("BookmarkAppData", "");
     case 23:
-        return CVantrelPreferences::GetString("RGReportDir", "C:\\Vantrel\\reports");
+        // The folder the Reports root lists, as the setting's Windows form maps here.
+        return CVantrelPaths::MapWindowsPath(CVantrelPreferences::GetString("RGReportDir", "C:\\Vantrel\\reports"));
     default:
         return CVantrelPreferences::GetString("AppData", "");
     }

@@ -43,6 +43,9 @@ const char* const kFirmwareNote =
     "\r\nThe system firmware is below level 730078 (AL730_078), the lowest level supported for Gavrex.  Do not "
     "collect *PMCO events on this system: most Gavrex analyses include them.";
 const char* const kDefaultWebFolder = "https://www.kvd-software.example/vantrel/";
+// A connection whose value is "1" is checked without the web site's lists and asks nothing
+// about them (the demo host's connection: the demo has no web site).
+const char* const kSkipListCheck = "SkipPTFListCheck";
 
 const CString& ServerLibraryOf(int type)
 {
@@ -94,13 +97,17 @@ BOOL CHostChecks::CheckPTFs(CVantrelRPC* session, int type, CString* result, BOO
     if (list.IsEmpty())
     {
         *result = "ERROR";
-        if (!quiet && m_window.ShowMessageBox(
-                          m_window.GetWindowHandle(),
-                          "Check PTFs failed for " + component +
-                              " because Vantrel was unable to retrieve the PTF lists from our website.  Continue "
-                              "anyway? ",
-                          MB_YESNO, CString(), 0, 0, TRUE) != ID_MESSAGE_BAR_YES)
-            return FALSE;
+        const bool skip = CVantrelPreferences::GetConnectionString(system, kSkipListCheck, FALSE) == "1";
+        if (!quiet && !skip && !m_continuedWithoutLists.count(system.Q().toUpper()))
+        {
+            if (m_window.ShowMessageBox(m_window.GetWindowHandle(),
+                                        "Check PTFs failed for " + component +
+                                            " because Vantrel was unable to retrieve the PTF lists from our website.  "
+                                            "Continue anyway? ",
+                                        MB_YESNO, CString(), 0, 0, TRUE) != ID_MESSAGE_BAR_YES)
+                return FALSE;
+            m_continuedWithoutLists.insert(system.Q().toUpper());
+        }
         setOverride("1");
         return TRUE;
     }

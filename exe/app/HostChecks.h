@@ -7,6 +7,10 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <QtCore/QString>
+
+#include <set>
+
 class CVantrelAppWnd;
 class CVantrelRPC;
 
@@ -55,4 +59,7 @@ private:
     BOOL CheckServerLibrary(const CString& system, int type, CString* status);
 
     CVantrelAppWnd& m_window;
+    // The systems whose user chose to go on without the web site's PTF lists: asked once per
+    // run and system (user-interface thread only: quiet checks ask nothing).
+    std::set<QString> m_continuedWithoutLists;
 };

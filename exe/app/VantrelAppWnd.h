@@ -527,6 +527,8 @@ public:
     // The connection list's Host explorer, after its file-transfer check: the system's
     // Halvos Explorer component window.
     BOOL OpenHostExplorer(const CString& system, const CString& alias) override;
+    // Every system pane of the window reloads its list of systems.
+    void RefreshSystemPanes() override;
     BOOL OpenFTPConnectionView(const CString& system, const CString& systemType, CWnd* owner, BOOL quiet);
     BOOL OpenSSHConnectionView(const CString& system, const CString& connectionType);
     // The open sheet of the run-time class among the frame's sheets, or null.
@@ -546,6 +548,9 @@ public:
 
 private:
     CVantrelMDIChildWndEx* OpenDefaultSystemComponent(int type, const CString& library);
+    // The system of the View menu's own components: the default connection, else the only
+    // one, else the one selected.
+    CString DialogCommandsSystem() const;
     BOOL ShowOrOpenSheet(const char* className, const char* function, const CString& argument);
     void RunFactoryDialog(const char* className, const char* function);
 
@@ -691,10 +696,13 @@ private:
     CVantrelPane* EnsurePane(CFramePanePair& pair, const char* key);
     void ShowDockingPane(CVantrelPane* pane);
     // A work-with opener's row filled with its values (the system before the fields, or
-    // after the pane is shown), shown, and searched when asked; FALSE when the pane is absent.
+    // after the pane is shown), shown, and searched when asked; FALSE when the pane is absent
+    // (the bar then says that this build has no such pane).
     BOOL OpenWorkWithPane(const WorkWithPaneRow& row, const CString& system, std::initializer_list<CString> values,
                           bool search, bool systemAfterShow = false,
                           std::initializer_list<std::pair<SystemPaneChoice, int>> choices = {});
+    // "The <title> pane is not available in this build" for a pane whose subsystem this build lacks.
+    void ReportPaneNotAvailable(CFramePanePair CVantrelAppWnd::*pair);
     // The openers' check of name fields and a job number; FALSE with the refused value shown.
     BOOL CheckPaneNames(std::initializer_list<CString> names, const CString& jobNumber, const char* function);
     // The status bar's progress control, made on first use.

@@ -17,6 +17,7 @@
 #include "VantrelComponentsDlg.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VirtualListView.h"
+#include "WindowRouting.h"
 #include "ZebrunHelper.h"
 
 namespace
@@ -25,16 +26,23 @@ constexpr int kDialogCommandsKnowledgeBase = 19;
 constexpr int kDialogCommandsBookmarksManager = 21;
 constexpr int kDialogCommandsHalvosExplorer = 11;
 
-CString DialogCommandsDefaultSystem()
-{
-    return CSystemCache::GetDefaultSystem(0);
-}
 } // namespace
+
+CString CVantrelAppWnd::DialogCommandsSystem() const
+{
+    // The default connection; without one the only connection, else the one selected.
+    const CString system = CSystemCache::GetDefaultSystem(0);
+    if (!system.IsEmpty())
+        return system;
+    if (const std::vector<CString>* systems = CSystemCache::GetCache(FALSE); systems && systems->size() == 1)
+        return SystemComboBoxEntry(systems->front(), FALSE);
+    return m_strSystem;
+}
 
 CVantrelMDIChildWndEx* CVantrelAppWnd::OpenDefaultSystemComponent(int type, const CString& library)
 {
-    return CreateComponentView(this, DialogCommandsDefaultSystem(), type, 0, m_strCurrentUser, nullptr, library,
-                               CString(), CString(), "Halvos");
+    return CreateComponentView(this, DialogCommandsSystem(), type, 0, m_strCurrentUser, nullptr, library, CString(),
+                               CString(), "Halvos");
 }
 
 void CVantrelAppWnd::OnOpenKB()
@@ -66,7 +74,7 @@ void CVantrelAppWnd::OnViewBookmarksMgr()
     if (RefuseCommandWhenBusy("CVantrelAppWnd::OnViewBookmarksMgr"))
         return;
     CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
-    CVantrelMDIChildWndEx* open = FindComponentView(DialogCommandsDefaultSystem(), kDialogCommandsBookmarksManager);
+    CVantrelMDIChildWndEx* open = FindComponentView(DialogCommandsSystem(), kDialogCommandsBookmarksManager);
     if (open && IsWindow(open->GetSafeHwnd()))
     {
         open->BringWindowToTop();

@@ -193,7 +193,10 @@ BOOL CVantrelAppWnd::OpenLinkPane(const CCmdLineViewInfo& record)
         ShowSpoolFilesPane();
     auto* pane = dynamic_cast<ISystemPane*>((outputQueues ? m_OutputQueuesPane : m_SpooledFilesPane).Get());
     if (!pane)
+    {
+        ReportPaneNotAvailable(outputQueues ? &CVantrelAppWnd::m_OutputQueuesPane : &CVantrelAppWnd::m_SpooledFilesPane);
         return FALSE;
+    }
     pane->SetSystem(system);
     pane->SetField(SystemPaneField::OutputQueue, record.m_strOutq);
     pane->SetField(SystemPaneField::Library, record.m_strLibrary);

@@ -24,6 +24,7 @@
 
 #include "CTabbedPane.h"
 #include "MessageCore.h"
+#include "NotAvailable.h"
 #include "WindowStyles.h"
 
 #include <QtCore/QCoreApplication>
@@ -516,6 +517,22 @@ const WorkWithPaneRow kIndexesRow{&CVantrelAppWnd::m_IndexesPane, "IndexesPane",
 const WorkWithPaneRow kUserProfilesRow{&CVantrelAppWnd::m_UsersPane, "WRKUSRPRFPane", {F::User}, TRUE};
 } // namespace
 
+void CVantrelAppWnd::RefreshSystemPanes()
+{
+    for (const PanesEntry& entry : kPanesTable)
+        if (CVantrelPane* pane = (this->*entry.pair).Get(); pane && IsWindow(pane->GetSafeHwnd()))
+            pane->ReloadSystems();
+}
+
+void CVantrelAppWnd::ReportPaneNotAvailable(CFramePanePair CVantrelAppWnd::*pair)
+{
+    CString title = "work-with";
+    for (const PanesEntry& entry : kPanesTable)
+        if (entry.pair == pair)
+            title = entry.title;
+    SetError(NotAvailableText("The " + title + " pane"), 0, 0, 0, FALSE, FALSE);
+}
+
 BOOL CVantrelAppWnd::OpenWorkWithPane(const WorkWithPaneRow& row, const CString& system,
                                       std::initializer_list<CString> values, bool search, bool systemAfterShow,
                                       std::initializer_list<std::pair<SystemPaneChoice, int>> choices)
@@ -523,7 +540,10 @@ BOOL CVantrelAppWnd::OpenWorkWithPane(const WorkWithPaneRow& row, const CString&
     CVantrelPane* pane = EnsurePane(this->*row.pair, row.key);
     ISystemPane* target = PanesSystemPane(pane);
     if (!target)
+    {
+        ReportPaneNotAvailable(row.pair);
         return FALSE;
+    }
     if (!systemAfterShow && !system.IsEmpty())
         target->SetSystem(system);
     auto value = values.begin();

@@ -37,6 +37,7 @@ ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_MOUSEMOVE()
 ON_WM_CONTEXTMENU()
+ON_NOTIFY(NM_RETURN, CListView::kListId, OnListReturn)
 ON_MESSAGE(WM_VANTREL_CHECK_RESULT, OnDataReady)
 ON_MESSAGE(WM_VANTREL_PROGRESS_RECORD, OnProgressRecord)
 ON_COMMAND(ID_VIEW_REFRESH_CONNECTIONS, OnViewRefresh)
@@ -376,6 +377,12 @@ void CVantrelConnectionListView::OnLButtonDblClk(UINT, CPoint)
     PostMessage(WM_COMMAND, ID_CONNECTION_OPEN, 0);
 }
 
+void CVantrelConnectionListView::OnListReturn(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    PostMessage(WM_COMMAND, ID_CONNECTION_OPEN, 0);
+}
+
 void CVantrelConnectionListView::OnMouseMove(UINT nFlags, CPoint point)
 {
     CVirtualListView::OnMouseMove(nFlags, point);
@@ -405,9 +412,11 @@ void CVantrelConnectionListView::OnContextMenu(CWnd*, CPoint point)
         return;
     }
     CListCtrl& list = GetListCtrl();
+    // From the keyboard (no point) the menu is the selected row's and opens under it.
+    const bool fromKeyboard = point.x == -1 && point.y == -1;
     CPoint client = point;
     ScreenToClient(&client);
-    m_nRightClickRow = list.HitTest(client);
+    m_nRightClickRow = fromKeyboard ? list.GetNextItem(-1, LVNI_SELECTED) : list.HitTest(client);
     CString clicked = m_nRightClickRow >= 0 ? list.GetItemText(m_nRightClickRow, 0) : CString();
     clicked.MakeLower();
 
@@ -440,6 +449,11 @@ void CVantrelConnectionListView::OnContextMenu(CWnd*, CPoint point)
     popup->SetMenuDefaultItem(ID_CONNECTION_OPEN, FALSE);
     CPoint cursor;
     GetCursorPos(&cursor);
+    if (CRect row; fromKeyboard && m_nRightClickRow >= 0 && list.GetItemRect(m_nRightClickRow, row, LVIR_LABEL))
+    {
+        cursor = CPoint(row.left, row.bottom);
+        list.ClientToScreen(&cursor);
+    }
     const HWND self = GetSafeHwnd();
     m_bInContextMenu = TRUE;
     TrackContextMenu(popup, this, cursor.x, cursor.y, FALSE, FALSE);

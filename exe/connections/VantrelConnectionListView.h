@@ -44,6 +44,8 @@ public:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
+    // Enter opens the selected connection, as a double click does.
+    void OnListReturn(NMHDR* header, LRESULT* result);
     // 32901: a check's result text (lParam, freed here) for the check kind (wParam).
     LRESULT OnDataReady(WPARAM wParam, LPARAM lParam);
     LRESULT OnProgressRecord(WPARAM wParam, LPARAM lParam);

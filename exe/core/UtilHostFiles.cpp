@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "HostCommandLink.h"
 #include "HostFileLink.h"
+#include "NotAvailable.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "WindowRouting.h"
@@ -17,7 +18,12 @@ BOOL CUtil::CopySpoolFile(const std::vector<CFolderBaseSpoolFile*>& files, int m
         return FALSE;
     CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CUtil::CopySpoolFile");
     const CopySpoolFileDialog dialog = GetCopySpoolFileDialog();
-    return dialog && dialog(m_strSystemName, files, mode, window) == IDOK;
+    if (!dialog)
+    {
+        SetError(window, NotAvailableText("Copying and downloading spooled files"), 0);
+        return FALSE;
+    }
+    return dialog(m_strSystemName, files, mode, window) == IDOK;
 }
 
 BOOL CUtil::IFSPathExists(const CString& system, const CString& path)

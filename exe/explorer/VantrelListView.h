@@ -76,7 +76,7 @@ public:
     // The tree beside the list in its frame; none without one.
     CVantrelTreeView* GetTreeView() const;
     // The selected collection's import file fetched into the temporary folder (and opened
-    // with the flag); its local path, or empty when nothing is fetched.
+    // with the flag); its local path, or empty when nothing is fetched (the bar says why).
     CString DownloadImportFile(BOOL open);
     // 37423/37424 and the double click on a spooled file: the selected spooled files or
     // source members copied to the workstation (and opened with the flag).
@@ -186,7 +186,13 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);
     void OnRButtonDown(UINT flags, CPoint point);
+    void OnContextMenu(CWnd* window, CPoint point) override;
+    // The row folder's menu: for a right click at clicked, else (keyboard) the selection's.
+    void ShowFolderMenu(const CPoint* clicked);
     void SelectRowUnderRightClick(CPoint point);
+    // Enter acts on the first selected row as a double click does on its row.
+    void OnListReturn(NMHDR* header, LRESULT* result);
+    void ActivateRow(int row);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     LRESULT OnShowRootFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshRequest(WPARAM wParam, LPARAM lParam);

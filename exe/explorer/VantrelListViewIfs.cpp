@@ -6,6 +6,7 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "ModuleTexts.h"
+#include "NotAvailable.h"
 #include "ZebrunHelper.h"
 #include "DropFiles.h"
 #include "FolderBaseMember.h"
@@ -172,18 +173,32 @@ void CVantrelListView::OnDropFiles(HDROP drop)
     if (names.empty())
         return;
     std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), m_strSystemName, m_iComponentType);
+    if (!helper)
+    {
+        SetError(NotAvailableText("File transfer"), 0);
+        return;
+    }
+    int accepted = 0;
+    CString refused;
     for (size_t i = 0; i < names.size(); ++i)
     {
         const int slash = names[i].ReverseFind('/');
         const CString directory = slash >= 0 ? names[i].Left(slash + 1) : CString();
         const CString file = slash >= 0 ? names[i].Mid(slash + 1) : names[i];
-        if (helper)
-            helper->UploadFile(file, directory, target, -1, 0, static_cast<int>(i), static_cast<int>(names.size()), 0,
-                               -1, -1.0);
+        if (helper->UploadFile(file, directory, target, -1, 0, static_cast<int>(i), static_cast<int>(names.size()), 0,
+                               -1, -1.0))
+            ++accepted;
+        else
+            refused += (refused.IsEmpty() ? "" : ", ") + file;
     }
-    CRemoteCommand::StartThread();
     CString text;
-    text.Format("Uploading %d file(s) to %s", static_cast<int>(names.size()), target.GetString());
+    if (accepted > 0)
+    {
+        CRemoteCommand::StartThread();
+        text.Format("Uploading %d file(s) to %s", accepted, target.GetString());
+    }
+    if (!refused.IsEmpty())
+        text += (text.IsEmpty() ? "" : ". ") + CString("Not uploaded to ") + target + ": " + refused;
     SetError(text, 0);
 }
 
@@ -202,8 +217,17 @@ CString CVantrelListView::DownloadImportFile(BOOL open)
     const CString directory = path.Left(cut + 1);
     const CString file = path.Mid(cut + 1);
     const CString local = GetTempDir() + "/";
-    if (std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), collection->GetSystem(), -1, FALSE))
-        helper->DownloadFile(file, local, directory, open ? 1 : 0, -1, 0, 0, 1, 0, -1, -1.0);
+    std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), collection->GetSystem(), -1, FALSE);
+    if (!helper)
+    {
+        SetError(NotAvailableText("File transfer"), 0);
+        return CString();
+    }
+    if (!helper->DownloadFile(file, local, directory, open ? 1 : 0, -1, 0, 0, 1, 0, -1, -1.0))
+    {
+        SetError("Not downloaded: " + path, 0);
+        return CString();
+    }
     return local + file;
 }
 

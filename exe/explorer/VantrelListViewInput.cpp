@@ -78,10 +78,29 @@ void CVantrelListView::OnRButtonDown(UINT flags, CPoint point)
     CVirtualListView::OnRButtonDown(flags, point);
     if (!IsValid() || RefuseWhenBusy("CVantrelListView::OnRButtonDown"))
         return;
+    ShowFolderMenu(&point);
+}
+
+void CVantrelListView::OnContextMenu(CWnd* window, CPoint point)
+{
+    // The mouse's menu came with the press; the keyboard's is the selected row's.
+    if (point.x != -1 || point.y != -1)
+    {
+        CVirtualListView::OnContextMenu(window, point);
+        return;
+    }
+    if (!IsValid() || RefuseWhenBusy("CVantrelListView::OnContextMenu"))
+        return;
+    ShowFolderMenu(nullptr);
+}
+
+void CVantrelListView::ShowFolderMenu(const CPoint* clicked)
+{
     CFolder* folder = nullptr;
     {
         CBusyGuard<CVantrelListView> guard(this, FALSE);
-        SelectRowUnderRightClick(point);
+        if (clicked)
+            SelectRowUnderRightClick(*clicked);
         UpdateCommandFlags();
         folder = GetFolderAt(-1);
         if (folder)
@@ -115,11 +134,23 @@ void CVantrelListView::OnLButtonDblClk(UINT, CPoint point)
 {
     if (!IsValid() || RefuseWhenBusy("CVantrelListView::OnLButtonDblClk"))
         return;
+    ActivateRow(GetListCtrl().HitTest(point));
+}
+
+void CVantrelListView::OnListReturn(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    if (!IsValid() || RefuseWhenBusy("CVantrelListView::OnListReturn"))
+        return;
+    ActivateRow(GetListCtrl().GetNextItem(-1, LVNI_SELECTED));
+}
+
+void CVantrelListView::ActivateRow(int row)
+{
     DoubleClickAction action = DoubleClickAction::None;
     CFolder* folder = nullptr;
     {
         CBusyGuard<CVantrelListView> guard(this, FALSE);
-        const int row = GetListCtrl().HitTest(point);
         if (row < 0 || row >= GetListCtrl().GetItemCount())
             return;
         folder = GetFolderAt(row);

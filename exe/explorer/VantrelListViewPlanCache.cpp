@@ -42,9 +42,7 @@ void OnPCFixSummaryRecord(CVantrelListView& list, UINT)
 // read again after OK.
 void OnPCLinkVK(CVantrelListView& list, UINT)
 {
-    CFolder* folder = list.GetFolderAt(-1);
-    const auto dialog = LinkVorskerDialogLink().Get();
-    if (dynamic_cast<ISqlSnapshotFolder*>(folder) && dialog && dialog(&list, folder))
+    if (LinkSnapshotToJobWait(&list, list.GetFolderAt(-1)))
         list.ViewRefresh();
 }
 

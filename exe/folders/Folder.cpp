@@ -4,12 +4,14 @@
 #include "AppWndLink.h"
 #include "FieldRegistry.h"
 #include "FolderIconTable.h"
+#include "FolderLinks.h"
 #include "FolderListView.h"
 #include "FolderLiveness.h"
 #include "FolderTreeView.h"
 #include "HostNames.h"
 #include "MainFrameLink.h"
 #include "MessageCore.h"
+#include "NotAvailable.h"
 #include "ODBCDataManager.h"
 #include "StoredProcedureMgrLink.h"
 #include "Util.h"
@@ -516,6 +518,15 @@ int CFolder::SetMessage(const CString& text, int kind, int /*value1*/, int /*val
     if (!app)
         return 0;
     return app->SetError(GetMessagePrefix() + text, kind, 0, 0, FALSE, FALSE);
+}
+
+void CFolder::OpenObjectProperties(const CString& library, const CString& object, const CString& type,
+                                   const CString& attribute, const CString& text, int page)
+{
+    if (const auto open = ObjectPropertiesSheetLink().Get())
+        open(*this, library, object, type, attribute, text, page);
+    else
+        SetMessage(NotAvailableText("The object properties sheet"), 0);
 }
 
 // ---- Window registries ----

@@ -162,6 +162,10 @@ public:
     virtual int SetMessage(const CString& text, int kind, int value1 = 0, int value2 = 0, BOOL flag1 = FALSE,
                            BOOL flag2 = FALSE);
     virtual CString GetMessagePrefix() { return CString(); }
+    // The host object properties sheet of an object of the folder's system; the message bar
+    // says so when this build has none.
+    void OpenObjectProperties(const CString& library, const CString& object, const CString& type,
+                              const CString& attribute, const CString& text, int page = 0);
     virtual void SetupListColumns(CVirtualList* list);
     virtual int DisplayProperties(IVantrelWindow* window)
     {

@@ -6,6 +6,7 @@
 #include "FoldersResourceIds.h"
 #include "HostApi.h"
 #include "HostRename.h"
+#include "NotAvailable.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "VantrelInputDlg.h"
@@ -247,6 +248,8 @@ void CFolderBaseObject::CreateGraph()
 {
     if (const auto editor = ObjectGraphEditorLink().Get())
         editor(*this);
+    else
+        SetMessage(NotAvailableText("The graph editor"), 0);
 }
 
 UINT CFolderBaseObject::GetMenuId()

@@ -176,13 +176,11 @@ int CFolderCollection::DisplayProperties(IVantrelWindow* window)
     if (!m_bSQLTable && !m_bSQLIndex)
         return 0;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderCollection::DisplayProperties");
-    const auto& sheet = FolderReportLinks().objectPropertiesSheet;
-    if (!sheet)
-        return 0;
+    (void)window;
     const CString object = m_bSQLIndex ? m_strSQLObjectName
                                        : (m_pCatalogEntry ? m_pCatalogEntry->m_strFile : CString());
     const CString description = m_pCatalogEntry ? m_pCatalogEntry->m_strObjectRemarks : CString();
     if (!object.IsEmpty())
-        sheet(this, m_strCollectionLib, object, description, window);
+        OpenObjectProperties(m_strCollectionLib, object, "*FILE", "PF", description);
     return 0;
 }

@@ -52,11 +52,8 @@ struct CFolderReportLinks
     std::function<BOOL(IVantrelWindow* parent, CVantrelQueryDefinition* definition, BOOL graph)> saveUserDefinition;
     // The tables pane's bookmark text and caption; unset or FALSE: none.
     std::function<BOOL(CString& text, CString& title)> tablesPaneViewInfo;
-    // The host object and member properties sheets of a file (system, library, file,
-    // member or description, parent window); unset: nothing opens.
-    std::function<void(CFolder* folder, const CString& library, const CString& file, const CString& text,
-                       IVantrelWindow* parent)>
-        objectPropertiesSheet;
+    // The host member properties sheet of a file (system, library, file, member, parent
+    // window); unset: nothing opens.
     std::function<void(CFolder* folder, const CString& library, const CString& file, const CString& member,
                        IVantrelWindow* parent)>
         memberPropertiesSheet;
@@ -192,8 +189,10 @@ platform::Hook<ReportGenerationRunner>& ReportGenerationLink();
 using SaveFileContentsDialog = void(const CString& system, const CString& library, const CString& name,
                                     const CString& command, IVantrelWindow* owner);
 platform::Hook<SaveFileContentsDialog>& SaveFileContentsDialogLink();
-// The properties sheet of a host object of the folder's system, modeless in the folder's
-// main frame and kept among the folder's open sheets, on the start page. Unset: nothing opens.
+// The properties sheet of a host object of the folder's system (the text: its description or
+// member), modeless in the folder's main frame and kept among the folder's open sheets, on the
+// start page. Folders open it through CFolder::OpenObjectProperties.
 using ObjectPropertiesSheetOpener = void(CFolder& folder, const CString& library, const CString& object,
-                                         const CString& type, const CString& attribute, int page);
+                                         const CString& type, const CString& attribute, const CString& text,
+                                         int page);
 platform::Hook<ObjectPropertiesSheetOpener>& ObjectPropertiesSheetLink();

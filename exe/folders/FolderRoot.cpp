@@ -5,6 +5,7 @@
 #include "FolderMakers.h"
 #include "FolderSubRoot.h"
 #include "FrameCommandHooks.h"
+#include "NotAvailable.h"
 #include "StoredProcedureMgrLink.h"
 #include "VirtualList.h"
 
@@ -143,4 +144,10 @@ BOOL CFolderRoot::CheckServerLibrary(int position)
         return FALSE;
     manager->SubmitAnalyses();
     return TRUE;
+}
+
+int CFolderRoot::DisplayProperties(IVantrelWindow* /*window*/)
+{
+    SetMessage(NotAvailableText("The system properties sheet"), 0);
+    return 0;
 }

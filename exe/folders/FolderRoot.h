@@ -15,6 +15,8 @@ public:
     bool IsTopLevel() const override { return true; }
     bool IsExplorable() override { return true; }
     bool HasProperties() override { return true; }
+    // The connected system's properties sheet is not in this build: the bar says so.
+    int DisplayProperties(IVantrelWindow* window) override;
     bool CanEditFields() override;
     CString GetNameColumnCaption() const override { return "Library"; }
     BOOL BuildList() override { return TRUE; }

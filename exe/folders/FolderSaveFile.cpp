@@ -42,8 +42,7 @@ int CFolderSaveFile::DisplayProperties(IVantrelWindow* window)
 {
     (void)window;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderSaveFile::DisplayProperties");
-    if (const auto open = ObjectPropertiesSheetLink().Get())
-        open(*this, m_strSavfLibrary, m_strSavfName, "*FILE", "SAVF", 0);
+    OpenObjectProperties(m_strSavfLibrary, m_strSavfName, "*FILE", "SAVF", CString());
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "FolderVantrelReport.h"
 #include "HostApiWrappers.h"
 #include "ModuleTexts.h"
+#include "NotAvailable.h"
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionLink.h"
 #include "SettingTexts.h"
@@ -141,11 +142,14 @@ int CFolderUserDefinedReport::DisplayProperties(IVantrelWindow* window)
     const CFolderReportLinks& links = FolderReportLinks();
     const bool graph = !m_pEntry->m_strGraphID.IsEmpty();
     const auto& sheet = graph ? links.graphDefinitionSheet : nullptr;
-    BOOL ok = FALSE;
-    if (graph && sheet)
-        ok = sheet(window, definition.get(), m_pEntry);
-    else if (!graph && links.userReportPropertiesSheet)
-        ok = links.userReportPropertiesSheet(window, m_pEntry, definition.get());
+    if (graph ? !sheet : !links.userReportPropertiesSheet)
+    {
+        SetMessage(NotAvailableText(graph ? "The graph definition sheet" : "The user-defined report properties sheet"),
+                   0);
+        return 0;
+    }
+    const BOOL ok = graph ? sheet(window, definition.get(), m_pEntry)
+                          : links.userReportPropertiesSheet(window, m_pEntry, definition.get());
     if (!ok)
         return 0;
     definition->m_strDescription = definition->m_strReportDesc;

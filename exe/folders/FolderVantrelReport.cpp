@@ -217,8 +217,8 @@ int CFolderVantrelReport::Delete()
 int CFolderVantrelReport::DisplayProperties(IVantrelWindow* window)
 {
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderVantrelReport::DisplayProperties");
-    if (const auto& sheet = FolderReportLinks().objectPropertiesSheet)
-        sheet(this, m_strEntryLibrary, m_entry.m_strFile, m_entry.m_strTitle, window);
+    (void)window;
+    OpenObjectProperties(m_strEntryLibrary, m_entry.m_strFile, "*FILE", "PF", m_entry.m_strTitle);
     return 0;
 }
 

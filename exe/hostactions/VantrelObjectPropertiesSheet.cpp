@@ -31,11 +31,11 @@ void CVantrelObjectPropertiesSheet::Install()
 {
     ObjectPropertiesSheetLink().Set(
         [](CFolder& folder, const CString& library, const CString& object, const CString& type,
-           const CString& attribute, int page)
+           const CString& attribute, const CString& text, int page)
         {
             IVantrelWindow* owner = folder.GetOwnerWindow();
             auto sheet = std::make_unique<CVantrelObjectPropertiesSheet>(
-                folder.m_strSystem, library, object, type, attribute, CString(),
+                folder.m_strSystem, library, object, type, attribute, text,
                 owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, nullptr, page);
             sheet->m_pOwnerFolder = &folder;
             sheet->m_bOwnerManaged = TRUE;

@@ -67,8 +67,7 @@ int CFolderJobQueue::DisplayProperties(IVantrelWindow* window)
 {
     (void)window;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderJobQueue::DisplayProperties");
-    if (const auto open = ObjectPropertiesSheetLink().Get())
-        open(*this, m_strLibrary, GetValue(0), "*JOBQ", CString(), 0);
+    OpenObjectProperties(m_strLibrary, GetValue(0), "*JOBQ", CString(), CString());
     return 0;
 }
 

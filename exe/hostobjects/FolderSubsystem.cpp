@@ -44,8 +44,7 @@ int CFolderSubsystem::DisplayProperties(IVantrelWindow* window)
 {
     (void)window;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderSubsystem::DisplayProperties");
-    if (const auto open = ObjectPropertiesSheetLink().Get())
-        open(*this, m_strLibrary, m_strName, "*SBSD", CString(), 0);
+    OpenObjectProperties(m_strLibrary, m_strName, "*SBSD", CString(), CString());
     return 0;
 }
 

@@ -40,6 +40,17 @@ BOOL CVantrelSysPane::InitPane()
     return result;
 }
 
+void CVantrelSysPane::ReloadSystems()
+{
+    CComboBox* box = GetComboBox(IDC_SYSPANE_SYSTEM);
+    if (!box)
+        return;
+    UpdateData(TRUE);
+    box->ResetContent();
+    FillSystemComboBox(box, FALSE);
+    UpdateData(FALSE);
+}
+
 BOOL CVantrelSysPane::UpdateData(BOOL save)
 {
     if (CComboBox* box = GetComboBox(IDC_SYSPANE_SYSTEM))

@@ -19,6 +19,8 @@ public:
     // The base's initialisation, then the system box filled from the system cache with the
     // default system chosen.
     BOOL InitPane() override;
+    // The system box filled again from the system cache, the pane's system kept.
+    void ReloadSystems() override;
     // The members into the controls (FALSE) or back (TRUE).
     virtual BOOL UpdateData(BOOL save = TRUE);
     // Makes the system the pane's one; a change of a non-empty system is remembered.

@@ -17,8 +17,8 @@ CFolderSQLViewable::CFolderSQLViewable(CFolder* parent, const CString& schema, c
 int CFolderSQLViewable::DisplayProperties(IVantrelWindow* window)
 {
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderSQLViewable::DisplayProperties");
-    if (const auto& sheet = FolderReportLinks().objectPropertiesSheet)
-        sheet(this, m_strSchema, GetPropertiesObject(), m_strName, window);
+    (void)window;
+    OpenObjectProperties(m_strSchema, GetPropertiesObject(), "*FILE", "PF", m_strName);
     return 0;
 }
 

@@ -33,8 +33,8 @@ CFolderSQTable::~CFolderSQTable()
 int CFolderSQTable::DisplayProperties(IVantrelWindow* window)
 {
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderSQTable::DisplayProperties");
-    if (const auto& sheet = FolderReportLinks().objectPropertiesSheet)
-        sheet(this, GetSchema(), GetSystemTableName(), GetTableName(), window);
+    (void)window;
+    OpenObjectProperties(GetSchema(), GetSystemTableName(), "*FILE", "PF", GetTableName());
     return 0;
 }
 

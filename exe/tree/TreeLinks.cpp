@@ -1,6 +1,9 @@
 #include "TreeLinks.h"
 
+#include "FolderKinds.h"
+#include "NotAvailable.h"
 #include "RemoteCommand.h"
+#include "WindowRouting.h"
 
 platform::Hook<NewLibraryDialog>& NewLibraryDialogLink()
 {
@@ -42,6 +45,29 @@ platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink()
 {
     static platform::Hook<LinkVorskerDialog> link;
     return link;
+}
+
+bool LinkSnapshotToJobWait(CWnd* parent, CFolder* folder)
+{
+    auto* snapshot = dynamic_cast<ISqlSnapshotFolder*>(folder);
+    if (!snapshot)
+        return false;
+    auto* window = dynamic_cast<IVantrelWindow*>(parent);
+    if (CString(snapshot->GetCollectedOnSystem()).Trim().IsEmpty())
+    {
+        MsgBox(window,
+               "The data collection's system name is unknown.  Use the 'Fix Summary Record' option before using the "
+               "'Link Vorsker' option to determine the system the data was created on first.",
+               MB_OK | MB_ICONINFORMATION, "System name collected on is unknown");
+        return false;
+    }
+    const auto dialog = LinkVorskerDialogLink().Get();
+    if (!dialog)
+    {
+        MsgBox(window, NotAvailableText("The job-wait link dialog"), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    return dialog(parent, folder);
 }
 
 platform::Hook<EndSubsystemsDialog>& EndSubsystemsDialogLink()

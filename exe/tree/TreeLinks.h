@@ -65,6 +65,10 @@ platform::Hook<EndSubsystemsDialog>& EndSubsystemsDialogLink();
 // the link dialog over the parent: true after OK, when the link is on the host.
 using LinkVorskerDialog = bool(CWnd* parent, CFolder* folder);
 platform::Hook<LinkVorskerDialog>& LinkVorskerDialogLink();
+// The tree's and the explorer list's link command on a snapshot or monitor folder: one whose
+// collected-on system is unknown is told so and opens nothing; else the link dialog, or the
+// text that this build has none. True after OK.
+bool LinkSnapshotToJobWait(CWnd* parent, CFolder* folder);
 
 // The job-wait collector's start wizard for the system, library and definition, opened in
 // the main window: true when it opened.

@@ -60,18 +60,8 @@ void CVantrelTreeView::OnPCFixSummaryRecord()
 void CVantrelTreeView::OnPCLinkVK()
 {
     CFolder* folder = GetSelectedFolder();
-    auto* snapshot = dynamic_cast<ISqlSnapshotFolder*>(folder);
-    const auto dialog = LinkVorskerDialogLink().Get();
-    if (!snapshot || !dialog || !BeginCommand("CVantrelTreeView::OnPCLinkVK"))
+    if (!dynamic_cast<ISqlSnapshotFolder*>(folder) || !BeginCommand("CVantrelTreeView::OnPCLinkVK"))
         return;
-    if (CString(snapshot->GetCollectedOnSystem()).Trim().IsEmpty())
-    {
-        MsgBox(this,
-               "The data collection's system name is unknown.  Use the 'Fix Summary Record' option before using the "
-               "'Link Vorsker' option to determine the system the data was created on first.",
-               MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    if (dialog(this, folder))
+    if (LinkSnapshotToJobWait(this, folder))
         RefreshSelected();
 }

@@ -20,6 +20,7 @@
 #include "Cursor.h"
 #include "DrawingObjects.h"
 #include "IOwnedList.h"
+#include "KnowledgeBaseLink.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -82,7 +83,6 @@ constexpr int kCaptionInset = 16;
 constexpr int kBookmarkPopupThreshold = 5;
 constexpr const char* kInterfaceInUse = "Interface already in use.";
 
-std::atomic<bool> g_bKnowledgeBase{false};
 std::function<void(CVantrelDlg::ProgramKey)> g_programKeyHandler;
 
 COLORREF MessageBarColor(const CString& text, int kind)
@@ -93,11 +93,11 @@ COLORREF MessageBarColor(const CString& text, int kind)
 
 void CVantrelDlg::SetKnowledgeBaseAvailable(bool available)
 {
-    g_bKnowledgeBase = available;
+    ::SetKnowledgeBaseAvailable(available);
 }
 bool CVantrelDlg::IsKnowledgeBaseAvailable()
 {
-    return g_bKnowledgeBase;
+    return ::IsKnowledgeBaseAvailable();
 }
 void CVantrelDlg::SetProgramKeyHandler(std::function<void(ProgramKey)> handler)
 {

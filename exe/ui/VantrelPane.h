@@ -58,6 +58,8 @@ public:
     virtual CString GetBookmark(CString& description);
     virtual void OnSearch() {}
     virtual BOOL InitPane() { return TRUE; }
+    // A pane with a system box fills it again from the system cache; others have none.
+    virtual void ReloadSystems() {}
     virtual BOOL SaveChanges() { return TRUE; }
 
     // The busy state of the pane's guarded handlers (CBusyGuard<CVantrelPane>); the pane's

@@ -290,6 +290,8 @@ public:
     BOOL SearchWeb(UINT nId);
     // 33649 to 33651: the knowledge base's search of the text; TRUE when asked.
     BOOL OnSearchCommand(UINT nId);
+    // The knowledge-base searches are greyed while the program holds no knowledge base.
+    void OnUpdateSearchKnowledgeBase(CCmdUI* pCmdUI);
     // The report definition's property sheet over the selected rows, as a view of the
     // list's frame, else a modeless window. Nothing with the no-properties flag or
     // without a selected row.

@@ -6,6 +6,7 @@
 #include "AppLog.h"
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
+#include "CCmdUI.h"
 #include "CMenu.h"
 #include "ComponentTypes.h"
 #include "DocumentOpener.h"
@@ -76,12 +77,14 @@ void CVirtualList::AddSearchMenuItems(CMenu* pMenu, int x, int y)
     const bool web = !GetWebSearchEndpoint().IsEmpty();
     CVantrelDlg* dialog = OwnerDialog(list);
     const bool knowledgeBase = !dialog || dialog->m_bAllowKnowledgeBaseSearch;
+    // Greyed while the program holds no knowledge base to search.
+    const UINT knowledgeBaseState = CVantrelDlg::IsKnowledgeBaseAvailable() ? MF_ENABLED : MF_GRAYED;
     CMenu search;
     search.CreatePopupMenu();
     const auto add = [&](UINT kbId, UINT webId, const CString& label)
     {
         if (knowledgeBase)
-            search.AppendMenu(MF_STRING, kbId, ("KB for '" + label + "'").GetString());
+            search.AppendMenu(MF_STRING | knowledgeBaseState, kbId, ("KB for '" + label + "'").GetString());
         if (web)
             search.AppendMenu(MF_STRING, webId, ("Google for '" + label + "'").GetString());
     };
@@ -130,11 +133,16 @@ BOOL CVirtualList::SearchWeb(UINT nId)
     return OpenURLOrFile(dynamic_cast<IVantrelWindow*>(this), address) == 1;
 }
 
+void CVirtualList::OnUpdateSearchKnowledgeBase(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CVantrelDlg::IsKnowledgeBaseAvailable() ? TRUE : FALSE);
+}
+
 BOOL CVirtualList::OnSearchCommand(UINT nId)
 {
     if (nId >= ID_LIST_SEARCH_WEB_CELL && nId <= ID_LIST_SEARCH_WEB_HEADING)
         return SearchWeb(nId);
-    if (!IsValid() || IsListBusy())
+    if (!IsValid() || IsListBusy() || !CVantrelDlg::IsKnowledgeBaseAvailable())
         return FALSE;
     const CString text = nId == ID_LIST_SEARCH_KB_CELL    ? m_strSearchCell
                          : nId == ID_LIST_SEARCH_KB_FIELD ? m_strSearchFieldName

@@ -104,6 +104,8 @@ public:
     void OnCancelQuery();
     void OnCloseView();
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // 38127: the picture of the list's MDI child window to the clipboard.
+    void OnCopyScreenCommand();
     // The list's own menu (GetContextMenuId's first submenu) at the cursor; none when the
     // list names no menu.
     void ShowViewMenu(CWnd* pWnd, CPoint point) override;

@@ -270,6 +270,14 @@ void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
                 });
 }
 
+void CVirtualListView::OnCopyScreenCommand()
+{
+    if (!IsValid())
+        return;
+    CWnd* frame = GetMDIChild();
+    OnCopyScreen(frame ? frame->GetSafeHwnd() : nullptr, FALSE, CString());
+}
+
 void CVirtualListView::ShowViewMenu(CWnd*, CPoint)
 {
     const UINT menuId = GetContextMenuId();

@@ -887,7 +887,11 @@ BOOL CListCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam,
         NMLVKEYDOWN key;
         key.hdr.code = LVN_KEYDOWN;
         key.wVKey = static_cast<WORD>(wParam);
+        const HWND hWnd = m_hWnd;
         NotifyParent(key.hdr);
+        // Enter is the list's own activation key, as a double click is the mouse's.
+        if (wParam == VK_RETURN && IsWindow(hWnd))
+            NotifyParent(NM_RETURN);
         return FALSE;
     }
     case WM_RBUTTONUP:

@@ -6,6 +6,7 @@
 #include "CMFCVisualManager.h"
 #include "CMenu.h"
 #include "FontConversion.h"
+#include "KeyState.h"
 
 #include "CFrameWnd.h"
 
@@ -562,7 +563,8 @@ BOOL CMFCMenuBar::TranslateFrameKey(MSG* message)
         return FALSE;
     m_bAltAlone = false;
     const int dropped = GetDroppedDownItem();
-    if (key == kF10 && !alt)
+    // Shift+F10 is the focus window's context menu, not the menu bar's.
+    if (key == kF10 && !alt && !(GetKeyState(VK_SHIFT) & 0x8000))
     {
         ToggleMenuMode();
         return TRUE;

@@ -6,6 +6,7 @@
 #include "FramelessWindow.h"
 #include "GdiImages.h"
 #include "GdiObjects.h"
+#include "KeyState.h"
 #include "MessageCore.h"
 #include "QtColors.h"
 #include "Screen.h"
@@ -544,6 +545,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             if (CWnd* parent = GetParent())
                 return parent->SendMessage(WM_SETCURSOR, wParam, lParam);
         return FALSE;
+    case WM_KEYDOWN:
+        // Shift+F10 asks the focus window for its context menu, at no point of the mouse.
+        if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000))
+        {
+            m_bDefaultReached = false;
+            SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(0xFFFF, 0xFFFF));
+        }
+        return 0;
     case WM_CONTEXTMENU:
         // A child that does not handle the menu passes it to its parent.
         if ((m_dwStyle & WS_CHILD) && !WidgetHandlesContextMenu())

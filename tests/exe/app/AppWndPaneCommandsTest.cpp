@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -101,6 +102,33 @@ TEST_F(AppWndPaneCommandsTest, APaneCommandWhosePaneCannotBeMadeLeavesItsItemUnc
     EXPECT_EQ(m_window->m_UsersPane.Get(), nullptr);
     EXPECT_FALSE(MenuState(ID_VIEW_USERS) & MF_CHECKED);
     EXPECT_TRUE(m_window->GetMessageBarTexts().empty());
+}
+
+// After the system list changed, every pane made so far reloads its systems.
+TEST_F(AppWndPaneCommandsTest, RefreshSystemPanesHasEveryMadePaneReloadItsSystems)
+{
+    Open();
+    Command(ID_VIEW_LOCKS);
+    ASSERT_NE(PaneOf(&CVantrelAppWnd::m_ObjectLocksPane), nullptr);
+    IConnectionListHost& host = *m_window;
+    host.RefreshSystemPanes();
+    for (const PanePair pair : {&CVantrelAppWnd::m_ObjectLocksPane, &CVantrelAppWnd::m_IndexesPane})
+    {
+        PanesTestPane* pane = PaneOf(pair);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(std::count(pane->m_vecCalls.begin(), pane->m_vecCalls.end(), CString("reload systems")), 1);
+    }
+}
+
+// A work-with opener whose pane this build cannot make says so instead of doing nothing.
+TEST_F(AppWndPaneCommandsTest, AWorkWithOpenerWhosePaneCannotBeMadeSaysSo)
+{
+    RegisterDockingPaneClass("CVantrelWRKACTJOBPane",
+                             [](const DockingPaneRequest&) -> CVantrelPane* { return nullptr; });
+    Open();
+    m_window->ClearMessageBarTexts();
+    EXPECT_FALSE(m_window->WorkWithJobs("QZDASOINIT", "QUSER", "123456", "*ACTIVE", "SYS1", TRUE));
+    EXPECT_TRUE(Shown("The Active jobs pane is not available in this build"));
 }
 
 TEST_F(AppWndPaneCommandsTest, EveryWorkWithShortcutFillsItsPaneWithItsValues)

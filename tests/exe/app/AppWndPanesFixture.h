@@ -38,6 +38,7 @@ public:
         return TRUE;
     }
     void Search() override { m_vecCalls.push_back("search " + m_strSystem); }
+    void ReloadSystems() override { m_vecCalls.push_back("reload systems"); }
     void SetComponent(const CString& name) override { m_strComponent = name; }
     void SyncWithSelection() override { ++m_nSyncs; }
     void SetRememberedTexts(const CString& first, const CString& second) override

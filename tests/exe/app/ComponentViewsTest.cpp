@@ -27,6 +27,7 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPane.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
@@ -445,6 +446,17 @@ TEST_F(ComponentViewsTest, AnOutputDocumentIsShownAgainOnItsQueuesOrItsSpooledFi
         EXPECT_EQ(shown->m_strWorkWithKind, CString(kind) == "WRKOUTQ" ? "WRKOUTQ" : "WRKSPLF") << kind;
         EXPECT_TRUE(m_window->m_strPendingView.IsEmpty());
     }
+}
+
+// The Reports window's title names the folder it lists, the setting's Windows form mapped.
+TEST_F(ComponentViewsTest, TheReportsWindowsTitleNamesTheMappedFolderItLists)
+{
+    CVantrelPreferences::SetString("RGReportDir", "C:\\Vantrel\\reports", TRUE);
+    TestComponentFrame* frame = Open(23);
+    ASSERT_NE(frame, nullptr);
+    const CString folder = CVantrelPaths::MapWindowsPath("C:\\Vantrel\\reports");
+    EXPECT_NE(frame->Title().Find(" - " + folder), -1) << frame->Title().ToStdString();
+    EXPECT_EQ(frame->Title().Find("C:\\"), -1) << frame->Title().ToStdString();
 }
 
 TEST_F(ComponentViewsTest, TheSSHExplorerOpensOverAKeptConsoleWithoutHostRoutines)

@@ -9,6 +9,7 @@
 #include "ComponentsDlgIds.h"
 #include "ConnectionsIds.h"
 #include "ListRowMouse.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "VantrelPreferences.h"
 #include "ServerRoutineMgr.h"
@@ -24,6 +25,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -196,6 +198,37 @@ TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
     }
     for (int type : {0, 1, 7, kDefaultComponentType})
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "component " << type << " is listed";
+}
+
+// Enter on the selected row opens it as the menu's "Open  Enter" says; Shift+F10 shows that
+// row's menu, not the menu bar's.
+TEST_F(MainWindowClicksTest, ShiftF10ShowsTheSelectedConnectionsMenuAndEnterOpensIt)
+{
+    int row = -1;
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    QWindow* window = rows->GetWidget()->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+
+    PopupItemStates states;
+    // A command the menu does not hold closes it once its items are noted.
+    ChooseFromPopupWhenShown(0, &states, 500);
+    QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 5000)) << "no context menu";
+    EXPECT_TRUE(states.enabled[ID_CONNECTION_OPEN]) << "the menu is the selected row's";
+    EXPECT_TRUE(states.enabled[ID_CONNECTION_PROPERTIES]);
+    EXPECT_EQ(states.defaultItem, ID_CONNECTION_OPEN);
+    EXPECT_FALSE(m_window->GetMenuBar().IsInMenuMode());
+
+    const DialogRun run = RunComponentsDialog(
+        [&]
+        {
+            QTest::keyClick(window, Qt::Key_Return);
+            PumpUntil([&] { return m_window->FindComponentView(kSystem, kDefaultComponentType) != nullptr; }, 15000);
+        });
+    ASSERT_TRUE(run.launched) << "Enter opened no components dialog\n" << Shown();
+    EXPECT_GE(run.openedAfterMs, 0) << run.lastError.GetString();
 }
 
 // Host explorer in the row's menu checks the file transfer first: the demo host has no FTP

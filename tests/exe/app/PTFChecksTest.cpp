@@ -145,12 +145,26 @@ TEST_F(PTFChecksTest, NoListAsksWhetherToGoOn)
     EXPECT_TRUE(m_window->CheckPTFs(m_session, 1, &result, FALSE, ""));
     EXPECT_TRUE(m_window->CheckPTFs(m_session, 1, &result, TRUE, ""));
     EXPECT_EQ(m_window->m_questions.size(), 2u) << "a quiet check asks nothing";
+    // Once the user went on, later starts on the system ask no more in this run.
+    EXPECT_TRUE(m_window->CheckPTFs(m_session, 7, &result, FALSE, ""));
+    EXPECT_EQ(m_window->m_questions.size(), 2u) << "asked once per run and system";
     // Without the server library nothing is asked or read.
     Run("QSYS/DLTLIB LIB(ROVADEZ)");
     ClearObjectCheckCache(FALSE);
     EXPECT_FALSE(m_window->CheckPTFs(m_session, 1, &result, FALSE, ""));
     EXPECT_EQ(result, "Vantrel server builds are not installed");
     EXPECT_FALSE(m_window->CheckPTFs(nullptr, 1, &result, FALSE, ""));
+}
+
+// A connection set to skip the web site's lists (as the demo's is) asks nothing and goes on.
+TEST_F(PTFChecksTest, AConnectionThatSkipsTheListCheckAsksNothing)
+{
+    CVantrelPreferences::SetConnectionString(kSystem, "SkipPTFListCheck", "1", FALSE);
+    CString result;
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    EXPECT_TRUE(m_window->CheckPTFs(m_session, 7, &result, FALSE, ""));
+    EXPECT_TRUE(m_window->m_questions.empty());
+    CVantrelPreferences::SetConnectionString(kSystem, "SkipPTFListCheck", "", FALSE);
 }
 
 TEST_F(PTFChecksTest, ALongListTakesTheSecondProgramWhichOlderBuildsLack)

@@ -120,6 +120,20 @@ protected:
 };
 } // namespace
 
+// On the demo's connection, which skips the web site's PTF lists, Start collection opens the
+// wizard at once: nothing asks about the lists.
+TEST_F(DiskWizardUserPathTest, OnTheDemoConnectionStartCollectionOpensTheWizardAskingNothingAboutPTFs)
+{
+    CVantrelPreferences::SetConnectionString(kSystem, "SkipPTFListCheck", "1", FALSE);
+    ChooseFromRootMenu(ID_QX_START_COLLECTION);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(PumpUntil([&] { return HostedWizard() != nullptr; }, 30000)) << Logged().right(2500).toStdString();
+    for (const CString& question : m_window->m_questions)
+        EXPECT_EQ(question.Find("Check PTFs failed"), -1) << question.GetString();
+    CVantrelPreferences::SetConnectionString(kSystem, "SkipPTFListCheck", "", FALSE);
+}
+
 TEST_F(DiskWizardUserPathTest, TheRootMenusStartWizardRunsACollectionTheLibraryListShows)
 {
     // The root's menu, after a real right click, holds the start command.

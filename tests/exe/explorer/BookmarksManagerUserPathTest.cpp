@@ -131,6 +131,17 @@ protected:
             .lastModified()
             .toSecsSinceEpoch();
     }
+    // The bookmarks manager's window among the main window's children; null when none.
+    CVantrelSplitterChildWnd* ManagerFrame()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(child))
+                if (dynamic_cast<CBookmarksTreeView*>(frame->GetLeftPane()))
+                    return frame;
+        return nullptr;
+    }
     // The window the View menu opens, its tree and list, the root's rows shown.
     void OpenManager()
     {
@@ -142,18 +153,8 @@ protected:
         ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_SET_DEFAULT);
         ASSERT_TRUE(PumpUntil([] { return !CSystemCache::GetDefaultSystem(0).IsEmpty(); }));
         ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", kViewBookmarksManager));
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                std::vector<CVantrelMDIChildWndEx*> children;
-                m_window->GetChildWnds(&children);
-                for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(child))
-                        if (dynamic_cast<CBookmarksTreeView*>(frame->GetLeftPane()))
-                            m_frame = frame;
-                return m_frame != nullptr;
-            }))
-            << Logged().right(3000).toStdString();
+        ASSERT_TRUE(PumpUntil([&] { return ManagerFrame() != nullptr; })) << Logged().right(3000).toStdString();
+        m_frame = ManagerFrame();
         m_tree = dynamic_cast<CBookmarksTreeView*>(m_frame->GetLeftPane());
         m_list = dynamic_cast<CBookmarksListView*>(m_frame->GetRightPane());
         ASSERT_NE(m_list, nullptr) << "the manager's own list stands beside its tree";
@@ -257,6 +258,25 @@ protected:
     int m_remote = 0;
     int m_sql = 0;
 };
+
+// On a fresh demo no connection is the default: the manager opens on the only one, with its
+// bookmark rows.
+TEST_F(BookmarksManagerUserPathTest, WithNoDefaultConnectionTheManagerOpensOnTheOnlyOne)
+{
+    ASSERT_TRUE(CSystemCache::GetDefaultSystem(TRUE).IsEmpty()) << "a fresh demo has no default connection";
+    int row = -1;
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", kViewBookmarksManager));
+    ASSERT_TRUE(PumpUntil([&] { return ManagerFrame() != nullptr; })) << Logged().right(3000).toStdString();
+    m_frame = ManagerFrame();
+    m_list = dynamic_cast<CBookmarksListView*>(m_frame->GetRightPane());
+    ASSERT_NE(m_list, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return RowNames().size() == 6; })) << RowNames().join(",").toStdString();
+    for (const CString& text : m_window->GetMessageBarTexts())
+        EXPECT_EQ(text.Find("No connection"), -1) << text.GetString();
+}
 
 TEST_F(BookmarksManagerUserPathTest, RowsMovedUpTakeThePreviousBookmarksTimeAndARowBelowTheGroupsIsRefused)
 {

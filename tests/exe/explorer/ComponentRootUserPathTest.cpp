@@ -7,6 +7,8 @@
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 
+#include <QtGui/QWindow>
+
 namespace
 {
 struct Component
@@ -76,6 +78,43 @@ TEST_P(ComponentRootUserPathTest, TheRootsListEndsItsLoadAndSaysWhatItHolds)
 INSTANTIATE_TEST_SUITE_P(Roots, ComponentRootUserPathTest,
                          ::testing::Values(Component{16, "Tamrisk"}, Component{15, "JVM Analysis"},
                                            Component{11, "Halvos Explorer"}));
+
+// The keys of a selected row: Shift+F10 shows the row's folder menu, not the menu bar's, and
+// Enter opens the folder as a double click does.
+using ExplorerListKeysUserPathTest = ComponentRootUserPathTest;
+
+TEST_P(ExplorerListKeysUserPathTest, ShiftF10ShowsTheRowsMenuAndEnterOpensItsFolder)
+{
+    if (LaunchOnRootsList().isEmpty())
+        return;
+    const int row = static_cast<int>(ListedNames().indexOf("Libraries"));
+    ASSERT_GE(row, 0);
+    CListCtrl& list = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(list, row);
+    QWindow* window = list.GetWidget()->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+
+    PopupItemStates states;
+    // A command the menu does not hold closes it once its items are noted.
+    ChooseFromPopupWhenShown(0, &states, 500);
+    QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 5000)) << "no context menu";
+    EXPECT_EQ(states.defaultItem, ID_FOLDER_EXPLORE) << "the folder's own menu";
+    EXPECT_FALSE(m_window->GetMenuBar().IsInMenuMode());
+
+    ListRowMouse::ClickRow(list, row);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const QStringList names = ListedNames();
+            return !names.isEmpty() && !names.contains("Libraries") && !m_list->IsListBusy();
+        },
+        30000))
+        << "the list shows: " << ListedNames().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tamrisk, ExplorerListKeysUserPathTest, ::testing::Values(Component{16, "Tamrisk"}));
 
 // The JVM and temporary-storage components open on their libraries, and a library opened
 // by clicks lists the collections the demo host holds, with their row values.

@@ -6,6 +6,7 @@
 #include "FolderKinds.h"
 #include "InputDialogAnswer.h"
 #include "RecordingZebrunHelper.h"
+#include "RemoteCommand.h"
 #include "ZipEntries.h"
 
 
@@ -129,6 +130,27 @@ TEST_F(ListIfsHostTest, DroppedFilesAreUploadedIntoTheShownDirectory)
     DropFiles({"/tmp/data/a.txt"});
     EXPECT_EQ(recorder.Calls().size(), 2u);
     EXPECT_TRUE(ShownSince(shown, "Drag and drop is only supported when viewing an IFS directory."));
+}
+
+// Without a transfer helper a drop says so and queues nothing; files the helper refuses are
+// named and not counted.
+TEST_F(ListIfsHostTest, ADropWithoutFileTransferSaysSoAndRefusedFilesAreNamed)
+{
+    ShowRows([](TestRowsFolder& parent)
+             { parent.AddChild(new TestIfsRow(&parent, "/appdata/in/x.csv", "/appdata/in/"), -1); });
+    const int queued = CRemoteCommand::GetCommandCount();
+    size_t shown = m_window->GetMessageBarTexts().size();
+    ASSERT_TRUE(DropFiles({"/tmp/data/a.txt"}));
+    EXPECT_TRUE(ShownSince(shown, "File transfer is not available in this build"));
+    EXPECT_FALSE(ShownSince(shown, "Uploading 1 file(s) to /appdata/in/"));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), queued);
+
+    CZebrunRecorder recorder;
+    recorder.SetTransferResult(false);
+    shown = m_window->GetMessageBarTexts().size();
+    ASSERT_TRUE(DropFiles({"/tmp/data/a.txt", "/tmp/data/b.txt"}));
+    EXPECT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_TRUE(ShownSince(shown, "Not uploaded to /appdata/in/: a.txt, b.txt")) << m_window->GetMessageBarTexts().back();
 }
 
 TEST_F(ListIfsHostTest, ZippingADirectoryUnderTheTypedNameLeavesAnArchiveOfItsFiles)

@@ -5,7 +5,10 @@
 #include "DemoMonitorsSuite.h"
 #include "CMenu.h"
 #include "CodeLookups.h"
+#include "FolderBaseObject.h"
 #include "FolderLinks.h"
+#include "FolderUserDefinedReport.h"
+#include "HostFileLink.h"
 #include "FolderTestSupport.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -15,10 +18,12 @@
 #include "StoredProcedureMgrLink.h"
 #include "SummaryPrompterSteps.h"
 #include "TestComponentCS.h"
+#include "Util.h"
 #include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -302,10 +307,9 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
 TEST_F(CollectionAnalysesHostTest, AnOutputTablesPropertiesOpenTheObjectSheetAndACollectionsDoNot)
 {
     std::vector<CString> opened;
-    CFolderReportLinks& links = FolderReportLinks();
-    const auto saved = links.objectPropertiesSheet;
-    links.objectPropertiesSheet = [&](CFolder*, const CString& library, const CString& file, const CString& text,
-                                      IVantrelWindow*) { opened.push_back(library + "/" + file + " " + text); };
+    ObjectPropertiesSheetLink().Set(
+        [&](CFolder&, const CString& library, const CString& file, const CString& type, const CString& attribute,
+            const CString& text, int) { opened.push_back(library + "/" + file + " " + type + " " + attribute + " " + text); });
     auto collection = Collection("QPFRDATA", "Q001");
     EXPECT_EQ(collection->DisplayProperties(m_window.get()), 0);
     EXPECT_TRUE(opened.empty());
@@ -315,9 +319,112 @@ TEST_F(CollectionAnalysesHostTest, AnOutputTablesPropertiesOpenTheObjectSheetAnd
     collection->m_bSQLTable = true;
     collection->SetCatalogEntry(&entry);
     EXPECT_EQ(collection->DisplayProperties(m_window.get()), 0);
-    EXPECT_EQ(opened, (std::vector<CString>{"QPFRDATA/QAZKMCSJ_Q001 Job summary"}));
+    EXPECT_EQ(opened, (std::vector<CString>{"QPFRDATA/QAZKMCSJ_Q001 *FILE PF Job summary"}));
     collection->SetCatalogEntry(nullptr);
-    links.objectPropertiesSheet = saved;
+    ObjectPropertiesSheetLink().Set(nullptr);
+}
+
+// Commands whose window comes from a part that registers it at start: with nothing
+// registered each says so in the bar, with a double registered the double runs.
+TEST_F(CollectionAnalysesHostTest, CommandsWithNothingRegisteredSayWhyAndRunWhatIsRegistered)
+{
+    CReportCatalogEntry entry;
+    entry.m_strFile = "QAZKMCSJ_Q001";
+    auto table = Collection("QPFRDATA", "Q001");
+    table->m_bSQLTable = true;
+    table->SetCatalogEntry(&entry);
+    CFolderBaseObject object(m_root.get(), "APPDATA", "ORDHIST", "*FILE", "PF", "Orders", "ORDHIST", "1", "10");
+    CUtil util(kSystem, 0, m_window.get());
+    CReportCatalogEntry userEntry;
+    userEntry.m_strTitle = "Busy jobs";
+    userEntry.m_strSQL = "SELECT 1 FROM SYSIBM/SYSDUMMY1";
+    CFolderUserDefinedReport userReport(m_root.get(), &userEntry);
+    std::vector<CString> calls;
+    const struct
+    {
+        const char* command;
+        // Registers the double (record) or nothing (null).
+        std::function<void(std::vector<CString>* record)> install;
+        std::function<void()> run;
+        const char* text;
+    } rows[] = {
+        {"Properties of an output table",
+         [](std::vector<CString>* record)
+         {
+             ObjectPropertiesSheetLink().Set(
+                 record ? std::function<ObjectPropertiesSheetOpener>(
+                              [record](CFolder&, const CString& library, const CString& file, const CString&,
+                                       const CString&, const CString&, int) { record->push_back(library + "/" + file); })
+                        : nullptr);
+         },
+         [&] { table->DisplayProperties(m_window.get()); }, "The object properties sheet is not available in this build"},
+        {"Create graph",
+         [](std::vector<CString>* record)
+         {
+             ObjectGraphEditorLink().Set(record ? std::function<ObjectGraphEditor>([record](CFolderBaseObject& shown)
+                                                                                  { record->push_back(shown.GetValue(0)); })
+                                                : nullptr);
+         },
+         [&] { object.CreateGraph(); }, "The graph editor is not available in this build"},
+        {"Copy spooled file",
+         [](std::vector<CString>* record)
+         {
+             SetCopySpoolFileDialog(record ? CopySpoolFileDialog(
+                                                 [record](const CString& system, const std::vector<CFolderBaseSpoolFile*>&,
+                                                          int, IVantrelWindow*) -> INT_PTR
+                                                 {
+                                                     record->push_back(system);
+                                                     return IDOK;
+                                                 })
+                                           : nullptr);
+         },
+         [&] { util.CopySpoolFile({}, 0); }, "Copying and downloading spooled files is not available in this build"},
+        {"Properties of a user-defined report",
+         [](std::vector<CString>* record)
+         {
+             FolderReportLinks().userReportPropertiesSheet =
+                 record ? std::function<BOOL(IVantrelWindow*, CReportCatalogEntry*, CVantrelQueryDefinition*)>(
+                              [record](IVantrelWindow*, CReportCatalogEntry* entry, CVantrelQueryDefinition*)
+                              {
+                                  record->push_back(entry->m_strTitle);
+                                  return FALSE;
+                              })
+                        : nullptr;
+         },
+         [&] { userReport.DisplayProperties(m_window.get()); },
+         "The user-defined report properties sheet is not available in this build"},
+        {"Properties of a component root", nullptr, [&] { m_root->DisplayProperties(m_window.get()); },
+         "The system properties sheet is not available in this build"},
+        {"Work with active jobs", nullptr,
+         [&] { m_window->WorkWithJobs("QZDASOINIT", "QUSER", "123456", "*ACTIVE", kSystem, TRUE); },
+         "The Active jobs pane is not available in this build"},
+    };
+    const auto shown = [&](const char* text)
+    {
+        for (const CString& line : m_window->GetMessageBarTexts())
+            if (line.Find(text) >= 0)
+                return true;
+        return false;
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.command);
+        m_window->ClearMessageBarTexts();
+        if (row.install)
+            row.install(nullptr);
+        row.run();
+        EXPECT_TRUE(PumpUntil([&] { return shown(row.text); }, 5000));
+        if (!row.install)
+            continue;
+        m_window->ClearMessageBarTexts();
+        calls.clear();
+        row.install(&calls);
+        row.run();
+        row.install(nullptr);
+        EXPECT_EQ(calls.size(), 1u) << "the registered double runs";
+        EXPECT_FALSE(shown(row.text));
+    }
+    table->SetCatalogEntry(nullptr);
 }
 
 TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalysesTheConditionSelects)

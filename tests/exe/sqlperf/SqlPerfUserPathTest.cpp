@@ -1238,6 +1238,28 @@ TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsT
     // Last year's snapshot without the system its summary record names.
     ASSERT_TRUE(ExecuteOnHost("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = '' WHERE SAVED00001 = 'PCOLD1'"));
     ASSERT_TRUE(OpenNesquorList("Plan cache snapshots"));
+    // The list's row menu says so and opens nothing; so does the tree's, below.
+    const auto saidSince = [&](size_t before)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        for (size_t i = std::min(before, texts.size()); i < texts.size(); ++i)
+            if (texts[i].Find("The data collection's system name is unknown.") >= 0)
+                return true;
+        return false;
+    };
+    const int row =
+        ListedRow<CFolderPlanCacheCol>([](CFolderPlanCacheCol& snapshot) { return snapshot.m_strSnapshotTable == "PCOLD1"; });
+    ASSERT_GE(row, 0) << Logged().right(3000).toStdString();
+    const size_t listTextsBefore = m_window->GetMessageBarTexts().size();
+    const bool askedFromList = AnswerModalDuring<CLinkVorskerCollectionDlg>(
+        [](CLinkVorskerCollectionDlg&) {},
+        [&]
+        {
+            ChooseFromRowMenu(row, SqlPerfIds::kLink);
+            PumpUntil([&] { return saidSince(listTextsBefore); }, 15000);
+        });
+    EXPECT_FALSE(askedFromList) << "no link dialog opens from the list without the collecting system";
+    EXPECT_TRUE(saidSince(listTextsBefore));
     ASSERT_FALSE(ChildNamed({"Nesquor", "Plan cache snapshots"}, "LAST YEAR").isEmpty());
     const std::vector<QString> lastYear = {"Nesquor", "Plan cache snapshots", "Last year"};
     const std::vector<QString> nightly = {"Nesquor", "Plan cache snapshots", "Nightly plan cache"};
@@ -1249,22 +1271,14 @@ TEST_F(SqlPerfUserPathTest, TheTreesLinkAsksForTheCollectingSystemFirstAndShowsT
             Open(lastYear, false);
             ChooseFromPopupWhenShown(SqlPerfIds::kLink);
             RightClickTreeItem(lastYear);
-            PumpUntil(
-                [&]
-                {
-                    const std::vector<CString> texts = m_window->GetMessageBarTexts();
-                    for (size_t i = std::min(textsBefore, texts.size()); i < texts.size(); ++i)
-                        if (texts[i].Find("The data collection's system name is unknown.") >= 0)
-                            return true;
-                    return false;
-                },
-                15000);
+            PumpUntil([&] { return saidSince(textsBefore); }, 15000);
         });
     EXPECT_FALSE(askedWithoutSystem) << "no link dialog opens without the collecting system";
     bool said = false;
     for (const CString& text : m_window->GetMessageBarTexts())
         said = said || text.Find("Use the 'Fix Summary Record' option before using the 'Link Vorsker' option") >= 0;
     EXPECT_TRUE(said);
+
     ASSERT_TRUE(ExecuteOnHost("UPDATE QUSRSYS/QAUGDBPMD2 SET DATA_00001 = (SELECT MAX(QQSYS) FROM SQLPERF/PCOLD1) WHERE "
                         "SAVED00001 = 'PCOLD1'"));
 

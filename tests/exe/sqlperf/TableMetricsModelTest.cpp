@@ -106,11 +106,11 @@ TEST(TableMetricsInstall, ALibraryFolderGetsALibraryLevelCollectionAndItsSection
 TEST(FolderSQLViewable, ShowsTheWholeFileAndItsPropertiesAndBuildsTheReportMenuFromBothIds)
 {
     CFolderReportLinks& links = FolderReportLinks();
-    const auto savedSheet = links.objectPropertiesSheet;
     const auto savedMenu = links.buildReportContextMenu;
     std::vector<CString> shown;
-    links.objectPropertiesSheet = [&](CFolder*, const CString& library, const CString& file, const CString& text,
-                                      IVantrelWindow*) { shown.push_back(library + "|" + file + "|" + text); };
+    ObjectPropertiesSheetLink().Set([&](CFolder&, const CString& library, const CString& file, const CString&,
+                                        const CString&, const CString& text, int)
+                                    { shown.push_back(library + "|" + file + "|" + text); });
     std::vector<std::pair<UINT, UINT>> menus;
     links.buildReportContextMenu = [&](CMenu&, UINT id, UINT variant, BOOL, IVantrelWindow*, BOOL, BOOL, BOOL) -> CMenu*
     {
@@ -126,6 +126,6 @@ TEST(FolderSQLViewable, ShowsTheWholeFileAndItsPropertiesAndBuildsTheReportMenuF
     EXPECT_EQ(shown, (std::vector<CString>{"A|BSHORT|B", "APPDATA|ORDER_HISTORY|ORDER_HISTORY"}));
     named.BuildPopupMenu(nullptr, TRUE, 0);
     EXPECT_EQ(menus, (std::vector<std::pair<UINT, UINT>>{{5239u, 5240u}}));
-    links.objectPropertiesSheet = savedSheet;
+    ObjectPropertiesSheetLink().Set(nullptr);
     links.buildReportContextMenu = savedMenu;
 }

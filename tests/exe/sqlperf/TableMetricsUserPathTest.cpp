@@ -21,6 +21,7 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QPointer>
 #include "FoldersResourceIds.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
@@ -35,6 +36,7 @@
 #include "SqlPerfIds.h"
 #include "TableMetricsIds.h"
 #include "Util.h"
+#include "VantrelObjectPropertiesSheet.h"
 
 #include <algorithm>
 #include <map>
@@ -156,25 +158,28 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
                         "TABLE_NAME = 'ORDHIST'",
                         "RANDOM_READS"));
 
-    // A table's Properties open the host object properties of its file (a double here: that
-    // sheet is not built yet).
+    // A table's Properties open the host object properties sheet of its file.
     CListCtrl& list = m_list->GetListCtrl();
     {
-        struct RestoreSheet
-        {
-            decltype(FolderReportLinks().objectPropertiesSheet) saved = FolderReportLinks().objectPropertiesSheet;
-            ~RestoreSheet() { FolderReportLinks().objectPropertiesSheet = saved; }
-        } restore;
-        std::vector<CString> shown;
-        FolderReportLinks().objectPropertiesSheet = [&shown](CFolder*, const CString& library, const CString& file,
-                                                             const CString& text, IVantrelWindow*)
-        { shown.push_back(library + "/" + file + " " + text); };
+        CVantrelObjectPropertiesSheet::Install();
         ListRowMouse::ClickRow(list, rows["ITEMS"]);
         ListRowMouse::ChooseOnRow(list, rows["ITEMS"], ID_FOLDER_PROPERTIES);
         if (HasFatalFailure())
             return;
-        EXPECT_TRUE(PumpUntil([&] { return !shown.empty(); }, 15000));
-        EXPECT_EQ(shown, std::vector<CString>{"APPDATA/ITEMS ITEMS"});
+        QPointer<QWidget> sheet;
+        const auto sheetShown = [&sheet]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (widget->isVisible() && widget->windowTitle().contains("APPDATA/ITEMS *FILE Properties"))
+                    sheet = widget;
+            return !sheet.isNull();
+        };
+        EXPECT_TRUE(PumpUntil(sheetShown, 15000)) << Logged().right(2000).toStdString();
+        ObjectPropertiesSheetLink().Set(nullptr);
+        // The user closes it again before going on in the list.
+        if (sheet)
+            sheet->close();
+        PumpUntil([&sheet] { return sheet.isNull() || !sheet->isVisible(); }, 5000);
     }
 
     // Three tables chosen, then "Move to SSD" from the menu of one of them.

@@ -5,9 +5,13 @@
 #include "ColumnDialogIds.h"
 #include "ReportCatalogLink.h"
 #include "SheetIds.h"
+#include "UiIds.h"
+#include "VantrelDlg.h"
 #include "VantrelFont.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
@@ -80,14 +84,44 @@ TEST_F(OwnerDataViewTest, TheSearchPopupShortensLongCellsAndSearchesTheWholeText
     CVantrelPreferences::SetString("WebSearchEndpoint", "", FALSE);
     EXPECT_EQ(m_pView->m_strSearchCell.ToStdString(), longText);
 
-    // Picked from the list's own context menu, the entry searches the whole cell.
-    m_app->m_vecKnowledgeBaseSearches.clear();
-    ChooseFromNextPopup(ID_LIST_SEARCH_KB_CELL);
-    QCursor::setPos(screen);
-    RightClickThroughWindow(Table()->viewport(), cell.center());
-    ASSERT_EQ(m_app->m_vecKnowledgeBaseSearches.size(), 1u);
-    EXPECT_EQ(m_app->m_vecKnowledgeBaseSearches[0].ToStdString(), longText);
-    EXPECT_FALSE(m_pView->IsBusy());
+    // Picked from the list's own context menu, the entry searches the whole cell; while the
+    // program holds no knowledge base the entries are greyed and search nothing.
+    for (const bool available : {false, true})
+    {
+        SCOPED_TRACE(available ? "with a knowledge base" : "without a knowledge base");
+        CVantrelDlg::SetKnowledgeBaseAvailable(available);
+        m_app->m_vecKnowledgeBaseSearches.clear();
+        PopupItemStates states;
+        ChooseFromNextPopup(ID_LIST_SEARCH_KB_CELL, &states);
+        QCursor::setPos(screen);
+        RightClickThroughWindow(Table()->viewport(), cell.center());
+        ASSERT_EQ(states.enabled.count(ID_LIST_SEARCH_KB_CELL), 1u) << "the entry is offered";
+        EXPECT_EQ(states.enabled[ID_LIST_SEARCH_KB_CELL], available);
+        EXPECT_EQ(states.enabled[ID_LIST_SEARCH_KB_HEADING], available);
+        ASSERT_EQ(m_app->m_vecKnowledgeBaseSearches.size(), available ? 1u : 0u);
+        if (available)
+        {
+            EXPECT_EQ(m_app->m_vecKnowledgeBaseSearches[0].ToStdString(), longText);
+        }
+        EXPECT_FALSE(m_pView->IsBusy());
+    }
+    CVantrelDlg::SetKnowledgeBaseAvailable(false);
+}
+
+TEST_F(OwnerDataViewTest, CopyScreenFromTheRowMenuPutsTheWindowsPictureOnTheClipboard)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    Paint();
+    const QRect row = Table()->visualRect(Table()->model()->index(1, 0));
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, row.center());
+    QGuiApplication::clipboard()->clear();
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_COPY_SCREEN, &states);
+    RightClickThroughWindow(Table()->viewport(), row.center());
+    ASSERT_TRUE(states.enabled[ID_COPY_SCREEN]) << "the row menu offers Copy screen";
+    EXPECT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }, 5000));
 }
 
 TEST_F(OwnerDataViewTest, RowPropertiesOpenTheDefinitionsSheetAsAViewOfTheFrame)

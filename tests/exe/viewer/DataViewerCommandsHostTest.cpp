@@ -16,6 +16,7 @@
 #include "MenuBarClick.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
+#include "UiIds.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "CDocument.h"
@@ -45,6 +46,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -191,7 +194,9 @@ TEST_F(DataViewerCommandsHostTest, ADoubleClickOnARowOpensTheRowMenusFirstReport
     EXPECT_EQ(child->GetParameterValue("<<IN_JBNAME>>"), CString("IN('" + job + "')"));
 }
 
-TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetInTheViewer)
+// The row menu's Record Quick View opens the row's sheet; its Copy screen puts the picture of
+// the report's window on the clipboard.
+TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetAndCopyScreenCopiesTheWindow)
 {
     CVantrelDataViewerFrm* frame = nullptr;
     CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
@@ -203,6 +208,11 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetIn
     CAppPropertySheet* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     sheet->DestroyWindow();
+
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(ChooseFromRowMenu(*table, QString(),
+                                  [](QAction* action) { return action->data().toUInt() == ID_COPY_SCREEN; }));
+    EXPECT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }, 10000));
 }
 
 TEST_F(DataViewerCommandsHostTest, TheReportsShortcutIsItsBookmarkTextAndCloseWindowClosesOnlyTheActiveOne)
