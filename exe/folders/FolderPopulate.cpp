@@ -198,10 +198,17 @@ int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRo
     int count = 0;
     if (!PrepareFetch(first, count, 0))
         return 0;
+    return WalkPagedRows(first, count, makeRow);
+}
+
+int CFolder::WalkPagedRows(int first, int count, const std::function<RowStep(const PagedRow&)>& makeRow,
+                           RefusedRefill refill)
+{
     CODBCDataManager* manager = GetDataManager();
     if (!manager)
         return 0;
     const long records = manager->GetRecordCount();
+    bool refilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {
         if (manager->m_bStop)
@@ -219,6 +226,16 @@ int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRo
             return 0;
         if (step == RowStep::EndOfWindow)
             break;
+        if (step != RowStep::Refused || (refill == RefusedRefill::WholeWindowOnce && refilled))
+            continue;
+        refilled = true;
+        const int shown = NearestShownRowBefore(GetListView(), row);
+        if (shown >= 0 && shown < first)
+        {
+            count = refill == RefusedRefill::WholeWindowOnce ? first + count - shown : first - shown;
+            first = shown;
+            row = shown - 1;
+        }
     }
     return CFolder::LoadNewRows();
 }
