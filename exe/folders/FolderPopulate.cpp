@@ -185,6 +185,21 @@ int CFolder::LoadNewRows()
     return 1;
 }
 
+namespace
+{
+// The nearest row before the row that has a folder in the view's array; -1 when none (or no view).
+int NearestShownRowBefore(IFolderListView* view, int row)
+{
+    if (!view)
+        return -1;
+    const std::vector<CFolder*>& folders = view->GetFolderArray();
+    for (int earlier = row - 1; earlier >= 0; --earlier)
+        if (earlier < static_cast<int>(folders.size()) && folders[static_cast<size_t>(earlier)])
+            return earlier;
+    return -1;
+}
+} // namespace
+
 CString CFolder::PagedRow::Text(const char* column) const
 {
     CString text;
