@@ -44,7 +44,7 @@ void FillSearchHistoryBox(CComboBox& box, const CString& key)
         box.AddString(entry.GetString());
 }
 
-void StoreSearchHistoryBox(CComboBox& box, const CString& key, const CString& text)
+std::vector<CString> SearchHistoryBoxEntries(CComboBox& box)
 {
     std::vector<CString> entries;
     for (int i = 0; i < box.GetCount(); ++i)
@@ -53,6 +53,12 @@ void StoreSearchHistoryBox(CComboBox& box, const CString& key, const CString& te
         box.GetLBText(i, entry);
         entries.push_back(entry);
     }
+    return entries;
+}
+
+void StoreSearchHistoryBox(CComboBox& box, const CString& key, const CString& text)
+{
+    std::vector<CString> entries = SearchHistoryBoxEntries(box);
     if (!text.IsEmpty() && std::find(entries.begin(), entries.end(), text) == entries.end())
     {
         box.InsertString(0, text.GetString());

@@ -13,6 +13,8 @@ std::vector<CString> ParseSearchHistory(CString stored, int limit);
 // The stored text of the drop-down's entries in list order.
 CString StoreSearchHistory(const std::vector<CString>& entries);
 
+// The drop-down's entries in list order.
+std::vector<CString> SearchHistoryBoxEntries(CComboBox& box);
 // The drop-down filled from the history stored under key, at most "DropDownListItems" entries.
 void FillSearchHistoryBox(CComboBox& box, const CString& key);
 // The drop-down's entries stored under key, with text put first when it is not among them.
