@@ -74,12 +74,7 @@ void InstallFolders()
                                 folder->LoadRunInfo([&field](const char* column) { return field(column); });
                                 return folder;
                             });
-    CFolderMakers::Register(FolderRole::ProductReport, DiskIds::kComponentCode,
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderQuexilVantrelReport(args.parent, args.entry); });
-    CFolderMakers::Register(FolderRole::UserReport, DiskIds::kComponentCode,
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderQuexilUserReport(args.parent, args.entry); });
+    RegisterReportFolders<CFolderQuexilVantrelReport, CFolderQuexilUserReport>(DiskIds::kComponentCode);
     RegisterExplorerViewClasses(DiskIds::kComponentType, RUNTIME_CLASS(CQuexilTreeView),
                                 RUNTIME_CLASS(CQuexilListView));
 }

@@ -20,7 +20,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTimer>
 
 #include <algorithm>
 
@@ -265,17 +264,8 @@ void CBookmarksListView::ViewRefresh()
 void CBookmarksListView::OnLButtonDown(UINT flags, CPoint point)
 {
     CVantrelListView::OnLButtonDown(flags, point);
-    // The control selects the clicked row after the view saw the press: the hand-over
-    // follows once the press is handled, while the view still exists.
-    const HWND window = GetSafeHwnd();
-    QTimer::singleShot(0,
-                       [window]
-                       {
-                           if (!IsWindow(window))
-                               return;
-                           if (auto* view = dynamic_cast<CBookmarksListView*>(CWnd::FromHandle(window)))
-                               view->ShowSelectedInFilterPane();
-                       });
+    // The hand-over follows the row the press selects.
+    RunWhenHandled([](CVantrelListView& view) { static_cast<CBookmarksListView&>(view).ShowSelectedInFilterPane(); });
 }
 
 void CBookmarksListView::OnKeyUp(UINT key, UINT repeat, UINT flags)

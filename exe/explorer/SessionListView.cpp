@@ -20,7 +20,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTimer>
 
 #include <algorithm>
 
@@ -227,17 +226,8 @@ void CSessionListView::OnLButtonDblClk(UINT, CPoint point)
 void CSessionListView::OnLButtonDown(UINT flags, CPoint point)
 {
     CVantrelListView::OnLButtonDown(flags, point);
-    // The control selects the clicked row after the view saw the press: the preview
-    // follows once the press is handled, while the view still exists.
-    const HWND window = GetSafeHwnd();
-    QTimer::singleShot(0,
-                       [window]
-                       {
-                           if (!IsWindow(window))
-                               return;
-                           if (auto* view = dynamic_cast<CSessionListView*>(CWnd::FromHandle(window)))
-                               view->ShowEntryInPreview();
-                       });
+    // The preview follows the row the press selects.
+    RunWhenHandled([](CVantrelListView& view) { static_cast<CSessionListView&>(view).ShowEntryInPreview(); });
 }
 
 void CSessionListView::ShowEntryInPreview()

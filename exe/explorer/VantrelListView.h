@@ -182,6 +182,9 @@ protected:
     int OnCreate(LPCREATESTRUCT create);
     void OnDestroy();
     void OnLButtonDown(UINT flags, CPoint point);
+    // Runs step once the event being handled is done, while this view still exists: the
+    // control selects a clicked row only after the view saw the press.
+    void RunWhenHandled(std::function<void(CVantrelListView&)> step);
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnKeyUp(UINT key, UINT repeat, UINT flags);

@@ -14,18 +14,16 @@
 #include "FolderKinds.h"
 #include "RemoteCommand.h"
 #include "Util.h"
-#include "VantrelInputDlg.h"
 #include "VantrelListView.h"
-#include "VantrelRPCMgr.h"
 #include "VantrelTreeView.h"
 #include "WindowRouting.h"
+#include "ZipCommand.h"
 #include "Workstation.h"
 
 
 namespace
 {
 constexpr UINT kFileCount = 0xFFFFFFFF;
-constexpr int kZipPathInputLength = 256;
 
 CString WithSlash(CString path)
 {
@@ -82,38 +80,17 @@ void OnZip(CVantrelListView& list, UINT)
         list.SetError("This function is not available for the selected folder type.", 0);
         return;
     }
-    CString error;
     const CString system = list.GetListSystemName();
-    if (!CVantrelRPCMgr::GetConnection(system, &list, error, 0))
-        return;
-    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelListView::OnZip");
-    CVantrelInputDlg input("Compress to ZIP file", "Zip file path and name:",
-                           "This option uses the CPYTOARCF command to create a ZIP file for the selected directory or "
-                           "file.",
-                           files->GetDirectoryPath() + "data.zip", &list, 0, TRUE, FALSE, kZipPathInputLength);
-    if (input.DoModal() != IDOK)
-        return;
     // Checked in upper case, sent as typed: the host's file systems may tell case apart.
-    CString path = input.m_strValue;
-    path.Trim();
-    CString checked = path;
-    checked.MakeUpper();
-    if (!CVantrelTreeView::IsValidZipPath(checked))
-    {
-        list.SetError("Zip file path and name is invalid.  It must begin with a slash end with .ZIP (i.e. "
-                      "/data/data.zip)",
-                      0);
-        return;
-    }
-    CString changed;
-    CString size;
-    CString content;
-    if (CUtil* util = list.GetListUtil(system, list.GetComponentType());
-        util && util->GetIFSFileInfo(system, path, changed, size, content) && !changed.Trim().IsEmpty())
-        CRemoteCommand::AddCommand(system, CVantrelTreeView::BuildRemoveLinkCommand(path), "File removed");
-    CRemoteCommand::AddCommand(system, CVantrelTreeView::BuildCopyToArchiveCommand(files->GetFullPath(), path),
-                               "Zip file created successfully");
-    ListCommands::StartRemoteCommands(list);
+    const ZipRequest request{&list,
+                             system,
+                             files,
+                             [&list, system] { return list.GetListUtil(system, list.GetComponentType()); },
+                             [&list](const CString& text) { list.SetError(text, 0); },
+                             ZipPathCase::AsTyped,
+                             "CVantrelListView::OnZip"};
+    if (QueueZipCommands(request))
+        ListCommands::StartRemoteCommands(list);
 }
 
 void OnOpenImportFile(CVantrelListView& list, UINT)

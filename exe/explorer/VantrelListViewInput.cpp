@@ -12,6 +12,7 @@
 #include "Util.h"
 #include "VantrelTreeView.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>
@@ -33,6 +34,19 @@ bool RowTextLess(const CString& a, const CString& b)
     return a.CompareNoCase(b) < 0;
 }
 } // namespace
+
+void CVantrelListView::RunWhenHandled(std::function<void(CVantrelListView&)> step)
+{
+    const HWND window = GetSafeHwnd();
+    QTimer::singleShot(0,
+                       [window, step = std::move(step)]
+                       {
+                           if (!IsWindow(window))
+                               return;
+                           if (auto* view = dynamic_cast<CVantrelListView*>(CWnd::FromHandle(window)))
+                               step(*view);
+                       });
+}
 
 void CVantrelListView::OnLButtonDown(UINT flags, CPoint point)
 {

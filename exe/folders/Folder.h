@@ -283,12 +283,23 @@ protected:
     {
         Next,
         EndOfWindow, // an empty row: the rest waits for the next fetch
-        Fail
+        Fail,
+        Refused // the list refused the row's child: a jump past rows it never showed
+    };
+    // Where a refused row sends the walk back to: from the nearest row the list shows up to the
+    // window's first row, or (once) on through the whole window.
+    enum class RefusedRefill
+    {
+        UpToWindow,
+        WholeWindowOnce
     };
     // The paged LoadNewRows of a folder whose rows become children: fetches the window the list
     // asks for, hands each of its rows without a child to makeRow (which adds one), stops on the
     // user's cancel, and finishes with the base's load message. 0 when nothing loaded.
     int LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRow);
+    // LoadPagedRows after PrepareFetch gave the window (first, count).
+    int WalkPagedRows(int first, int count, const std::function<RowStep(const PagedRow&)>& makeRow,
+                      RefusedRefill refill = RefusedRefill::UpToWindow);
 
 public:
     DWORD m_lSignature = kSignature;

@@ -43,15 +43,3 @@ public:
         (void)reportId, (void)idBase, (void)viewer, (void)flag, (void)collections;
     }
 };
-
-// The nearest row before the row that has a folder in the view's array; -1 when none (or no view).
-inline int NearestShownRowBefore(IFolderListView* view, int row)
-{
-    if (!view)
-        return -1;
-    const std::vector<CFolder*>& folders = view->GetFolderArray();
-    for (int earlier = row - 1; earlier >= 0; --earlier)
-        if (earlier < static_cast<int>(folders.size()) && folders[static_cast<size_t>(earlier)])
-            return earlier;
-    return -1;
-}

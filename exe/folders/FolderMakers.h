@@ -76,3 +76,17 @@ public:
     static void RegisterFlags(const CString& componentCode, FlagsMaker maker);
     static std::unique_ptr<CFolderCollectionFlags> MakeFlags(const CString& componentCode);
 };
+
+// The maker of a report folder Folder(parent, entry), a row of the output files' or the
+// user-defined reports' lists.
+template <class Folder> CFolder* MakeReportFolder(const FolderMakeArgs& args)
+{
+    return new Folder(args.parent, args.entry);
+}
+
+// A component's product and user-defined report folders.
+template <class ProductReport, class UserReport> void RegisterReportFolders(const CString& componentCode)
+{
+    CFolderMakers::Register(FolderRole::ProductReport, componentCode, MakeReportFolder<ProductReport>);
+    CFolderMakers::Register(FolderRole::UserReport, componentCode, MakeReportFolder<UserReport>);
+}

@@ -185,6 +185,21 @@ int CFolder::LoadNewRows()
     return 1;
 }
 
+namespace
+{
+// The nearest row before the row that has a folder in the view's array; -1 when none (or no view).
+int NearestShownRowBefore(IFolderListView* view, int row)
+{
+    if (!view)
+        return -1;
+    const std::vector<CFolder*>& folders = view->GetFolderArray();
+    for (int earlier = row - 1; earlier >= 0; --earlier)
+        if (earlier < static_cast<int>(folders.size()) && folders[static_cast<size_t>(earlier)])
+            return earlier;
+    return -1;
+}
+} // namespace
+
 CString CFolder::PagedRow::Text(const char* column) const
 {
     CString text;
@@ -198,10 +213,17 @@ int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRo
     int count = 0;
     if (!PrepareFetch(first, count, 0))
         return 0;
+    return WalkPagedRows(first, count, makeRow);
+}
+
+int CFolder::WalkPagedRows(int first, int count, const std::function<RowStep(const PagedRow&)>& makeRow,
+                           RefusedRefill refill)
+{
     CODBCDataManager* manager = GetDataManager();
     if (!manager)
         return 0;
     const long records = manager->GetRecordCount();
+    bool refilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {
         if (manager->m_bStop)
@@ -219,6 +241,16 @@ int CFolder::LoadPagedRows(const std::function<RowStep(const PagedRow&)>& makeRo
             return 0;
         if (step == RowStep::EndOfWindow)
             break;
+        if (step != RowStep::Refused || (refill == RefusedRefill::WholeWindowOnce && refilled))
+            continue;
+        refilled = true;
+        const int shown = NearestShownRowBefore(GetListView(), row);
+        if (shown >= 0 && shown < first)
+        {
+            count = refill == RefusedRefill::WholeWindowOnce ? first + count - shown : first - shown;
+            first = shown;
+            row = shown - 1;
+        }
     }
     return CFolder::LoadNewRows();
 }

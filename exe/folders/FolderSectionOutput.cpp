@@ -220,49 +220,20 @@ int CFolderSection::LoadNewRows()
 {
     if (m_iFolderType != kOutputFiles)
         return 0;
-    int first = 0;
-    int count = 0;
-    if (!PrepareFetch(first, count, 0))
-        return 0;
-    CODBCDataManager* manager = GetDataManager();
-    IFolderListView* listView = GetListView();
-    const long records = manager ? manager->GetRecordCount() : 0;
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
+    return LoadPagedRows(
+        [this](const PagedRow& row)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
-            return 0;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
-            continue;
-        manager->m_lCurrentRow = row;
-        auto value = [manager, row](const char* column)
-        {
-            CString text;
-            manager->GetFieldValue(column, text, row);
-            return text.Trim();
-        };
-        const CString schema = value("TABLE_SCHEMA");
-        const CString table = value("TABLE_NAME");
-        if (schema.IsEmpty() || table.IsEmpty())
-            continue;
-        if (AddOutputFileFolder(schema, table, value("TABLE_PARTITION"), value("TABLE_TEXT"), m_strCategory,
-                                value("TABLE_TYPE"), value("NUMBER_ROWS"), value("SYSTEM_TABLE_NAME"),
-                                value("LAST_ALTERED_TIMESTAMP"), row, nullptr))
-            continue;
-        // A jump past rows never shown: restart from the nearest shown row.
-        const int shown = NearestShownRowBefore(listView, row);
-        if (shown >= 0 && shown < first)
-        {
-            count = first - shown;
-            first = shown;
-            row = shown - 1;
-        }
-    }
-    return CFolder::LoadNewRows();
+            const CString schema = row.Value("TABLE_SCHEMA");
+            const CString table = row.Value("TABLE_NAME");
+            if (schema.IsEmpty() || table.IsEmpty())
+                return RowStep::Next;
+            return AddOutputFileFolder(schema, table, row.Value("TABLE_PARTITION"), row.Value("TABLE_TEXT"),
+                                       m_strCategory, row.Value("TABLE_TYPE"), row.Value("NUMBER_ROWS"),
+                                       row.Value("SYSTEM_TABLE_NAME"), row.Value("LAST_ALTERED_TIMESTAMP"), row.row,
+                                       nullptr)
+                       ? RowStep::Next
+                       : RowStep::Refused;
+        });
 }
 
 CString CFolderSection::OutputFileSQL(const CString& code, const CString& schema, const CString& table,

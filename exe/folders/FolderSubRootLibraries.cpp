@@ -120,7 +120,6 @@ int CFolderSubRoot::LoadNewRows()
     int count = 0;
     if (!PrepareFetch(first, count, 0))
         return FALSE;
-    IFolderListView* listView = GetListView();
     CODBCDataManager* manager = GetDataManager();
     const CString code = m_doc.m_strComponentCode;
     if (manager->GetRecordCount() <= 0)
@@ -143,75 +142,56 @@ int CFolderSubRoot::LoadNewRows()
             line += " using filters " + filters;
         manager->LogMsg(line, 1);
     }
-    const long records = manager->GetRecordCount();
     const LibraryColumns columns(manager);
     using C = LibraryColumns;
     // The folders of this fill share one reading of the clock and their columns' places.
     const CFolderLib::Fill fill;
-    bool backFilled = false;
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
+    return WalkPagedRows(
+        first, count,
+        [&](const PagedRow& paged)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
-            return FALSE;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[row])
-            continue;
-        manager->m_lCurrentRow = row;
-        if (code == "CS")
-            m_strCSLibrary = columns.Value(C::CSLIB, row);
-        LibraryListEntry entry(columns.Value(C::LIB, row));
-        if (entry.m_strTexts[0].IsEmpty())
-            break;
-        CString types = columns.Value(C::TYPES, row);
-        if (types.Right(1) == ",")
-            types = types.Left(types.GetLength() - 1);
-        const CString flags = columns.Value(C::FLAGS, row);
-        const CString release = columns.Value(C::SYSOSVRM, row);
-        const std::array<CString, LibraryListEntry::kTextCount> texts = {entry.m_strTexts[0],
-                                                                         columns.Value(C::LIBSTATUS, row),
-                                                                         columns.Value(C::AGE, row),
-                                                                         columns.Value(C::DESC, row),
-                                                                         columns.Value(C::OWNER, row),
-                                                                         columns.Value(C::COLCOUNT, row),
-                                                                         types,
-                                                                         columns.Value(C::SYSNAME, row),
-                                                                         release,
-                                                                         columns.Value(C::STARTTIME, row),
-                                                                         columns.Value(C::ENDTIME, row),
-                                                                         columns.Value(C::COLDESC, row),
-                                                                         CString(),
-                                                                         flags,
-                                                                         CString(),
-                                                                         CString(),
-                                                                         columns.Value(C::CREATEDBY, row),
-                                                                         CString(),
-                                                                         columns.Value(C::ASP, row),
-                                                                         m_strCSLibrary,
-                                                                         CString()};
-        entry.m_strTexts = texts;
-        DecodeRowFlags(code, entry);
-        CFolder* folder = CreateLibraryFolder(entry);
-        // A component without a library folder class leaves the place empty.
-        if (!folder)
-            continue;
-        if (!AddChild(folder, row) && !backFilled)
-        {
-            backFilled = true;
+            const int row = paged.row;
+            if (code == "CS")
+                m_strCSLibrary = columns.Value(C::CSLIB, row);
+            LibraryListEntry entry(columns.Value(C::LIB, row));
+            if (entry.m_strTexts[0].IsEmpty())
+                return RowStep::EndOfWindow;
+            CString types = columns.Value(C::TYPES, row);
+            if (types.Right(1) == ",")
+                types = types.Left(types.GetLength() - 1);
+            const CString flags = columns.Value(C::FLAGS, row);
+            const CString release = columns.Value(C::SYSOSVRM, row);
+            const std::array<CString, LibraryListEntry::kTextCount> texts = {entry.m_strTexts[0],
+                                                                             columns.Value(C::LIBSTATUS, row),
+                                                                             columns.Value(C::AGE, row),
+                                                                             columns.Value(C::DESC, row),
+                                                                             columns.Value(C::OWNER, row),
+                                                                             columns.Value(C::COLCOUNT, row),
+                                                                             types,
+                                                                             columns.Value(C::SYSNAME, row),
+                                                                             release,
+                                                                             columns.Value(C::STARTTIME, row),
+                                                                             columns.Value(C::ENDTIME, row),
+                                                                             columns.Value(C::COLDESC, row),
+                                                                             CString(),
+                                                                             flags,
+                                                                             CString(),
+                                                                             CString(),
+                                                                             columns.Value(C::CREATEDBY, row),
+                                                                             CString(),
+                                                                             columns.Value(C::ASP, row),
+                                                                             m_strCSLibrary,
+                                                                             CString()};
+            entry.m_strTexts = texts;
+            DecodeRowFlags(code, entry);
+            CFolder* folder = CreateLibraryFolder(entry);
+            // A component without a library folder class leaves the place empty.
+            if (!folder)
+                return RowStep::Next;
             // A jump past rows not shown yet: fill from the nearest shown row onwards.
-            const int shown = NearestShownRowBefore(listView, row);
-            if (shown >= 0 && shown < first)
-            {
-                count = first + count - shown;
-                first = shown;
-                row = shown - 1;
-            }
-        }
-    }
-    return CFolder::LoadNewRows();
+            return AddChild(folder, row) ? RowStep::Next : RowStep::Refused;
+        },
+        RefusedRefill::WholeWindowOnce);
 }
 
 void CFolderSubRoot::ListCollectionFiles(std::vector<LibraryListEntry>& rows, const CString& pattern)

@@ -10,6 +10,7 @@
 #include "GraphCommandIds.h"
 #include "GraphDefSheet.h"
 #include "JobActionText.h"
+#include "JobEnding.h"
 #include "JobHelpers.h"
 #include "RemoteCommand.h"
 #include "SheetFactories.h"
@@ -215,33 +216,13 @@ int CVantrelSRGraphView::EndSelectedJobs(BOOL immediate)
         return 0;
     std::vector<int> rows;
     manager->GetSelectedRows(rows);
-    std::set<CString> ended;
-    int queued = 0;
-    bool asked = false;
+    std::vector<JobToEnd> jobs;
     for (int row : rows)
     {
-        CString system, name, user, number, active;
-        if (!GetSelectedJob(row, system, name, user, number, active))
-            continue;
-        const CString command = EndJobCommand(name, user, number, immediate != FALSE);
-        if (command.IsEmpty())
-            continue;
-        // Either end loses the job's work: both ask once, before the first job.
-        if (!asked)
-        {
-            asked = true;
-            const CString question = immediate ? "Are you sure you wish to end all selected job(s) immediately on system "
-                                               : "Are you sure you wish to end all selected job(s) on system ";
-            const int answer = MsgBox(this, question + system + "?", MB_YESNO, "End job");
-            if (answer == ID_MESSAGE_BAR_NO || answer == IDNO)
-                return 0;
-        }
-        if (!ended.insert(JobKey(name, user, number)).second)
-            continue;
-        CRemoteCommand::AddCommand(system, command, "Job ended", COMMAND_KIND_HOST, nullptr, FALSE);
-        ++queued;
+        JobToEnd job;
+        CString active;
+        if (GetSelectedJob(row, job.system, job.name, job.user, job.number, active))
+            jobs.push_back(job);
     }
-    if (queued > 0)
-        CRemoteCommand::StartThread();
-    return queued;
+    return EndJobs(this, jobs, immediate != FALSE);
 }

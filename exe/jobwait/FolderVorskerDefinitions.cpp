@@ -113,39 +113,17 @@ int CFolderVorskerDefinitions::LoadNewRows()
     int count = 0;
     if (!PrepareFetch(first, count, 0))
         return CFolder::LoadNewRows();
-    CODBCDataManager* manager = GetDataManager();
-    IFolderListView* listView = GetListView();
-    const long records = manager ? manager->GetRecordCount() : 0;
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
-        {
-            manager->LogMsg("List " + GetValue(0) + ", canceled: " + manager->GetLastErrorText(), 0, 2);
-            return FALSE;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[static_cast<size_t>(row)])
-            continue;
-        manager->m_lCurrentRow = row;
-        CString name;
-        manager->GetFieldValue("VKDFNNAME", name, row);
-        name.Trim();
-        if (name.IsEmpty())
-            continue;
-        auto* folder = new CFolderVorskerDfn(this, name);
-        folder->SetValue(0, name);
-        FillValuesFromDataManager(folder);
-        if (AddChild(folder, row))
-            continue;
-        // A row the list refused: restart from the nearest row it shows.
-        const int shown = NearestShownRowBefore(listView, row);
-        if (shown >= 0 && shown < first)
-        {
-            count = first - shown;
-            first = shown;
-            row = shown - 1;
-        }
-    }
-    return CFolder::LoadNewRows();
+    return WalkPagedRows(first, count,
+                         [this](const PagedRow& row)
+                         {
+                             const CString name = row.Value("VKDFNNAME");
+                             if (name.IsEmpty())
+                                 return RowStep::Next;
+                             auto* folder = new CFolderVorskerDfn(this, name);
+                             folder->SetValue(0, name);
+                             FillValuesFromDataManager(folder);
+                             return AddChild(folder, row.row) ? RowStep::Next : RowStep::Refused;
+                         });
 }
 
 CFolderVorskerDfn::CFolderVorskerDfn(CFolder* parent, const CString& name)

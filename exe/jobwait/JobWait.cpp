@@ -16,6 +16,7 @@
 #include "FolderVorsker.h"
 #include "FolderVorskerUserReport.h"
 #include "FolderVorskerVantrelReport.h"
+#include "JobPairLibrary.h"
 #include "JobWaitLinks.h"
 #include "LibraryLists.h"
 #include "ReportWindowClasses.h"
@@ -61,9 +62,7 @@ void InstallFolders()
                                                     : nullptr;
                             });
     // The report folders of the output files and of the user-defined reports lists.
-    CFolderMakers::Register(FolderRole::ProductReport, "VK",
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderVorskerVantrelReport(args.parent, args.entry); });
+    CFolderMakers::Register(FolderRole::ProductReport, "VK", MakeReportFolder<CFolderVorskerVantrelReport>);
     CFolderMakers::Register(FolderRole::UserReport, "VK",
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return args.entry ? new CFolderVorskerUserReport(args.parent, args.entry) : nullptr; });
@@ -79,19 +78,7 @@ void InstallJobPairs()
 {
     CJobPairComponent component;
     component.libraryFolder = [](CFolderCollection* start, const CString& system, const CString& library, CUtil* util)
-    {
-        LibraryListEntry row;
-        row.m_strTexts[LibraryListEntry::Library] = library;
-        auto folder = std::make_unique<CFolderVorskLib>(start ? start->GetParent() : nullptr, row);
-        folder->m_pUtil = util;
-        if (!system.IsEmpty() && folder->GetSystem() != system)
-            folder->SetSystemName(system, CString());
-        if (!folder->BuildList())
-            return static_cast<CFolder*>(nullptr);
-        // Built here rather than for a list: its children are read at once.
-        folder->m_bChildrenLoaded = TRUE;
-        return static_cast<CFolder*>(folder.release());
-    };
+    { return MakeJobPairLibrary<CFolderVorskLib>(start, system, library, util, &CFolderVorskLib::BuildList); };
     component.createDefinition = [](CFolderCollection* collection) -> CVantrelQueryDefinition*
     {
         auto* definition = new CVorskDataDefinition(collection->GetSystem(), collection->m_strCollectionLib,

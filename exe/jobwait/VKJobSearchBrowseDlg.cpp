@@ -232,12 +232,8 @@ void CVKJobSearchBrowseDlg::OnOK()
         ShowMessageBox(GetSafeHwnd(), kSelectOne, 0, CString(), 0, 0, FALSE);
         return;
     }
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    // The statement's columns: the control may not have made its own header columns yet.
-    const int columns = m_pManager ? static_cast<int>(m_pManager->GetColumns().size()) : 0;
-    CString* results[] = {&m_strValue, &m_strValue2, &m_strValue3};
-    for (int column = 0; column < 3; ++column)
-        *results[column] = column < columns ? GetListCellText(&m_list, row, column).Trim() : CString();
+    ReadSelectedRowCells(m_list, m_pManager ? static_cast<int>(m_pManager->GetColumns().size()) : 0,
+                         {&m_strValue, &m_strValue2, &m_strValue3});
     UpdateData(FALSE);
     CVantrelDlg::OnOK();
 }

@@ -315,31 +315,14 @@ void CVKJobSearchCollectionDlg::SetToolTips()
 void CVKJobSearchCollectionDlg::LoadSearchHistory()
 {
     m_strHistory = CVantrelPreferences::GetString(HistoryKey(m_iRadioType), CString());
-    if (!m_cbSearchValue.GetSafeHwnd())
-        return;
-    m_cbSearchValue.ResetContent();
-    const int limit = TextToInt(CVantrelPreferences::GetString("DropDownListItems", "30"));
-    for (const CString& entry : ParseSearchHistory(m_strHistory, limit))
-        m_cbSearchValue.AddString(entry.GetString());
+    if (m_cbSearchValue.GetSafeHwnd())
+        FillSearchHistoryBox(m_cbSearchValue, HistoryKey(m_iRadioType));
 }
 
 void CVKJobSearchCollectionDlg::SaveSearchHistory()
 {
-    if (!m_cbSearchValue.GetSafeHwnd())
-        return;
-    std::vector<CString> entries;
-    for (int i = 0; i < m_cbSearchValue.GetCount(); ++i)
-    {
-        CString entry;
-        m_cbSearchValue.GetLBText(i, entry);
-        entries.push_back(entry);
-    }
-    if (!m_strSearchValue.IsEmpty() && std::find(entries.begin(), entries.end(), m_strSearchValue) == entries.end())
-    {
-        m_cbSearchValue.InsertString(0, m_strSearchValue.GetString());
-        entries.insert(entries.begin(), m_strSearchValue);
-    }
-    CVantrelPreferences::SetString(HistoryKey(m_iRadioType), StoreSearchHistory(entries), TRUE);
+    if (m_cbSearchValue.GetSafeHwnd())
+        StoreSearchHistoryBox(m_cbSearchValue, HistoryKey(m_iRadioType), m_strSearchValue);
 }
 
 BOOL CVKJobSearchCollectionDlg::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)

@@ -7,11 +7,10 @@
 #include "JobActionText.h"
 #include "NumberText.h"
 #include "SheetFactories.h"
+#include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "VirtualDataManager.h"
 #include "WindowRouting.h"
-
-#include <QDateTime>
 
 IMPLEMENT_DYNAMIC(CActiveJobSheet, CAppPropertySheet)
 
@@ -171,10 +170,4 @@ CString CActiveJobSheet::DumpViewInfo()
     return "CActiveJobSheet\r\n<m_strSystemName=" + m_strSystemName + ">*;\r\n<m_strJobName=" + m_strJobName +
            ">*;\r\n<m_strJobUser=" + m_strJobUser + ">*;\r\n<m_strJobNumber=" + m_strJobNumber + ">*;\r\n<page=" +
            IntToString(GetActiveIndex()) + ">*;\r\n";
-}
-
-CString CActiveJobSheet::FormatLocalTimestamp()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return CString(now.toString("yyyy-MM-dd-hh.mm.ss.zzz").toStdString().c_str());
 }

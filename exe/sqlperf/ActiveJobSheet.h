@@ -33,8 +33,6 @@ public:
     // and m_strLastError, when the host cannot say.
     BOOL LoadGeneralInfo(CWnd* window, BOOL threadScope);
     CString DumpViewInfo();
-    // The workstation's local time as a host timestamp to the millisecond.
-    static CString FormatLocalTimestamp();
 
     const CActiveJobRecord& GetRecord() const { return m_record; }
     const CString& GetQualifiedJob() const { return m_strQualifiedJob; }

@@ -4,6 +4,7 @@
 #include "CDataExchange.h"
 #include "HostNames.h"
 #include "PCSearchBrowseDlg.h"
+#include "SearchHistory.h"
 #include "SqlPerfResourceIds.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
@@ -233,13 +234,7 @@ void CPCSearchCollectionDlg::SaveHistory()
 {
     if (!m_cbValue.GetSafeHwnd())
         return;
-    std::vector<CString> entries;
-    for (int i = 0; i < m_cbValue.GetCount(); ++i)
-    {
-        CString entry;
-        m_cbValue.GetLBText(i, entry);
-        entries.push_back(entry);
-    }
+    std::vector<CString> entries = SearchHistoryBoxEntries(m_cbValue);
     if (!m_strSearchValue.IsEmpty() && std::find(entries.begin(), entries.end(), m_strSearchValue) == entries.end())
     {
         m_cbValue.AddString(m_strSearchValue.GetString());

@@ -72,18 +72,8 @@ void InstallFolders()
                                                                args.collection, CString(), CString(), CString(),
                                                                CString(), CString(), CString());
                             });
-    CFolderMakers::Register(FolderRole::ProductReport, SqlPerfIds::kPlanCacheCode,
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderPlanCacheVantrelReport(args.parent, args.entry); });
-    CFolderMakers::Register(FolderRole::UserReport, SqlPerfIds::kPlanCacheCode,
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderPlanCacheUserReport(args.parent, args.entry); });
-    CFolderMakers::Register(FolderRole::ProductReport, SqlPerfIds::kMonitorCode,
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderRAZOVVantrelReport(args.parent, args.entry); });
-    CFolderMakers::Register(FolderRole::UserReport, SqlPerfIds::kMonitorCode,
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderRAZOVUserReport(args.parent, args.entry); });
+    RegisterReportFolders<CFolderPlanCacheVantrelReport, CFolderPlanCacheUserReport>(SqlPerfIds::kPlanCacheCode);
+    RegisterReportFolders<CFolderRAZOVVantrelReport, CFolderRAZOVUserReport>(SqlPerfIds::kMonitorCode);
     // The tree's and the explorer list's link of a snapshot or a monitor, in any component.
     LinkVorskerDialogLink().Set(LinkToJobWaitCollection);
     RegisterExplorerViewClasses(SqlPerfIds::kPlanCacheComponentType, RUNTIME_CLASS(CPlanCacheTreeView),

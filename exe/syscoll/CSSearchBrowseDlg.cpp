@@ -177,12 +177,8 @@ void CCSSearchBrowseDlg::OnOK()
         SetBusy(FALSE, FALSE);
         return;
     }
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    // The statement's columns: the control may not have made its own header columns yet.
-    const int columns = m_pManager ? static_cast<int>(m_pManager->GetColumns().size()) : 0;
-    CString* results[] = {&m_strValue, &m_strText, &m_strKey};
-    for (int column = 0; column < 3; ++column)
-        *results[column] = column < columns ? GetListCellText(&m_list, row, column).Trim() : CString();
+    ReadSelectedRowCells(m_list, m_pManager ? static_cast<int>(m_pManager->GetColumns().size()) : 0,
+                         {&m_strValue, &m_strText, &m_strKey});
     UpdateData(FALSE);
     SetBusy(FALSE, FALSE);
     CVantrelDlg::OnOK();

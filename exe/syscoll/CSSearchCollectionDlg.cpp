@@ -215,32 +215,14 @@ void CCSSearchCollectionDlg::ReadSummary()
 
 void CCSSearchCollectionDlg::LoadHistory()
 {
-    if (!m_cbSearch.GetSafeHwnd())
-        return;
-    m_cbSearch.ResetContent();
-    const int limit = TextToInt(CVantrelPreferences::GetString("DropDownListItems", "30"));
-    for (const CString& entry :
-         ParseHistory(CVantrelPreferences::GetString(HistoryKey(m_iShownKind), CString()), limit))
-        m_cbSearch.AddString(entry.GetString());
+    if (m_cbSearch.GetSafeHwnd())
+        FillSearchHistoryBox(m_cbSearch, HistoryKey(m_iShownKind));
 }
 
 void CCSSearchCollectionDlg::SaveHistory(int kind)
 {
-    if (kind < 0 || !m_cbSearch.GetSafeHwnd())
-        return;
-    std::vector<CString> entries;
-    for (int i = 0; i < m_cbSearch.GetCount(); ++i)
-    {
-        CString entry;
-        m_cbSearch.GetLBText(i, entry);
-        entries.push_back(entry);
-    }
-    if (!m_strSearchText.IsEmpty() && std::find(entries.begin(), entries.end(), m_strSearchText) == entries.end())
-    {
-        m_cbSearch.InsertString(0, m_strSearchText.GetString());
-        entries.insert(entries.begin(), m_strSearchText);
-    }
-    CVantrelPreferences::SetString(HistoryKey(kind), StoreHistory(entries), TRUE);
+    if (kind >= 0 && m_cbSearch.GetSafeHwnd())
+        StoreSearchHistoryBox(m_cbSearch, HistoryKey(kind), m_strSearchText);
 }
 
 void CCSSearchCollectionDlg::SyncRadioGroups()

@@ -386,53 +386,38 @@ int CFolderZYVSubRoot::LoadNewRows()
 {
     if (m_iFolderType != SysCollIds::kObjectsKind)
         return CFolderSubRoot::LoadNewRows();
-    int first = 0;
-    int count = 0;
-    if (!PrepareFetch(first, count, 0))
-        return FALSE;
-    CODBCDataManager* manager = GetDataManager();
-    const long records = manager->GetRecordCount();
-    for (int row = first; row < first + count && row < records; ++row)
-    {
-        if (manager->m_bStop)
+    return LoadPagedRows(
+        [this](const PagedRow& row)
         {
-            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
-                                               manager->GetLastErrorText().GetString()),
-                            0, 2);
-            return FALSE;
-        }
-        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[row])
-            continue;
-        manager->m_lCurrentRow = row;
-        auto value = [&](const char* column) { return CachedValue(manager, column, row); };
-        const CString library = value("LIBNAME");
-        const CString name = value("OBJNAME");
-        CString end = value("CHANGE_TIMESTAMP");
-        if (end.Left(7) == "1-01-01" || end.Left(10) == "0001-01-01")
-            end.Empty();
-        CString expires = value("EXP_TIMESTAMP");
-        if (expires.Left(7) == "1-01-01" || expires.Left(10) == "0001-01-01")
-            expires = "Never";
-        CString size = FormatByteSize(TextToInt64(value("OBJSIZE")), false, true, true);
-        size.Replace(" MB", "");
-        const CString status = value("STATUS");
-        CFolderCollection* folder = MakeSystemCollection(this, m_strSystem, library, name, false);
-        folder->m_bMgtColObject = true;
-        folder->SetValue(0, name);
-        const std::pair<const char*, CString> values[] = {
-            {"LIBNAME", library},        {"COLLDESC", value("COLLDESC")},
-            {"OBJSIZE", size},           {"STATUS", status},
-            {"CCSYSNAME", value("CCSYSNAME")},
-            {"CREATED_SYSTEM_VERSION", value("CREATED_SYSTEM_VERSION")},
-            {"CHANGE_TIMESTAMP", end},   {"EXP_TIMESTAMP", expires}};
-        for (const auto& [column, text] : values)
-            folder->SetValueByName(column, text);
-        if (status == "Active")
-        {
-            folder->SetFolderType(SysCollIds::kMgtColObjectFolderType);
-            m_bActiveCollectionFound = true;
-        }
-        AddChild(folder, row);
-    }
-    return CFolder::LoadNewRows();
+            auto value = [&row](const char* column) { return CachedValue(row.manager, column, row.row); };
+            const CString library = value("LIBNAME");
+            const CString name = value("OBJNAME");
+            CString end = value("CHANGE_TIMESTAMP");
+            if (end.Left(7) == "1-01-01" || end.Left(10) == "0001-01-01")
+                end.Empty();
+            CString expires = value("EXP_TIMESTAMP");
+            if (expires.Left(7) == "1-01-01" || expires.Left(10) == "0001-01-01")
+                expires = "Never";
+            CString size = FormatByteSize(TextToInt64(value("OBJSIZE")), false, true, true);
+            size.Replace(" MB", "");
+            const CString status = value("STATUS");
+            CFolderCollection* folder = MakeSystemCollection(this, m_strSystem, library, name, false);
+            folder->m_bMgtColObject = true;
+            folder->SetValue(0, name);
+            const std::pair<const char*, CString> values[] = {
+                {"LIBNAME", library},        {"COLLDESC", value("COLLDESC")},
+                {"OBJSIZE", size},           {"STATUS", status},
+                {"CCSYSNAME", value("CCSYSNAME")},
+                {"CREATED_SYSTEM_VERSION", value("CREATED_SYSTEM_VERSION")},
+                {"CHANGE_TIMESTAMP", end},   {"EXP_TIMESTAMP", expires}};
+            for (const auto& [column, text] : values)
+                folder->SetValueByName(column, text);
+            if (status == "Active")
+            {
+                folder->SetFolderType(SysCollIds::kMgtColObjectFolderType);
+                m_bActiveCollectionFound = true;
+            }
+            AddChild(folder, row.row);
+            return RowStep::Next;
+        });
 }

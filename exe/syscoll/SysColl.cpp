@@ -14,6 +14,7 @@
 #include "FolderZYVLib.h"
 #include "FolderZYVUserReport.h"
 #include "FolderZYVVantrelReport.h"
+#include "JobPairLibrary.h"
 #include "ReportWindowClasses.h"
 #include "SysCollIds.h"
 #include "VantrelJobSummaryDlg.h"
@@ -71,12 +72,7 @@ void InstallCollectionFolders()
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderZYVHstCol(args.parent, args.library); });
     CFolderMakers::RegisterFlags("CS", [] { return std::make_unique<CFolderZYVColFlags>(); });
-    CFolderMakers::Register(FolderRole::ProductReport, "CS",
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderZYVVantrelReport(args.parent, args.entry); });
-    CFolderMakers::Register(FolderRole::UserReport, "CS",
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderZYVUserReport(args.parent, args.entry); });
+    RegisterReportFolders<CFolderZYVVantrelReport, CFolderZYVUserReport>("CS");
 }
 
 // The component root, its library folders (through the sub-roots) and the tree view.
@@ -95,19 +91,7 @@ void InstallJobPairs()
 {
     CJobPairComponent component;
     component.libraryFolder = [](CFolderCollection* start, const CString& system, const CString& library, CUtil* util)
-    {
-        LibraryListEntry row;
-        row.m_strTexts[LibraryListEntry::Library] = library;
-        auto folder = std::make_unique<CFolderZYVLib>(start ? start->GetParent() : nullptr, row, false);
-        folder->m_pUtil = util;
-        if (!system.IsEmpty() && folder->GetSystem() != system)
-            folder->SetSystemName(system, CString());
-        if (!folder->BuildChildren())
-            return static_cast<CFolder*>(nullptr);
-        // Built here rather than for a list: its children are read at once.
-        folder->m_bChildrenLoaded = TRUE;
-        return static_cast<CFolder*>(folder.release());
-    };
+    { return MakeJobPairLibrary<CFolderZYVLib>(start, system, library, util, &CFolderZYVLib::BuildChildren, false); };
     component.createDefinition = [](CFolderCollection* collection) -> CVantrelQueryDefinition*
     {
         auto* definition = new CZYVDataDefinition(collection->GetSystem(), collection->m_strCollectionLib,

@@ -113,12 +113,7 @@ void InstallCollectionFolders()
     CFolderMakers::Register(FolderRole::ActiveCollection, "GV", collection);
     InstallMonitorCollections();
     CFolderMakers::RegisterFlags("GV", [] { return std::make_unique<CFolderPexColFlags>(); });
-    CFolderMakers::Register(FolderRole::ProductReport, "GV",
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderPexVantrelReport(args.parent, args.entry); });
-    CFolderMakers::Register(FolderRole::UserReport, "GV",
-                            [](const FolderMakeArgs& args) -> CFolder*
-                            { return new CFolderPexUserReport(args.parent, args.entry); });
+    RegisterReportFolders<CFolderPexVantrelReport, CFolderPexUserReport>("GV");
 }
 
 // The component root, its library folders and the explorer views.

@@ -1,5 +1,6 @@
 // Compressing a file-system folder into a ZIP file of the host's IFS: the path the user
-// types, a removal of the file it names when it exists, then CPYTOARCF, both quoted.
+// types, a removal of the file it names when it exists, then CPYTOARCF, both quoted; the
+// tree's command and the one the explorer list shares.
 #include "TreeCommandFamilies.h"
 
 #include "AppLog.h"
@@ -12,6 +13,7 @@
 #include "VantrelInputDlg.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTreeView.h"
+#include "ZipCommand.h"
 
 namespace
 {
@@ -43,6 +45,45 @@ CString CVantrelTreeView::BuildCopyToArchiveCommand(const CString& source, const
     return "QSYS/CPYTOARCF FROMFILE(" + ClQuotedValue(source) + ") TOARCF(" + ClQuotedValue(path) + ")";
 }
 
+bool QueueZipCommands(const ZipRequest& request)
+{
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(request.system, request.owner, error, 0))
+        return false;
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, request.source);
+    CVantrelInputDlg input("Compress to ZIP file", "Zip file path and name:",
+                           "This option uses the CPYTOARCF command to create a ZIP file for the selected directory or "
+                           "file.",
+                           request.files->GetDirectoryPath() + "data.zip", request.owner, 0, TRUE, FALSE,
+                           kZipPathInputLength);
+    if (input.DoModal() != IDOK)
+        return false;
+    CString path = input.m_strValue;
+    if (request.pathCase == ZipPathCase::AsTyped)
+        path.Trim();
+    CString checked = path;
+    checked.MakeUpper();
+    if (request.pathCase == ZipPathCase::UpperCased)
+        path = checked;
+    if (!CVantrelTreeView::IsValidZipPath(checked))
+    {
+        request.showError("Zip file path and name is invalid.  It must begin with a slash end with .ZIP (i.e. "
+                          "/data/data.zip)");
+        return false;
+    }
+    // An existing archive is removed first; the queue runs the two in order.
+    CString changed;
+    CString size;
+    CString content;
+    if (CUtil* util = request.util();
+        util && util->GetIFSFileInfo(request.system, path, changed, size, content) && !changed.Trim().IsEmpty())
+        CRemoteCommand::AddCommand(request.system, CVantrelTreeView::BuildRemoveLinkCommand(path), "File removed");
+    CRemoteCommand::AddCommand(request.system,
+                               CVantrelTreeView::BuildCopyToArchiveCommand(request.files->GetFullPath(), path),
+                               "Zip file created successfully");
+    return true;
+}
+
 void CVantrelTreeView::OnZip()
 {
     if (!BeginCommand("CVantrelTreeView::OnZip"))
@@ -60,33 +101,13 @@ void CVantrelTreeView::OnZip()
         ShowMessage("This function is not available for the selected folder type.", 0);
         return;
     }
-    CString error;
-    if (!CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0))
-        return;
-    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, __FILE__, __LINE__, "CVantrelTreeView::OnZip");
-    CVantrelInputDlg input("Compress to ZIP file", "Zip file path and name:",
-                           "This option uses the CPYTOARCF command to create a ZIP file for the selected directory or "
-                           "file.",
-                           files->GetDirectoryPath() + "data.zip", this, 0, TRUE, FALSE, kZipPathInputLength);
-    if (input.DoModal() != IDOK)
-        return;
-    CString path = input.m_strValue;
-    path.MakeUpper();
-    if (!IsValidZipPath(path))
-    {
-        ShowMessage("Zip file path and name is invalid.  It must begin with a slash end with .ZIP (i.e. "
-                    "/data/data.zip)",
-                    0);
-        return;
-    }
-    // An existing archive is removed first; the queue runs the two in order.
-    CString changed;
-    CString size;
-    CString content;
-    if (CUtil* util = folder->GetUtil();
-        util && util->GetIFSFileInfo(m_strSystemName, path, changed, size, content) && !changed.Trim().IsEmpty())
-        CRemoteCommand::AddCommand(m_strSystemName, BuildRemoveLinkCommand(path), "File removed");
-    CRemoteCommand::AddCommand(m_strSystemName, BuildCopyToArchiveCommand(files->GetFullPath(), path),
-                               "Zip file created successfully");
-    TreeCommands::StartRemoteCommands(*this);
+    const ZipRequest request{this,
+                             m_strSystemName,
+                             files,
+                             [folder] { return folder->GetUtil(); },
+                             [this](const CString& text) { ShowMessage(text, 0); },
+                             ZipPathCase::UpperCased,
+                             "CVantrelTreeView::OnZip"};
+    if (QueueZipCommands(request))
+        TreeCommands::StartRemoteCommands(*this);
 }

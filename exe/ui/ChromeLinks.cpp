@@ -8,6 +8,24 @@ IProcessWatcher* g_pWatcher = nullptr;
 IBookmarkFilterPane* g_pBookmarkPane = nullptr;
 } // namespace
 
+BOOL IProcessWatcher::CalcSnapshot(double& cpu, double& commit, double& disk)
+{
+    CCriticalSection* lock = GetLock();
+    if (lock && !lock->TryLock())
+        return FALSE;
+    cpu = SampleProcessor();
+    disk = SampleDisk();
+    commit = GetCommitPercent();
+    if (lock)
+        lock->Unlock();
+    return TRUE;
+}
+
+CString IProcessWatcher::CalcDetails()
+{
+    return GetUserDetail();
+}
+
 void SetProcessWatcher(IProcessWatcher* watcher)
 {
     g_pWatcher = watcher;

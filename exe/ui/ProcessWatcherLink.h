@@ -32,21 +32,10 @@ public:
     virtual double GetDiskQueue() const = 0;
     // One snapshot of the workstation for the main window's timer: the processor, commit and
     // disk percents; FALSE, with the outputs untouched, when the watcher's lock is busy.
-    virtual BOOL CalcSnapshot(double& cpu, double& commit, double& disk)
-    {
-        CCriticalSection* lock = GetLock();
-        if (lock && !lock->TryLock())
-            return FALSE;
-        cpu = SampleProcessor();
-        disk = SampleDisk();
-        commit = GetCommitPercent();
-        if (lock)
-            lock->Unlock();
-        return TRUE;
-    }
+    virtual BOOL CalcSnapshot(double& cpu, double& commit, double& disk);
     // The per-process details of a timer tick that found a lasting load (or of every tick
     // in capture mode), as one text.
-    virtual CString CalcDetails() { return GetUserDetail(); }
+    virtual CString CalcDetails();
     // The watcher collects on every tick, whatever the load.
     virtual BOOL IsCaptureMode() const { return FALSE; }
     // Processor use by user, one line per user.

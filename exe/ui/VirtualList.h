@@ -158,6 +158,8 @@ public:
     CString CopyAllRowsWith(const CCopyOptions& options, bool withHeadings);
     // The columns as a copy sees them: widths (0 hidden) and right alignment.
     void GetCopyLayout(std::vector<CRowCopyFormat::Column>& columns, int& pixelsPerInch) const;
+    // The copy options' format over the columns as a copy sees them.
+    CRowCopyFormat MakeCopyFormat() const;
     // The column was inserted right-aligned (it holds numbers).
     BOOL IsRightAlignedColumn(int nColumn) const;
     virtual BOOL IsRowChecked(int) const { return FALSE; }

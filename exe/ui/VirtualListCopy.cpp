@@ -72,16 +72,22 @@ BOOL CVirtualList::IsRightAlignedColumn(int nColumn) const
     return alignment.isValid() && (Qt::Alignment(alignment.toInt()) & Qt::AlignRight) ? TRUE : FALSE;
 }
 
-CString CVirtualList::GetHeadingLine(int nFirst, int nLast) const
+CRowCopyFormat CVirtualList::MakeCopyFormat() const
 {
-    CListCtrl* list = GetListWindow();
-    if (!list || !m_copyOptions.m_bHeadings)
-        return CString();
     CRowCopyFormat format(m_copyOptions);
     std::vector<CRowCopyFormat::Column> columns;
     int pixelsPerInch = 96;
     GetCopyLayout(columns, pixelsPerInch);
     format.SetColumns(std::move(columns), pixelsPerInch);
+    return format;
+}
+
+CString CVirtualList::GetHeadingLine(int nFirst, int nLast) const
+{
+    CListCtrl* list = GetListWindow();
+    if (!list || !m_copyOptions.m_bHeadings)
+        return CString();
+    CRowCopyFormat format = MakeCopyFormat();
     // The list's heading is one line; captions on several lines are joined.
     format.m_bMultilines = FALSE;
     std::vector<CString> headings;
@@ -92,11 +98,7 @@ CString CVirtualList::GetHeadingLine(int nFirst, int nLast) const
 
 CString CVirtualList::BuildRowLine(const std::vector<CString>& cells, int nFirst, int nLast, BOOL bSingle) const
 {
-    CRowCopyFormat format(m_copyOptions);
-    std::vector<CRowCopyFormat::Column> columns;
-    int pixelsPerInch = 96;
-    GetCopyLayout(columns, pixelsPerInch);
-    format.SetColumns(std::move(columns), pixelsPerInch);
+    CRowCopyFormat format = MakeCopyFormat();
     format.m_bSkipEmptyRows = TRUE;
     return format.BuildRow(cells, nFirst, nLast, bSingle != FALSE);
 }

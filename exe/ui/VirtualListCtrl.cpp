@@ -415,6 +415,17 @@ int GetLastSelectedItem(CListCtrl* pList)
     return last;
 }
 
+void ReadSelectedRowCells(CListCtrl& list, int columns, std::initializer_list<CString*> results)
+{
+    const int row = list.GetNextItem(-1, LVNI_SELECTED);
+    int column = 0;
+    for (CString* result : results)
+    {
+        *result = column < columns ? GetListCellText(&list, row, column).Trim() : CString();
+        ++column;
+    }
+}
+
 CString GetListCellText(CListCtrl* pList, int nRow, int nColumn)
 {
     if (!pList || !pList->GetSafeHwnd() || nRow < 0 || nRow >= pList->GetItemCount())

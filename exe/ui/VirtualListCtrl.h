@@ -8,6 +8,7 @@
 #include "VantrelWindow.h"
 #include "VirtualOwnerList.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -178,3 +179,6 @@ int GetFirstSelectedItem(CListCtrl* pList);
 int GetLastSelectedItem(CListCtrl* pList);
 // The text of a cell, "" outside the rows.
 CString GetListCellText(CListCtrl* pList, int nRow, int nColumn);
+// A browse's pick: the selected row's first cells, trimmed, one to each result; empty past
+// the statement's columns, since the control may not have made its own header columns yet.
+void ReadSelectedRowCells(CListCtrl& list, int columns, std::initializer_list<CString*> results);

@@ -7,6 +7,7 @@
 #include "ComponentTypes.h"
 #include "CoreMessages.h"
 #include "JobActionText.h"
+#include "JobEnding.h"
 #include "JobHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -147,40 +148,21 @@ int CVirtualListView::EndSelectedJobs(BOOL bImmediate)
     std::vector<int> rows;
     GetSelectedRows(rows);
     std::sort(rows.begin(), rows.end());
-    std::set<CString> handled;
-    int queued = 0;
+    std::vector<JobToEnd> jobs;
     for (int row : rows)
     {
-        CString system;
-        CString name;
-        CString user;
-        CString number;
+        JobToEnd job;
         BOOL flag = FALSE;
-        GetSelectedJob(system, name, user, number, flag, row);
-        if (name.IsEmpty() || user.IsEmpty() || number.IsEmpty())
-            continue;
-        const CString command = EndJobCommand(name, user, number, bImmediate != FALSE);
-        if (command.IsEmpty())
-        {
-            const CString text = "Job " + ActiveJobText(name, user, number) + " is not a valid job; it is not ended";
-            SetError(text, 0);
-            VANTREL_LOG(text, LOG_ERROR, "CVirtualListView::EndSelectedJobs");
-            continue;
-        }
-        if (bImmediate && queued == 0)
-        {
-            const int answer =
-                MsgBox(this, "Are you sure you wish to end all selected job(s) immediately on system " + system + "?",
-                       MB_YESNO, "End job immediate");
-            if (answer == ID_MESSAGE_BAR_NO || answer == IDNO)
-                return 0;
-        }
-        if (!handled.insert(JobKey(name, user, number)).second)
-            continue;
-        CRemoteCommand::AddCommand(system, command, "Job ended", COMMAND_KIND_HOST, nullptr, FALSE);
-        ++queued;
+        GetSelectedJob(job.system, job.name, job.user, job.number, flag, row);
+        if (!job.name.IsEmpty() && !job.user.IsEmpty() && !job.number.IsEmpty())
+            jobs.push_back(job);
     }
-    if (queued > 0)
-        CRemoteCommand::StartThread();
-    return queued;
+    return EndJobs(this, jobs, bImmediate != FALSE,
+                   [this](const JobToEnd& job)
+                   {
+                       const CString text =
+                           "Job " + ActiveJobText(job.name, job.user, job.number) + " is not a valid job; it is not ended";
+                       SetError(text, 0);
+                       VANTREL_LOG(text, LOG_ERROR, "CVirtualListView::EndSelectedJobs");
+                   });
 }
