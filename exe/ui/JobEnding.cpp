@@ -22,13 +22,13 @@ int EndJobs(IVantrelWindow* owner, const std::vector<JobToEnd>& jobs, bool immed
                 refused(job);
             continue;
         }
-        if (!asked)
+        if (immediate && !asked)
         {
             asked = true;
-            const CString question = immediate ? "Are you sure you wish to end all selected job(s) immediately on system "
-                                               : "Are you sure you wish to end all selected job(s) on system ";
-            const int answer = MsgBox(owner, question + job.system + "?", MB_YESNO,
-                                      immediate ? "End job immediate" : "End job");
+            const int answer = MsgBox(owner,
+                                      "Are you sure you wish to end all selected job(s) immediately on system " +
+                                          job.system + "?",
+                                      MB_YESNO, "End job immediate");
             if (answer == ID_MESSAGE_BAR_NO || answer == IDNO)
                 return 0;
         }

@@ -15,8 +15,8 @@ struct JobToEnd
     CString number;
 };
 
-// Either end loses the jobs' work: one question before the first job that can be ended,
-// controlled or immediate, and No ends nothing. Each job is ended once, on the remote-command
+// An immediate end asks once, before the first job that can be ended, and No ends nothing;
+// a controlled end asks nothing. Each job is ended once, on the remote-command
 // queue; a job whose names make no command is left and handed to refused when given.
 // The number of jobs queued.
 int EndJobs(IVantrelWindow* owner, const std::vector<JobToEnd>& jobs, bool immediate,

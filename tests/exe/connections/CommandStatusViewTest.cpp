@@ -727,7 +727,7 @@ TEST_F(CommandStatusViewTest, EndJobImmediatelyEndsTheStatementsHostJob)
         << Record(0).m_strStatus.ToStdString();
 }
 
-TEST_F(CommandStatusViewTest, AControlledEndAsksOnceAndYesQueuesOneCommandPerJob)
+TEST_F(CommandStatusViewTest, EndJobQueuesOneCommandPerJobWithoutAsking)
 {
     for (int copy = 0; copy < 2; ++copy)
         CRemoteDBCommand::AddCommand(System(), "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
@@ -742,20 +742,9 @@ TEST_F(CommandStatusViewTest, AControlledEndAsksOnceAndYesQueuesOneCommandPerJob
         CRemoteDBCommand::SetCommandInfoAt(row, info);
     }
     view->FillList();
-    // A controlled end also loses the jobs' work: one question for both rows, and No queues nothing.
-    ClickRow(view, 0);
     view->GetListCtrl().SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
-    App()->m_nAnswer = IDNO;
-    Choose(view, 0, ID_LIST_END_JOB);
-    ASSERT_EQ(App()->m_vecQuestions.size(), 1u);
-    EXPECT_EQ(App()->m_vecQuestions[0], "Are you sure you wish to end all selected job(s) on system " +
-                                            Cell(view, 0, CVantrelCommandStatusView::kSystem) + "?");
-    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
-
-    App()->m_nAnswer = IDYES;
-    view->GetListCtrl().SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
-    Choose(view, 0, ID_LIST_END_JOB);
-    EXPECT_EQ(App()->m_vecQuestions.size(), 2u);
+    view->OnEndJob();
+    EXPECT_TRUE(App()->m_vecQuestions.empty()) << "a controlled end never asks";
     ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
     EXPECT_EQ(Record(0).m_strCommand, "QSYS/ENDJOB JOB(004711/QPGMR/NIGHTLY) ");
 }

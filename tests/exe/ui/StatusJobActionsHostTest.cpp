@@ -204,12 +204,8 @@ TEST_F(StatusJobActionsHostTest, EndJobWaitsBehindTheQueuedCommandThenEndsTheRow
 
     // A command already queued keeps the end waiting while it runs.
     CRemoteCommand::AddCommand(kSystem, "QSYS/DLYJOB DLY(2)", "Completed successfully");
-    // A controlled end asks once too; Yes ends the job.
-    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
     ListRowMouse::ChooseOnRow(view->GetListCtrl(), 0, ID_LIST_END_JOB);
-    EXPECT_EQ(m_window->m_questions,
-              std::vector<CString>{"Are you sure you wish to end all selected job(s) on system " +
-                                   view->GetListCtrl().GetItemText(0, CVantrelCommandStatusView::kSystem) + "?"});
+    EXPECT_TRUE(m_window->m_questions.empty()) << "a controlled end never asks";
     ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand,
               "QSYS/ENDJOB JOB(" + number + "/" + user + "/" + name + ") ");
