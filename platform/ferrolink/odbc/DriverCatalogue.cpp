@@ -118,17 +118,24 @@ std::string Pattern(const std::string& text)
 
 SQLRETURN DriverStatement::CatalogueQuery(const std::string& sql, std::vector<std::string> arguments)
 {
-    auto savedParameters = std::move(m_parameters);
-    const SQLULEN savedSize = m_paramsetSize;
-    m_paramsetSize = 1;
+    // The texts go as parameters of a descriptor of the call's own; the application's stay.
+    DriverDescriptor texts(m_connection, DescriptorKind::AppParameter, this);
+    DriverDescriptor* const saved = m_appParam;
+    m_appParam = &texts;
+    auto savedTypes = std::move(m_ipd.records);
+    m_ipd.records.clear();
     std::vector<SQLLEN> lengths(arguments.size(), SQL_NTS);
-    m_parameters.clear();
     for (size_t i = 0; i < arguments.size(); ++i)
-        m_parameters[static_cast<SQLUSMALLINT>(i + 1)] =
-            Parameter{SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, arguments[i].data(), 0, &lengths[i]};
+    {
+        DescriptorRecord& record = texts.Record(static_cast<SQLUSMALLINT>(i + 1));
+        record.conciseType = SQL_C_CHAR;
+        record.data = arguments[i].data();
+        record.indicator = &lengths[i];
+        m_ipd.Record(static_cast<SQLUSMALLINT>(i + 1)).conciseType = SQL_VARCHAR;
+    }
     const SQLRETURN rc = ExecDirect(sql);
-    m_parameters = std::move(savedParameters);
-    m_paramsetSize = savedSize;
+    m_appParam = saved;
+    m_ipd.records = std::move(savedTypes);
     return rc;
 }
 

@@ -34,6 +34,10 @@ inline auto* Stmt(SQLHANDLE handle)
 {
     return static_cast<DriverStatement*>(handle);
 }
+inline auto* Desc(SQLHANDLE handle)
+{
+    return static_cast<DriverDescriptor*>(handle);
+}
 
 // Runs a statement call under the statement's lock with fresh diagnostics.
 template <typename Call> SQLRETURN OnStatement(SQLHSTMT handle, Call call)
@@ -56,6 +60,17 @@ template <typename Call> SQLRETURN OnConnection(SQLHDBC handle, Call call)
     return connection->diagnostics.Finish(call(*connection));
 }
 
+// A descriptor call under the lock of the descriptor (a statement's own: the statement's).
+template <typename Call> SQLRETURN OnDescriptor(SQLHDESC handle, Call call)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    DriverDescriptor* descriptor = Desc(handle);
+    std::lock_guard<std::mutex> guard(descriptor->Lock());
+    descriptor->diagnostics.Clear();
+    return descriptor->diagnostics.Finish(call(*descriptor));
+}
+
 // The diagnostics of a handle of the type, and the row count SQL_DIAG_ROW_COUNT gives;
 // null for a type that has none.
 inline const DriverDiagnostics* DiagnosticsOf(SQLSMALLINT type, SQLHANDLE handle, SQLLEN* rowCount = nullptr)
@@ -70,6 +85,8 @@ inline const DriverDiagnostics* DiagnosticsOf(SQLSMALLINT type, SQLHANDLE handle
         return &Dbc(handle)->diagnostics;
     case SQL_HANDLE_STMT:
         return &Stmt(handle)->diagnostics;
+    case SQL_HANDLE_DESC:
+        return &Desc(handle)->diagnostics;
     default:
         return nullptr;
     }

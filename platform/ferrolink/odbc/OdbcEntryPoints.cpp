@@ -21,7 +21,8 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,        SQL_API_SQLGETTYPEINFO,
     SQL_API_SQLPRIMARYKEYS,   SQL_API_SQLSTATISTICS,     SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLPROCEDURES,
     SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,  SQL_API_SQLPARAMDATA,
-    SQL_API_SQLPUTDATA,
+    SQL_API_SQLPUTDATA,       SQL_API_SQLGETDESCFIELD,   SQL_API_SQLSETDESCFIELD,   SQL_API_SQLGETDESCREC,
+    SQL_API_SQLSETDESCREC,    SQL_API_SQLCOPYDESC,
 };
 } // namespace
 
@@ -91,6 +92,22 @@ FKL_EXPORT SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE
         *output = new DriverStatement(*connection);
         return SQL_SUCCESS;
     }
+    case SQL_HANDLE_DESC:
+    {
+        if (!input)
+            return SQL_INVALID_HANDLE;
+        DriverConnection* connection = Dbc(input);
+        std::lock_guard<std::mutex> guard(connection->lock);
+        connection->diagnostics.Clear();
+        if (!connection->IsConnected())
+        {
+            connection->diagnostics.AddDriver("08003", 0, "Connection not open.");
+            *output = SQL_NULL_HDESC;
+            return connection->diagnostics.Finish(SQL_ERROR);
+        }
+        *output = new DriverDescriptor(*connection, DescriptorKind::AppRow);
+        return SQL_SUCCESS;
+    }
     default:
         return SQL_ERROR;
     }
@@ -116,6 +133,22 @@ FKL_EXPORT SQLRETURN SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle)
             statement->CloseCursor(false);
         }
         delete statement;
+        return SQL_SUCCESS;
+    }
+    case SQL_HANDLE_DESC:
+    {
+        DriverDescriptor* descriptor = Desc(handle);
+        if (descriptor->Owner())
+        {
+            std::lock_guard<std::mutex> guard(descriptor->Lock());
+            descriptor->diagnostics.Clear();
+            descriptor->diagnostics.AddDriver("HY017", 0,
+                                              "Invalid use of an automatically allocated descriptor handle.");
+            return descriptor->diagnostics.Finish(SQL_ERROR);
+        }
+        // Its statements go back to their own descriptors.
+        descriptor->Connection().ForgetDescriptor(descriptor);
+        delete descriptor;
         return SQL_SUCCESS;
     }
     default:
@@ -457,4 +490,63 @@ FKL_EXPORT SQLRETURN SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMAL
     SQLLEN rowCount = 0;
     const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle, &rowCount);
     return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount) : SQL_ERROR;
+}
+
+FKL_EXPORT SQLRETURN SQLGetDescField(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                     SQLINTEGER length, SQLINTEGER* outLength)
+{
+    return OnDescriptor(handle, [&](DriverDescriptor& descriptor)
+                        { return descriptor.GetField(record, field, value, length, outLength); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetDescField(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                     SQLINTEGER length)
+{
+    return OnDescriptor(handle, [&](DriverDescriptor& descriptor)
+                        { return descriptor.SetField(record, field, value, length); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetDescRec(SQLHDESC handle, SQLSMALLINT record, SQLCHAR* name, SQLSMALLINT nameLength,
+                                   SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
+                                   SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable)
+{
+    return OnDescriptor(handle,
+                        [&](DriverDescriptor& descriptor)
+                        {
+                            return descriptor.GetRec(record, name, nameLength, nameOut, type, subType, length,
+                                                     precision, scale, nullable);
+                        });
+}
+
+FKL_EXPORT SQLRETURN SQLSetDescRec(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT type, SQLSMALLINT subType,
+                                   SQLLEN length, SQLSMALLINT precision, SQLSMALLINT scale, SQLPOINTER data,
+                                   SQLLEN* octetLength, SQLLEN* indicator)
+{
+    return OnDescriptor(handle,
+                        [&](DriverDescriptor& descriptor)
+                        {
+                            return descriptor.SetRec(record, type, subType, length, precision, scale, data,
+                                                     octetLength, indicator);
+                        });
+}
+
+FKL_EXPORT SQLRETURN SQLCopyDesc(SQLHDESC source, SQLHDESC target)
+{
+    if (!source || !target)
+        return SQL_INVALID_HANDLE;
+    DriverDescriptor& from = *Desc(source);
+    DriverDescriptor& to = *Desc(target);
+    auto copy = [&]
+    {
+        to.diagnostics.Clear();
+        return to.diagnostics.Finish(to.CopyFrom(from));
+    };
+    // A statement's own descriptors share its lock.
+    if (&from.Lock() == &to.Lock())
+    {
+        std::lock_guard<std::mutex> guard(to.Lock());
+        return copy();
+    }
+    std::scoped_lock guard(from.Lock(), to.Lock());
+    return copy();
 }

@@ -297,3 +297,41 @@ FKL_EXPORT SQLRETURN SQLGetDiagFieldW(SQLSMALLINT type, SQLHANDLE handle, SQLSMA
     return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount, TextForm::WideBytes)
                        : SQL_ERROR;
 }
+
+FKL_EXPORT SQLRETURN SQLGetDescFieldW(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                      SQLINTEGER length, SQLINTEGER* outLength)
+{
+    return OnDescriptor(handle, [&](DriverDescriptor& descriptor)
+                        { return descriptor.GetField(record, field, value, length, outLength, TextForm::WideBytes); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetDescFieldW(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                      SQLINTEGER length)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    if (field != SQL_DESC_NAME)
+        return SQLSetDescField(handle, record, field, value, length);
+    // The one text field: its length counts bytes.
+    std::string name;
+    if (!WideIn(static_cast<const SQLWCHAR*>(value), length == SQL_NTS ? SQL_NTS : length / 2, name))
+        return OnDescriptor(handle,
+                            [](DriverDescriptor& descriptor)
+                            {
+                                descriptor.diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
+                                return SQL_ERROR;
+                            });
+    return SQLSetDescField(handle, record, field, name.data(), static_cast<SQLINTEGER>(name.size()));
+}
+
+FKL_EXPORT SQLRETURN SQLGetDescRecW(SQLHDESC handle, SQLSMALLINT record, SQLWCHAR* name, SQLSMALLINT nameLength,
+                                    SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
+                                    SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable)
+{
+    return OnDescriptor(handle,
+                        [&](DriverDescriptor& descriptor)
+                        {
+                            return descriptor.GetRec(record, name, nameLength, nameOut, type, subType, length,
+                                                     precision, scale, nullable, TextForm::WideChars);
+                        });
+}
