@@ -355,6 +355,29 @@ SQLRETURN DriverStatement::Procedures(const std::string& schema, const std::stri
                           {Pattern(schema), Pattern(procedure)});
 }
 
+SQLRETURN DriverStatement::ProcedureColumns(const std::string& schema, const std::string& procedure,
+                                           const std::string& column)
+{
+    const TypeColumns c = {"DATA_TYPE", "CHARACTER_MAXIMUM_LENGTH", "NUMERIC_SCALE", "CCSID", "NUMERIC_PRECISION"};
+    return CatalogueQuery(
+        "SELECT " + std::string(kNull) + " AS PROCEDURE_CAT, CAST(SPECIFIC_SCHEMA AS VARCHAR(128)) AS " +
+            "PROCEDURE_SCHEM, CAST(SPECIFIC_NAME AS VARCHAR(128)) AS PROCEDURE_NAME, CAST(PARAMETER_NAME AS " +
+            "VARCHAR(128)) AS COLUMN_NAME, CAST(CASE PARAMETER_MODE WHEN 'IN' THEN " +
+            std::to_string(SQL_PARAM_INPUT) + " WHEN 'INOUT' THEN " + std::to_string(SQL_PARAM_INPUT_OUTPUT) +
+            " WHEN 'OUT' THEN " + std::to_string(SQL_PARAM_OUTPUT) + " ELSE " +
+            std::to_string(SQL_PARAM_TYPE_UNKNOWN) + " END AS SMALLINT) AS COLUMN_TYPE, " + DataType(c) +
+            " AS DATA_TYPE, CAST(DATA_TYPE AS VARCHAR(128)) AS TYPE_NAME, " + ColumnSize(c) + " AS COLUMN_SIZE, " +
+            BufferLength(c) + " AS BUFFER_LENGTH, " + DecimalDigits(c) + " AS DECIMAL_DIGITS, " + PrecisionRadix(c) +
+            " AS NUM_PREC_RADIX, CAST(" + std::to_string(SQL_NULLABLE) + " AS SMALLINT) AS NULLABLE, CAST(NULL AS " +
+            "VARCHAR(254)) AS REMARKS, CAST(NULL AS VARCHAR(254)) AS COLUMN_DEF, " + VerboseType(c) +
+            " AS SQL_DATA_TYPE, " + DateTimeSub(c) + " AS SQL_DATETIME_SUB, CAST(CHARACTER_OCTET_LENGTH AS " +
+            "INTEGER) AS CHAR_OCTET_LENGTH, CAST(ORDINAL_POSITION AS INTEGER) AS ORDINAL_POSITION, CAST(" +
+            "IS_NULLABLE AS VARCHAR(254)) AS IS_NULLABLE FROM " + CatalogueView("SYSPARMS") +
+            " WHERE SPECIFIC_SCHEMA LIKE ? ESCAPE '\\' AND SPECIFIC_NAME LIKE ? ESCAPE '\\' AND PARAMETER_NAME " +
+            "LIKE ? ESCAPE '\\' ORDER BY 2, 3, 5, 18",
+        {Pattern(schema), Pattern(procedure), Pattern(column)});
+}
+
 SQLRETURN DriverStatement::SetCursorName(const std::string& name)
 {
     // A name of its own: up to 128 characters, not one of the names the driver gives.

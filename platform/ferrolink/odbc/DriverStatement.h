@@ -68,6 +68,7 @@ public:
     SQLRETURN Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique);
     SQLRETURN SpecialColumns(SQLUSMALLINT identifier, const std::string& schema, const std::string& table);
     SQLRETURN Procedures(const std::string& schema, const std::string& procedure);
+    SQLRETURN ProcedureColumns(const std::string& schema, const std::string& procedure, const std::string& column);
     // The statement's cursor name: the application's, else "SQL_CUR" and the statement's
     // number. The host positions no updates by it; the names stay apart per connection.
     SQLRETURN SetCursorName(const std::string& name);

@@ -22,7 +22,7 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLPRIMARYKEYS,   SQL_API_SQLSTATISTICS,     SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLPROCEDURES,
     SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,  SQL_API_SQLPARAMDATA,
     SQL_API_SQLPUTDATA,       SQL_API_SQLGETDESCFIELD,   SQL_API_SQLSETDESCFIELD,   SQL_API_SQLGETDESCREC,
-    SQL_API_SQLSETDESCREC,    SQL_API_SQLCOPYDESC,
+    SQL_API_SQLSETDESCREC,    SQL_API_SQLCOPYDESC,       SQL_API_SQLPROCEDURECOLUMNS,
 };
 } // namespace
 
@@ -461,6 +461,19 @@ FKL_EXPORT SQLRETURN SQLProcedures(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCH
 {
     return OnStatement(handle, [&](DriverStatement& statement)
                        { return statement.Procedures(Text(schema, schemaLength), Text(procedure, procedureLength)); });
+}
+
+FKL_EXPORT SQLRETURN SQLProcedureColumns(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema,
+                                         SQLSMALLINT schemaLength, SQLCHAR* procedure, SQLSMALLINT procedureLength,
+                                         SQLCHAR* column, SQLSMALLINT columnLength)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement)
+                       {
+                           return statement.ProcedureColumns(Text(schema, schemaLength),
+                                                             Text(procedure, procedureLength),
+                                                             Text(column, columnLength));
+                       });
 }
 
 FKL_EXPORT SQLRETURN SQLColumns(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,

@@ -243,6 +243,21 @@ SQLRETURN OnSchemaAndName(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalo
 }
 } // namespace
 
+FKL_EXPORT SQLRETURN SQLProcedureColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
+                                          SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* procedure,
+                                          SQLSMALLINT procedureLength, SQLWCHAR* column, SQLSMALLINT columnLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string name;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc, {{column, columnLength, &name}}))
+        return rc;
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, procedure, procedureLength,
+                           [&name](DriverStatement& statement, const std::string& library, const std::string& routine)
+                           { return statement.ProcedureColumns(library, routine, name); });
+}
+
 FKL_EXPORT SQLRETURN SQLPrimaryKeysW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
                                      SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength)
 {

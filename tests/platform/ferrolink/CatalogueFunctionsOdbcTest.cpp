@@ -33,7 +33,9 @@ protected:
                                    "CREATE VIEW QGPL/PARTSV AS SELECT PARTNO, NAME FROM QGPL/PARTS",
                                    "CREATE ALIAS QGPL/PARTSA FOR QGPL/PARTS",
                                    "CREATE PROCEDURE QGPL/PARTSP (IN A CHAR(10)) LANGUAGE C EXTERNAL NAME "
-                                   "'QGPL/PARTSPGM' PARAMETER STYLE GENERAL"},
+                                   "'QGPL/PARTSPGM' PARAMETER STYLE GENERAL",
+                                   "CREATE PROCEDURE QGPL/PRICEP (IN K INTEGER, INOUT P DECIMAL(9, 2), OUT N "
+                                   "VARCHAR(30)) LANGUAGE C EXTERNAL NAME 'QGPL/PARTSPGM' PARAMETER STYLE GENERAL"},
                                   error))
             << error;
     }
@@ -195,6 +197,15 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
               {3, 4, 8}),
          {"PROCEDURE_CAT" + kName, "PROCEDURE_SCHEM" + kName, "PROCEDURE_NAME" + kName, "NUM_INPUT_PARAMS INTEGER",
           "NUM_OUTPUT_PARAMS INTEGER", "NUM_RESULT_SETS INTEGER", "REMARKS" + kName, "PROCEDURE_TYPE SMALLINT"}},
+        {Call(
+             [&](SQLHSTMT s)
+             { return SQLProcedureColumns(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PRICEP"), SQL_NTS, T("%"), SQL_NTS); },
+             {3, 4, 5, 6, 7, 8, 10, 18}),
+         {"PROCEDURE_CAT" + kName, "PROCEDURE_SCHEM" + kName, "PROCEDURE_NAME" + kName, "COLUMN_NAME" + kName,
+          "COLUMN_TYPE SMALLINT", "DATA_TYPE SMALLINT", "TYPE_NAME" + kName, "COLUMN_SIZE INTEGER",
+          "BUFFER_LENGTH INTEGER", "DECIMAL_DIGITS SMALLINT", "NUM_PREC_RADIX SMALLINT", "NULLABLE SMALLINT",
+          "REMARKS" + kName, "COLUMN_DEF" + kName, "SQL_DATA_TYPE SMALLINT", "SQL_DATETIME_SUB SMALLINT",
+          "CHAR_OCTET_LENGTH INTEGER", "ORDINAL_POSITION INTEGER", "IS_NULLABLE" + kName}},
         {Call([&](SQLHSTMT s) { return SQLGetTypeInfo(s, SQL_DECIMAL); }, {1, 2, 3, 6}),
          {"TYPE_NAME" + kName, "DATA_TYPE SMALLINT", "COLUMN_SIZE INTEGER", "LITERAL_PREFIX" + kName,
           "LITERAL_SUFFIX" + kName, "CREATE_PARAMS" + kName, "NULLABLE SMALLINT", "CASE_SENSITIVE SMALLINT",
@@ -206,6 +217,7 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
     const char* const rows[] = {
         "PARTS,SITE,1;PARTS,PARTNO,2",  "-,-,0,-,-,-;1,PARTSNAME,3,1,NAME,D;1,PARTSNAME,3,2,PRICE,A",
         "PARTNO,4,INTEGER;SITE,1,CHAR", "PARTSP,1,1",
+        "PRICEP,K,1,4,INTEGER,10,0,1;PRICEP,P,2,3,DECIMAL,9,2,2;PRICEP,N,4,12,VARCHAR,30,-,3",
         "DECIMAL,3,63,precision,scale",
     };
     for (size_t i = 0; i < std::size(cases); ++i)
