@@ -333,9 +333,9 @@ const std::vector<ViewColumn> kProcedureColumns = {
     {"ORIGIN", "CHAR(1)", "'E'"},
     {"LANGUAGE", "VARCHAR(8)", "'C'"},
     {"EXTERNAL_NAME", "VARCHAR(279)", "r.external"},
-    {"IN_PARMS", "SMALLINT", "r.parameters"},
-    {"OUT_PARMS", "SMALLINT", "0"},
-    {"INOUT_PARMS", "SMALLINT", "0"},
+    {"IN_PARMS", "SMALLINT", "r.parameters - r.outs - r.inouts"},
+    {"OUT_PARMS", "SMALLINT", "r.outs"},
+    {"INOUT_PARMS", "SMALLINT", "r.inouts"},
     {"RESULT_SETS", "SMALLINT", "CASE WHEN r.name = 'QZKMRUNSQ2' THEN 1 ELSE 0 END"},
     {"SQL_DATA_ACCESS", "VARCHAR(8)", "'MODIFIES'"},
     {"ROUTINE_TEXT", "VARCHAR(50)", "r.text"},
@@ -442,9 +442,12 @@ bool CreateRoutineViews(sqlite3* db, const std::vector<HostRoutine>& routines, s
         "DROP VIEW IF EXISTS temp.\"QSYS2/SYSPROCS\"; CREATE TEMP VIEW \"QSYS2/SYSPROCS\" AS SELECT " +
         Select(kProcedureColumns) +
         " FROM (SELECT schema, name, parameters, schema || '/' || name AS external, '' AS text, NULL AS "
-        "long_comment, '2024-01-01-00.00.00.000000' AS created FROM temp.hostsim_routines WHERE kind = 'P' UNION "
-        "ALL SELECT library, name, parameters, program_library || '/' || program, text, long_comment, "
-        "host_zone_time(created) FROM main.hostsim_procedures) r; DROP VIEW IF EXISTS temp.\"QSYS2/SYSFUNCS\"; "
+        "long_comment, '2024-01-01-00.00.00.000000' AS created, 0 AS outs, 0 AS inouts FROM temp.hostsim_routines "
+        "WHERE kind = 'P' UNION ALL SELECT s.library, s.name, s.parameters, s.program_library || '/' || s.program, "
+        "s.text, s.long_comment, host_zone_time(s.created), (SELECT count(*) FROM main.hostsim_routine_parameters p "
+        "WHERE p.library = s.library AND p.name = s.name AND p.mode = 'OUT'), (SELECT count(*) FROM "
+        "main.hostsim_routine_parameters p WHERE p.library = s.library AND p.name = s.name AND p.mode = 'INOUT') "
+        "FROM main.hostsim_procedures s) r; DROP VIEW IF EXISTS temp.\"QSYS2/SYSFUNCS\"; "
         "CREATE TEMP VIEW \"QSYS2/SYSFUNCS\" AS SELECT " +
         Select(kFunctionColumns) +
         " FROM (SELECT schema, name, kind, parameters, schema || '/' || name AS external, '' AS text, NULL AS "

@@ -71,6 +71,19 @@ template <typename Call> SQLRETURN OnDescriptor(SQLHDESC handle, Call call)
     return descriptor->diagnostics.Finish(call(*descriptor));
 }
 
+// SQLGetDescRec with its name in the form.
+inline SQLRETURN GetDescRecAs(SQLHDESC handle, SQLSMALLINT record, SQLPOINTER name, SQLSMALLINT nameLength,
+                              SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
+                              SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable, TextForm form)
+{
+    return OnDescriptor(handle,
+                        [&](DriverDescriptor& descriptor)
+                        {
+                            return descriptor.GetRec(record, name, nameLength, nameOut, type, subType, length,
+                                                     precision, scale, nullable, form);
+                        });
+}
+
 // The diagnostics of a handle of the type, and the row count SQL_DIAG_ROW_COUNT gives;
 // null for a type that has none.
 inline const DriverDiagnostics* DiagnosticsOf(SQLSMALLINT type, SQLHANDLE handle, SQLLEN* rowCount = nullptr)

@@ -77,23 +77,9 @@ FKL_EXPORT SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE
         *output = new DriverConnection(*Env(input));
         return SQL_SUCCESS;
     case SQL_HANDLE_STMT:
-    {
-        if (!input)
-            return SQL_INVALID_HANDLE;
-        DriverConnection* connection = Dbc(input);
-        std::lock_guard<std::mutex> guard(connection->lock);
-        connection->diagnostics.Clear();
-        if (!connection->IsConnected())
-        {
-            connection->diagnostics.AddDriver("08003", 0, "Connection not open.");
-            *output = SQL_NULL_HSTMT;
-            return connection->diagnostics.Finish(SQL_ERROR);
-        }
-        *output = new DriverStatement(*connection);
-        return SQL_SUCCESS;
-    }
     case SQL_HANDLE_DESC:
     {
+        // A statement or a descriptor of the application's: only on an open connection.
         if (!input)
             return SQL_INVALID_HANDLE;
         DriverConnection* connection = Dbc(input);
@@ -102,10 +88,13 @@ FKL_EXPORT SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE
         if (!connection->IsConnected())
         {
             connection->diagnostics.AddDriver("08003", 0, "Connection not open.");
-            *output = SQL_NULL_HDESC;
+            *output = SQL_NULL_HANDLE;
             return connection->diagnostics.Finish(SQL_ERROR);
         }
-        *output = new DriverDescriptor(*connection, DescriptorKind::AppRow);
+        if (type == SQL_HANDLE_STMT)
+            *output = new DriverStatement(*connection);
+        else
+            *output = new DriverDescriptor(*connection, DescriptorKind::AppRow);
         return SQL_SUCCESS;
     }
     default:
@@ -523,12 +512,8 @@ FKL_EXPORT SQLRETURN SQLGetDescRec(SQLHDESC handle, SQLSMALLINT record, SQLCHAR*
                                    SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
                                    SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable)
 {
-    return OnDescriptor(handle,
-                        [&](DriverDescriptor& descriptor)
-                        {
-                            return descriptor.GetRec(record, name, nameLength, nameOut, type, subType, length,
-                                                     precision, scale, nullable);
-                        });
+    return GetDescRecAs(handle, record, name, nameLength, nameOut, type, subType, length, precision, scale, nullable,
+                        TextForm::Narrow);
 }
 
 FKL_EXPORT SQLRETURN SQLSetDescRec(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT type, SQLSMALLINT subType,

@@ -343,10 +343,6 @@ FKL_EXPORT SQLRETURN SQLGetDescRecW(SQLHDESC handle, SQLSMALLINT record, SQLWCHA
                                     SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
                                     SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable)
 {
-    return OnDescriptor(handle,
-                        [&](DriverDescriptor& descriptor)
-                        {
-                            return descriptor.GetRec(record, name, nameLength, nameOut, type, subType, length,
-                                                     precision, scale, nullable, TextForm::WideChars);
-                        });
+    return GetDescRecAs(handle, record, name, nameLength, nameOut, type, subType, length, precision, scale, nullable,
+                        TextForm::WideChars);
 }

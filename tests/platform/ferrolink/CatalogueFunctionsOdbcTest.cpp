@@ -193,8 +193,8 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
              {2, 3, 4}),
          {"SCOPE SMALLINT", "COLUMN_NAME" + kName, "DATA_TYPE SMALLINT", "TYPE_NAME" + kName, "COLUMN_SIZE INTEGER",
           "BUFFER_LENGTH INTEGER", "DECIMAL_DIGITS SMALLINT", "PSEUDO_COLUMN SMALLINT"}},
-        {Call([&](SQLHSTMT s) { return SQLProcedures(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PARTS%"), SQL_NTS); },
-              {3, 4, 8}),
+        {Call([&](SQLHSTMT s) { return SQLProcedures(s, nullptr, 0, T("QGPL"), SQL_NTS, T("P%P"), SQL_NTS); },
+              {3, 4, 5, 8}),
          {"PROCEDURE_CAT" + kName, "PROCEDURE_SCHEM" + kName, "PROCEDURE_NAME" + kName, "NUM_INPUT_PARAMS INTEGER",
           "NUM_OUTPUT_PARAMS INTEGER", "NUM_RESULT_SETS INTEGER", "REMARKS" + kName, "PROCEDURE_TYPE SMALLINT"}},
         {Call(
@@ -216,7 +216,7 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
     };
     const char* const rows[] = {
         "PARTS,SITE,1;PARTS,PARTNO,2",  "-,-,0,-,-,-;1,PARTSNAME,3,1,NAME,D;1,PARTSNAME,3,2,PRICE,A",
-        "PARTNO,4,INTEGER;SITE,1,CHAR", "PARTSP,1,1",
+        "PARTNO,4,INTEGER;SITE,1,CHAR", "PARTSP,1,0,1;PRICEP,2,2,1",
         "PRICEP,K,1,4,INTEGER,10,0,1;PRICEP,P,2,3,DECIMAL,9,2,2;PRICEP,N,4,12,VARCHAR,30,-,3",
         "DECIMAL,3,63,precision,scale",
     };
