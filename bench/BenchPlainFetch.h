@@ -1,6 +1,6 @@
 #pragma once
 // The baseline of the listing benchmarks: every row of a statement through the driver, a
-// row array at a time, bound as text. Returns the rows read (-1 when it cannot run);
+// row array at a time, bound as text. Fetch returns the rows read (-1 when it cannot run);
 // seconds: the run and the fetches, not the connect.
 #include "CString.h"
 #include "OdbcApi.h"
@@ -9,21 +9,37 @@
 #include <string>
 #include <vector>
 
-inline long BenchPlainFetch(const std::string& connection, const CString& sql, double& seconds)
+// One connection of the driver that fetches statement after statement.
+class BenchPlainConnection
 {
-    constexpr SQLULEN kRowArray = 100;
-    constexpr int kColumnWidth = 128;
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    SQLHSTMT stmt = SQL_NULL_HSTMT;
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-    long rows = -1;
-    if (SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0, nullptr,
-                                       SQL_DRIVER_NOPROMPT)))
+public:
+    explicit BenchPlainConnection(const std::string& connection)
     {
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env);
+        SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc);
+        m_connected = SQL_SUCCEEDED(SQLDriverConnect(m_dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr,
+                                                     0, nullptr, SQL_DRIVER_NOPROMPT));
+    }
+    ~BenchPlainConnection()
+    {
+        if (m_connected)
+            SQLDisconnect(m_dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+    }
+    BenchPlainConnection(const BenchPlainConnection&) = delete;
+    BenchPlainConnection& operator=(const BenchPlainConnection&) = delete;
+
+    long Fetch(const CString& sql, double& seconds)
+    {
+        constexpr SQLULEN kRowArray = 100;
+        constexpr int kColumnWidth = 128;
+        if (!m_connected)
+            return -1;
+        SQLHSTMT stmt = SQL_NULL_HSTMT;
+        SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt);
+        long rows = -1;
         const QByteArray text = sql.Q().toUtf8();
         const auto started = std::chrono::steady_clock::now();
         if (SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)text.constData(), SQL_NTS)))
@@ -48,9 +64,17 @@ inline long BenchPlainFetch(const std::string& connection, const CString& sql, d
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         }
         SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        SQLDisconnect(dbc);
+        return rows;
     }
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
-    return rows;
+
+private:
+    SQLHENV m_env = SQL_NULL_HENV;
+    SQLHDBC m_dbc = SQL_NULL_HDBC;
+    bool m_connected = false;
+};
+
+inline long BenchPlainFetch(const std::string& connection, const CString& sql, double& seconds)
+{
+    BenchPlainConnection plain(connection);
+    return plain.Fetch(sql, seconds);
 }

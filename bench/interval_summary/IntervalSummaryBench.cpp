@@ -2,8 +2,12 @@
 // threads; its interval summary sheet is opened at the first interval and stepped through
 // every interval with the waits page refreshed (top 35) at each step, against a plain loop
 // that runs the same substituted statements on a plain data manager and fetches 35 rows, in
-// one run. Prints "ratio <x>" (sheet / plain).
+// one run. Prints "ratio <x>" (sheet / plain), then "host_ratio <x>": the same statements over
+// aliases of the members fetched through the driver against their in-process run on the host.
 #include "AppHostSuite.h"
+#include "BenchHostFetch.h"
+#include "BenchPlainFetch.h"
+#include "CodeLookups.h"
 #include "JobWait.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
@@ -18,7 +22,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <regex>
 #include <vector>
 
 namespace
@@ -121,4 +127,46 @@ TEST_F(IntervalSummaryBench, TheSheetStepsThroughEveryIntervalWithItsWaitsPage)
     std::printf("interval_summary: %d intervals x %d threads, sheet %.3f s (checksum %lld), plain %.3f s\n",
                 kIntervals, kThreads, sheetSeconds, checksum, plainSeconds);
     std::printf("ratio %.3f\n", sheetSeconds / plainSeconds);
+
+    // The host's limit: the statements over aliases of the same members, each fetched
+    // through the driver and run in-process on the host's files.
+    const std::regex sessionAlias("QTEMP/(\\w+)_VKDATA1_" + member.ToStdString() + "\\b");
+    std::map<std::string, std::string> aliases;
+    std::vector<std::string> hostStatements;
+    for (const CString& statement : statements)
+    {
+        const std::string text = statement.ToStdString();
+        std::string rewritten;
+        auto last = text.cbegin();
+        for (std::sregex_iterator match(text.cbegin(), text.cend(), sessionAlias), end; match != end; ++match)
+        {
+            const std::string file = (*match)[1].str();
+            auto [entry, made] = aliases.emplace(file, "QGPL/S" + std::to_string(aliases.size() + 1));
+            if (made)
+            {
+                RunStatementOnDataManager(kSystem, CString("DROP ALIAS " + entry->second), nullptr);
+                ASSERT_TRUE(RunStatementOnDataManager(
+                    kSystem,
+                    CString("CREATE ALIAS " + entry->second + " FOR VKDATA1/" + file + "(" + member.ToStdString() + ")"),
+                    nullptr));
+            }
+            rewritten.append(last, (*match)[0].first).append(entry->second);
+            last = (*match)[0].second;
+        }
+        hostStatements.push_back(rewritten.append(last, text.cend()));
+    }
+    ASSERT_FALSE(aliases.empty()) << statements.front().ToStdString();
+    double driverSeconds = 0;
+    double hostSeconds = 0;
+    BenchPlainConnection driver(s_host->DefaultConnectionString());
+    BenchHostJob host(s_host->HostDirectory().toStdString());
+    for (const std::string& statement : hostStatements)
+    {
+        double seconds = 0;
+        ASSERT_EQ(driver.Fetch(CString(statement), seconds), kTop) << statement;
+        driverSeconds += seconds;
+        ASSERT_EQ(host.Fetch(statement, seconds), kTop) << statement;
+        hostSeconds += seconds;
+    }
+    PrintHostSeconds("interval_summary", hostSeconds, driverSeconds);
 }

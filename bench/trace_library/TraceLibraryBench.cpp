@@ -106,7 +106,6 @@ TEST_F(TraceLibraryBench, TheLibraryFolderListsEveryCollectionAndSession)
         }
         hostSeconds += best;
     }
-    std::printf("trace_library: host in-process %.3f s, plain fetch %.3f s\n", hostSeconds, plainSeconds);
-    std::printf("host_ratio %.3f\n", plainSeconds / hostSeconds);
+    PrintHostSeconds("trace_library", hostSeconds, plainSeconds);
     view.m_pUtil = nullptr;
 }

@@ -495,17 +495,39 @@ bool HostSqlParser::CreateProcedure()
         const int close = m_match[static_cast<size_t>(m_i)];
         if (close < 0)
             return Syntax(static_cast<int>(m_tokens.size()) - 1, QStringLiteral(")"));
-        bool empty = true;
-        for (int k = m_i + 1; k < close; ++k)
+        // Each declaration up to its comma: [IN | OUT | INOUT] name type.
+        int first = m_i + 1;
+        for (int k = m_i + 1; k <= close; ++k)
         {
-            empty = false;
-            if (At(k).IsSymbol("("))
+            if (k < close && At(k).IsSymbol("("))
                 k = m_match[static_cast<size_t>(k)];
-            else if (At(k).IsSymbol(","))
-                ++procedure.parameters;
-        }
-        if (!empty)
+            if (k < close && !At(k).IsSymbol(","))
+                continue;
+            if (k == first)
+            {
+                if (k < close)
+                    return Syntax(k, QStringLiteral("<IDENTIFIER>"));
+                break;
+            }
             ++procedure.parameters;
+            HostRoutineParameter parameter;
+            int at = first;
+            parameter.mode = QStringLiteral("IN");
+            if (At(at).Is("IN") || At(at).Is("OUT") || At(at).Is("INOUT"))
+                parameter.mode = At(at++).upper;
+            if (at < k && IsNameToken(at))
+                parameter.name = NamePart(at++);
+            for (; at < k; ++at)
+            {
+                const bool symbol = At(at).type == Type::Symbol;
+                const bool afterSymbol = at > first && At(at - 1).type == Type::Symbol;
+                if (!parameter.type.isEmpty() && !symbol && (!afterSymbol || At(at - 1).IsSymbol(")")))
+                    parameter.type += QLatin1Char(' ');
+                parameter.type += At(at).upper.isEmpty() ? At(at).text : At(at).upper;
+            }
+            procedure.declared.push_back(parameter);
+            first = k + 1;
+        }
         m_i = close + 1;
     }
     // The options in any order; EXTERNAL NAME binds the procedure to its program.

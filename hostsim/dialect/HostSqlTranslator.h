@@ -161,10 +161,20 @@ struct HostCommentDefinition
 };
 
 // CREATE [OR REPLACE] PROCEDURE|FUNCTION name (parameters) … EXTERNAL NAME program.
+// A parameter CREATE PROCEDURE declares: IN, OUT or INOUT, its name and its type as written
+// ("DECIMAL(9,2)", "CHAR(10) FOR BIT DATA").
+struct HostRoutineParameter
+{
+    QString mode;
+    QString name;
+    QString type;
+};
+
 struct HostProcedureDefinition
 {
     HostObjectName name;
     int parameters = 0;
+    std::vector<HostRoutineParameter> declared;
     HostObjectName program; // empty file when the statement names none (an SQL procedure)
     bool function = false;  // CREATE FUNCTION: bound to a service program's entry
 };

@@ -210,7 +210,18 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
                          "VALUES(?, ?, ?, ?, ?, '', NULL, ?)")
                             .c_str());
     store.Bind(1, library).Bind(2, name).Bind(3, static_cast<int64_t>(definition.parameters));
-    if (!store.Bind(4, programLibrary).Bind(5, program).Bind(6, static_cast<int64_t>(std::time(nullptr))).Run())
+    bool kept = store.Bind(4, programLibrary).Bind(5, program).Bind(6, static_cast<int64_t>(std::time(nullptr))).Run();
+    // Its parameters as declared, in place of a replaced routine's.
+    HostSql forget(m_db, "DELETE FROM hostsim_routine_parameters WHERE library = ? AND name = ?");
+    kept = kept && forget.Bind(1, library).Bind(2, name).Run();
+    for (size_t i = 0; kept && i < definition.declared.size(); ++i)
+    {
+        const HostRoutineParameter& parameter = definition.declared[i];
+        HostSql add(m_db, "INSERT INTO hostsim_routine_parameters VALUES(?, ?, ?, ?, ?, ?)");
+        add.Bind(1, library).Bind(2, name).Bind(3, static_cast<int64_t>(i + 1)).Bind(4, RoutineText(parameter.mode));
+        kept = add.Bind(5, AsciiUpper(RoutineText(parameter.name))).Bind(6, RoutineText(parameter.type)).Run();
+    }
+    if (!kept)
     {
         HOSTSIM_LOG(Error, "routine " + library + "/" + name + " not stored", "JobDatabase::CreateProcedure");
         error = HostError("58004", -901, "SQL0901", "SQL system error.");
@@ -230,6 +241,12 @@ bool JobDatabase::DropProcedure(const HostSqlResult& statement, wire::ResultRepl
     if (!drop.Bind(1, library).Bind(2, name).Run() || !HostSqlChanged(m_db))
     {
         error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+        return false;
+    }
+    HostSql parameters(m_db, "DELETE FROM hostsim_routine_parameters WHERE library = ? AND name = ?");
+    if (!parameters.Bind(1, library).Bind(2, name).Run())
+    {
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
         return false;
     }
     reply.affectedRows = 0;

@@ -35,6 +35,21 @@ namespace
     "CASE " TYPE_WORD " WHEN 'DEC' THEN 'DECIMAL' WHEN 'INT' THEN 'INTEGER' WHEN 'CHARACTER' THEN 'CHAR' "           \
     "WHEN 'DOUBLE' THEN 'FLOAT' WHEN 'DOUBLE PRECISION' THEN 'FLOAT' ELSE " TYPE_WORD " END"
 
+// The description of a declared type p.type, as the column and parameter views give it.
+#define NUMERIC_SCALE_OF                                                                                              \
+    "CASE WHEN " DATA_TYPE " IN ('DECIMAL', 'NUMERIC') THEN " TYPE_SCALE " WHEN " DATA_TYPE                          \
+    " IN ('SMALLINT', 'INTEGER', 'BIGINT') THEN 0 END"
+#define CCSID_OF                                                                                                      \
+    "CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' OR p.type LIKE '%BINARY%' THEN 65535 "           \
+    "WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'CLOB') THEN 37 END"
+#define NUMERIC_PRECISION_OF                                                                                          \
+    "CASE " DATA_TYPE " WHEN 'DECIMAL' THEN " TYPE_LENGTH " WHEN 'NUMERIC' THEN " TYPE_LENGTH                        \
+    " WHEN 'SMALLINT' THEN 5 WHEN 'INTEGER' THEN 10 WHEN 'BIGINT' THEN 19 WHEN 'FLOAT' THEN 53 WHEN 'REAL' "          \
+    "THEN 24 END"
+#define CHARACTER_LENGTH_OF                                                                                           \
+    "CASE WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH    \
+    ", 1) END"
+
 // Files a CREATE TABLE made are SQL tables (T); others, as CRTPF makes them, physical files (P).
 #define TABLE_TYPE                                                                                                    \
     "CASE o.kind WHEN 'VIEW' THEN CASE WHEN EXISTS (SELECT 1 FROM hostsim_logical_files l WHERE l.library = "         \
@@ -143,9 +158,7 @@ const std::vector<CatalogueView>& Views()
               "CASE " DATA_TYPE " WHEN 'SMALLINT' THEN 2 WHEN 'INTEGER' THEN 4 WHEN 'BIGINT' THEN 8 WHEN 'FLOAT' THEN "
               "8 WHEN 'REAL' THEN 4 WHEN 'TIMESTAMP' THEN 26 WHEN 'DATE' THEN 10 WHEN 'TIME' THEN 8 ELSE "
               "max(" TYPE_LENGTH ", 1) END"},
-             {"NUMERIC_SCALE", "INTEGER",
-              "CASE WHEN " DATA_TYPE " IN ('DECIMAL', 'NUMERIC') THEN " TYPE_SCALE " WHEN " DATA_TYPE
-              " IN ('SMALLINT', 'INTEGER', 'BIGINT') THEN 0 END"},
+             {"NUMERIC_SCALE", "INTEGER", NUMERIC_SCALE_OF},
              {"IS_NULLABLE", "CHAR(1)", "CASE WHEN p.\"notnull\" OR " RECORD_FORMAT_FILE " THEN 'N' ELSE 'Y' END"},
              {"COLUMN_TEXT", "VARCHAR(50)",
               "coalesce((SELECT t.text FROM hostsim_column_text t WHERE t.library = o.library AND t.name = o.name AND "
@@ -153,28 +166,36 @@ const std::vector<CatalogueView>& Views()
              {"SYSTEM_COLUMN_NAME", "CHAR(10)", "p.name"},
              {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("o")},
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
-             {"CCSID", "INTEGER",
-              "CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' OR p.type LIKE '%BINARY%' THEN 65535 "
-              "WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'CLOB') THEN 37 END"},
+             {"CCSID", "INTEGER", CCSID_OF},
              {"COLUMN_HEADING", "VARCHAR(60)", OBJECT_COMMENT("p.name", "HEADING")},
              {"LONG_COMMENT", "VARCHAR(2000)", OBJECT_COMMENT("p.name", "COMMENT")},
              {"TABLE_OWNER", "VARCHAR(128)", "o.owner"},
              {"HAS_DEFAULT", "CHAR(1)", "CASE WHEN p.dflt_value IS NULL THEN 'N' ELSE 'Y' END"},
              {"COLUMN_DEFAULT", "VARCHAR(2000)", "p.dflt_value"},
-             {"NUMERIC_PRECISION", "INTEGER",
-              "CASE " DATA_TYPE " WHEN 'DECIMAL' THEN " TYPE_LENGTH " WHEN 'NUMERIC' THEN " TYPE_LENGTH
-              " WHEN 'SMALLINT' THEN 5 WHEN 'INTEGER' THEN 10 WHEN 'BIGINT' THEN 19 WHEN 'FLOAT' THEN 53 WHEN 'REAL' "
-              "THEN 24 END"},
-             {"CHARACTER_MAXIMUM_LENGTH", "INTEGER",
-              "CASE WHEN " DATA_TYPE
-              " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH ", 1) END"},
-             {"CHARACTER_OCTET_LENGTH", "INTEGER",
-              "CASE WHEN " DATA_TYPE
-              " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH ", 1) END"},
+             {"NUMERIC_PRECISION", "INTEGER", NUMERIC_PRECISION_OF},
+             {"CHARACTER_MAXIMUM_LENGTH", "INTEGER", CHARACTER_LENGTH_OF},
+             {"CHARACTER_OCTET_LENGTH", "INTEGER", CHARACTER_LENGTH_OF},
              {"STORAGE", "INTEGER", "(SELECT " COLUMN_BYTES ")"},
          },
          "hostsim_objects o, pragma_table_info(o.sqlite_table) p WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', "
          "'ALIAS')"},
+        // The parameters CREATE PROCEDURE declared, in their order.
+        {"QSYS2/SYSPARMS",
+         {
+             {"SPECIFIC_SCHEMA", "VARCHAR(128)", "p.library"},
+             {"SPECIFIC_NAME", "VARCHAR(128)", "p.name"},
+             {"ORDINAL_POSITION", "INTEGER", "p.ordinal"},
+             {"PARAMETER_MODE", "VARCHAR(5)", "p.mode"},
+             {"PARAMETER_NAME", "VARCHAR(128)", "p.parameter_name"},
+             {"DATA_TYPE", "VARCHAR(8)", DATA_TYPE},
+             {"NUMERIC_SCALE", "INTEGER", NUMERIC_SCALE_OF},
+             {"NUMERIC_PRECISION", "INTEGER", NUMERIC_PRECISION_OF},
+             {"CCSID", "INTEGER", CCSID_OF},
+             {"CHARACTER_MAXIMUM_LENGTH", "INTEGER", CHARACTER_LENGTH_OF},
+             {"CHARACTER_OCTET_LENGTH", "INTEGER", CHARACTER_LENGTH_OF},
+             {"IS_NULLABLE", "VARCHAR(3)", "'YES'"},
+         },
+         "hostsim_routine_parameters p"},
         // Indexes over the files: the index's file row i, its table's row t.
         {"QSYS2/SYSINDEXES",
          {
@@ -312,9 +333,9 @@ const std::vector<ViewColumn> kProcedureColumns = {
     {"ORIGIN", "CHAR(1)", "'E'"},
     {"LANGUAGE", "VARCHAR(8)", "'C'"},
     {"EXTERNAL_NAME", "VARCHAR(279)", "r.external"},
-    {"IN_PARMS", "SMALLINT", "r.parameters"},
-    {"OUT_PARMS", "SMALLINT", "0"},
-    {"INOUT_PARMS", "SMALLINT", "0"},
+    {"IN_PARMS", "SMALLINT", "r.parameters - r.outs - r.inouts"},
+    {"OUT_PARMS", "SMALLINT", "r.outs"},
+    {"INOUT_PARMS", "SMALLINT", "r.inouts"},
     {"RESULT_SETS", "SMALLINT", "CASE WHEN r.name = 'QZKMRUNSQ2' THEN 1 ELSE 0 END"},
     {"SQL_DATA_ACCESS", "VARCHAR(8)", "'MODIFIES'"},
     {"ROUTINE_TEXT", "VARCHAR(50)", "r.text"},
@@ -357,6 +378,13 @@ bool Create(sqlite3* db, std::string& error)
                      error))
         return false;
     if (!HostSqlExec(db, HostTableInfoViews::HelperSchema(), error))
+        return false;
+    // The parameters of the procedures CREATE PROCEDURE made, each with its declared type.
+    if (!HostSqlExec(db,
+                     "CREATE TABLE IF NOT EXISTS hostsim_routine_parameters(library TEXT NOT NULL, name TEXT NOT "
+                     "NULL, ordinal INTEGER NOT NULL, mode TEXT NOT NULL, parameter_name TEXT NOT NULL, type TEXT "
+                     "NOT NULL, PRIMARY KEY(library, name, ordinal))",
+                     error))
         return false;
     for (const CatalogueView& view : Views())
     {
@@ -414,9 +442,12 @@ bool CreateRoutineViews(sqlite3* db, const std::vector<HostRoutine>& routines, s
         "DROP VIEW IF EXISTS temp.\"QSYS2/SYSPROCS\"; CREATE TEMP VIEW \"QSYS2/SYSPROCS\" AS SELECT " +
         Select(kProcedureColumns) +
         " FROM (SELECT schema, name, parameters, schema || '/' || name AS external, '' AS text, NULL AS "
-        "long_comment, '2024-01-01-00.00.00.000000' AS created FROM temp.hostsim_routines WHERE kind = 'P' UNION "
-        "ALL SELECT library, name, parameters, program_library || '/' || program, text, long_comment, "
-        "host_zone_time(created) FROM main.hostsim_procedures) r; DROP VIEW IF EXISTS temp.\"QSYS2/SYSFUNCS\"; "
+        "long_comment, '2024-01-01-00.00.00.000000' AS created, 0 AS outs, 0 AS inouts FROM temp.hostsim_routines "
+        "WHERE kind = 'P' UNION ALL SELECT s.library, s.name, s.parameters, s.program_library || '/' || s.program, "
+        "s.text, s.long_comment, host_zone_time(s.created), (SELECT count(*) FROM main.hostsim_routine_parameters p "
+        "WHERE p.library = s.library AND p.name = s.name AND p.mode = 'OUT'), (SELECT count(*) FROM "
+        "main.hostsim_routine_parameters p WHERE p.library = s.library AND p.name = s.name AND p.mode = 'INOUT') "
+        "FROM main.hostsim_procedures s) r; DROP VIEW IF EXISTS temp.\"QSYS2/SYSFUNCS\"; "
         "CREATE TEMP VIEW \"QSYS2/SYSFUNCS\" AS SELECT " +
         Select(kFunctionColumns) +
         " FROM (SELECT schema, name, kind, parameters, schema || '/' || name AS external, '' AS text, NULL AS "

@@ -118,17 +118,24 @@ std::string Pattern(const std::string& text)
 
 SQLRETURN DriverStatement::CatalogueQuery(const std::string& sql, std::vector<std::string> arguments)
 {
-    auto savedParameters = std::move(m_parameters);
-    const SQLULEN savedSize = m_paramsetSize;
-    m_paramsetSize = 1;
+    // The texts go as parameters of a descriptor of the call's own; the application's stay.
+    DriverDescriptor texts(m_connection, DescriptorKind::AppParameter, this);
+    DriverDescriptor* const saved = m_appParam;
+    m_appParam = &texts;
+    auto savedTypes = std::move(m_ipd.records);
+    m_ipd.records.clear();
     std::vector<SQLLEN> lengths(arguments.size(), SQL_NTS);
-    m_parameters.clear();
     for (size_t i = 0; i < arguments.size(); ++i)
-        m_parameters[static_cast<SQLUSMALLINT>(i + 1)] =
-            Parameter{SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, arguments[i].data(), 0, &lengths[i]};
+    {
+        DescriptorRecord& record = texts.Record(static_cast<SQLUSMALLINT>(i + 1));
+        record.conciseType = SQL_C_CHAR;
+        record.data = arguments[i].data();
+        record.indicator = &lengths[i];
+        m_ipd.Record(static_cast<SQLUSMALLINT>(i + 1)).conciseType = SQL_VARCHAR;
+    }
     const SQLRETURN rc = ExecDirect(sql);
-    m_parameters = std::move(savedParameters);
-    m_paramsetSize = savedSize;
+    m_appParam = saved;
+    m_ipd.records = std::move(savedTypes);
     return rc;
 }
 
@@ -346,6 +353,29 @@ SQLRETURN DriverStatement::Procedures(const std::string& schema, const std::stri
                               CatalogueView("SYSPROCS") + " WHERE ROUTINE_SCHEMA LIKE ? ESCAPE '\\' AND " +
                               "ROUTINE_NAME LIKE ? ESCAPE '\\' ORDER BY 2, 3",
                           {Pattern(schema), Pattern(procedure)});
+}
+
+SQLRETURN DriverStatement::ProcedureColumns(const std::string& schema, const std::string& procedure,
+                                           const std::string& column)
+{
+    const TypeColumns c = {"DATA_TYPE", "CHARACTER_MAXIMUM_LENGTH", "NUMERIC_SCALE", "CCSID", "NUMERIC_PRECISION"};
+    return CatalogueQuery(
+        "SELECT " + std::string(kNull) + " AS PROCEDURE_CAT, CAST(SPECIFIC_SCHEMA AS VARCHAR(128)) AS " +
+            "PROCEDURE_SCHEM, CAST(SPECIFIC_NAME AS VARCHAR(128)) AS PROCEDURE_NAME, CAST(PARAMETER_NAME AS " +
+            "VARCHAR(128)) AS COLUMN_NAME, CAST(CASE PARAMETER_MODE WHEN 'IN' THEN " +
+            std::to_string(SQL_PARAM_INPUT) + " WHEN 'INOUT' THEN " + std::to_string(SQL_PARAM_INPUT_OUTPUT) +
+            " WHEN 'OUT' THEN " + std::to_string(SQL_PARAM_OUTPUT) + " ELSE " +
+            std::to_string(SQL_PARAM_TYPE_UNKNOWN) + " END AS SMALLINT) AS COLUMN_TYPE, " + DataType(c) +
+            " AS DATA_TYPE, CAST(DATA_TYPE AS VARCHAR(128)) AS TYPE_NAME, " + ColumnSize(c) + " AS COLUMN_SIZE, " +
+            BufferLength(c) + " AS BUFFER_LENGTH, " + DecimalDigits(c) + " AS DECIMAL_DIGITS, " + PrecisionRadix(c) +
+            " AS NUM_PREC_RADIX, CAST(" + std::to_string(SQL_NULLABLE) + " AS SMALLINT) AS NULLABLE, CAST(NULL AS " +
+            "VARCHAR(254)) AS REMARKS, CAST(NULL AS VARCHAR(254)) AS COLUMN_DEF, " + VerboseType(c) +
+            " AS SQL_DATA_TYPE, " + DateTimeSub(c) + " AS SQL_DATETIME_SUB, CAST(CHARACTER_OCTET_LENGTH AS " +
+            "INTEGER) AS CHAR_OCTET_LENGTH, CAST(ORDINAL_POSITION AS INTEGER) AS ORDINAL_POSITION, CAST(" +
+            "IS_NULLABLE AS VARCHAR(254)) AS IS_NULLABLE FROM " + CatalogueView("SYSPARMS") +
+            " WHERE SPECIFIC_SCHEMA LIKE ? ESCAPE '\\' AND SPECIFIC_NAME LIKE ? ESCAPE '\\' AND PARAMETER_NAME " +
+            "LIKE ? ESCAPE '\\' ORDER BY 2, 3, 5, 18",
+        {Pattern(schema), Pattern(procedure), Pattern(column)});
 }
 
 SQLRETURN DriverStatement::SetCursorName(const std::string& name)

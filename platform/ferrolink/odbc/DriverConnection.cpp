@@ -263,6 +263,21 @@ bool DriverConnection::CursorNameTaken(const DriverStatement* asking, const std:
     return false;
 }
 
+void DriverConnection::ForgetDescriptor(const DriverDescriptor* descriptor)
+{
+    // A statement's call takes its lock before the list's: the list is copied first.
+    std::set<DriverStatement*> statements;
+    {
+        std::lock_guard<std::mutex> guard(m_statementsLock);
+        statements = m_statements;
+    }
+    for (DriverStatement* statement : statements)
+    {
+        std::lock_guard<std::mutex> statementGuard(statement->lock);
+        statement->ForgetDescriptor(descriptor);
+    }
+}
+
 void DriverConnection::AddStatement(DriverStatement* statement)
 {
     std::lock_guard<std::mutex> guard(m_statementsLock);

@@ -65,6 +65,8 @@ public:
     // without regard to case).
     bool CursorNameTaken(const DriverStatement* asking, const std::string& name);
 
+    // The statements that use the descriptor as theirs go back to their own.
+    void ForgetDescriptor(const class DriverDescriptor* descriptor);
     void AddStatement(DriverStatement* statement);
     void RemoveStatement(DriverStatement* statement);
 

@@ -105,11 +105,11 @@ SQLRETURN DriverStatement::TakeResult(const std::vector<uint8_t>& reply)
     }
     else if (!m_prepared)
         m_columns.clear();
-    if (m_paramsProcessed)
-        *m_paramsProcessed = m_paramsetSize;
-    if (m_paramStatus)
-        for (SQLULEN i = 0; i < m_paramsetSize; ++i)
-            m_paramStatus[i] = SQL_PARAM_SUCCESS;
+    if (m_ipd.rowsProcessed)
+        *m_ipd.rowsProcessed = m_appParam->arraySize;
+    if (m_ipd.arrayStatus)
+        for (SQLULEN i = 0; i < m_appParam->arraySize; ++i)
+            m_ipd.arrayStatus[i] = SQL_PARAM_SUCCESS;
     WriteOutputParameters(result.outValues);
     return SQL_SUCCESS;
 }
@@ -117,41 +117,41 @@ SQLRETURN DriverStatement::TakeResult(const std::vector<uint8_t>& reply)
 bool DriverStatement::BuildParameters(wire::ParameterSet& parameters)
 {
     uint32_t count = m_parameterCount;
-    if (!m_prepared && !m_parameters.empty())
-        count = m_parameters.rbegin()->first;
-    const SQLULEN rows = count == 0 ? 0 : std::max<SQLULEN>(m_paramsetSize, 1);
+    if (!m_prepared)
+        count = BoundParameters();
+    const SQLULEN rows = count == 0 ? 0 : std::max<SQLULEN>(m_appParam->arraySize, 1);
     parameters.rows = static_cast<uint32_t>(rows);
     parameters.directions.resize(count);
     parameters.values.reserve(rows * count);
     for (uint32_t i = 0; i < count; ++i)
     {
-        auto found = m_parameters.find(static_cast<SQLUSMALLINT>(i + 1));
-        if (found == m_parameters.end())
+        const auto number = static_cast<SQLUSMALLINT>(i + 1);
+        if (!m_appParam->records.count(number) || !m_appParam->records[number].Bound())
         {
             diagnostics.AddDriver("07002", 0,
                                   "COUNT field incorrect: parameter " + std::to_string(i + 1) + " is not bound.");
             return false;
         }
-        const SQLSMALLINT io = found->second.ioType;
+        const SQLSMALLINT io = ParameterAt(number).ioType;
         parameters.directions[i] = io == SQL_PARAM_OUTPUT         ? wire::kOutput
                                    : io == SQL_PARAM_INPUT_OUTPUT ? wire::kInputOutput
                                                                   : wire::kInput;
     }
-    const SQLLEN offset = m_bindOffset ? *m_bindOffset : 0;
+    const SQLLEN offset = m_appParam->bindOffset ? *m_appParam->bindOffset : 0;
     for (SQLULEN row = 0; row < rows; ++row)
         for (uint32_t i = 0; i < count; ++i)
         {
-            const Parameter& parameter = m_parameters[static_cast<SQLUSMALLINT>(i + 1)];
+            const Parameter parameter = ParameterAt(static_cast<SQLUSMALLINT>(i + 1));
             wire::Value value;
             if (parameter.ioType != SQL_PARAM_OUTPUT)
             {
                 const SQLLEN element =
                     FixedCTypeSize(parameter.cType) ? FixedCTypeSize(parameter.cType) : parameter.bufferLength;
                 const SQLLEN stride =
-                    m_paramBindType == SQL_PARAM_BIND_BY_COLUMN ? element : static_cast<SQLLEN>(m_paramBindType);
-                const SQLLEN indicatorStride = m_paramBindType == SQL_PARAM_BIND_BY_COLUMN
+                    m_appParam->bindType == SQL_PARAM_BIND_BY_COLUMN ? element : static_cast<SQLLEN>(m_appParam->bindType);
+                const SQLLEN indicatorStride = m_appParam->bindType == SQL_PARAM_BIND_BY_COLUMN
                                                    ? static_cast<SQLLEN>(sizeof(SQLLEN))
-                                                   : static_cast<SQLLEN>(m_paramBindType);
+                                                   : static_cast<SQLLEN>(m_appParam->bindType);
                 const char* data =
                     parameter.data ? static_cast<const char*>(parameter.data) + offset + row * stride : nullptr;
                 SQLLEN indicator =
@@ -195,8 +195,9 @@ bool DriverStatement::BuildParameters(wire::ParameterSet& parameters)
 
 void DriverStatement::WriteOutputParameters(const std::vector<wire::Value>& values)
 {
-    for (auto& [number, parameter] : m_parameters)
+    for (SQLUSMALLINT number = 1; number <= BoundParameters(); ++number)
     {
+        const Parameter parameter = ParameterAt(number);
         if (parameter.ioType == SQL_PARAM_INPUT || number > values.size())
             continue;
         wire::Column column;
@@ -333,7 +334,7 @@ bool DriverStatement::AtExecution(const Parameter& parameter) const
 {
     if (parameter.ioType == SQL_PARAM_OUTPUT || !parameter.indicator)
         return false;
-    const SQLLEN offset = m_bindOffset ? *m_bindOffset : 0;
+    const SQLLEN offset = m_appParam->bindOffset ? *m_appParam->bindOffset : 0;
     const SQLLEN length = *reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(parameter.indicator) + offset);
     return length == SQL_DATA_AT_EXEC || length <= SQL_LEN_DATA_AT_EXEC_OFFSET;
 }
@@ -348,12 +349,12 @@ SQLRETURN DriverStatement::BeginPutData(const std::string* sql)
         return SQL_ERROR;
     }
     std::vector<SQLUSMALLINT> waiting;
-    for (const auto& [number, parameter] : m_parameters)
-        if (AtExecution(parameter))
+    for (SQLUSMALLINT number = 1; number <= BoundParameters(); ++number)
+        if (m_appParam->records.count(number) && AtExecution(ParameterAt(number)))
             waiting.push_back(number);
     if (waiting.empty())
         return SQL_SUCCESS;
-    if (m_paramsetSize > 1)
+    if (m_appParam->arraySize > 1)
     {
         diagnostics.AddDriver("HYC00", 0, "Optional feature not implemented: data at execution in a parameter array.");
         return SQL_ERROR;
@@ -390,7 +391,7 @@ SQLRETURN DriverStatement::ParamData(SQLPOINTER* token)
         m_putWaiting.erase(m_putWaiting.begin());
         m_putValues[m_putParameter];
         if (token)
-            *token = m_parameters[m_putParameter].data;
+            *token = ParameterAt(m_putParameter).data;
         return SQL_NEED_DATA;
     }
     // Every value is there: the statement runs with them.
@@ -408,7 +409,7 @@ SQLRETURN DriverStatement::PutData(SQLPOINTER data, SQLLEN length)
         diagnostics.AddDriver("HY010", 0, "Function sequence error.");
         return SQL_ERROR;
     }
-    const Parameter& parameter = m_parameters[m_putParameter];
+    const Parameter parameter = ParameterAt(m_putParameter);
     PutValue& value = m_putValues[m_putParameter];
     const SQLLEN fixed = FixedCTypeSize(parameter.cType);
     if (length == SQL_NULL_DATA)
@@ -474,7 +475,7 @@ SQLRETURN DriverStatement::BindCol(SQLUSMALLINT column, SQLSMALLINT cType, SQLPO
     }
     if (!data && !indicator)
     {
-        m_bindings.erase(column);
+        m_appRow->Unbind(column);
         return SQL_SUCCESS;
     }
     if (!KnownCType(cType))
@@ -482,12 +483,46 @@ SQLRETURN DriverStatement::BindCol(SQLUSMALLINT column, SQLSMALLINT cType, SQLPO
         diagnostics.AddDriver("HY003", 0, "Invalid application buffer type.");
         return SQL_ERROR;
     }
-    m_bindings[column] = Binding{cType, data, bufferLength, indicator};
+    DescriptorRecord& record = m_appRow->Record(column);
+    record.conciseType = cType;
+    record.datetimeSub = cType >= SQL_C_TYPE_DATE && cType <= SQL_C_TYPE_TIMESTAMP ? cType - SQL_C_TYPE_DATE + 1 : 0;
+    record.octetLength = bufferLength;
+    record.data = data;
+    record.indicator = record.octetLengthPtr = indicator;
     return SQL_SUCCESS;
 }
 
+DriverStatement::Parameter DriverStatement::ParameterAt(SQLUSMALLINT number)
+{
+    static const DescriptorRecord unbound;
+    const auto find = [&](const DriverDescriptor& descriptor) -> const DescriptorRecord&
+    {
+        const auto found = descriptor.records.find(number);
+        return found == descriptor.records.end() ? unbound : found->second;
+    };
+    const DescriptorRecord& application = find(*m_appParam);
+    const DescriptorRecord& implementation = find(m_ipd);
+    Parameter parameter;
+    parameter.ioType = implementation.parameterType;
+    parameter.sqlType = implementation.conciseType == SQL_C_DEFAULT ? SQL_VARCHAR : implementation.conciseType;
+    parameter.cType =
+        application.conciseType == SQL_C_DEFAULT ? DefaultCType(parameter.sqlType) : application.conciseType;
+    parameter.data = application.data;
+    parameter.bufferLength = application.octetLength;
+    parameter.indicator = application.indicator ? application.indicator : application.octetLengthPtr;
+    return parameter;
+}
+
+SQLUSMALLINT DriverStatement::BoundParameters() const
+{
+    for (auto record = m_appParam->records.rbegin(); record != m_appParam->records.rend(); ++record)
+        if (record->second.Bound())
+            return record->first;
+    return 0;
+}
+
 SQLRETURN DriverStatement::BindParameter(SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType,
-                                         SQLSMALLINT sqlType, SQLULEN, SQLSMALLINT, SQLPOINTER data,
+                                         SQLSMALLINT sqlType, SQLULEN size, SQLSMALLINT digits, SQLPOINTER data,
                                          SQLLEN bufferLength, SQLLEN* indicator)
 {
     if (number == 0)
@@ -502,7 +537,19 @@ SQLRETURN DriverStatement::BindParameter(SQLUSMALLINT number, SQLSMALLINT ioType
         diagnostics.AddDriver("HY003", 0, "Invalid application buffer type.");
         return SQL_ERROR;
     }
-    m_parameters[number] = Parameter{ioType, cType, sqlType, data, bufferLength, indicator};
+    DescriptorRecord& application = m_appParam->Record(number);
+    application.conciseType = cType;
+    application.octetLength = bufferLength;
+    application.data = data;
+    application.indicator = application.octetLengthPtr = indicator;
+    DescriptorRecord& implementation = m_ipd.Record(number);
+    implementation.parameterType = ioType;
+    implementation.conciseType = sqlType;
+    implementation.datetimeSub =
+        sqlType >= SQL_TYPE_DATE && sqlType <= SQL_TYPE_TIMESTAMP ? sqlType - SQL_TYPE_DATE + 1 : 0;
+    implementation.length = size;
+    implementation.precision = static_cast<SQLSMALLINT>(size);
+    implementation.scale = digits;
     return SQL_SUCCESS;
 }
 
@@ -597,7 +644,7 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
         diagnostics.AddDriver("HY106", 0, "Fetch type out of range.");
         return SQL_ERROR;
     }
-    const int64_t size = static_cast<int64_t>(std::max<SQLULEN>(m_rowArraySize, 1));
+    const int64_t size = static_cast<int64_t>(std::max<SQLULEN>(m_appRow->arraySize, 1));
     const bool fromEnd = orientation == SQL_FETCH_LAST || (orientation == SQL_FETCH_ABSOLUTE && offset < 0);
     if (fromEnd && !LearnTotal())
         return SQL_ERROR;
@@ -657,11 +704,11 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
     if (start < 0 || start >= total)
     {
         m_rowsetStart = start < 0 ? -1 : total;
-        if (m_rowsFetched)
-            *m_rowsFetched = 0;
-        if (m_rowStatus)
+        if (m_ird.rowsProcessed)
+            *m_ird.rowsProcessed = 0;
+        if (m_ird.arrayStatus)
             for (int64_t i = 0; i < size; ++i)
-                m_rowStatus[i] = SQL_ROW_NOROW;
+                m_ird.arrayStatus[i] = SQL_ROW_NOROW;
         return SQL_NO_DATA;
     }
     if (!EnsureRows(start, std::min(size, total - start)))
@@ -670,39 +717,51 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
     {
         // The result ended before this rowset.
         m_rowsetStart = m_totalRows;
-        if (m_rowsFetched)
-            *m_rowsFetched = 0;
-        if (m_rowStatus)
+        if (m_ird.rowsProcessed)
+            *m_ird.rowsProcessed = 0;
+        if (m_ird.arrayStatus)
             for (int64_t i = 0; i < size; ++i)
-                m_rowStatus[i] = SQL_ROW_NOROW;
+                m_ird.arrayStatus[i] = SQL_ROW_NOROW;
         return SQL_NO_DATA;
     }
     const int64_t rows = std::min(size, m_totalRows - start);
     m_rowsetStart = start;
     const size_t columnCount = m_columns.size();
-    const SQLLEN bindOffset = m_bindOffset ? *m_bindOffset : 0;
+    const SQLLEN bindOffset = m_appRow->bindOffset ? *m_appRow->bindOffset : 0;
     bool truncated = false;
     bool failed = false;
     for (int64_t row = 0; row < rows; ++row)
     {
         SQLUSMALLINT status = SQL_ROW_SUCCESS;
         const size_t cacheRow = static_cast<size_t>(start - m_cacheFirst + row);
-        for (auto& [number, binding] : m_bindings)
+        for (auto& [number, binding] : m_appRow->records)
         {
-            if (number > columnCount)
+            if (number > columnCount || !binding.Bound())
                 continue;
             const wire::Value& value = m_cache[cacheRow * columnCount + number - 1];
-            const SQLLEN element = FixedCTypeSize(binding.cType) ? FixedCTypeSize(binding.cType) : binding.bufferLength;
-            const SQLLEN stride = m_rowBindType == SQL_BIND_BY_COLUMN ? element : static_cast<SQLLEN>(m_rowBindType);
-            const SQLLEN indicatorStride = m_rowBindType == SQL_BIND_BY_COLUMN ? static_cast<SQLLEN>(sizeof(SQLLEN))
-                                                                               : static_cast<SQLLEN>(m_rowBindType);
+            const SQLLEN element =
+                FixedCTypeSize(binding.conciseType) ? FixedCTypeSize(binding.conciseType) : binding.octetLength;
+            const SQLULEN bindType = m_appRow->bindType;
+            const SQLLEN stride = bindType == SQL_BIND_BY_COLUMN ? element : static_cast<SQLLEN>(bindType);
+            const SQLLEN indicatorStride =
+                bindType == SQL_BIND_BY_COLUMN ? static_cast<SQLLEN>(sizeof(SQLLEN)) : static_cast<SQLLEN>(bindType);
+            auto place = [&](SQLLEN* first)
+            {
+                return first ? reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(first) + bindOffset +
+                                                         row * indicatorStride)
+                             : nullptr;
+            };
             char* data = binding.data ? static_cast<char*>(binding.data) + bindOffset + row * stride : nullptr;
-            SQLLEN* indicator = binding.indicator
-                                    ? reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(binding.indicator) +
-                                                                bindOffset + row * indicatorStride)
-                                    : nullptr;
+            SQLLEN* indicator = place(binding.indicator ? binding.indicator : binding.octetLengthPtr);
             const CellResult result =
-                WriteCell(value, m_columns[number - 1u], binding.cType, data, binding.bufferLength, indicator);
+                WriteCell(value, m_columns[number - 1u], binding.conciseType, data, binding.octetLength, indicator);
+            // Apart buffers: the length goes to its own, the indicator says not null.
+            if (binding.indicator && binding.octetLengthPtr && binding.indicator != binding.octetLengthPtr &&
+                indicator && *indicator != SQL_NULL_DATA)
+            {
+                *place(binding.octetLengthPtr) = *indicator;
+                *indicator = 0;
+            }
             if (result == CellResult::Truncated)
             {
                 if (!truncated)
@@ -724,14 +783,14 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
                 failed = true;
             }
         }
-        if (m_rowStatus)
-            m_rowStatus[row] = status;
+        if (m_ird.arrayStatus)
+            m_ird.arrayStatus[row] = status;
     }
-    if (m_rowStatus)
+    if (m_ird.arrayStatus)
         for (int64_t row = rows; row < size; ++row)
-            m_rowStatus[row] = SQL_ROW_NOROW;
-    if (m_rowsFetched)
-        *m_rowsFetched = static_cast<SQLULEN>(rows);
+            m_ird.arrayStatus[row] = SQL_ROW_NOROW;
+    if (m_ird.rowsProcessed)
+        *m_ird.rowsProcessed = static_cast<SQLULEN>(rows);
     if (failed && rows == 1)
         return SQL_ERROR;
     return failed || truncated ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
@@ -833,10 +892,11 @@ SQLRETURN DriverStatement::FreeStmt(SQLUSMALLINT option)
     case SQL_CLOSE:
         return CloseCursor(false);
     case SQL_UNBIND:
-        m_bindings.clear();
+        m_appRow->records.clear();
         return SQL_SUCCESS;
     case SQL_RESET_PARAMS:
-        m_parameters.clear();
+        m_appParam->records.clear();
+        m_ipd.records.clear();
         return SQL_SUCCESS;
     default:
         diagnostics.AddDriver("HY092", 0, "Invalid attribute/option identifier.");

@@ -3,6 +3,7 @@
 // bound columns and parameters, and a static scrollable read-only cursor whose rows
 // come from the server job in blocks.
 #include "DriverConnection.h"
+#include "DriverDescriptor.h"
 #include "DriverDiagnostics.h"
 #include "WireProtocol.h"
 
@@ -34,8 +35,19 @@ public:
     SQLRETURN DescribeCol(SQLUSMALLINT column, SQLPOINTER name, SQLSMALLINT nameLength, SQLSMALLINT* nameOut,
                           SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable,
                           TextForm form = TextForm::Narrow);
+    // report: where its diagnostics go (the statement's when null).
     SQLRETURN ColAttribute(SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER text, SQLSMALLINT textLength,
-                           SQLSMALLINT* textOut, SQLLEN* number, TextForm form = TextForm::Narrow);
+                           SQLSMALLINT* textOut, SQLLEN* number, TextForm form = TextForm::Narrow,
+                           DriverDiagnostics* report = nullptr);
+    size_t ColumnCount() const { return m_columns.size(); }
+    std::string ColumnName(SQLUSMALLINT column) const
+    {
+        return column >= 1 && column <= m_columns.size() ? m_columns[column - 1u].name : std::string();
+    }
+    // Whether the result's columns are known (prepared or run).
+    bool HasColumns() const { return m_prepared || !m_columns.empty(); }
+    // An application's descriptor that is freed stops being this statement's.
+    void ForgetDescriptor(const DriverDescriptor* descriptor);
     SQLRETURN BindCol(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER data, SQLLEN bufferLength, SQLLEN* indicator);
     SQLRETURN BindParameter(SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType, SQLSMALLINT sqlType,
                             SQLULEN size, SQLSMALLINT digits, SQLPOINTER data, SQLLEN bufferLength, SQLLEN* indicator);
@@ -56,6 +68,7 @@ public:
     SQLRETURN Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique);
     SQLRETURN SpecialColumns(SQLUSMALLINT identifier, const std::string& schema, const std::string& table);
     SQLRETURN Procedures(const std::string& schema, const std::string& procedure);
+    SQLRETURN ProcedureColumns(const std::string& schema, const std::string& procedure, const std::string& column);
     // The statement's cursor name: the application's, else "SQL_CUR" and the statement's
     // number. The host positions no updates by it; the names stay apart per connection.
     SQLRETURN SetCursorName(const std::string& name);
@@ -73,13 +86,7 @@ public:
     SQLLEN DiagRowCount() const { return m_affectedRows; }
 
 private:
-    struct Binding
-    {
-        SQLSMALLINT cType = 0;
-        SQLPOINTER data = nullptr;
-        SQLLEN bufferLength = 0;
-        SQLLEN* indicator = nullptr;
-    };
+    // A parameter as its application and implementation records describe it.
     struct Parameter
     {
         SQLSMALLINT ioType = SQL_PARAM_INPUT;
@@ -138,18 +145,12 @@ private:
     size_t m_getDataOffset = 0;
     bool m_getDataDone = false;
 
-    std::map<SQLUSMALLINT, Binding> m_bindings;
-    std::map<SQLUSMALLINT, Parameter> m_parameters;
+    Parameter ParameterAt(SQLUSMALLINT number);
+    // The number of the highest parameter the application bound.
+    SQLUSMALLINT BoundParameters() const;
+    // SQLSetStmtAttr of a descriptor handle: the statement's own, or one the application allocated.
+    SQLRETURN UseDescriptor(DriverDescriptor*& slot, DriverDescriptor& own, SQLPOINTER handle);
 
-    SQLULEN m_rowArraySize = 1;
-    SQLULEN* m_rowsFetched = nullptr;
-    SQLUSMALLINT* m_rowStatus = nullptr;
-    SQLULEN m_rowBindType = SQL_BIND_BY_COLUMN;
-    SQLLEN* m_bindOffset = nullptr;
-    SQLULEN m_paramsetSize = 1;
-    SQLULEN* m_paramsProcessed = nullptr;
-    SQLUSMALLINT* m_paramStatus = nullptr;
-    SQLULEN m_paramBindType = SQL_PARAM_BIND_BY_COLUMN;
     SQLULEN m_cursorType = SQL_CURSOR_FORWARD_ONLY;
     SQLULEN m_scrollable = SQL_NONSCROLLABLE;
     SQLULEN m_maxRows = 0;
@@ -175,4 +176,13 @@ private:
     std::map<SQLUSMALLINT, PutValue> m_putValues;
     mutable std::mutex m_nameLock;
     std::string m_cursorName;
+
+    // Bound columns and their row arrays (the row descriptor), bound parameters and their
+    // sets (the parameter descriptors), and where fetches and executes report.
+    DriverDescriptor m_ard{m_connection, DescriptorKind::AppRow, this};
+    DriverDescriptor m_apd{m_connection, DescriptorKind::AppParameter, this};
+    DriverDescriptor m_ird{m_connection, DescriptorKind::ImpRow, this};
+    DriverDescriptor m_ipd{m_connection, DescriptorKind::ImpParameter, this};
+    DriverDescriptor* m_appRow = &m_ard;
+    DriverDescriptor* m_appParam = &m_apd;
 };

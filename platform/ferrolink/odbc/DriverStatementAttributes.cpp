@@ -19,31 +19,48 @@ SQLRETURN DriverStatement::SetAttribute(SQLINTEGER attribute, SQLPOINTER value, 
             diagnostics.AddDriver("HY024", 0, "Invalid attribute value.");
             return SQL_ERROR;
         }
-        m_rowArraySize = number;
+        m_appRow->arraySize = number;
         return SQL_SUCCESS;
     case SQL_ATTR_ROWS_FETCHED_PTR:
-        m_rowsFetched = static_cast<SQLULEN*>(value);
+        m_ird.rowsProcessed = static_cast<SQLULEN*>(value);
         return SQL_SUCCESS;
     case SQL_ATTR_ROW_STATUS_PTR:
-        m_rowStatus = static_cast<SQLUSMALLINT*>(value);
+        m_ird.arrayStatus = static_cast<SQLUSMALLINT*>(value);
         return SQL_SUCCESS;
     case SQL_ATTR_ROW_BIND_TYPE:
-        m_rowBindType = number;
+        m_appRow->bindType = number;
         return SQL_SUCCESS;
     case SQL_ATTR_ROW_BIND_OFFSET_PTR:
-        m_bindOffset = static_cast<SQLLEN*>(value);
+        m_appRow->bindOffset = static_cast<SQLLEN*>(value);
         return SQL_SUCCESS;
     case SQL_ATTR_PARAMSET_SIZE:
-        m_paramsetSize = std::max<SQLULEN>(number, 1);
+        m_appParam->arraySize = std::max<SQLULEN>(number, 1);
         return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_BIND_OFFSET_PTR:
+        m_appParam->bindOffset = static_cast<SQLLEN*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_OPERATION_PTR:
+        m_appParam->arrayStatus = static_cast<SQLUSMALLINT*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROW_OPERATION_PTR:
+        m_appRow->arrayStatus = static_cast<SQLUSMALLINT*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_APP_ROW_DESC:
+        return UseDescriptor(m_appRow, m_ard, value);
+    case SQL_ATTR_APP_PARAM_DESC:
+        return UseDescriptor(m_appParam, m_apd, value);
+    case SQL_ATTR_IMP_ROW_DESC:
+    case SQL_ATTR_IMP_PARAM_DESC:
+        diagnostics.AddDriver("HY017", 0, "Invalid use of an automatically allocated descriptor handle.");
+        return SQL_ERROR;
     case SQL_ATTR_PARAMS_PROCESSED_PTR:
-        m_paramsProcessed = static_cast<SQLULEN*>(value);
+        m_ipd.rowsProcessed = static_cast<SQLULEN*>(value);
         return SQL_SUCCESS;
     case SQL_ATTR_PARAM_STATUS_PTR:
-        m_paramStatus = static_cast<SQLUSMALLINT*>(value);
+        m_ipd.arrayStatus = static_cast<SQLUSMALLINT*>(value);
         return SQL_SUCCESS;
     case SQL_ATTR_PARAM_BIND_TYPE:
-        m_paramBindType = number;
+        m_appParam->bindType = number;
         return SQL_SUCCESS;
     case SQL_ATTR_CURSOR_TYPE:
         m_cursorType = number == SQL_CURSOR_FORWARD_ONLY ? SQL_CURSOR_FORWARD_ONLY : SQL_CURSOR_STATIC;
@@ -81,6 +98,36 @@ SQLRETURN DriverStatement::SetAttribute(SQLINTEGER attribute, SQLPOINTER value, 
     }
 }
 
+SQLRETURN DriverStatement::UseDescriptor(DriverDescriptor*& slot, DriverDescriptor& own, SQLPOINTER handle)
+{
+    auto* descriptor = static_cast<DriverDescriptor*>(handle);
+    if (!descriptor || descriptor == &own)
+    {
+        slot = &own;
+        return SQL_SUCCESS;
+    }
+    if (descriptor->Owner())
+    {
+        diagnostics.AddDriver("HY017", 0, "Invalid use of an automatically allocated descriptor handle.");
+        return SQL_ERROR;
+    }
+    if (&descriptor->Connection() != &m_connection)
+    {
+        diagnostics.AddDriver("HY024", 0, "Invalid attribute value: the descriptor is another connection's.");
+        return SQL_ERROR;
+    }
+    slot = descriptor;
+    return SQL_SUCCESS;
+}
+
+void DriverStatement::ForgetDescriptor(const DriverDescriptor* descriptor)
+{
+    if (m_appRow == descriptor)
+        m_appRow = &m_ard;
+    if (m_appParam == descriptor)
+        m_appParam = &m_apd;
+}
+
 SQLRETURN DriverStatement::GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER, SQLINTEGER* outLength)
 {
     auto put = [&](SQLULEN number)
@@ -110,15 +157,37 @@ SQLRETURN DriverStatement::GetAttribute(SQLINTEGER attribute, SQLPOINTER value, 
         return SQL_SUCCESS;
     case SQL_ATTR_ROW_ARRAY_SIZE:
     case SQL_ROWSET_SIZE:
-        return put(m_rowArraySize);
+        return put(m_appRow->arraySize);
     case SQL_ATTR_ROWS_FETCHED_PTR:
-        return putPointer(m_rowsFetched);
+        return putPointer(m_ird.rowsProcessed);
     case SQL_ATTR_ROW_STATUS_PTR:
-        return putPointer(m_rowStatus);
+        return putPointer(m_ird.arrayStatus);
     case SQL_ATTR_ROW_BIND_TYPE:
-        return put(m_rowBindType);
+        return put(m_appRow->bindType);
     case SQL_ATTR_PARAMSET_SIZE:
-        return put(m_paramsetSize);
+        return put(m_appParam->arraySize);
+    case SQL_ATTR_PARAM_BIND_TYPE:
+        return put(m_appParam->bindType);
+    case SQL_ATTR_ROW_BIND_OFFSET_PTR:
+        return putPointer(m_appRow->bindOffset);
+    case SQL_ATTR_PARAM_BIND_OFFSET_PTR:
+        return putPointer(m_appParam->bindOffset);
+    case SQL_ATTR_PARAM_OPERATION_PTR:
+        return putPointer(m_appParam->arrayStatus);
+    case SQL_ATTR_ROW_OPERATION_PTR:
+        return putPointer(m_appRow->arrayStatus);
+    case SQL_ATTR_PARAMS_PROCESSED_PTR:
+        return putPointer(m_ipd.rowsProcessed);
+    case SQL_ATTR_PARAM_STATUS_PTR:
+        return putPointer(m_ipd.arrayStatus);
+    case SQL_ATTR_APP_ROW_DESC:
+        return putPointer(m_appRow);
+    case SQL_ATTR_APP_PARAM_DESC:
+        return putPointer(m_appParam);
+    case SQL_ATTR_IMP_ROW_DESC:
+        return putPointer(&m_ird);
+    case SQL_ATTR_IMP_PARAM_DESC:
+        return putPointer(&m_ipd);
     case SQL_ATTR_CURSOR_TYPE:
         return put(m_cursorType);
     case SQL_ATTR_CURSOR_SCROLLABLE:

@@ -175,17 +175,22 @@ SQLRETURN DriverStatement::DescribeCol(SQLUSMALLINT number, SQLPOINTER name, SQL
 }
 
 SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field, SQLPOINTER text,
-                                        SQLSMALLINT textLength, SQLSMALLINT* textOut, SQLLEN* value, TextForm form)
+                                        SQLSMALLINT textLength, SQLSMALLINT* textOut, SQLLEN* value, TextForm form,
+                                        DriverDiagnostics* report)
 {
+    DriverDiagnostics& diagnostics = report ? *report : this->diagnostics;
     if (field == SQL_DESC_COUNT || field == SQL_COLUMN_COUNT)
     {
         if (value)
             *value = static_cast<SQLLEN>(m_columns.size());
         return SQL_SUCCESS;
     }
-    const wire::Column* column = ColumnAt(number);
-    if (!column)
+    if (number < 1 || number > m_columns.size())
+    {
+        diagnostics.AddDriver("07009", 0, "Invalid descriptor index.");
         return SQL_ERROR;
+    }
+    const wire::Column* column = &m_columns[number - 1u];
     auto putText = [&](const std::string& content)
     {
         if (CopyText(content, text, textLength, textOut, form))

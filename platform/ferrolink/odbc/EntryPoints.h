@@ -34,6 +34,10 @@ inline auto* Stmt(SQLHANDLE handle)
 {
     return static_cast<DriverStatement*>(handle);
 }
+inline auto* Desc(SQLHANDLE handle)
+{
+    return static_cast<DriverDescriptor*>(handle);
+}
 
 // Runs a statement call under the statement's lock with fresh diagnostics.
 template <typename Call> SQLRETURN OnStatement(SQLHSTMT handle, Call call)
@@ -56,6 +60,30 @@ template <typename Call> SQLRETURN OnConnection(SQLHDBC handle, Call call)
     return connection->diagnostics.Finish(call(*connection));
 }
 
+// A descriptor call under the lock of the descriptor (a statement's own: the statement's).
+template <typename Call> SQLRETURN OnDescriptor(SQLHDESC handle, Call call)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    DriverDescriptor* descriptor = Desc(handle);
+    std::lock_guard<std::mutex> guard(descriptor->Lock());
+    descriptor->diagnostics.Clear();
+    return descriptor->diagnostics.Finish(call(*descriptor));
+}
+
+// SQLGetDescRec with its name in the form.
+inline SQLRETURN GetDescRecAs(SQLHDESC handle, SQLSMALLINT record, SQLPOINTER name, SQLSMALLINT nameLength,
+                              SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
+                              SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable, TextForm form)
+{
+    return OnDescriptor(handle,
+                        [&](DriverDescriptor& descriptor)
+                        {
+                            return descriptor.GetRec(record, name, nameLength, nameOut, type, subType, length,
+                                                     precision, scale, nullable, form);
+                        });
+}
+
 // The diagnostics of a handle of the type, and the row count SQL_DIAG_ROW_COUNT gives;
 // null for a type that has none.
 inline const DriverDiagnostics* DiagnosticsOf(SQLSMALLINT type, SQLHANDLE handle, SQLLEN* rowCount = nullptr)
@@ -70,6 +98,8 @@ inline const DriverDiagnostics* DiagnosticsOf(SQLSMALLINT type, SQLHANDLE handle
         return &Dbc(handle)->diagnostics;
     case SQL_HANDLE_STMT:
         return &Stmt(handle)->diagnostics;
+    case SQL_HANDLE_DESC:
+        return &Desc(handle)->diagnostics;
     default:
         return nullptr;
     }

@@ -21,7 +21,8 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,        SQL_API_SQLGETTYPEINFO,
     SQL_API_SQLPRIMARYKEYS,   SQL_API_SQLSTATISTICS,     SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLPROCEDURES,
     SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,  SQL_API_SQLPARAMDATA,
-    SQL_API_SQLPUTDATA,
+    SQL_API_SQLPUTDATA,       SQL_API_SQLGETDESCFIELD,   SQL_API_SQLSETDESCFIELD,   SQL_API_SQLGETDESCREC,
+    SQL_API_SQLSETDESCREC,    SQL_API_SQLCOPYDESC,       SQL_API_SQLPROCEDURECOLUMNS,
 };
 } // namespace
 
@@ -76,7 +77,9 @@ FKL_EXPORT SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE
         *output = new DriverConnection(*Env(input));
         return SQL_SUCCESS;
     case SQL_HANDLE_STMT:
+    case SQL_HANDLE_DESC:
     {
+        // A statement or a descriptor of the application's: only on an open connection.
         if (!input)
             return SQL_INVALID_HANDLE;
         DriverConnection* connection = Dbc(input);
@@ -85,10 +88,13 @@ FKL_EXPORT SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE
         if (!connection->IsConnected())
         {
             connection->diagnostics.AddDriver("08003", 0, "Connection not open.");
-            *output = SQL_NULL_HSTMT;
+            *output = SQL_NULL_HANDLE;
             return connection->diagnostics.Finish(SQL_ERROR);
         }
-        *output = new DriverStatement(*connection);
+        if (type == SQL_HANDLE_STMT)
+            *output = new DriverStatement(*connection);
+        else
+            *output = new DriverDescriptor(*connection, DescriptorKind::AppRow);
         return SQL_SUCCESS;
     }
     default:
@@ -116,6 +122,22 @@ FKL_EXPORT SQLRETURN SQLFreeHandle(SQLSMALLINT type, SQLHANDLE handle)
             statement->CloseCursor(false);
         }
         delete statement;
+        return SQL_SUCCESS;
+    }
+    case SQL_HANDLE_DESC:
+    {
+        DriverDescriptor* descriptor = Desc(handle);
+        if (descriptor->Owner())
+        {
+            std::lock_guard<std::mutex> guard(descriptor->Lock());
+            descriptor->diagnostics.Clear();
+            descriptor->diagnostics.AddDriver("HY017", 0,
+                                              "Invalid use of an automatically allocated descriptor handle.");
+            return descriptor->diagnostics.Finish(SQL_ERROR);
+        }
+        // Its statements go back to their own descriptors.
+        descriptor->Connection().ForgetDescriptor(descriptor);
+        delete descriptor;
         return SQL_SUCCESS;
     }
     default:
@@ -430,6 +452,19 @@ FKL_EXPORT SQLRETURN SQLProcedures(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCH
                        { return statement.Procedures(Text(schema, schemaLength), Text(procedure, procedureLength)); });
 }
 
+FKL_EXPORT SQLRETURN SQLProcedureColumns(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema,
+                                         SQLSMALLINT schemaLength, SQLCHAR* procedure, SQLSMALLINT procedureLength,
+                                         SQLCHAR* column, SQLSMALLINT columnLength)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement)
+                       {
+                           return statement.ProcedureColumns(Text(schema, schemaLength),
+                                                             Text(procedure, procedureLength),
+                                                             Text(column, columnLength));
+                       });
+}
+
 FKL_EXPORT SQLRETURN SQLColumns(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,
                                 SQLCHAR* table, SQLSMALLINT tableLength, SQLCHAR* column, SQLSMALLINT columnLength)
 {
@@ -457,4 +492,59 @@ FKL_EXPORT SQLRETURN SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMAL
     SQLLEN rowCount = 0;
     const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle, &rowCount);
     return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount) : SQL_ERROR;
+}
+
+FKL_EXPORT SQLRETURN SQLGetDescField(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                     SQLINTEGER length, SQLINTEGER* outLength)
+{
+    return OnDescriptor(handle, [&](DriverDescriptor& descriptor)
+                        { return descriptor.GetField(record, field, value, length, outLength); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetDescField(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                     SQLINTEGER length)
+{
+    return OnDescriptor(handle, [&](DriverDescriptor& descriptor)
+                        { return descriptor.SetField(record, field, value, length); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetDescRec(SQLHDESC handle, SQLSMALLINT record, SQLCHAR* name, SQLSMALLINT nameLength,
+                                   SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
+                                   SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable)
+{
+    return GetDescRecAs(handle, record, name, nameLength, nameOut, type, subType, length, precision, scale, nullable,
+                        TextForm::Narrow);
+}
+
+FKL_EXPORT SQLRETURN SQLSetDescRec(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT type, SQLSMALLINT subType,
+                                   SQLLEN length, SQLSMALLINT precision, SQLSMALLINT scale, SQLPOINTER data,
+                                   SQLLEN* octetLength, SQLLEN* indicator)
+{
+    return OnDescriptor(handle,
+                        [&](DriverDescriptor& descriptor)
+                        {
+                            return descriptor.SetRec(record, type, subType, length, precision, scale, data,
+                                                     octetLength, indicator);
+                        });
+}
+
+FKL_EXPORT SQLRETURN SQLCopyDesc(SQLHDESC source, SQLHDESC target)
+{
+    if (!source || !target)
+        return SQL_INVALID_HANDLE;
+    DriverDescriptor& from = *Desc(source);
+    DriverDescriptor& to = *Desc(target);
+    auto copy = [&]
+    {
+        to.diagnostics.Clear();
+        return to.diagnostics.Finish(to.CopyFrom(from));
+    };
+    // A statement's own descriptors share its lock.
+    if (&from.Lock() == &to.Lock())
+    {
+        std::lock_guard<std::mutex> guard(to.Lock());
+        return copy();
+    }
+    std::scoped_lock guard(from.Lock(), to.Lock());
+    return copy();
 }

@@ -243,6 +243,21 @@ SQLRETURN OnSchemaAndName(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalo
 }
 } // namespace
 
+FKL_EXPORT SQLRETURN SQLProcedureColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength,
+                                          SQLWCHAR* schema, SQLSMALLINT schemaLength, SQLWCHAR* procedure,
+                                          SQLSMALLINT procedureLength, SQLWCHAR* column, SQLSMALLINT columnLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string name;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc, {{column, columnLength, &name}}))
+        return rc;
+    return OnSchemaAndName(handle, catalog, catalogLength, schema, schemaLength, procedure, procedureLength,
+                           [&name](DriverStatement& statement, const std::string& library, const std::string& routine)
+                           { return statement.ProcedureColumns(library, routine, name); });
+}
+
 FKL_EXPORT SQLRETURN SQLPrimaryKeysW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
                                      SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength)
 {
@@ -296,4 +311,38 @@ FKL_EXPORT SQLRETURN SQLGetDiagFieldW(SQLSMALLINT type, SQLHANDLE handle, SQLSMA
     const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle, &rowCount);
     return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount, TextForm::WideBytes)
                        : SQL_ERROR;
+}
+
+FKL_EXPORT SQLRETURN SQLGetDescFieldW(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                      SQLINTEGER length, SQLINTEGER* outLength)
+{
+    return OnDescriptor(handle, [&](DriverDescriptor& descriptor)
+                        { return descriptor.GetField(record, field, value, length, outLength, TextForm::WideBytes); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetDescFieldW(SQLHDESC handle, SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value,
+                                      SQLINTEGER length)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    if (field != SQL_DESC_NAME)
+        return SQLSetDescField(handle, record, field, value, length);
+    // The one text field: its length counts bytes.
+    std::string name;
+    if (!WideIn(static_cast<const SQLWCHAR*>(value), length == SQL_NTS ? SQL_NTS : length / 2, name))
+        return OnDescriptor(handle,
+                            [](DriverDescriptor& descriptor)
+                            {
+                                descriptor.diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
+                                return SQL_ERROR;
+                            });
+    return SQLSetDescField(handle, record, field, name.data(), static_cast<SQLINTEGER>(name.size()));
+}
+
+FKL_EXPORT SQLRETURN SQLGetDescRecW(SQLHDESC handle, SQLSMALLINT record, SQLWCHAR* name, SQLSMALLINT nameLength,
+                                    SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLSMALLINT* subType, SQLLEN* length,
+                                    SQLSMALLINT* precision, SQLSMALLINT* scale, SQLSMALLINT* nullable)
+{
+    return GetDescRecAs(handle, record, name, nameLength, nameOut, type, subType, length, precision, scale, nullable,
+                        TextForm::WideChars);
 }

@@ -2,7 +2,8 @@
 // a view, an alias and a procedure made on the host: each result set has the columns ODBC 3
 // defines, in its order and with its types, and answers from the host's catalogue; patterns
 // match with the search pattern escape. SQLGetFunctions answers true for what the driver
-// exports.
+// exports, and that is every function of the Core level the driver claims; the descriptors
+// work as ODBC defines them.
 #include "HostSimFixture.h"
 #include "OdbcTestHelpers.h"
 
@@ -32,7 +33,9 @@ protected:
                                    "CREATE VIEW QGPL/PARTSV AS SELECT PARTNO, NAME FROM QGPL/PARTS",
                                    "CREATE ALIAS QGPL/PARTSA FOR QGPL/PARTS",
                                    "CREATE PROCEDURE QGPL/PARTSP (IN A CHAR(10)) LANGUAGE C EXTERNAL NAME "
-                                   "'QGPL/PARTSPGM' PARAMETER STYLE GENERAL"},
+                                   "'QGPL/PARTSPGM' PARAMETER STYLE GENERAL",
+                                   "CREATE PROCEDURE QGPL/PRICEP (IN K INTEGER, INOUT P DECIMAL(9, 2), OUT N "
+                                   "VARCHAR(30)) LANGUAGE C EXTERNAL NAME 'QGPL/PARTSPGM' PARAMETER STYLE GENERAL"},
                                   error))
             << error;
     }
@@ -190,10 +193,19 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
              {2, 3, 4}),
          {"SCOPE SMALLINT", "COLUMN_NAME" + kName, "DATA_TYPE SMALLINT", "TYPE_NAME" + kName, "COLUMN_SIZE INTEGER",
           "BUFFER_LENGTH INTEGER", "DECIMAL_DIGITS SMALLINT", "PSEUDO_COLUMN SMALLINT"}},
-        {Call([&](SQLHSTMT s) { return SQLProcedures(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PARTS%"), SQL_NTS); },
-              {3, 4, 8}),
+        {Call([&](SQLHSTMT s) { return SQLProcedures(s, nullptr, 0, T("QGPL"), SQL_NTS, T("P%P"), SQL_NTS); },
+              {3, 4, 5, 8}),
          {"PROCEDURE_CAT" + kName, "PROCEDURE_SCHEM" + kName, "PROCEDURE_NAME" + kName, "NUM_INPUT_PARAMS INTEGER",
           "NUM_OUTPUT_PARAMS INTEGER", "NUM_RESULT_SETS INTEGER", "REMARKS" + kName, "PROCEDURE_TYPE SMALLINT"}},
+        {Call(
+             [&](SQLHSTMT s)
+             { return SQLProcedureColumns(s, nullptr, 0, T("QGPL"), SQL_NTS, T("PRICEP"), SQL_NTS, T("%"), SQL_NTS); },
+             {3, 4, 5, 6, 7, 8, 10, 18}),
+         {"PROCEDURE_CAT" + kName, "PROCEDURE_SCHEM" + kName, "PROCEDURE_NAME" + kName, "COLUMN_NAME" + kName,
+          "COLUMN_TYPE SMALLINT", "DATA_TYPE SMALLINT", "TYPE_NAME" + kName, "COLUMN_SIZE INTEGER",
+          "BUFFER_LENGTH INTEGER", "DECIMAL_DIGITS SMALLINT", "NUM_PREC_RADIX SMALLINT", "NULLABLE SMALLINT",
+          "REMARKS" + kName, "COLUMN_DEF" + kName, "SQL_DATA_TYPE SMALLINT", "SQL_DATETIME_SUB SMALLINT",
+          "CHAR_OCTET_LENGTH INTEGER", "ORDINAL_POSITION INTEGER", "IS_NULLABLE" + kName}},
         {Call([&](SQLHSTMT s) { return SQLGetTypeInfo(s, SQL_DECIMAL); }, {1, 2, 3, 6}),
          {"TYPE_NAME" + kName, "DATA_TYPE SMALLINT", "COLUMN_SIZE INTEGER", "LITERAL_PREFIX" + kName,
           "LITERAL_SUFFIX" + kName, "CREATE_PARAMS" + kName, "NULLABLE SMALLINT", "CASE_SENSITIVE SMALLINT",
@@ -204,7 +216,8 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
     };
     const char* const rows[] = {
         "PARTS,SITE,1;PARTS,PARTNO,2",  "-,-,0,-,-,-;1,PARTSNAME,3,1,NAME,D;1,PARTSNAME,3,2,PRICE,A",
-        "PARTNO,4,INTEGER;SITE,1,CHAR", "PARTSP,1,1",
+        "PARTNO,4,INTEGER;SITE,1,CHAR", "PARTSP,1,0,1;PRICEP,2,2,1",
+        "PRICEP,K,1,4,INTEGER,10,0,1;PRICEP,P,2,3,DECIMAL,9,2,2;PRICEP,N,4,12,VARCHAR,30,-,3",
         "DECIMAL,3,63,precision,scale",
     };
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -245,6 +258,9 @@ TEST_F(CatalogueFunctionsOdbcTest, SQLGetFunctionsAnswersTrueExactlyForTheExport
         {SQL_API_SQLSETCURSORNAME, "SQLSetCursorName"},
         {SQL_API_SQLGETDESCFIELD, "SQLGetDescField"},
         {SQL_API_SQLCOPYDESC, "SQLCopyDesc"},
+        {SQL_API_SQLSETDESCFIELD, "SQLSetDescField"},
+        {SQL_API_SQLGETDESCREC, "SQLGetDescRec"},
+        {SQL_API_SQLSETDESCREC, "SQLSetDescRec"},
         {SQL_API_SQLEXECDIRECT, "SQLExecDirect"},
         {SQL_API_SQLFETCHSCROLL, "SQLFetchScroll"},
     };
@@ -268,6 +284,28 @@ TEST_F(CatalogueFunctionsOdbcTest, SQLGetFunctionsAnswersTrueExactlyForTheExport
         EXPECT_EQ(one == SQL_TRUE, exported);
     }
     dlclose(driver);
+
+    // The conformance the driver claims: every function of ODBC's Core level is there.
+    SQLUINTEGER conformance = 0;
+    ASSERT_EQ(SQLGetInfo(m_connection.dbc, SQL_ODBC_INTERFACE_CONFORMANCE, &conformance, sizeof conformance, nullptr),
+              SQL_SUCCESS);
+    EXPECT_EQ(conformance, static_cast<SQLUINTEGER>(SQL_OIC_CORE));
+    const SQLUSMALLINT core[] = {
+        SQL_API_SQLALLOCHANDLE,   SQL_API_SQLBINDCOL,        SQL_API_SQLBINDPARAMETER,  SQL_API_SQLCANCEL,
+        SQL_API_SQLCLOSECURSOR,   SQL_API_SQLCOLATTRIBUTE,   SQL_API_SQLCOLUMNS,        SQL_API_SQLCONNECT,
+        SQL_API_SQLCOPYDESC,      SQL_API_SQLDESCRIBECOL,    SQL_API_SQLDISCONNECT,     SQL_API_SQLDRIVERCONNECT,
+        SQL_API_SQLENDTRAN,       SQL_API_SQLEXECDIRECT,     SQL_API_SQLEXECUTE,        SQL_API_SQLFETCH,
+        SQL_API_SQLFETCHSCROLL,   SQL_API_SQLFREEHANDLE,     SQL_API_SQLFREESTMT,       SQL_API_SQLGETCONNECTATTR,
+        SQL_API_SQLGETCURSORNAME, SQL_API_SQLGETDATA,        SQL_API_SQLGETDESCFIELD,   SQL_API_SQLGETDESCREC,
+        SQL_API_SQLGETDIAGFIELD,  SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETENVATTR,     SQL_API_SQLGETFUNCTIONS,
+        SQL_API_SQLGETINFO,       SQL_API_SQLGETSTMTATTR,    SQL_API_SQLGETTYPEINFO,    SQL_API_SQLNATIVESQL,
+        SQL_API_SQLNUMPARAMS,     SQL_API_SQLNUMRESULTCOLS,  SQL_API_SQLPARAMDATA,      SQL_API_SQLPREPARE,
+        SQL_API_SQLPUTDATA,       SQL_API_SQLROWCOUNT,       SQL_API_SQLSETCONNECTATTR, SQL_API_SQLSETCURSORNAME,
+        SQL_API_SQLSETDESCFIELD,  SQL_API_SQLSETDESCREC,     SQL_API_SQLSETENVATTR,     SQL_API_SQLSETSTMTATTR,
+        SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLSTATISTICS,    SQL_API_SQLTABLES,
+    };
+    for (const SQLUSMALLINT id : core)
+        EXPECT_TRUE(SQL_FUNC_EXISTS(all, id)) << id;
 }
 
 // SQLNativeSql gives the text the host runs, which is the text given, cut with 01004 to a
@@ -364,4 +402,160 @@ TEST_F(CatalogueFunctionsOdbcTest, LongTextsAndBinariesAreGivenAtExecutionInPart
     EXPECT_EQ(
         RowsText(m_connection.dbc, "SELECT K, LENGTH(T), LENGTH(B), HEX(SUBSTR(B, 1, 4)) FROM QGPL/LONGS ORDER BY K"),
         "1,70000,100,0001FEFF;2,70000,null,null");
+}
+
+// The descriptors: a result's implementation row descriptor describes its columns and may
+// not be changed; columns bound by SQLSetDescRec on the row descriptor, or through an
+// application descriptor copied from another statement's, are filled by the fetch; a
+// parameter described only by descriptor fields runs; the handles are refused where ODBC
+// refuses them.
+TEST_F(CatalogueFunctionsOdbcTest, DescriptorsDescribeBindAndAreSharedAsOdbcDefines)
+{
+    std::string error;
+    ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(),
+                              {"CREATE TABLE QGPL/DESCS (K INTEGER NOT NULL, SITE CHAR(4), NAME VARCHAR(30), "
+                               "MADE TIMESTAMP)",
+                               "INSERT INTO QGPL/DESCS VALUES(1, 'NORD', 'bolt', '2026-01-02-03.04.05.000000')",
+                               "INSERT INTO QGPL/DESCS VALUES(2, 'SUD', 'nut', NULL)"},
+                              error))
+        << error;
+    auto handle = [](SQLHSTMT stmt, SQLINTEGER attribute)
+    {
+        SQLHDESC desc = SQL_NULL_HDESC;
+        EXPECT_EQ(SQLGetStmtAttr(stmt, attribute, &desc, 0, nullptr), SQL_SUCCESS);
+        return desc;
+    };
+    auto small = [](SQLHDESC desc, SQLSMALLINT record, SQLSMALLINT field)
+    {
+        SQLSMALLINT value = -1;
+        EXPECT_TRUE(SQL_SUCCEEDED(SQLGetDescField(desc, record, field, &value, 0, nullptr))) << field;
+        return value;
+    };
+    auto state = [](SQLHDESC desc)
+    {
+        SQLCHAR sqlState[6] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        SQLGetDiagRec(SQL_HANDLE_DESC, desc, 1, sqlState, &native, nullptr, 0, &length);
+        return std::string(reinterpret_cast<char*>(sqlState));
+    };
+
+    OdbcStatement first(m_connection.dbc);
+    ASSERT_EQ(SQLPrepare(first.stmt, T("SELECT K, NAME, MADE FROM QGPL/DESCS ORDER BY K"), SQL_NTS), SQL_SUCCESS)
+        << first.Diag().text;
+    const SQLHDESC ird = handle(first.stmt, SQL_ATTR_IMP_ROW_DESC);
+    EXPECT_EQ(small(ird, 0, SQL_DESC_COUNT), 3);
+    EXPECT_EQ(small(ird, 0, SQL_DESC_ALLOC_TYPE), SQL_DESC_ALLOC_AUTO);
+    SQLCHAR name[32] = {};
+    SQLSMALLINT nameLength = 0, type = 0, subType = 0, precision = 0, scale = 0, nullable = 0;
+    SQLLEN octets = 0;
+    ASSERT_EQ(SQLGetDescRec(ird, 2, name, sizeof name, &nameLength, &type, &subType, &octets, &precision, &scale,
+                            &nullable),
+              SQL_SUCCESS);
+    EXPECT_STREQ(reinterpret_cast<char*>(name), "NAME");
+    EXPECT_EQ(type, SQL_VARCHAR);
+    EXPECT_EQ(octets, 30);
+    EXPECT_EQ(nullable, SQL_NULLABLE);
+    EXPECT_EQ(small(ird, 3, SQL_DESC_TYPE), SQL_DATETIME);
+    EXPECT_EQ(small(ird, 3, SQL_DESC_CONCISE_TYPE), SQL_TYPE_TIMESTAMP);
+    EXPECT_EQ(small(ird, 3, SQL_DESC_DATETIME_INTERVAL_CODE), SQL_CODE_TIMESTAMP);
+    EXPECT_EQ(small(ird, 1, SQL_DESC_NULLABLE), SQL_NO_NULLS);
+    EXPECT_EQ(SQLGetDescRec(ird, 4, name, sizeof name, &nameLength, &type, &subType, &octets, &precision, &scale,
+                            &nullable),
+              SQL_NO_DATA);
+    EXPECT_EQ(SQLSetDescField(ird, 1, SQL_DESC_CONCISE_TYPE, reinterpret_cast<SQLPOINTER>(SQL_C_CHAR), 0),
+              SQL_ERROR);
+    EXPECT_EQ(state(ird), "HY016");
+
+    // Columns 1 and 2 bound through the row descriptor's records, 3 by SQLBindCol.
+    const SQLHDESC ard = handle(first.stmt, SQL_ATTR_APP_ROW_DESC);
+    SQLINTEGER key = 0;
+    SQLLEN keyIndicator = 0, nameIndicator = 0, madeIndicator = 0;
+    char text[31] = {}, made[32] = {};
+    ASSERT_EQ(SQLSetDescRec(ard, 1, SQL_C_SLONG, 0, sizeof key, 0, 0, &key, &keyIndicator, &keyIndicator),
+              SQL_SUCCESS);
+    ASSERT_EQ(SQLSetDescRec(ard, 2, SQL_C_CHAR, 0, sizeof text, 0, 0, text, &nameIndicator, &nameIndicator),
+              SQL_SUCCESS);
+    ASSERT_EQ(SQLBindCol(first.stmt, 3, SQL_C_CHAR, made, sizeof made, &madeIndicator), SQL_SUCCESS);
+    EXPECT_EQ(small(ard, 0, SQL_DESC_COUNT), 3);
+    EXPECT_EQ(small(ard, 3, SQL_DESC_CONCISE_TYPE), SQL_C_CHAR);
+    SQLPOINTER bound = nullptr;
+    ASSERT_EQ(SQLGetDescField(ard, 3, SQL_DESC_DATA_PTR, &bound, 0, nullptr), SQL_SUCCESS);
+    EXPECT_EQ(bound, made);
+    // A buffer of no type the driver converts to fails the consistency check.
+    EXPECT_EQ(SQLSetDescField(ard, 4, SQL_DESC_CONCISE_TYPE, reinterpret_cast<SQLPOINTER>(999), 0), SQL_SUCCESS);
+    EXPECT_EQ(SQLSetDescField(ard, 4, SQL_DESC_DATA_PTR, text, 0), SQL_ERROR);
+    EXPECT_EQ(state(ard), "HY021");
+    ASSERT_EQ(SQLSetDescField(ard, 0, SQL_DESC_COUNT, reinterpret_cast<SQLPOINTER>(3), 0), SQL_SUCCESS);
+    ASSERT_EQ(SQLExecute(first.stmt), SQL_SUCCESS) << first.Diag().text;
+    ASSERT_EQ(SQLFetch(first.stmt), SQL_SUCCESS) << first.Diag().text;
+    EXPECT_EQ(key, 1);
+    EXPECT_STREQ(text, "bolt");
+    EXPECT_EQ(std::string(made).substr(0, 19), "2026-01-02-03.04.05");
+
+    // An application descriptor made from the first statement's bindings fills the same
+    // buffers from a second statement.
+    SQLHDESC mine = SQL_NULL_HDESC;
+    ASSERT_EQ(SQLAllocHandle(SQL_HANDLE_DESC, m_connection.dbc, &mine), SQL_SUCCESS);
+    EXPECT_EQ(small(mine, 0, SQL_DESC_ALLOC_TYPE), SQL_DESC_ALLOC_USER);
+    ASSERT_EQ(SQLCopyDesc(ard, mine), SQL_SUCCESS);
+    EXPECT_EQ(SQLCopyDesc(ard, ird), SQL_ERROR);
+    EXPECT_EQ(state(ird), "HY016");
+    OdbcStatement second(m_connection.dbc);
+    EXPECT_EQ(SQLSetStmtAttr(second.stmt, SQL_ATTR_APP_ROW_DESC, ard, 0), SQL_ERROR);
+    EXPECT_EQ(second.Diag().state, "HY017");
+    EXPECT_EQ(SQLSetStmtAttr(second.stmt, SQL_ATTR_IMP_ROW_DESC, mine, 0), SQL_ERROR);
+    ASSERT_EQ(SQLSetStmtAttr(second.stmt, SQL_ATTR_APP_ROW_DESC, mine, 0), SQL_SUCCESS) << second.Diag().text;
+    ASSERT_EQ(second.Exec("SELECT K, NAME, MADE FROM QGPL/DESCS WHERE K = 2"), SQL_SUCCESS) << second.Diag().text;
+    ASSERT_EQ(SQLFetch(second.stmt), SQL_SUCCESS) << second.Diag().text;
+    EXPECT_EQ(key, 2);
+    EXPECT_STREQ(text, "nut");
+    EXPECT_EQ(madeIndicator, SQL_NULL_DATA);
+    EXPECT_EQ(SQLFreeHandle(SQL_HANDLE_DESC, ard), SQL_ERROR);
+    ASSERT_EQ(SQLFreeHandle(SQL_HANDLE_DESC, mine), SQL_SUCCESS);
+    // Freed, it leaves the second statement with its own row descriptor, which binds nothing.
+    EXPECT_EQ(small(handle(second.stmt, SQL_ATTR_APP_ROW_DESC), 0, SQL_DESC_COUNT), 0);
+
+    // A parameter described by descriptor fields alone; SQLBindParameter fills both records.
+    OdbcStatement third(m_connection.dbc);
+    ASSERT_EQ(SQLPrepare(third.stmt, T("SELECT K FROM QGPL/DESCS WHERE SITE = ?"), SQL_NTS), SQL_SUCCESS);
+    const SQLHDESC apd = handle(third.stmt, SQL_ATTR_APP_PARAM_DESC);
+    const SQLHDESC ipd = handle(third.stmt, SQL_ATTR_IMP_PARAM_DESC);
+    char site[5] = "SUD";
+    SQLLEN siteLength = SQL_NTS;
+    ASSERT_EQ(SQLSetDescField(ipd, 1, SQL_DESC_CONCISE_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CHAR), 0),
+              SQL_SUCCESS);
+    ASSERT_EQ(SQLSetDescField(ipd, 1, SQL_DESC_LENGTH, reinterpret_cast<SQLPOINTER>(4), 0), SQL_SUCCESS);
+    ASSERT_EQ(SQLSetDescField(apd, 1, SQL_DESC_CONCISE_TYPE, reinterpret_cast<SQLPOINTER>(SQL_C_CHAR), 0),
+              SQL_SUCCESS);
+    ASSERT_EQ(SQLSetDescField(apd, 1, SQL_DESC_OCTET_LENGTH_PTR, &siteLength, 0), SQL_SUCCESS);
+    ASSERT_EQ(SQLSetDescField(apd, 1, SQL_DESC_DATA_PTR, site, 0), SQL_SUCCESS);
+    ASSERT_EQ(SQLExecute(third.stmt), SQL_SUCCESS) << third.Diag().text;
+    SQLINTEGER found = 0;
+    SQLLEN foundIndicator = 0;
+    SQLBindCol(third.stmt, 1, SQL_C_SLONG, &found, 0, &foundIndicator);
+    ASSERT_EQ(SQLFetch(third.stmt), SQL_SUCCESS);
+    EXPECT_EQ(found, 2);
+    SQLCloseCursor(third.stmt);
+    // The parameters' bind offset moves the parameters' buffers, and the rows' does not.
+    OdbcStatement fourth(m_connection.dbc);
+    SQLINTEGER wanted[2] = {2, 1};
+    SQLLEN parameterOffset = sizeof(SQLINTEGER), rowOffset = 4096;
+    ASSERT_EQ(SQLBindParameter(fourth.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 10, 0, wanted, 0, nullptr),
+              SQL_SUCCESS);
+    const SQLHDESC ipd4 = handle(fourth.stmt, SQL_ATTR_IMP_PARAM_DESC);
+    const SQLHDESC apd4 = handle(fourth.stmt, SQL_ATTR_APP_PARAM_DESC);
+    EXPECT_EQ(small(ipd4, 1, SQL_DESC_PARAMETER_TYPE), SQL_PARAM_INPUT);
+    EXPECT_EQ(small(ipd4, 1, SQL_DESC_CONCISE_TYPE), SQL_INTEGER);
+    EXPECT_EQ(small(apd4, 1, SQL_DESC_CONCISE_TYPE), SQL_C_SLONG);
+    ASSERT_EQ(SQLSetStmtAttr(fourth.stmt, SQL_ATTR_PARAM_BIND_OFFSET_PTR, &parameterOffset, 0), SQL_SUCCESS);
+    ASSERT_EQ(SQLSetStmtAttr(fourth.stmt, SQL_ATTR_ROW_BIND_OFFSET_PTR, &rowOffset, 0), SQL_SUCCESS);
+    ASSERT_EQ(fourth.Exec("SELECT NAME FROM QGPL/DESCS WHERE K = ?"), SQL_SUCCESS) << fourth.Diag().text;
+    ASSERT_EQ(SQLFetch(fourth.stmt), SQL_SUCCESS);
+    char fetched[31] = {};
+    SQLLEN fetchedLength = 0;
+    SQLGetData(fourth.stmt, 1, SQL_C_CHAR, fetched, sizeof fetched, &fetchedLength);
+    EXPECT_STREQ(fetched, "bolt");
+    EXPECT_EQ(SQLGetDescField(apd, 1, SQL_DESC_PARAMETER_TYPE, &found, 0, nullptr), SQL_ERROR);
+    EXPECT_EQ(state(apd), "HY091");
 }
