@@ -21,10 +21,10 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -104,7 +104,8 @@ double ProgramDateStep(CVantrelSRDateScale& scale, const Range& range)
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);    std::mt19937 random(1);
+    QApplication application(argc, argv);
+    std::mt19937 random(1);
     std::normal_distribution<double> step(0.0, 1.0);
     std::vector<double> values(kPoints);
     double value = 0;
@@ -165,8 +166,7 @@ int main(int argc, char** argv)
     // One unbroken run a frame, drawn straight into the image.
     if (directRuns != static_cast<int>(ranges.size()) * kPasses)
     {
-        std::printf("the program's line was drawn in %d runs over %zu frames\n", directRuns,
-                    ranges.size() * kPasses);
+        std::printf("the program's line was drawn in %d runs over %zu frames\n", directRuns, ranges.size() * kPasses);
         ++failed;
     }
     if (failed > 0)
