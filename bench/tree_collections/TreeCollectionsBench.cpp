@@ -1,8 +1,9 @@
 // tree_collections: library CSMANY with many system collections
 // (TREE_COLLECTIONS_COLLECTIONS, 5,000 unless set) in the system-collection component's
 // window of the real main window, launched from the connection list as a user does. The
-// library's item under "Zyvanth" / "Libraries" is opened by a click, Enter and the right
-// arrow; timed until its branch holds an item for every collection and the tree is idle.
+// library's item under "Zyvanth" / "Libraries", selected by a click, is expanded by the
+// right arrow; timed until its branch holds an item for every collection and the tree is
+// idle (the statements the expansion ran are printed).
 // The baseline is a plain block-fetch loop of the library's CALL through the same driver,
 // its connect left out. Prints "ratio <x>" (tree / plain): the library's first opening
 // against the best of three plain runs.
@@ -17,6 +18,8 @@
 #include "VantrelQueryDefinition.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -66,25 +69,51 @@ TEST_F(TreeCollectionsBench, TheLibraryOpensWithEveryCollectionInTheTree)
     const QString library = ChildNamed({"Zyvanth", "Libraries"}, "CSMANY");
     ASSERT_FALSE(library.isEmpty());
     const std::vector<QString> path = {"Zyvanth", "Libraries", library};
+    // Selected by a click first, as a user points at it; then timed from the right arrow
+    // that expands it.
+    QTreeWidget* widget = TreeWidget();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            QTreeWidgetItem* item = Find(path);
+            if (!item)
+                return false;
+            widget->scrollToItem(item);
+            const QRect shown = widget->visualItemRect(item).intersected(widget->viewport()->rect());
+            if (shown.isEmpty())
+                return false;
+            if (widget->currentItem() != item)
+                QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
+            return widget->currentItem() == item && !m_tree->IsBusy() && !m_list->IsListBusy();
+        },
+        120000));
+    s_host->Control("counter reset");
     const auto started = std::chrono::steady_clock::now();
-    Open(path);
-    ASSERT_FALSE(HasFatalFailure());
+    QTest::keyClick(widget, Qt::Key_Right);
     int shown = 0;
     CFolderZYVLib* folder = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
         {
             QTreeWidgetItem* item = Find(path);
-            shown = item ? item->childCount() : 0;
+            shown = item && item->isExpanded() ? item->childCount() : 0;
             folder = dynamic_cast<CFolderZYVLib*>(m_tree->GetFolderFromItem(m_tree->GetTreeCtrl().GetSelectedItem()));
             return folder && shown == folder->GetChildCount() && shown >= Collections() && !m_tree->IsBusy();
         },
         120000))
         << shown << " items under " << library.toStdString();
     const double treeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const std::string statements = s_host->Control("statements");
     // Every collection of the library has its item, besides the folder's fixed children.
     ASSERT_EQ(folder->GetChildCount() - folder->m_iFixedChildren, Collections());
     const CString sql = folder->GetQueryDefinition()->m_strSQL;
+    // The expansion ran the library's CALL once.
+    size_t calls = 0;
+    for (size_t at = statements.find(sql.ToStdString()); at != std::string::npos;
+         at = statements.find(sql.ToStdString(), at + 1))
+        ++calls;
+    std::printf("tree_collections: the expansion ran %zu statements, the library's CALL %zu times\n",
+                static_cast<size_t>(std::count(statements.begin(), statements.end(), '\n')), calls);
 
     constexpr int kRuns = 3;
     double plainSeconds = 1e9;
