@@ -14,9 +14,9 @@
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "FolderZYV.h"
-#include "FolderZYVSubRoot.h"
 #include "ODBCDataManager.h"
 #include "SqlDataManagerFactory.h"
+#include "SysCollTestSupport.h"
 #include "TestComponentCS.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -74,27 +74,12 @@ struct ProductCSLibraries
     explicit ProductCSLibraries(const CString& system) : util(system, 5, &view), root(nullptr, system)
     {
         CSqlDataManagerFactory::Install();
-        // Every library, old ones too, whatever the filter pane last held.
-        CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
-        for (const char* name :
-             {"CVantrelLibFilterPane_m_strDesc", "CVantrelLibFilterPane_m_strOwner", "CVantrelLibFilterPane_m_strLPAR"})
-            CVantrelPreferences::SetString(name, "*ALL", TRUE);
+        ResetSysCollFilters(system);
         view.m_pUtil = &util;
         root.SetListView(&view);
     }
     ~ProductCSLibraries() { view.m_pUtil = nullptr; }
-    CFolderSubRoot* Libraries()
-    {
-        root.Populate();
-        for (int i = 0; i < root.GetChildCount(); ++i)
-            if (auto* sub = dynamic_cast<CFolderZYVSubRoot*>(root.GetChild(i));
-                sub && sub->GetFolderType() == CFolderSubRoot::kLibraries)
-            {
-                sub->SetListView(&view);
-                return sub;
-            }
-        return nullptr;
-    }
+    CFolderSubRoot* Libraries() { return PopulatedLibraries(root, view); }
     TestListView view;
     CUtil util;
     CFolderZYV root;
