@@ -1,6 +1,10 @@
 #pragma once
 // The 60 visible ranges of the line benchmarks over n points: 20 frames of the full
-// range, a 10 % window panning across in 20, then 20 zooming in to 0.1 % of the points.
+// range, a 10 % window panning across in 20, then 20 zooming in to 0.1 % of the points;
+// and the check that a frame drew its line.
+#include <QtGui/QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,4 +32,19 @@ inline std::vector<ChartRange> ChartRanges(int points)
         ranges.push_back({std::floor(centre - span / 2), std::floor(centre - span / 2) + span});
     }
     return ranges;
+}
+
+// The share of the plot's columns (inside its frame) that hold a pixel of the series.
+inline double ChartCoveredColumns(const QImage& image, const QRect& plot, QRgb series)
+{
+    const QRect inside = plot.adjusted(1, 1, -1, -1) & image.rect();
+    int covered = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] == series)
+            {
+                ++covered;
+                break;
+            }
+    return covered / static_cast<double>(std::max(1, plot.width() - 2));
 }

@@ -10,7 +10,9 @@
 // it on its worker threads while the labels are drawn; moving_cpu_ms is the process's
 // processor time over a moving kit frame, the workers' included (the peer's frame draws
 // on one thread); the kit's frame ends by sending its workers to sleep, so that they
-// do not spin through the peer's frame.
+// do not spin through the peer's frame. ratio_cpu is that time against the peer's
+// processor time over the same frames. A frame of either side whose line leaves more
+// than a tenth of the plot's columns empty fails the run: no ratio is printed.
 #include "CDC.h"
 #include "ChartRanges.h"
 #include "SRGLineDecimator.h"
@@ -80,20 +82,6 @@ std::vector<Range> Ranges()
     return ChartRanges(kPoints);
 }
 
-// The share of the plot's columns that hold a series pixel.
-double CoveredColumns(const QImage& image, const QRect& plot)
-{
-    int covered = 0;
-    for (int x = plot.left() + 1; x < plot.right(); ++x)
-        for (int y = plot.top() + 1; y < plot.bottom(); ++y)
-            if (image.pixel(x, y) == kSeries)
-            {
-                ++covered;
-                break;
-            }
-    return covered / static_cast<double>(std::max(1, plot.width() - 2));
-}
-
 // FNV-1a over the image's pixels.
 uint64_t Checksum(const QImage& image)
 {
@@ -136,6 +124,7 @@ struct Kit
 
 int main(int argc, char** argv)
 {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     const std::vector<double> values = RandomWalk(kPoints, 1);
     const double low = *std::min_element(values.begin(), values.end());
@@ -187,6 +176,7 @@ int main(int argc, char** argv)
     double kitMoving = 0;
     double kitMovingCpu = 0;
     double peerMoving = 0;
+    double peerMovingCpu = 0;
     bool failed = false;
     const std::vector<Range> ranges = Ranges();
     // CHART_LINE_SIDE=kit or peer draws the 60 frames by that side alone, untimed and
@@ -235,9 +225,10 @@ int main(int argc, char** argv)
         const double kitMs = Milliseconds(Clock::now() - start);
         const double kitCpuMs = CpuMilliseconds() - cpuStart;
         kitTotal += kitMs;
-        const double kitCovered = CoveredColumns(image, kit.Plot());
+        const double kitCovered = ChartCoveredColumns(image, kit.Plot(), kSeries);
 
         image.fill(0xFFFFFFFF);
+        const double peerCpuStart = CpuMilliseconds();
         start = Clock::now();
         {
             QCPPainter painter(&image);
@@ -246,6 +237,7 @@ int main(int argc, char** argv)
             peer.toPainter(&painter, kWidth, kHeight);
         }
         const double peerMs = Milliseconds(Clock::now() - start);
+        const double peerCpuMs = CpuMilliseconds() - peerCpuStart;
         peerTotal += peerMs;
         if (frame > 0 && (range.first != ranges[static_cast<size_t>(frame) - 1].first ||
                           range.last != ranges[static_cast<size_t>(frame) - 1].last))
@@ -253,8 +245,9 @@ int main(int argc, char** argv)
             kitMoving += kitMs;
             kitMovingCpu += kitCpuMs;
             peerMoving += peerMs;
+            peerMovingCpu += peerCpuMs;
         }
-        const double peerCovered = CoveredColumns(image, peer.axisRect()->rect());
+        const double peerCovered = ChartCoveredColumns(image, peer.axisRect()->rect(), kSeries);
         if (kitCovered < 0.9 || peerCovered < 0.9)
         {
             std::printf("frame %d: series pixels in %.1f %% (kit) and %.1f %% (peer) of the plot columns\n", frame,
@@ -313,18 +306,23 @@ int main(int argc, char** argv)
         large.Frame(image, {0, 10.0 * kPoints - 1});
     const double frame10m = Milliseconds(Clock::now() - start) / 5;
 
-    std::printf("ratio %.3f\n", kitTotal / peerTotal);
-    std::printf("ratio_moving %.3f\n", kitMoving / peerMoving);
+    // A side that drew no line gives no figure.
+    if (failed)
+        return 1;
     std::printf("frame_ms %.3f\n", kitTotal / kFrames);
     std::printf("peer_frame_ms %.3f\n", peerTotal / kFrames);
     std::printf("moving_frame_ms %.3f\n", kitMoving / kMovingFrames);
     std::printf("peer_moving_frame_ms %.3f\n", peerMoving / kMovingFrames);
     std::printf("moving_cpu_ms %.3f\n", kitMovingCpu / kMovingFrames);
+    std::printf("peer_moving_cpu_ms %.3f\n", peerMovingCpu / kMovingFrames);
     std::printf("moving_split_ms decimation %.3f raster %.3f rest %.3f\n", decimationMs / kMovingFrames,
                 rasterMs / kMovingFrames, (kitMoving - decimationMs - rasterMs) / kMovingFrames);
     std::printf("fill_ms %.3f\n", fillMs);
     std::printf("build_ms %.3f\n", buildMs);
     std::printf("frame10m_ms %.3f\n", frame10m);
     std::printf("bytes_per_point_10m %.2f\n", static_cast<double>(large.graph.GetStorageBytes()) / (10.0 * kPoints));
-    return failed ? 1 : 0;
+    std::printf("ratio_moving %.3f\n", kitMoving / peerMoving);
+    std::printf("ratio_cpu %.3f\n", kitMovingCpu / peerMovingCpu);
+    std::printf("ratio %.3f\n", kitTotal / peerTotal);
+    return 0;
 }

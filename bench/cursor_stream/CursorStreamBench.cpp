@@ -2,7 +2,7 @@
 // 5,000,000 rows and of a one-row SELECT over the same table, in one run, through the
 // Ferrolink driver and the simulated host; then every row of the large one is fetched and
 // the daemon's peak resident memory is read. Prints "ratio <x>" (large / one row; aim at
-// most 3; each the fastest of 9 runs) and "rss_peak_mb <n>" (aim under 150).
+// most 1.25; each the fastest of 9 runs) and "rss_peak_mb <n>" (aim under 150).
 #include "HostSimFixture.h"
 
 #include <QtCore/QCoreApplication>
@@ -168,6 +168,6 @@ int main(int argc, char** argv)
                 Fastest(single), kRepeats);
     std::printf("ratio %.2f\n", Fastest(large) / Fastest(single));
     std::printf("rss_peak_mb %lld\n", peakKb / 1024);
-    std::printf("aim: ratio at most 3, rss_peak_mb under 150\n");
+    std::printf("aim: ratio at most 1.25, rss_peak_mb under 150\n");
     return 0;
 }

@@ -1,18 +1,22 @@
 // folder_paging: a host with many cached collection libraries (FOLDER_PAGING_LIBRARIES,
-// 20,000 unless set). The "Libraries" folder
-// of the test system-collection component lists them: Populate, then one window of rows
-// after another to the end, each window turned into library folders. The baseline is a
-// plain block-fetch loop of the same statement through the same driver, its connect left
-// out (printed beside it). Prints "ratio <x>" (folder / plain). The folder's run counts
-// the rows with a run of its own first, so it runs the statement twice: the count alone is
-// timed too, and "ratio_without_count" leaves it out. Each side runs three times, alternating;
-// the best run of each counts.
+// 20,000 unless set). The "Libraries" folder of the system-collection component's root,
+// as a user's tree builds it (the product's root, its CS sub-root and a library folder
+// of its own for each row), lists them: Populate, then one window of rows after another
+// to the end, each window turned into library folders. The baseline is a plain block-
+// fetch loop of the same statement through the same driver, its connect left out
+// (printed beside it). Prints "ratio <x>" (folder / plain). The folder's run counts the
+// rows with a run of its own first, so it runs the statement twice: the count alone is
+// timed too, and "ratio_without_count" leaves it out. Each side runs three times,
+// alternating; the best run of each counts. The same walk over the tests' stand-in
+// component is the second figure, "ratio_test_component".
 #include "AppHostSuite.h"
 #include "BenchPlainFetch.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
+#include "FolderZYV.h"
 #include "ODBCDataManager.h"
 #include "SqlDataManagerFactory.h"
+#include "SysCollTestSupport.h"
 #include "TestComponentCS.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -50,33 +54,41 @@ protected:
         options.demoCachedLibraries = Libraries();
         StartHost(options);
     }
-    void SetUp() override
-    {
-        AppHostSuite::SetUp();
-        m_list = std::make_unique<TestCSLibrariesList>(kSystem);
-    }
-    void TearDown() override
-    {
-        m_list.reset();
-        AppHostSuite::TearDown();
-    }
-
     long PlainFetch(const CString& sql, double& seconds)
     {
         return BenchPlainFetch(s_host->DefaultConnectionString(), sql, seconds);
     }
+    struct Figures
+    {
+        double ratio = 0;
+        double withoutCount = 0;
+        double withConnect = 0;
+    };
+    // The folder's walk against the plain fetch; prints the times under the name.
+    void PageToTheEnd(CFolderSubRoot* libraries, TestListView& view, const char* name, Figures& figures);
+};
 
-    std::unique_ptr<TestCSLibrariesList> m_list;
+// The product's CS root on a list view, as the component's tree shows it.
+struct ProductCSLibraries
+{
+    explicit ProductCSLibraries(const CString& system) : util(system, 5, &view), root(nullptr, system)
+    {
+        CSqlDataManagerFactory::Install();
+        ResetSysCollFilters(system);
+        view.m_pUtil = &util;
+        root.SetListView(&view);
+    }
+    ~ProductCSLibraries() { view.m_pUtil = nullptr; }
+    CFolderSubRoot* Libraries() { return PopulatedLibraries(root, view); }
+    TestListView view;
+    CUtil util;
+    CFolderZYV root;
 };
 } // namespace
 
-TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
+void FolderPagingBench::PageToTheEnd(CFolderSubRoot* libraries, TestListView& view, const char* name, Figures& figures)
 {
-    TestCSRoot root(kSystem);
-    TestListView& view = m_list->m_view;
     view.m_iLast = kWindow;
-    CFolderSubRoot* libraries = m_list->Libraries(root);
-    ASSERT_NE(libraries, nullptr);
 
     // A first, untimed run of the statement, so that neither timed run pays the host's cold
     // caches.
@@ -155,14 +167,34 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
         countSeconds = std::min(countSeconds, countRun);
     }
 
-    std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s (%.3f s with its "
+    std::printf("%s: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s (%.3f s with its "
                 "connect)\n",
-                records, made, folderSeconds, plainSeconds, plainWithConnect);
-    std::printf("folder_paging: populate %.3f s, block fetches %.3f s, folder making %.3f s\n", populateSeconds,
+                name, records, made, folderSeconds, plainSeconds, plainWithConnect);
+    std::printf("%s: populate %.3f s, block fetches %.3f s, folder making %.3f s\n", name, populateSeconds,
                 fetchSeconds, folderSeconds - populateSeconds - fetchSeconds);
-    std::printf("folder_paging: the count alone %.3f s, %.0f %% of the folder's run\n", countSeconds,
+    std::printf("%s: the count alone %.3f s, %.0f %% of the folder's run\n", name, countSeconds,
                 100 * countSeconds / folderSeconds);
-    std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
-    std::printf("ratio_without_count %.3f\n", (folderSeconds - countSeconds) / plainSeconds);
-    std::printf("ratio_with_connect %.3f\n", folderSeconds / plainWithConnect);
+    figures.ratio = folderSeconds / plainSeconds;
+    figures.withoutCount = (folderSeconds - countSeconds) / plainSeconds;
+    figures.withConnect = folderSeconds / plainWithConnect;
+}
+
+TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
+{
+    ProductCSLibraries product(kSystem);
+    CFolderSubRoot* libraries = product.Libraries();
+    ASSERT_NE(libraries, nullptr);
+    Figures figures;
+    ASSERT_NO_FATAL_FAILURE(PageToTheEnd(libraries, product.view, "folder_paging", figures));
+
+    TestCSLibrariesList list(kSystem);
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* testLibraries = list.Libraries(root);
+    ASSERT_NE(testLibraries, nullptr);
+    Figures test;
+    ASSERT_NO_FATAL_FAILURE(PageToTheEnd(testLibraries, list.m_view, "folder_paging (tests' component)", test));
+    std::printf("ratio_test_component %.3f\n", test.ratio);
+    std::printf("ratio_without_count %.3f\n", figures.withoutCount);
+    std::printf("ratio_with_connect %.3f\n", figures.withConnect);
+    std::printf("ratio %.3f\n", figures.ratio);
 }

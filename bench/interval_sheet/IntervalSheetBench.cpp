@@ -90,7 +90,7 @@ TEST_F(IntervalSheetBench, TheSheetStepsThroughEveryIntervalOfAThread)
     }
     const double sheetSeconds = Since(sheetStart);
     ASSERT_EQ(steps, kIntervals - 1);
-    EXPECT_EQ(message, "No more data");
+    ASSERT_EQ(message, "No more data");
     const CString sql = sheet->BuildStatement();
     made.reset();
 

@@ -123,7 +123,7 @@ TEST_F(IntervalSummaryBench, TheSheetStepsThroughEveryIntervalWithItsWaitsPage)
         plainRows += manager.GetRecordCount();
     }
     const double plainSeconds = Since(plainStart);
-    EXPECT_EQ(plainRows, static_cast<long long>(kTop) * kIntervals);
+    ASSERT_EQ(plainRows, static_cast<long long>(kTop) * kIntervals);
     std::printf("interval_summary: %d intervals x %d threads, sheet %.3f s (checksum %lld), plain %.3f s\n",
                 kIntervals, kThreads, sheetSeconds, checksum, plainSeconds);
     std::printf("ratio %.3f\n", sheetSeconds / plainSeconds);

@@ -6,9 +6,11 @@
 // asks (the cache hint, the text of every visible cell) without pixels; 200 steps are
 // painted for real. A step's cells are read as a paint reads them, through the list's
 // model, each a view of the cached row's characters. Baseline: the same cells copied from
-// the array into the same buffers. Both sides check every cell text against its prepared
-// row inside their timed walks. Prints "ratio <x>" (list / array), each side its best of
-// three walks, and the list's split: painted steps, cell texts, cache fills; exits 1
+// the array into one reused buffer, with no fill per cell. Both sides check every cell
+// text against its prepared row inside their timed walks. Prints "ratio <x>" (list /
+// array), each side its best of three walks, "ratio_cells" (the list's cell texts alone
+// against the copy of the same steps' cells), and the list's split: painted steps, cell
+// texts, cache fills; prints no ratio and exits 1
 // when a requested row lies outside its step's rows and the 4-row hint margin, when the
 // cache outgrows MaxCacheSize and one fetch window, or when a text differs.
 #include "BenchFolders.h"
@@ -76,6 +78,8 @@ struct StepRows
 {
     int first = 0;
     int last = -1;
+    // The step was painted for real, not read cell by cell.
+    bool painted = false;
 };
 
 class OwnerListBenchManager : public CODBCDataManager
@@ -210,8 +214,9 @@ ListWalk WalkList(OwnerListBenchCtrl& list, StepRows& step, const std::vector<in
         step.last = view->rowAt(view->viewport()->height() - 1);
         if (step.last < 0)
             step.last = kRows - 1;
+        step.painted = index % static_cast<size_t>(paintEvery) == 0;
         walk.ranges.push_back(step);
-        if (index % static_cast<size_t>(paintEvery) == 0)
+        if (step.painted)
         {
             const auto painted = std::chrono::steady_clock::now();
             view->viewport()->repaint();
@@ -247,40 +252,56 @@ ListWalk WalkList(OwnerListBenchCtrl& list, StepRows& step, const std::vector<in
 struct ArrayWalk
 {
     double seconds = 0;
+    // Of which the steps the list read cell by cell.
+    double cellSeconds = 0;
     long differing = 0;
 };
 
-// Each copied cell is checked against its prepared text, as the list's cells are.
+// Each copied cell is checked against its prepared text, as the list's cells are; the
+// steps the list read cell by cell are timed apart from the ones it painted.
 ArrayWalk WalkArray(const std::vector<StepRows>& ranges, const PreparedRows& rows)
 {
     ArrayWalk walk;
     long long sink = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (const StepRows& range : ranges)
-        for (int row = range.first; row <= range.last; ++row)
+    // One buffer for every cell, as a paint reuses its text buffer.
+    char buffer[kCellBuffer];
+    for (const bool painted : {false, true})
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (const StepRows& range : ranges)
         {
-            const auto& cells = rows.bytes[static_cast<size_t>(row % kPrepared)];
-            for (int column = 0; column < kColumns; ++column)
+            if (range.painted != painted)
+                continue;
+            for (int row = range.first; row <= range.last; ++row)
             {
-                char buffer[kCellBuffer] = {};
-                bool same = false;
-                if (column == 0)
+                const auto& cells = rows.bytes[static_cast<size_t>(row % kPrepared)];
+                for (int column = 0; column < kColumns; ++column)
                 {
-                    std::snprintf(buffer, sizeof buffer, "%d", row);
-                    same = std::strtol(buffer, nullptr, 10) == row;
+                    bool same = false;
+                    if (column == 0)
+                    {
+                        *std::to_chars(buffer, buffer + kCellBuffer - 1, row).ptr = '\0';
+                        same = std::strtol(buffer, nullptr, 10) == row;
+                    }
+                    else
+                    {
+                        const QByteArray& text = cells[static_cast<size_t>(column)];
+                        const size_t length = std::min<size_t>(text.size(), kCellBuffer - 1);
+                        std::memcpy(buffer, text.constData(), length);
+                        buffer[length] = '\0';
+                        same = std::strcmp(buffer, text.constData()) == 0;
+                    }
+                    walk.differing += same ? 0 : 1;
+                    sink += buffer[0];
                 }
-                else
-                {
-                    const QByteArray& text = cells[static_cast<size_t>(column)];
-                    std::memcpy(buffer, text.constData(), std::min<size_t>(text.size(), kCellBuffer - 1));
-                    same = std::strcmp(buffer, text.constData()) == 0;
-                }
-                walk.differing += same ? 0 : 1;
-                sink += buffer[0];
             }
         }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        walk.seconds += seconds;
+        if (!painted)
+            walk.cellSeconds = seconds;
+    }
     g_benchSink = sink;
-    walk.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return walk;
 }
 } // namespace
@@ -338,6 +359,7 @@ int main(int argc, char** argv)
     double cellsOfBest = 0;
     double fetchOfBest = 0;
     double arrayBest = 1e9;
+    double arrayCellsBest = 1e9;
     long differing = 0;
     for (int run = 0; run < 3; ++run)
     {
@@ -355,10 +377,12 @@ int main(int argc, char** argv)
         const ArrayWalk array = WalkArray(walk.ranges, rows);
         differing += array.differing;
         arrayBest = std::min(arrayBest, array.seconds);
+        arrayCellsBest = std::min(arrayCellsBest, array.cellSeconds);
     }
     const long cacheLimit = CVirtualDataManager::MaxCacheSize + std::max<long>(manager.m_nLargestWindow, 200);
     std::printf("rows %ld columns %d steps %zu rows-per-page %d\n", kRows, kColumns, tops.size(), pageRows);
-    std::printf("list %.3f s\narray %.4f s\n", listBest, arrayBest);
+    std::printf("list %.3f s\narray %.4f s (of which the steps read cell by cell %.4f s)\n", listBest, arrayBest,
+                arrayCellsBest);
     std::printf("split paint %.3f s cells %.3f s fetch %.3f s\n", paintOfBest, cellsOfBest, fetchOfBest);
     std::printf("most cached %ld (limit %ld)\n", manager.m_nMostCached, cacheLimit);
     int rc = 0;
@@ -378,7 +402,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "owner_list: %ld cell texts differ\n", differing);
         rc = 1;
     }
-    std::printf("ratio %.2f\n", listBest / arrayBest);
+    // A walk that went wrong gives no figure. ratio_cells: the list's cell texts alone
+    // against copying the same steps' cells.
+    if (rc == 0)
+        std::printf("ratio_cells %.2f\nratio %.2f\n", cellsOfBest / arrayCellsBest, listBest / arrayBest);
     list.SetDataManager(nullptr);
     host.DestroyWindow();
     return rc;

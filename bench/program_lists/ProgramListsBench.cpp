@@ -80,8 +80,9 @@ TEST_F(ProgramListsBench, TheLibraryListAgainstOnePlainRetrieve)
         bestPlain = std::min(bestPlain, SecondsSince(started));
         plainListed = names.size();
     }
-    EXPECT_EQ(listed, plainListed);
-    EXPECT_GE(listed, static_cast<size_t>(Libraries()));
+    ASSERT_EQ(listed, plainListed);
+    ASSERT_GE(listed, static_cast<size_t>(Libraries()));
     std::printf("libraries %zu dialog %.3f s plain %.3f s\n", listed, best, bestPlain);
-    std::printf("ratio %.3f\n", bestPlain > 0 ? best / bestPlain : 0.0);
+    ASSERT_GT(bestPlain, 0) << "the plain listing took no time";
+    std::printf("ratio %.3f\n", best / bestPlain);
 }

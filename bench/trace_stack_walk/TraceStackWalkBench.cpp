@@ -79,8 +79,8 @@ TEST_F(TraceStackWalkBench, AJumpWalksTheTasksEventsToItsLastStack)
     // The sheet goes before the page it shows.
     CAppPropertySheet::CleanupMap(&map);
     ASSERT_EQ(rows, kTaskEvents);
-    EXPECT_EQ(reached, Int64ToString(kTaskEvents)) << "the last event's stack is the first different one";
-    EXPECT_EQ(record, Int64ToString(kEvents));
+    ASSERT_EQ(reached, Int64ToString(kTaskEvents)) << "the last event's stack is the first different one";
+    ASSERT_EQ(record, Int64ToString(kEvents));
 
     // The plain loop: the same statement over aliases of the collection's members.
     CString plainSQL = CPexReportPageCallStack::EventStatement(first);

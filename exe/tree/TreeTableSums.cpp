@@ -98,6 +98,11 @@ void SumChildren(std::vector<TreeNode>& nodes, int level, int nodeIndex, const T
     sums[previousKey.Q()] += running;
     if (Report(run, "RebuildTree: Matching up addresses Step 5/6"))
         return;
+    // The children whose sums these are lie in the node's own branch.
+    const int parentLevel = nodes[static_cast<size_t>(nodeIndex)].level;
+    int end = start;
+    while (end < count && nodes[static_cast<size_t>(end)].level > parentLevel)
+        ++end;
     int entry = 0;
     for (auto it = sums.cbegin(); it != sums.cend() && !source.IsCanceled(); ++it)
     {
@@ -107,8 +112,10 @@ void SumChildren(std::vector<TreeNode>& nodes, int level, int nodeIndex, const T
         if (it.key().isEmpty())
             continue;
         const CString share = TreePercentText(CString::Formatted("%lld", it.value()), state.cumulativeTotal);
-        for (TreeNode& node : nodes)
-            if (node.level == level && NodeKey(node, level, state.cumulativeListColumn) == CString(it.key()))
+        const CString key(it.key());
+        for (int i = start; i < end; ++i)
+            if (TreeNode& node = nodes[static_cast<size_t>(i)];
+                node.level == level && NodeKey(node, level, state.cumulativeListColumn) == key)
                 node.SetText(state.cumulativeListColumn, share);
     }
 }
@@ -119,17 +126,26 @@ void SortChildren(std::vector<TreeNode>& nodes, int level, int firstChild, const
         return;
     const TreeTableState& state = *run.state;
     const int column = state.cumulativeListColumn;
-    std::vector<TreeNode> work = nodes;
-    const int count = static_cast<int>(work.size());
+    // The children and their branches, up to the first node above their level: the nodes
+    // that move, worked on in a copy.
+    int branchEnd = firstChild;
+    while (branchEnd < static_cast<int>(nodes.size()) && nodes[static_cast<size_t>(branchEnd)].level >= level)
+        ++branchEnd;
+    std::vector<TreeNode> work(nodes.begin() + firstChild, nodes.begin() + branchEnd);
+    // Indexes into the copy count from firstChild, as into the nodes.
+    const auto at = [&work, firstChild](int index) -> TreeNode&
+    { return work[static_cast<size_t>(index - firstChild)]; };
+    const int count = branchEnd;
+    const int total = static_cast<int>(nodes.size());
     std::vector<CString> keys;
     CString previousValue;
     int previousIndex = -1;
     int end = firstChild;
     for (; end < count; ++end)
     {
-        if (Report(run, CString::Formatted("RebuildTree: Sorting [%d/%d] Step 6/6", end, count)))
+        if (Report(run, CString::Formatted("RebuildTree: Sorting [%d/%d] Step 6/6", end, total)))
             return;
-        TreeNode& node = work[static_cast<size_t>(end)];
+        TreeNode& node = at(end);
         if (node.level < level)
             break;
         if (node.level != level)
@@ -158,7 +174,7 @@ void SortChildren(std::vector<TreeNode>& nodes, int level, int firstChild, const
     {
         // Nothing moves, but a lone child shows its share like any other.
         for (int i = firstChild; i < end; ++i)
-            nodes[static_cast<size_t>(i)].texts = work[static_cast<size_t>(i)].texts;
+            nodes[static_cast<size_t>(i)].texts = at(i).texts;
         return;
     }
     std::sort(keys.begin(), keys.end(), [](const CString& a, const CString& b) { return a.Compare(b) > 0; });
@@ -174,10 +190,16 @@ void SortChildren(std::vector<TreeNode>& nodes, int level, int firstChild, const
         int last = 0;
         KeyRange(keys[k], first, last);
         for (int i = first; i <= last && i < count; ++i)
-            moved.push_back(work[static_cast<size_t>(i)]);
+            moved.push_back(std::move(at(i)));
     }
-    nodes.erase(nodes.begin() + firstChild, nodes.begin() + end);
-    nodes.insert(nodes.begin() + firstChild, moved.begin(), moved.end());
+    if (static_cast<int>(moved.size()) == end - firstChild)
+        std::move(moved.begin(), moved.end(), nodes.begin() + firstChild);
+    else
+    {
+        nodes.erase(nodes.begin() + firstChild, nodes.begin() + end);
+        nodes.insert(nodes.begin() + firstChild, std::make_move_iterator(moved.begin()),
+                     std::make_move_iterator(moved.end()));
+    }
 }
 
 void LastLevelPercentages(std::vector<TreeNode>& nodes, int nodeIndex, const TreeTableRun& run)

@@ -214,31 +214,22 @@ void CVantrelTreeListView::SetRowState(int row, UINT image)
     GetListCtrl().SetItemState(row, INDEXTOSTATEIMAGEMASK(image), LVIS_STATEIMAGEMASK);
 }
 
-int CVantrelTreeListView::InsertNodeRow(int row, int index, const TreeNode& node)
+ListCtrlRow CVantrelTreeListView::NodeRow(int index, const TreeNode& node) const
 {
-    if (node.texts.empty() || !IsValid())
-        return -1;
-    CListCtrl& list = GetListCtrl();
-    LVITEM item;
-    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_INDENT | LVIF_PARAM | LVIF_STATE;
-    item.iItem = row;
-    item.pszText = const_cast<char*>(node.texts[0].GetString());
-    item.iImage = node.image;
-    item.iIndent = node.level;
-    item.lParam = index;
-    item.state = INDEXTOSTATEIMAGEMASK(StateImageOf(node));
-    item.stateMask = LVIS_STATEIMAGEMASK;
-    const int at = list.InsertItem(&item);
-    if (at < 0)
-        return -1;
-    const int last = list.GetColumnCount() - 1;
+    ListCtrlRow row;
+    row.data = static_cast<DWORD_PTR>(index);
+    row.image = node.image;
+    row.indent = node.level;
+    row.stateImage = StateImageOf(node);
+    const int last = GetListCtrl().GetColumnCount() - 1;
+    row.texts.push_back(node.texts[0]);
     for (int column = 1; column < static_cast<int>(node.texts.size()) && column <= last; ++column)
     {
         const bool hidden = m_state.nameLevel && !node.leaf && m_state.firstOrdinaryColumn >= 0 &&
                             column >= m_state.firstOrdinaryColumn && column != last;
-        list.SetItemText(at, column, hidden ? "" : node.texts[static_cast<size_t>(column)].GetString());
+        row.texts.push_back(hidden ? CString() : node.texts[static_cast<size_t>(column)]);
     }
-    return at;
+    return row;
 }
 
 TreeTableRun CVantrelTreeListView::MakeRun()
@@ -257,6 +248,23 @@ int CVantrelTreeListView::Expand(int index, bool recursive, int& row)
     CWaitCursorOnUIThread wait(this);
     m_vecNodes[static_cast<size_t>(index)].collapsed = 0;
     ++row;
+    // The rows of the whole expansion go into the list at once, when its outermost call
+    // ends; the calls for its branches add theirs.
+    if (m_nPendingFirst >= 0)
+        return ExpandRows(index, recursive, row);
+    m_nPendingFirst = row;
+    const int next = ExpandRows(index, recursive, row);
+    std::vector<ListCtrlRow> rows;
+    rows.swap(m_pendingRows);
+    const int first = m_nPendingFirst;
+    m_nPendingFirst = -1;
+    if (IsValid())
+        GetListCtrl().InsertItems(first, std::move(rows));
+    return next;
+}
+
+int CVantrelTreeListView::ExpandRows(int index, bool recursive, int& row)
+{
     const int level = m_vecNodes[static_cast<size_t>(index)].level;
     if (m_state.cumulativeListColumn >= 0)
     {
@@ -288,13 +296,19 @@ int CVantrelTreeListView::Expand(int index, bool recursive, int& row)
                 break;
             if (recursive)
                 m_vecNodes[static_cast<size_t>(next)].collapsed = 0;
-            const int childRow = InsertNodeRow(row, next, m_vecNodes[static_cast<size_t>(next)]);
+            int pending = -1;
+            if (!m_vecNodes[static_cast<size_t>(next)].texts.empty())
+            {
+                pending = static_cast<int>(m_pendingRows.size());
+                m_pendingRows.push_back(NodeRow(next, m_vecNodes[static_cast<size_t>(next)]));
+            }
             if (recursive || !m_vecNodes[static_cast<size_t>(next)].collapsed)
             {
                 const int child = next;
                 next = Expand(child, recursive, row);
-                if (childRow >= 0)
-                    SetRowState(childRow, StateImageOf(m_vecNodes[static_cast<size_t>(child)]));
+                if (pending >= 0)
+                    m_pendingRows[static_cast<size_t>(pending)].stateImage =
+                        StateImageOf(m_vecNodes[static_cast<size_t>(child)]);
                 if (next < 0)
                     break;
                 continue;
@@ -317,16 +331,15 @@ void CVantrelTreeListView::Collapse(int index, int row)
         return;
     m_vecNodes[static_cast<size_t>(index)].collapsed = 1;
     const int level = m_vecNodes[static_cast<size_t>(index)].level;
-    CListCtrl& list = GetListCtrl();
-    list.SetRedraw(FALSE);
-    while (row + 1 < list.GetItemCount())
+    // The rows below it of deeper levels go as one range.
+    int end = row + 1;
+    for (const int count = GetListCtrl().GetItemCount(); end < count; ++end)
     {
-        const int node = NodeOfRow(row + 1);
+        const int node = NodeOfRow(end);
         if (node < 0 || m_vecNodes[static_cast<size_t>(node)].level <= level)
             break;
-        list.DeleteItem(row + 1);
     }
-    list.SetRedraw(TRUE);
+    GetListCtrl().DeleteItems(row + 1, end - row - 1);
 }
 
 bool CVantrelTreeListView::IsNodeLeaf(int index) const

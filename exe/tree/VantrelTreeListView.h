@@ -78,8 +78,8 @@ public:
     // The cell's text while its column has a width, else "".
     virtual CString GetCellText(int row, int column);
     virtual void ShowMessage(const CString& text, int kind);
-    // A list row for the node at row; -1 without texts.
-    virtual int InsertNodeRow(int row, int index, const TreeNode& node);
+    // The list row of the node (index: its place in the nodes); the node has texts.
+    ListCtrlRow NodeRow(int index, const TreeNode& node) const;
     // Expands the node into the rows from row + 1 on (row is advanced past them); the
     // index after the expanded part, -1 when the view cannot.
     virtual int Expand(int index, bool recursive, int& row);
@@ -165,6 +165,8 @@ protected:
     void DrawRow(LPDRAWITEMSTRUCT item);
     void PaintStatus(CDC* dc, const CRect& client);
     void SetRowState(int row, UINT image);
+    // Expand's work: the rows go to m_pendingRows, inserted from m_nPendingFirst on.
+    int ExpandRows(int index, bool recursive, int& row);
 
     std::unique_ptr<CODBCDataManager> m_pDataManager;
     std::vector<TreeNode> m_vecNodes;
@@ -172,6 +174,9 @@ protected:
     std::vector<bool> m_vecRightAligned;
     CImageList m_smallImages;
     CImageList m_stateImages;
+    // The rows of an expansion under way and the row they go to.
+    std::vector<ListCtrlRow> m_pendingRows;
+    int m_nPendingFirst = -1;
     int m_nThrottle = 0;
     bool m_bStop = false;
     CPoint m_ptLastDown{-1, -1};

@@ -6,6 +6,7 @@
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
+#include "SystemCollectionFlags.h"
 
 #include <QtCore/QDateTime>
 
@@ -110,6 +111,17 @@ bool GenerateSystemCollections(sqlite3* db, int count, const std::string& system
                   {kLibrary, name, systemName, release, UtcTimestamp(end - 3600), UtcTimestamp(end)}, error);
     }
     ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
+    // The cache holds each collection's flags as the flags function computes them, as it
+    // does for the other demo collections.
+    for (int number = 1; ok && number <= count; ++number)
+    {
+        char name[16];
+        std::snprintf(name, sizeof name, "C%09d", number);
+        ok = RunDemoStatement(db,
+                              "UPDATE \"QUSRSYS/QAZKMCOLS\" SET FLAGS = ? WHERE COLTYPE = 'CS' AND LIBNAME = ? AND "
+                              "COLNAME = ?",
+                              {SystemCollectionFlags::Compute(db, kLibrary, name), kLibrary, name}, error);
+    }
     if (ok)
         return RunDemoStatement(db, "COMMIT", {}, error);
     std::string ignored;

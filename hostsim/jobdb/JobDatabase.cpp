@@ -55,7 +55,7 @@ namespace
 {
 // The first block is read with the statement and answers its first fetch: a small one
 // leaves soon, whatever the result's size; later blocks follow BLOCKSIZE.
-constexpr size_t kFirstBlockBytes = 32 * 1024;
+constexpr size_t kFirstBlockBytes = 4 * 1024;
 
 // The bare SQLite table of a reference such as main."QGPL/T".
 std::string BareTable(const std::string& reference)

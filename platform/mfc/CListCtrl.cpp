@@ -71,8 +71,8 @@ void ConnectListScrollBar(QScrollBar* bar, QWidget* view, UINT message)
                          const UINT code = ListScrollCode(action);
                          if (!list || code == SB_ENDSCROLL)
                              return;
-                         const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(code),
-                                                          static_cast<WORD>(bar->sliderPosition()));
+                         const WPARAM wParam =
+                             MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(bar->sliderPosition()));
                          const QPointer<QScrollBar> alive(bar);
                          if (list->DispatchWidgetMessage(message, wParam, 0) && alive)
                              bar->setSliderPosition(bar->value());
@@ -409,6 +409,18 @@ BOOL CListCtrl::DeleteItem(int item)
 {
     ListCtrlModel* model = Model();
     return model && model->DeleteRow(item) ? TRUE : FALSE;
+}
+
+int CListCtrl::InsertItems(int item, std::vector<ListCtrlRow> rows)
+{
+    ListCtrlModel* model = Model();
+    return model ? model->InsertRows(item, std::move(rows)) : -1;
+}
+
+BOOL CListCtrl::DeleteItems(int first, int count)
+{
+    ListCtrlModel* model = Model();
+    return model && model->DeleteRows(first, count) ? TRUE : FALSE;
 }
 
 BOOL CListCtrl::DeleteAllItems()

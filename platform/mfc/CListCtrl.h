@@ -4,12 +4,12 @@
 // LVN_GETDISPINFO, announces the rows it is about to show with LVN_ODCACHEHINT and has
 // the owner find rows with LVN_ODFINDITEM.
 #include "CWnd.h"
+#include "ListCtrlRow.h"
 
 class CHeaderCtrl;
 class CImageList;
 class ListCtrlModel;
 class ListCtrlView;
-
 
 class CListCtrl : public CWnd
 {
@@ -57,6 +57,11 @@ public:
     // An owner-data list asks its owner (LVN_GETDISPINFO, LVIF_IMAGE).
     int GetItemImage(int item);
     BOOL DeleteItem(int item);
+    // Items inserted before item as one range, each with its texts, data, image, state
+    // image and indent (the view takes them in one step); answers the first's row, -1 on
+    // failure. DeleteItems removes count items from first the same way.
+    int InsertItems(int item, std::vector<ListCtrlRow> rows);
+    BOOL DeleteItems(int first, int count);
     BOOL DeleteAllItems();
     int GetItemCount() const;
     // Owner data: the number of rows; keeps the scroll position with LVSICF_NOSCROLL.
@@ -127,12 +132,12 @@ protected:
     void ApplyStyle() override;
     void OnWidgetCreated() override;
     BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
 public:
     // Owner data: a cell's text as the owner gives it.
     CString RequestCellText(int item, int subItem);
 
 protected:
-
     ListCtrlModel* Model() const;
     ListCtrlView* View() const;
 

@@ -126,8 +126,7 @@ void ListCtrlModel::SetCount(int count, bool keepView)
 
 const ListCtrlModel::Column* ListCtrlModel::GetColumn(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_columns.size()) ? &m_columns[static_cast<size_t>(index)]
-                                                                     : nullptr;
+    return index >= 0 && index < static_cast<int>(m_columns.size()) ? &m_columns[static_cast<size_t>(index)] : nullptr;
 }
 
 bool ListCtrlModel::SetHeading(int index, const CString& heading, int headerFormat, int headerImage)
@@ -254,6 +253,38 @@ bool ListCtrlModel::DeleteRow(int index)
         return false;
     beginRemoveRows(QModelIndex(), index, index);
     m_rows.erase(m_rows.begin() + index);
+    endRemoveRows();
+    return true;
+}
+
+int ListCtrlModel::InsertRows(int index, std::vector<Row> rows)
+{
+    if (m_bOwnerData)
+        return -1;
+    const int at = index < 0 || index > static_cast<int>(m_rows.size()) ? static_cast<int>(m_rows.size()) : index;
+    if (rows.empty())
+        return at;
+    for (Row& row : rows)
+    {
+        if (row.texts.empty())
+            row.texts.emplace_back();
+        if (m_bCheckBoxes && row.stateImage == 0)
+            row.stateImage = 1;
+    }
+    beginInsertRows(QModelIndex(), at, at + static_cast<int>(rows.size()) - 1);
+    m_rows.insert(m_rows.begin() + at, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    endInsertRows();
+    return at;
+}
+
+bool ListCtrlModel::DeleteRows(int first, int count)
+{
+    if (m_bOwnerData || first < 0 || count < 0 || count > static_cast<int>(m_rows.size()) - first)
+        return false;
+    if (count == 0)
+        return true;
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
     endRemoveRows();
     return true;
 }

@@ -4,6 +4,7 @@
 // control's owner (LVN_GETDISPINFO) when the view paints it.
 #include "CString.h"
 #include "ListCellText.h"
+#include "ListCtrlRow.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtGui/QImage>
@@ -22,16 +23,7 @@ public:
         int headerFormat = 0;
         int headerImage = -1;
     };
-    struct Row
-    {
-        std::vector<CString> texts;
-        DWORD_PTR data = 0;
-        int image = -1;
-        // The state image index (LVIS_STATEIMAGEMASK >> 12): 1 unticked, 2 ticked.
-        UINT stateImage = 0;
-        // Indent in widths of the small images (LVIF_INDENT).
-        int indent = 0;
-    };
+    using Row = ListCtrlRow;
     // Asks the owner for a cell's text.
     using CellSource = std::function<CString(int row, int column)>;
     // The picture shown before a row's first column, by the row's image index (null: none).
@@ -62,6 +54,11 @@ public:
     bool SetHeading(int index, const CString& heading, int headerFormat, int headerImage);
     int InsertRow(int index, const CString& text);
     bool DeleteRow(int index);
+    // Rows inserted before index (the end when outside) as one range, the first's place
+    // answered; in a check-box list rows without a state image start unticked.
+    int InsertRows(int index, std::vector<Row> rows);
+    // count rows from first removed as one range; false when they are not all rows.
+    bool DeleteRows(int first, int count);
     void Clear();
     bool SetText(int row, int column, const CString& text);
     CString Text(int row, int column) const;

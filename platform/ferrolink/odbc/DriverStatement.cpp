@@ -45,6 +45,7 @@ void DriverStatement::ResetCursor()
     m_cache.clear();
     m_cacheFirst = 0;
     m_cacheRows = 0;
+    m_firstFetchDone = false;
     m_rowsetStart = -1;
     m_rowsetSize = 0;
     m_totalRows = 0;
@@ -587,15 +588,19 @@ bool DriverStatement::EnsureRows(int64_t first, int64_t count)
     m_cacheFirst = first;
     m_cacheRows = 0;
     // The server answers a block of BLOCKSIZE kilobytes; ask on until the rowset is here
-    // or the result ends.
+    // or the result ends. The cursor's first rowset is asked for alone, so that the first
+    // rows come back without a whole block after them.
+    const bool firstRowset = !m_firstFetchDone;
+    m_firstFetchDone = true;
     while (m_cacheRows < count && first + m_cacheRows < m_totalRows)
     {
         const int64_t left = m_totalRows - first - m_cacheRows;
+        const int64_t asked = std::min<int64_t>(left, firstRowset ? count - m_cacheRows : kMostRowsAsked);
         WireWriter writer;
         writer.PutU8(wire::kFetch);
         writer.PutU32(m_id);
         writer.PutI64(first + m_cacheRows);
-        writer.PutU32(static_cast<uint32_t>(std::min<int64_t>(left, kMostRowsAsked)));
+        writer.PutU32(static_cast<uint32_t>(asked));
         std::vector<uint8_t> reply;
         if (!m_connection.Request(writer.Take(), reply, diagnostics))
             return false;

@@ -139,6 +139,8 @@ private:
     std::vector<wire::Value> m_cache;
     int64_t m_cacheFirst = 0;
     int64_t m_cacheRows = 0;
+    // The cursor's first fetch has been asked for: later ones ask for every row left.
+    bool m_firstFetchDone = false;
     int64_t m_rowsetStart = -1; // -1 before the first row, m_totalRows after the last
     int64_t m_rowsetSize = 0;
     SQLUSMALLINT m_getDataColumn = 0;

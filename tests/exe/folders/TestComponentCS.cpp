@@ -17,8 +17,8 @@ const struct
     int position;
     const char* file;
     bool critical;
-} kFiles[] = {{2, "QAPMSYSTEM", true}, {18, "QAPMCONF", true}, {0, "QAPMJOBWT", false}, {3, "QAPMJOBMI", false},
-              {4, "QAPMJOBOS", false}, {19, "QAPMPOOLB", false}};
+} kFiles[] = {{2, "QAPMSYSTEM", true}, {18, "QAPMCONF", true},  {0, "QAPMJOBWT", false},
+              {3, "QAPMJOBMI", false}, {4, "QAPMJOBOS", false}, {19, "QAPMPOOLB", false}};
 constexpr int kSummaryPosition = 7;
 
 const char* const kCollectionColumns[] = {"STARTTOD", "ENDTOD", "COLLDESC", "STATUS", "SYSTNAME", "OSVRM", "DBVRM"};
@@ -165,15 +165,20 @@ TestCSLibrariesList::~TestCSLibrariesList()
     m_view.m_pUtil = nullptr;
 }
 
-CFolderSubRoot* TestCSLibrariesList::Libraries(TestCSRoot& root)
+CFolderSubRoot* PopulatedLibraries(CFolderRoot& root, TestListView& view)
 {
     root.Populate();
     for (int i = 0; i < root.GetChildCount(); ++i)
         if (auto* sub = dynamic_cast<CFolderSubRoot*>(root.GetChild(i));
             sub && sub->GetFolderType() == CFolderSubRoot::kLibraries)
         {
-            sub->SetListView(&m_view);
+            sub->SetListView(&view);
             return sub;
         }
     return nullptr;
+}
+
+CFolderSubRoot* TestCSLibrariesList::Libraries(TestCSRoot& root)
+{
+    return PopulatedLibraries(root, m_view);
 }

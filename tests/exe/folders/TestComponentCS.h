@@ -65,6 +65,11 @@ public:
     int m_iListings = 0;
 };
 
+class CFolderRoot;
+// The root's "Libraries" child (after the root's Populate) with the view bound; null
+// without one.
+CFolderSubRoot* PopulatedLibraries(CFolderRoot& root, TestListView& view);
+
 // The component installed and a list view bound to the host's libraries list, as a
 // component window would hold it: set up after the host has signed on.
 class TestCSLibrariesList

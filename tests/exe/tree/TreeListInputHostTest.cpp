@@ -9,6 +9,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -118,10 +119,15 @@ TEST_F(TreeListInputHostTest, KeysExpandCollapseAndMoveThroughTheTree)
     Char(*tree, '+');
     EXPECT_EQ(FirstRowOfLevel(*tree, 2), grandchild);
 
-    // "*" on the last root opens its whole subtree; Right on an expanded node moves down.
+    // "*" on the last root opens its whole subtree, its rows in one step; Right on an
+    // expanded node moves down.
     const int last = list.GetItemCount() - 1;
     ClickRow(*tree, last);
+    QSignalSpy inserted(TableOf(*tree)->model(), &QAbstractItemModel::rowsInserted);
     Char(*tree, '*');
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), last + 1);
+    EXPECT_EQ(inserted[0][2].toInt(), list.GetItemCount() - 1);
     EXPECT_EQ(Level(*tree, last + 1), 1);
     EXPECT_EQ(Level(*tree, last + 2), 2);
     ClickRow(*tree, last);
@@ -138,6 +144,15 @@ TEST_F(TreeListInputHostTest, KeysExpandCollapseAndMoveThroughTheTree)
     QCoreApplication::processEvents();
     EXPECT_EQ(list.GetItemCount(), count);
     EXPECT_EQ(list.GetItemState(leaf, LVIS_STATEIMAGEMASK) >> 12, CVantrelTreeListView::kStateLeaf);
+
+    // "-" on the last root takes its subtree's rows away in one step.
+    ClickRow(*tree, last);
+    QSignalSpy removed(TableOf(*tree)->model(), &QAbstractItemModel::rowsRemoved);
+    Char(*tree, '-');
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), last + 1);
+    EXPECT_EQ(removed[0][2].toInt(), count - 1);
+    EXPECT_EQ(list.GetItemCount(), last + 1);
 }
 
 TEST_F(TreeListInputHostTest, RowsAreIndentedByLevelWithTheirBoxesDrawn)

@@ -1,9 +1,12 @@
 // A list control's items set through LVITEM: indent, state image, item data and text at
-// once, and the icon rectangle that the indent and the state images move.
+// once, and the icon rectangle that the indent and the state images move; ranges of items
+// inserted and removed in one step.
 #include "CImageList.h"
 #include "CListCtrl.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 
 #include <gmock/gmock.h>
 
@@ -101,4 +104,53 @@ TEST_F(ListItemsTest, TheIconRectangleFollowsTheIndentAndTheStateImages)
     EXPECT_EQ(icon1.Width(), 16);
     EXPECT_EQ(label1.left, icon1.right);
     EXPECT_EQ(label1.right, row0.left + 200);
+}
+
+TEST_F(ListItemsTest, ARangeOfItemsGoesInAndOutInOneStep)
+{
+    ASSERT_EQ(Insert(0, "first", 0, 1, 1), 0);
+    ASSERT_EQ(Insert(1, "last", 0, 1, 4), 1);
+    QAbstractItemModel* model = dynamic_cast<QAbstractItemView*>(list.GetWidget())->model();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+
+    std::vector<ListCtrlRow> rows(2);
+    rows[0].texts = {"second", "2"};
+    rows[0].data = 2;
+    rows[0].indent = 1;
+    rows[0].stateImage = 2;
+    rows[1].texts = {"third"};
+    rows[1].data = 3;
+    rows[1].image = 0;
+    ASSERT_EQ(list.InsertItems(1, std::move(rows)), 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 1);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+    ASSERT_EQ(list.GetItemCount(), 4);
+    const std::vector<std::pair<CString, DWORD_PTR>> expected = {{"first", 1}, {"second", 2}, {"third", 3}, {"last", 4}};
+    for (int row = 0; row < 4; ++row)
+    {
+        EXPECT_EQ(list.GetItemText(row, 0), expected[static_cast<size_t>(row)].first) << row;
+        EXPECT_EQ(list.GetItemData(row), expected[static_cast<size_t>(row)].second) << row;
+    }
+    EXPECT_EQ(list.GetItemText(1, 1), "2");
+    EXPECT_EQ(list.GetItemText(2, 1), "");
+    EXPECT_EQ(list.GetItemState(1, LVIS_STATEIMAGEMASK) >> 12, 2u);
+    EXPECT_EQ(list.GetItemImage(2), 0);
+    LVITEM item;
+    item.mask = LVIF_INDENT;
+    item.iItem = 1;
+    ASSERT_TRUE(list.GetItem(&item));
+    EXPECT_EQ(item.iIndent, 1);
+
+    // Past the end, or more than there are: nothing goes.
+    EXPECT_FALSE(list.DeleteItems(3, 2));
+    EXPECT_FALSE(list.DeleteItems(-1, 1));
+    EXPECT_EQ(removed.count(), 0);
+    ASSERT_TRUE(list.DeleteItems(1, 2));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 2);
+    ASSERT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemText(1, 0), "last");
 }
