@@ -19,6 +19,10 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTasksView.h"
 #include "ConnectionRowSupport.h"
+#include "SignonDialogPrompt.h"
+#include "SignonDlgIds.h"
+#include "SignonPrompt.h"
+#include "VantrelSignonDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,109 @@ TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
     }
     for (int type : {0, 1, 7, kDefaultComponentType})
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "component " << type << " is listed";
+}
+
+// Change User in the components dialog, with a wrong password typed into the real sign-on
+// dialog: the dialog comes back with the host's sentence in its message line, which covers
+// none of its controls; the right password then signs on as that user.
+TEST_F(MainWindowClicksTest, ChangeUserWithAWrongPasswordSaysWhyOnALineOfItsOwnAndTheRightOneSignsOn)
+{
+    CSignonDialogPrompt dialogs;
+    RegisterSignonPrompt(&dialogs);
+    struct Shown
+    {
+        CString error;
+        std::vector<std::string> covered;
+    };
+    std::vector<Shown> signons;
+    CString connection;
+    bool changed = false;
+    HWND answered = nullptr;
+    QElapsedTimer watchdog;
+    watchdog.start();
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(
+        &timer, &QTimer::timeout,
+        [&]
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (watchdog.elapsed() > 60000)
+            {
+                // Whatever still asks ends, so a fault fails the test instead of hanging it.
+                timer.stop();
+                ADD_FAILURE() << "still open: " << (modal ? modal->windowTitle().toStdString() : "nothing");
+                for (QWidget* open = QApplication::activeModalWidget(); open; open = QApplication::activeModalWidget())
+                    if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromWidget(open)))
+                        dialog->EndDialog(IDCANCEL);
+                    else
+                        break;
+                return;
+            }
+            if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(CWnd::FromWidget(modal)))
+            {
+                if (!signon->m_bInitDone || signon->GetSafeHwnd() == answered)
+                    return;
+                answered = signon->GetSafeHwnd();
+                Shown seen{signon->m_strLastError, {}};
+                CWnd* bar = signon->GetDlgItem(ID_MESSAGE_BAR);
+                CRect line;
+                if (bar && bar->IsWindowVisible())
+                    bar->GetWindowRect(line);
+                for (CWnd* child : signon->GetChildren())
+                {
+                    CRect rect;
+                    child->GetWindowRect(rect);
+                    CRect overlap;
+                    if (child != bar && child->IsWindowVisible() && child->GetDlgCtrlID() != ID_CAPTION_BAR &&
+                        overlap.IntersectRect(rect, line))
+                        seen.covered.push_back(std::to_string(child->GetDlgCtrlID()));
+                }
+                signons.push_back(seen);
+                const bool first = signons.size() == 1;
+                QWidget* user = signon->GetDlgItem(IDC_SIGNON_USER_ID)->GetWidget();
+                QWidget* password = signon->GetDlgItem(IDC_SIGNON_PASSWORD)->GetWidget();
+                if (first)
+                {
+                    QTest::mouseClick(user, Qt::LeftButton, {}, user->rect().center());
+                    QTest::keyClicks(user, "TESTUSER");
+                }
+                QTest::mouseClick(password, Qt::LeftButton, {}, password->rect().center());
+                QTest::keyClicks(password, first ? "not-the-password" : s_host->Password().c_str());
+                // Clicks that lead to a modal run outside this timer, which does not fire inside itself.
+                QTimer::singleShot(0, [signon] { Click(signon->GetDlgItem(IDOK)); });
+                return;
+            }
+            auto* dialog = dynamic_cast<CVantrelComponentsDlg*>(CWnd::FromWidget(modal));
+            if (!dialog || !dialog->m_bInitDone)
+                return;
+            if (!changed)
+            {
+                changed = true;
+                QTimer::singleShot(0, [dialog] { Click(dialog->GetDlgItem(IDC_COMPONENTS_CHANGE_USER)); });
+                return;
+            }
+            if (signons.size() < 2 || dialog->m_bChangingUser)
+                return;
+            dialog->GetDlgItemText(IDC_COMPONENTS_CONNECTION, connection);
+            timer.stop();
+            modal->close();
+        });
+    int row = -1;
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    timer.start();
+    ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr && !timer.isActive(); }))
+        << "the components dialog never ended";
+    RegisterSignonPrompt(&m_prompt);
+
+    ASSERT_EQ(signons.size(), 2u) << "one wrong try, then the dialog once more";
+    EXPECT_EQ(signons[1].error, "No connection: Password or user ID TESTUSER is not correct.");
+    for (const Shown& seen : signons)
+        EXPECT_TRUE(seen.covered.empty()) << "the message line covers control " << seen.covered.front();
+    EXPECT_EQ(connection, "Connected to system simhost with user TESTUSER");
 }
 
 // Host explorer in the row's menu checks the file transfer first: the demo host has no FTP
