@@ -19,6 +19,14 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTasksView.h"
 #include "ConnectionRowSupport.h"
+#include "ExplorerViews.h"
+#include "TreeViews.h"
+#include "AppCommandIds.h"
+#include "FramesResourceIds.h"
+#include "MenuBarClick.h"
+#include "VantrelSessionHistoryWnd.h"
+#include "VantrelWindowsManagerDlg.h"
+#include "WindowsManagerIds.h"
 #include "SignonDialogPrompt.h"
 #include "SignonDlgIds.h"
 #include "SignonPrompt.h"
@@ -303,6 +311,57 @@ TEST_F(MainWindowClicksTest, ChangeUserWithAWrongPasswordSaysWhyOnALineOfItsOwnA
     for (const Shown& seen : signons)
         EXPECT_TRUE(seen.covered.empty()) << "the message line covers control " << seen.covered.front();
     EXPECT_EQ(connection, "Connected to system simhost with user TESTUSER");
+}
+
+// The windows manager's Close on every row closes the status windows the View menu opened,
+// and the menu no longer ticks them.
+TEST_F(MainWindowClicksTest, TheWindowsManagersCloseOnEveryRowClosesTheViewMenusWindows)
+{
+    // The session history's panes are the explorer's, as the program's start installs them.
+    InstallTreeViews();
+    InstallExplorerViews();
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_FRESTEL_CONNECTIONS));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() != nullptr; }));
+    const HWND frestel = m_window->GetFrestelConnectionsFrame()->GetSafeHwnd();
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_SESSION_HISTORY));
+    std::vector<CVantrelMDIChildWndEx*> children;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            children.clear();
+            m_window->GetChildWnds(&children);
+            return std::any_of(children.begin(), children.end(),
+                               [](CVantrelMDIChildWndEx* child)
+                               { return dynamic_cast<CVantrelSessionHistoryWnd*>(child) != nullptr; });
+        }))
+        << children.size() << " windows\n"
+        << Shown();
+    std::vector<HWND> opened;
+    for (CVantrelMDIChildWndEx* child : children)
+        opened.push_back(child->GetSafeHwnd());
+
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Window", ID_FRAME_WINDOWS));
+    ASSERT_TRUE(PumpUntil([] { return GetWindowsManager() && GetWindowsManager()->m_bInitDone; }));
+    CVantrelWindowsManagerDlg* manager = GetWindowsManager();
+    CListCtrl& list = manager->GetList();
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == static_cast<int>(opened.size()); }))
+        << list.GetItemCount() << " rows for " << opened.size() << " windows";
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        ListRowMouse::ClickRow(list, row, row == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    ASSERT_EQ(list.GetSelectedCount(), static_cast<UINT>(list.GetItemCount()));
+    Click(manager->GetDlgItem(IDC_WM_CLOSE_SELECTED));
+
+    for (HWND window : opened)
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << "a window the Close left open";
+    EXPECT_FALSE(IsWindow(frestel));
+    EXPECT_EQ(m_window->GetFrestelConnectionsFrame(), nullptr);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_VIEW_FRESTEL_CONNECTIONS, "Frestel");
+    menu.UpdateCommandUI(m_window.get(), TRUE);
+    EXPECT_FALSE(menu.GetMenuState(ID_VIEW_FRESTEL_CONNECTIONS, MF_BYCOMMAND) & MF_CHECKED)
+        << "View still ticks the closed window";
+    manager->DestroyWindow();
 }
 
 // Host explorer in the row's menu checks the file transfer first: the demo host has no FTP
