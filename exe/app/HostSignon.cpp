@@ -51,18 +51,48 @@ void Log(const CString& text, int level = LOG_INFO)
     VANTREL_LOG(text, level, kSignonFunction);
 }
 
+// The host's first message of a refused sign-on without its id ("CPF... - "), as the user
+// reads it; empty when the host sent none.
+CString HostMessageSentence(FKLHANDLE messages)
+{
+    ULONG count = 0;
+    if (!messages || fklSV_GetErrCount(messages, &count) != FKL_OK || count == 0)
+        return CString();
+    char text[kFklMessageTextSize] = {};
+    ULONG needed = 0;
+    if (fklSV_GetErrText(messages, 1, text, sizeof text, &needed) != FKL_OK)
+        return CString();
+    CString sentence(text);
+    const int dash = sentence.Find(" - ");
+    if (dash >= 0)
+        sentence = sentence.Mid(dash + 3);
+    return sentence.Trim();
+}
+
 const char* RetryText(UINT rc);
+
+// "No connection" and what was wrong with the user or password: the host's sentence, or
+// the code's text when the host said nothing; empty for codes the user cannot mend.
+CString RetryRefusalText(UINT rc, FKLHANDLE messages)
+{
+    const char* code = RetryText(rc);
+    if (!code)
+        return CString();
+    const CString sentence = HostMessageSentence(messages);
+    return CString("No connection") + (sentence.IsEmpty() ? CString(code) : ": " + sentence);
+}
 
 // What a failed sign-on tells when no dialog can take it further: the texts of the
 // dialog's own ending for the code.
-CString SignonFailureText(UINT rc)
+CString SignonFailureText(UINT rc, FKLHANDLE messages)
 {
     if (rc == FKL_PASSWORD_EXPIRED)
         return "Your password has expired.";
     if (rc == FKL_HOST_NOT_FOUND)
         return "No connection: System name or IP address not found.";
-    if (const char* text = RetryText(rc))
-        return CString("No connection") + text;
+    const CString refusal = RetryRefusalText(rc, messages);
+    if (!refusal.IsEmpty())
+        return refusal;
     return "No connection" + CString::Formatted(" rc=%u", rc);
 }
 
@@ -389,7 +419,7 @@ CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CSt
     Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
     if (rc != FKL_OK)
     {
-        attempt.failure = SignonFailureText(rc);
+        attempt.failure = SignonFailureText(rc, attempt.handles.messages);
         attempt.ForgetPassword();
         attempt.clearSaved = true;
         return Outcome::NotSignedOn;
@@ -456,13 +486,13 @@ BOOL CHostSignon::SignonThroughDialog(Attempt& attempt)
         if (rc == FKL_OK)
             return CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix,
                                        attempt.user) != PostSignon::VerifyFailed;
-        if (const char* text = RetryText(rc))
+        if (const CString refusal = RetryRefusalText(rc, attempt.handles.messages); !refusal.IsEmpty())
         {
             promptDialog->ClearSavedSignon(prompt.m_strSystem, attempt.user);
             prompt.m_strPassword.Empty();
             // A default sign-on file would answer again with the password just refused.
             prompt.m_bIgnoreSaved = TRUE;
-            prompt.m_strError = CString("No connection") + text;
+            prompt.m_strError = refusal;
             continue;
         }
         EndRefusedSignon(attempt, *promptDialog, prompt, rc);

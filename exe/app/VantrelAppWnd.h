@@ -369,6 +369,8 @@ public:
     // 37378 and 37265: the help documents beside the program, through the desktop's opener.
     void OpenFAQ();
     void OpenUpdatesSummary();
+    // The help documents' items are greyed while their file is not beside the program.
+    void OnUpdateHelpDocument(CCmdUI* pCmdUI);
     // Activates the open update history, else opens it as a sheet of the frame.
     void OpenUpdateHistory();
     // Fills the connection list again from the configuration and the system cache.

@@ -5,7 +5,9 @@
 #include "VantrelAppWnd.h"
 
 #include "ActiveExplorerLink.h"
+#include "AppCommandIds.h"
 #include "AppLog.h"
+#include "CCmdUI.h"
 #include "AppWndMessages.h"
 #include "ConfirmPrompt.h"
 #include "DocumentOpener.h"
@@ -19,6 +21,7 @@
 #include "VantrelPreferences.h"
 #include "Workstation.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <algorithm>
 #include <atomic>
@@ -186,20 +189,34 @@ int CVantrelAppWnd::Ping(const CString& host, CString& output, int count, int ti
 
 namespace
 {
+constexpr const char* kFAQDocument = "VantrelFAQs.PDF";
+constexpr const char* kUpdatesSummaryDocument = "VantrelUpdatesSummary.PDF";
+
+QString HelpDocumentPath(const char* name)
+{
+    return (GetExeDir() + "/" + name).Q();
+}
+
 CString HelpDocumentLink(const char* name)
 {
-    return CString(QUrl::fromLocalFile((GetExeDir() + "/" + name).Q()).toString());
+    return CString(QUrl::fromLocalFile(HelpDocumentPath(name)).toString());
 }
 } // namespace
 
 void CVantrelAppWnd::OpenFAQ()
 {
-    OpenURLOrFile(this, HelpDocumentLink("VantrelFAQs.PDF"));
+    OpenURLOrFile(this, HelpDocumentLink(kFAQDocument));
 }
 
 void CVantrelAppWnd::OpenUpdatesSummary()
 {
-    OpenURLOrFile(this, HelpDocumentLink("VantrelUpdatesSummary.PDF"));
+    OpenURLOrFile(this, HelpDocumentLink(kUpdatesSummaryDocument));
+}
+
+void CVantrelAppWnd::OnUpdateHelpDocument(CCmdUI* pCmdUI)
+{
+    const char* name = pCmdUI->m_nID == ID_HELP_FAQ ? kFAQDocument : kUpdatesSummaryDocument;
+    pCmdUI->Enable(QFileInfo::exists(HelpDocumentPath(name)));
 }
 
 void CVantrelAppWnd::ShowUpdateHistory()

@@ -104,8 +104,8 @@ void CVantrelAppWnd::OnUpdateViewToggle(CCmdUI* pCmdUI)
     default:
         return;
     }
-    // The stored object, as the menu has always shown it.
-    pCmdUI->SetCheck(pair->m_pWnd ? 1 : 0);
+    // Ticked while the window is open: a window closed elsewhere leaves its pair behind.
+    pCmdUI->SetCheck(pair->Get() ? 1 : 0);
 }
 
 void CVantrelAppWnd::OnViewPane(UINT command)

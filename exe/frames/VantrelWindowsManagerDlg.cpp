@@ -251,8 +251,18 @@ CMainFrame* CVantrelWindowsManagerDlg::RequireFrame()
 CVantrelMDIChildWndEx* CVantrelWindowsManagerDlg::LiveChild(const CString& title) const
 {
     CMainFrame* frame = GetOwnerFrame();
-    CVantrelMDIChildWndEx* child = frame ? frame->FindChildWindow(title) : nullptr;
-    return child && IsWindow(child->GetSafeHwnd()) ? child : nullptr;
+    if (!frame)
+        return nullptr;
+    if (CVantrelMDIChildWndEx* child = frame->FindChildWindow(title); child && IsWindow(child->GetSafeHwnd()))
+        return child;
+    // The list shows titles trimmed: a window whose title ends in a blank is still its row's.
+    const CString wanted = CString(title).Trim();
+    std::vector<CVantrelMDIChildWndEx*> children;
+    frame->GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        if (child && IsWindow(child->GetSafeHwnd()) && ManagerWindowText(*child).Trim() == wanted)
+            return child;
+    return nullptr;
 }
 
 std::vector<CString> CVantrelWindowsManagerDlg::GetRowTitles() const
@@ -414,9 +424,10 @@ void CVantrelWindowsManagerDlg::AddWindowRow(const CString& title, const CString
 
 void CVantrelWindowsManagerDlg::RemoveWindowRow(const CString& title)
 {
+    const CString trimmed = CString(title).Trim();
     if (!g_bSuppressManagerUpdates)
         for (int i = 0; i < m_wndList.GetItemCount(); ++i)
-            if (m_wndList.GetItemText(i, 0) == title)
+            if (m_wndList.GetItemText(i, 0) == title || m_wndList.GetItemText(i, 0) == trimmed)
             {
                 m_wndList.DeleteItem(i);
                 break;

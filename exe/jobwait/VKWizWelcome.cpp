@@ -33,7 +33,7 @@ BOOL CVKWizWelcome::OnInitDialog()
         "This wizard will guide you through the process of creating a collection of job statistics.",
         "Creating a collection requires the use of a Vorsker definition.   The definition defines the parameters that "
         "specify the jobs to collect statistics for and the types of data to include.",
-        "Your request will be submitted as a batch job on the server.   This job make take a considerable amount of "
+        "Your request will be submitted as a batch job on the server.   This job may take a considerable amount of "
         "time to complete depending on the termination parameters specified."};
     m_strText.Empty();
     for (const char* paragraph : IsAddDefinition() ? add : start)

@@ -13,10 +13,9 @@ namespace
 {
 const std::shared_ptr<FolderFieldList>& TmpStgCollectionFields()
 {
-    // "Intevals" is the caption as the product spells it.
     static const std::shared_ptr<FolderFieldList> fields =
         CFolderLib::MakeCollectionFields({{"CRTTIME", "Creation time", false},
-                                          {"INTERVALS", "Intevals", true},
+                                          {"INTERVALS", "Intervals", true},
                                           {"INTERVALDURATION", "Interval duration (minutes)", true},
                                           {"CREATEDBY", "Created by", false}});
     return fields;

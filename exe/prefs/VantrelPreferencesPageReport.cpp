@@ -106,7 +106,9 @@ bool Within(int value, int least, int most)
 CVantrelPreferencesPageReport::CVantrelPreferencesPageReport()
     : CVantrelPreferencesPage(kReportTemplate, "CVantrelPreferencesPageReport")
 {
-    m_strReportDir = CVantrelPreferences::GetString("RGReportDir", "C:\\Vantrel\\reports");
+    // The folder as this machine names it, also for the default kept in its Windows form.
+    m_strReportDir =
+        CVantrelPaths::MapWindowsPath(CVantrelPreferences::GetString("RGReportDir", "C:\\Vantrel\\reports"));
     m_strIFSDir = CVantrelPreferences::GetString("RGIFSDir", "/QKVD/UserData/Vantrel/reports");
     m_iUpload = CVantrelPreferences::GetInt("RGUpload", 0);
     m_iPDF = CVantrelPreferences::GetInt("RGPDF", 1);

@@ -21,9 +21,9 @@ END_MESSAGE_MAP()
 CString CMonitorWizWelcome::WelcomeText()
 {
     return CString("Welcome to the Monitor Wizard.\r\n\r\n") +
-           "This wizard will guide you through the process of starting (or restarting) an Vantrel Monitor on the "
+           "This wizard will guide you through the process of starting (or restarting) a Vantrel Monitor on the "
            "desired partitions.\r\n\r\n" +
-           "An Vantrel Monitor is a set of collections under a common name that are continuously collecting data over "
+           "A Vantrel Monitor is a set of collections under a common name that are continuously collecting data over "
            "a system.  A monitor runs until ended by the user.  As it runs the oldest collections are deleted as new "
            "collections are created.\r\n\r\n" +
            "Monitors can collect either Vorsker, Quexil and/or PEX data.  Monitors require the use of a definition.  "

@@ -237,8 +237,9 @@ BOOL CVantrelDlg::DoInit()
     // returns, and only if it did not end itself there.
     if (!m_bHidden && !(IsModal() && m_bInInitDialog))
         ShowWindow(SW_SHOW);
-    // The caption bar lies over the template's client area, which stays whole under it.
-    MoveControlsBelowBar(captionHeight);
+    // The caption bar and the message bar under it lie over the template's client area,
+    // which stays whole below them: a message never covers a control.
+    MoveControlsBelowBar(captionHeight + m_nLineHeight);
     GetClientRect(&client);
     if (!m_pMessageBar)
         m_pMessageBar = new CVantrelCStatic;

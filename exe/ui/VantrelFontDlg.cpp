@@ -193,7 +193,7 @@ void CVantrelFontDlg::OnHookInitDialog()
     for (CWnd* child : GetChildren())
         if (child != &m_wndCaptionBar)
             child->SetFont(font, FALSE);
-    MoveControlsBelowBar(captionHeight);
+    MoveControlsBelowBar(captionHeight + m_nLineHeight);
     CRect client;
     GetClientRect(&client);
     if (!m_pMessageBar)

@@ -278,13 +278,15 @@ void CVirtualHeaderCtrl::FormatHeadings(CWnd* pOwner, BOOL bSuspendRedraw, BOOL 
         if (!name.IsEmpty() && !sqlError)
         {
             const CString bracketed = "(" + name + ")";
-            if (m_nHeadingType == 2)
+            // A column without a caption of its own is headed by its name once, not twice.
+            const bool captionIsName = CString(heading).Trim().CompareNoCase(name) == 0;
+            if (m_nHeadingType == 2 && !captionIsName)
             {
                 headingWidth = std::max(headingWidth, TextWidth(bracketed) + pad);
                 if (heading.Find(bracketed) < 0)
                     heading += "\n" + bracketed;
             }
-            else if (m_nHeadingType == 3)
+            else if (m_nHeadingType == 3 && !captionIsName)
             {
                 headingWidth = std::max(headingWidth, TextWidth(bracketed) + pad);
                 heading = name + "\n" + heading;

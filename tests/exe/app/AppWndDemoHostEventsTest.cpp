@@ -25,6 +25,8 @@
 #include "VantrelSignonDlg.h"
 #include "VantrelWindowsManagerDlg.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -282,4 +285,53 @@ TEST_F(AppWndDemoHostEventsTest, TheToolsMenusGUICacheClearEmptiesTheGraphCaches
     d.m_pGraphDefinition = nullptr;
     SetGraphDefinitionLink(nullptr);
     SetReportDefinitionLink(nullptr);
+}
+
+// The Help menu's documents can be chosen only while their file lies beside the program.
+TEST_F(AppWndDemoHostEventsTest, TheHelpDocumentsAreGreyedUntilTheirFileIsBesideTheProgram)
+{
+    const QString document = QCoreApplication::applicationDirPath() + "/VantrelFAQs.PDF";
+    // The Help menu as the menu bar's click shows it: whether each document's item is enabled.
+    const auto shownStates = [&]
+    {
+        std::map<UINT, bool> enabled;
+        QTimer reader;
+        reader.setInterval(20);
+        QObject::connect(&reader, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!popup || !popup->isVisible())
+                                 return;
+                             for (QAction* action : popup->actions())
+                                 if (action->data().isValid())
+                                     enabled[action->data().toUInt()] = action->isEnabled();
+                             reader.stop();
+                             popup->close();
+                         });
+        reader.start();
+        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
+        for (int i = 0; bar && i < bar->GetCount(); ++i)
+            if (bar->GetItemText(i) == "&Help")
+            {
+                const CRect item = bar->GetMenuItem(i)->Rect();
+                QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(item.CenterPoint().x, item.CenterPoint().y));
+            }
+        PumpUntil([&] { return !reader.isActive(); });
+        return enabled;
+    };
+    QFile::remove(document);
+    std::map<UINT, bool> states = shownStates();
+    ASSERT_EQ(states.count(ID_HELP_FAQ), 1u);
+    EXPECT_FALSE(states[ID_HELP_FAQ]);
+    EXPECT_FALSE(states[ID_HELP_UPDATES_SUMMARY]);
+
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    states = shownStates();
+    EXPECT_TRUE(states[ID_HELP_FAQ]) << "its file is there";
+    EXPECT_FALSE(states[ID_HELP_UPDATES_SUMMARY]);
+    QFile::remove(document);
 }

@@ -316,8 +316,8 @@ TEST_F(AppWndStatusWindowsTest, TheViewMenusStatusWindowCommandsOpenAndCloseThei
         command(c.id);
         EXPECT_FALSE(IsWindow(handle));
         EXPECT_EQ(((*m_window).*c.frame)(), nullptr);
-        // The Frestel connections' pair is left as it was, and so is its check mark.
-        EXPECT_EQ(checked(c.id), c.id == ID_VIEW_FRESTEL_CONNECTIONS);
+        // No tick for a closed window, also where the pair is left as it was.
+        EXPECT_FALSE(checked(c.id));
         command(c.id);
         ASSERT_NE(((*m_window).*c.frame)(), nullptr) << "a new window after the closed one";
         EXPECT_TRUE(IsWindow(((*m_window).*c.frame)()->GetSafeHwnd()));

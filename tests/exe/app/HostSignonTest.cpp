@@ -151,7 +151,7 @@ TEST_F(HostSignonTest, AFailedRememberedSignonGoesToTheDialogAndAWrongPasswordKe
     EXPECT_TRUE(m_prompt.m_shown[0].m_bIgnoreSaved);
     EXPECT_EQ(m_prompt.m_shown[0].m_strUserID, "TESTUSER");
     EXPECT_TRUE(m_prompt.m_shown[0].m_strPassword.IsEmpty());
-    EXPECT_EQ(m_prompt.m_shown[1].m_strError, "No connection: WRONG_PASSWORD");
+    EXPECT_EQ(m_prompt.m_shown[1].m_strError, "No connection: Password or user ID TESTUSER is not correct.");
     EXPECT_GE(m_prompt.m_cleared.size(), 2u);
     EXPECT_EQ(m_window->GetConnectionInfo("simhost")->m_strPassword, Password());
     EXPECT_FALSE(Logged().contains(Password().Q()));
@@ -277,7 +277,7 @@ TEST_F(HostSignonTest, WithoutADialogTheSignonEndsWithItsOwnError)
     };
     const Case cases[] = {
         {"closed", "whatever", "closed - No connection rc=10061"},
-        {"simhost", "wrong-one", "simhost - No connection: WRONG_PASSWORD"},
+        {"simhost", "wrong-one", "simhost - No connection: Password or user ID TESTUSER is not correct."},
         {"simhost", "", "simhost - No password is saved and no sign-on dialog can ask for one"},
     };
     for (const Case& c : cases)

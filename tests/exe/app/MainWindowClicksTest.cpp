@@ -20,6 +20,18 @@
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTasksView.h"
 #include "ConnectionRowSupport.h"
+#include "ExplorerViews.h"
+#include "TreeViews.h"
+#include "AppCommandIds.h"
+#include "FramesResourceIds.h"
+#include "MenuBarClick.h"
+#include "VantrelSessionHistoryWnd.h"
+#include "VantrelWindowsManagerDlg.h"
+#include "WindowsManagerIds.h"
+#include "SignonDialogPrompt.h"
+#include "SignonDlgIds.h"
+#include "SignonPrompt.h"
+#include "VantrelSignonDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +241,160 @@ TEST_F(MainWindowClicksTest, ShiftF10ShowsTheSelectedConnectionsMenuAndEnterOpen
         });
     ASSERT_TRUE(run.launched) << "Enter opened no components dialog\n" << Shown();
     EXPECT_GE(run.openedAfterMs, 0) << run.lastError.GetString();
+}
+
+// Change User in the components dialog, with a wrong password typed into the real sign-on
+// dialog: the dialog comes back with the host's sentence in its message line, which covers
+// none of its controls; the right password then signs on as that user.
+TEST_F(MainWindowClicksTest, ChangeUserWithAWrongPasswordSaysWhyOnALineOfItsOwnAndTheRightOneSignsOn)
+{
+    CSignonDialogPrompt dialogs;
+    RegisterSignonPrompt(&dialogs);
+    struct Shown
+    {
+        CString error;
+        std::vector<std::string> covered;
+    };
+    std::vector<Shown> signons;
+    CString connection;
+    bool changed = false;
+    HWND answered = nullptr;
+    QElapsedTimer watchdog;
+    watchdog.start();
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(
+        &timer, &QTimer::timeout,
+        [&]
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (watchdog.elapsed() > 60000)
+            {
+                // Whatever still asks ends, so a fault fails the test instead of hanging it.
+                timer.stop();
+                ADD_FAILURE() << "still open: " << (modal ? modal->windowTitle().toStdString() : "nothing");
+                for (QWidget* open = QApplication::activeModalWidget(); open; open = QApplication::activeModalWidget())
+                    if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromWidget(open)))
+                        dialog->EndDialog(IDCANCEL);
+                    else
+                        break;
+                return;
+            }
+            if (auto* signon = dynamic_cast<CVantrelSignonDlg*>(CWnd::FromWidget(modal)))
+            {
+                if (!signon->m_bInitDone || signon->GetSafeHwnd() == answered)
+                    return;
+                answered = signon->GetSafeHwnd();
+                Shown seen{signon->m_strLastError, {}};
+                CWnd* bar = signon->GetDlgItem(ID_MESSAGE_BAR);
+                CRect line;
+                if (bar && bar->IsWindowVisible())
+                    bar->GetWindowRect(line);
+                for (CWnd* child : signon->GetChildren())
+                {
+                    CRect rect;
+                    child->GetWindowRect(rect);
+                    CRect overlap;
+                    if (child != bar && child->IsWindowVisible() && child->GetDlgCtrlID() != ID_CAPTION_BAR &&
+                        overlap.IntersectRect(rect, line))
+                        seen.covered.push_back(std::to_string(child->GetDlgCtrlID()));
+                }
+                signons.push_back(seen);
+                const bool first = signons.size() == 1;
+                QWidget* user = signon->GetDlgItem(IDC_SIGNON_USER_ID)->GetWidget();
+                QWidget* password = signon->GetDlgItem(IDC_SIGNON_PASSWORD)->GetWidget();
+                if (first)
+                {
+                    QTest::mouseClick(user, Qt::LeftButton, {}, user->rect().center());
+                    QTest::keyClicks(user, "TESTUSER");
+                }
+                QTest::mouseClick(password, Qt::LeftButton, {}, password->rect().center());
+                QTest::keyClicks(password, first ? "not-the-password" : s_host->Password().c_str());
+                // Clicks that lead to a modal run outside this timer, which does not fire inside itself.
+                QTimer::singleShot(0, [signon] { Click(signon->GetDlgItem(IDOK)); });
+                return;
+            }
+            auto* dialog = dynamic_cast<CVantrelComponentsDlg*>(CWnd::FromWidget(modal));
+            if (!dialog || !dialog->m_bInitDone)
+                return;
+            if (!changed)
+            {
+                changed = true;
+                QTimer::singleShot(0, [dialog] { Click(dialog->GetDlgItem(IDC_COMPONENTS_CHANGE_USER)); });
+                return;
+            }
+            if (signons.size() < 2 || dialog->m_bChangingUser)
+                return;
+            dialog->GetDlgItemText(IDC_COMPONENTS_CONNECTION, connection);
+            timer.stop();
+            modal->close();
+        });
+    int row = -1;
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    timer.start();
+    ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr && !timer.isActive(); }))
+        << "the components dialog never ended";
+    RegisterSignonPrompt(&m_prompt);
+
+    ASSERT_EQ(signons.size(), 2u) << "one wrong try, then the dialog once more";
+    EXPECT_EQ(signons[1].error, "No connection: Password or user ID TESTUSER is not correct.");
+    for (const Shown& seen : signons)
+        EXPECT_TRUE(seen.covered.empty()) << "the message line covers control " << seen.covered.front();
+    EXPECT_EQ(connection, "Connected to system simhost with user TESTUSER");
+}
+
+// The windows manager's Close on every row closes the status windows the View menu opened,
+// and the menu no longer ticks them.
+TEST_F(MainWindowClicksTest, TheWindowsManagersCloseOnEveryRowClosesTheViewMenusWindows)
+{
+    // The session history's panes are the explorer's, as the program's start installs them.
+    InstallTreeViews();
+    InstallExplorerViews();
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_FRESTEL_CONNECTIONS));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() != nullptr; }));
+    const HWND frestel = m_window->GetFrestelConnectionsFrame()->GetSafeHwnd();
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_SESSION_HISTORY));
+    std::vector<CVantrelMDIChildWndEx*> children;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            children.clear();
+            m_window->GetChildWnds(&children);
+            return std::any_of(children.begin(), children.end(),
+                               [](CVantrelMDIChildWndEx* child)
+                               { return dynamic_cast<CVantrelSessionHistoryWnd*>(child) != nullptr; });
+        }))
+        << children.size() << " windows\n"
+        << Shown();
+    std::vector<HWND> opened;
+    for (CVantrelMDIChildWndEx* child : children)
+        opened.push_back(child->GetSafeHwnd());
+
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Window", ID_FRAME_WINDOWS));
+    ASSERT_TRUE(PumpUntil([] { return GetWindowsManager() && GetWindowsManager()->m_bInitDone; }));
+    CVantrelWindowsManagerDlg* manager = GetWindowsManager();
+    CListCtrl& list = manager->GetList();
+    ASSERT_TRUE(PumpUntil([&] { return list.GetItemCount() == static_cast<int>(opened.size()); }))
+        << list.GetItemCount() << " rows for " << opened.size() << " windows";
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        ListRowMouse::ClickRow(list, row, row == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    ASSERT_EQ(list.GetSelectedCount(), static_cast<UINT>(list.GetItemCount()));
+    Click(manager->GetDlgItem(IDC_WM_CLOSE_SELECTED));
+
+    for (HWND window : opened)
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); })) << "a window the Close left open";
+    EXPECT_FALSE(IsWindow(frestel));
+    EXPECT_EQ(m_window->GetFrestelConnectionsFrame(), nullptr);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_VIEW_FRESTEL_CONNECTIONS, "Frestel");
+    menu.UpdateCommandUI(m_window.get(), TRUE);
+    EXPECT_FALSE(menu.GetMenuState(ID_VIEW_FRESTEL_CONNECTIONS, MF_BYCOMMAND) & MF_CHECKED)
+        << "View still ticks the closed window";
+    manager->DestroyWindow();
 }
 
 // Host explorer in the row's menu checks the file transfer first: the demo host has no FTP

@@ -13,6 +13,7 @@
 #include "PreferencesIds.h"
 #include "PumpUntil.h"
 #include "ShutdownEvent.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
 
@@ -166,4 +167,19 @@ TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpe
     app.m_pMainWnd = mainWindow;
     ASSERT_TRUE(PumpUntil([&] { return OpenSheets().size() == 1u; }, 10000));
     EXPECT_EQ(OpenSheets().front()->GetActivePageNumber(), 16);
+}
+
+// On a profile that never chose one, the page shows the reports folder under this user's
+// data folder, where the reports are written, not a Windows drive path.
+TEST_F(PreferencesSheetUserPathTest, TheDefaultReportFolderIsShownUnderTheDataFolder)
+{
+    // The set-up's folder was only cached, never stored.
+    CVantrelPreferences::Cleanup();
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
+    const CString shown = ControlText(sheet->m_pageReport, PreferencesIds::kReportDir);
+    EXPECT_EQ(shown.Find(":\\"), -1) << shown.GetString();
+    EXPECT_EQ(shown.Find(CVantrelPaths::KvdDataDir()), 0) << shown.GetString();
+    EXPECT_EQ(shown.Right(16), "/Vantrel/reports") << shown.GetString();
 }

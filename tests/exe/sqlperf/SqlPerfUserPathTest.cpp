@@ -619,8 +619,15 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     ASSERT_GT(model->rowCount(), 0) << "the search found the user's statements";
     int userColumn = -1;
     for (int column = 0; column < model->columnCount(); ++column)
-        if (model->headerData(column, Qt::Horizontal).toString().contains(QStringLiteral("QVC102")))
+    {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        if (heading.contains(QStringLiteral("QVC102")))
             userColumn = column;
+        // A column headed by its name alone shows it once.
+        const QStringList lines = heading.split('\n');
+        for (const QString& line : lines)
+            EXPECT_FALSE(lines.contains("(" + line.trimmed() + ")")) << heading.toStdString();
+    }
     ASSERT_GE(userColumn, 0);
     for (int row = 0; row < model->rowCount(); ++row)
     {

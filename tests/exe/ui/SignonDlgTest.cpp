@@ -333,7 +333,7 @@ TEST_F(SignonFlowTest, WrongPasswordKeepsTheDialogThenTheRightOneSignsOn)
     SignonParms parms = Parms();
     ASSERT_TRUE(m_window->CreateNewConnection(&parms));
     ASSERT_EQ(openingErrors.size(), 2u);
-    EXPECT_EQ(openingErrors[1], "No connection: WRONG_PASSWORD");
+    EXPECT_EQ(openingErrors[1], "No connection: Password or user ID TESTUSER is not correct.");
     CString saved;
     ASSERT_TRUE(CSignonFiles::Load("simhost", "TESTUSER", saved));
     EXPECT_EQ(saved.ToStdString(), password);

@@ -190,7 +190,11 @@ TEST_F(VantrelDlgTest, DeferredInitialisationBuildsTheBarsAndShiftsTheControls)
     auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->IsWindowVisible());
-    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_LABEL).top, label.top + dialog.m_wndCaptionBar.GetBarHeight());
+    // The message line has a row of its own between the caption bar and the controls.
+    const CRect line = ControlRect(dialog, ID_MESSAGE_BAR);
+    EXPECT_EQ(line.top, dialog.m_wndCaptionBar.GetBarHeight());
+    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_LABEL).top,
+              label.top + dialog.m_wndCaptionBar.GetBarHeight() + line.Height());
     EXPECT_FALSE(platform::IsWaitCursorShown());
     dialog.DestroyWindow();
 }
