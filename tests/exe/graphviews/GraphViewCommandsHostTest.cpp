@@ -652,7 +652,7 @@ private:
 };
 } // namespace
 
-TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEachJobOnce)
+TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsImmediatelyAsksOnceAndQueuesEachJobOnce)
 {
     // A batch job that waits, named in three rows; the first row names no job.
     CString error;
@@ -696,33 +696,41 @@ TEST_F(GraphViewCommandsHostTest, EndingTheJobsOfSelectedBarsAsksOnceAndQueuesEa
     CRemoteCommandQueue::Install().Clear();
     const int before = CRemoteCommand::GetCommandCount();
     {
-        // Each end asks once; No queues nothing.
-        for (UINT command : {ID_GRAPH_END_JOBS, ID_GRAPH_END_JOBS_IMMEDIATE})
-        {
-            MessageBarAnswers no(Frame(*view), false);
-            Choose(*view, command);
-            EXPECT_EQ(no.m_questions,
-                      std::vector<CString>{CString("Are you sure you wish to end all selected job(s) ") +
-                                           (command == ID_GRAPH_END_JOBS_IMMEDIATE ? "immediately " : "") +
-                                           "on system " + system + "?"});
-            EXPECT_EQ(CRemoteCommand::GetCommandCount(), before) << command;
-        }
+        // An immediate end asks once; No queues nothing.
+        MessageBarAnswers no(Frame(*view), false);
+        Choose(*view, ID_GRAPH_END_JOBS_IMMEDIATE);
+        EXPECT_EQ(no.m_questions,
+                  std::vector<CString>{"Are you sure you wish to end all selected job(s) immediately on system " +
+                                       system + "?"});
+        EXPECT_EQ(CRemoteCommand::GetCommandCount(), before);
     }
-    MessageBarAnswers yes(Frame(*view), true);
-    Choose(*view, ID_GRAPH_END_JOBS_IMMEDIATE);
-    EXPECT_EQ(yes.m_questions.size(), 1u);
-    ASSERT_EQ(CRemoteCommand::GetCommandCount(), before + 1) << "the job of three bars is ended once";
-    const CommandInfo queued = CRemoteCommand::GetCommandInfoAt(before);
-    EXPECT_EQ(queued.m_strCommand, "QSYS/ENDJOB JOB(" + job + ") OPTION(*IMMED) ");
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            const CString status = GetJobStatus(session, name, user, number);
-            return status != "*ACTIVE" && status != "*JOBQ";
-        },
-        30000))
-        << CRemoteCommand::GetCommandInfoAt(before).m_strStatus.ToStdString();
-    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 30000));
+    {
+        MessageBarAnswers yes(Frame(*view), true);
+        Choose(*view, ID_GRAPH_END_JOBS_IMMEDIATE);
+        EXPECT_EQ(yes.m_questions.size(), 1u);
+        ASSERT_EQ(CRemoteCommand::GetCommandCount(), before + 1) << "the job of three bars is ended once";
+        const CommandInfo queued = CRemoteCommand::GetCommandInfoAt(before);
+        EXPECT_EQ(queued.m_strCommand, "QSYS/ENDJOB JOB(" + job + ") OPTION(*IMMED) ");
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const CString status = GetJobStatus(session, name, user, number);
+                return status != "*ACTIVE" && status != "*JOBQ";
+            },
+            30000))
+            << CRemoteCommand::GetCommandInfoAt(before).m_strStatus.ToStdString();
+        EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 30000));
+    }
+    {
+        // A controlled end asks nothing: the job of the three bars is queued once at once.
+        MessageBarAnswers none(Frame(*view), false);
+        const int queuedBefore = CRemoteCommand::GetCommandCount();
+        Choose(*view, ID_GRAPH_END_JOBS);
+        EXPECT_TRUE(none.m_questions.empty());
+        ASSERT_EQ(CRemoteCommand::GetCommandCount(), queuedBefore + 1);
+        EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(queuedBefore).m_strCommand, "QSYS/ENDJOB JOB(" + job + ") ");
+        EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 30000));
+    }
     CRemoteCommandQueue::Install().Clear();
 }
 
