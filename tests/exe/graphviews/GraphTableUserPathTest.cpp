@@ -9,12 +9,12 @@
 #include "Bookmarks.h"
 #include "CMFCTabCtrl.h"
 #include "COleDataSource.h"
-#include "DockingPaneClasses.h"
-#include "FindPaneLink.h"
 #include "CProgressCtrl.h"
 #include "ColumnDialogIds.h"
+#include "DockingPaneClasses.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
+#include "FindPaneLink.h"
 #include "FrameCommandHooks.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
@@ -24,14 +24,14 @@
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "NumberText.h"
-#include "TextHelpers.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "Search.h"
+#include "TextHelpers.h"
 #include "VantrelALTVIEWPane.h"
-#include "VantrelFilterDlg.h"
 #include "VantrelDATAPane.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelFindPane.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -502,7 +502,8 @@ TEST_F(GraphTableUserPathTest, ARunWithFewerRowsDropsTheZoomAndTheTableRangeCoun
     ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
     const CPoint bar = GraphBarPoint(*view, 2);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(bar.x, bar.y));
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(6), "Zoom: ") << frame->GetStatusBar().GetPaneText(0).GetString();
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(6), "Zoom: ")
+        << frame->GetStatusBar().GetPaneText(0).GetString();
 
     auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
     ASSERT_NE(legend, nullptr);
@@ -526,7 +527,8 @@ TEST_F(GraphTableUserPathTest, ARunWithFewerRowsDropsTheZoomAndTheTableRangeCoun
     ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
     const CPoint first = GraphBarPoint(*view, 0);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(first.x, first.y));
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(5), "Sel: ") << frame->GetStatusBar().GetPaneText(0).GetString();
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(5), "Sel: ")
+        << frame->GetStatusBar().GetPaneText(0).GetString();
     int shownFirst = -1, last = -1;
     EXPECT_TRUE(view->GetTableRange(shownFirst, last));
     EXPECT_LT(last, busy) << "the graph marks the table's rows among the new ones";
@@ -1042,6 +1044,63 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPanesFieldListSelectsFromAStatem
                   "WAITTIME");
 }
 
+// The Alternate Views pane's "X, Y1, Y2, Flyovers, All others" on a graph, picked by keys:
+// the host runs a statement that selects the graph's fields first, and the graph's table
+// shows its rows with those columns leading.
+TEST_F(GraphTableUserPathTest, TheAlternateViewsPanesGraphOrderingSelectsTheGraphsFieldsFirst)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    const long records = view->GetDataManager()->GetRecordCount();
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    CVantrelPane* pane = ShowAltViewsPane(*viewer);
+    ASSERT_NE(pane, nullptr);
+    auto* tables = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE));
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return tables->FindStringExact(-1, "X, Y1, Y2, Flyovers, All others") >= 0; }, 15000));
+    const int target = tables->FindStringExact(-1, "X, Y1, Y2, Flyovers, All others");
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_FALSE(graph->m_vecXFields.empty());
+    ASSERT_FALSE(graph->m_vecY1Fields.empty());
+    std::vector<CString> leading{graph->m_vecXFields.front().m_strName};
+    for (const CGraphField& field : graph->m_vecY1Fields)
+        if (field.m_strName != leading.front())
+            leading.push_back(field.m_strName);
+    CString selected = "SELECT ";
+    for (size_t i = 0; i < leading.size(); ++i)
+        selected += (i ? ", " : "") + leading[i];
+
+    const auto runs = [&] { return QString::fromStdString(Control("statements")).count(selected.Q()); };
+    const int before = static_cast<int>(runs());
+    const int now = tables->GetCurSel();
+    tables->GetWidget()->setFocus();
+    for (int step = 0; step < std::abs(target - now); ++step)
+        QTest::keyClick(tables->GetWidget(), now < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return runs() > before; }, 30000)) << selected.GetString() << "\n"
+                                                                   << Logged().right(2000).toStdString();
+    CListCtrl& rows = table->GetListCtrl();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (view->IsSQLRunning() || rows.GetItemCount() != records ||
+                rows.GetHeaderCtrl()->GetItemCount() < static_cast<int>(leading.size()))
+                return false;
+            for (size_t i = 0; i < leading.size(); ++i)
+                if (view->GetDataManager()->FindColumn(leading[i]) != static_cast<int>(i))
+                    return false;
+            return true;
+        },
+        30000))
+        << "rows " << rows.GetItemCount() << " of " << records << "\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_FALSE(Logged().contains("SQL0104")) << Logged().right(2000).toStdString();
+    EXPECT_FALSE(Logged().contains("SELECT  FROM"));
+}
+
 // The graph's Waits command, chosen from its menu by a real right click, draws the counts of
 // every wait bucket: the statement sent selects each bucket's column and the graph shows one
 // series per column; chosen again it goes back to the catalogue's two series.
@@ -1244,7 +1303,8 @@ TEST_F(GraphTableUserPathTest, TheColumnOnlyOptionFindsOnlyInTheLastClickedColum
     QTest::keyClick(edit, Qt::Key_Return);
     const CString columnOnly = CString::Formatted("1/%d", cellsHolding(digit, kColumn));
     EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == columnOnly; }, 10000))
-        << pane->m_strStatus.GetString() << " for " << columnOnly.GetString() << "; " << pane->m_strLastError.GetString();
+        << pane->m_strStatus.GetString() << " for " << columnOnly.GetString() << "; "
+        << pane->m_strLastError.GetString();
     for (const auto& hit : table->GetFindHits())
         EXPECT_EQ(hit.m_nColumn, kColumn);
 
@@ -1272,8 +1332,7 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
     ASSERT_NE(pane, nullptr) << "the data viewer made its data pane";
     ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
-    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000))
-        << pane->m_nRefreshes;
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000)) << pane->m_nRefreshes;
     CString shown;
     pane->GetDlgItem(4058)->GetWindowText(shown);
     const QStringList lines = shown.Q().split("\r\n");
@@ -1283,7 +1342,8 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     ASSERT_FALSE(title.isEmpty());
     ASSERT_GE(lines.size(), 5) << shown.GetString();
     EXPECT_EQ(lines[0], "Title:            " + title);
-    EXPECT_TRUE(lines[1].startsWith("Connected to:     " + definition->GetSystemName().Q() + " (")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Connected to:     " + definition->GetSystemName().Q() + " ("))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains("VK-" + definition->GetLibraryName().Q() + "/" + definition->GetCollectionName().Q()))
         << lines[1].toStdString();
     EXPECT_EQ(lines[2], "Status:           " + view->GetDataManager()->GetConnectionStatusText().Q());
@@ -1481,7 +1541,8 @@ TEST_F(GraphTableUserPathTest, TheDataPaneFollowsTheWindowChosenByItsTab)
 TEST_F(GraphTableUserPathTest, TheDataPaneOfAReportTableShowsItsDescription)
 {
     InstallSearch();
-    CVantrelSQLChildWnd* report = OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    CVantrelSQLChildWnd* report =
+        OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
     ASSERT_NE(report, nullptr);
     auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(report->GetChildMainFrame());
     ASSERT_NE(viewer, nullptr);
