@@ -18,11 +18,14 @@
 #include "FrameCommandHooks.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
+#include "GraphDefFieldChoices.h"
+#include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ListCommandIds.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
+#include "NextModalDialog.h"
 #include "NumberText.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
@@ -44,6 +47,7 @@
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelVKGraphView.h"
+#include "ViewerCommandIds.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -1099,6 +1103,128 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPanesGraphOrderingSelectsTheGrap
         << Logged().right(2000).toStdString();
     EXPECT_FALSE(Logged().contains("SQL0104")) << Logged().right(2000).toStdString();
     EXPECT_FALSE(Logged().contains("SELECT  FROM"));
+}
+
+namespace
+{
+// The box's entry of that field chosen by keys, as a user steps through the box.
+void PickFieldByKeys(CAppPropertyPage& page, int id, const CString& field)
+{
+    auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    ASSERT_NE(box, nullptr) << id;
+    const int entry = FindGraphFieldChoice(*box, field);
+    ASSERT_GE(entry, 0) << field.ToStdString();
+    QWidget* widget = box->GetWidget();
+    widget->setFocus();
+    for (int guard = 0; guard < 500 && box->GetCurSel() != entry; ++guard)
+        QTest::keyClick(widget, box->GetCurSel() < entry ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(box->GetCurSel(), entry);
+}
+
+void ClickPageButton(CWnd& page, int id)
+{
+    CWnd* button = page.GetDlgItem(id);
+    ASSERT_TRUE(button && button->IsWindowVisible()) << id;
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+}
+
+CString MessageBarText(CAppPropertyPage& page)
+{
+    CString text;
+    if (CWnd* bar = page.GetMessageBar())
+        bar->GetWindowText(text);
+    return text;
+}
+} // namespace
+
+// View → New graph... over a wait table: OK without a primary field says so on the sheet,
+// which stays; with the interval on X and the waits as bars the new graph draws the table's
+// rows, its bars in their colour over the plot.
+TEST_F(GraphTableUserPathTest, ANewGraphOverATableAsksForAPrimaryFieldOnItsSheetThenDrawsTheChosenFields)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelSQLChildWnd* window =
+        OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    ASSERT_NE(window, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* table = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy() && table->GetRecordCount() > 2; }, 30000));
+    const CString measure = table->FindColumn("WAITTIME") >= 0 ? "WAITTIME" : "WAITCOUNT";
+    const long records = table->GetRecordCount();
+
+    CString refused;
+    bool stayed = false;
+    bool done = false;
+    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.m_pageGen.m_bInitDone != FALSE; },
+                                [&](CGraphDefSheet& sheet)
+                                {
+                                    const auto steps = [&]
+                                    {
+                                        sheet.SetActivePageIndex(CGraphDefSheet::kXAxisPage);
+                                        ASSERT_TRUE(PumpUntil([&] { return sheet.m_pageX.m_bInitDone != FALSE; }));
+                                        PickFieldByKeys(sheet.m_pageX, IDC_GRAPHDEF_X_FIELD1, "INTERVAL");
+                                        ClickPageButton(*sheet.GetActivePage(), IDOK);
+                                        PumpUntil([&] { return !MessageBarText(sheet.m_pageY1).IsEmpty(); }, 5000);
+                                        refused = MessageBarText(sheet.m_pageY1);
+                                        stayed = sheet.GetSafeHwnd() && sheet.IsWindowVisible() &&
+                                                 sheet.GetActivePage() == &sheet.m_pageY1;
+                                        ASSERT_TRUE(stayed);
+                                        PickFieldByKeys(sheet.m_pageY1, IDC_GRAPHDEF_FIELD_CHOICE, measure);
+                                        ClickPageButton(sheet.m_pageY1, IDC_GRAPHDEF_ADD);
+                                        ClickPageButton(*sheet.GetActivePage(), IDOK);
+                                    };
+                                    steps();
+                                    done = true;
+                                    if (sheet.GetSafeHwnd() && sheet.IsWindowVisible())
+                                        sheet.EndDialog(IDCANCEL);
+                                });
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    ASSERT_TRUE(PumpUntil([&] { return done; }, 30000));
+    EXPECT_EQ(refused, "Add at least one primary Y-axis field to the field list before continuing.");
+    EXPECT_TRUE(stayed) << "the sheet stays on its primary page";
+
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view = nullptr;
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child))
+                    view = dynamic_cast<CVantrelSRGraphView*>(graph->GetGraphView(0));
+            return view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager() &&
+                   view->GetDataManager()->GetRecordCount() == records;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    QApplication::processEvents();
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const CRect plot = display->GetPlotRect();
+    ASSERT_GT(plot.Width(), 50);
+    const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The bars stand in their field's colour over the plot.
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graph->m_vecY1Fields[0].m_strName, measure);
+    const COLORREF colour = RGBFromText(graph->m_vecY1Fields[0].m_strColor);
+    EXPECT_NE(colour, 0u) << "a fill the graph draws";
+    const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    int columns = 0;
+    for (int x = plot.left + 1; x < plot.right - 1 && x < image.width(); ++x)
+        for (int y = plot.top + 1; y < plot.bottom - 1 && y < image.height(); ++y)
+            if (image.pixel(x, y) == wanted)
+            {
+                ++columns;
+                break;
+            }
+    EXPECT_GT(columns, plot.Width() / 4) << "bar columns " << columns << " of " << plot.Width();
 }
 
 // The graph's Waits command, chosen from its menu by a real right click, draws the counts of
