@@ -791,6 +791,72 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePick
                   "AS " + wanted.Q() + " FROM QTEMP/QAPYVKSTS_", wanted, showsTimes ? "WAITTIME" : "WAITCOUNT");
 }
 
+// "Thread waits over time", a Gantt graph opened from the collection's thread reports: every
+// thread's bar is cut into its fields' segments in the legend's colours, each bar carries its
+// job's name, the time axis is titled as the time and the thread axis as the thread, and no
+// time label ends in a dangling " -".
+TEST_F(GraphTableUserPathTest, TheThreadWaitsGanttDrawsItsSegmentsInTheLegendsColoursWithJobNames)
+{
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Thread waits over time", "THREAD REPORTS");
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+    ASSERT_NE(compound, nullptr);
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const CRect plot = display->GetPlotRect();
+
+    // Every field's colour stands in the plot: the segments are not one colour.
+    std::set<QRgb> shown;
+    for (int x = plot.left + 1; x < plot.right - 1 && x < image.width(); ++x)
+        for (int y = plot.top + 1; y < plot.bottom - 1 && y < image.height(); ++y)
+            shown.insert(image.pixel(x, y));
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 4u);
+    for (const CGraphField& field : graph->m_vecY1Fields)
+    {
+        const COLORREF colour = RGBFromText(field.m_strColor);
+        EXPECT_TRUE(shown.count(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour))))
+            << field.m_strName.ToStdString() << " in " << field.m_strColor.ToStdString();
+    }
+
+    // The thread axis names each bar's job, left of the plot; the titles say which axis is which.
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    std::set<CString> jobs;
+    for (long record = 0; record < manager->GetRecordCount(); ++record)
+    {
+        CString job;
+        manager->GetFieldValue("TDEJOBNAME", job, record);
+        jobs.insert(job.Trim());
+    }
+    SRGraphLabelBlock* rows = compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GE(rows->GetLabelCount(), 2);
+    for (int a = 0; a < rows->GetLabelCount(); ++a)
+    {
+        SRGraphLabel* label = rows->GetLabel(a);
+        EXPECT_TRUE(jobs.count(CString(label->GetAnnotation()).Trim())) << label->GetAnnotation().ToStdString();
+        EXPECT_LT(label->GetTextRect().right, plot.left + 1) << label->GetAnnotation().ToStdString();
+        // Beside its own bar's row, rows counted from the bottom.
+        const double row = static_cast<double>(plot.Height()) / rows->GetLabelCount();
+        EXPECT_NEAR(label->GetTextRect().CenterPoint().y, plot.bottom - (a + 0.5) * row, row / 2)
+            << label->GetAnnotation().ToStdString();
+    }
+    ASSERT_NE(compound->GetYAxisA()->GetTitle(), nullptr);
+    ASSERT_NE(compound->GetXAxisA()->GetTitle(), nullptr);
+    EXPECT_EQ(compound->GetYAxisA()->GetTitle()->GetAnnotation(), "Thread");
+    EXPECT_EQ(compound->GetXAxisA()->GetTitle()->GetAnnotation(), "Time");
+
+    // The time labels end in their time.
+    SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
+    ASSERT_NE(times, nullptr);
+    ASSERT_GE(times->GetLabelCount(), 2);
+    for (int a = 0; a < times->GetLabelCount(); ++a)
+        EXPECT_NE(CString(times->GetLabel(a)->GetAnnotation()).TrimRight().Right(1), "-")
+            << times->GetLabel(a)->GetAnnotation().ToStdString();
+}
+
 // On a job-wait graph, a row picked in the graph's table and the menu opened there hand the
 // row's thread to the graph, as a click on its bar does, so the graph's job-wait commands act
 // on that thread.
