@@ -16,8 +16,8 @@
 #include "GraphViews.h"
 #include "HostApi.h"
 #include "JobWait.h"
-#include "Minor.h"
 #include "MessageBarYes.h"
+#include "Minor.h"
 #include "NumberReleaseText.h"
 #include "OpenedDocuments.h"
 #include "PreferencesIds.h"
@@ -32,13 +32,13 @@
 #include "SystemCache.h"
 #include "TaskScheduler.h"
 #include "TemporaryTaskStore.h"
-#include "VantrelPaths.h"
-#include "VantrelTasksDlg.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelListView.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
 #include "VantrelReportGeneratorDlg.h"
+#include "VantrelTasksDlg.h"
 #include "VorskTreeView.h"
 
 #include <QtCore/QDate>
@@ -47,7 +47,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
+
+#include <set>
 
 namespace
 {
@@ -451,10 +454,37 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     for (auto match = images.globalMatch(html); match.hasNext();)
         named << match.next().captured(1);
     ASSERT_GE(named.size(), 2);
+    // Each picture shows what its window drew: the graph its bars in their colour across the
+    // plot, the table its text; the two reports' first pictures differ.
+    std::set<QByteArray> contents;
     for (const QString& name : named)
     {
         QImage picture(m_reports.filePath(name), "JPG");
-        EXPECT_FALSE(picture.isNull()) << name.toStdString();
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        EXPECT_GE(picture.width(), 900) << name.toStdString() << " of a viewer at least 1024 wide";
+        QFile file(m_reports.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (name.endsWith("_0.jpg"))
+        {
+            EXPECT_TRUE(contents.insert(file.readAll()).second) << name.toStdString() << " repeats another report's";
+        }
+        int colouredColumns = 0;
+        int darkPixels = 0;
+        for (int x = 0; x < picture.width(); ++x)
+        {
+            bool coloured = false;
+            for (int y = 0; y < picture.height(); ++y)
+            {
+                const QColor pixel = picture.pixelColor(x, y);
+                coloured = coloured || (pixel.hsvSaturation() > 150 && pixel.value() > 100);
+                darkPixels += pixel.value() < 80 ? 1 : 0;
+            }
+            colouredColumns += coloured ? 1 : 0;
+        }
+        if (name.contains(QString("VK%1_").arg(graph)))
+            EXPECT_GT(colouredColumns, picture.width() * 3 / 10) << name.toStdString();
+        else
+            EXPECT_GT(darkPixels, 2000) << name.toStdString() << ": the table's text";
     }
     for (const QString& name : named.mid(1))
     {
@@ -572,8 +602,9 @@ TEST_F(ReportGenerationUserPathTest, TheMonitorsGenerateReportsGivesThePageOfThe
             ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
             ChooseFromPopupWhenShown(kGenerateFromMonitor);
             RightClickRow(row);
-            PumpUntil([&] { return shown && (table == 0 || (!g_bGeneratingReports.load() && !opened.m_vecOpened.empty())); },
-                      240000);
+            PumpUntil(
+                [&] { return shown && (table == 0 || (!g_bGeneratingReports.load() && !opened.m_vecOpened.empty())); },
+                240000);
         },
         [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndCollections.GetItemCount() > 0; });
     ASSERT_TRUE(answered) << "the monitor's menu opened the dialog with reports to choose\n"
@@ -1157,7 +1188,8 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
     EXPECT_TRUE(QFileInfo(m_reports.filePath("kept")).isDir()) << "its folders stay";
 }
 
-TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)
+TEST_F(ReportGenerationUserPathTest,
+       AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)
 {
     if (!IsProcessElevated())
         GTEST_SKIP() << "Schedule and Tasks need an elevated workbench";
@@ -1258,8 +1290,8 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
     EXPECT_EQ(trigger.repetitionDuration, "P1D");
     EXPECT_EQ(stored.executionTimeLimit, "PT3H");
     const QString start = QString::fromStdString(trigger.startBoundary);
-    EXPECT_TRUE(start.startsWith(QString("20%1-%2-%3T%4:%5:").arg(date.mid(4, 2), date.left(2), date.mid(2, 2),
-                                                                    time.left(2), time.mid(2, 2))))
+    EXPECT_TRUE(start.startsWith(
+        QString("20%1-%2-%3T%4:%5:").arg(date.mid(4, 2), date.left(2), date.mid(2, 2), time.left(2), time.mid(2, 2))))
         << start.toStdString();
     EXPECT_EQ(message, CString("Task Scheduler entry " + name + " created and will run " + trigger.startBoundary));
     EXPECT_TRUE(PumpUntil([&] { return Shown(message); }, 10000)) << "the folder's message bar tells of the task";
@@ -1274,32 +1306,32 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
     bool removed = false;
     bool savedList = false;
     QStringList left;
-    const bool reopened = InGeneratorFromRow(
-        row,
-        [&](CVantrelReportGeneratorDlg& dialog)
-        {
-            savedList = dialog.m_wndListName.FindStringExact(-1, "Night checks") >= 0;
-            AnswerModalDuring<CVantrelTasksDlg>(
-                [&](CVantrelTasksDlg& tasks)
-                {
-                    listed = TaskRows(tasks, 0);
-                    enabled = TaskRows(tasks, 5);
-                    lastRuns = TaskRows(tasks, 4);
-                    const int mine = static_cast<int>(listed.indexOf(QString::fromStdString(name)));
-                    ASSERT_GE(mine, 0);
-                    parameters = tasks.m_wndTasks.GetItemText(mine, 2).Q();
-                    ListRowMouse::ClickRow(tasks.m_wndTasks, mine);
-                    ClickDialogControl(tasks, ReportGeneratorIds::kRemove);
-                    taskschd::TaskDefinition gone;
-                    removed = folder.GetDefinition(name, gone) == taskschd::kFileNotFound &&
-                              !TaskRows(tasks, 0).contains(QString::fromStdString(name));
-                    ClickDialogControl(tasks, ReportGeneratorIds::kRemoveAll);
-                    left = TaskRows(tasks, 0);
-                    ClickDialogControl(tasks, IDOK);
-                },
-                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
-            ClickDialogControl(dialog, IDCANCEL);
-        });
+    const bool reopened =
+        InGeneratorFromRow(row,
+                           [&](CVantrelReportGeneratorDlg& dialog)
+                           {
+                               savedList = dialog.m_wndListName.FindStringExact(-1, "Night checks") >= 0;
+                               AnswerModalDuring<CVantrelTasksDlg>(
+                                   [&](CVantrelTasksDlg& tasks)
+                                   {
+                                       listed = TaskRows(tasks, 0);
+                                       enabled = TaskRows(tasks, 5);
+                                       lastRuns = TaskRows(tasks, 4);
+                                       const int mine = static_cast<int>(listed.indexOf(QString::fromStdString(name)));
+                                       ASSERT_GE(mine, 0);
+                                       parameters = tasks.m_wndTasks.GetItemText(mine, 2).Q();
+                                       ListRowMouse::ClickRow(tasks.m_wndTasks, mine);
+                                       ClickDialogControl(tasks, ReportGeneratorIds::kRemove);
+                                       taskschd::TaskDefinition gone;
+                                       removed = folder.GetDefinition(name, gone) == taskschd::kFileNotFound &&
+                                                 !TaskRows(tasks, 0).contains(QString::fromStdString(name));
+                                       ClickDialogControl(tasks, ReportGeneratorIds::kRemoveAll);
+                                       left = TaskRows(tasks, 0);
+                                       ClickDialogControl(tasks, IDOK);
+                                   },
+                                   [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
+                               ClickDialogControl(dialog, IDCANCEL);
+                           });
     ASSERT_TRUE(reopened);
     EXPECT_TRUE(savedList) << "scheduling saved the list the task runs";
     EXPECT_EQ(listed, QStringList({"ReportGenerator_Kept", QString::fromStdString(name), "ReportGenerator_Off"}))
@@ -1333,24 +1365,24 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
     ASSERT_GE(row, 0);
     int table = 0;
     CString task;
-    const bool answered = InGeneratorFromRow(
-        row,
-        [&](CVantrelReportGeneratorDlg& dialog)
-        {
-            table = AddFirstInRange(dialog, 49000, 56899);
-            TypeListName(dialog, listName);
-            AnswerModalDuring<CSchedulingOptionsDlg>(
-                [&](CSchedulingOptionsDlg& options)
-                {
-                    if (!Checked(options, IDC_SCHED_ENABLE))
-                        ClickDialogControl(options, IDC_SCHED_ENABLE);
-                    ClickDialogControl(options, IDOK);
-                },
-                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
-            ClickDialogControl(dialog, IDOK);
-            task = "ReportGenerator_" + CString(listName) + "_" + dialog.m_schedule.m_strDateText + "_" +
-                   dialog.m_schedule.m_strTimeText;
-        });
+    const bool answered =
+        InGeneratorFromRow(row,
+                           [&](CVantrelReportGeneratorDlg& dialog)
+                           {
+                               table = AddFirstInRange(dialog, 49000, 56899);
+                               TypeListName(dialog, listName);
+                               AnswerModalDuring<CSchedulingOptionsDlg>(
+                                   [&](CSchedulingOptionsDlg& options)
+                                   {
+                                       if (!Checked(options, IDC_SCHED_ENABLE))
+                                           ClickDialogControl(options, IDC_SCHED_ENABLE);
+                                       ClickDialogControl(options, IDOK);
+                                   },
+                                   [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+                               ClickDialogControl(dialog, IDOK);
+                               task = "ReportGenerator_" + CString(listName) + "_" + dialog.m_schedule.m_strDateText +
+                                      "_" + dialog.m_schedule.m_strTimeText;
+                           });
     ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
     ASSERT_NE(table, 0);
     taskschd::TaskDefinition stored;
@@ -1370,9 +1402,9 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
     BOOL generated = FALSE;
     CString stuck;
     // A list the run cannot find leaves its dialog waiting for a user: the test then ends it.
-    const bool waited = AnswerModalDuring<CVantrelReportGeneratorDlg>(
-        [&](CVantrelReportGeneratorDlg& dialog) { stuck = dialog.GetLastMessage(); },
-        [&] { generated = app.StartReportGenerator(); });
+    const bool waited = AnswerModalDuring<CVantrelReportGeneratorDlg>([&](CVantrelReportGeneratorDlg& dialog)
+                                                                      { stuck = dialog.GetLastMessage(); },
+                                                                      [&] { generated = app.StartReportGenerator(); });
     app.m_pMainWnd = mainWindow;
     EXPECT_FALSE(waited) << stuck.GetString();
     EXPECT_TRUE(generated) << Logged().right(3000).toStdString();
