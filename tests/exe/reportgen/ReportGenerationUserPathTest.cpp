@@ -16,8 +16,8 @@
 #include "GraphViews.h"
 #include "HostApi.h"
 #include "JobWait.h"
-#include "MessageBarYes.h"
 #include "Minor.h"
+#include "MessageBarYes.h"
 #include "NumberReleaseText.h"
 #include "OpenedDocuments.h"
 #include "PreferencesIds.h"
@@ -32,13 +32,13 @@
 #include "SystemCache.h"
 #include "TaskScheduler.h"
 #include "TemporaryTaskStore.h"
+#include "VantrelPaths.h"
+#include "VantrelTasksDlg.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelListView.h"
-#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
 #include "VantrelReportGeneratorDlg.h"
-#include "VantrelTasksDlg.h"
 #include "VorskTreeView.h"
 
 #include <QtCore/QDate>
@@ -602,9 +602,8 @@ TEST_F(ReportGenerationUserPathTest, TheMonitorsGenerateReportsGivesThePageOfThe
             ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
             ChooseFromPopupWhenShown(kGenerateFromMonitor);
             RightClickRow(row);
-            PumpUntil(
-                [&] { return shown && (table == 0 || (!g_bGeneratingReports.load() && !opened.m_vecOpened.empty())); },
-                240000);
+            PumpUntil([&] { return shown && (table == 0 || (!g_bGeneratingReports.load() && !opened.m_vecOpened.empty())); },
+                      240000);
         },
         [](CVantrelReportGeneratorDlg& dialog) { return dialog.m_wndCollections.GetItemCount() > 0; });
     ASSERT_TRUE(answered) << "the monitor's menu opened the dialog with reports to choose\n"
@@ -1188,8 +1187,7 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
     EXPECT_TRUE(QFileInfo(m_reports.filePath("kept")).isDir()) << "its folders stay";
 }
 
-TEST_F(ReportGenerationUserPathTest,
-       AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)
+TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)
 {
     if (!IsProcessElevated())
         GTEST_SKIP() << "Schedule and Tasks need an elevated workbench";
@@ -1290,8 +1288,8 @@ TEST_F(ReportGenerationUserPathTest,
     EXPECT_EQ(trigger.repetitionDuration, "P1D");
     EXPECT_EQ(stored.executionTimeLimit, "PT3H");
     const QString start = QString::fromStdString(trigger.startBoundary);
-    EXPECT_TRUE(start.startsWith(
-        QString("20%1-%2-%3T%4:%5:").arg(date.mid(4, 2), date.left(2), date.mid(2, 2), time.left(2), time.mid(2, 2))))
+    EXPECT_TRUE(start.startsWith(QString("20%1-%2-%3T%4:%5:").arg(date.mid(4, 2), date.left(2), date.mid(2, 2),
+                                                                    time.left(2), time.mid(2, 2))))
         << start.toStdString();
     EXPECT_EQ(message, CString("Task Scheduler entry " + name + " created and will run " + trigger.startBoundary));
     EXPECT_TRUE(PumpUntil([&] { return Shown(message); }, 10000)) << "the folder's message bar tells of the task";
@@ -1306,32 +1304,32 @@ TEST_F(ReportGenerationUserPathTest,
     bool removed = false;
     bool savedList = false;
     QStringList left;
-    const bool reopened =
-        InGeneratorFromRow(row,
-                           [&](CVantrelReportGeneratorDlg& dialog)
-                           {
-                               savedList = dialog.m_wndListName.FindStringExact(-1, "Night checks") >= 0;
-                               AnswerModalDuring<CVantrelTasksDlg>(
-                                   [&](CVantrelTasksDlg& tasks)
-                                   {
-                                       listed = TaskRows(tasks, 0);
-                                       enabled = TaskRows(tasks, 5);
-                                       lastRuns = TaskRows(tasks, 4);
-                                       const int mine = static_cast<int>(listed.indexOf(QString::fromStdString(name)));
-                                       ASSERT_GE(mine, 0);
-                                       parameters = tasks.m_wndTasks.GetItemText(mine, 2).Q();
-                                       ListRowMouse::ClickRow(tasks.m_wndTasks, mine);
-                                       ClickDialogControl(tasks, ReportGeneratorIds::kRemove);
-                                       taskschd::TaskDefinition gone;
-                                       removed = folder.GetDefinition(name, gone) == taskschd::kFileNotFound &&
-                                                 !TaskRows(tasks, 0).contains(QString::fromStdString(name));
-                                       ClickDialogControl(tasks, ReportGeneratorIds::kRemoveAll);
-                                       left = TaskRows(tasks, 0);
-                                       ClickDialogControl(tasks, IDOK);
-                                   },
-                                   [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
-                               ClickDialogControl(dialog, IDCANCEL);
-                           });
+    const bool reopened = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            savedList = dialog.m_wndListName.FindStringExact(-1, "Night checks") >= 0;
+            AnswerModalDuring<CVantrelTasksDlg>(
+                [&](CVantrelTasksDlg& tasks)
+                {
+                    listed = TaskRows(tasks, 0);
+                    enabled = TaskRows(tasks, 5);
+                    lastRuns = TaskRows(tasks, 4);
+                    const int mine = static_cast<int>(listed.indexOf(QString::fromStdString(name)));
+                    ASSERT_GE(mine, 0);
+                    parameters = tasks.m_wndTasks.GetItemText(mine, 2).Q();
+                    ListRowMouse::ClickRow(tasks.m_wndTasks, mine);
+                    ClickDialogControl(tasks, ReportGeneratorIds::kRemove);
+                    taskschd::TaskDefinition gone;
+                    removed = folder.GetDefinition(name, gone) == taskschd::kFileNotFound &&
+                              !TaskRows(tasks, 0).contains(QString::fromStdString(name));
+                    ClickDialogControl(tasks, ReportGeneratorIds::kRemoveAll);
+                    left = TaskRows(tasks, 0);
+                    ClickDialogControl(tasks, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
+            ClickDialogControl(dialog, IDCANCEL);
+        });
     ASSERT_TRUE(reopened);
     EXPECT_TRUE(savedList) << "scheduling saved the list the task runs";
     EXPECT_EQ(listed, QStringList({"ReportGenerator_Kept", QString::fromStdString(name), "ReportGenerator_Off"}))
@@ -1365,24 +1363,24 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
     ASSERT_GE(row, 0);
     int table = 0;
     CString task;
-    const bool answered =
-        InGeneratorFromRow(row,
-                           [&](CVantrelReportGeneratorDlg& dialog)
-                           {
-                               table = AddFirstInRange(dialog, 49000, 56899);
-                               TypeListName(dialog, listName);
-                               AnswerModalDuring<CSchedulingOptionsDlg>(
-                                   [&](CSchedulingOptionsDlg& options)
-                                   {
-                                       if (!Checked(options, IDC_SCHED_ENABLE))
-                                           ClickDialogControl(options, IDC_SCHED_ENABLE);
-                                       ClickDialogControl(options, IDOK);
-                                   },
-                                   [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
-                               ClickDialogControl(dialog, IDOK);
-                               task = "ReportGenerator_" + CString(listName) + "_" + dialog.m_schedule.m_strDateText +
-                                      "_" + dialog.m_schedule.m_strTimeText;
-                           });
+    const bool answered = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            table = AddFirstInRange(dialog, 49000, 56899);
+            TypeListName(dialog, listName);
+            AnswerModalDuring<CSchedulingOptionsDlg>(
+                [&](CSchedulingOptionsDlg& options)
+                {
+                    if (!Checked(options, IDC_SCHED_ENABLE))
+                        ClickDialogControl(options, IDC_SCHED_ENABLE);
+                    ClickDialogControl(options, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            ClickDialogControl(dialog, IDOK);
+            task = "ReportGenerator_" + CString(listName) + "_" + dialog.m_schedule.m_strDateText + "_" +
+                   dialog.m_schedule.m_strTimeText;
+        });
     ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
     ASSERT_NE(table, 0);
     taskschd::TaskDefinition stored;
@@ -1402,9 +1400,9 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
     BOOL generated = FALSE;
     CString stuck;
     // A list the run cannot find leaves its dialog waiting for a user: the test then ends it.
-    const bool waited = AnswerModalDuring<CVantrelReportGeneratorDlg>([&](CVantrelReportGeneratorDlg& dialog)
-                                                                      { stuck = dialog.GetLastMessage(); },
-                                                                      [&] { generated = app.StartReportGenerator(); });
+    const bool waited = AnswerModalDuring<CVantrelReportGeneratorDlg>(
+        [&](CVantrelReportGeneratorDlg& dialog) { stuck = dialog.GetLastMessage(); },
+        [&] { generated = app.StartReportGenerator(); });
     app.m_pMainWnd = mainWindow;
     EXPECT_FALSE(waited) << stuck.GetString();
     EXPECT_TRUE(generated) << Logged().right(3000).toStdString();
