@@ -963,6 +963,92 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
 
 // The legend of the CPU graph with situations lists each situation with the host's count of
 // its intervals, its name on the window colour, and a clicked row in the highlight.
+// At 20 bars a page, "CPU by interval with situations" draws each analysed interval's
+// situation in its colour behind that interval's bar; with the legend's "None" it draws none.
+TEST_F(SysCollUserPathTest, TheSituationsGraphMarksEachAnalysedIntervalInItsSituationsColour)
+{
+    CVantrelPreferences::SetString("BarsPerPageVert", "20", FALSE);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection, "CPU by interval with situations");
+    CVantrelPreferences::SetString("BarsPerPageVert", "288", FALSE);
+    if (HasFatalFailure())
+        return;
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_TRUE(manager && display);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            legend->GetWidget()->update();
+            QApplication::processEvents();
+            return legend->m_nSituationRows > 2 &&
+                   static_cast<int>(legend->m_vecSituationIDs.size()) == legend->m_nSituationRows;
+        },
+        30000));
+    const auto clickSituation = [&](int id)
+    {
+        const auto found = std::find(legend->m_vecSituationIDs.begin(), legend->m_vecSituationIDs.end(), id);
+        ASSERT_NE(found, legend->m_vecSituationIDs.end()) << id;
+        const int row = static_cast<int>(found - legend->m_vecSituationIDs.begin());
+        if (legend->m_iCurSituation != row)
+            QTest::mouseClick(legend->GetWidget(), Qt::LeftButton, {},
+                              QPoint(60, legend->m_ySituations + row * legend->m_cyRow + legend->m_cyRow / 2));
+        ASSERT_TRUE(PumpUntil([&] { return legend->m_iCurSituation == row && !view->IsBusy(); }, 30000));
+        view->GetWidget()->repaint();
+    };
+    // The colours of the bars' own series are no marks.
+    std::set<QRgb> series;
+    for (int group = 0; group < view->GetGraph()->GetGroupCount(); ++group)
+        if (SRGraphStyle* style = view->GetGraph()->GetGroupStyle(group))
+            for (COLORREF colour : {style->GetFillColor(), style->GetFrameColor()})
+                series.insert(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    const int bars = manager->GetPageBarCount();
+    ASSERT_EQ(bars, 20);
+    const CRect plot = display->GetPlotRect();
+    const double slot = static_cast<double>(plot.Width()) / bars;
+    // The colours in the bar's slot, above the plot's floor.
+    const auto slotColours = [&](const QImage& image, int bar)
+    {
+        std::set<QRgb> colours;
+        const int left = static_cast<int>(plot.left + slot * (bar - 1) + 1);
+        const int right = static_cast<int>(plot.left + slot * bar - 1);
+        for (int x = left; x < right; ++x)
+            for (int y = plot.top + 2; y < plot.bottom - 2; ++y)
+                colours.insert(image.pixel(x, y));
+        return colours;
+    };
+
+    clickSituation(-1);
+    QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int marked = 0;
+    std::set<QRgb> markColours;
+    for (int bar = 1; bar <= bars; ++bar)
+    {
+        CSituationRecord record;
+        if (!manager->GetSituation(manager->GetFieldText(bar, "INTENDSTR"), record) || record.m_strID.GetLength() < 3)
+            continue;
+        const COLORREF colour = RGBFromText(record.m_strColor);
+        const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        if (series.count(wanted))
+            continue;
+        markColours.insert(wanted);
+        ++marked;
+        EXPECT_TRUE(slotColours(image, bar).count(wanted))
+            << "bar " << bar << " " << record.m_strID.ToStdString() << " in " << record.m_strColor.ToStdString();
+    }
+    ASSERT_GT(marked, 0) << "the demo plants situations in the first page's intervals";
+
+    clickSituation(0);
+    image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int bar = 1; bar <= bars; ++bar)
+        for (QRgb colour : markColours)
+            EXPECT_FALSE(slotColours(image, bar).count(colour)) << "bar " << bar << " with None";
+}
+
 TEST_F(SysCollUserPathTest, TheSituationsLegendCountsTheHostsIntervalsAndHighlightsOnlyTheClickedRow)
 {
     CVantrelGraphWnd* window = nullptr;
