@@ -145,13 +145,7 @@ CRect CVantrelCSVGraphView::GetGraphClientRect() const
 
 CGraphBuildSettings CVantrelCSVGraphView::GetBuildSettings() const
 {
-    CGraphBuildSettings settings;
-    settings.m_bUseHatchings = m_bUseHatchings;
-    settings.m_bShowY2Scale = m_bShowY2Axis;
-    settings.m_bShowXLabels = m_bShowXLabels;
-    settings.m_iFontSize = m_iGraphFontSize;
-    settings.m_bAutoFontSize = m_bFontSizeAuto;
-    return settings;
+    return CGraphBuildSettings{m_bUseHatchings, m_bShowY2Axis, m_bShowXLabels, m_iGraphFontSize, m_bFontSizeAuto};
 }
 
 CString CVantrelCSVGraphView::GetComponentCode() const
