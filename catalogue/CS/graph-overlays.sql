@@ -22,7 +22,7 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('CS', 28, 'CPU by interval with situations', 'CPU by interval with situations',
      'Processor time by interval over the situations found.', 'SUM', 'SYS', 50, '1', 0, 'QAPMSYSTEM', '',
      '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds', 'INTENDSTR', 'SYSPTU,SYSIFUS',
-     'INTNUM', 'VBAR'),
+     'INTNUM', 'STACKVBAR'),
     ('CS', 29, 'CPU of the collections in a row', 'CPU of the collections in a row',
      'Processor time of the chosen collections, one after another.', 'SUM', 'SYS', 51, '1', 0, 'QAPMSYSTEM', '',
      '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds', 'DTETIM', 'SYSPTU,SYSIFUS',

@@ -18,7 +18,7 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('VK', 9, 'Waits by interval with situations', 'Waits by interval with situations',
      'Wait time by interval over the situations found.', 'SUM', 'WAITS', 67, '1', 0, 'QAPYVKSTS', '',
      '2026-01-05-10.00.00.000000', 0, 3, 710, 0, 'Interval', 'Seconds', 'INTERVAL', 'CPUSECS,CPUQSECS,LOCKSECS',
-     'INTENDSTR', 'BAR'),
+     'INTENDSTR', 'STACKVBAR'),
     ('VK', 10, 'Wait buckets by interval', 'Wait buckets by interval', 'The waiting buckets'' time by interval.',
      'SUM', 'WAITS', 68, '1', 0, 'QAPYVKSTS', '', '2026-01-05-10.00.00.000000', 0, 3, 710, 0, 'Interval', 'Seconds',
      'INTERVAL', '<<FNNN_wait>>', '', 'BAR');

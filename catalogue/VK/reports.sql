@@ -75,7 +75,7 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
      '', '2026-01-05-10.00.00.000000', 0, 3, 710, 0, 'Current user', 'Microseconds', 'CURRUP', 'WAITTIME',
      'THREADS,WAITCOUNT', 'BAR'),
     ('VK', 4, 'Thread waits over time', 'Thread waits over time', 'Each thread''s time from its first to its last interval.',
-     'SUM', 'THREADS', 43, '2', 0, 'QAPYVKSTS', '', '2026-01-05-10.00.00.000000', 0, 3, 710, 0, 'Time', 'Thread',
+     'SUM', 'THREADS', 43, '2', 0, 'QAPYVKSTS', '', '2026-01-05-10.00.00.000000', 0, 3, 710, 0, 'Thread', 'Time',
      'TDEJOBNAME', 'CPUSECS,CPUQSECS,LOCKSECS,OTHERSECS', 'TASKCOUNT', 'GANTT');
 
 -- Every sample of every thread and task by interval: a row's properties open the thread's

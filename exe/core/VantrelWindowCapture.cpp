@@ -8,8 +8,13 @@
 #include "WindowWidget.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
+
+#include <cstdlib>
 
 namespace
 {
@@ -18,6 +23,25 @@ void LogWindowCaptureError(const CString& text)
     VANTREL_LOG(text, LOG_ERROR, "CVantrelWindowCapture::CaptureWindowToFile");
 }
 } // namespace
+
+bool CVantrelWindowCapture::IsOneColour(const QImage& picture, int border)
+{
+    // A JPEG's flat area differs from its first pixel by less than this in each channel.
+    constexpr int kTolerance = 12;
+    if (picture.width() <= 2 * border || picture.height() <= 2 * border)
+        return true;
+    const QColor first = picture.pixelColor(border, border);
+    for (int y = border; y < picture.height() - border; ++y)
+        for (int x = border; x < picture.width() - border; ++x)
+        {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - first.red()) > kTolerance ||
+                std::abs(pixel.green() - first.green()) > kTolerance ||
+                std::abs(pixel.blue() - first.blue()) > kTolerance)
+                return false;
+        }
+    return true;
+}
 
 CString CVantrelWindowCapture::JpegPathOf(const CString& path)
 {
@@ -49,9 +73,24 @@ QImage GrabWindow(HWND window, BOOL pump, const RECT* rect)
     QRect area = widget->rect();
     if (rect)
         area = QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top).intersected(area);
-    const QImage picture = area.isEmpty() ? QImage() : widget->grab(area).toImage();
+    QImage picture = area.isEmpty() ? QImage() : widget->grab(area).toImage();
     if (picture.isNull())
+    {
         LogWindowCaptureError("CreateCompatibleBitmap failed");
+        return picture;
+    }
+    // A frame that paints its own border in its paint event leaves its children out of its
+    // picture: each child window is drawn in again from its own.
+    QPainter painter(&picture);
+    for (QObject* object : widget->children())
+    {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || !child->isVisible())
+            continue;
+        const QRect place = child->geometry().intersected(area);
+        if (!place.isEmpty())
+            painter.drawPixmap(place.topLeft() - area.topLeft(), child->grab(place.translated(-child->pos())));
+    }
     return picture;
 }
 } // namespace

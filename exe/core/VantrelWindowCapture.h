@@ -5,9 +5,14 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+class QImage;
+
 class CVantrelWindowCapture
 {
 public:
+    // Whether the picture inside its window's border (border pixels wide) is one colour, to
+    // the precision of a JPEG: nothing was drawn.
+    static bool IsOneColour(const QImage& picture, int border = 8);
     // A null rectangle takes the whole window; a failing step is logged by name and
     // gives FALSE.
     static BOOL CaptureWindowToFile(HWND window, const CString& path, BOOL jpeg, BOOL pump, const RECT* rect);

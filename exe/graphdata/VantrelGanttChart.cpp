@@ -99,15 +99,18 @@ void CVantrelGraphNewDataManager::BuildGanttChart(IGraphViewHost* view, SRGraph*
             chart->SetValue(index, 2 * (k - 1) + 1, segmentStart, 0);
             if (fill == 0)
                 continue;
-            SRGraphStyle* style = chart->GetItemStyle(index, 2 * (k - 1));
-            if (!style)
+            const SRGraphStyle* shared = chart->GetItemStyle(index, 2 * (k - 1));
+            if (!shared)
                 continue;
-            style->SetObjectType(SRG_OBJECT_BAR);
-            style->SetFillKind(m_bUseHatchings || graph->m_bForcePatterns ? SRG_FILL_HATCH : SRG_FILL_SOLID);
-            style->SetFillColor(fill);
-            style->SetFrameKind(4);
-            style->SetFrameColor(bars > borderMax ? fill : border);
-            style->SetFrameWidth(bars > borderMax ? 1 : width);
+            // The segment's own style: the group's is shared by every field of the bar.
+            SRGraphStyle style = *shared;
+            style.SetObjectType(SRG_OBJECT_BAR);
+            style.SetFillKind(m_bUseHatchings || graph->m_bForcePatterns ? SRG_FILL_HATCH : SRG_FILL_SOLID);
+            style.SetFillColor(fill);
+            style.SetFrameKind(4);
+            style.SetFrameColor(bars > borderMax ? fill : border);
+            style.SetFrameWidth(bars > borderMax ? 1 : width);
+            chart->SetStyle(2 * (k - 1), 2 * (k - 1), index, index, &style);
         }
     }
     primary->SetGanttRange(m_dXMin, m_dXMax);

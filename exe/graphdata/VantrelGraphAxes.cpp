@@ -5,6 +5,7 @@
 #include "GraphViewHost.h"
 #include "HostTimestamps.h"
 #include "SRGDecimalScale.h"
+#include "SRGGroupScale.h"
 #include "SRGTickMarks.h"
 #include "SRGraph.h"
 #include "VantrelGraphDefinition.h"
@@ -54,7 +55,9 @@ void CVantrelGraphDataManager::SetupAxisScales(CGraphCompoundDisplayBase* displa
 
     if (gantt)
     {
-        auto* scale = new SRGIndexScale;
+        // A Gantt row is a pair of groups (segment starts and ends) headed by its bar's label.
+        auto* scale = new SRGGroupScale;
+        scale->SetGroupsPerLabel(2);
         scale->SetResolution(0);
         scale->SetLabelSide(0);
         scale->SetFontStyle(1);

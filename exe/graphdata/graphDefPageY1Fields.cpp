@@ -1,22 +1,23 @@
 #include "graphDefPageY1Fields.h"
 
 #include "AppLog.h"
+#include "CBitmap.h"
 #include "CComboBox.h"
 #include "CDC.h"
-#include "CBitmap.h"
-#include "GdiObjects.h"
-#include "PatternBrush.h"
-#include "VantrelPatternSelectionDlg.h"
 #include "CDataExchange.h"
 #include "CEdit.h"
 #include "CoreMessages.h"
+#include "FieldDefaultColor.h"
+#include "GdiObjects.h"
 #include "GraphDefFieldChoices.h"
 #include "GraphDefPageRules.h"
 #include "GraphDefSheet.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
+#include "PatternBrush.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelPatternSelectionDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "graphDefPageTipFields.h"
@@ -86,9 +87,10 @@ constexpr const char* kNoPrimaryFields = "Add at least one primary Y-axis field 
 } // namespace
 
 CGraphDefPageY1Fields::CGraphDefPageY1Fields(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
-    : CGraphDefFieldPage(definition, graph, IDD_GRAPHDEF_Y1FIELDS, "CGraphDefPageY1Fields"), m_strTitle(graph ? graph->m_strY1Title : CString()),
-      m_strMin(graph ? graph->m_strY1ScaleMin : CString()), m_strMax(graph ? graph->m_strY1ScaleMax : CString()),
-      m_bFlattened(graph && graph->m_bFlattened ? 1 : 0), m_strFlatField(graph ? graph->m_strStackedField : CString()),
+    : CGraphDefFieldPage(definition, graph, IDD_GRAPHDEF_Y1FIELDS, "CGraphDefPageY1Fields"),
+      m_strTitle(graph ? graph->m_strY1Title : CString()), m_strMin(graph ? graph->m_strY1ScaleMin : CString()),
+      m_strMax(graph ? graph->m_strY1ScaleMax : CString()), m_bFlattened(graph && graph->m_bFlattened ? 1 : 0),
+      m_strFlatField(graph ? graph->m_strStackedField : CString()),
       m_strFlatFilter(graph ? graph->m_strStackedFilter : CString()),
       m_bUsePatterns(CVantrelPreferences::GetInt("UseHatchings", 0) != 0 || (graph && graph->m_bForcePatterns) ? 1 : 0),
       m_bSyncScales(graph && graph->m_bSyncScales ? 1 : 0), m_bHideTimeBreaks(graph && graph->m_bHideTimeBreaks ? 1 : 0)
@@ -182,7 +184,8 @@ BOOL CGraphDefPageY1Fields::DoInit()
                 break;
             const int row = m_list.InsertItem(m_list.GetItemCount(), field.m_strName.GetString());
             m_list.SetItemText(row, kDescription, field.m_strDesc.GetString());
-            m_list.SetItemText(row, kFillColor, (field.m_strColor.IsEmpty() ? CString("0,0,0") : field.m_strColor).GetString());
+            m_list.SetItemText(row, kFillColor,
+                               (field.m_strColor.IsEmpty() ? CString("0,0,0") : field.m_strColor).GetString());
             m_list.SetItemText(row, kFillPattern, IntToString(field.m_iPattern).GetString());
             m_list.SetItemText(row, kBorderColor, GetTextColorName(field.m_iBorderColor).GetString());
             m_list.SetItemText(row, kBorderWidth, IntToString(field.m_iBorderWidth).GetString());
@@ -209,9 +212,9 @@ void CGraphDefPageY1Fields::UpdateButtons()
     if (!IsReadOnlySheet())
         return;
     for (int id : {IDC_GRAPHDEF_ADD, IDC_GRAPHDEF_UPDATE, IDC_GRAPHDEF_REMOVE, IDC_GRAPHDEF_Y1_TOGGLE,
-                   IDC_GRAPHDEF_Y1_COLOR, IDC_GRAPHDEF_Y1_PATTERN,
-                   IDC_GRAPHDEF_FIELD_CHOICE, IDC_GRAPHDEF_Y1_BORDER_COLOR, IDC_GRAPHDEF_Y1_BORDER_WIDTH,
-                   IDC_GRAPHDEF_Y1_FLATTENED, IDC_GRAPHDEF_Y1_PATTERNS, IDC_GRAPHDEF_Y1_SYNC, IDC_GRAPHDEF_Y1_HIDE_BREAKS})
+                   IDC_GRAPHDEF_Y1_COLOR, IDC_GRAPHDEF_Y1_PATTERN, IDC_GRAPHDEF_FIELD_CHOICE,
+                   IDC_GRAPHDEF_Y1_BORDER_COLOR, IDC_GRAPHDEF_Y1_BORDER_WIDTH, IDC_GRAPHDEF_Y1_FLATTENED,
+                   IDC_GRAPHDEF_Y1_PATTERNS, IDC_GRAPHDEF_Y1_SYNC, IDC_GRAPHDEF_Y1_HIDE_BREAKS})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(FALSE);
     for (int id : {IDC_GRAPHDEF_Y1_DESCRIPTION, IDC_GRAPHDEF_Y1_FLAT_FIELD, IDC_GRAPHDEF_Y1_FLAT_FILTER,
@@ -273,6 +276,7 @@ void CGraphDefPageY1Fields::OnFieldListItemChanged(NMHDR*, LRESULT* result)
                 choice->SetCurSel(entry);
         }
         m_crColor = RGBFromText(m_strColor);
+        m_bColorChosen = true;
     }
     UpdateData(FALSE);
     UpdateButtons();
@@ -295,7 +299,10 @@ void CGraphDefPageY1Fields::OnUsePatterns()
 void CGraphDefPageY1Fields::OnColorChange()
 {
     if (ChooseColor(m_strColor, m_crColor, "graphDefPageY1Fields", __LINE__, "CGraphDefPageY1Fields::OnColorChange"))
+    {
+        m_bColorChosen = true;
         PaintSwatch();
+    }
 }
 
 void CGraphDefPageY1Fields::OnPatternChange()
@@ -351,6 +358,16 @@ void CGraphDefPageY1Fields::OnAdd()
         return;
     if (existed)
         SetError("Field " + m_list.GetItemText(row, kField) + " already exists in the list", 0, 0, 0, FALSE, TRUE);
+    else if (!m_bColorChosen)
+    {
+        // Black fills are not drawn: a field added before any colour was chosen takes its
+        // column's default colour, as a field added from the legend does.
+        m_strColor = GetFieldDefaultColor(m_list.GetItemText(row, kField),
+                                          m_pQueryDef ? m_pQueryDef->GetReportVRM() : CString(), this);
+        m_crColor = RGBFromText(m_strColor);
+        m_list.SetItemText(row, kFillColor, m_strColor.GetString());
+        PaintSwatch();
+    }
     UpdateButtons();
 }
 
@@ -391,10 +408,11 @@ BOOL CGraphDefPageY1Fields::SaveChanges()
     {
         if (sheet && sheet->GetSafeHwnd() && m_pGraphDef->m_vecY1Fields.empty())
         {
-            // The message needs the page's window: showing the page makes it.
+            // The message needs the page's window: showing the page makes it, and the page's
+            // own bar shows the text once its initialisation has ended.
             sheet->SetActivePageIndex(CGraphDefSheet::kPrimaryPage);
             if (GetSafeHwnd())
-                SetError(kNoPrimaryFields, 0, 0, 0, FALSE, TRUE);
+                ShowPageError(kNoPrimaryFields);
             return FALSE;
         }
         return TRUE;

@@ -66,6 +66,8 @@ public:
     int m_bHideTimeBreaks;
     CString m_strColor = "0,0,0";
     COLORREF m_crColor = 0;
+    // Set once the analyst picked a colour or loaded a row's.
+    bool m_bColorChosen = false;
     int m_iPattern = 0;
     int m_iBorderColor = 0;
     CString m_strBorderWidth = "1";

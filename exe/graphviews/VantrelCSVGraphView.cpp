@@ -3,12 +3,13 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CSVGraphDocLink.h"
+#include "ComponentTypes.h"
 #include "GraphLegend.h"
 #include "GraphPalettes.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
-#include "NumberText.h"
 #include "NumberReleaseText.h"
+#include "NumberText.h"
 #include "SRGDecimalScale.h"
 #include "SRGTickMarks.h"
 #include "SRGraphDisplay.h"
@@ -16,9 +17,9 @@
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
+#include "VantrelPreferences.h"
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphScales.h"
-#include "VantrelPreferences.h"
 #include "VantrelSRGraphView.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
@@ -28,6 +29,7 @@
 #include "CDC.h"
 #include "CFrameWnd.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_DYNCREATE(CVantrelCSVGraphView, SRGraphView)
@@ -127,6 +129,37 @@ CVantrelGraphDefinition* CVantrelCSVGraphView::GetGraphDefinition() const
     return document ? document->m_pGraphDefinition : nullptr;
 }
 
+IVantrelWindow* CVantrelCSVGraphView::GetOwnerWindow()
+{
+    // The frame owns the view's message boxes.
+    return dynamic_cast<IVantrelWindow*>(GetParentFrame());
+}
+
+CRect CVantrelCSVGraphView::GetGraphClientRect() const
+{
+    CRect rect;
+    if (GetSafeHwnd())
+        GetClientRect(&rect);
+    return rect;
+}
+
+CGraphBuildSettings CVantrelCSVGraphView::GetBuildSettings() const
+{
+    return CGraphBuildSettings{m_bUseHatchings, m_bShowY2Axis, m_bShowXLabels, m_iGraphFontSize, m_bFontSizeAuto};
+}
+
+CString CVantrelCSVGraphView::GetComponentCode() const
+{
+    CCSVGraphDocLink* document = GetCSVDocument();
+    return ::GetComponentCode(document ? document->GetComponentType() : 0);
+}
+
+IGraphLegend* CVantrelCSVGraphView::GetGraphLegendView()
+{
+    auto* frame = dynamic_cast<CVantrelCSVGraphWnd*>(GetParentFrame());
+    return frame ? dynamic_cast<IGraphLegend*>(frame->GetLegendView()) : nullptr;
+}
+
 CString CVantrelCSVGraphView::GetGraphTitle(int maxChars) const
 {
     CVantrelGraphDefinition* graph = GetGraphDefinition();
@@ -200,10 +233,11 @@ BOOL CVantrelCSVGraphView::LoadFirstPage1()
     const int xColumn = graph->m_vecXFields.empty() ? -1 : document->FindColumn(graph->m_vecXFields.front().m_strName);
     for (int row = 0; row < rows; ++row)
         m_vecXLabels.push_back(document->GetCellText(row, xColumn));
-    const auto readColumns = [&](const std::vector<CGraphField>& fields, std::vector<std::vector<double>>& series,
+    // A field with a value in some row has data: the legend lists it.
+    const auto readColumns = [&](std::vector<CGraphField>& fields, std::vector<std::vector<double>>& series,
                                  std::vector<std::vector<bool>>& empty)
     {
-        for (const CGraphField& field : fields)
+        for (CGraphField& field : fields)
         {
             const int column = field.m_strName.IsEmpty() ? -1 : document->FindColumn(field.m_strName);
             std::vector<double> values;
@@ -216,6 +250,7 @@ BOOL CVantrelCSVGraphView::LoadFirstPage1()
                 values.push_back(none ? 0.0 : value);
                 nulls.push_back(none);
             }
+            field.m_bHasData = std::find(nulls.begin(), nulls.end(), false) != nulls.end() ? TRUE : FALSE;
             series.push_back(std::move(values));
             empty.push_back(std::move(nulls));
         }
@@ -717,7 +752,8 @@ void CVantrelCSVGraphView::ReloadGraph()
         return;
     }
     RedrawGraph(0, TRUE);
-    MsgBox(dynamic_cast<IVantrelWindow*>(GetParentFrame()), "Refresh failed: LoadFirstPage1() failure", MB_OK, "KVD Vantrel for Halvos");
+    MsgBox(dynamic_cast<IVantrelWindow*>(GetParentFrame()), "Refresh failed: LoadFirstPage1() failure", MB_OK,
+           "KVD Vantrel for Halvos");
 }
 
 void CVantrelCSVGraphView::ReloadPreferences()

@@ -5,6 +5,7 @@
 // settings are its own, apart from the report graph view's.
 #include "GraphLabelHost.h"
 #include "GraphSettings.h"
+#include "GraphViewHost.h"
 #include "SRGraphView.h"
 #include "VantrelView.h"
 
@@ -19,7 +20,7 @@ class CVantrelGraphDefinition;
 class SRGraph;
 class SRGraphDisplay;
 
-class CVantrelCSVGraphView : public SRGraphView, public CVantrelView, public IGraphLabelHost
+class CVantrelCSVGraphView : public SRGraphView, public CVantrelView, public IGraphLabelHost, public IGraphViewHost
 {
     DECLARE_DYNCREATE(CVantrelCSVGraphView)
 public:
@@ -66,7 +67,39 @@ public:
                                  int verticalLimit);
 
     // Reads the document's grid and builds the graph; FALSE when nothing could be built.
-    BOOL LoadFirstPage1();
+    BOOL LoadFirstPage1() override;
+
+    // IGraphViewHost: what the legend beside the view asks. The view reads no report and
+    // builds its chart itself, so no graph data manager hands it displays.
+    CVantrelQueryDefinition* GetQueryDefinition() override { return nullptr; }
+    IVantrelWindow* GetOwnerWindow() override;
+    CRect GetGraphClientRect() const override;
+    int GetBarsPerPageHorz() const override { return m_iBarsPerPageHorz; }
+    int GetBarsPerPageVert() const override { return m_iBarsPerPageVert; }
+    BOOL HasCommonScales() const override { return FALSE; }
+    int GetZoomedBarCount() const override { return m_iSelStart >= 0 ? m_iSelEnd - m_iSelStart + 1 : 0; }
+    void SetZoomable(BOOL) override {}
+    int GetHeldGDIObjects() const override { return 0; }
+    CGraphBuildSettings GetBuildSettings() const override;
+    SRGraph* GetGraph() override { return SRGraphView::GetGraph(); }
+    void ResetChartState() override {}
+    void TakeDisplays(CGraphCompoundDisplayBase*, CGraphDisplayBase*, CGraphDisplayBase*) override {}
+    CGraphCompoundDisplayBase* GetCompoundDisplay() override { return nullptr; }
+    CGraphDisplayBase* GetPrimaryDisplay() override { return nullptr; }
+    CGraphDisplayBase* GetSecondaryDisplay() override { return nullptr; }
+    BOOL GetTableRange(int&, int&) override { return FALSE; }
+    void VariableWidthFailed() override {}
+    CString GetComponentCode() const override;
+    IGraphLegend* GetGraphLegendView() override;
+    void SelectPoint(int) override {}
+    CVantrelGraphDefinition* GetGraphDefinition() override
+    {
+        return static_cast<const CVantrelCSVGraphView*>(this)->GetGraphDefinition();
+    }
+    BOOL IsViewBusy() override { return IsBusy(); }
+    void SetViewBusy(BOOL busy) override { SetBusy(busy, FALSE); }
+    void RedrawGraph() override { RedrawGraph(0, FALSE); }
+    CString GetLoadStateText() override { return m_strErrorText; }
     // Builds the kit graph from the lists read: one point per row and series, in the
     // program's display with its value and index scales and titles.
     void BuildSeries();

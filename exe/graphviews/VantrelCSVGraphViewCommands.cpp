@@ -306,7 +306,7 @@ void CVantrelCSVGraphView::OnToggleGraphFormat()
             field.m_iBorderColor = 0;
         }
     }
-    const CString key = "ToggleFormat_" + GetComponentCode(document->GetComponentType()) + "_" +
+    const CString key = "ToggleFormat_" + ::GetComponentCode(document->GetComponentType()) + "_" +
                         document->m_strCategory + "_" + document->m_strSubType + "_" + flag;
     CVantrelPreferences::SetString(key, type != graph->m_strDefinedGraphType ? "1" : "0", TRUE);
 }

@@ -4,6 +4,7 @@
 #include "ReportWindowClasses.h"
 #include "VantrelCSVGraphView.h"
 #include "VantrelGraphWnd.h"
+#include "VantrelView.h"
 
 #include "CView.h"
 
@@ -82,7 +83,8 @@ void CVantrelCSVGraphWnd::OnSize(UINT type, int cx, int cy)
 void RegisterCSVGraphWindowClass()
 {
     CReportWindowClass windowClass;
-    windowClass.makeFrame = [](const CReportWindowRequest&) -> CVantrelMDIChildWndEx* { return new CVantrelCSVGraphWnd; };
+    windowClass.makeFrame = [](const CReportWindowRequest&) -> CVantrelMDIChildWndEx*
+    { return new CVantrelCSVGraphWnd; };
     windowClass.pViewClass = RUNTIME_CLASS(CVantrelCSVGraphView);
     windowClass.activeView = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest&) -> CView*
     {
@@ -100,7 +102,12 @@ void RegisterCSVGraphWindowClass()
         frame.SetActiveView(view, FALSE);
         frame.InitialUpdateFrame(request.pCSVDocument, TRUE);
         if (auto* legend = dynamic_cast<CView*>(window->GetLegendView()))
+        {
+            // The window is no graph window: the legend is told its graph view.
+            if (auto* legendView = dynamic_cast<CVantrelView*>(legend))
+                legendView->SetGraphView(view);
             legend->OnInitialUpdate();
+        }
         return IsWindow(frame.GetSafeHwnd());
     };
     windowClass.hasGraphDefinition = [](CVantrelMDIChildWndEx& frame) -> BOOL

@@ -10,19 +10,55 @@
 
 namespace
 {
-constexpr std::array<double, 33> kSteps = {
-    1.157407407407e-14, 1.157407407407e-13, 1.157407407407e-12, 1.157407407407e-11, 1.157407407407e-10,
-    1.157407407407e-09, 1.157407407407e-08, 1.157407407407e-07, 1.157407407407e-06, 1.157407407407e-05,
-    2.314814814814e-05, 5.787037037035e-05, 0.0001157407407407, 0.0003472222222221, 0.0006944444444444,
-    0.001388888888889,  0.003472222222222,  0.006944444444444,  0.02083333333333,   0.04166666666667,
-    0.083333333332,     0.125,              0.166666666664,     0.25,               0.333333333333,
-    1,                  7,                  14,                 30,                 365,
-    730,                1825,               3650};
+constexpr std::array<double, 33> kSteps = {1.157407407407e-14,
+                                           1.157407407407e-13,
+                                           1.157407407407e-12,
+                                           1.157407407407e-11,
+                                           1.157407407407e-10,
+                                           1.157407407407e-09,
+                                           1.157407407407e-08,
+                                           1.157407407407e-07,
+                                           1.157407407407e-06,
+                                           1.157407407407e-05,
+                                           2.314814814814e-05,
+                                           5.787037037035e-05,
+                                           0.0001157407407407,
+                                           0.0003472222222221,
+                                           0.0006944444444444,
+                                           0.001388888888889,
+                                           0.003472222222222,
+                                           0.006944444444444,
+                                           0.02083333333333,
+                                           0.04166666666667,
+                                           0.083333333332,
+                                           0.125,
+                                           0.166666666664,
+                                           0.25,
+                                           0.333333333333,
+                                           1,
+                                           7,
+                                           14,
+                                           30,
+                                           365,
+                                           730,
+                                           1825,
+                                           3650};
 constexpr double kSecond = 1.157407407407e-05;
 constexpr double kMillisecond = 1.157407407407e-08;
 constexpr double kMicrosecond = 1.157407407407e-11;
 // A resolution far below the span would make labels without end.
 constexpr int kMaxLabels = 100000;
+
+// The formats end in " -" and blanks, a mark for labels turned along a vertical axis; the
+// labels drawn across the axis show the date alone.
+CString WithoutTrailingMark(CString text)
+{
+    text.TrimRight();
+    if (text.Right(2) == " -")
+        text = text.Left(text.GetLength() - 2);
+    text.TrimRight();
+    return text;
+}
 } // namespace
 
 CVantrelSRDateScale::CVantrelSRDateScale(IGraphLabelHost* view) : m_pView(view)
@@ -157,7 +193,7 @@ void CVantrelSRDateScale::CreateLabels()
         SRGraphLabel* label = LabelAt(count++);
         label->SetLabelStandard(TRUE);
         if (!sameTexts)
-            label->SetAnnotation(text());
+            label->SetAnnotation(WithoutTrailingMark(text()));
         label->SetTextPosition(static_cast<int>((value - minimum) * dx + start.x + (withOffset ? offset.x : 0)),
                                static_cast<int>((value - minimum) * dy + start.y + (withOffset ? offset.y : 0)));
     };
@@ -175,7 +211,8 @@ void CVantrelSRDateScale::CreateLabels()
                 if (++replaced == 2)
                     break;
             }
-            place(value, [&] { return FormatDate(value, format); }, false);
+            place(
+                value, [&] { return FormatDate(value, format); }, false);
             if (step == 30)
                 ++fields.month;
             else
@@ -204,7 +241,8 @@ void CVantrelSRDateScale::CreateLabels()
                 if (++reached == 2)
                     break;
             }
-            place(value, [&] { return TimeText(value, format, step); }, true);
+            place(
+                value, [&] { return TimeText(value, format, step); }, true);
         }
     }
     TruncateLabels(count);

@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 IMPLEMENT_DYNAMIC(CSWIntervalSumReportPage, CAppPropertyPage)
 
@@ -40,8 +41,7 @@ const SumTip kSumJobWaitTips[] = {
     {2333, 4043,
      "The total number of threads and systems tasks that used some CPU in the interval captured by Vorsker.  The "
      "actual number may be higher since some short-lived processes will be missed."},
-    {2166, 1692,
-     "The current time period being viewed.  Use the arrows to move to the previous or next time period."},
+    {2166, 1692, "The current time period being viewed.  Use the arrows to move to the previous or next time period."},
     {3467, 2334, "The total threads or tasks that used zero CPU in the interval."},
     {3258, 2339,
      "The percent of processing unit time attributed to all tasks/threads on the system during the time interval."},
@@ -51,14 +51,35 @@ const SumTip kSumJobWaitTips[] = {
     {2340, 4044,
      "This is the total CPU time used on the system during the time interval (in seconds).  This excludes virtual "
      "CPU delays."},
-    {2338, 2336, "This is the total jobs/threads in the collection that had a holder identified during the time interval."},
+    {2338, 2336,
+     "This is the total jobs/threads in the collection that had a holder identified during the time interval."},
     {3480, 4149,
      "This is the time between 2 snapshots for all jobs collected.  In rare cases, this can exceed the requested "
      "duration specified in the Vorsker definition if the time it took Vorsker to collect data exceeded this time.  "
      "Disabling JVM data collection in some cases will help avoid this problem."},
-    {3868, 4374,
-     "This is the total space consumed in the system ASP by temporary storage allocations (in gigabytes.)"},
+    {3868, 4374, "This is the total space consumed in the system ASP by temporary storage allocations (in gigabytes.)"},
     {3484, 4153, "This is the time of the ending snapshot for this Vorsker interval."},
+};
+
+// The general figures of a system collection's interval.
+const SumTip kSumSystemTips[] = {
+    {2315, 2314, "The rate of full opens per second in the time interval listed."},
+    {2166, 1692,
+     "This shows the current interval being viewed.  You can type a new value and press enter or use the arrows to "
+     "navigate to another interval."},
+    {2317, 2318, "This is how much faulting is happening in the machine pool as a rate per second.  Recommended < 10."},
+    {3869, 2324, "This value indicates how much temporary storage is consuming of available in the system ASP."},
+    {3258, 2339, "Indicates CPU usage on the system as a percentage for this interval."},
+    {3259, 4036, "The current processing capacity specifies the processor units that are being used in the partition."},
+    {7139, 7140, "This is the total space consumed in the system ASP by temporary storage allocations (in GBs.)"},
+    {3225, 4034, "Indicates SQL-related CPU use on the system as a percentage for this interval."},
+    {3260, 4037, "The number of virtual processors currently used by this partition."},
+    {3868, 4374, "Current temporary storage charged to active jobs."},
+    {3256, 4040, "This value shows the effect of CPU power saving, also known as CPU scaling that occurred over time."},
+    {2332, 7146, "This shows disk average read response time in milliseconds."},
+    {3480, 4149, "The elapsed time during the current interval."},
+    {2333, 2334, "This shows disk average write response time in milliseconds."},
+    {3484, 4153, "This is the timestamp for the end of the interval."},
 };
 } // namespace
 
@@ -192,16 +213,20 @@ BOOL CSWIntervalSumReportPage::DoInit()
     {
         m_bVorskerMode = sheet->m_bIsVorsker;
         m_strLibrary = m_pParentQD->GetLibraryName();
-        m_strMember = m_pParentQD->m_strCurMember.IsEmpty() ? m_pParentQD->GetMemberName() : m_pParentQD->m_strCurMember;
+        m_strMember =
+            m_pParentQD->m_strCurMember.IsEmpty() ? m_pParentQD->GetMemberName() : m_pParentQD->m_strCurMember;
         m_strReportVRM = m_pParentQD->GetReportVRM();
     }
     UpdatePageData(FALSE);
-    if (m_bVorskerMode)
-        for (const SumTip& tip : kSumJobWaitTips)
-        {
-            AddToolTip(tip.label, tip.text, 0);
-            AddToolTip(tip.value, tip.text, 0);
-        }
+    for (const SumTip& tip :
+         m_bVorskerMode ? std::span<const SumTip>(kSumJobWaitTips) : std::span<const SumTip>(kSumSystemTips))
+    {
+        AddToolTip(tip.label, tip.text, 0);
+        AddToolTip(tip.value, tip.text, 0);
+        // The interval's arrows say what its field says.
+        if (tip.value == static_cast<int>(kIntervalEdit))
+            AddToolTip(kIntervalSpin, tip.text, 0);
+    }
     m_pBuckets = GetWaitBuckets(m_strReportVRM, this);
     const char* limitTip = "This limits the results in the list to the top N only for performance reasons.";
     AddToolTip(kLimitLabel, limitTip, 0);

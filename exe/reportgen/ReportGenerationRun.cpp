@@ -30,6 +30,10 @@
 #include "VirtualDataManager.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+
+#include <algorithm>
 
 namespace
 {
@@ -45,6 +49,8 @@ constexpr const char* kImageWidth = "1000";
 constexpr qint64 kReportWaitMs = 120000;
 // A drill-down whose window does not come within this time opened none.
 constexpr qint64 kDrillDownWaitMs = 30000;
+constexpr int kMinViewerWidth = 1024;
+constexpr int kMinViewerHeight = 768;
 
 void ShowInMainBar(const CString& text, int kind)
 {
@@ -134,6 +140,13 @@ BOOL CReportGenerationRun::Generate(const std::vector<int>& ids)
         return FALSE;
     }
     m_hFrame = m_pFrame->GetSafeHwnd();
+    // The pictures are taken of the viewer's windows: it opens at its saved size, never below
+    // kMinViewerWidth x kMinViewerHeight.
+    CRect placed;
+    m_pFrame->GetWindowRect(&placed);
+    if (placed.Width() < kMinViewerWidth || placed.Height() < kMinViewerHeight)
+        m_pFrame->MoveWindow(placed.left, placed.top, std::max<int>(placed.Width(), kMinViewerWidth),
+                             std::max<int>(placed.Height(), kMinViewerHeight), TRUE);
     WriteHead();
     if (!RunReports(ids))
     {
@@ -303,11 +316,8 @@ void CReportGenerationRun::RunOne(int reportId, int pass)
     const CString pictureBase = ReportSetNames::BaseName(m_strRepeat, m_strCode, reportId, pass);
     if (capture)
     {
-        Capture(child, pictureBase);
-        m_strHtml += "<B>" + Escaped(title) + "</B><BR>" +
-                     (needsInput ? CString(kNeedsInput)
-                                 : ReportSetNames::ImageReference(m_start.setName + pictureBase + ".jpg")) +
-                     "<BR><BR>";
+        const CString picture = PictureHtml(child, pictureBase);
+        m_strHtml += "<B>" + Escaped(title) + "</B><BR>" + (needsInput ? CString(kNeedsInput) : picture) + "<BR><BR>";
     }
     const bool levelTwo = CVantrelPreferences::GetInt("RGGraphLvl2", 0) == 1;
     if (!Generating() || (!capture && !levelTwo))
@@ -375,8 +385,7 @@ CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGrap
     else
     {
         m_strHtml += "<B>" + Escaped(openedTitle) + "</B><BR>";
-        Capture(opened, name);
-        m_strHtml += ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
+        m_strHtml += PictureHtml(opened, name) + "<BR><BR>";
     }
     return opened;
 }
@@ -384,12 +393,42 @@ CVantrelMDIChildWndEx* CReportGenerationRun::OpenDefaultDrillDown(CVantrelSRGrap
 bool CReportGenerationRun::Capture(CVantrelMDIChildWndEx* child, const CString& name)
 {
     const CString file = m_start.setName + name + ".jpg";
+    const CString path = CVantrelPaths::JoinPath(m_strReportDir, file);
+    // A graph is taken once its view has drawn its result at the window's present size.
+    if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child))
+        if (auto* view = dynamic_cast<CVantrelSRGraphView*>(graph->GetGraphView(0)))
+        {
+            WaitForGraph(*view);
+            QElapsedTimer waited;
+            waited.start();
+            while (IsWindow(view->GetSafeHwnd()) && view->IsBusy() && waited.elapsed() < kReportWaitMs)
+            {
+                Sleep(50);
+                PeekAndPump();
+            }
+            PeekAndPump();
+        }
     // The page names the picture ".jpg": it is written under exactly that name.
-    if (!CVantrelWindowCapture::CaptureWindowToJpeg(child->GetSafeHwnd(), CVantrelPaths::JoinPath(m_strReportDir, file),
-                                                    TRUE, nullptr))
+    if (!CVantrelWindowCapture::CaptureWindowToJpeg(child->GetSafeHwnd(), path, TRUE, nullptr))
+    {
+        VANTREL_LOG("Picture " + file + " could not be taken", LOG_ERROR, kFunction);
         return false;
+    }
+    if (CVantrelWindowCapture::IsOneColour(QImage(path.Q(), "JPG")))
+    {
+        QFile::remove(path.Q());
+        VANTREL_LOG("Picture " + file + " is one colour: the capture failed", LOG_ERROR, kFunction);
+        return false;
+    }
     m_vecUploads.push_back(file);
     return true;
+}
+
+CString CReportGenerationRun::PictureHtml(CVantrelMDIChildWndEx* child, const CString& name)
+{
+    if (Capture(child, name))
+        return ReportSetNames::ImageReference(m_start.setName + name + ".jpg");
+    return "<B>Error: the picture " + Escaped(m_start.setName + name) + ".jpg could not be taken!</B>";
 }
 
 void CReportGenerationRun::HandleGraph(CVantrelMDIChildWndEx* child, const CString& base, const CString& title,
@@ -456,9 +495,7 @@ void CReportGenerationRun::CaptureASPs(CVantrelMDIChildWndEx* child, CVantrelSRG
                 return;
             }
             const CString name = base + "_1" + asp;
-            Capture(child, name);
-            m_strHtml += "<B>" + Escaped(title) + "</B><BR>" +
-                         ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
+            m_strHtml += "<B>" + Escaped(title) + "</B><BR>" + PictureHtml(child, name) + "<BR><BR>";
         }
         CapturePages(child, view, manager, base, asp);
     }
@@ -500,8 +537,7 @@ void CReportGenerationRun::CapturePages(CVantrelMDIChildWndEx* child, CVantrelSR
             break;
         }
         const CString name = base + CString::Formatted("_%ld", page++) + asp;
-        Capture(child, name);
-        m_strHtml += ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
+        m_strHtml += PictureHtml(child, name) + "<BR><BR>";
     }
 }
 
@@ -532,8 +568,7 @@ void CReportGenerationRun::HandleTable(CVantrelMDIChildWndEx* child, int reportI
             break;
         }
         const CString name = m_strCode + CString::Formatted("%d_%ld", reportId, page++);
-        Capture(child, name);
-        m_strHtml += ReportSetNames::ImageReference(m_start.setName + name + ".jpg") + "<BR><BR>";
+        m_strHtml += PictureHtml(child, name) + "<BR><BR>";
     }
 }
 

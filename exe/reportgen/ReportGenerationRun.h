@@ -48,7 +48,11 @@ private:
     // and the suffix; the window it opened, or null when it opened none.
     CVantrelMDIChildWndEx* OpenDefaultDrillDown(CVantrelSRGraphView& view, const CString& title, const CString& name);
     void HandleTable(CVantrelMDIChildWndEx* child, int reportId);
+    // The window's picture under the name; false, logged, when none could be taken or it is
+    // one colour (nothing drawn), and then no file stays.
     bool Capture(CVantrelMDIChildWndEx* child, const CString& name);
+    // The page's reference to the picture taken, or the line that says it failed.
+    CString PictureHtml(CVantrelMDIChildWndEx* child, const CString& name);
     void Finish();
     // Whether the report's window is photographed; in a test run a report that ran cleanly is
     // only listed, and one that did not hands back its statement.

@@ -275,11 +275,63 @@ void ExpandRepeatedSelections(CVantrelQueryDefinition& d)
     d.m_strSQL = d.m_strSQL.Left(s + 22) + joined + d.m_strSQL.Mid(s + 22 + body.GetLength());
 }
 
-// The field list of the chosen alternate SQL (no graph definition here).
-CString AlternateFieldList(const CVantrelQueryDefinition& d)
+// The graph's field names, list by list in the given order, each once; false when one is no
+// ordinary host SQL name.
+bool AddGraphFieldNames(CVantrelQueryDefinition& d, std::initializer_list<GraphFieldList> order,
+                        std::vector<CString>& names)
+{
+    std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    bool valid = true;
+    for (GraphFieldList list : order)
+        if (const std::vector<CGraphField>* fields = link ? link->GetFields(d.m_pGraphDefinition, list) : nullptr)
+            for (const CGraphField& field : *fields)
+            {
+                if (field.m_strName.IsEmpty() || std::find(names.begin(), names.end(), field.m_strName) != names.end())
+                    continue;
+                valid = valid && IsValidObjectName(field.m_strName, false);
+                names.push_back(field.m_strName);
+            }
+    return valid;
+}
+
+CString JoinNames(const std::vector<CString>& names)
+{
+    CString text;
+    for (const CString& name : names)
+        text += (text.IsEmpty() ? "" : ", ") + name;
+    return text;
+}
+
+// The graph's own orderings of the table: its fields in the choice's order, then every other
+// column of the report. Empty when a name is no ordinary host SQL name.
+CString GraphOrderedFieldList(CVantrelQueryDefinition& d, const CString& choice)
+{
+    using L = GraphFieldList;
+    std::vector<CString> names;
+    bool valid = choice == "1"   ? AddGraphFieldNames(d, {L::X, L::Y1, L::Y2, L::Flyover}, names)
+                 : choice == "2" ? AddGraphFieldNames(d, {L::X, L::Y2, L::Y1, L::Flyover}, names)
+                                 : AddGraphFieldNames(d, {L::X, L::Flyover, L::Y1, L::Y2}, names);
+    for (const CFieldDefCriteria& field : d.GetFieldDefs())
+        if (!field.m_strFieldName.IsEmpty() &&
+            std::find(names.begin(), names.end(), field.m_strFieldName) == names.end())
+        {
+            valid = valid && IsValidObjectName(field.m_strFieldName, false);
+            names.push_back(field.m_strFieldName);
+        }
+    if (valid)
+        return JoinNames(names);
+    if (d.m_strRefusedParameter.IsEmpty())
+        d.m_strRefusedParameter = "<<ALTFIELDLIST>>";
+    return CString();
+}
+
+// The field list of the chosen alternate SQL, or of the graph's ordering when a graph is attached.
+CString AlternateFieldList(CVantrelQueryDefinition& d)
 {
     const CReportCatalogEntry& entry = d.m_ReportRecord;
     CString c = entry.m_strAltFieldChoice;
+    if ((c == "1" || c == "2" || c == "4") && d.m_pGraphDefinition && GetGraphDefinitionLink())
+        return GraphOrderedFieldList(d, c);
     if (c == "3")
         return "GUI_FILTER.* ";
     if (c.IsEmpty())
@@ -389,19 +441,9 @@ void SetGraphFieldList(CVantrelQueryDefinition& d)
         return;
     }
     std::vector<CString> names;
-    bool valid = true;
-    for (GraphFieldList list : {GraphFieldList::X, GraphFieldList::Y1, GraphFieldList::Y2, GraphFieldList::Flyover})
-        if (const std::vector<CGraphField>* fields = link->GetFields(d.m_pGraphDefinition, list))
-            for (const CGraphField& field : *fields)
-            {
-                if (field.m_strName.IsEmpty() || std::find(names.begin(), names.end(), field.m_strName) != names.end())
-                    continue;
-                valid = valid && IsValidObjectName(field.m_strName, false);
-                names.push_back(field.m_strName);
-            }
-    CString text;
-    for (const CString& name : names)
-        text += (text.IsEmpty() ? "" : ", ") + name;
+    const bool valid = AddGraphFieldNames(
+        d, {GraphFieldList::X, GraphFieldList::Y1, GraphFieldList::Y2, GraphFieldList::Flyover}, names);
+    const CString text = JoinNames(names);
     if (valid && !text.IsEmpty())
         d.SetParameter("<<GRAPHFIELDS>>", text, 1);
     else if (d.m_strRefusedParameter.IsEmpty())

@@ -210,7 +210,9 @@ CString GetBucketColumnColor(const CString& column, const CString& release, IVan
         if (column.Find(metric) >= 0)
         {
             const CWaitBucketList* list = GetWaitBuckets(release, owner);
-            if (const CWaitBucket* bucket = list ? list->Bucket(TrailingBucketNumber(column)) : nullptr)
+            // A measure without a bucket number (WAITTIME) has no bucket colour of its own.
+            const CWaitBucket* bucket = list ? list->Bucket(TrailingBucketNumber(column)) : nullptr;
+            if (bucket && !bucket->m_strColor.IsEmpty())
                 return bucket->m_strColor;
             break;
         }

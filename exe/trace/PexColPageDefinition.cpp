@@ -5,6 +5,8 @@
 #include "PexDataDefinition.h"
 #include "PexDfnData.h"
 #include "TraceResourceIds.h"
+#include "VantrelFont.h"
+#include "VantrelPreferences.h"
 
 IMPLEMENT_DYNAMIC(CPexColPageDefinition, CColPage)
 
@@ -55,6 +57,9 @@ BOOL CPexColPageDefinition::DoInit()
         ShowPageError(kUnableToLoad);
     }
     UpdateData(FALSE);
+    // The summary's columns line up only in the fixed-pitch font, as on the definition sheet.
+    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(IDC_PEX_DFN_INFO)); edit && CAppPropertyPage::m_pFont)
+        edit->SetFont(CVantrelPreferences::GetFixedFont(), TRUE);
     return TRUE;
 }
 

@@ -89,8 +89,7 @@ TEST(GraphDateScale, FractionsOfTheSecondGoBeforeTheMeridiem)
     fields.second = 30;
     fields.fraction = 0.25;
     const double date = SRGDateScale::DateFromFields(fields);
-    EXPECT_EQ(CVantrelSRDateScale::TimeText(date, "  %I:%M:%S %p -  ", 0.1 * kSecondDays),
-              "  10:15:30.250 AM -  ");
+    EXPECT_EQ(CVantrelSRDateScale::TimeText(date, "  %I:%M:%S %p -  ", 0.1 * kSecondDays), "  10:15:30.250 AM -  ");
     EXPECT_EQ(CVantrelSRDateScale::TimeText(date, "  %I:%M:%S %p -  ", 1e-8), "  10:15:30.250000 AM -  ");
     EXPECT_EQ(CVantrelSRDateScale::TimeText(date, "  %I:%M:%S %p -  ", kSecondDays), "  10:15:30 AM -  ");
 }
@@ -101,9 +100,9 @@ TEST(GraphDateScale, TimeLabelsRunFromTheStartAndEndAtTheRangeEnd)
     std::vector<int> xs;
     const auto texts = LayOut(scale, "2026-01-05-10.00.00.000000", "2026-01-05-10.10.00.000000", 25, &xs);
     ASSERT_EQ(texts.size(), 21u);
-    EXPECT_EQ(texts.front(), "  Jan 05 10:00:00 AM -  ");
-    EXPECT_EQ(texts[1], "  Jan 05 10:00:30 AM -  ");
-    EXPECT_EQ(texts.back(), "  Jan 05 10:10:00 AM -  ");
+    EXPECT_EQ(texts.front(), "  Jan 05 10:00:00 AM");
+    EXPECT_EQ(texts[1], "  Jan 05 10:00:30 AM");
+    EXPECT_EQ(texts.back(), "  Jan 05 10:10:00 AM");
     EXPECT_EQ(xs.front(), 10);
     EXPECT_GT(xs.back(), xs[xs.size() - 2]);
     // Every label is this scale's own kind; a shorter range drops the surplus.
@@ -119,9 +118,9 @@ TEST(GraphDateScale, CalendarStepsLabelMonthStarts)
     CVantrelSRDateScale scale;
     const auto texts = LayOut(scale, "2026-01-10-00.00.00.000000", "2026-11-06-00.00.00.000000", 12);
     ASSERT_GE(texts.size(), 3u);
-    EXPECT_EQ(texts.front(), "  01/10/26 -     ");
-    EXPECT_EQ(texts[1], "  02/01/26 -     ");
-    EXPECT_EQ(texts.back(), "  11/06/26 -     ");
+    EXPECT_EQ(texts.front(), "  01/10/26");
+    EXPECT_EQ(texts[1], "  02/01/26");
+    EXPECT_EQ(texts.back(), "  11/06/26");
 }
 
 TEST(GraphDateScale, NoRangeGivesNoLabels)
@@ -138,9 +137,8 @@ TEST(GraphDateScale, DaylightSavingChangeKeepsEveryHour)
     tzset();
     CVantrelSRDateScale scale;
     const auto texts = LayOut(scale, "2026-03-29-00.00.00.000000", "2026-03-29-04.00.00.000000", 5);
-    const std::vector<CString> hours = {"  Mar 29 12:00:00 AM -  ", "  Mar 29 01:00:00 AM -  ",
-                                        "  Mar 29 02:00:00 AM -  ", "  Mar 29 03:00:00 AM -  ",
-                                        "  Mar 29 04:00:00 AM -  "};
+    const std::vector<CString> hours = {"  Mar 29 12:00:00 AM", "  Mar 29 01:00:00 AM", "  Mar 29 02:00:00 AM",
+                                        "  Mar 29 03:00:00 AM", "  Mar 29 04:00:00 AM"};
     EXPECT_EQ(texts, hours);
     if (previous)
         setenv("TZ", saved.c_str(), 1);

@@ -9,29 +9,32 @@
 #include "Bookmarks.h"
 #include "CMFCTabCtrl.h"
 #include "COleDataSource.h"
-#include "DockingPaneClasses.h"
-#include "FindPaneLink.h"
 #include "CProgressCtrl.h"
 #include "ColumnDialogIds.h"
+#include "DockingPaneClasses.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
+#include "FindPaneLink.h"
 #include "FrameCommandHooks.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
+#include "GraphDefFieldChoices.h"
+#include "GraphDefSheet.h"
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "ListCommandIds.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
+#include "NextModalDialog.h"
 #include "NumberText.h"
-#include "TextHelpers.h"
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "Search.h"
+#include "TextHelpers.h"
 #include "VantrelALTVIEWPane.h"
-#include "VantrelFilterDlg.h"
 #include "VantrelDATAPane.h"
 #include "VantrelDataViewerFrm.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelFindPane.h"
 #include "VantrelGraphCacheView.h"
 #include "VantrelGraphDefinition.h"
@@ -44,6 +47,7 @@
 #include "VantrelSRGraphDisplay.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelVKGraphView.h"
+#include "ViewerCommandIds.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -502,7 +506,8 @@ TEST_F(GraphTableUserPathTest, ARunWithFewerRowsDropsTheZoomAndTheTableRangeCoun
     ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
     const CPoint bar = GraphBarPoint(*view, 2);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(bar.x, bar.y));
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(6), "Zoom: ") << frame->GetStatusBar().GetPaneText(0).GetString();
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(6), "Zoom: ")
+        << frame->GetStatusBar().GetPaneText(0).GetString();
 
     auto* legend = dynamic_cast<CVantrelLegendView*>(m_window2->GetLegendView(0));
     ASSERT_NE(legend, nullptr);
@@ -526,7 +531,8 @@ TEST_F(GraphTableUserPathTest, ARunWithFewerRowsDropsTheZoomAndTheTableRangeCoun
     ASSERT_TRUE(PumpUntil([&] { return !view->IsBusy() && !view->IsConnectionBusy(); }, 30000));
     const CPoint first = GraphBarPoint(*view, 0);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(first.x, first.y));
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(5), "Sel: ") << frame->GetStatusBar().GetPaneText(0).GetString();
+    EXPECT_EQ(frame->GetStatusBar().GetPaneText(0).Left(5), "Sel: ")
+        << frame->GetStatusBar().GetPaneText(0).GetString();
     int shownFirst = -1, last = -1;
     EXPECT_TRUE(view->GetTableRange(shownFirst, last));
     EXPECT_LT(last, busy) << "the graph marks the table's rows among the new ones";
@@ -783,6 +789,72 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPaneRerunsAListReportWithThePick
     const CString wanted = showsTimes ? "WAITCOUNT" : "WAITTIME";
     PickFieldList(*tables, *window, showsTimes ? "Wait counts only" : "Wait times only",
                   "AS " + wanted.Q() + " FROM QTEMP/QAPYVKSTS_", wanted, showsTimes ? "WAITTIME" : "WAITCOUNT");
+}
+
+// "Thread waits over time", a Gantt graph opened from the collection's thread reports: every
+// thread's bar is cut into its fields' segments in the legend's colours, each bar carries its
+// job's name, the time axis is titled as the time and the thread axis as the thread, and no
+// time label ends in a dangling " -".
+TEST_F(GraphTableUserPathTest, TheThreadWaitsGanttDrawsItsSegmentsInTheLegendsColoursWithJobNames)
+{
+    CVantrelSRGraphView* view = OpenWaitGraph(FirstMember(), "Thread waits over time", "THREAD REPORTS");
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto* compound = dynamic_cast<SRGCompoundDisplay*>(view->GetCompoundDisplay());
+    ASSERT_NE(compound, nullptr);
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const CRect plot = display->GetPlotRect();
+
+    // Every field's colour stands in the plot: the segments are not one colour.
+    std::set<QRgb> shown;
+    for (int x = plot.left + 1; x < plot.right - 1 && x < image.width(); ++x)
+        for (int y = plot.top + 1; y < plot.bottom - 1 && y < image.height(); ++y)
+            shown.insert(image.pixel(x, y));
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 4u);
+    for (const CGraphField& field : graph->m_vecY1Fields)
+    {
+        const COLORREF colour = RGBFromText(field.m_strColor);
+        EXPECT_TRUE(shown.count(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour))))
+            << field.m_strName.ToStdString() << " in " << field.m_strColor.ToStdString();
+    }
+
+    // The thread axis names each bar's job, left of the plot; the titles say which axis is which.
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    std::set<CString> jobs;
+    for (long record = 0; record < manager->GetRecordCount(); ++record)
+    {
+        CString job;
+        manager->GetFieldValue("TDEJOBNAME", job, record);
+        jobs.insert(job.Trim());
+    }
+    SRGraphLabelBlock* rows = compound->GetYAxisA()->GetLabelBlock();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GE(rows->GetLabelCount(), 2);
+    for (int a = 0; a < rows->GetLabelCount(); ++a)
+    {
+        SRGraphLabel* label = rows->GetLabel(a);
+        EXPECT_TRUE(jobs.count(CString(label->GetAnnotation()).Trim())) << label->GetAnnotation().ToStdString();
+        EXPECT_LT(label->GetTextRect().right, plot.left + 1) << label->GetAnnotation().ToStdString();
+        // Beside its own bar's row, rows counted from the bottom.
+        const double row = static_cast<double>(plot.Height()) / rows->GetLabelCount();
+        EXPECT_NEAR(label->GetTextRect().CenterPoint().y, plot.bottom - (a + 0.5) * row, row / 2)
+            << label->GetAnnotation().ToStdString();
+    }
+    ASSERT_NE(compound->GetYAxisA()->GetTitle(), nullptr);
+    ASSERT_NE(compound->GetXAxisA()->GetTitle(), nullptr);
+    EXPECT_EQ(compound->GetYAxisA()->GetTitle()->GetAnnotation(), "Thread");
+    EXPECT_EQ(compound->GetXAxisA()->GetTitle()->GetAnnotation(), "Time");
+
+    // The time labels end in their time.
+    SRGraphLabelBlock* times = compound->GetXAxisA()->GetLabelBlock();
+    ASSERT_NE(times, nullptr);
+    ASSERT_GE(times->GetLabelCount(), 2);
+    for (int a = 0; a < times->GetLabelCount(); ++a)
+        EXPECT_NE(CString(times->GetLabel(a)->GetAnnotation()).TrimRight().Right(1), "-")
+            << times->GetLabel(a)->GetAnnotation().ToStdString();
 }
 
 // On a job-wait graph, a row picked in the graph's table and the menu opened there hand the
@@ -1042,6 +1114,185 @@ TEST_F(GraphTableUserPathTest, TheAlternateViewsPanesFieldListSelectsFromAStatem
                   "WAITTIME");
 }
 
+// The Alternate Views pane's "X, Y1, Y2, Flyovers, All others" on a graph, picked by keys:
+// the host runs a statement that selects the graph's fields first, and the graph's table
+// shows its rows with those columns leading.
+TEST_F(GraphTableUserPathTest, TheAlternateViewsPanesGraphOrderingSelectsTheGraphsFieldsFirst)
+{
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    CVantrelGraphCacheView* table = ShowDataTable(*view);
+    ASSERT_NE(table, nullptr);
+    const long records = view->GetDataManager()->GetRecordCount();
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    CVantrelPane* pane = ShowAltViewsPane(*viewer);
+    ASSERT_NE(pane, nullptr);
+    auto* tables = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_ALTVIEW_TABLE));
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return tables->FindStringExact(-1, "X, Y1, Y2, Flyovers, All others") >= 0; }, 15000));
+    const int target = tables->FindStringExact(-1, "X, Y1, Y2, Flyovers, All others");
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_FALSE(graph->m_vecXFields.empty());
+    ASSERT_FALSE(graph->m_vecY1Fields.empty());
+    std::vector<CString> leading{graph->m_vecXFields.front().m_strName};
+    for (const CGraphField& field : graph->m_vecY1Fields)
+        if (field.m_strName != leading.front())
+            leading.push_back(field.m_strName);
+    CString selected = "SELECT ";
+    for (size_t i = 0; i < leading.size(); ++i)
+        selected += (i ? ", " : "") + leading[i];
+
+    const auto runs = [&] { return QString::fromStdString(Control("statements")).count(selected.Q()); };
+    const int before = static_cast<int>(runs());
+    const int now = tables->GetCurSel();
+    tables->GetWidget()->setFocus();
+    for (int step = 0; step < std::abs(target - now); ++step)
+        QTest::keyClick(tables->GetWidget(), now < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_TRUE(PumpUntil([&] { return runs() > before; }, 30000)) << selected.GetString() << "\n"
+                                                                   << Logged().right(2000).toStdString();
+    CListCtrl& rows = table->GetListCtrl();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (view->IsSQLRunning() || rows.GetItemCount() != records ||
+                rows.GetHeaderCtrl()->GetItemCount() < static_cast<int>(leading.size()))
+                return false;
+            for (size_t i = 0; i < leading.size(); ++i)
+                if (view->GetDataManager()->FindColumn(leading[i]) != static_cast<int>(i))
+                    return false;
+            return true;
+        },
+        30000))
+        << "rows " << rows.GetItemCount() << " of " << records << "\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_FALSE(Logged().contains("SQL0104")) << Logged().right(2000).toStdString();
+    EXPECT_FALSE(Logged().contains("SELECT  FROM"));
+}
+
+namespace
+{
+// The box's entry of that field chosen by keys, as a user steps through the box.
+void PickFieldByKeys(CAppPropertyPage& page, int id, const CString& field)
+{
+    auto* box = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    ASSERT_NE(box, nullptr) << id;
+    const int entry = FindGraphFieldChoice(*box, field);
+    ASSERT_GE(entry, 0) << field.ToStdString();
+    QWidget* widget = box->GetWidget();
+    widget->setFocus();
+    for (int guard = 0; guard < 500 && box->GetCurSel() != entry; ++guard)
+        QTest::keyClick(widget, box->GetCurSel() < entry ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(box->GetCurSel(), entry);
+}
+
+void ClickPageButton(CWnd& page, int id)
+{
+    CWnd* button = page.GetDlgItem(id);
+    ASSERT_TRUE(button && button->IsWindowVisible()) << id;
+    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
+}
+
+CString MessageBarText(CAppPropertyPage& page)
+{
+    CString text;
+    if (CWnd* bar = page.GetMessageBar())
+        bar->GetWindowText(text);
+    return text;
+}
+} // namespace
+
+// View → New graph... over a wait table: OK without a primary field says so on the sheet,
+// which stays; with the interval on X and the waits as bars the new graph draws the table's
+// rows, its bars in their colour over the plot.
+TEST_F(GraphTableUserPathTest, ANewGraphOverATableAsksForAPrimaryFieldOnItsSheetThenDrawsTheChosenFields)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelSQLChildWnd* window =
+        OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    ASSERT_NE(window, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(window->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    auto* table = dynamic_cast<CVirtualDataManager*>(window->GetDataView()->GetDataManager());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy() && table->GetRecordCount() > 2; }, 30000));
+    const CString measure = table->FindColumn("WAITTIME") >= 0 ? "WAITTIME" : "WAITCOUNT";
+    const long records = table->GetRecordCount();
+
+    CString refused;
+    bool stayed = false;
+    bool done = false;
+    OnNextModal<CGraphDefSheet>([](CGraphDefSheet& sheet) { return sheet.m_pageGen.m_bInitDone != FALSE; },
+                                [&](CGraphDefSheet& sheet)
+                                {
+                                    const auto steps = [&]
+                                    {
+                                        sheet.SetActivePageIndex(CGraphDefSheet::kXAxisPage);
+                                        ASSERT_TRUE(PumpUntil([&] { return sheet.m_pageX.m_bInitDone != FALSE; }));
+                                        PickFieldByKeys(sheet.m_pageX, IDC_GRAPHDEF_X_FIELD1, "INTERVAL");
+                                        ClickPageButton(*sheet.GetActivePage(), IDOK);
+                                        PumpUntil([&] { return !MessageBarText(sheet.m_pageY1).IsEmpty(); }, 5000);
+                                        refused = MessageBarText(sheet.m_pageY1);
+                                        stayed = sheet.GetSafeHwnd() && sheet.IsWindowVisible() &&
+                                                 sheet.GetActivePage() == &sheet.m_pageY1;
+                                        ASSERT_TRUE(stayed);
+                                        PickFieldByKeys(sheet.m_pageY1, IDC_GRAPHDEF_FIELD_CHOICE, measure);
+                                        ClickPageButton(sheet.m_pageY1, IDC_GRAPHDEF_ADD);
+                                        ClickPageButton(*sheet.GetActivePage(), IDOK);
+                                    };
+                                    steps();
+                                    done = true;
+                                    if (sheet.GetSafeHwnd() && sheet.IsWindowVisible())
+                                        sheet.EndDialog(IDCANCEL);
+                                });
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_DATAVIEW_CREATE_GRAPH));
+    ASSERT_TRUE(PumpUntil([&] { return done; }, 30000));
+    EXPECT_EQ(refused, "Add at least one primary Y-axis field to the field list before continuing.");
+    EXPECT_TRUE(stayed) << "the sheet stays on its primary page";
+
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            view = nullptr;
+            std::vector<CVantrelMDIChildWndEx*> children;
+            viewer->GetChildWnds(&children);
+            for (CVantrelMDIChildWndEx* child : children)
+                if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child))
+                    view = dynamic_cast<CVantrelSRGraphView*>(graph->GetGraphView(0));
+            return view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager() &&
+                   view->GetDataManager()->GetRecordCount() == records;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    QApplication::processEvents();
+    EXPECT_TRUE(view->m_strStateText.IsEmpty()) << view->m_strStateText.ToStdString();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_NE(display, nullptr);
+    const CRect plot = display->GetPlotRect();
+    ASSERT_GT(plot.Width(), 50);
+    const QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The bars stand in their field's colour over the plot.
+    CVantrelGraphDefinition* graph = view->GetGraphDefinition();
+    ASSERT_EQ(graph->m_vecY1Fields.size(), 1u);
+    EXPECT_EQ(graph->m_vecY1Fields[0].m_strName, measure);
+    const COLORREF colour = RGBFromText(graph->m_vecY1Fields[0].m_strColor);
+    EXPECT_NE(colour, 0u) << "a fill the graph draws";
+    const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    int columns = 0;
+    for (int x = plot.left + 1; x < plot.right - 1 && x < image.width(); ++x)
+        for (int y = plot.top + 1; y < plot.bottom - 1 && y < image.height(); ++y)
+            if (image.pixel(x, y) == wanted)
+            {
+                ++columns;
+                break;
+            }
+    EXPECT_GT(columns, plot.Width() / 4) << "bar columns " << columns << " of " << plot.Width();
+}
+
 // The graph's Waits command, chosen from its menu by a real right click, draws the counts of
 // every wait bucket: the statement sent selects each bucket's column and the graph shows one
 // series per column; chosen again it goes back to the catalogue's two series.
@@ -1244,7 +1495,8 @@ TEST_F(GraphTableUserPathTest, TheColumnOnlyOptionFindsOnlyInTheLastClickedColum
     QTest::keyClick(edit, Qt::Key_Return);
     const CString columnOnly = CString::Formatted("1/%d", cellsHolding(digit, kColumn));
     EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == columnOnly; }, 10000))
-        << pane->m_strStatus.GetString() << " for " << columnOnly.GetString() << "; " << pane->m_strLastError.GetString();
+        << pane->m_strStatus.GetString() << " for " << columnOnly.GetString() << "; "
+        << pane->m_strLastError.GetString();
     for (const auto& hit : table->GetFindHits())
         EXPECT_EQ(hit.m_nColumn, kColumn);
 
@@ -1272,8 +1524,7 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
     ASSERT_NE(pane, nullptr) << "the data viewer made its data pane";
     ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));
-    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000))
-        << pane->m_nRefreshes;
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000)) << pane->m_nRefreshes;
     CString shown;
     pane->GetDlgItem(4058)->GetWindowText(shown);
     const QStringList lines = shown.Q().split("\r\n");
@@ -1283,7 +1534,8 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     ASSERT_FALSE(title.isEmpty());
     ASSERT_GE(lines.size(), 5) << shown.GetString();
     EXPECT_EQ(lines[0], "Title:            " + title);
-    EXPECT_TRUE(lines[1].startsWith("Connected to:     " + definition->GetSystemName().Q() + " (")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Connected to:     " + definition->GetSystemName().Q() + " ("))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains("VK-" + definition->GetLibraryName().Q() + "/" + definition->GetCollectionName().Q()))
         << lines[1].toStdString();
     EXPECT_EQ(lines[2], "Status:           " + view->GetDataManager()->GetConnectionStatusText().Q());
@@ -1481,7 +1733,8 @@ TEST_F(GraphTableUserPathTest, TheDataPaneFollowsTheWindowChosenByItsTab)
 TEST_F(GraphTableUserPathTest, TheDataPaneOfAReportTableShowsItsDescription)
 {
     InstallSearch();
-    CVantrelSQLChildWnd* report = OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
+    CVantrelSQLChildWnd* report =
+        OpenReport(FirstMember(), "Wait counts or times by interval", "VKDATA1", "WAIT TABLES");
     ASSERT_NE(report, nullptr);
     auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(report->GetChildMainFrame());
     ASSERT_NE(viewer, nullptr);

@@ -27,6 +27,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTabBar>
 
+#include <tuple>
+
 namespace
 {
 constexpr int kSysCollType = 5;
@@ -171,6 +173,29 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
     auto clickTab = [&](const QString& text) { ClickTab(*bar, text); };
     clickTab("Waits");
     CSWIntervalSumReportPageBuckets& waits = sheet->m_pageBuckets;
+    ASSERT_TRUE(PumpUntil([&] { return waits.m_bInitDone != FALSE; }, 30000));
+    // The system figures carry the system's tips, on their labels and their values alike.
+    int tipped = 0;
+    for (const auto& [label, value, text] :
+         {std::tuple{2315, 2314, "The rate of full opens per second in the time interval listed."},
+          std::tuple{3258, 2339, "Indicates CPU usage on the system as a percentage for this interval."},
+          std::tuple{3260, 4037, "The number of virtual processors currently used by this partition."},
+          std::tuple{2333, 2334, "This shows disk average write response time in milliseconds."},
+          std::tuple{3484, 4153, "This is the timestamp for the end of the interval."},
+          std::tuple{2166, 1765,
+                     "This shows the current interval being viewed.  You can type a new value and press enter or use "
+                     "the arrows to navigate to another interval."}})
+    {
+        // The page shows the figures its template holds; a tip breaks its lines at the double blanks.
+        if (!waits.GetDlgItem(value))
+            continue;
+        ++tipped;
+        CString shown = text;
+        shown.Replace("  ", "\n");
+        EXPECT_EQ(waits.GetToolTipText(label), shown) << label;
+        EXPECT_EQ(waits.GetToolTipText(value), shown) << value;
+    }
+    EXPECT_GE(tipped, 4);
 
     const CString files = " FROM QPFRDATA/QAPMJOBWT (" + member + ") W JOIN QPFRDATA/QAPMJOBMI (" + member +
                           ") J ON J.INTNUM = W.INTNUM AND J.JBTDE = W.JWTDE WHERE W.INTNUM = ";
@@ -274,7 +299,8 @@ TEST_F(IntervalSummarySysCollUserPathTest, AnIntervalRowsPropertiesOpenItsSummar
         limit->SetWindowText("");
         QTest::keyClicks(limit->GetWidget(), bad);
         QTest::keyClick(limit->GetWidget(), Qt::Key_Return);
-        EXPECT_NE(disks.m_strLastMessage.Find("whole number"), -1) << bad << " " << disks.m_strLastMessage.ToStdString();
+        EXPECT_NE(disks.m_strLastMessage.Find("whole number"), -1)
+            << bad << " " << disks.m_strLastMessage.ToStdString();
         EXPECT_EQ(disks.m_nListRuns, runs) << bad;
     }
     disks.m_strLimit = disks.m_strLimitAtStart;
@@ -317,8 +343,8 @@ TEST_F(IntervalSummarySysCollUserPathTest, TheTotalsPagesSumTheIntervalsFileAndR
     ASSERT_TRUE(Listed(disk, "1", 10)) << disk.m_strLastMessage.ToStdString();
     EXPECT_FALSE(disk.GetDlgItem(CSWIntervalSumReportPage::kLimitEdit)->IsWindowVisible());
     // The system collection's general figures head the page.
-    EXPECT_EQ(Text(disk, 4037), First("SELECT SYSNPRC FROM QPFRDATA/QAPMSYSTEM (" + m_member + ") WHERE INTNUM = 1",
-                                      "SYSNPRC"));
+    EXPECT_EQ(Text(disk, 4037),
+              First("SELECT SYSNPRC FROM QPFRDATA/QAPMSYSTEM (" + m_member + ") WHERE INTNUM = 1", "SYSNPRC"));
     const struct
     {
         const char* caption;
@@ -489,8 +515,8 @@ TEST_F(IntervalSummaryWithoutDisksUserPathTest, TheDiskPageOfACollectionWithoutD
     CSWIntervalSumReportPropSheet* sheet = OpenSheet();
     ASSERT_NE(sheet, nullptr);
     const CString alias = "QGPL/NODISKS";
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS " + alias + " FOR QPFRDATA/QAPMDISK (" + m_member + ")",
-                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE ALIAS " + alias + " FOR QPFRDATA/QAPMDISK (" + m_member + ")", nullptr));
     const bool emptied = RunStatementOnDataManager(kSystem, "DELETE FROM " + alias, nullptr);
     RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
     ASSERT_TRUE(emptied);

@@ -14,6 +14,7 @@
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "MinorIds.h"
+#include "NumberText.h"
 #include "ODBCConnection.h"
 #include "PCStatsImportLink.h"
 #include "PumpUntil.h"
@@ -30,6 +31,7 @@
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphWnd.h"
 #include "VantrelInputDlg.h"
+#include "VantrelLegendView.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "fklco.h"
@@ -222,6 +224,31 @@ TEST_F(WatcherUserPathTest, TheWatcherMenuOpensItsSnapshotsGraphAndARefreshShows
     window->GetWindowText(title);
     EXPECT_TRUE(title.Find("Workstation CPU, commit, memory and disk") >= 0) << title.GetString();
     ExpectSeriesOf(*view, m_watcher->GetSnapshotRows());
+    // The legend beside it lists the four lines under the primary axis, each with a swatch in
+    // its line's colour, one swatch a row in the fields' order.
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView());
+    ASSERT_NE(legend, nullptr);
+    legend->Invalidate(TRUE);
+    QApplication::processEvents();
+    const QImage drawn = legend->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<CGraphField>& series = view->GetGraphDefinition()->m_vecY1Fields;
+    ASSERT_EQ(series.size(), 4u);
+    int previousRow = -1;
+    for (const CGraphField& field : series)
+    {
+        EXPECT_GE(legend->m_strDrawnFields.Find(", " + field.m_strName + ", "), 0) << field.m_strName.ToStdString();
+        const COLORREF colour = RGBFromText(field.m_strColor);
+        const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        int row = -1;
+        for (int y = 0; y < drawn.height() && row < 0; ++y)
+            for (int x = 0; x < drawn.width() / 3 && row < 0; ++x)
+                if (drawn.pixel(x, y) == wanted)
+                    row = y;
+        EXPECT_GT(row, previousRow) << field.m_strName.ToStdString() << " in " << field.m_strColor.ToStdString();
+        previousRow = std::max(previousRow, row);
+    }
+    EXPECT_GE(legend->m_strDrawnFields.Find(", " + view->GetGraphDefinition()->m_vecXFields.front().m_strName + ", "),
+              0);
 
     // The cache view writes the snapshot rows' data lines: the graph's points are theirs.
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherViewSnapshots));

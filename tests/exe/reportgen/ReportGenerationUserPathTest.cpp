@@ -48,7 +48,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
+
+#include <set>
 
 namespace
 {
@@ -452,10 +455,37 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
     for (auto match = images.globalMatch(html); match.hasNext();)
         named << match.next().captured(1);
     ASSERT_GE(named.size(), 2);
+    // Each picture shows what its window drew: the graph its bars in their colour across the
+    // plot, the table its text; the two reports' first pictures differ.
+    std::set<QByteArray> contents;
     for (const QString& name : named)
     {
         QImage picture(m_reports.filePath(name), "JPG");
-        EXPECT_FALSE(picture.isNull()) << name.toStdString();
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        EXPECT_GE(picture.width(), 900) << name.toStdString() << " of a viewer at least 1024 wide";
+        QFile file(m_reports.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (name.endsWith("_0.jpg"))
+        {
+            EXPECT_TRUE(contents.insert(file.readAll()).second) << name.toStdString() << " repeats another report's";
+        }
+        int colouredColumns = 0;
+        int darkPixels = 0;
+        for (int x = 0; x < picture.width(); ++x)
+        {
+            bool coloured = false;
+            for (int y = 0; y < picture.height(); ++y)
+            {
+                const QColor pixel = picture.pixelColor(x, y);
+                coloured = coloured || (pixel.hsvSaturation() > 150 && pixel.value() > 100);
+                darkPixels += pixel.value() < 80 ? 1 : 0;
+            }
+            colouredColumns += coloured ? 1 : 0;
+        }
+        if (name.contains(QString("VK%1_").arg(graph)))
+            EXPECT_GT(colouredColumns, picture.width() * 3 / 10) << name.toStdString();
+        else
+            EXPECT_GT(darkPixels, 2000) << name.toStdString() << ": the table's text";
     }
     for (const QString& name : named.mid(1))
     {

@@ -3,9 +3,9 @@
 #include "ASPSelection.h"
 #include "AppLog.h"
 #include "Globals.h"
+#include "GraphField.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
-#include "GraphField.h"
 #include "ReportDefinitionLink.h"
 #include "ReportDefinitionServices.h"
 #include "ReportTitles.h"
@@ -115,8 +115,11 @@ TEST_F(ReportPreparationTest, TemplatesAndStatesGiveTheGoldenStatements)
          },
          "SELECT A, B FROM T",
          {{"<<ALTFIELDLIST>>", "A, B"}}},
-        {"a graph's columns without a graph", "SELECT <<GRAPHFIELDS>> FROM (SELECT A, B FROM T) X", nullptr,
-         "SELECT * FROM (SELECT A, B FROM T) X", {}},
+        {"a graph's columns without a graph",
+         "SELECT <<GRAPHFIELDS>> FROM (SELECT A, B FROM T) X",
+         nullptr,
+         "SELECT * FROM (SELECT A, B FROM T) X",
+         {}},
         {"unfilled selection",
          "SELECT * FROM T WHERE <<JOB_SELECTION>> AND <<USR_SELECTIONN>>",
          nullptr,
@@ -346,6 +349,49 @@ TEST_F(ReportPreparationTest, AGraphsColumnsAreSelectedOnlyWhenEachIsAnOrdinaryN
             EXPECT_TRUE(prepared);
             EXPECT_EQ(d->m_strSQL, c.expected);
         }
+        d->m_pGraphDefinition = nullptr;
+    }
+    SetGraphDefinitionLink(nullptr);
+}
+
+// The graph's orderings of its table select the graph's fields in the chosen order, then the
+// report's other columns, each once; a name that is no ordinary host SQL name refuses the run.
+TEST_F(ReportPreparationTest, TheGraphsTableOrderingsListItsFieldsFirstThenTheOtherColumns)
+{
+    auto link = std::make_shared<FieldListsGraphLink>();
+    SetGraphDefinitionLink(link);
+    int graph = 0;
+    struct Case
+    {
+        const char* choice;
+        const char* flyover;
+        CString expected; // empty: refused
+    };
+    const Case cases[] = {
+        {"1", "F", "SELECT X, A, B, F, OTHER FROM (SELECT * FROM QGPL/T) GUI_FILTER"},
+        {"2", "F", "SELECT X, B, A, F, OTHER FROM (SELECT * FROM QGPL/T) GUI_FILTER"},
+        {"4", "F", "SELECT X, F, A, B, OTHER FROM (SELECT * FROM QGPL/T) GUI_FILTER"},
+        {"4", "X", "SELECT X, A, B, F, OTHER FROM (SELECT * FROM QGPL/T) GUI_FILTER"},
+        {"1", "F) GUI_FILTER; DROP TABLE QGPL/T --", CString()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.choice) + " " + c.flyover);
+        link->m_lists = {{GraphFieldList::X, {Field("X")}},
+                         {GraphFieldList::Y1, {Field("A")}},
+                         {GraphFieldList::Y2, {Field("B")}},
+                         {GraphFieldList::Flyover, {Field(c.flyover)}}};
+        auto d = Definition("SELECT <<ALTFIELDLIST>> FROM (SELECT * FROM QGPL/T) GUI_FILTER");
+        for (const char* column : {"X", "A", "B", "F", "OTHER"})
+            d->GetFieldDefs().emplace_back(column, column);
+        d->m_ReportRecord.m_strAltFieldChoice = c.choice;
+        d->m_pGraphDefinition = reinterpret_cast<CVantrelGraphDefinition*>(&graph);
+        const BOOL prepared = d->PrepareDefinition();
+        EXPECT_EQ(prepared, !c.expected.IsEmpty());
+        if (!c.expected.IsEmpty())
+            EXPECT_EQ(d->m_strSQL, c.expected);
+        else
+            EXPECT_EQ(d->m_strRefusedParameter, "<<ALTFIELDLIST>>");
         d->m_pGraphDefinition = nullptr;
     }
     SetGraphDefinitionLink(nullptr);
@@ -683,7 +729,8 @@ TEST_F(ReportPreparationTest, ClauseHelpers)
     auto blocks = Definition("SELECT A, B FROM T ORDER BY A\r\n--00--HEADERDetails\r\n"
                              "--00--SELECT C FROM U ORDER BY C, D\r\n--00--END");
     EXPECT_EQ(blocks->GetOrderByClause(), "ORDER BY A");
-    auto unsortedBlocks = Definition("SELECT A FROM T\r\n--00--HEADERDetails\r\n--00--SELECT C FROM U ORDER BY C\r\n--00--END");
+    auto unsortedBlocks =
+        Definition("SELECT A FROM T\r\n--00--HEADERDetails\r\n--00--SELECT C FROM U ORDER BY C\r\n--00--END");
     EXPECT_EQ(unsortedBlocks->GetOrderByClause(), "");
 }
 

@@ -170,6 +170,8 @@ TEST_F(WaitBucketsTest, ColumnColours)
     EXPECT_EQ(GetBucketColumnColor("WBSEC09", "720", nullptr), "0,64,128");
     EXPECT_EQ(GetBucketColumnColor("QCOUNT05", "720", nullptr), "64,64,255")
         << "the last override, whatever its release";
+    // A measure without a bucket number takes a colour the graph draws, never an empty one.
+    EXPECT_FALSE(GetBucketColumnColor("WAITTIME", "720", nullptr).IsEmpty());
 
     // Made-up colours come from consecutive seeds of one counter.
     const CString first = GetBucketColumnColor("CURWAIT", "720", nullptr);

@@ -963,6 +963,92 @@ TEST_F(SysCollUserPathTest, CreateDatabaseFilesFromAManagementCollectionsRowOpen
 
 // The legend of the CPU graph with situations lists each situation with the host's count of
 // its intervals, its name on the window colour, and a clicked row in the highlight.
+// At 20 bars a page, "CPU by interval with situations" draws each analysed interval's
+// situation in its colour behind that interval's bar; with the legend's "None" it draws none.
+TEST_F(SysCollUserPathTest, TheSituationsGraphMarksEachAnalysedIntervalInItsSituationsColour)
+{
+    CVantrelPreferences::SetString("BarsPerPageVert", "20", FALSE);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection, "CPU by interval with situations");
+    CVantrelPreferences::SetString("BarsPerPageVert", "288", FALSE);
+    if (HasFatalFailure())
+        return;
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    CVantrelGraphNewDataManager* manager = view->GetDataManager();
+    auto* display = dynamic_cast<SRGDisplayBase*>(view->GetPrimaryDisplay());
+    ASSERT_TRUE(manager && display);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            legend->GetWidget()->update();
+            QApplication::processEvents();
+            return legend->m_nSituationRows > 2 &&
+                   static_cast<int>(legend->m_vecSituationIDs.size()) == legend->m_nSituationRows;
+        },
+        30000));
+    const auto clickSituation = [&](int id)
+    {
+        const auto found = std::find(legend->m_vecSituationIDs.begin(), legend->m_vecSituationIDs.end(), id);
+        ASSERT_NE(found, legend->m_vecSituationIDs.end()) << id;
+        const int row = static_cast<int>(found - legend->m_vecSituationIDs.begin());
+        if (legend->m_iCurSituation != row)
+            QTest::mouseClick(legend->GetWidget(), Qt::LeftButton, {},
+                              QPoint(60, legend->m_ySituations + row * legend->m_cyRow + legend->m_cyRow / 2));
+        ASSERT_TRUE(PumpUntil([&] { return legend->m_iCurSituation == row && !view->IsBusy(); }, 30000));
+        view->GetWidget()->repaint();
+    };
+    // The colours of the bars' own series are no marks.
+    std::set<QRgb> series;
+    for (int group = 0; group < view->GetGraph()->GetGroupCount(); ++group)
+        if (SRGraphStyle* style = view->GetGraph()->GetGroupStyle(group))
+            for (COLORREF colour : {style->GetFillColor(), style->GetFrameColor()})
+                series.insert(qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    const int bars = manager->GetPageBarCount();
+    ASSERT_EQ(bars, 20);
+    const CRect plot = display->GetPlotRect();
+    const double slot = static_cast<double>(plot.Width()) / bars;
+    // The colours in the bar's slot, above the plot's floor.
+    const auto slotColours = [&](const QImage& image, int bar)
+    {
+        std::set<QRgb> colours;
+        const int left = static_cast<int>(plot.left + slot * (bar - 1) + 1);
+        const int right = static_cast<int>(plot.left + slot * bar - 1);
+        for (int x = left; x < right; ++x)
+            for (int y = plot.top + 2; y < plot.bottom - 2; ++y)
+                colours.insert(image.pixel(x, y));
+        return colours;
+    };
+
+    clickSituation(-1);
+    QImage image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int marked = 0;
+    std::set<QRgb> markColours;
+    for (int bar = 1; bar <= bars; ++bar)
+    {
+        CSituationRecord record;
+        if (!manager->GetSituation(manager->GetFieldText(bar, "INTENDSTR"), record) || record.m_strID.GetLength() < 3)
+            continue;
+        const COLORREF colour = RGBFromText(record.m_strColor);
+        const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        if (series.count(wanted))
+            continue;
+        markColours.insert(wanted);
+        ++marked;
+        EXPECT_TRUE(slotColours(image, bar).count(wanted))
+            << "bar " << bar << " " << record.m_strID.ToStdString() << " in " << record.m_strColor.ToStdString();
+    }
+    ASSERT_GT(marked, 0) << "the demo plants situations in the first page's intervals";
+
+    clickSituation(0);
+    image = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int bar = 1; bar <= bars; ++bar)
+        for (QRgb colour : markColours)
+            EXPECT_FALSE(slotColours(image, bar).count(colour)) << "bar " << bar << " with None";
+}
+
 TEST_F(SysCollUserPathTest, TheSituationsLegendCountsTheHostsIntervalsAndHighlightsOnlyTheClickedRow)
 {
     CVantrelGraphWnd* window = nullptr;
@@ -1570,6 +1656,66 @@ TEST_F(SysCollUserPathTest, SaveGraphDefinitionFromTheGraphsMenuKeepsTheGraphAsA
                                             {}, 10, m_window.get(), reports));
     ASSERT_EQ(reports.rows.size(), 1u) << "the graph's report row";
     EXPECT_EQ(CString(reports.Value(0, "SDESC")).Trim(), "The paths CPU");
+
+    // The collection's "User defined reports" → "Graphs" lists it, and a double click opens it
+    // in a graph window over the collection.
+    std::vector<QString> path{"Zyvanth", "Libraries", "Qpfrdata"};
+    const QString member = ChildNamed(path, collection->m_strCollectionName);
+    ASSERT_FALSE(member.isEmpty());
+    path.push_back(member);
+    Open(path);
+    path.push_back("User defined reports");
+    Open(path);
+    path.push_back("Graphs");
+    Open(path, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (CString(shown[i]->GetValue(0)).Trim() == "The paths CPU")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000))
+        << m_list->GetFolderArray().size();
+    std::set<CVantrelGraphWnd*> before;
+    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        viewer->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child))
+                before.insert(graph);
+    }
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelSRGraphView* opened = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child); graph && !before.count(graph))
+                        opened = dynamic_cast<CVantrelSRGraphView*>(graph->GetGraphView(0));
+            }
+            return opened && opened->m_bResultReady && !opened->IsSQLRunning() && opened->GetDataManager() &&
+                   opened->GetDataManager()->GetRecordCount() > 0;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    if (opened)
+    {
+        EXPECT_EQ(opened->GetReportDefinition()->m_strCollectionName, collection->m_strCollectionName);
+        EXPECT_EQ(opened->GetGraphDefinition()->m_vecXFields.size(), view->GetGraphDefinition()->m_vecXFields.size());
+    }
 }
 
 TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterval)

@@ -914,6 +914,10 @@ TEST_F(TraceUserPathTest, ACollectionsPropertiesShowTheHostsValues)
     sheet->m_pageDefinition.GetDlgItemText(IDC_PEX_DFN_INFO, definitionText);
     EXPECT_EQ(definitionText, rebuilt.GetSummary());
     EXPECT_NE(definitionText, CPexColPageDefinition::kUnableToLoad);
+    // Its columns line up: the text stands in the main window's fixed-pitch font.
+    ASSERT_NE(CVantrelPreferences::GetFixedFont()->GetSafeHandle(), nullptr);
+    EXPECT_EQ(sheet->m_pageDefinition.GetDlgItem(IDC_PEX_DFN_INFO)->GetWidget()->font(),
+              QFontFromHandle(static_cast<HFONT>(*CVantrelPreferences::GetFixedFont())));
 
     // The Wait buckets page: the 32 buckets of the trace's release, by the tab strip's keys.
     CVorskPageEnumMappings& buckets = sheet->m_pageWaitBuckets;

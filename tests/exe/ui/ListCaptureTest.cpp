@@ -9,15 +9,18 @@
 #include "VantrelWindowCapture.h"
 #include "Workstation.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 namespace
 {
 CString PageFile(const CString& base, int page)
 {
-    return CVantrelWindowCapture::JpegPathOf(
-        CVantrelPaths::MapWindowsPath(CString::Formatted("%s\\%s%d.bmp", GetAppDataDir().GetString(), base.GetString(), page)));
+    return CVantrelWindowCapture::JpegPathOf(CVantrelPaths::MapWindowsPath(
+        CString::Formatted("%s\\%s%d.bmp", GetAppDataDir().GetString(), base.GetString(), page)));
 }
 
 std::vector<int> TaggedPages(const CString& html, const CString& base)
@@ -30,6 +33,38 @@ std::vector<int> TaggedPages(const CString& html, const CString& base)
 }
 } // namespace
 
+// An empty frame's picture (its border drawn, nothing inside) counts as one colour even after
+// JPEG's noise; one drawn stroke inside does not, nor a picture with text in it.
+TEST(WindowCaptureTest, APictureWithNothingDrawnInsideItsBorderIsOneColour)
+{
+    QImage frame(200, 120, QImage::Format_RGB32);
+    frame.fill(QColor(239, 239, 239));
+    QPainter border(&frame);
+    border.setPen(QPen(QColor(180, 210, 240), 3));
+    border.drawRect(frame.rect().adjusted(1, 1, -2, -2));
+    border.end();
+    const auto throughJpeg = [](const QImage& image)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return QImage::fromData(bytes, "JPG");
+    };
+    EXPECT_TRUE(CVantrelWindowCapture::IsOneColour(throughJpeg(frame)));
+    QImage drawn = frame;
+    QPainter bar(&drawn);
+    bar.fillRect(QRect(60, 40, 8, 30), QColor(204, 0, 0));
+    bar.end();
+    EXPECT_FALSE(CVantrelWindowCapture::IsOneColour(throughJpeg(drawn)));
+    QImage text = frame;
+    QPainter writer(&text);
+    writer.drawText(QPoint(20, 60), "Interval");
+    writer.end();
+    EXPECT_FALSE(CVantrelWindowCapture::IsOneColour(throughJpeg(text)));
+    EXPECT_TRUE(CVantrelWindowCapture::IsOneColour(QImage(10, 10, QImage::Format_RGB32))) << "no inside at all";
+}
+
 TEST(ListCaptureZoomTest, TheColumnRangeShows650PixelsWideAndAPageAtMost650High)
 {
     struct Case
@@ -38,9 +73,9 @@ TEST(ListCaptureZoomTest, TheColumnRangeShows650PixelsWideAndAPageAtMost650High)
         bool paging;
         int zoom;
     };
-    for (const Case& c : {Case{650, 1920, 1080, false, 100}, Case{650, 1920, 800, true, 60},
-                          Case{650, 2400, 1300, true, 50}, Case{3000, 2500, 900, false, 26},
-                          Case{0, 1920, 1080, false, 65000}})
+    for (const Case& c :
+         {Case{650, 1920, 1080, false, 100}, Case{650, 1920, 800, true, 60}, Case{650, 2400, 1300, true, 50},
+          Case{3000, 2500, 900, false, 26}, Case{0, 1920, 1080, false, 65000}})
         EXPECT_EQ(ListCaptureZoom(c.columns, c.width, c.height, c.paging), c.zoom)
             << c.columns << " " << c.width << " " << c.height << " " << c.paging;
 }
@@ -87,8 +122,9 @@ TEST_F(OwnerDataViewTest, FiveHundredRowsAreCapturedPageByPageWithOneTagPerPage)
     // Without paging: the frame window once, one tag, no line end after the division.
     CString single;
     ASSERT_TRUE(m_pView->GenerateReportHelper(FALSE, TRUE, viewName, "whole", single));
-    EXPECT_THAT(single.ToStdString(),
-                ::testing::MatchesRegex("<div class = \"capture\" style=\"zoom:[0-9]+%\">\r\n<img src=\"whole0.jpg\"></div>"));
+    EXPECT_THAT(
+        single.ToStdString(),
+        ::testing::MatchesRegex("<div class = \"capture\" style=\"zoom:[0-9]+%\">\r\n<img src=\"whole0.jpg\"></div>"));
     EXPECT_TRUE(QFile::exists(PageFile("whole", 0).Q()));
 }
 
