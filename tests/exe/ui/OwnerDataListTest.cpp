@@ -137,7 +137,7 @@ TEST_F(OwnerDataListTest, FiftyThousandRowsScrollThroughVisibleWindowsAndExportW
     EXPECT_EQ(m_host.m_vecCounts, std::vector<int>{50000});
     ASSERT_EQ(m_list.GetItemCount(), 50000);
     ASSERT_EQ(m_list.CListCtrl::GetColumnCount(), 2);
-    EXPECT_EQ(m_list.GetColumnHeading(1), "M\n(M)") << "captions with the name on a last line";
+    EXPECT_EQ(m_list.GetColumnHeading(1), "M") << "a column without a caption of its own is headed by its name once";
     EXPECT_FALSE(m_list.IsBusy());
     EXPECT_EQ(m_list.GetItemText(3, 1), "6");
 
@@ -175,12 +175,11 @@ TEST_F(OwnerDataListTest, FiftyThousandRowsScrollThroughVisibleWindowsAndExportW
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     ASSERT_GE(lines.size(), 50000);
-    // Headings show the column name over its caption, so the heading block has two lines.
-    EXPECT_EQ(lines.size(), 50002) << "two heading lines and every row";
+    // Columns without captions of their own are headed by their names once: one heading line.
+    EXPECT_EQ(lines.size(), 50001) << "one heading line and every row";
     EXPECT_EQ(lines[0].trimmed(), "N,M,");
-    EXPECT_EQ(lines[1].trimmed(), "(N),(M),");
     EXPECT_EQ(lines.last().trimmed(), "49999,99998,");
-    EXPECT_EQ(lines[2].trimmed(), "0,0,");
+    EXPECT_EQ(lines[1].trimmed(), "0,0,");
 }
 
 TEST_F(OwnerDataListTest, RefreshRunsTheStatementAgainAndReportsTheNewCount)
@@ -219,7 +218,7 @@ TEST_F(OwnerDataListTest, ADialogsOwnRunFillsTheListOnItsTemplate)
     EXPECT_EQ(manager.m_hOwnerWnd, dialog.GetSafeHwnd()) << "the dialog keeps the run's end";
     ASSERT_TRUE(PumpUntil([&] { return dialog.m_list.GetItemCount() == 12 && !manager.IsRunning(); }, 30000))
         << manager.GetMessageLog().ToStdString();
-    EXPECT_EQ(dialog.m_list.GetColumnHeading(1), "T\n(T)");
+    EXPECT_EQ(dialog.m_list.GetColumnHeading(1), "T");
     EXPECT_EQ(dialog.m_list.GetItemText(11, 1), "33");
     dialog.DestroyWindow();
 }

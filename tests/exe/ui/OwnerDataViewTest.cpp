@@ -213,7 +213,7 @@ TEST_F(OwnerDataViewTest, WhileAStatementRunsAClickIsRefusedAndDestroyingCancels
     EXPECT_GE(manager->GetMessageLog().Find("RunSQLCancel at"), 0)
         << "the close asked the statement to cancel: " << manager->GetMessageLog().ToStdString();
 }
-TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoAddsThemOnALastLine)
+TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoNamesAnUncaptionedColumnOnce)
 {
     CVantrelPreferences::SetInt("HeadingType", 0, FALSE);
     auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 10 ORDER BY N");
@@ -223,7 +223,7 @@ TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoAddsThemOnALas
 
     CVantrelPreferences::SetInt("HeadingType", 2, FALSE);
     m_pView->SizeColumns(TRUE, TRUE);
-    EXPECT_EQ(list.GetColumnHeading(1), "M\n(M)");
+    EXPECT_EQ(list.GetColumnHeading(1), "M") << "no \"M (M)\": the column has no caption of its own";
 }
 
 
