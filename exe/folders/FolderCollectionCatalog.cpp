@@ -1,7 +1,6 @@
 // The collection's catalogue lookups: the SQRYVER condition, the lookup record and the
 // sections of one catalogue level.
 #include "FolderCollection.h"
-#include "FolderUserDefinedReport.h"
 
 #include "CatalogSections.h"
 #include "ComponentTypes.h"
@@ -48,12 +47,6 @@ BOOL CFolderCollection::BuildReportCatalogList(CFolder* parent, std::vector<CFol
     return BuildCatalogSections(source, parent, topLevel, children, category);
 }
 
-void CFolderCollection::AddUserDefinedReports()
-{
-    if (m_iConnectionType == 0)
-        AddChild(new CFolderUserDefinedReports(this, TRUE), -1);
-}
-
 BOOL CFolderCollection::BuildCollectionContents()
 {
     auto* tables = new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, m_strCollectionLib);
@@ -65,6 +58,6 @@ BOOL CFolderCollection::BuildCollectionContents()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
-    AddUserDefinedReports();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
 }

@@ -95,7 +95,7 @@ BOOL CFolderVorsk::BuildList()
         AddChild(section, -1);
     AddPlanCacheLink();
     AddOutputFilesSection();
-    AddUserDefinedReports();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
 }
 

@@ -29,7 +29,7 @@ BOOL CFolderHSKLCol::BuildList()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
-    AddUserDefinedReports();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
 }
 

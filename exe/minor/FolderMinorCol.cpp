@@ -25,7 +25,7 @@ BOOL CFolderMinorCol::BuildList()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
-    AddUserDefinedReports();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
 }
 

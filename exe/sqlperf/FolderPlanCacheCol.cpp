@@ -148,7 +148,7 @@ BOOL CFolderPlanCacheCol::BuildList()
     if (!IsLive())
     {
         AddOutputFilesSection();
-        AddUserDefinedReports();
+        AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     }
     return TRUE;
 }

@@ -57,7 +57,7 @@ BOOL CFolderRAZOVCol::BuildList()
         AddChild(section, -1);
     AddLinkedCollectionFolder();
     AddOutputFilesSection();
-    AddUserDefinedReports();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
 }
 

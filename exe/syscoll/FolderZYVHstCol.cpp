@@ -119,6 +119,6 @@ BOOL CFolderZYVHstCol::BuildList()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
-    AddUserDefinedReports();
+    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
     return TRUE;
 }
