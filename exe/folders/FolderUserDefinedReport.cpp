@@ -13,6 +13,7 @@
 #include "FolderVantrelReport.h"
 #include "HostApiWrappers.h"
 #include "ModuleTexts.h"
+#include "NumberReleaseText.h"
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionLink.h"
 #include "SettingTexts.h"

@@ -11,6 +11,7 @@
 #include "GraphDefSheet.h"
 #include "JobActionText.h"
 #include "JobHelpers.h"
+#include "MainFrameLink.h"
 #include "RemoteCommand.h"
 #include "SheetFactories.h"
 #include "VantrelGraphDefinition.h"
