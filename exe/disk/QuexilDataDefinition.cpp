@@ -1,6 +1,7 @@
 #include "QuexilDataDefinition.h"
 
 #include "CWnd.h"
+#include "VantrelWindow.h"
 
 #include <new>
 

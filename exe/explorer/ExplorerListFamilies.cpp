@@ -1,6 +1,7 @@
 #include "ExplorerListFamilies.h"
 
 #include "CoreMessages.h"
+#include "Folder.h"
 #include "FolderKinds.h"
 #include "HostNames.h"
 #include "ModuleTexts.h"

@@ -2,6 +2,7 @@
 // the table-metrics lists queues its CHGPF or CHGPFM UNIT; other rows are skipped.
 #include "ExplorerListFamilies.h"
 
+#include "Folder.h"
 #include "FolderKinds.h"
 #include "VantrelListView.h"
 

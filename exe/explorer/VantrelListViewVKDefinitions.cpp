@@ -7,6 +7,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "Folder.h"
 #include "FolderKinds.h"
 #include "RemoteDBCommand.h"
 #include "TreeLinks.h"

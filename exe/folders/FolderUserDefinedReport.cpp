@@ -14,6 +14,7 @@
 #include "HostApiWrappers.h"
 #include "ModuleTexts.h"
 #include "NotAvailable.h"
+#include "NumberReleaseText.h"
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionLink.h"
 #include "SettingTexts.h"

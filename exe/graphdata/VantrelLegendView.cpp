@@ -2,6 +2,7 @@
 
 #include "AltViewsMenuModel.h"
 #include "AppLog.h"
+#include "CDC.h"
 #include "CMFCPopupMenu.h"
 #include "CMenu.h"
 #include "CoreMessages.h"

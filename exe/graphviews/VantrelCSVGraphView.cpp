@@ -14,6 +14,7 @@
 #include "SRGTickMarks.h"
 #include "SRGraphDisplay.h"
 #include "SRGraphStyle.h"
+#include "TextHelpers.h"
 #include "VantrelCSVGraphWnd.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"

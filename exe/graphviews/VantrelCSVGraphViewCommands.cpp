@@ -8,6 +8,7 @@
 #include "GraphCommandIds.h"
 #include "GraphOptionCommands.h"
 #include "MainFrameLink.h"
+#include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "UiIds.h"
 #include "VantrelDataViewerFrm.h"

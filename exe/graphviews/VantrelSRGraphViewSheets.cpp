@@ -12,6 +12,7 @@
 #include "JobActionText.h"
 #include "JobEnding.h"
 #include "JobHelpers.h"
+#include "MainFrameLink.h"
 #include "RemoteCommand.h"
 #include "SheetFactories.h"
 #include "VantrelGraphDefinition.h"

@@ -6,7 +6,9 @@
 #include "GraphWindowView.h"
 #include "MainFrm.h"
 #include "NumberText.h"
+#include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 

@@ -4,6 +4,7 @@
 #include "FolderSection.h"
 #include "FolderSubRoot.h"
 #include "FolderVorskFlags.h"
+#include "FolderVorskJobLookup.h"
 #include "FoldersResourceIds.h"
 #include "CodeLookups.h"
 #include "HostApiWrappers.h"

@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "AppPropertySheet.h"
 #include "CMenu.h"
+#include "FolderVorskJobLookup.h"
 #include "JobWaitIds.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
@@ -43,14 +44,6 @@ CString LookupJobText(const CString& job)
     return qualified;
 }
 } // namespace
-
-struct CFolderVorsk::JobLookup
-{
-    std::unique_ptr<CVorskDataDefinition> definition;
-    std::unique_ptr<CODBCDataManager> manager;
-    // The job's own definition, kept while the sheet made from it is open.
-    std::unique_ptr<CVorskDataDefinition> job;
-};
 
 CFolderVorsk::~CFolderVorsk()
 {

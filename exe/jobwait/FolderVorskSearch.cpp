@@ -11,8 +11,10 @@
 #include "AppWndLink.h"
 #include "ExplorerOpenerSupport.h"
 #include "MainFrameLink.h"
+#include "NumberText.h"
 #include "ReportCatalog.h"
 #include "TextHelpers.h"
+#include "WindowRouting.h"
 
 #include <memory>
 

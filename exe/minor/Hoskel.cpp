@@ -1,6 +1,7 @@
 #include "Hoskel.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "Clock.h"
 #include "Globals.h"
 #include "HostApi.h"

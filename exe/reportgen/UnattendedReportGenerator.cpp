@@ -2,6 +2,8 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "CMDIChildWnd.h"
+#include "Clock.h"
 #include "FolderCollection.h"
 #include "ThreadHelpers.h"
 #include "VantrelComponentDoc.h"

@@ -6,6 +6,7 @@
 #include "HostTimestamps.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
+#include "NumberReleaseText.h"
 #include "Quoting.h"
 #include "ReportCatalog.h"
 #include "ReportDrillDownMenu.h"

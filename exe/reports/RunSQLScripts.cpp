@@ -4,6 +4,7 @@
 #include "AppLog.h"
 #include "ProgramRunner.h"
 #include "WindowRouting.h"
+#include "WindowStyles.h"
 #include "Workstation.h"
 
 #include <QtCore/QFile>

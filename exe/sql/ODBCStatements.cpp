@@ -5,6 +5,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "ComponentTypes.h"
 #include "HostTimestamps.h"
 #include "MessageCore.h"
 #include "NamedSQLLock.h"

@@ -8,6 +8,7 @@
 #include "RemoteCommand.h"
 #include "SqlPerfIds.h"
 #include "TableMetricsIds.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CPlanCacheTreeView, CVantrelTreeView)
 

@@ -9,6 +9,7 @@
 #include "FolderZYVSection.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 #include "ReportDefinitionLink.h"
 #include "SheetFactories.h"
 #include "SysCollResourceIds.h"

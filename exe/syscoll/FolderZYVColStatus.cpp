@@ -6,6 +6,7 @@
 #include "CodeLookups.h"
 #include "FolderMakers.h"
 #include "FolderZYVColFlags.h"
+#include "NumberText.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"

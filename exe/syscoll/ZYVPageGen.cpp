@@ -1,6 +1,7 @@
 #include "ZYVPageGen.h"
 
 #include "ApiFormats.h"
+#include "AppPropertySheet.h"
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"

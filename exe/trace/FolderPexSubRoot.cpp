@@ -4,6 +4,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CachedRowReader.h"
+#include "FolderPexFtr.h"
 #include "FolderPexLib.h"
 #include "FolderPexMembers.h"
 #include "HostApiWrappers.h"

@@ -15,6 +15,7 @@
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "TraceResourceIds.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CPexColPageGen, CColPage)
 

@@ -4,6 +4,7 @@
 #include "ControlMessages.h"
 #include "PexDfnWizAddPgmsDlg.h"
 #include "PexDfnWizJobTaskOptions.h"
+#include "VantrelWizSheet.h"
 
 IMPLEMENT_DYNAMIC(CPexDfnWizPgmSelection, CPexDfnWizPage)
 

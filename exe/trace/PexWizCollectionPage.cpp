@@ -8,6 +8,7 @@
 #include "PexDfnData.h"
 #include "PexSessionInfo.h"
 #include "PexWizCollectionData.h"
+#include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "TracePageMakers.h"
 #include "VantrelRPC.h"

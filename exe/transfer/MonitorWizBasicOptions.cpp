@@ -6,6 +6,8 @@
 #include "CDataExchange.h"
 #include "CMenu.h"
 #include "CPropertySheet.h"
+#include "Clock.h"
+#include "Cursor.h"
 #include "FolderLinks.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
@@ -29,6 +31,7 @@
 #include "VantrelRPCMgr.h"
 #include "VKWizSheet.h"
 #include "VKWizV6Data.h"
+#include "WindowRouting.h"
 
 #include <memory>
 

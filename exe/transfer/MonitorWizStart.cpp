@@ -3,6 +3,7 @@
 #include "MonitorWizData.h"
 
 #include "CodeLookups.h"
+#include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"

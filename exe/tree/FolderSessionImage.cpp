@@ -11,6 +11,7 @@
 #include "VantrelPaths.h"
 #include "VantrelThumbnailSheet.h"
 #include "VantrelWindow.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QFile>
 

@@ -1,5 +1,6 @@
 #include "VantrelUserDefinedQryPageSQL.h"
 
+#include "AppPropertySheet.h"
 #include "CDataExchange.h"
 #include "CRichEditCtrl.h"
 #include "ReportCatalogEntry.h"

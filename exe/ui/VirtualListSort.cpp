@@ -6,6 +6,7 @@
 #include "AppLog.h"
 #include "CListCtrl.h"
 #include "CMenu.h"
+#include "Clock.h"
 #include "Cursor.h"
 #include "ListCtrlView.h"
 #include "ODBCDataManager.h"

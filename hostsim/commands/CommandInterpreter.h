@@ -10,7 +10,9 @@
 
 #include <optional>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct HostScheduleEntry;
@@ -289,6 +291,10 @@ bool CopyCollectionTable(sqlite3* db, const std::string& fromLibrary, const std:
 CommandOutcome Completed(const std::string& id, const std::vector<std::string>& values);
 // The host's answer to a command whose parameters are wrong: the diagnostic, then CPF0006.
 CommandOutcome ParameterError(const std::string& id, const std::vector<std::string>& values);
+// The checks every object command makes first: each required parameter given (CPD0074),
+// then the object type one the host knows (CPD0071); nothing when they pass (ObjectCommands.cpp).
+std::optional<CommandOutcome> RefuseParameters(std::initializer_list<std::pair<const char*, std::string>> required,
+                                               const std::optional<std::string>& type);
 // CPD0043 for a keyword the command does not apply, for the commands whose keywords are listed.
 std::optional<CommandOutcome> RefuseUnappliedKeywords(const ClCommand& command);
 // Whether the command's keywords are listed.

@@ -6,6 +6,7 @@
 #include "CommandInterpreter.h"
 
 #include "DemoData.h"
+#include "DemoRows.h"
 #include "DiskCollectionFlags.h"
 #include "HostClock.h"
 #include "HostCatalog.h"

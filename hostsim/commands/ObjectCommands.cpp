@@ -34,8 +34,8 @@ bool IsGeneric(const std::string& name)
     return name == "*ALL" || (!name.empty() && name.back() == '*');
 }
 
-// The checks every object command makes first: each required parameter given (CPD0074),
-// then the object type one the host knows (CPD0071); nothing when they pass.
+} // namespace
+
 std::optional<CommandOutcome> RefuseParameters(std::initializer_list<std::pair<const char*, std::string>> required,
                                                const std::optional<std::string>& type)
 {
@@ -47,6 +47,8 @@ std::optional<CommandOutcome> RefuseParameters(std::initializer_list<std::pair<c
     return std::nullopt;
 }
 
+namespace
+{
 // The state tables that hold objects of a type by library and name, with their columns.
 struct StateTable
 {

@@ -8,6 +8,7 @@
 #include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostScheduleEntries.h"
+#include "HostStore.h"
 
 #include <QtCore/QDate>
 

@@ -1,3 +1,5 @@
+#include "DemoRows.h"
+
 #include "DemoJobWaitRows.h"
 #include "DemoRowModel.h"
 

@@ -1,6 +1,7 @@
 #include "DemoTraceCollections.h"
 
 #include "DemoData.h"
+#include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "TraceCollectionFlags.h"
 

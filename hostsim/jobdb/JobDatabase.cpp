@@ -7,6 +7,7 @@
 #include "AsciiText.h"
 
 #include "CatalogueFunctions.h"
+#include "StorageCatalog.h"
 #include "TableInfoFunctions.h"
 #include "CommandInterpreter.h"
 #include "HostBytes.h"

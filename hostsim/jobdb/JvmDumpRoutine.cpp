@@ -5,6 +5,7 @@
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostJobTable.h"
+#include "HostSqlTranslator.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 #include "JvmInfo.h"

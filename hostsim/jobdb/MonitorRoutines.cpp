@@ -11,6 +11,7 @@
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
+#include "JobDatabaseParts.h"
 #include "MonitorTables.h"
 #include "TableFunctionRegistry.h"
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using jobdb::IsRoutineObjectName;
+
 namespace
 {
 constexpr const char* kDirectory = "\"QUSRSYS/QAUGDBPMD2\"";

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using jobdb::IsRoutineObjectName;
+
 namespace
 {
 std::string TrimPlanCacheText(const std::string& text)

@@ -7,6 +7,8 @@
 #include "HostCatalog.h"
 #include "HostLog.h"
 #include "HostSql.h"
+#include "HostSqlTranslator.h"
+#include "HostStore.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 #include "PlanCacheState.h"

@@ -8,6 +8,7 @@
 #include "DemoData.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
+#include "HostSqlTranslator.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 #include "JobWaitDefinitionFile.h"

@@ -5,6 +5,7 @@
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
+#include "HostStore.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 

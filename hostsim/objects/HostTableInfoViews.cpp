@@ -1,5 +1,7 @@
 #include "HostCatalogViewTypes.h"
 
+#include <string>
+
 namespace
 {
 // Primary keys from the table's own declaration, unique constraints from SQLite's

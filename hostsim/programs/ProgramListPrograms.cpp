@@ -6,6 +6,7 @@
 #include "HostIlePrograms.h"
 #include "HostObjectDirectory.h"
 #include "HostProgramTable.h"
+#include "HostStore.h"
 #include "HostUserSpaces.h"
 #include "ProgramCall.h"
 #include "ProgramListFormats.h"

@@ -16,6 +16,7 @@
 #include "Hook.h"
 
 #include <QtCore/QMargins>
+#include <QtCore/QPoint>
 #include <QtCore/Qt>
 
 #include <vector>

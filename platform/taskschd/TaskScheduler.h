@@ -7,6 +7,7 @@
 // processes may use at once. The store keeps tasks; it starts nothing.
 #include "Win32Types.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 

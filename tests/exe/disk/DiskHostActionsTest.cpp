@@ -18,6 +18,7 @@
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "QXColPropertiesSheet.h"
+#include "QXStrWizData.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"

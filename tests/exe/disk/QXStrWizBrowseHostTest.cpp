@@ -13,6 +13,7 @@
 #include "QXStrWizData.h"
 #include "SqlDataManagerFactory.h"
 #include "UiIds.h"
+#include "VantrelRPC.h"
 #include "VirtualListCtrl.h"
 
 #include <QtCore/QElapsedTimer>

@@ -7,6 +7,7 @@
 #include "CodeLookups.h"
 #include "FolderLib.h"
 #include "FolderMonitor.h"
+#include "TextHelpers.h"
 
 namespace
 {

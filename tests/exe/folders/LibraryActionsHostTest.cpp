@@ -6,6 +6,7 @@
 #include "FolderLinks.h"
 #include "FolderTestSupport.h"
 #include "HostLayer.h"
+#include "OdbcApi.h"
 #include "OdbcTestHelpers.h"
 #include "PumpUntil.h"
 #include "RecordingProcedureMgr.h"

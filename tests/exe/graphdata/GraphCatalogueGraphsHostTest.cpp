@@ -3,7 +3,9 @@
 // and the breaks between collections graphed one after another.
 #include "GraphHostSuite.h"
 
+#include "CodeLookups.h"
 #include "GraphPalettes.h"
+#include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
 #include "SituationCatalog.h"
 #include "TextHelpers.h"

@@ -11,6 +11,7 @@
 #include "ComboDropDown.h"
 #include "CoreMessages.h"
 #include "GraphDefFieldChoices.h"
+#include "NumberText.h"
 #include "PumpUntil.h"
 #include "FramesResourceIds.h"
 #include "CEdit.h"

@@ -87,12 +87,10 @@ class CVantrelSRGraphView : public GraphViewDouble
 {
     DECLARE_DYNCREATE(CVantrelSRGraphView)
 };
-IMPLEMENT_DYNCREATE(CVantrelSRGraphView, CView)
 class CVantrelQXGraphView : public GraphViewDouble
 {
     DECLARE_DYNCREATE(CVantrelQXGraphView)
 };
-IMPLEMENT_DYNCREATE(CVantrelQXGraphView, CView)
 // The legend double fills the alternate-views boxes with its graphs and groupings and
 // records the views switched to.
 class CVantrelLegendView : public CView, public IGraphLegend
@@ -122,7 +120,6 @@ public:
     std::vector<std::pair<const char*, UINT>> m_vecGroupings{{"by job", 10101}, {"by pool", 10102}};
     std::vector<UINT> m_vecSwitched;
 };
-IMPLEMENT_DYNCREATE(CVantrelLegendView, CView)
 
 // The doubles take their class names over from the program's own views linked beside them.
 inline void ClaimViewClassNames()

@@ -6,6 +6,8 @@
 #include "HostObjectsUserPath.h"
 
 #include "DeleteObjectDlg.h"
+#include "Folder.h"
+#include "FolderBaseMember.h"
 #include "FolderIdleJob.h"
 #include "FolderJobQueue.h"
 #include "VantrelPreferences.h"

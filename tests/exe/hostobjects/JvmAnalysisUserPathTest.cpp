@@ -8,6 +8,7 @@
 #include "FolderJob.h"
 #include "RemoteDBCommand.h"
 #include "ServerRoutineMgr.h"
+#include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // as a report, and it refuses a search of every lock of the host.
 #include "HostObjectsUserPath.h"
 
+#include "CComboBox.h"
 #include "DockingPaneClasses.h"
 #include "FolderJob.h"
 #include "FolderWRKOBJLCK.h"
@@ -15,6 +16,7 @@
 #include "Search.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 #include "VantrelWRKOBJLCKPane.h"

@@ -5,6 +5,7 @@
 // definition of those units or pools on the host.
 #include "HostObjectsUserPath.h"
 
+#include "CButton.h"
 #include "Disk.h"
 #include "FolderASP.h"
 #include "FolderASPs.h"

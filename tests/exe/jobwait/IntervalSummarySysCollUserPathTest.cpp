@@ -19,6 +19,7 @@
 #include "SysCollTestSupport.h"
 #include "TextHelpers.h"
 #include "VantrelDataView.h"
+#include "VantrelQueryDefinition.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 

@@ -12,6 +12,8 @@
 #include "ModalDialogRun.h"
 #include "NLevelStackSummary.h"
 #include "NumberReleaseText.h"
+#include "NumberText.h"
+#include "OdbcApi.h"
 #include "OdbcTestHelpers.h"
 #include "ReportCatalog.h"
 #include "ReportDefinitionLink.h"

@@ -10,12 +10,14 @@
 #include "ListRowMouse.h"
 #include "NextModalDialog.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "ReportWindowHostSuite.h"
 #include "TextHelpers.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VorskerSelectJobDlg.h"
 
 #include <QtCore/QTimer>

@@ -5,6 +5,7 @@
 #include "ReportWindowHostSuite.h"
 #include "VKWizPageSteps.h"
 
+#include "CButton.h"
 #include "CComboBox.h"
 #include "CodeLookups.h"
 #include "CoreMessages.h"

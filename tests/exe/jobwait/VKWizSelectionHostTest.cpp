@@ -4,6 +4,7 @@
 #include "ReportWindowHostSuite.h"
 #include "VKWizPageSteps.h"
 
+#include "CButton.h"
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CTabCtrl.h"
@@ -32,6 +33,8 @@
 #include "VKWizWelcome.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelRPC.h"
+#include "VantrelWizSheetView.h"
 #include "WindowRouting.h"
 
 #include <QtCore/QFileInfo>

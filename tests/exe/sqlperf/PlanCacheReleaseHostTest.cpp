@@ -11,6 +11,7 @@
 #include "RemoteDBCommand.h"
 #include "SqlPerfIds.h"
 #include "SqlPerfResourceIds.h"
+#include "TextHelpers.h"
 
 #include <gtest/gtest.h>
 

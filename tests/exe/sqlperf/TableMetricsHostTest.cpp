@@ -8,6 +8,7 @@
 #include "FolderSQHalvosServices.h"
 #include "FolderSQSection.h"
 #include "FolderSection.h"
+#include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "SQLServicesDataDefinition.h"
 #include "FolderSQLib.h"

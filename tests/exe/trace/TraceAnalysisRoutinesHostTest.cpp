@@ -2,6 +2,7 @@
 // them: what each refuses, with the host's message, and that a refused call leaves its
 // table without rows of the collection.
 #include "CodeLookups.h"
+#include "OdbcApi.h"
 #include "OdbcTestHelpers.h"
 #include "TextHelpers.h"
 #include "TraceHostSuite.h"

@@ -12,6 +12,7 @@
 #include "FolderPexSubRoot.h"
 #include "HostApiWrappers.h"
 #include "JobHelpers.h"
+#include "PexFtrData.h"
 #include "PumpUntil.h"
 #include "ODBCDataManager.h"
 #include "PexCollection.h"
@@ -20,6 +21,7 @@
 #include "TraceHostSuite.h"
 #include "TraceIds.h"
 #include "TraceLinks.h"
+#include "TraceResourceIds.h"
 #include "Util.h"
 #include "VantrelRPC.h"
 
