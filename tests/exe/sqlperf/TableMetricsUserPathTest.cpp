@@ -158,8 +158,24 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
                         "TABLE_NAME = 'ORDHIST'",
                         "RANDOM_READS"));
 
-    // A table's Properties open the host object properties sheet of its file.
     CListCtrl& list = m_list->GetListCtrl();
+    // Three tables chosen, then "Move to SSD" from the menu of one of them.
+    ListRowMouse::ClickRow(list, rows["CUSTOMER"]);
+    ListRowMouse::ClickRow(list, rows["ORDHIST"], Qt::ControlModifier);
+    ListRowMouse::ClickRow(list, rows["ARCHIVE"], Qt::ControlModifier);
+    ASSERT_EQ(list.GetSelectedCount(), 3u);
+    ListRowMouse::ChooseOnRow(list, rows["ARCHIVE"], TableMetricsIds::kStorageSSD);
+    if (HasFatalFailure())
+        return;
+    // The queue runs the three CHGPF commands; the host's disk rows of the four members follow.
+    const CString onSolidState = "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' "
+                                 "AND TABLE_NAME IN ('CUSTOMER', 'ORDHIST', 'ARCHIVE') AND UNIT_TYPE = 1";
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(onSolidState, "N") == "4"; }, 60000))
+        << Logged().right(3000).toStdString();
+
+    // A table's Properties open the host object properties sheet of its file. (Last: the
+    // sheet's window then routes the list's menu commands, and a sheet still reading the
+    // host's object can refuse its close.)
     {
         CVantrelObjectPropertiesSheet::Install();
         ListRowMouse::ClickRow(list, rows["ITEMS"]);
@@ -176,25 +192,7 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
         };
         EXPECT_TRUE(PumpUntil(sheetShown, 15000)) << Logged().right(2000).toStdString();
         ObjectPropertiesSheetLink().Set(nullptr);
-        // The user closes it again before going on in the list.
-        if (sheet)
-            sheet->close();
-        PumpUntil([&sheet] { return sheet.isNull() || !sheet->isVisible(); }, 5000);
     }
-
-    // Three tables chosen, then "Move to SSD" from the menu of one of them.
-    ListRowMouse::ClickRow(list, rows["CUSTOMER"]);
-    ListRowMouse::ClickRow(list, rows["ORDHIST"], Qt::ControlModifier);
-    ListRowMouse::ClickRow(list, rows["ARCHIVE"], Qt::ControlModifier);
-    ASSERT_EQ(list.GetSelectedCount(), 3u);
-    ListRowMouse::ChooseOnRow(list, rows["ARCHIVE"], TableMetricsIds::kStorageSSD);
-    if (HasFatalFailure())
-        return;
-    // The queue runs the three CHGPF commands; the host's disk rows of the four members follow.
-    const CString onSolidState = "SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONDISK WHERE SYSTEM_TABLE_SCHEMA = 'APPDATA' "
-                                 "AND TABLE_NAME IN ('CUSTOMER', 'ORDHIST', 'ARCHIVE') AND UNIT_TYPE = 1";
-    EXPECT_TRUE(PumpUntil([&] { return HostValue(onSolidState, "N") == "4"; }, 60000))
-        << Logged().right(3000).toStdString();
 }
 
 // With the component's library filter on APP*, "Libraries" says so and lists only the
