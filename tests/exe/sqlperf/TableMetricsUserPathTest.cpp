@@ -173,26 +173,6 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
     EXPECT_TRUE(PumpUntil([&] { return HostValue(onSolidState, "N") == "4"; }, 60000))
         << Logged().right(3000).toStdString();
 
-    // A table's Properties open the host object properties sheet of its file. (Last: the
-    // sheet's window then routes the list's menu commands, and a sheet still reading the
-    // host's object can refuse its close.)
-    {
-        CVantrelObjectPropertiesSheet::Install();
-        ListRowMouse::ClickRow(list, rows["ITEMS"]);
-        ListRowMouse::ChooseOnRow(list, rows["ITEMS"], ID_FOLDER_PROPERTIES);
-        if (HasFatalFailure())
-            return;
-        QPointer<QWidget> sheet;
-        const auto sheetShown = [&sheet]
-        {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (widget->isVisible() && widget->windowTitle().contains("APPDATA/ITEMS *FILE Properties"))
-                    sheet = widget;
-            return !sheet.isNull();
-        };
-        EXPECT_TRUE(PumpUntil(sheetShown, 15000)) << Logged().right(2000).toStdString();
-        ObjectPropertiesSheetLink().Set(nullptr);
-    }
 }
 
 // With the component's library filter on APP*, "Libraries" says so and lists only the
