@@ -21,7 +21,6 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QAbstractItemModel>
-#include <QtCore/QPointer>
 #include "FoldersResourceIds.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
@@ -36,7 +35,7 @@
 #include "SqlPerfIds.h"
 #include "TableMetricsIds.h"
 #include "Util.h"
-#include "VantrelObjectPropertiesSheet.h"
+#include "FolderLinks.h"
 
 #include <algorithm>
 #include <map>
@@ -158,7 +157,27 @@ TEST_F(TableMetricsUserPathTest, ALibrarysTablesShowTheHostsCountersAndMoveToSol
                         "TABLE_NAME = 'ORDHIST'",
                         "RANDOM_READS"));
 
+    // A table's Properties open the host object properties of its file (a double here: the
+    // real sheet's own show and close are that sheet's tests').
     CListCtrl& list = m_list->GetListCtrl();
+    {
+        struct RestoreSheet
+        {
+            std::function<ObjectPropertiesSheetOpener> saved = ObjectPropertiesSheetLink().Get();
+            ~RestoreSheet() { ObjectPropertiesSheetLink().Set(saved); }
+        } restore;
+        std::vector<CString> shown;
+        ObjectPropertiesSheetLink().Set(
+            [&shown](CFolder&, const CString& library, const CString& object, const CString& type, const CString&,
+                     const CString& text, int) { shown.push_back(library + "/" + object + " " + type + " " + text); });
+        ListRowMouse::ClickRow(list, rows["ITEMS"]);
+        ListRowMouse::ChooseOnRow(list, rows["ITEMS"], ID_FOLDER_PROPERTIES);
+        if (HasFatalFailure())
+            return;
+        EXPECT_TRUE(PumpUntil([&] { return !shown.empty(); }, 15000));
+        EXPECT_EQ(shown, std::vector<CString>{"APPDATA/ITEMS *FILE ITEMS"});
+    }
+
     // Three tables chosen, then "Move to SSD" from the menu of one of them.
     ListRowMouse::ClickRow(list, rows["CUSTOMER"]);
     ListRowMouse::ClickRow(list, rows["ORDHIST"], Qt::ControlModifier);
