@@ -10,6 +10,7 @@
 #include "PaneDouble.h"
 #include "SystemPane.h"
 #include "VantrelPane.h"
+#include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,11 @@ protected:
         g_bMainWndClosing = false;
         g_bAppShuttingDown = false;
         FrameSettings() = CFrameSettings();
+        // The layout preferences some cases change start each case at the program's defaults.
+        CVantrelPreferences::SetInt("WRKACTJOBPane", 0, TRUE);
+        CVantrelPreferences::SetInt("AutoHide", 0, TRUE);
+        CVantrelPreferences::SetInt("Grippers", 0, TRUE);
+        CVantrelPreferences::SetInt("PaneMsgBar", 0, TRUE);
         for (const char* paneClass : kPanesTestClasses)
             RegisterDockingPaneClass(paneClass,
                                      [this, paneClass](const DockingPaneRequest& request) -> CVantrelPane*
