@@ -7,6 +7,7 @@
 #include "AltViewsPaneOpening.h"
 
 #include "Bookmarks.h"
+#include "CMDIClientWnd.h"
 #include "CMFCTabCtrl.h"
 #include "CTabbedPane.h"
 #include "COleDataSource.h"
@@ -1823,6 +1824,11 @@ TEST_F(GraphTableUserPathTest, TheDataViewersPanesShowAndHideUnderTheirOwnCaptio
     ASSERT_NE(viewer->GetDataPane(), nullptr);
     ASSERT_NE(viewer->m_altViewsPane.Get(), nullptr);
     EXPECT_EQ(PaneGroupCaption(*viewer), "<hidden>");
+    // A shown pane takes its height from the reports' room; the last one hidden gives it back.
+    ASSERT_NE(viewer->GetMDIClientWnd(), nullptr);
+    QWidget* room = viewer->GetMDIClientWnd()->GetWidget();
+    const int paneHeight = CVantrelDataViewerFrm::PaneMinSize(96).cy;
+    int shownRoom = -1;
 
     const struct Step
     {
@@ -1837,6 +1843,11 @@ TEST_F(GraphTableUserPathTest, TheDataViewersPanesShowAndHideUnderTheirOwnCaptio
         ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", step.command)) << step.command;
         EXPECT_TRUE(PumpUntil([&] { return PaneGroupCaption(*viewer) == step.caption; }, 10000))
             << step.command << ": " << PaneGroupCaption(*viewer).GetString() << " for " << step.caption;
+        if (CString(step.caption) != "<hidden>")
+            shownRoom = room->height();
+        else
+            EXPECT_TRUE(PumpUntil([&] { return room->height() >= shownRoom + paneHeight; }, 10000))
+                << room->height() << ", " << shownRoom << " beside a pane";
         if (viewer->m_altViewsPane.Get()->IsPaneShown())
         {
             EXPECT_TRUE(PumpUntil([&] { return NamesTheGraph(*viewer->m_altViewsPane.Get(), *view); }, 10000));
