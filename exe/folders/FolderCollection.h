@@ -167,6 +167,9 @@ public:
     // The row count the preferred grouping gives a definition of this collection.
     int GroupedRowCount(int rows) const;
     void AddOutputFilesSection() { AddSection(51, 2); }
+    // The "User defined reports" node (its graphs, tables, column overrides and the other
+    // repositories) of a collection on the host's data source.
+    void AddUserDefinedReports();
     // A collection's own list: its SQL tables, its catalogue sections, output files and user reports.
     BOOL BuildCollectionContents();
     void SetCatalogEntry(CReportCatalogEntry* entry) { m_pCatalogEntry = entry; }

@@ -1,6 +1,7 @@
 // The collection's catalogue lookups: the SQRYVER condition, the lookup record and the
 // sections of one catalogue level.
 #include "FolderCollection.h"
+#include "FolderUserDefinedReport.h"
 
 #include "CatalogSections.h"
 #include "ComponentTypes.h"
@@ -47,6 +48,12 @@ BOOL CFolderCollection::BuildReportCatalogList(CFolder* parent, std::vector<CFol
     return BuildCatalogSections(source, parent, topLevel, children, category);
 }
 
+void CFolderCollection::AddUserDefinedReports()
+{
+    if (m_iConnectionType == 0)
+        AddChild(new CFolderUserDefinedReports(this, TRUE), -1);
+}
+
 BOOL CFolderCollection::BuildCollectionContents()
 {
     auto* tables = new CFolderSubRoot(this, CFolderSubRoot::kSQLTables, TRUE, m_strCollectionLib);
@@ -58,6 +65,6 @@ BOOL CFolderCollection::BuildCollectionContents()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    AddUserDefinedReports();
     return TRUE;
 }

@@ -346,6 +346,8 @@ void CFolderSection::AddUserDefinedEntries(const CReportCatalogList* list)
         CReportCatalogEntry* entry = item.get();
         if (!entry->m_strMember.IsEmpty() && entry->m_strMember != m_strOwnerCollection)
             continue;
+        if (!m_strExcludedCategory.IsEmpty() && CString(entry->m_strReportCategory).Trim() == m_strExcludedCategory)
+            continue;
         entry->m_strFileLibrary = m_strOwnerLibrary;
         entry->m_strMember = m_strOwnerCollection;
         if (CapitalizeFirst(entry->m_strTitle).IsEmpty())

@@ -105,6 +105,9 @@ public:
     CString m_strCatalogID;
     CString m_strBucketID;
     CString m_strTablePrefix = "-1";
+    // User-defined entries of this category are left out (a collection's tables leave out
+    // the reports behind its graphs).
+    CString m_strExcludedCategory;
     int m_bCatalogSection = 0;
     int m_iInsertOffset = 1;
     int m_iSectionKind = 0;

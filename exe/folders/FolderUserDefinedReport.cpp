@@ -239,7 +239,12 @@ BOOL CFolderUserDefinedReports::BuildList()
             delete made;
             continue;
         }
-        section->m_strCategory = row.category;
+        // Below a collection the tables are its component's user reports of any category but
+        // the graphs' (a plan cache's are saved as "PC").
+        const bool anyTable = m_pCollection && row.kind == kUserReportsKind;
+        section->m_strCategory = anyTable ? CString() : CString(row.category);
+        if (anyTable)
+            section->m_strExcludedCategory = "SUM";
         section->SetSectionKind(row.kind);
         if (!m_strTableFilter.IsEmpty())
             section->m_strTablePrefix = m_strTableFilter;

@@ -6,6 +6,7 @@
 #include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CCreateContext.h"
+#include "CMDIChildWnd.h"
 #include "CMenu.h"
 #include "Clock.h"
 #include "ComponentTypes.h"
@@ -259,6 +260,12 @@ LRESULT CVantrelSRGraphView::OnRunSQLThreadFinished(WPARAM, LPARAM lParam)
         if (CMainFrameLink* frame = GetMainFrame())
             frame->NotifyActiveViewKind(m_nViewKind);
         OnGraphShown();
+        // The panes that follow the active window learn of the graph once it has its result:
+        // its activation came while the statement still ran.
+        if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+            if (auto* own = dynamic_cast<CFrameWnd*>(GetParentFrame());
+                own && frame->MDIGetActive() == own && own->GetActiveView() == this)
+                frame->TellActiveViewPanes(this, GetGraphDataView());
     }
     // The graph-data view sizes its list to the rows now in the cache, then follows the page.
     if (m_bShowDataTable || m_bDataTableOnly || lParam == 1)

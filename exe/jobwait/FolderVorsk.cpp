@@ -96,7 +96,7 @@ BOOL CFolderVorsk::BuildList()
         AddChild(section, -1);
     AddPlanCacheLink();
     AddOutputFilesSection();
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    AddUserDefinedReports();
     return TRUE;
 }
 

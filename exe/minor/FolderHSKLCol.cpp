@@ -29,7 +29,7 @@ BOOL CFolderHSKLCol::BuildList()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    AddUserDefinedReports();
     return TRUE;
 }
 

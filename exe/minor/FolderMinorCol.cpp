@@ -25,7 +25,7 @@ BOOL CFolderMinorCol::BuildList()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddOutputFilesSection();
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    AddUserDefinedReports();
     return TRUE;
 }
 

@@ -148,7 +148,7 @@ BOOL CFolderPlanCacheCol::BuildList()
     if (!IsLive())
     {
         AddOutputFilesSection();
-        AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+        AddUserDefinedReports();
     }
     return TRUE;
 }

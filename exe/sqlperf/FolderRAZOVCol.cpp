@@ -57,7 +57,7 @@ BOOL CFolderRAZOVCol::BuildList()
         AddChild(section, -1);
     AddLinkedCollectionFolder();
     AddOutputFilesSection();
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    AddUserDefinedReports();
     return TRUE;
 }
 

@@ -45,7 +45,7 @@ BOOL CFolderSQCol::BuildList()
     for (CFolder* section : sections)
         AddChild(section, -1);
     AddSection(CFolderSection::kOutputFiles, CFolderSection::kOutputFilesKind);
-    AddSection(CFolderSection::kUserReports, CFolderSection::kUserReportsKind);
+    AddUserDefinedReports();
     return TRUE;
 }
 

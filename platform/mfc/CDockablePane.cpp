@@ -184,11 +184,15 @@ void CDockablePane::OnPressCloseButton()
 
 void CDockablePane::ShowPane(BOOL show, BOOL delay, BOOL activate)
 {
-    if (m_pParentTabbed)
+    if (CTabbedPane* group = m_pParentTabbed)
     {
-        CMFCTabCtrl* tabs = m_pParentTabbed->GetUnderlyingWindow();
+        CMFCTabCtrl* tabs = group->GetUnderlyingWindow();
         const int tab = tabs->GetTabFromHwnd(GetSafeHwnd());
         tabs->ShowTab(tab, show, TRUE, activate);
+        // The group shows while one of its tabs does: it never stands empty under a hidden tab's caption.
+        const bool any = tabs->GetVisibleTabsNum() > 0;
+        if (QWidget* widget = group->GetWidget(); widget && !group->IsAutoHideMode() && widget->isHidden() == any)
+            group->ShowPane(any ? TRUE : FALSE, delay, FALSE);
         return;
     }
     if (m_bAutoHide)

@@ -304,7 +304,8 @@ void CMFCTabCtrl::ShowActiveWindow()
         CMFCTabInfo* info = Record(i);
         if (!info->m_pWnd || !IsWindow(info->m_hWnd))
             continue;
-        if (i == m_iActiveTab)
+        // A hidden tab's window stays hidden, also while it is the active one.
+        if (i == m_iActiveTab && info->m_bVisible)
         {
             info->m_pWnd->MoveWindow(area);
             info->m_pWnd->ShowWindow(SW_SHOWNOACTIVATE);

@@ -179,6 +179,8 @@ public:
     // The tip of the tab: the label when it does not show whole or the tab always shows
     // its tip, the parent's text with custom tooltips; FALSE for no tip.
     virtual BOOL GetTabToolTipText(int tab, CString& text);
+    // A hidden active tab gives way to the next visible tab (else the one before); a tab shown
+    // while no visible tab is active becomes the active one.
     BOOL ShowTab(int tab, BOOL show = TRUE, BOOL recalcLayout = TRUE, BOOL activate = FALSE);
     BOOL IsTabVisible(int tab) const;
     BOOL MoveTab(int source, int dest);

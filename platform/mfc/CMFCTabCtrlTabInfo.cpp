@@ -149,10 +149,25 @@ BOOL CMFCTabCtrl::ShowTab(int tab, BOOL show, BOOL recalcLayout, BOOL activate)
     if (!info)
         return FALSE;
     info->m_bVisible = show;
-    if (show && activate)
+    if (show && (activate || !IsTabVisible(m_iActiveTab)))
         SetActiveTab(tab);
+    else if (!show && tab == m_iActiveTab)
+    {
+        // The next visible tab, else the one before, takes the hidden one's place.
+        int next = -1;
+        for (int i = tab + 1; i < GetTabsNum() && next < 0; ++i)
+            if (Record(i)->m_bVisible)
+                next = i;
+        for (int i = tab - 1; i >= 0 && next < 0; --i)
+            if (Record(i)->m_bVisible)
+                next = i;
+        if (next >= 0)
+            SetActiveTab(next);
+    }
     if (recalcLayout)
         RecalcLayout();
+    else
+        ShowActiveWindow();
     return TRUE;
 }
 

@@ -1,8 +1,13 @@
 #include "CTabbedPane.h"
 
+#include "AfxMessages.h"
 #include "CFrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CTabbedPane, CDockablePane)
+
+BEGIN_MESSAGE_MAP(CTabbedPane, CDockablePane)
+ON_MESSAGE(AFX_WM_CHANGE_ACTIVE_TAB, OnChangeActiveTab)
+END_MESSAGE_MAP()
 
 const CRuntimeClass* CTabbedPane::m_pTabWndRTC = RUNTIME_CLASS(CMFCTabCtrl);
 BOOL CTabbedPane::m_bTabsAlwaysTop = FALSE;
@@ -136,4 +141,15 @@ void CTabbedPane::AdjustPaneLayout()
     CRect area;
     GetPaneClientRect(area);
     m_pTabWnd->MoveWindow(area);
+}
+
+LRESULT CTabbedPane::OnChangeActiveTab(WPARAM tab, LPARAM)
+{
+    CString label;
+    if (m_pTabWnd && m_pTabWnd->GetTabLabel(static_cast<int>(tab), label))
+    {
+        SetWindowText(label);
+        Invalidate();
+    }
+    return 0;
 }

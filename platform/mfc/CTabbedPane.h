@@ -40,9 +40,12 @@ public:
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
 
 protected:
+    // AFX_WM_CHANGE_ACTIVE_TAB: the group's caption is its active pane's.
+    LRESULT OnChangeActiveTab(WPARAM tab, LPARAM);
     void AdjustPaneLayout() override;
     // Makes m_pTabWnd from m_pTabWndRTC (a plain tab control when that names none), tabs at
     // the top or bottom by m_bTabsAlwaysTop; FALSE when its window cannot be made.
     BOOL CreateTabWindow();
     CMFCTabCtrl* m_pTabWnd = nullptr;
+    DECLARE_MESSAGE_MAP()
 };

@@ -243,7 +243,26 @@ TEST_F(UserReportUserPathTest, AReportSavedFromItsRowMenuOpensFromAnotherCollect
     // The older collection's "User defined reports" in the tree list it.
     ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Libraries", "Qpfrdata", second}) != nullptr; }, 30000));
     Open({"Zyvanth", "Libraries", "Qpfrdata", second});
-    Open({"Zyvanth", "Libraries", "Qpfrdata", second, "User defined reports"}, false);
+    // The collection's node holds the user database's graphs, tables, column overrides and
+    // the host's other repositories.
+    Open({"Zyvanth", "Libraries", "Qpfrdata", second, "User defined reports"});
+    std::vector<CString> nodes;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            nodes.clear();
+            if (m_list->IsListBusy())
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                nodes.push_back(shown->GetValue(0));
+            return nodes.size() == 4;
+        },
+        30000))
+        << nodes.size();
+    EXPECT_EQ(std::vector<CString>(nodes.begin(), nodes.begin() + 3),
+              (std::vector<CString>{"Graphs", "Tables", "Column settings overrides"}));
+    EXPECT_EQ(nodes[3].CompareNoCase("Other repositories on " + CString(kSystem)), 0) << nodes[3].GetString();
+    Open({"Zyvanth", "Libraries", "Qpfrdata", second, "User defined reports", "Tables"}, false);
     int listRow = -1;
     CFolderUserDefinedReport* found = nullptr;
     ASSERT_TRUE(PumpUntil(

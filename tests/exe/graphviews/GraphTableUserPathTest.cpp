@@ -7,7 +7,9 @@
 #include "AltViewsPaneOpening.h"
 
 #include "Bookmarks.h"
+#include "CMDIClientWnd.h"
 #include "CMFCTabCtrl.h"
+#include "CTabbedPane.h"
 #include "COleDataSource.h"
 #include "CProgressCtrl.h"
 #include "ColumnDialogIds.h"
@@ -322,6 +324,13 @@ protected:
             10000))
             << "selected bars: " << bars.size();
         return bars == std::vector<int>{2} ? table : nullptr;
+    }
+    // The viewer resized as a user drags it to 800 x 600, once its report window has the new room.
+    void ResizeForPanes(CMainFrame& viewer)
+    {
+        viewer.GetWidget()->resize(800, 600);
+        EXPECT_TRUE(PumpUntil([&] { return m_window2->GetWidget()->height() > 250; }, 10000))
+            << m_window2->GetWidget()->height();
     }
     void TearDown() override
     {
@@ -1378,6 +1387,9 @@ TEST_F(GraphTableUserPathTest, AFindHitInTheGraphsTableMovesTheGraphToIt)
     auto* viewer = dynamic_cast<CMainFrame*>(m_window2->GetChildMainFrame());
     ASSERT_NE(viewer, nullptr);
     auto* pane = dynamic_cast<CVantrelFindPane*>(viewer->m_findPane.Get());
+    // The find pane takes its room from the report when it shows: the viewer at a size where the
+    // table keeps its rows below the graph.
+    ResizeForPanes(*viewer);
     ASSERT_NE(pane, nullptr) << "the data viewer made its find pane";
     CListCtrl& rows = table->GetListCtrl();
     const int count = rows.GetItemCount();
@@ -1448,6 +1460,9 @@ TEST_F(GraphTableUserPathTest, TheColumnOnlyOptionFindsOnlyInTheLastClickedColum
     auto* viewer = dynamic_cast<CMainFrame*>(m_window2->GetChildMainFrame());
     ASSERT_NE(viewer, nullptr);
     auto* pane = dynamic_cast<CVantrelFindPane*>(viewer->m_findPane.Get());
+    // The find pane takes its room from the report when it shows: the viewer at a size where the
+    // table keeps its rows below the graph.
+    ResizeForPanes(*viewer);
     ASSERT_NE(pane, nullptr);
     CListCtrl& rows = table->GetListCtrl();
     const int columns = rows.GetHeaderCtrl()->GetItemCount();
@@ -1758,6 +1773,106 @@ TEST_F(GraphTableUserPathTest, TheDataPaneOfAReportTableShowsItsDescription)
     EXPECT_EQ(lines[0], "Title:            " + description.Q());
     EXPECT_TRUE(lines.contains("Status:           " + list->GetOwnerManager()->GetConnectionStatusText().Q()))
         << shown.GetString();
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+namespace
+{
+// The data viewer's pane group as drawn: hidden, or the caption it shows over its active pane.
+CString PaneGroupCaption(CVantrelDataViewerFrm& viewer)
+{
+    CVantrelPane* any = viewer.m_findPane.Get();
+    CTabbedPane* group = any ? any->GetParentTabbedPane() : nullptr;
+    if (!group || !group->GetWidget()->isVisible())
+        return "<hidden>";
+    CString caption;
+    group->GetWindowText(caption);
+    CMFCTabCtrl* tabs = group->GetUnderlyingWindow();
+    CWnd* active = tabs ? tabs->GetActiveWnd() : nullptr;
+    if (!active || !active->GetWidget()->isVisible())
+        return caption + " <empty>";
+    CString title;
+    active->GetWindowText(title);
+    return title == caption ? caption : caption + " over " + title;
+}
+
+// The Alternate Views pane names the graph: its graph box shows the graph's title.
+bool NamesTheGraph(CVantrelPane& pane, CVantrelSRGraphView& view)
+{
+    auto* graphs = dynamic_cast<CComboBox*>(pane.GetDlgItem(IDC_ALTVIEW_GRAPH));
+    auto* tables = dynamic_cast<CComboBox*>(pane.GetDlgItem(IDC_ALTVIEW_TABLE));
+    CString shown;
+    if (graphs && graphs->GetCurSel() >= 0)
+        graphs->GetLBText(graphs->GetCurSel(), shown);
+    return tables && tables->FindStringExact(-1, "X, Y1, Y2, Flyovers, All others") >= 0 && !shown.IsEmpty() &&
+           view.GetGraphDefinition() && view.GetGraphDefinition()->m_strTitle.Find(shown) >= 0;
+}
+} // namespace
+
+// A data viewer whose panes are all hidden shows no pane group; each pane shown from the View
+// menu stands under its own caption, hiding it gives the group back to the pane still shown,
+// and the last one hidden takes the group away. Shown, the Alternate Views pane names the graph.
+TEST_F(GraphTableUserPathTest, TheDataViewersPanesShowAndHideUnderTheirOwnCaptions)
+{
+    InstallSearch();
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    ASSERT_NE(view, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(viewer->GetDataPane(), nullptr);
+    ASSERT_NE(viewer->m_altViewsPane.Get(), nullptr);
+    EXPECT_EQ(PaneGroupCaption(*viewer), "<hidden>");
+    // A shown pane takes its height from the reports' room; the last one hidden gives it back.
+    ASSERT_NE(viewer->GetMDIClientWnd(), nullptr);
+    QWidget* room = viewer->GetMDIClientWnd()->GetWidget();
+    const int paneHeight = CVantrelDataViewerFrm::PaneMinSize(96).cy;
+    int shownRoom = -1;
+
+    const struct Step
+    {
+        UINT command;
+        const char* caption;
+    } steps[] = {{CVantrelDataViewerFrm::kDataPaneCommand, "Data"},
+                 {ID_FRAME_ALT_VIEWS, "Alternate Views"},
+                 {ID_FRAME_ALT_VIEWS, "Data"},
+                 {CVantrelDataViewerFrm::kDataPaneCommand, "<hidden>"}};
+    for (const Step& step : steps)
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", step.command)) << step.command;
+        EXPECT_TRUE(PumpUntil([&] { return PaneGroupCaption(*viewer) == step.caption; }, 10000))
+            << step.command << ": " << PaneGroupCaption(*viewer).GetString() << " for " << step.caption;
+        if (CString(step.caption) != "<hidden>")
+            shownRoom = room->height();
+        else
+            EXPECT_TRUE(PumpUntil([&] { return room->height() >= shownRoom + paneHeight; }, 10000))
+                << room->height() << ", " << shownRoom << " beside a pane";
+        if (viewer->m_altViewsPane.Get()->IsPaneShown())
+        {
+            EXPECT_TRUE(PumpUntil([&] { return NamesTheGraph(*viewer->m_altViewsPane.Get(), *view); }, 10000));
+        }
+    }
+    RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
+    RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+    SetFindPaneSource(nullptr);
+}
+
+// With the Alternate Views pane shown by the preferences, a graph opened into a new data
+// viewer is named by the pane as soon as its result is in, under the pane's own caption.
+TEST_F(GraphTableUserPathTest, AShownAlternateViewsPaneNamesTheGraphThatOpens)
+{
+    InstallSearch();
+    CVantrelPreferences::SetInt("AltPane3", 1, TRUE);
+    CVantrelSRGraphView* view = OpenWaitBuckets();
+    CVantrelPreferences::SetInt("AltPane3", 0, TRUE);
+    ASSERT_NE(view, nullptr);
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window2->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    CVantrelPane* pane = viewer->m_altViewsPane.Get();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(PaneGroupCaption(*viewer), "Alternate Views");
+    EXPECT_TRUE(PumpUntil([&] { return NamesTheGraph(*pane, *view); }, 10000));
     RegisterDockingPaneClass("CVantrelDATAPane", nullptr);
     RegisterDockingPaneClass("CVantrelFindPane", nullptr);
     SetFindPaneSource(nullptr);

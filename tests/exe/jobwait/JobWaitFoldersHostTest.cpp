@@ -310,7 +310,8 @@ TEST_F(JobWaitFoldersHostTest, ACollectionHoldsItsTablesTheReportSectionsOutputF
     CFolder* user = collection->GetChild(collection->GetChildCount() - 1);
     EXPECT_EQ(output->GetFolderType(), CFolderSection::kOutputFiles);
     EXPECT_EQ(output->GetValue(0), "Server side output files");
-    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
+    // The user database's node, with its graphs, tables, overrides and other repositories.
+    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserCategories);
     EXPECT_EQ(user->GetValue(0), "User defined reports");
     // Every row the list shows has its name.
     for (int i = 0; i < collection->GetChildCount(); ++i)

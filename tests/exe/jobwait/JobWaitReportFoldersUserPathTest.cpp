@@ -47,11 +47,11 @@ protected:
         const LookupRows rows = Rows(sql);
         return rows.rows.empty() ? CString("<failed>") : CString(rows.Value(0, "N")).Trim();
     }
-    // By clicks: the collection's user-defined reports in the list, and the row of the report
-    // of that title (-1 when the way failed).
+    // By clicks: the tables of the collection's user-defined reports in the list, and the row
+    // of the report of that title (-1 when the way failed).
     int OpenUserReports(const CString& library, const CString& collection, const CString& title)
     {
-        if (!OpenCollectionFolder(library, collection, "USER DEFINED REPORTS"))
+        if (!OpenCollectionFolder(library, collection, std::vector<CString>{"USER DEFINED REPORTS", "TABLES"}))
             return -1;
         int found = -1;
         EXPECT_TRUE(PumpUntil(

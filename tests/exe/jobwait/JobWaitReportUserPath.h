@@ -48,6 +48,11 @@ protected:
     // then shows; false when the way failed.
     bool OpenCollectionFolder(const CString& library, const CString& member, const CString& folder)
     {
+        return OpenCollectionFolder(library, member, std::vector<CString>{folder});
+    }
+    // The same down a path of folders below the collection, the last one shown in the list.
+    bool OpenCollectionFolder(const CString& library, const CString& member, const std::vector<CString>& folders)
+    {
         LaunchComponentWindow();
         if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
             return false;
@@ -55,13 +60,15 @@ protected:
         Open(path);
         path.push_back("Libraries");
         Open(path);
-        for (const CString& name : {library, member, folder})
+        std::vector<CString> names{library, member};
+        names.insert(names.end(), folders.begin(), folders.end());
+        for (size_t i = 0; i < names.size(); ++i)
         {
-            const QString child = ChildNamed(path, name);
+            const QString child = ChildNamed(path, names[i]);
             if (child.isEmpty())
                 return false;
             path.push_back(child);
-            Open(path, name != folder);
+            Open(path, i + 1 < names.size());
         }
         return !HasFatalFailure();
     }

@@ -213,8 +213,9 @@ TEST_F(JobWaitTreeHostTest, TheComponentWindowListsVkdata1sCollectionsAndOneOfTh
     EXPECT_NE(RowOf<CFolderSubRoot>(), nullptr);
     EXPECT_NE(RowOf<CFolderSection>([](CFolderSection& s) { return s.GetFolderType() == CFolderSection::kReportSection; }),
               nullptr);
-    EXPECT_NE(RowOf<CFolderSection>([](CFolderSection& s) { return s.GetFolderType() == CFolderSection::kUserReports; }),
-              nullptr);
+    EXPECT_NE(
+        RowOf<CFolderSection>([](CFolderSection& s) { return s.GetFolderType() == CFolderSection::kUserCategories; }),
+        nullptr);
 }
 
 // Opened from the list alone, the tree's "Libraries" item is still closed; a library opened

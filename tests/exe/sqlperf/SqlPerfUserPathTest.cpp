@@ -1616,6 +1616,8 @@ TEST_F(SqlPerfUserPathTest, TheExampleUserReportsOpenOverTheSnapshotsAndTheMonit
             Open(path);
         }
         path.push_back("User defined reports");
+        Open(path);
+        path.push_back("Tables");
         Open(path, false);
         if (HasFatalFailure())
             return;

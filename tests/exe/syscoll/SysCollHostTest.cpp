@@ -15,6 +15,7 @@
 #include "VantrelPreferences.h"
 #include "ZYVDataDefinition.h"
 #include "FolderSubRoot.h"
+#include "FolderUserDefinedReport.h"
 #include "FolderZYVColFlags.h"
 #include "FolderZYVHstCol.h"
 #include "FolderVantrelReport.h"
@@ -378,13 +379,18 @@ TEST_F(SysCollHostTest, ChildrenComeInBuildListOrder)
     EXPECT_EQ(folder->GetChild(0)->m_strCollection, folder->m_strCollectionName);
     const int count = folder->GetChildCount();
     auto* output = dynamic_cast<CFolderZYVSection*>(folder->GetChild(count - 2));
-    auto* user = dynamic_cast<CFolderZYVSection*>(folder->GetChild(count - 1));
+    auto* user = dynamic_cast<CFolderUserDefinedReports*>(folder->GetChild(count - 1));
     ASSERT_NE(output, nullptr);
-    ASSERT_NE(user, nullptr);
+    ASSERT_NE(user, nullptr) << "the user database's node comes last";
     EXPECT_EQ(output->GetFolderType(), CFolderSection::kOutputFiles);
-    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
+    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserCategories);
     for (int i = 1; i < count - 2; ++i)
         EXPECT_NE(dynamic_cast<CFolderZYVSection*>(folder->GetChild(i)), nullptr) << "catalogue section " << i;
+    // Its graphs and tables are the collection's own sections.
+    user->Populate();
+    ASSERT_GE(user->GetChildCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(dynamic_cast<CFolderZYVSection*>(user->GetChild(i)), nullptr) << user->GetChild(i)->GetValue(0);
 }
 
 namespace
@@ -437,13 +443,15 @@ TEST_F(SysCollHostTest, GraphHistoryFoldersNameTheirLibraryAndFilterByTheirDiskS
         EXPECT_EQ(folder.GetReportVersionFilter(), "") << "nothing before the first list";
         folder.Populate();
         EXPECT_EQ(folder.GetReportVersionFilter(), c.filter);
-        ASSERT_GE(folder.GetChildCount(), 2);
-        for (int i = 0; i < folder.GetChildCount(); ++i)
+        ASSERT_GE(folder.GetChildCount(), 3);
+        // Its sections are graph-history ones; the user database's node comes last.
+        for (int i = 0; i + 1 < folder.GetChildCount(); ++i)
         {
             auto* section = dynamic_cast<CFolderZYVSection*>(folder.GetChild(i));
             ASSERT_NE(section, nullptr);
             EXPECT_TRUE(section->IsGraphHistory());
         }
+        EXPECT_NE(dynamic_cast<CFolderUserDefinedReports*>(folder.GetChild(folder.GetChildCount() - 1)), nullptr);
         CMenu menu;
         ASSERT_TRUE(menu.LoadMenu(folder.GetMenuId()));
         folder.EnableMenuItems(&menu, TRUE);
@@ -562,7 +570,7 @@ TEST_F(SysCollHostTest, GraphHistorySectionsOfferOnlyTheLayoutsTheLibraryHolds)
         std::set<CString> names;
         for (int i = 0; i < folder.GetChildCount(); ++i)
             if (CFolder* child = folder.GetChild(i); child->GetFolderType() != CFolderSection::kOutputFiles &&
-                                                      child->GetFolderType() != CFolderSection::kUserReports)
+                                                      child->GetFolderType() != CFolderSection::kUserCategories)
                 names.insert(child->GetValue(0));
         EXPECT_EQ(names, c.sections) << "version 7 is in no demo library";
     }

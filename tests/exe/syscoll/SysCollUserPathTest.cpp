@@ -1656,6 +1656,66 @@ TEST_F(SysCollUserPathTest, SaveGraphDefinitionFromTheGraphsMenuKeepsTheGraphAsA
                                             {}, 10, m_window.get(), reports));
     ASSERT_EQ(reports.rows.size(), 1u) << "the graph's report row";
     EXPECT_EQ(CString(reports.Value(0, "SDESC")).Trim(), "The paths CPU");
+
+    // The collection's "User defined reports" → "Graphs" lists it, and a double click opens it
+    // in a graph window over the collection.
+    std::vector<QString> path{"Zyvanth", "Libraries", "Qpfrdata"};
+    const QString member = ChildNamed(path, collection->m_strCollectionName);
+    ASSERT_FALSE(member.isEmpty());
+    path.push_back(member);
+    Open(path);
+    path.push_back("User defined reports");
+    Open(path);
+    path.push_back("Graphs");
+    Open(path, false);
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (CString(shown[i]->GetValue(0)).Trim() == "The paths CPU")
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        30000))
+        << m_list->GetFolderArray().size();
+    std::set<CVantrelGraphWnd*> before;
+    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        viewer->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child))
+                before.insert(graph);
+    }
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    QTest::mouseDClick(ListRowMouse::Table(m_list->GetListCtrl())->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    CVantrelSRGraphView* opened = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* graph = dynamic_cast<CVantrelGraphWnd*>(child); graph && !before.count(graph))
+                        opened = dynamic_cast<CVantrelSRGraphView*>(graph->GetGraphView(0));
+            }
+            return opened && opened->m_bResultReady && !opened->IsSQLRunning() && opened->GetDataManager() &&
+                   opened->GetDataManager()->GetRecordCount() > 0;
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    if (opened)
+    {
+        EXPECT_EQ(opened->GetReportDefinition()->m_strCollectionName, collection->m_strCollectionName);
+        EXPECT_EQ(opened->GetGraphDefinition()->m_vecXFields.size(), view->GetGraphDefinition()->m_vecXFields.size());
+    }
 }
 
 TEST_F(SysCollUserPathTest, ABarsWaitsPropertiesOpenTheIntervalSheetOfItsInterval)

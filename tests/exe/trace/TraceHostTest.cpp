@@ -4,6 +4,7 @@
 #include "TraceHostSuite.h"
 
 #include "CodeLookups.h"
+#include "FolderPexAnalysisSection.h"
 #include "FolderPexColFlags.h"
 #include "FolderSection.h"
 #include "HostTimestamps.h"
@@ -137,10 +138,27 @@ TEST_F(TraceHostTest, ACollectionListsItsCatalogueSectionsAndItsNamedUserReports
         ASSERT_TRUE(trace->GetChild(i));
         EXPECT_FALSE(trace->GetChild(i)->GetValue(0).IsEmpty()) << "section " << i << " has no name";
     }
+    // Last the user database's node: its graphs and tables are trace sections of this
+    // collection, beside the column overrides and the host's other repositories.
     CFolder* user = trace->GetChild(trace->GetChildCount() - 1);
     ASSERT_TRUE(user);
-    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserReports);
+    EXPECT_EQ(user->GetFolderType(), CFolderSection::kUserCategories);
     EXPECT_EQ(user->GetValue(0), "User defined reports");
+    user->Populate();
+    ASSERT_EQ(user->GetChildCount(), 4);
+    const std::pair<int, CString> nodes[] = {{CFolderSection::kUserGraphs, "Graphs"},
+                                             {CFolderSection::kUserReports, "Tables"},
+                                             {-1, "Column settings overrides"},
+                                             {-1, "Other repositories on " + CString(kSystem)}};
+    for (int i = 0; i < 4; ++i)
+    {
+        CFolder* node = user->GetChild(i);
+        EXPECT_EQ(node->GetValue(0), nodes[i].second);
+        if (nodes[i].first < 0)
+            continue;
+        EXPECT_EQ(node->GetFolderType(), nodes[i].first);
+        EXPECT_NE(dynamic_cast<CFolderPexAnalysisSection*>(node), nullptr) << "the collection's own section";
+    }
 }
 
 TEST_F(TraceHostTest, SessionsShowTheHostsStatusAndEvents)

@@ -111,6 +111,50 @@ TEST_F(DockingTest, ThreePanesInOneContainerShowThreeTabs)
     EXPECT_TRUE(IsWindow(panes[1].GetSafeHwnd()));
 }
 
+// A hidden active tab hands the container to the next shown tab (else the one before), and
+// the container's caption is its active pane's; with the last tab hidden the container goes
+// and gives its room back, and the next tab shown brings it back active.
+TEST_F(DockingTest, ATabbedContainerShowsUnderItsActivePanesCaptionAndHidesWithItsLastTab)
+{
+    CDockablePane* tabbed = nullptr;
+    ASSERT_NE(panes[1].AttachToTabWnd(&panes[0], DM_SHOW, TRUE, &tabbed), nullptr);
+    ASSERT_NE(panes[2].AttachToTabWnd(&panes[0], DM_SHOW, TRUE), nullptr);
+    auto* container = dynamic_cast<CTabbedPane*>(tabbed);
+    ASSERT_NE(container, nullptr);
+    const auto caption = [container]
+    {
+        CString text;
+        container->GetWindowText(text);
+        return text;
+    };
+    EXPECT_EQ(caption(), "Search");
+    const struct Step
+    {
+        int pane;
+        BOOL show;
+        int active; // -1: the container is hidden
+        const char* caption;
+    } steps[] = {{2, FALSE, 1, "Data"}, {0, FALSE, 1, "Data"}, {1, FALSE, -1, nullptr},
+                 {2, TRUE, 2, "Search"}, {0, TRUE, 2, "Search"}, {2, FALSE, 0, "Systems"}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(::testing::Message() << "pane " << step.pane << (step.show ? " shown" : " hidden"));
+        panes[step.pane].ShowPane(step.show, FALSE, FALSE);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(container->IsWindowVisible() != FALSE, step.active >= 0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(panes[i].IsWindowVisible() != FALSE, i == step.active) << "pane " << i;
+        if (step.active < 0)
+        {
+            EXPECT_EQ(RectOf(view).left, 0) << "the room goes back to the view";
+            continue;
+        }
+        EXPECT_EQ(container->GetUnderlyingWindow()->GetActiveWnd(), &panes[step.active]);
+        EXPECT_EQ(caption(), step.caption);
+        EXPECT_GT(RectOf(view).left, 0);
+    }
+}
+
 TEST_F(DockingTest, TheCloseButtonReachesTheOwnerAndThePaneSurvives)
 {
     panes[1].ShowPane(FALSE, FALSE, FALSE);
