@@ -22,7 +22,7 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLPRIMARYKEYS,   SQL_API_SQLSTATISTICS,     SQL_API_SQLSPECIALCOLUMNS, SQL_API_SQLPROCEDURES,
     SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,  SQL_API_SQLPARAMDATA,
     SQL_API_SQLPUTDATA,       SQL_API_SQLGETDESCFIELD,   SQL_API_SQLSETDESCFIELD,   SQL_API_SQLGETDESCREC,
-    SQL_API_SQLSETDESCREC,    SQL_API_SQLCOPYDESC,       SQL_API_SQLPROCEDURECOLUMNS,
+    SQL_API_SQLSETDESCREC,    SQL_API_SQLCOPYDESC,       SQL_API_SQLPROCEDURECOLUMNS, SQL_API_SQLDESCRIBEPARAM,
 };
 } // namespace
 
@@ -278,6 +278,13 @@ FKL_EXPORT SQLRETURN SQLNumResultCols(SQLHSTMT handle, SQLSMALLINT* count)
 FKL_EXPORT SQLRETURN SQLNumParams(SQLHSTMT handle, SQLSMALLINT* count)
 {
     return OnStatement(handle, [&](DriverStatement& statement) { return statement.NumParams(count); });
+}
+
+FKL_EXPORT SQLRETURN SQLDescribeParam(SQLHSTMT handle, SQLUSMALLINT number, SQLSMALLINT* type, SQLULEN* size,
+                                      SQLSMALLINT* digits, SQLSMALLINT* nullable)
+{
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.DescribeParam(number, type, size, digits, nullable); });
 }
 
 FKL_EXPORT SQLRETURN SQLDescribeCol(SQLHSTMT handle, SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT nameLength,
