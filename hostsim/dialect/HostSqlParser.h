@@ -53,6 +53,8 @@ private:
         Unknown    // an expression, or a column no file of the statement declares
     };
     static ValueClass ClassOfDeclaration(const QString& declaration);
+    // The declarations of a column in the statement's files, each file's once.
+    std::vector<const HostTableColumn*> DeclaredColumns(const QString& column);
     ValueClass ColumnClass(const QString& column);
     // The declaration of a column of the statement's files; empty when unknown or when two
     // files declare it differently.

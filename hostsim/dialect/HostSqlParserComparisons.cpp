@@ -69,48 +69,45 @@ HostSqlParser::ValueClass HostSqlParser::ClassOfDeclaration(const QString& decla
     return ValueClass::Other;
 }
 
-HostSqlParser::ValueClass HostSqlParser::ColumnClass(const QString& column)
+std::vector<const HostTableColumn*> HostSqlParser::DeclaredColumns(const QString& column)
 {
+    std::vector<const HostTableColumn*> found;
     if (!m_context.columns)
-        return ValueClass::Unknown;
-    ValueClass found = ValueClass::Unknown;
+        return found;
     for (const HostTableRef& table : m_result.tables)
     {
         auto cached = m_columnCache.find(table.sqliteName);
         if (cached == m_columnCache.end())
             cached = m_columnCache.emplace(table.sqliteName, m_context.columns(table)).first;
         for (const HostTableColumn& declared : cached->second)
-        {
-            if (declared.name.compare(column, Qt::CaseInsensitive) != 0)
-                continue;
-            const ValueClass cls = ClassOfDeclaration(declared.type);
-            if (found != ValueClass::Unknown && found != cls)
-                return ValueClass::Unknown; // two files of the statement disagree
-            found = cls;
-        }
+            if (declared.name.compare(column, Qt::CaseInsensitive) == 0)
+                found.push_back(&declared);
+    }
+    return found;
+}
+
+HostSqlParser::ValueClass HostSqlParser::ColumnClass(const QString& column)
+{
+    ValueClass found = ValueClass::Unknown;
+    for (const HostTableColumn* declared : DeclaredColumns(column))
+    {
+        const ValueClass cls = ClassOfDeclaration(declared->type);
+        if (found != ValueClass::Unknown && found != cls)
+            return ValueClass::Unknown; // two files of the statement disagree
+        found = cls;
     }
     return found;
 }
 
 QString HostSqlParser::ColumnDeclaration(const QString& column)
 {
-    if (!m_context.columns)
-        return QString();
     QString found;
-    for (const HostTableRef& table : m_result.tables)
+    for (const HostTableColumn* declared : DeclaredColumns(column))
     {
-        auto cached = m_columnCache.find(table.sqliteName);
-        if (cached == m_columnCache.end())
-            cached = m_columnCache.emplace(table.sqliteName, m_context.columns(table)).first;
-        for (const HostTableColumn& declared : cached->second)
-        {
-            if (declared.name.compare(column, Qt::CaseInsensitive) != 0)
-                continue;
-            const QString declaration = MarkerDeclaration(declared);
-            if (!found.isEmpty() && found.compare(declaration, Qt::CaseInsensitive) != 0)
-                return QString();
-            found = declaration;
-        }
+        const QString declaration = MarkerDeclaration(*declared);
+        if (!found.isEmpty() && found.compare(declaration, Qt::CaseInsensitive) != 0)
+            return QString(); // two files of the statement disagree
+        found = declaration;
     }
     return found;
 }
