@@ -8,9 +8,15 @@
 
 IMPLEMENT_DYNAMIC(CListBrowseDlg, CVantrelDlg)
 
+namespace
+{
+// Control ids are words.
+constexpr UINT kLastControlId = 0xFFFF;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CListBrowseDlg, CVantrelDlg)
 // The list's id is the dialog's: the entry takes every control id and answers only for the list.
-ON_NOTIFY_EX_RANGE(NM_DBLCLK, 0, 0xFFFF, OnListDoubleClick)
+ON_NOTIFY_EX_RANGE(NM_DBLCLK, 0, kLastControlId, OnListDoubleClick)
 ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
 END_MESSAGE_MAP()
 
