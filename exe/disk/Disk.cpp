@@ -47,8 +47,7 @@ void InstallFolders()
     CFolderMakers::Register(FolderRole::LibraryFolder, DiskIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return args.row ? new CFolderQuexilLib(args.parent, *args.row) : nullptr; });
-    RegisterCollectionFolder(DiskIds::kComponentCode,
-                             [](const FolderMakeArgs& args)
+    RegisterCollectionFolder(DiskIds::kComponentCode, [](const FolderMakeArgs& args)
                              { return new CFolderQuexilCol(args.parent, args.library, args.collection, args.system); });
     CFolderMakers::Register(FolderRole::MonitorCollection, DiskIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*

@@ -44,12 +44,9 @@ void InstallFolders()
     CFolderMakers::Register(FolderRole::LibraryFolder, "VK",
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return args.row ? new CFolderVorskLib(args.parent, *args.row) : nullptr; });
-    RegisterCollectionFolder("VK",
-                             [](const FolderMakeArgs& args)
-                             {
-                                 return new CFolderVorsk(args.parent, args.library, args.collection,
-                                                         args.SystemOrParents(), CString());
-                             });
+    RegisterCollectionFolder(
+        "VK", [](const FolderMakeArgs& args)
+        { return new CFolderVorsk(args.parent, args.library, args.collection, args.SystemOrParents(), CString()); });
     CFolderMakers::Register(FolderRole::MonitorCollection, "VK",
                             [](const FolderMakeArgs& args) -> CFolder*
                             {

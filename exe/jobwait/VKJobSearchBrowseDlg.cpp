@@ -46,8 +46,8 @@ CVKJobSearchBrowseDlg::CVKJobSearchBrowseDlg(CWnd* owner, const CString& system,
                                              const std::vector<CString>& collections, const CString& release, int kind,
                                              int includeTasks, int startsWith, const CString& searchText)
     : CListBrowseDlg(kTemplate, system, owner, IDC_VKB_LIST, RunState::FollowsList, DoubleClick::ChoosesWhenIdle),
-      m_strVRM(release), m_vecOfCollections(collections), m_iBrowseKind(kind),
-      m_iIncludeTasks(includeTasks), m_iStartsWith(startsWith), m_strSearchText(searchText)
+      m_strVRM(release), m_vecOfCollections(collections), m_iBrowseKind(kind), m_iIncludeTasks(includeTasks),
+      m_iStartsWith(startsWith), m_strSearchText(searchText)
 {
     if (!m_vecOfCollections.empty())
     {

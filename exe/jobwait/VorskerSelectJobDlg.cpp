@@ -14,10 +14,8 @@ IMPLEMENT_DYNAMIC(CVorskerSelectJobDlg, CListBrowseDlg)
 
 CVorskerSelectJobDlg::CVorskerSelectJobDlg(CWnd* parent, const CString& system, const CString& library,
                                            const CString& collection, UINT templateId)
-    : CListBrowseDlg(templateId, system, parent, IDC_VK_SELECT_JOB_LIST, RunState::FollowsList,
-                     DoubleClick::Ignored),
-      m_strLibrary(library), m_strCollection(collection),
-      m_nTemplateId(templateId)
+    : CListBrowseDlg(templateId, system, parent, IDC_VK_SELECT_JOB_LIST, RunState::FollowsList, DoubleClick::Ignored),
+      m_strLibrary(library), m_strCollection(collection), m_nTemplateId(templateId)
 {
 }
 
@@ -67,7 +65,8 @@ BOOL CVorskerSelectJobDlg::DoInit()
         EndDialog(IDOK);
         return FALSE;
     }
-    auto definition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, m_strLibrary, kJobFile, m_strCollection);
+    auto definition =
+        std::make_unique<CVantrelQueryDefinition>(m_strSystemName, m_strLibrary, kJobFile, m_strCollection);
     definition->SetOwnerWnd(this);
     definition->m_strMemberName = m_strCollection;
     definition->SetSQL(sql);
@@ -98,6 +97,5 @@ void CVorskerSelectJobDlg::OnOK()
 
 void CVorskerSelectJobDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    LayOutGrid(12, 8, bFirstPass,
-               {{IDOK, 4, 6, 0, 1}, {IDCANCEL, 6, 8, 0, 1}, {IDC_VK_SELECT_JOB_LIST, 0, 8, 1, 12}});
+    LayOutGrid(12, 8, bFirstPass, {{IDOK, 4, 6, 0, 1}, {IDCANCEL, 6, 8, 0, 1}, {IDC_VK_SELECT_JOB_LIST, 0, 8, 1, 12}});
 }

@@ -19,8 +19,8 @@ END_MESSAGE_MAP()
 CLinkBrowseDlg::CLinkBrowseDlg(const CString& system, const CString& library, const CString& collection,
                                const CString& snapshotLibrary, const CString& snapshotTable, CWnd* parent)
     : CListBrowseDlg(IDD_PC_LINK_BROWSE, system, parent, IDC_PCL_LIST, RunState::Ignored, DoubleClick::Ignored),
-      m_strVKLibrary(library), m_strVKCollection(collection),
-      m_strSnapshotLibrary(snapshotLibrary), m_strSnapshotTable(snapshotTable)
+      m_strVKLibrary(library), m_strVKCollection(collection), m_strSnapshotLibrary(snapshotLibrary),
+      m_strSnapshotTable(snapshotTable)
 {
 }
 
@@ -55,8 +55,8 @@ void CLinkBrowseDlg::RunQuery()
     auto definition = std::make_unique<CPlanCacheDataDefinition>(m_strSystemName, CString(), CString(), CString());
     definition->SetOwnerWnd(this);
     definition->SetSQL(LinkStatements::CommonHashesWithUse(m_strVKLibrary, m_strVKCollection, m_strSnapshotLibrary,
-                                                              m_strSnapshotTable,
-                                                              GetQQCColumnForVRM(TextToInt(GetSystemVRM()))));
+                                                           m_strSnapshotTable,
+                                                           GetQQCColumnForVRM(TextToInt(GetSystemVRM()))));
     definition->PrepareDefinition();
     definition->m_vecPreSQLStatements = {LinkStatements::ThreadFileAlias(m_strVKLibrary, m_strVKCollection)};
     const std::vector<CString> preStatements = definition->m_vecPreSQLStatements;

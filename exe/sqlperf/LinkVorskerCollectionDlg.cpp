@@ -31,8 +31,7 @@ CLinkVorskerCollectionDlg::CLinkVorskerCollectionDlg(const CString& system, cons
                                                      const CString& snapshotTable, const CString& start,
                                                      const CString& end, CWnd* parent)
     : CListBrowseDlg(IDD_PC_LINK_VK, system, parent, IDC_PCL_LIST, RunState::Ignored, DoubleClick::Handled),
-      m_strCollectedOnSystem(collectedOnSystem),
-      m_strSnapshotName(snapshotName), m_strSnapshotLibrary(snapshotLibrary),
+      m_strCollectedOnSystem(collectedOnSystem), m_strSnapshotName(snapshotName), m_strSnapshotLibrary(snapshotLibrary),
       m_strSnapshotTable(snapshotLibrary + "/" + snapshotTable), m_strStartTime(start), m_strEndTime(end),
       m_strVKLibrary(snapshotLibrary)
 {

@@ -20,8 +20,8 @@ CPCSearchBrowseDlg::CPCSearchBrowseDlg(const CString& system, const CString& lib
                                        const CString& snapshotName, const CString& table, int kind,
                                        const CString& filter, CWnd* owner, BOOL monitor)
     : CListBrowseDlg(IDD_PC_SEARCH_BROWSE, system, owner, IDC_PCF_LIST, RunState::Ignored, DoubleClick::Handled),
-      m_strLibrary(library), m_strRelease(release),
-      m_strSnapshotName(snapshotName), m_strTable(table), m_strFilter(filter), m_iKind(kind), m_bMonitor(monitor)
+      m_strLibrary(library), m_strRelease(release), m_strSnapshotName(snapshotName), m_strTable(table),
+      m_strFilter(filter), m_iKind(kind), m_bMonitor(monitor)
 {
     m_strInfo = "Values of " + library + "/" + table;
 }
@@ -133,9 +133,7 @@ void CPCSearchBrowseDlg::OnOK()
 
 void CPCSearchBrowseDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    LayOutGrid(10, 8, bFirstPass,
-               {{IDC_PCF_BROWSE_INFO, 0, 6, 0, 1},
-                {IDOK, 6, 8, 0, 1},
-                {IDCANCEL, 6, 8, 1, 2},
-                {IDC_PCF_LIST, 0, 8, 2, 10}});
+    LayOutGrid(
+        10, 8, bFirstPass,
+        {{IDC_PCF_BROWSE_INFO, 0, 6, 0, 1}, {IDOK, 6, 8, 0, 1}, {IDCANCEL, 6, 8, 1, 2}, {IDC_PCF_LIST, 0, 8, 2, 10}});
 }

@@ -14,8 +14,8 @@ public:
     static constexpr const char* kNothingSelected = "Select a value from the list and try again.";
 
     CPCSearchBrowseDlg(const CString& system, const CString& library, const CString& release,
-                       const CString& snapshotName, const CString& table, int kind, const CString& filter,
-                       CWnd* owner, BOOL monitor);
+                       const CString& snapshotName, const CString& table, int kind, const CString& filter, CWnd* owner,
+                       BOOL monitor);
 
     // The result without its single quotes, as the extract dialog takes it.
     CString ResultWithoutQuotes() const;

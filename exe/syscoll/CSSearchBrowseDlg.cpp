@@ -20,9 +20,9 @@ CCSSearchBrowseDlg::CCSSearchBrowseDlg(CWnd* owner, const CString& system, const
                                        int includeTasks, int includeSecondaries, int startsWith,
                                        const CString& searchText)
     : CListBrowseDlg(kTemplate, system, owner, IDC_CSB_LIST, RunState::FollowsList, DoubleClick::ChoosesWhenIdle),
-      m_strLibrary(library), m_vecCollections(collections),
-      m_strRelease(release), m_iKind(kind), m_iIncludeTasks(includeTasks), m_iIncludeSecondaries(includeSecondaries),
-      m_iStartsWith(startsWith), m_strSearchText(searchText)
+      m_strLibrary(library), m_vecCollections(collections), m_strRelease(release), m_iKind(kind),
+      m_iIncludeTasks(includeTasks), m_iIncludeSecondaries(includeSecondaries), m_iStartsWith(startsWith),
+      m_strSearchText(searchText)
 {
     if (!m_vecCollections.empty())
     {
@@ -95,8 +95,7 @@ BOOL CCSSearchBrowseDlg::OnInitDialog()
         entry.m_strSQL = FillBrowseStatement(entry.m_strSQL, m_iKind, m_iIncludeTasks, m_iIncludeSecondaries,
                                              m_iStartsWith, m_strSearchText);
         definition->SetSQL(entry.m_strSQL);
-        if (!entry.m_strSQL.IsEmpty() &&
-            CFolderZYVCol::PrepareJobSignatureReport(this, &entry, definition, CString()))
+        if (!entry.m_strSQL.IsEmpty() && CFolderZYVCol::PrepareJobSignatureReport(this, &entry, definition, CString()))
             break;
     }
     definition->SetCollectionAndLibrary(m_strCollection, m_strLibrary);

@@ -44,12 +44,9 @@ void InstallDefinitions()
 // folders of its sections.
 void InstallCollectionFolders()
 {
-    RegisterCollectionFolder("CS",
-                             [](const FolderMakeArgs& args)
-                             {
-                                 return new CFolderZYVCol(args.parent, args.library, args.collection,
-                                                          args.SystemOrParents(), args.active);
-                             });
+    RegisterCollectionFolder(
+        "CS", [](const FolderMakeArgs& args)
+        { return new CFolderZYVCol(args.parent, args.library, args.collection, args.SystemOrParents(), args.active); });
     CFolderMakers::Register(FolderRole::MonitorCollection, "CS",
                             [](const FolderMakeArgs& args) -> CFolder*
                             {

@@ -15,8 +15,7 @@ CPexBrowseJobsDlg::CPexBrowseJobsDlg(CWnd* owner, CPexBrowseJobsParms* parms, co
                                      const CString& collection, const CString& dataSource, BOOL /*flag*/)
     : CListBrowseDlg(kTemplate, parms ? parms->m_strSystem : CString(), owner, IDC_PEX_BROWSE_LIST,
                      RunState::FollowsList, DoubleClick::ChoosesWhenIdle),
-      m_pParms(parms), m_strLibrary(library),
-      m_strCollection(collection), m_strDataSource(dataSource)
+      m_pParms(parms), m_strLibrary(library), m_strCollection(collection), m_strDataSource(dataSource)
 {
 }
 

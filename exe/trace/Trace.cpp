@@ -94,12 +94,9 @@ void InstallMonitorCollections()
 // The trace collection folder and its flags decoder.
 void InstallCollectionFolders()
 {
-    RegisterCollectionFolder("GV",
-                             [](const FolderMakeArgs& args)
-                             {
-                                 return new CPexCollection(args.parent, args.collection, args.library,
-                                                           args.SystemOrParents());
-                             });
+    RegisterCollectionFolder(
+        "GV", [](const FolderMakeArgs& args)
+        { return new CPexCollection(args.parent, args.collection, args.library, args.SystemOrParents()); });
     InstallMonitorCollections();
     CFolderMakers::RegisterFlags("GV", [] { return std::make_unique<CFolderPexColFlags>(); });
     RegisterReportFolders<CFolderPexVantrelReport, CFolderPexUserReport>("GV");

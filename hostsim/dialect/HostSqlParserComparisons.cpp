@@ -324,6 +324,8 @@ void HostSqlParser::HostCasts(Items& items)
                 continue;
             size_t highBegin = lowEnd + 1;
             size_t highEnd = OperandEnd(items, highBegin);
+            NoteComparedMarker(items, leftBegin, leftEnd, lowBegin, lowEnd);
+            NoteComparedMarker(items, leftBegin, leftEnd, highBegin, highEnd);
             const ValueClass value = OperandClass(items, leftBegin, leftEnd);
             const ValueClass low = OperandClass(items, lowBegin, lowEnd);
             const ValueClass high = OperandClass(items, highBegin, highEnd);

@@ -992,8 +992,8 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
             continue;
         jobdb::DescribeType(Std(declared), m_binaryBitData, markers[m]);
         if (markers[m].sqlType != 0)
-            markers[m].nullable = declared.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive) ? SQL_NO_NULLS
-                                                                                                    : SQL_NULLABLE;
+            markers[m].nullable =
+                declared.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive) ? SQL_NO_NULLS : SQL_NULLABLE;
     }
     wire::PutColumns(writer, markers);
     return writer.Take();

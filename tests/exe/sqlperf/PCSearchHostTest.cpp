@@ -304,8 +304,8 @@ TEST_F(PCSearchHostTest, ADoubleClickOnAValueTakesItAlone)
                       ASSERT_GE(shown.m_list.GetItemCount(), 2);
                       clicked = GetListCellText(&shown.m_list, 1, 0);
                       ListRowMouse::ClickRow(shown.m_list, 1);
-                      QTest::mouseDClick(ListRowMouse::Table(shown.m_list)->viewport(), Qt::LeftButton,
-                                         Qt::NoModifier, ListRowMouse::RowCenter(shown.m_list, 1));
+                      QTest::mouseDClick(ListRowMouse::Table(shown.m_list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                         ListRowMouse::RowCenter(shown.m_list, 1));
                   },
                   [](CPCSearchBrowseDlg& dialog) { return dialog.m_list.GetItemCount() > 0; }),
               IDOK);

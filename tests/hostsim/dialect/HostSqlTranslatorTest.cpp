@@ -202,6 +202,8 @@ TEST(HostSqlTranslator, MarkersTakeTheTypesOfTheColumnsTheyAreComparedWithInsert
         {"INSERT INTO LIB2/T2 VALUES(?, ?), (?, ?)", "INTEGER|TEXT|INTEGER|TEXT"},
         {"INSERT INTO LIB2/T2 ? ROWS VALUES(?, ?)", "INTEGER|TEXT"},
         {"UPDATE LIB1/T1 SET AMOUNT = ?, NAME = TRIM(?) WHERE ID = ?", "DECIMAL(7,2)||INTEGER"},
+        {"SELECT ID FROM LIB1/T1 WHERE AMOUNT NOT BETWEEN ? AND ? OR ? BETWEEN ID AND 9",
+         "DECIMAL(7,2)|DECIMAL(7,2)|INTEGER"},
         {"SELECT ? FROM LIB1/T1", ""},
     };
     for (const Case& c : cases)

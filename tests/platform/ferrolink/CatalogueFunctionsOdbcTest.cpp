@@ -569,8 +569,7 @@ TEST_F(CatalogueFunctionsOdbcTest, SQLDescribeParamAnswersTheTypeOfTheColumnEach
         const char* sql;
         const char* described; // per marker "type,size,digits,nullable", ";" between
     } cases[] = {
-        {"SELECT NAME FROM QGPL/PARTS WHERE PARTNO = ? AND ? < PRICE AND PARTNO + ? > 0",
-         "4,10,0,0;3,9,2,1;0,0,0,2"},
+        {"SELECT NAME FROM QGPL/PARTS WHERE PARTNO = ? AND ? < PRICE AND PARTNO + ? > 0", "4,10,0,0;3,9,2,1;0,0,0,2"},
         {"INSERT INTO QGPL/PARTS (SITE, PARTNO, NAME) VALUES(?, ?, ?)", "1,4,0,0;4,10,0,0;12,30,0,1"},
         {"UPDATE QGPL/PARTS SET MADE = ? WHERE SITE = ?", "93,26,6,1;1,4,0,0"},
     };
