@@ -34,15 +34,8 @@ void InstallDefinitions()
                                      return new CQuexilDataDefinition();
                                  return new CQuexilDataDefinition(source);
                              });
-    RegisterComponentDefinition(DiskIds::kComponentType,
-                                []() -> CVantrelQueryDefinition* { return new CQuexilDataDefinition(); });
-    RegisterComponentDataManager(DiskIds::kComponentType,
-                                 [](const CDataManagerRequest& request) -> CODBCDataManager*
-                                 {
-                                     return new CQuexilDataManager(request.pDefinition, request.pOwner, TRUE,
-                                                                   request.iDataSourceKind, CString(), TRUE, nullptr,
-                                                                   request.pConnection, FALSE);
-                                 });
+    RegisterComponentDefinitionClass<CQuexilDataDefinition>(DiskIds::kComponentType);
+    RegisterComponentDataManagerClass<CQuexilDataManager>(DiskIds::kComponentType);
 }
 
 // The component root, its library folders, the collection folders and report folders.
@@ -54,15 +47,8 @@ void InstallFolders()
     CFolderMakers::Register(FolderRole::LibraryFolder, DiskIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return args.row ? new CFolderQuexilLib(args.parent, *args.row) : nullptr; });
-    auto collection = [](const FolderMakeArgs& args) -> CFolder*
-    {
-        auto* folder = new CFolderQuexilCol(args.parent, args.library, args.collection, args.system);
-        if (args.active)
-            folder->SetActive(true);
-        return folder;
-    };
-    CFolderMakers::Register(FolderRole::CollectionFolder, DiskIds::kComponentCode, collection);
-    CFolderMakers::Register(FolderRole::ActiveCollection, DiskIds::kComponentCode, collection);
+    RegisterCollectionFolder(DiskIds::kComponentCode, [](const FolderMakeArgs& args)
+                             { return new CFolderQuexilCol(args.parent, args.library, args.collection, args.system); });
     CFolderMakers::Register(FolderRole::MonitorCollection, DiskIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             {

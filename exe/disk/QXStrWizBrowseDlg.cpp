@@ -6,40 +6,21 @@
 #include "SqlMessages.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CQXStrWizBrowseDlg, CVantrelDlg)
+IMPLEMENT_DYNAMIC(CQXStrWizBrowseDlg, CListBrowseDlg)
 
-BEGIN_MESSAGE_MAP(CQXStrWizBrowseDlg, CVantrelDlg)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
+BEGIN_MESSAGE_MAP(CQXStrWizBrowseDlg, CListBrowseDlg)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CQXStrWizBrowseDlg::CQXStrWizBrowseDlg(UINT templateId, const CString& system, CWnd* parent)
-    : CVantrelDlg(templateId, system, parent, FALSE)
+    : CListBrowseDlg(templateId, system, parent, kList, RunState::Ignored, DoubleClick::Ignored)
 {
-}
-
-CQXStrWizBrowseDlg::~CQXStrWizBrowseDlg()
-{
-    ReleaseData();
-}
-
-void CQXStrWizBrowseDlg::ReleaseData()
-{
-    // The manager refers to the definition.
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 void CQXStrWizBrowseDlg::SetSelection(const CString& text)
 {
     m_strSelection = text;
     m_strSelection.MakeUpper();
-}
-
-void CQXStrWizBrowseDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CVantrelDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, kList, m_list);
 }
 
 BOOL CQXStrWizBrowseDlg::OnInitDialog()
@@ -51,13 +32,12 @@ BOOL CQXStrWizBrowseDlg::OnInitDialog()
 
 BOOL CQXStrWizBrowseDlg::DoInit()
 {
-    m_pDefinition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, CString(), CString(), CString());
-    m_pDefinition->SetSQL(m_strSQL);
-    m_pDefinition->PrepareDefinition();
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
+    auto definition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, CString(), CString(), CString());
+    definition->SetSQL(m_strSQL);
+    definition->PrepareDefinition();
+    MakeListManager(std::move(definition));
     m_list.Init(this);
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
+    AttachList();
     m_list.EndFill(TRUE);
     SetTitleWithSystem(CString());
     UpdateData(FALSE);
@@ -65,18 +45,12 @@ BOOL CQXStrWizBrowseDlg::DoInit()
     return CVantrelDlg::DoInit();
 }
 
-LRESULT CQXStrWizBrowseDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
-{
-    // The run's end reaches the dialog as the manager's owner: the list takes its rows.
-    return m_pManager && m_list.GetSafeHwnd() ? m_list.OnRunSQLThreadFinished(wParam, lParam) : 0;
-}
-
 void CQXStrWizBrowseDlg::OnDestroy()
 {
     // Closing first: rows that still arrive are not taken.
     m_bDestroying = TRUE;
-    ReleaseData();
-    CVantrelDlg::OnDestroy();
+    DropListQuery();
+    CListBrowseDlg::OnDestroy();
 }
 
 void CQXStrWizBrowseDlg::ShowMessage(const CString& text)
@@ -105,7 +79,9 @@ void CQXStrWizBrowseDlg::OnOK()
     BeginWaitCursor();
     UpdateData(TRUE);
     m_strSelection.Empty();
-    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+    std::vector<int> rows;
+    m_list.GetSelectedRows(rows);
+    for (const int row : rows)
         m_strSelection += GetListCellText(&m_list, row, 0).Trim() + ", ";
     m_strSelection = m_strSelection.Left(m_strSelection.GetLength() - 2);
     EndWaitCursor();

@@ -1,16 +1,11 @@
 #pragma once
 // The base of the disk wizard's browse dialogs: one catalogue query of the wizard's host in
 // an owner-data list; OK gives the first column of the picked rows joined by ", ".
-#include "VantrelDlg.h"
-#include "VirtualListCtrl.h"
+#include "ListBrowseDlg.h"
 
-#include <memory>
-
-class CODBCDataManager;
-class CVantrelQueryDefinition;
 class CQXStrWizData;
 
-class CQXStrWizBrowseDlg : public CVantrelDlg
+class CQXStrWizBrowseDlg : public CListBrowseDlg
 {
     DECLARE_DYNAMIC(CQXStrWizBrowseDlg)
 public:
@@ -19,17 +14,13 @@ public:
     static constexpr UINT kIcon = 4650;
 
     CQXStrWizBrowseDlg(UINT templateId, const CString& system, CWnd* parent);
-    ~CQXStrWizBrowseDlg() override;
 
     // The preset result: the field's value, upper-cased; a pick replaces it.
     void SetSelection(const CString& text);
     const CString& GetSelection() const { return m_strSelection; }
     const CString& GetSQL() const { return m_strSQL; }
 
-    CVirtualListCtrl m_list;
-
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL DoInit() override;
     // Takes the picked rows; the subclasses check their pick rule first.
@@ -39,15 +30,9 @@ protected:
     int CountPicked();
     // The dialog's message line.
     void ShowMessage(const CString& text);
-    void ReleaseData();
     void OnDestroy();
-    LRESULT OnRowsArrived(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CString m_strSQL;
     CString m_strSelection;
-
-private:
-    std::unique_ptr<CVantrelQueryDefinition> m_pDefinition;
-    std::unique_ptr<CODBCDataManager> m_pManager;
 };

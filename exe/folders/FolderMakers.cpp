@@ -1,5 +1,6 @@
 #include "FolderMakers.h"
 
+#include "Folder.h"
 #include "FolderCollectionFlags.h"
 
 #include <map>
@@ -30,6 +31,11 @@ void CFolderMakers::Register(FolderRole role, const CString& componentCode, Make
 bool CFolderMakers::IsRegistered(FolderRole role, const CString& componentCode)
 {
     return Makers().count({role, componentCode}) != 0;
+}
+
+CString FolderMakeArgs::SystemOrParents() const
+{
+    return !system.IsEmpty() || !parent ? system : parent->GetSystem();
 }
 
 CFolder* CFolderMakers::Make(FolderRole role, const CString& componentCode, const FolderMakeArgs& args)

@@ -60,6 +60,9 @@ struct FolderMakeArgs
     // The release the monitor's rows are read at.
     CString release;
     std::vector<CString> texts;
+
+    // The system named, else the parent's.
+    CString SystemOrParents() const;
 };
 
 class CFolderMakers
@@ -89,4 +92,19 @@ template <class ProductReport, class UserReport> void RegisterReportFolders(cons
 {
     CFolderMakers::Register(FolderRole::ProductReport, componentCode, MakeReportFolder<ProductReport>);
     CFolderMakers::Register(FolderRole::UserReport, componentCode, MakeReportFolder<UserReport>);
+}
+
+// A component's folder of one collection of its lists and of its active collection: made
+// from the args, and marked active when they ask.
+template <class Make> void RegisterCollectionFolder(const CString& componentCode, Make make)
+{
+    const CFolderMakers::Maker maker = [make](const FolderMakeArgs& args) -> CFolder*
+    {
+        auto* folder = make(args);
+        if (args.active)
+            folder->SetActive(true);
+        return folder;
+    };
+    CFolderMakers::Register(FolderRole::CollectionFolder, componentCode, maker);
+    CFolderMakers::Register(FolderRole::ActiveCollection, componentCode, maker);
 }

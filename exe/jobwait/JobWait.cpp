@@ -44,16 +44,9 @@ void InstallFolders()
     CFolderMakers::Register(FolderRole::LibraryFolder, "VK",
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return args.row ? new CFolderVorskLib(args.parent, *args.row) : nullptr; });
-    auto collection = [](const FolderMakeArgs& args) -> CFolder*
-    {
-        const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
-        auto* folder = new CFolderVorsk(args.parent, args.library, args.collection, system, CString());
-        if (args.active)
-            folder->SetActive(true);
-        return folder;
-    };
-    CFolderMakers::Register(FolderRole::CollectionFolder, "VK", collection);
-    CFolderMakers::Register(FolderRole::ActiveCollection, "VK", collection);
+    RegisterCollectionFolder(
+        "VK", [](const FolderMakeArgs& args)
+        { return new CFolderVorsk(args.parent, args.library, args.collection, args.SystemOrParents(), CString()); });
     CFolderMakers::Register(FolderRole::MonitorCollection, "VK",
                             [](const FolderMakeArgs& args) -> CFolder*
                             {
@@ -150,15 +143,8 @@ void InstallJobWait()
                                      return nullptr;
                                  return new CVorskDataDefinition(*source);
                              });
-    RegisterComponentDefinition(CVorskDataDefinition::kComponentType,
-                                []() -> CVantrelQueryDefinition* { return new CVorskDataDefinition(); });
-    RegisterComponentDataManager(CVorskDataDefinition::kComponentType,
-                                 [](const CDataManagerRequest& request) -> CODBCDataManager*
-                                 {
-                                     return new CVorskDataManager(request.pDefinition, request.pOwner, TRUE,
-                                                                  request.iDataSourceKind, CString(), TRUE, FALSE,
-                                                                  nullptr, request.pConnection, FALSE);
-                                 });
+    RegisterComponentDefinitionClass<CVorskDataDefinition>(CVorskDataDefinition::kComponentType);
+    RegisterComponentDataManagerClass<CVorskDataManager>(CVorskDataDefinition::kComponentType);
     // The tree's start-collection command opens the collector's start wizard.
     StartVKCollectionWizardLink().Set(
         [](CWnd* view, const CString& system, const CString& library, const CString& definition)

@@ -11,14 +11,7 @@
 #include "TextHelpers.h"
 #include "VorskDataDefinition.h"
 
-IMPLEMENT_DYNAMIC(CVKJobSearchBrowseDlg, CVantrelDlg)
-
-BEGIN_MESSAGE_MAP(CVKJobSearchBrowseDlg, CVantrelDlg)
-ON_NOTIFY(LVN_ITEMCHANGED, IDC_VKB_LIST, OnListChanged)
-ON_NOTIFY(NM_CLICK, IDC_VKB_LIST, OnListClick)
-ON_NOTIFY(NM_DBLCLK, IDC_VKB_LIST, OnListDoubleClick)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVKJobSearchBrowseDlg, CListBrowseDlg)
 
 namespace
 {
@@ -52,8 +45,9 @@ constexpr int kLocalSourceKind = 5;
 CVKJobSearchBrowseDlg::CVKJobSearchBrowseDlg(CWnd* owner, const CString& system,
                                              const std::vector<CString>& collections, const CString& release, int kind,
                                              int includeTasks, int startsWith, const CString& searchText)
-    : CVantrelDlg(kTemplate, system, owner), m_strVRM(release), m_vecOfCollections(collections), m_iBrowseKind(kind),
-      m_iIncludeTasks(includeTasks), m_iStartsWith(startsWith), m_strSearchText(searchText)
+    : CListBrowseDlg(kTemplate, system, owner, IDC_VKB_LIST, RunState::FollowsList, DoubleClick::ChoosesWhenIdle),
+      m_strVRM(release), m_vecOfCollections(collections), m_iBrowseKind(kind), m_iIncludeTasks(includeTasks),
+      m_iStartsWith(startsWith), m_strSearchText(searchText)
 {
     if (!m_vecOfCollections.empty())
     {
@@ -65,15 +59,6 @@ CVKJobSearchBrowseDlg::CVKJobSearchBrowseDlg(CWnd* owner, const CString& system,
         if (const int open = m_strMember.Find('('); open >= 0)
             m_strMember = m_strMember.Left(open);
     }
-}
-
-CVKJobSearchBrowseDlg::~CVKJobSearchBrowseDlg()
-{
-    // The manager reads its definition while it closes its cursor: it goes first.
-    if (m_pManager)
-        m_pManager->CloseCursor();
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 CString CVKJobSearchBrowseDlg::FillBrowseStatement(CString sql, int kind, int includeTasks, int startsWith,
@@ -111,12 +96,6 @@ CString CVKJobSearchBrowseDlg::FillBrowseStatement(CString sql, int kind, int in
     return sql;
 }
 
-void CVKJobSearchBrowseDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CVantrelDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VKB_LIST, m_list);
-}
-
 BOOL CVKJobSearchBrowseDlg::OnInitDialog()
 {
     SetSmallIcon(IDI_VK_SEARCH_BROWSE);
@@ -134,12 +113,13 @@ BOOL CVKJobSearchBrowseDlg::DoInit()
 {
     if (!CVantrelDlg::DoInit())
         return FALSE;
-    m_pDefinition = std::make_unique<CVorskDataDefinition>(m_strSystemName, m_strLibrary, "QAPYVKTDE", m_strMember);
-    m_pDefinition->SetOwnerWnd(this);
-    m_pDefinition->m_vecOfCollections = m_vecOfCollections;
-    m_pDefinition->SetReportOSVRM(m_strVRM);
+    auto owned = std::make_unique<CVorskDataDefinition>(m_strSystemName, m_strLibrary, "QAPYVKTDE", m_strMember);
+    CVorskDataDefinition* definition = owned.get();
+    definition->SetOwnerWnd(this);
+    definition->m_vecOfCollections = m_vecOfCollections;
+    definition->SetReportOSVRM(m_strVRM);
 
-    CReportCatalogFilter filter = m_pDefinition->GetReportCatalogFilter();
+    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
     filter.m_strCategory = "JFB";
     const CReportCatalogListPtr entries = CReportCatalog::GetGraphCatalog(filter);
     if (!entries || entries->empty())
@@ -163,52 +143,28 @@ BOOL CVKJobSearchBrowseDlg::DoInit()
     {
         if (local)
         {
-            m_pDefinition->m_strSystemName = kLocalDatabase;
-            sql.Replace("<<OSVRM>>", m_pDefinition->GetReportVRM());
+            definition->m_strSystemName = kLocalDatabase;
+            sql.Replace("<<OSVRM>>", definition->GetReportVRM());
             static const char* const kCaptions[][2] = {{"BUCKETNUM", "Bucket number"},
                                                        {"BUCKETDESC", "Bucket description"},
                                                        {"ENUMID", "Wait type number (ENUM)"},
                                                        {"EYE", "Wait type code"},
                                                        {"ENUMDESC", "Wait type description"}};
             for (const auto& caption : kCaptions)
-                m_pDefinition->SetColumnDesc(caption[0], caption[1], true);
+                definition->SetColumnDesc(caption[0], caption[1], true);
         }
-        m_pDefinition->SetNewSQL(sql);
-        m_pDefinition->m_strFileName = chosen->m_strFile.IsEmpty() ? CString("QAPYVKTDE") : chosen->m_strFile;
+        definition->SetNewSQL(sql);
+        definition->m_strFileName = chosen->m_strFile.IsEmpty() ? CString("QAPYVKTDE") : chosen->m_strFile;
     }
-    m_pDefinition->SetCollectionAndLibrary(m_strMember, m_strLibrary);
+    definition->SetCollectionAndLibrary(m_strMember, m_strLibrary);
     if (!local)
-        m_pDefinition->PrepareDefinition();
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, local ? kLocalSourceKind : 0,
-                                                    CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
-    m_source = CODBCDialogDataSource(m_pManager.get());
-    m_pDefinition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
-    m_pDefinition->SetColumnDesc("JBTDE", "Taskcount", true);
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
+        definition->PrepareDefinition();
+    MakeListManager(std::move(owned), local ? kLocalSourceKind : 0);
+    definition->SetColumnDesc("OBJNAME", "Job name/user/number: thread ID", true);
+    definition->SetColumnDesc("JBTDE", "Taskcount", true);
+    AttachList();
     ClearLoadingMessage();
     return TRUE;
-}
-
-LRESULT CVKJobSearchBrowseDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
-{
-    return m_pManager && m_list.GetSafeHwnd() ? m_list.OnRunSQLThreadFinished(wParam, lParam) : 0;
-}
-
-void CVKJobSearchBrowseDlg::OnListChanged(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-}
-
-void CVKJobSearchBrowseDlg::OnListClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-}
-
-void CVKJobSearchBrowseDlg::OnListDoubleClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-    if (!IsSQLRunning())
-        OnOK();
 }
 
 void CVKJobSearchBrowseDlg::OnOK()
@@ -232,7 +188,7 @@ void CVKJobSearchBrowseDlg::OnOK()
         ShowMessageBox(GetSafeHwnd(), kSelectOne, 0, CString(), 0, 0, FALSE);
         return;
     }
-    ReadSelectedRowCells(m_list, m_pManager ? static_cast<int>(m_pManager->GetColumns().size()) : 0,
+    ReadSelectedRowCells(m_list, GetListDataManager() ? static_cast<int>(GetListDataManager()->GetColumns().size()) : 0,
                          {&m_strValue, &m_strValue2, &m_strValue3});
     UpdateData(FALSE);
     CVantrelDlg::OnOK();
@@ -240,15 +196,5 @@ void CVKJobSearchBrowseDlg::OnOK()
 
 void CVKJobSearchBrowseDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    constexpr double rows = 12;
-    constexpr double columns = 8;
-    m_grid.m_dRows = rows;
-    m_grid.m_dColumns = columns;
-    CVantrelDlg::InitResizeLayout(bFirstPass);
-    const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, double first, double last, double top, double bottom)
-    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + top, r + bottom, bFirstPass); };
-    place(IDOK, 4, 6, 0, 1);
-    place(IDCANCEL, 6, 8, 0, 1);
-    place(IDC_VKB_LIST, 0, 8, 1, rows);
+    LayOutGrid(12, 8, bFirstPass, {{IDOK, 4, 6, 0, 1}, {IDCANCEL, 6, 8, 0, 1}, {IDC_VKB_LIST, 0, 8, 1, 12}});
 }

@@ -4,17 +4,11 @@
 // listed from the catalogue's browse statement of that kind; OK returns the first three
 // cells of the one chosen row.
 #include "JobWaitResourceIds.h"
-#include "ODBCDialogDataSource.h"
-#include "VantrelDlg.h"
-#include "VirtualListCtrl.h"
+#include "ListBrowseDlg.h"
 
-#include <memory>
 #include <vector>
 
-class CODBCDataManager;
-class CVorskDataDefinition;
-
-class CVKJobSearchBrowseDlg : public CVantrelDlg
+class CVKJobSearchBrowseDlg : public CListBrowseDlg
 {
     DECLARE_DYNAMIC(CVKJobSearchBrowseDlg)
 public:
@@ -26,7 +20,6 @@ public:
     CVKJobSearchBrowseDlg(CWnd* owner, const CString& system, const std::vector<CString>& collections,
                           const CString& release, int kind, int includeTasks, int startsWith,
                           const CString& searchText);
-    ~CVKJobSearchBrowseDlg() override;
 
     // The kind's markers of the catalogue statement filled from the choices; kinds without
     // a marker leave it as it is.
@@ -45,25 +38,10 @@ public:
     CString m_strValue;
     CString m_strValue2;
     CString m_strValue3;
-    CVirtualListCtrl m_list;
-
-    CODBCDataManager* GetListDataManager() const { return m_pManager.get(); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL DoInit() override;
     void OnOK() override;
-    IDialogDataSource* GetDataManager() override { return m_pManager ? &m_source : nullptr; }
     void InitResizeLayout(BOOL bFirstPass) override;
-    void OnListChanged(NMHDR* header, LRESULT* result);
-    void OnListClick(NMHDR* header, LRESULT* result);
-    void OnListDoubleClick(NMHDR* header, LRESULT* result);
-    LRESULT OnRowsArrived(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::unique_ptr<CVorskDataDefinition> m_pDefinition;
-    std::unique_ptr<CODBCDataManager> m_pManager;
-    CODBCDialogDataSource m_source{nullptr};
 };

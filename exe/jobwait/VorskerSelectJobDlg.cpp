@@ -10,37 +10,18 @@
 #include "SqlMessages.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CVorskerSelectJobDlg, CVantrelDlg)
-
-BEGIN_MESSAGE_MAP(CVorskerSelectJobDlg, CVantrelDlg)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVorskerSelectJobDlg, CListBrowseDlg)
 
 CVorskerSelectJobDlg::CVorskerSelectJobDlg(CWnd* parent, const CString& system, const CString& library,
                                            const CString& collection, UINT templateId)
-    : CVantrelDlg(templateId, system, parent), m_strLibrary(library), m_strCollection(collection),
-      m_nTemplateId(templateId)
+    : CListBrowseDlg(templateId, system, parent, IDC_VK_SELECT_JOB_LIST, RunState::FollowsList, DoubleClick::Ignored),
+      m_strLibrary(library), m_strCollection(collection), m_nTemplateId(templateId)
 {
-}
-
-CVorskerSelectJobDlg::~CVorskerSelectJobDlg()
-{
-    // The manager reads its definition while it closes its cursor: it goes first.
-    if (m_pManager)
-        m_pManager->CloseCursor();
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 CString CVorskerSelectJobDlg::BuildJobListStatement(const CString& library, bool withThread)
 {
     return CString("SELECT DISTINCT NAME") + (withThread ? ", THREADID" : "") + " FROM " + library + "/" + kJobFile;
-}
-
-void CVorskerSelectJobDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CVantrelDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VK_SELECT_JOB_LIST, m_list);
 }
 
 BOOL CVorskerSelectJobDlg::OnInitDialog()
@@ -84,26 +65,21 @@ BOOL CVorskerSelectJobDlg::DoInit()
         EndDialog(IDOK);
         return FALSE;
     }
-    m_pDefinition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, m_strLibrary, kJobFile, m_strCollection);
-    m_pDefinition->SetOwnerWnd(this);
-    m_pDefinition->m_strMemberName = m_strCollection;
-    m_pDefinition->SetSQL(sql);
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
-    m_source = CODBCDialogDataSource(m_pManager.get());
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
+    auto definition =
+        std::make_unique<CVantrelQueryDefinition>(m_strSystemName, m_strLibrary, kJobFile, m_strCollection);
+    definition->SetOwnerWnd(this);
+    definition->m_strMemberName = m_strCollection;
+    definition->SetSQL(sql);
+    MakeListManager(std::move(definition));
+    AttachList();
     ClearLoadingMessage();
     return TRUE;
 }
 
-LRESULT CVorskerSelectJobDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
+void CVorskerSelectJobDlg::OnListRowsArrived()
 {
-    if (!m_pManager || !m_list.GetSafeHwnd())
-        return 0;
-    const LRESULT result = m_list.OnRunSQLThreadFinished(wParam, lParam);
     if (m_list.GetItemCount() > 0 && m_list.GetSelectedCount() == 0)
         m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    return result;
 }
 
 void CVorskerSelectJobDlg::OnOK()
@@ -121,15 +97,5 @@ void CVorskerSelectJobDlg::OnOK()
 
 void CVorskerSelectJobDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    constexpr double rows = 12;
-    constexpr double columns = 8;
-    m_grid.m_dRows = rows;
-    m_grid.m_dColumns = columns;
-    CVantrelDlg::InitResizeLayout(bFirstPass);
-    const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, double first, double last, double top, double bottom)
-    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + top, r + bottom, bFirstPass); };
-    place(IDOK, 4, 6, 0, 1);
-    place(IDCANCEL, 6, 8, 0, 1);
-    place(IDC_VK_SELECT_JOB_LIST, 0, 8, 1, rows);
+    LayOutGrid(12, 8, bFirstPass, {{IDOK, 4, 6, 0, 1}, {IDCANCEL, 6, 8, 0, 1}, {IDC_VK_SELECT_JOB_LIST, 0, 8, 1, 12}});
 }

@@ -3,16 +3,9 @@
 // job-wait user report: the distinct rows of the library's watched jobs file. A single
 // row is taken at once, no rows or no file cancel.
 #include "JobWaitResourceIds.h"
-#include "ODBCDialogDataSource.h"
-#include "VantrelDlg.h"
-#include "VirtualListCtrl.h"
+#include "ListBrowseDlg.h"
 
-#include <memory>
-
-class CODBCDataManager;
-class CVantrelQueryDefinition;
-
-class CVorskerSelectJobDlg : public CVantrelDlg
+class CVorskerSelectJobDlg : public CListBrowseDlg
 {
     DECLARE_DYNAMIC(CVorskerSelectJobDlg)
 public:
@@ -22,7 +15,6 @@ public:
 
     CVorskerSelectJobDlg(CWnd* parent, const CString& system, const CString& library, const CString& collection,
                          UINT templateId);
-    ~CVorskerSelectJobDlg() override;
 
     // "SELECT DISTINCT NAME" (and THREADID for the job and thread) of the library's file.
     static CString BuildJobListStatement(const CString& library, bool withThread);
@@ -34,20 +26,12 @@ public:
     CString m_strSelectedJob;
     CString m_strSelectedThread;
     UINT m_nTemplateId;
-    CVirtualListCtrl m_list;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL DoInit() override;
     void OnOK() override;
-    IDialogDataSource* GetDataManager() override { return m_pManager ? &m_source : nullptr; }
     void InitResizeLayout(BOOL bFirstPass) override;
-    LRESULT OnRowsArrived(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::unique_ptr<CVantrelQueryDefinition> m_pDefinition;
-    std::unique_ptr<CODBCDataManager> m_pManager;
-    CODBCDialogDataSource m_source{nullptr};
+    // The first row is chosen until the analyst chooses another.
+    void OnListRowsArrived() override;
 };

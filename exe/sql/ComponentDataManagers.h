@@ -6,6 +6,7 @@
 #include "Win32Types.h"
 
 #include <functional>
+#include <type_traits>
 
 class CODBCConnection;
 class CODBCDataManager;
@@ -31,3 +32,27 @@ CODBCDataManager* CreateComponentDataManager(const CDataManagerRequest& request)
 // takes the data viewer's connection of the definition's system when the program shares
 // those.
 CODBCDataManager* CreateViewDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* view);
+
+// Registers the component's own manager class for the component's report views: a manager
+// that defines its fields and runs its statement on a worker, over the request's source kind
+// and connection, with no owner frame and no wait for the worker.
+template <class Manager> void RegisterComponentDataManagerClass(int componentType)
+{
+    RegisterComponentDataManager(
+        componentType,
+        [](const CDataManagerRequest& request) -> CODBCDataManager*
+        {
+            constexpr BOOL initFieldDefs = TRUE;
+            constexpr BYTE asynchronous = TRUE;
+            constexpr BYTE noRowLimit = FALSE;
+            constexpr BYTE waitForWorker = FALSE;
+            // Some managers take no row-limit switch: they keep the limit.
+            if constexpr (std::is_constructible_v<Manager, CVantrelQueryDefinition*, IVantrelWindow*, BOOL, int,
+                                                  const CString&, BYTE, BYTE, HWND, CODBCConnection*, BYTE>)
+                return new Manager(request.pDefinition, request.pOwner, initFieldDefs, request.iDataSourceKind,
+                                   CString(), asynchronous, noRowLimit, nullptr, request.pConnection, waitForWorker);
+            else
+                return new Manager(request.pDefinition, request.pOwner, initFieldDefs, request.iDataSourceKind,
+                                   CString(), asynchronous, nullptr, request.pConnection, waitForWorker);
+        });
+}

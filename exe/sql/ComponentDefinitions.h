@@ -12,3 +12,9 @@ using ComponentDefinitionMaker = std::function<CVantrelQueryDefinition*()>;
 void RegisterComponentDefinition(int componentType, ComponentDefinitionMaker maker);
 // A new definition for the component; the caller owns it.
 CVantrelQueryDefinition* CreateComponentDefinition(int componentType);
+
+// Registers the component's definition class, made empty.
+template <class Definition> void RegisterComponentDefinitionClass(int componentType)
+{
+    RegisterComponentDefinition(componentType, []() -> CVantrelQueryDefinition* { return new Definition(); });
+}

@@ -10,31 +10,24 @@
 #include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
 
-IMPLEMENT_DYNAMIC(CLinkBrowseDlg, CVantrelDlg)
+IMPLEMENT_DYNAMIC(CLinkBrowseDlg, CListBrowseDlg)
 
-BEGIN_MESSAGE_MAP(CLinkBrowseDlg, CVantrelDlg)
+BEGIN_MESSAGE_MAP(CLinkBrowseDlg, CListBrowseDlg)
 ON_BN_CLICKED(IDC_PCL_SELECT_ALL, OnSelectAll)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
 END_MESSAGE_MAP()
 
 CLinkBrowseDlg::CLinkBrowseDlg(const CString& system, const CString& library, const CString& collection,
                                const CString& snapshotLibrary, const CString& snapshotTable, CWnd* parent)
-    : CVantrelDlg(IDD_PC_LINK_BROWSE, system, parent, FALSE), m_strVKLibrary(library), m_strVKCollection(collection),
-      m_strSnapshotLibrary(snapshotLibrary), m_strSnapshotTable(snapshotTable)
+    : CListBrowseDlg(IDD_PC_LINK_BROWSE, system, parent, IDC_PCL_LIST, RunState::Ignored, DoubleClick::Ignored),
+      m_strVKLibrary(library), m_strVKCollection(collection), m_strSnapshotLibrary(snapshotLibrary),
+      m_strSnapshotTable(snapshotTable)
 {
-}
-
-CLinkBrowseDlg::~CLinkBrowseDlg()
-{
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 void CLinkBrowseDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CVantrelDlg::DoDataExchange(pDX);
+    CListBrowseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_PCL_DESCRIPTION, m_strDescription);
-    DDX_Control(pDX, IDC_PCL_LIST, m_list);
 }
 
 BOOL CLinkBrowseDlg::OnInitDialog()
@@ -56,29 +49,23 @@ BOOL CLinkBrowseDlg::DoInit()
 
 void CLinkBrowseDlg::RunQuery()
 {
-    if (IsSQLRunning() || m_pManager)
+    if (IsSQLRunning() || GetListDataManager())
         return;
     UpdateData(TRUE);
-    m_pDefinition = std::make_unique<CPlanCacheDataDefinition>(m_strSystemName, CString(), CString(), CString());
-    m_pDefinition->SetOwnerWnd(this);
-    m_pDefinition->SetSQL(LinkStatements::CommonHashesWithUse(m_strVKLibrary, m_strVKCollection, m_strSnapshotLibrary,
-                                                              m_strSnapshotTable,
-                                                              GetQQCColumnForVRM(TextToInt(GetSystemVRM()))));
-    m_pDefinition->PrepareDefinition();
-    m_pDefinition->m_vecPreSQLStatements = {LinkStatements::ThreadFileAlias(m_strVKLibrary, m_strVKCollection)};
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
-    m_pManager->m_vecPreSQLStatements = m_pDefinition->m_vecPreSQLStatements;
+    auto definition = std::make_unique<CPlanCacheDataDefinition>(m_strSystemName, CString(), CString(), CString());
+    definition->SetOwnerWnd(this);
+    definition->SetSQL(LinkStatements::CommonHashesWithUse(m_strVKLibrary, m_strVKCollection, m_strSnapshotLibrary,
+                                                           m_strSnapshotTable,
+                                                           GetQQCColumnForVRM(TextToInt(GetSystemVRM()))));
+    definition->PrepareDefinition();
+    definition->m_vecPreSQLStatements = {LinkStatements::ThreadFileAlias(m_strVKLibrary, m_strVKCollection)};
+    const std::vector<CString> preStatements = definition->m_vecPreSQLStatements;
+    MakeListManager(std::move(definition)).m_vecPreSQLStatements = preStatements;
     m_list.Init(this);
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
+    AttachList();
     m_list.EnableWindow(TRUE);
     m_list.EndFill(TRUE);
     UpdateData(FALSE);
-}
-
-LRESULT CLinkBrowseDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
-{
-    return m_pManager && m_list.GetSafeHwnd() ? m_list.OnRunSQLThreadFinished(wParam, lParam) : 0;
 }
 
 void CLinkBrowseDlg::OnSelectAll()
@@ -106,7 +93,9 @@ void CLinkBrowseDlg::OnOK()
         return;
     }
     CString hashes;
-    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+    std::vector<int> rows;
+    m_list.GetSelectedRows(rows);
+    for (const int row : rows)
     {
         if (!hashes.IsEmpty())
             hashes += ", ";
@@ -118,18 +107,11 @@ void CLinkBrowseDlg::OnOK()
 
 void CLinkBrowseDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    constexpr double rows = 10;
-    constexpr double columns = 8;
-    m_grid.m_dRows = rows;
-    m_grid.m_dColumns = columns;
-    CVantrelDlg::InitResizeLayout(bFirstPass);
-    const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, double first, double last, double top, double bottom)
-    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + top, r + bottom, bFirstPass); };
-    place(IDC_PCL_DESCRIPTION, 0, 6, 0, 1);
-    place(IDOK, 6, 8, 0, 1);
-    place(IDC_PCL_LIST_LABEL, 0, 4, 1, 2);
-    place(IDC_PCL_SELECT_ALL, 4, 6, 1, 2);
-    place(IDCANCEL, 6, 8, 1, 2);
-    place(IDC_PCL_LIST, 0, 8, 2, rows);
+    LayOutGrid(10, 8, bFirstPass,
+               {{IDC_PCL_DESCRIPTION, 0, 6, 0, 1},
+                {IDOK, 6, 8, 0, 1},
+                {IDC_PCL_LIST_LABEL, 0, 4, 1, 2},
+                {IDC_PCL_SELECT_ALL, 4, 6, 1, 2},
+                {IDCANCEL, 6, 8, 1, 2},
+                {IDC_PCL_LIST, 0, 8, 2, 10}});
 }

@@ -11,15 +11,13 @@
 #include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
 
-IMPLEMENT_DYNAMIC(CLinkVorskerCollectionDlg, CVantrelDlg)
+IMPLEMENT_DYNAMIC(CLinkVorskerCollectionDlg, CListBrowseDlg)
 
-BEGIN_MESSAGE_MAP(CLinkVorskerCollectionDlg, CVantrelDlg)
+BEGIN_MESSAGE_MAP(CLinkVorskerCollectionDlg, CListBrowseDlg)
 ON_BN_CLICKED(IDC_PCL_MATCH, OnMatchQROHash)
 ON_BN_CLICKED(IDC_PCL_BROWSE, OnBrowseQROHash)
 ON_NOTIFY(NM_CLICK, IDC_PCL_LIST, OnListClick)
 ON_NOTIFY(LVN_ITEMCHANGED, IDC_PCL_LIST, OnListChanged)
-ON_NOTIFY(NM_DBLCLK, IDC_PCL_LIST, OnListDoubleClick)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
 END_MESSAGE_MAP()
 
 namespace
@@ -32,18 +30,11 @@ CLinkVorskerCollectionDlg::CLinkVorskerCollectionDlg(const CString& system, cons
                                                      const CString& snapshotName, const CString& snapshotLibrary,
                                                      const CString& snapshotTable, const CString& start,
                                                      const CString& end, CWnd* parent)
-    : CVantrelDlg(IDD_PC_LINK_VK, system, parent, FALSE), m_strCollectedOnSystem(collectedOnSystem),
-      m_strSnapshotName(snapshotName), m_strSnapshotLibrary(snapshotLibrary),
+    : CListBrowseDlg(IDD_PC_LINK_VK, system, parent, IDC_PCL_LIST, RunState::Ignored, DoubleClick::Handled),
+      m_strCollectedOnSystem(collectedOnSystem), m_strSnapshotName(snapshotName), m_strSnapshotLibrary(snapshotLibrary),
       m_strSnapshotTable(snapshotLibrary + "/" + snapshotTable), m_strStartTime(start), m_strEndTime(end),
       m_strVKLibrary(snapshotLibrary)
 {
-}
-
-CLinkVorskerCollectionDlg::~CLinkVorskerCollectionDlg()
-{
-    // The manager refers to the definition.
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 CString CLinkVorskerCollectionDlg::HashColumn()
@@ -53,7 +44,7 @@ CString CLinkVorskerCollectionDlg::HashColumn()
 
 void CLinkVorskerCollectionDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CVantrelDlg::DoDataExchange(pDX);
+    CListBrowseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_PCL_DESCRIPTION, m_strDescription);
     DDX_Text(pDX, IDC_PCL_NAME, m_strSnapshotName);
     DDX_Text(pDX, IDC_PCL_SYSTEM, m_strCollectedOnSystem);
@@ -61,7 +52,6 @@ void CLinkVorskerCollectionDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PCL_END, m_strEndTime);
     DDX_Text(pDX, IDC_PCL_TABLE, m_strSnapshotTable);
     DDX_Text(pDX, IDC_PCL_HASHES, m_strQROHashes);
-    DDX_Control(pDX, IDC_PCL_LIST, m_list);
 }
 
 BOOL CLinkVorskerCollectionDlg::DoInit()
@@ -126,14 +116,12 @@ BOOL CLinkVorskerCollectionDlg::RebuildList()
         return FALSE;
     }
     m_strQROHashes.Empty();
-    m_pManager.reset();
-    m_pDefinition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, CString(), CString(), CString());
-    m_pDefinition->SetSQL(LinkStatements::OverlappingCollections(m_strCollectedOnSystem, m_strStartTime, m_strEndTime));
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
+    auto definition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, CString(), CString(), CString());
+    definition->SetSQL(LinkStatements::OverlappingCollections(m_strCollectedOnSystem, m_strStartTime, m_strEndTime));
+    CODBCDataManager& manager = MakeListManager(std::move(definition));
     m_list.Init(this);
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
-    if (m_pManager->GetRecordCount() <= 0)
+    AttachList();
+    if (manager.GetRecordCount() <= 0)
     {
         VANTREL_LOG("No Vorsker collections exist matching the selected Plan Cache Snapshots duration.", LOG_ERROR,
                     "CLinkVorskerCollectionDlg::RebuildList");
@@ -142,11 +130,6 @@ BOOL CLinkVorskerCollectionDlg::RebuildList()
     UpdateControls();
     UpdateData(FALSE);
     return TRUE;
-}
-
-LRESULT CLinkVorskerCollectionDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
-{
-    return m_pManager && m_list.GetSafeHwnd() ? m_list.OnRunSQLThreadFinished(wParam, lParam) : 0;
 }
 
 void CLinkVorskerCollectionDlg::UpdateControls()
@@ -181,11 +164,10 @@ void CLinkVorskerCollectionDlg::OnListChanged(NMHDR*, LRESULT* result)
     *result = 0;
 }
 
-void CLinkVorskerCollectionDlg::OnListDoubleClick(NMHDR*, LRESULT* result)
+void CLinkVorskerCollectionDlg::OnListDoubleClicked()
 {
     UpdateControls();
     OnOK();
-    *result = 0;
 }
 
 bool CLinkVorskerCollectionDlg::HasOneCollection()
@@ -267,31 +249,24 @@ void CLinkVorskerCollectionDlg::OnOK()
 
 void CLinkVorskerCollectionDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    constexpr double rows = 12;
-    constexpr double columns = 8;
-    m_grid.m_dRows = rows;
-    m_grid.m_dColumns = columns;
-    CVantrelDlg::InitResizeLayout(bFirstPass);
-    const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, double first, double last, double top, double bottom)
-    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + top, r + bottom, bFirstPass); };
-    place(IDC_PCL_DESCRIPTION, 0, 6, 0, 2);
-    place(IDOK, 6, 8, 0, 1);
-    place(IDCANCEL, 6, 8, 1, 2);
-    place(IDC_PCL_SYSTEM_LABEL, 0, 1, 2, 3);
-    place(IDC_PCL_SYSTEM, 1, 3, 2, 3);
-    place(IDC_PCL_NAME_LABEL, 3, 4, 2, 3);
-    place(IDC_PCL_NAME, 4, 8, 2, 3);
-    place(IDC_PCL_START_LABEL, 0, 1, 3, 4);
-    place(IDC_PCL_START, 1, 3, 3, 4);
-    place(IDC_PCL_TABLE_LABEL, 3, 4, 3, 4);
-    place(IDC_PCL_TABLE, 4, 8, 3, 4);
-    place(IDC_PCL_END_LABEL, 0, 1, 4, 5);
-    place(IDC_PCL_END, 1, 3, 4, 5);
-    place(IDC_PCL_HASHES_LABEL, 0, 1, 5, 6);
-    place(IDC_PCL_HASHES, 1, 6, 5, 6);
-    place(IDC_PCL_MATCH, 6, 7, 5, 6);
-    place(IDC_PCL_BROWSE, 7, 8, 5, 6);
-    place(IDC_PCL_LIST_LABEL, 0, 8, 6, 7);
-    place(IDC_PCL_LIST, 0, 8, 7, rows);
+    LayOutGrid(12, 8, bFirstPass,
+               {{IDC_PCL_DESCRIPTION, 0, 6, 0, 2},
+                {IDOK, 6, 8, 0, 1},
+                {IDCANCEL, 6, 8, 1, 2},
+                {IDC_PCL_SYSTEM_LABEL, 0, 1, 2, 3},
+                {IDC_PCL_SYSTEM, 1, 3, 2, 3},
+                {IDC_PCL_NAME_LABEL, 3, 4, 2, 3},
+                {IDC_PCL_NAME, 4, 8, 2, 3},
+                {IDC_PCL_START_LABEL, 0, 1, 3, 4},
+                {IDC_PCL_START, 1, 3, 3, 4},
+                {IDC_PCL_TABLE_LABEL, 3, 4, 3, 4},
+                {IDC_PCL_TABLE, 4, 8, 3, 4},
+                {IDC_PCL_END_LABEL, 0, 1, 4, 5},
+                {IDC_PCL_END, 1, 3, 4, 5},
+                {IDC_PCL_HASHES_LABEL, 0, 1, 5, 6},
+                {IDC_PCL_HASHES, 1, 6, 5, 6},
+                {IDC_PCL_MATCH, 6, 7, 5, 6},
+                {IDC_PCL_BROWSE, 7, 8, 5, 6},
+                {IDC_PCL_LIST_LABEL, 0, 8, 6, 7},
+                {IDC_PCL_LIST, 0, 8, 7, 12}});
 }

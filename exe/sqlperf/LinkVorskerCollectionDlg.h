@@ -3,22 +3,15 @@
 // same period: lists the collections that overlap the snapshot, fills the QRO hashes both
 // hold (or lets the analyst pick them), and on OK writes the snapshot's "VK: " comment and
 // the collection's one-row link table. The caller then reads the hashes and the collection.
-#include "VantrelDlg.h"
-#include "VirtualListCtrl.h"
+#include "ListBrowseDlg.h"
 
-#include <memory>
-
-class CODBCDataManager;
-class CVantrelQueryDefinition;
-
-class CLinkVorskerCollectionDlg : public CVantrelDlg
+class CLinkVorskerCollectionDlg : public CListBrowseDlg
 {
     DECLARE_DYNAMIC(CLinkVorskerCollectionDlg)
 public:
     CLinkVorskerCollectionDlg(const CString& system, const CString& collectedOnSystem, const CString& snapshotName,
                               const CString& snapshotLibrary, const CString& snapshotTable, const CString& start,
                               const CString& end, CWnd* parent);
-    ~CLinkVorskerCollectionDlg() override;
 
     // The QRO hash column of the dialog's system's release.
     CString HashColumn();
@@ -34,7 +27,6 @@ public:
     CString m_strQROHashes;
     CString m_strVKLibrary;
     CString m_strVKCollection;
-    CVirtualListCtrl m_list;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -46,14 +38,11 @@ protected:
     void UpdateControls();
     void OnListClick(NMHDR* header, LRESULT* result);
     void OnListChanged(NMHDR* header, LRESULT* result);
-    void OnListDoubleClick(NMHDR* header, LRESULT* result);
-    LRESULT OnRowsArrived(WPARAM wParam, LPARAM lParam);
+    void OnListDoubleClicked() override;
     void InitResizeLayout(BOOL bFirstPass) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     // Exactly one row, and the collection taken from it; else the message.
     bool HasOneCollection();
-    std::unique_ptr<CVantrelQueryDefinition> m_pDefinition;
-    std::unique_ptr<CODBCDataManager> m_pManager;
 };

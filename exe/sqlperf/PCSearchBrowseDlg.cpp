@@ -9,12 +9,7 @@
 #include "SqlPerfResourceIds.h"
 #include "TextHelpers.h"
 
-IMPLEMENT_DYNAMIC(CPCSearchBrowseDlg, CVantrelDlg)
-
-BEGIN_MESSAGE_MAP(CPCSearchBrowseDlg, CVantrelDlg)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
-ON_NOTIFY(NM_DBLCLK, IDC_PCF_LIST, OnDoubleClick)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CPCSearchBrowseDlg, CListBrowseDlg)
 
 namespace
 {
@@ -24,17 +19,11 @@ constexpr int kBrowseTextKind = 8;
 CPCSearchBrowseDlg::CPCSearchBrowseDlg(const CString& system, const CString& library, const CString& release,
                                        const CString& snapshotName, const CString& table, int kind,
                                        const CString& filter, CWnd* owner, BOOL monitor)
-    : CVantrelDlg(IDD_PC_SEARCH_BROWSE, system, owner), m_strLibrary(library), m_strRelease(release),
-      m_strSnapshotName(snapshotName), m_strTable(table), m_strFilter(filter), m_iKind(kind), m_bMonitor(monitor)
+    : CListBrowseDlg(IDD_PC_SEARCH_BROWSE, system, owner, IDC_PCF_LIST, RunState::Ignored, DoubleClick::Handled),
+      m_strLibrary(library), m_strRelease(release), m_strSnapshotName(snapshotName), m_strTable(table),
+      m_strFilter(filter), m_iKind(kind), m_bMonitor(monitor)
 {
     m_strInfo = "Values of " + library + "/" + table;
-}
-
-CPCSearchBrowseDlg::~CPCSearchBrowseDlg()
-{
-    // The manager reads its definition while it goes: it goes first.
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 CString CPCSearchBrowseDlg::ResultWithoutQuotes() const
@@ -46,9 +35,8 @@ CString CPCSearchBrowseDlg::ResultWithoutQuotes() const
 
 void CPCSearchBrowseDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CVantrelDlg::DoDataExchange(pDX);
+    CListBrowseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_PCF_BROWSE_INFO, m_strInfo);
-    DDX_Control(pDX, IDC_PCF_LIST, m_list);
 }
 
 BOOL CPCSearchBrowseDlg::OnInitDialog()
@@ -71,15 +59,15 @@ BOOL CPCSearchBrowseDlg::OnInitDialog()
 
 BOOL CPCSearchBrowseDlg::DoInit()
 {
+    std::unique_ptr<CPlanCacheDataDefinition> definition;
     if (m_bMonitor)
-        m_pDefinition = std::make_unique<CDBMONDataDefinition>(m_strSystemName, m_strLibrary, m_strTable, m_strTable);
+        definition = std::make_unique<CDBMONDataDefinition>(m_strSystemName, m_strLibrary, m_strTable, m_strTable);
     else
-        m_pDefinition = std::make_unique<CPlanCacheDataDefinition>(m_strSystemName, m_strLibrary, m_strTable,
-                                                                   m_strTable);
-    m_pDefinition->SetOwnerWnd(this);
+        definition = std::make_unique<CPlanCacheDataDefinition>(m_strSystemName, m_strLibrary, m_strTable, m_strTable);
+    definition->SetOwnerWnd(this);
     if (!m_strRelease.IsEmpty())
-        m_pDefinition->SetReportOSVRM(m_strRelease);
-    CReportCatalogFilter filter = m_pDefinition->GetReportCatalogFilter();
+        definition->SetReportOSVRM(m_strRelease);
+    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
     filter.m_strComponentCode = "PC";
     filter.m_strCategory = "JFB";
     filter.m_strSubType.Empty();
@@ -90,7 +78,6 @@ BOOL CPCSearchBrowseDlg::DoInit()
         // The dialog's own line shows it once the initialisation ends; until then a message
         // would go to the main window's bar. Nothing is queried and the list stays empty.
         m_strPendingMessage = kNoQuery;
-        m_pDefinition.reset();
         return CVantrelDlg::DoInit();
     }
     CString value = m_strFilter;
@@ -101,28 +88,21 @@ BOOL CPCSearchBrowseDlg::DoInit()
         {
             CString sql = entry->m_strSQL;
             sql.Replace("<<FILTER>>", value);
-            m_pDefinition->SetSQL(sql);
+            definition->SetSQL(sql);
         }
-    m_pDefinition->SetCollectionAndLibrary(m_strLibrary, m_strLibrary);
-    m_pDefinition->PrepareDefinition();
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
+    definition->SetCollectionAndLibrary(m_strLibrary, m_strLibrary);
+    definition->PrepareDefinition();
+    MakeListManager(std::move(definition));
+    AttachList();
     m_list.EnableWindow(TRUE);
     m_list.EndFill(TRUE);
     return CVantrelDlg::DoInit();
 }
 
-LRESULT CPCSearchBrowseDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
-{
-    return m_pManager && m_list.GetSafeHwnd() ? m_list.OnRunSQLThreadFinished(wParam, lParam) : 0;
-}
-
-void CPCSearchBrowseDlg::OnDoubleClick(NMHDR*, LRESULT* result)
+void CPCSearchBrowseDlg::OnListDoubleClicked()
 {
     if (m_list.GetSelectedCount() > 0)
         OnOK();
-    *result = 0;
 }
 
 void CPCSearchBrowseDlg::OnOK()
@@ -135,7 +115,9 @@ void CPCSearchBrowseDlg::OnOK()
         return;
     }
     CString result;
-    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+    std::vector<int> rows;
+    m_list.GetSelectedRows(rows);
+    for (const int row : rows)
     {
         const CString text = GetListCellText(&m_list, row, 0);
         if (m_iKind == kBrowseTextKind)
@@ -151,16 +133,7 @@ void CPCSearchBrowseDlg::OnOK()
 
 void CPCSearchBrowseDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    constexpr double rows = 10;
-    constexpr double columns = 8;
-    m_grid.m_dRows = rows;
-    m_grid.m_dColumns = columns;
-    CVantrelDlg::InitResizeLayout(bFirstPass);
-    const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, double first, double last, double top, double bottom)
-    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + top, r + bottom, bFirstPass); };
-    place(IDC_PCF_BROWSE_INFO, 0, 6, 0, 1);
-    place(IDOK, 6, 8, 0, 1);
-    place(IDCANCEL, 6, 8, 1, 2);
-    place(IDC_PCF_LIST, 0, 8, 2, rows);
+    LayOutGrid(
+        10, 8, bFirstPass,
+        {{IDC_PCF_BROWSE_INFO, 0, 6, 0, 1}, {IDOK, 6, 8, 0, 1}, {IDCANCEL, 6, 8, 1, 2}, {IDC_PCF_LIST, 0, 8, 2, 10}});
 }

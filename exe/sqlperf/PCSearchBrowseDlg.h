@@ -3,15 +3,9 @@
 // from the catalogue's browse query of that kind, to pick instead of typing. OK returns the
 // first column of the selected rows: quoted and joined by ", ", or for the statement-text
 // kind the one row's text.
-#include "VantrelDlg.h"
-#include "VirtualListCtrl.h"
+#include "ListBrowseDlg.h"
 
-#include <memory>
-
-class CODBCDataManager;
-class CPlanCacheDataDefinition;
-
-class CPCSearchBrowseDlg : public CVantrelDlg
+class CPCSearchBrowseDlg : public CListBrowseDlg
 {
     DECLARE_DYNAMIC(CPCSearchBrowseDlg)
 public:
@@ -20,9 +14,8 @@ public:
     static constexpr const char* kNothingSelected = "Select a value from the list and try again.";
 
     CPCSearchBrowseDlg(const CString& system, const CString& library, const CString& release,
-                       const CString& snapshotName, const CString& table, int kind, const CString& filter,
-                       CWnd* owner, BOOL monitor);
-    ~CPCSearchBrowseDlg() override;
+                       const CString& snapshotName, const CString& table, int kind, const CString& filter, CWnd* owner,
+                       BOOL monitor);
 
     // The result without its single quotes, as the extract dialog takes it.
     CString ResultWithoutQuotes() const;
@@ -36,7 +29,6 @@ public:
     CString m_strInfo;
     int m_iKind = 0;
     BOOL m_bMonitor = FALSE;
-    CVirtualListCtrl m_list;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -44,11 +36,6 @@ protected:
     BOOL DoInit() override;
     void OnOK() override;
     void InitResizeLayout(BOOL bFirstPass) override;
-    LRESULT OnRowsArrived(WPARAM wParam, LPARAM lParam);
-    void OnDoubleClick(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::unique_ptr<CPlanCacheDataDefinition> m_pDefinition;
-    std::unique_ptr<CODBCDataManager> m_pManager;
+    // A double click takes the selected rows, and does nothing without one.
+    void OnListDoubleClicked() override;
 };

@@ -53,8 +53,7 @@ void InstallDefinitions()
     (void)services;
     SetSQLServicesDefinitionMaker([](const CString& system) -> CVantrelQueryDefinition*
                                   { return new CSQLServicesDataDefinition(system, CString(), CString(), CString()); });
-    RegisterComponentDefinition(SqlPerfIds::kPlanCacheComponentType,
-                                []() -> CVantrelQueryDefinition* { return new CPlanCacheDataDefinition(); });
+    RegisterComponentDefinitionClass<CPlanCacheDataDefinition>(SqlPerfIds::kPlanCacheComponentType);
 }
 
 // The component root, the snapshot folder the job-wait collections link to, the report

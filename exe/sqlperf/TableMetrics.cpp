@@ -14,8 +14,7 @@ void InstallTableMetrics()
     // The live-job sheet that rows of live jobs open.
     CActiveJobSheet::Register();
     // The component's catalogue reports open over the SQL-services definition.
-    RegisterComponentDefinition(TableMetricsIds::kComponentType,
-                                []() -> CVantrelQueryDefinition* { return new CSQLServicesDataDefinition(); });
+    RegisterComponentDefinitionClass<CSQLServicesDataDefinition>(TableMetricsIds::kComponentType);
     // A library folder's collection for its library-level reports, and its sections.
     CFolderMakers::Register(FolderRole::TableStatisticsCollection, TableMetricsIds::kComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*

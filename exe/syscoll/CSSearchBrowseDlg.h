@@ -2,18 +2,12 @@
 // The values one search kind finds in the chosen system collections (jobs and threads,
 // subsystems, current users, pools, enum values), listed from the catalogue's browse
 // statement of that kind; OK returns the first three cells of the one chosen row.
-#include "ODBCDialogDataSource.h"
+#include "ListBrowseDlg.h"
 #include "SysCollResourceIds.h"
-#include "VantrelDlg.h"
-#include "VirtualListCtrl.h"
 
-#include <memory>
 #include <vector>
 
-class CODBCDataManager;
-class CZYVDataDefinition;
-
-class CCSSearchBrowseDlg : public CVantrelDlg
+class CCSSearchBrowseDlg : public CListBrowseDlg
 {
     DECLARE_DYNAMIC(CCSSearchBrowseDlg)
 public:
@@ -25,7 +19,6 @@ public:
     CCSSearchBrowseDlg(CWnd* owner, const CString& system, const CString& library,
                        const std::vector<CString>& collections, const CString& release, int kind, int includeTasks,
                        int includeSecondaries, int startsWith, const CString& searchText);
-    ~CCSSearchBrowseDlg() override;
 
     // The kind's tokens of the catalogue statement filled from the choices; other kinds
     // leave it as it is.
@@ -45,24 +38,9 @@ public:
     CString m_strValue;
     CString m_strText;
     CString m_strKey;
-    CVirtualListCtrl m_list;
-
-    CODBCDataManager* GetListDataManager() const { return m_pManager.get(); }
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    IDialogDataSource* GetDataManager() override { return m_pManager ? &m_source : nullptr; }
     void InitResizeLayout(BOOL bFirstPass) override;
-    void OnListChanged(NMHDR* header, LRESULT* result);
-    void OnListClick(NMHDR* header, LRESULT* result);
-    void OnListDoubleClick(NMHDR* header, LRESULT* result);
-    LRESULT OnRowsArrived(WPARAM wParam, LPARAM lParam);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    std::unique_ptr<CZYVDataDefinition> m_pDefinition;
-    std::unique_ptr<CODBCDataManager> m_pManager;
-    CODBCDialogDataSource m_source{nullptr};
 };

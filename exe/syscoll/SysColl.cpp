@@ -37,26 +37,16 @@ void InstallDefinitions()
                                      return own->Clone();
                                  return new CZYVDataDefinition(source);
                              });
-    RegisterComponentDataManager(CZYVDataDefinition::kComponentType,
-                                 [](const CDataManagerRequest& request) -> CODBCDataManager*
-                                 {
-                                     return new CZYVDataManager(request.pDefinition, request.pOwner, TRUE,
-                                                                request.iDataSourceKind, CString(), TRUE, FALSE,
-                                                                nullptr, request.pConnection, FALSE);
-                                 });
+    RegisterComponentDataManagerClass<CZYVDataManager>(CZYVDataDefinition::kComponentType);
 }
 
 // The collection folder, its flags decoder, the graph-history libraries and the report
 // folders of its sections.
 void InstallCollectionFolders()
 {
-    auto collection = [](const FolderMakeArgs& args) -> CFolder*
-    {
-        const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
-        return new CFolderZYVCol(args.parent, args.library, args.collection, system, args.active);
-    };
-    CFolderMakers::Register(FolderRole::CollectionFolder, "CS", collection);
-    CFolderMakers::Register(FolderRole::ActiveCollection, "CS", collection);
+    RegisterCollectionFolder(
+        "CS", [](const FolderMakeArgs& args)
+        { return new CFolderZYVCol(args.parent, args.library, args.collection, args.SystemOrParents(), args.active); });
     CFolderMakers::Register(FolderRole::MonitorCollection, "CS",
                             [](const FolderMakeArgs& args) -> CFolder*
                             {

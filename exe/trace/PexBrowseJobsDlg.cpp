@@ -9,33 +9,19 @@
 #include "SqlMessages.h"
 #include "VantrelPreferences.h"
 
-IMPLEMENT_DYNAMIC(CPexBrowseJobsDlg, CVantrelDlg)
-
-BEGIN_MESSAGE_MAP(CPexBrowseJobsDlg, CVantrelDlg)
-ON_NOTIFY(NM_DBLCLK, IDC_PEX_BROWSE_LIST, OnListDoubleClick)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CPexBrowseJobsDlg, CListBrowseDlg)
 
 CPexBrowseJobsDlg::CPexBrowseJobsDlg(CWnd* owner, CPexBrowseJobsParms* parms, const CString& library,
                                      const CString& collection, const CString& dataSource, BOOL /*flag*/)
-    : CVantrelDlg(kTemplate, parms ? parms->m_strSystem : CString(), owner), m_pParms(parms), m_strLibrary(library),
-      m_strCollection(collection), m_strDataSource(dataSource)
+    : CListBrowseDlg(kTemplate, parms ? parms->m_strSystem : CString(), owner, IDC_PEX_BROWSE_LIST,
+                     RunState::FollowsList, DoubleClick::ChoosesWhenIdle),
+      m_pParms(parms), m_strLibrary(library), m_strCollection(collection), m_strDataSource(dataSource)
 {
-}
-
-CPexBrowseJobsDlg::~CPexBrowseJobsDlg()
-{
-    // The manager reads its definition while it closes its cursor: it goes first.
-    if (m_pManager)
-        m_pManager->CloseCursor();
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 void CPexBrowseJobsDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CVantrelDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_PEX_BROWSE_LIST, m_list);
+    CListBrowseDlg::DoDataExchange(pDX);
     if (m_pParms)
         DDX_Text(pDX, IDC_PEX_BROWSE_TEXT, m_pParms->m_strLibrary);
 }
@@ -62,9 +48,9 @@ BOOL CPexBrowseJobsDlg::DoInit()
 {
     if (!CVantrelDlg::DoInit() || !m_pParms)
         return FALSE;
-    m_pDefinition = std::make_unique<CPexDataDefinition>(m_strSystemName, m_strLibrary, m_strCollection);
-    m_pDefinition->SetOwnerWnd(this);
-    CReportCatalogFilter filter = m_pDefinition->GetReportCatalogFilter();
+    auto definition = std::make_unique<CPexDataDefinition>(m_strSystemName, m_strLibrary, m_strCollection);
+    definition->SetOwnerWnd(this);
+    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
     filter.m_strCategory = "COL";
     filter.m_strSubType.Empty();
     filter.m_strRankings.Empty();
@@ -78,33 +64,19 @@ BOOL CPexBrowseJobsDlg::DoInit()
         ClearLoadingMessage();
         return TRUE;
     }
-    m_pDefinition->SetSQL(entry->m_strSQL);
-    m_pDefinition->PrepareDefinition();
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
-    m_source = CODBCDialogDataSource(m_pManager.get());
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
+    definition->SetSQL(entry->m_strSQL);
+    definition->PrepareDefinition();
+    MakeListManager(std::move(definition));
+    AttachList();
     ClearLoadingMessage();
     return TRUE;
-}
-
-LRESULT CPexBrowseJobsDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
-{
-    return m_pManager && m_list.GetSafeHwnd() ? m_list.OnRunSQLThreadFinished(wParam, lParam) : 0;
-}
-
-void CPexBrowseJobsDlg::OnListDoubleClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-    if (!IsSQLRunning())
-        OnOK();
 }
 
 CString CPexBrowseJobsDlg::Cell(const char* column, long row)
 {
     CString value;
-    if (m_pManager)
-        m_pManager->GetFieldValue(column, value, row);
+    if (CODBCDataManager* manager = GetListDataManager())
+        manager->GetFieldValue(column, value, row);
     value.TrimRight();
     return value;
 }
@@ -115,10 +87,10 @@ void CPexBrowseJobsDlg::OnOK()
     if (!GetSafeHwnd() || !m_pParms)
         return;
     UpdateData(TRUE);
-    std::vector<long> rows;
-    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
-        rows.push_back(row);
-    if (rows.empty() || !m_pManager)
+    std::vector<int> rows;
+    m_list.GetSelectedRows(rows);
+    CODBCDataManager* manager = GetListDataManager();
+    if (rows.empty() || !manager)
     {
         SetError(kSelectJob, 0, 0, 0, FALSE, FALSE);
         return;
@@ -127,7 +99,7 @@ void CPexBrowseJobsDlg::OnOK()
     {
         const long row = rows.front();
         m_pParms->m_bMultipleJobs = 0;
-        m_pManager->m_lCurrentRow = row;
+        manager->m_lCurrentRow = row;
         m_pParms->m_strJobName = Cell("QTSJNM", row);
         m_pParms->m_strJobUser = Cell("QTSJUS", row);
         m_pParms->m_strJobNumber = Cell("QTSJNB", row);
@@ -139,7 +111,7 @@ void CPexBrowseJobsDlg::OnOK()
     {
         m_pParms->m_bMultipleJobs = 1;
         m_pParms->m_jobs.clear();
-        for (long row : rows)
+        for (const long row : rows)
         {
             CJobData job;
             job.m_strTaskCount = Cell("TASKCOUNT", row);
@@ -156,16 +128,9 @@ void CPexBrowseJobsDlg::OnOK()
 
 void CPexBrowseJobsDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    constexpr double rows = 12;
-    constexpr double columns = 8;
-    m_grid.m_dRows = rows;
-    m_grid.m_dColumns = columns;
-    CVantrelDlg::InitResizeLayout(bFirstPass);
-    const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, double first, double last, double top, double bottom)
-    { PlaceInRows(static_cast<int>(id), first / columns, last / columns, r + top, r + bottom, bFirstPass); };
-    place(IDC_PEX_BROWSE_TEXT, 0, 4, 0, 1);
-    place(IDOK, 4, 6, 0, 1);
-    place(IDCANCEL, 6, 8, 0, 1);
-    place(IDC_PEX_BROWSE_LIST, 0, 8, 1, rows);
+    LayOutGrid(12, 8, bFirstPass,
+               {{IDC_PEX_BROWSE_TEXT, 0, 4, 0, 1},
+                {IDOK, 4, 6, 0, 1},
+                {IDCANCEL, 6, 8, 0, 1},
+                {IDC_PEX_BROWSE_LIST, 0, 8, 1, 12}});
 }

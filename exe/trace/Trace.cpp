@@ -41,15 +41,8 @@ void InstallDefinitions()
                                      return new CPexDataDefinition();
                                  return new CPexDataDefinition(static_cast<const CVantrelQueryDefinition&>(*source));
                              });
-    RegisterComponentDefinition(CPexDataDefinition::kComponentType,
-                                [] { return static_cast<CVantrelQueryDefinition*>(new CPexDataDefinition()); });
-    RegisterComponentDataManager(CPexDataDefinition::kComponentType,
-                                 [](const CDataManagerRequest& request) -> CODBCDataManager*
-                                 {
-                                     return new CPexDataManager(request.pDefinition, request.pOwner, TRUE,
-                                                                request.iDataSourceKind, CString(), TRUE, nullptr,
-                                                                request.pConnection, FALSE);
-                                 });
+    RegisterComponentDefinitionClass<CPexDataDefinition>(CPexDataDefinition::kComponentType);
+    RegisterComponentDataManagerClass<CPexDataManager>(CPexDataDefinition::kComponentType);
 }
 
 // A monitor's trace members, its management collection objects and the sessions it may
@@ -101,16 +94,9 @@ void InstallMonitorCollections()
 // The trace collection folder and its flags decoder.
 void InstallCollectionFolders()
 {
-    auto collection = [](const FolderMakeArgs& args) -> CFolder*
-    {
-        const CString system = !args.system.IsEmpty() || !args.parent ? args.system : args.parent->GetSystem();
-        auto* folder = new CPexCollection(args.parent, args.collection, args.library, system);
-        if (args.active)
-            folder->SetActive(TRUE);
-        return folder;
-    };
-    CFolderMakers::Register(FolderRole::CollectionFolder, "GV", collection);
-    CFolderMakers::Register(FolderRole::ActiveCollection, "GV", collection);
+    RegisterCollectionFolder(
+        "GV", [](const FolderMakeArgs& args)
+        { return new CPexCollection(args.parent, args.collection, args.library, args.SystemOrParents()); });
     InstallMonitorCollections();
     CFolderMakers::RegisterFlags("GV", [] { return std::make_unique<CFolderPexColFlags>(); });
     RegisterReportFolders<CFolderPexVantrelReport, CFolderPexUserReport>("GV");

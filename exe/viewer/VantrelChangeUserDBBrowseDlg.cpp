@@ -6,7 +6,7 @@
 #include "UiIds.h"
 #include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CVantrelChangeUserDBBrowseDlg, CVantrelDlg)
+IMPLEMENT_DYNAMIC(CVantrelChangeUserDBBrowseDlg, CListBrowseDlg)
 
 namespace
 {
@@ -14,22 +14,15 @@ constexpr int IDC_UDB_BROWSE_TEXT = 1770;
 constexpr int IDC_UDB_BROWSE_LIST = 2348;
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVantrelChangeUserDBBrowseDlg, CVantrelDlg)
+BEGIN_MESSAGE_MAP(CVantrelChangeUserDBBrowseDlg, CListBrowseDlg)
 ON_MESSAGE(WM_VANTREL_LIST_ROW_COUNT, OnListRowCount)
-ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnRowsArrived)
 END_MESSAGE_MAP()
 
 CVantrelChangeUserDBBrowseDlg::CVantrelChangeUserDBBrowseDlg(CWnd* parent, const CString& system,
                                                              const CString& library)
-    : CVantrelDlg(kTemplate, system, parent, FALSE), m_strLibrary(library)
+    : CListBrowseDlg(kTemplate, system, parent, IDC_UDB_BROWSE_LIST, RunState::Ignored, DoubleClick::Ignored),
+      m_strLibrary(library)
 {
-}
-
-CVantrelChangeUserDBBrowseDlg::~CVantrelChangeUserDBBrowseDlg()
-{
-    // The manager refers to the definition.
-    m_pManager.reset();
-    m_pDefinition.reset();
 }
 
 CString CVantrelChangeUserDBBrowseDlg::LibrariesStatement()
@@ -38,31 +31,18 @@ CString CVantrelChangeUserDBBrowseDlg::LibrariesStatement()
            "'QAZKMSQL' AND SYSTEM_TABLE_SCHEMA NOT LIKE 'QZKMGUI%' ORDER BY 1";
 }
 
-void CVantrelChangeUserDBBrowseDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CVantrelDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_UDB_BROWSE_LIST, m_list);
-}
-
 BOOL CVantrelChangeUserDBBrowseDlg::DoInit()
 {
     SetSmallIcon(kIcon);
-    m_pDefinition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, CString(), CString(), CString());
-    m_pDefinition->SetNumberOfRows(kRowLimit);
-    m_pDefinition->SetSQL(LibrariesStatement());
-    m_pDefinition->PrepareDefinition();
-    m_pManager = std::make_unique<CODBCDataManager>(m_pDefinition.get(), this, FALSE, 0, CString(), FALSE, FALSE,
-                                                    nullptr, nullptr, FALSE);
+    auto definition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, CString(), CString(), CString());
+    definition->SetNumberOfRows(kRowLimit);
+    definition->SetSQL(LibrariesStatement());
+    definition->PrepareDefinition();
+    MakeListManager(std::move(definition));
     m_list.Init(this);
-    m_list.AttachDataManager(m_pManager.get(), &m_list, this);
+    AttachList();
     Invalidate(TRUE);
     return CVantrelDlg::DoInit();
-}
-
-LRESULT CVantrelChangeUserDBBrowseDlg::OnRowsArrived(WPARAM wParam, LPARAM lParam)
-{
-    // The run's end reaches the dialog as the manager's owner: the list takes its rows.
-    return m_pManager && m_list.GetSafeHwnd() ? m_list.OnRunSQLThreadFinished(wParam, lParam) : 0;
 }
 
 LRESULT CVantrelChangeUserDBBrowseDlg::OnListRowCount(WPARAM, LPARAM lParam)

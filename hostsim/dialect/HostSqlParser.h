@@ -53,7 +53,22 @@ private:
         Unknown    // an expression, or a column no file of the statement declares
     };
     static ValueClass ClassOfDeclaration(const QString& declaration);
+    // The declarations of a column in the statement's files, each file's once.
+    std::vector<const HostTableColumn*> DeclaredColumns(const QString& column);
     ValueClass ColumnClass(const QString& column);
+    // The declaration of a column of the statement's files; empty when unknown or when two
+    // files declare it differently.
+    QString ColumnDeclaration(const QString& column);
+    // A column's type as a marker that meets it takes it.
+    static QString MarkerDeclaration(const HostTableColumn& column);
+    // Records the declared type of host marker `marker` (1 …) once.
+    void NoteMarkerType(int marker, const QString& declaration);
+    // A lone marker item's number ("?3" is 3); 0 for anything else.
+    static int MarkerNumber(const Items& items, size_t begin, size_t end);
+    // The markers of a comparison of a lone marker with a lone column take the column's type.
+    void NoteComparedMarker(const Items& items, size_t leftBegin, size_t leftEnd, size_t rightBegin, size_t rightEnd);
+    // The lone markers of VALUES rows take the types of the columns they go into.
+    void NoteInsertedMarkers(const QStringList& named, const std::vector<HostTableColumn>& declared);
     ValueClass OperandClass(const Items& items, size_t begin, size_t end);
     static bool CastsToNumber(ValueClass cls);
     static size_t OperandStart(const Items& items, size_t end);

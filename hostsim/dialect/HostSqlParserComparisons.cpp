@@ -69,27 +69,87 @@ HostSqlParser::ValueClass HostSqlParser::ClassOfDeclaration(const QString& decla
     return ValueClass::Other;
 }
 
-HostSqlParser::ValueClass HostSqlParser::ColumnClass(const QString& column)
+std::vector<const HostTableColumn*> HostSqlParser::DeclaredColumns(const QString& column)
 {
+    std::vector<const HostTableColumn*> found;
     if (!m_context.columns)
-        return ValueClass::Unknown;
-    ValueClass found = ValueClass::Unknown;
+        return found;
     for (const HostTableRef& table : m_result.tables)
     {
         auto cached = m_columnCache.find(table.sqliteName);
         if (cached == m_columnCache.end())
             cached = m_columnCache.emplace(table.sqliteName, m_context.columns(table)).first;
         for (const HostTableColumn& declared : cached->second)
-        {
-            if (declared.name.compare(column, Qt::CaseInsensitive) != 0)
-                continue;
-            const ValueClass cls = ClassOfDeclaration(declared.type);
-            if (found != ValueClass::Unknown && found != cls)
-                return ValueClass::Unknown; // two files of the statement disagree
-            found = cls;
-        }
+            if (declared.name.compare(column, Qt::CaseInsensitive) == 0)
+                found.push_back(&declared);
     }
     return found;
+}
+
+HostSqlParser::ValueClass HostSqlParser::ColumnClass(const QString& column)
+{
+    ValueClass found = ValueClass::Unknown;
+    for (const HostTableColumn* declared : DeclaredColumns(column))
+    {
+        const ValueClass cls = ClassOfDeclaration(declared->type);
+        if (found != ValueClass::Unknown && found != cls)
+            return ValueClass::Unknown; // two files of the statement disagree
+        found = cls;
+    }
+    return found;
+}
+
+QString HostSqlParser::ColumnDeclaration(const QString& column)
+{
+    QString found;
+    for (const HostTableColumn* declared : DeclaredColumns(column))
+    {
+        const QString declaration = MarkerDeclaration(*declared);
+        if (!found.isEmpty() && found.compare(declaration, Qt::CaseInsensitive) != 0)
+            return QString(); // two files of the statement disagree
+        found = declaration;
+    }
+    return found;
+}
+
+QString HostSqlParser::MarkerDeclaration(const HostTableColumn& column)
+{
+    return column.nullable || column.type.isEmpty() ? column.type : column.type + QStringLiteral(" NOT NULL");
+}
+
+void HostSqlParser::NoteMarkerType(int marker, const QString& declaration)
+{
+    if (marker <= 0 || declaration.isEmpty())
+        return;
+    std::vector<QString>& types = m_result.markerTypes;
+    if (types.size() < static_cast<size_t>(marker))
+        types.resize(static_cast<size_t>(marker));
+    if (types[static_cast<size_t>(marker) - 1].isEmpty())
+        types[static_cast<size_t>(marker) - 1] = declaration;
+}
+
+int HostSqlParser::MarkerNumber(const Items& items, size_t begin, size_t end)
+{
+    if (end != begin + 1 || !items[begin].text.startsWith(QLatin1Char('?')))
+        return 0;
+    bool number = false;
+    const int marker = items[begin].text.mid(1).toInt(&number);
+    return number ? marker : 0;
+}
+
+void HostSqlParser::NoteComparedMarker(const Items& items, size_t leftBegin, size_t leftEnd, size_t rightBegin,
+                                       size_t rightEnd)
+{
+    auto note = [&](size_t markerBegin, size_t markerEnd, size_t columnBegin, size_t columnEnd)
+    {
+        const int marker = MarkerNumber(items, markerBegin, markerEnd);
+        QString column;
+        if (marker > 0 && columnEnd == columnBegin + 1 && IsWholeOperand(items, columnBegin, columnEnd) &&
+            ColumnName(items[columnBegin].text, column))
+            NoteMarkerType(marker, ColumnDeclaration(column));
+    };
+    note(leftBegin, leftEnd, rightBegin, rightEnd);
+    note(rightBegin, rightEnd, leftBegin, leftEnd);
 }
 
 // The operand that ends before `end` (exclusive) or starts at `begin`: operands and the
@@ -232,6 +292,7 @@ void HostSqlParser::HostCasts(Items& items)
             const size_t leftBegin = OperandStart(items, leftEnd);
             const size_t rightBegin = k + 1;
             size_t rightEnd = OperandEnd(items, rightBegin);
+            NoteComparedMarker(items, leftBegin, leftEnd, rightBegin, rightEnd);
             CastPair(items, leftBegin, leftEnd, rightBegin, rightEnd);
             k = leftEnd; // the comparison sits right after the (maybe shortened) left operand
         }
@@ -263,6 +324,8 @@ void HostSqlParser::HostCasts(Items& items)
                 continue;
             size_t highBegin = lowEnd + 1;
             size_t highEnd = OperandEnd(items, highBegin);
+            NoteComparedMarker(items, leftBegin, leftEnd, lowBegin, lowEnd);
+            NoteComparedMarker(items, leftBegin, leftEnd, highBegin, highEnd);
             const ValueClass value = OperandClass(items, leftBegin, leftEnd);
             const ValueClass low = OperandClass(items, lowBegin, lowEnd);
             const ValueClass high = OperandClass(items, highBegin, highEnd);

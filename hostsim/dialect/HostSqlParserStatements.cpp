@@ -53,6 +53,45 @@ std::vector<HostTableColumn> HostSqlParser::WrittenColumns(size_t resolvedBefore
     return m_context.columns(m_result.tables[resolvedBefore]);
 }
 
+void HostSqlParser::NoteInsertedMarkers(const QStringList& named, const std::vector<HostTableColumn>& declared)
+{
+    if (!Tok().Is("VALUES"))
+        return;
+    int marker = m_markers;
+    int k = m_i + 1;
+    while (At(k).IsSymbol("("))
+    {
+        const int close = m_match[static_cast<size_t>(k)];
+        int position = 0;
+        int valueStart = k + 1;
+        for (int t = k + 1; t <= close; ++t)
+        {
+            if (At(t).type == Type::Marker)
+                ++marker;
+            if (At(t).IsSymbol("(") && t != k)
+            {
+                for (int inner = t + 1; inner < m_match[static_cast<size_t>(t)]; ++inner)
+                    marker += At(inner).type == Type::Marker ? 1 : 0;
+                t = m_match[static_cast<size_t>(t)];
+                continue;
+            }
+            if (!At(t).IsSymbol(",") && t != close)
+                continue;
+            // A value of one marker alone takes its column's type.
+            if (t == valueStart + 1 && At(valueStart).type == Type::Marker && position < named.size())
+                for (const HostTableColumn& column : declared)
+                    if (column.name.compare(named[position], Qt::CaseInsensitive) == 0)
+                        NoteMarkerType(marker, MarkerDeclaration(column));
+            ++position;
+            valueStart = t + 1;
+        }
+        k = close + 1;
+        if (!At(k).IsSymbol(","))
+            break;
+        ++k;
+    }
+}
+
 bool HostSqlParser::Insert()
 {
     ++m_i;
@@ -99,6 +138,7 @@ bool HostSqlParser::Insert()
     if (!(Tok().Is("VALUES") || Tok().Is("SELECT") || Tok().Is("WITH") || Tok().IsSymbol("(") || Tok().Is("DEFAULT")))
         return Syntax(m_i, QStringLiteral("VALUES SELECT WITH ( ROWS"));
     const bool defaults = Tok().Is("DEFAULT");
+    NoteInsertedMarkers(named, declared);
     Items source;
     // A fullselect in parentheses that ends the statement is the rows themselves.
     if (Tok().IsSymbol("(") && (Tok(1).Is("SELECT") || Tok(1).Is("WITH")) &&
@@ -169,6 +209,10 @@ bool HostSqlParser::Update()
                 to = At(to).IsSymbol("(") ? m_match[static_cast<size_t>(to)] + 1 : to + 1;
             if (to == from)
                 return Syntax(to, QStringLiteral("<EXPRESSION>"));
+            if (to == from + 1 && At(from).type == Type::Marker)
+                for (const HostTableColumn& set : declared)
+                    if (set.name.compare(column, Qt::CaseInsensitive) == 0)
+                        NoteMarkerType(m_markers + 1, MarkerDeclaration(set));
             QString value;
             if (!Translate(from, to, value))
                 return false;

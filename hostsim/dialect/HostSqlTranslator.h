@@ -59,6 +59,7 @@ struct HostTableColumn
     QString name;
     QString type;
     bool blankPadded = false; // compares blank-padded (HOSTTEXT), so a CHAR value is stored padded
+    bool nullable = true;
 };
 
 // The columns of a resolved file in their order; empty when they are not known. INSERT
@@ -186,6 +187,10 @@ struct HostSqlResult
     // alias it is "CREATE VIEW <alias> AS SELECT * FROM <target>", for COMMIT/ROLLBACK the word.
     QString sqlite;
     int parameterCount = 0; // host markers, not counting the "?" of "? ROWS"
+    // Per host marker, in order: the declared type of the column it is compared with,
+    // inserted into or set to, with " NOT NULL" where the column takes no nulls; empty where
+    // the statement does not show one.
+    std::vector<QString> markerTypes;
 
     // INSERT INTO t n ROWS VALUES(…) / ? ROWS: the executor runs `sqlite` once per row.
     bool blockedInsert = false;

@@ -316,7 +316,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
     {
         std::vector<HostTableColumn> columns;
         const std::string bare = BareTable(Std(table.sqliteName));
-        HostSql info(m_db, "SELECT name, type FROM pragma_table_info(?1)");
+        HostSql info(m_db, "SELECT name, type, \"notnull\" FROM pragma_table_info(?1)");
         info.Bind(1, bare);
         while (info.Step())
         {
@@ -325,7 +325,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
             sqlite3_table_column_metadata(m_db, nullptr, bare.c_str(), name.c_str(), nullptr, &collation, nullptr,
                                           nullptr, nullptr);
             columns.push_back({QString::fromStdString(name), QString::fromStdString(info.Text(1)),
-                               collation && std::string(collation) == "HOSTTEXT"});
+                               collation && std::string(collation) == "HOSTTEXT", info.Int(2) == 0});
         }
         return columns;
     };
@@ -981,6 +981,21 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     writer.PutU8(wire::kDescribed);
     wire::PutColumns(writer, columns);
     writer.PutU32(static_cast<uint32_t>(statement.parameterCount));
+    // The markers as the statement types them: a marker the statement does not type has
+    // type 0 and an unknown nullability.
+    std::vector<wire::Column> markers(static_cast<size_t>(statement.parameterCount));
+    for (size_t m = 0; m < markers.size(); ++m)
+    {
+        const QString declared = m < statement.markerTypes.size() ? statement.markerTypes[m] : QString();
+        markers[m].nullable = SQL_NULLABLE_UNKNOWN;
+        if (declared.isEmpty())
+            continue;
+        jobdb::DescribeType(Std(declared), m_binaryBitData, markers[m]);
+        if (markers[m].sqlType != 0)
+            markers[m].nullable =
+                declared.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive) ? SQL_NO_NULLS : SQL_NULLABLE;
+    }
+    wire::PutColumns(writer, markers);
     return writer.Take();
 }
 

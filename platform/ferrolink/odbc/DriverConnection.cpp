@@ -405,6 +405,7 @@ SQLRETURN DriverConnection::GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMAL
     case SQL_CATALOG_NAME:
         return PutInfoText("N", value, length, outLength, diagnostics, form);
     case SQL_COLUMN_ALIAS:
+    case SQL_DESCRIBE_PARAMETER:
     case SQL_EXPRESSIONS_IN_ORDERBY:
     case SQL_ORDER_BY_COLUMNS_IN_SELECT:
         return PutInfoText("Y", value, length, outLength, diagnostics, form);

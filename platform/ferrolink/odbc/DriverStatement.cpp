@@ -265,6 +265,7 @@ SQLRETURN DriverStatement::ExecDirect(const std::string& sql)
     ResetCursor();
     m_prepared = false;
     m_parameterCount = 0;
+    m_parameterTypes.clear();
     m_syntaxOffset = 0;
     m_affectedRows = -1;
     if (!StatementFits(sql))
@@ -282,6 +283,7 @@ SQLRETURN DriverStatement::Prepare(const std::string& sql)
     ResetCursor();
     m_prepared = false;
     m_columns.clear();
+    m_parameterTypes.clear();
     m_syntaxOffset = 0;
     if (!StatementFits(sql))
         return SQL_ERROR;
@@ -298,9 +300,11 @@ SQLRETURN DriverStatement::Prepare(const std::string& sql)
         return ServerError(reader);
     m_columns = wire::GetColumns(reader);
     m_parameterCount = reader.GetU32();
+    m_parameterTypes = reader.AtEnd() ? std::vector<wire::Column>() : wire::GetColumns(reader);
     if (type != wire::kDescribed || reader.Failed())
     {
         m_columns.clear();
+        m_parameterTypes.clear();
         diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
         return SQL_ERROR;
     }
@@ -463,6 +467,32 @@ SQLRETURN DriverStatement::NumParams(SQLSMALLINT* count)
 {
     if (count)
         *count = static_cast<SQLSMALLINT>(m_parameterCount);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::DescribeParam(SQLUSMALLINT number, SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits,
+                                         SQLSMALLINT* nullable)
+{
+    if (!m_prepared)
+    {
+        diagnostics.AddDriver("HY010", 0, "Function sequence error.");
+        return SQL_ERROR;
+    }
+    if (number == 0 || number > m_parameterCount)
+    {
+        diagnostics.AddDriver("07009", 0, "Invalid descriptor index.");
+        return SQL_ERROR;
+    }
+    const wire::Column* described = number <= m_parameterTypes.size() ? &m_parameterTypes[number - 1] : nullptr;
+    const bool typed = described && described->sqlType != 0;
+    if (type)
+        *type = typed ? static_cast<SQLSMALLINT>(described->sqlType) : SQL_UNKNOWN_TYPE;
+    if (size)
+        *size = typed ? described->size : 0;
+    if (digits)
+        *digits = typed ? static_cast<SQLSMALLINT>(described->digits) : 0;
+    if (nullable)
+        *nullable = typed ? static_cast<SQLSMALLINT>(described->nullable) : SQL_NULLABLE_UNKNOWN;
     return SQL_SUCCESS;
 }
 

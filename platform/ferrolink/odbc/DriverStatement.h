@@ -30,6 +30,10 @@ public:
     SQLRETURN Execute();
     SQLRETURN NumResultCols(SQLSMALLINT* count);
     SQLRETURN NumParams(SQLSMALLINT* count);
+    // A prepared statement's marker as the host types it: SQL_UNKNOWN_TYPE for one the
+    // statement does not type.
+    SQLRETURN DescribeParam(SQLUSMALLINT number, SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits,
+                            SQLSMALLINT* nullable);
     // A wide form also names character columns by their Unicode types (SQL_WCHAR, …),
     // as a Unicode application binds them.
     SQLRETURN DescribeCol(SQLUSMALLINT column, SQLPOINTER name, SQLSMALLINT nameLength, SQLSMALLINT* nameOut,
@@ -129,6 +133,7 @@ private:
     bool m_cursorOpen = false;
     std::vector<wire::Column> m_columns;
     uint32_t m_parameterCount = 0;
+    std::vector<wire::Column> m_parameterTypes;
     // The row count; while the server job has not read to the end, the most there can be.
     int64_t m_totalRows = 0;
     bool m_totalKnown = false;

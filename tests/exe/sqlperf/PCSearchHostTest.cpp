@@ -293,6 +293,26 @@ TEST_F(PCSearchHostTest, BrowseReturnsTheSelectedValuesQuotedAndOneStatementText
     EXPECT_EQ(texts.m_strResult.Left(1) == "'", false);
 }
 
+TEST_F(PCSearchHostTest, ADoubleClickOnAValueTakesItAlone)
+{
+    CPCSearchBrowseDlg users(kSystem, "SQLPERF", "", "Demo plan cache", "PCSNAP1", 4, "*", m_window.get(), FALSE);
+    CString clicked;
+    EXPECT_EQ(RunModalWithStep<CPCSearchBrowseDlg>(
+                  users,
+                  [&](CPCSearchBrowseDlg& shown)
+                  {
+                      ASSERT_GE(shown.m_list.GetItemCount(), 2);
+                      clicked = GetListCellText(&shown.m_list, 1, 0);
+                      ListRowMouse::ClickRow(shown.m_list, 1);
+                      QTest::mouseDClick(ListRowMouse::Table(shown.m_list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                         ListRowMouse::RowCenter(shown.m_list, 1));
+                  },
+                  [](CPCSearchBrowseDlg& dialog) { return dialog.m_list.GetItemCount() > 0; }),
+              IDOK);
+    EXPECT_FALSE(clicked.IsEmpty());
+    EXPECT_EQ(users.m_strResult, "'" + clicked + "'");
+}
+
 TEST_F(PCSearchHostTest, TheGeneralPageListsTheSnapshotsFactsWithTheLibraryCapitalised)
 {
     CPCColPropertiesSheet sheet(m_window.get(), kSystem, "Demo plan cache", "SQLPERF", "PCSNAP1", "Demo snapshot");

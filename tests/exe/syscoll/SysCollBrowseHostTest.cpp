@@ -6,6 +6,7 @@
 #include "CSSearchBrowseDlg.h"
 #include "FolderLinks.h"
 #include "FolderZYVCol.h"
+#include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -211,6 +212,29 @@ TEST_F(SysCollBrowseHostTest, WithoutBrowseEntriesItSaysSoAndAOneColumnStatement
     EXPECT_EQ(dialog.m_strValue, first);
     EXPECT_TRUE(dialog.m_strText.IsEmpty());
     EXPECT_TRUE(dialog.m_strKey.IsEmpty());
+}
+
+TEST_F(SysCollBrowseHostTest, ADoubleClickOnAListedValueChoosesIt)
+{
+    ASSERT_FALSE(m_row.name.IsEmpty());
+    // The subsystems: the last one listed, so that the row clicked is not the first.
+    CCSSearchBrowseDlg dialog(nullptr, kSystem, m_row.library, {Entry()}, Release(), 1, 1, 0, 0, CString());
+    CString clicked;
+    const INT_PTR result = RunModalWithStep<CCSSearchBrowseDlg>(
+        dialog,
+        [&](CCSSearchBrowseDlg& shown)
+        {
+            const int last = shown.m_list.GetItemCount() - 1;
+            ASSERT_GE(last, 0);
+            clicked = GetListCellText(&shown.m_list, last, 0).Trim();
+            ListRowMouse::ClickRow(shown.m_list, last);
+            QTest::mouseDClick(ListRowMouse::Table(shown.m_list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               ListRowMouse::RowCenter(shown.m_list, last));
+        },
+        &Loaded);
+    EXPECT_EQ(result, IDOK) << Logged().right(2000).toStdString();
+    EXPECT_FALSE(clicked.IsEmpty());
+    EXPECT_EQ(dialog.m_strValue, clicked);
 }
 
 TEST_F(SysCollBrowseHostTest, FindJobFillsTheJobListsFromItsRowsAndAnEndedJobIsNotFound)

@@ -100,6 +100,8 @@ int FuzzFrameStream(const uint8_t* data, size_t size)
             case wire::kDescribed:
                 wire::GetColumns(reader);
                 reader.GetU32();
+                if (!reader.AtEnd())
+                    wire::GetColumns(reader);
                 break;
             case wire::kRows:
                 reader.GetI64();

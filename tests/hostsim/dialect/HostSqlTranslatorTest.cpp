@@ -186,6 +186,41 @@ TEST(HostSqlTranslator, MarkersAreNumberedAndTheRowsMarkerIsNoParameter)
     EXPECT_EQ(rows, "'?'");
 }
 
+TEST(HostSqlTranslator, MarkersTakeTheTypesOfTheColumnsTheyAreComparedWithInsertedIntoOrSetTo)
+{
+    DialectFixture fixture;
+    HostSqlTranslator translator(fixture.Context());
+    struct Case
+    {
+        const char* sql;
+        const char* types; // per marker, "|" between; empty where the statement shows none
+    } cases[] = {
+        {"SELECT NAME FROM LIB1/T1 WHERE ID = ? AND ? < AMOUNT AND ID + ? > 0", "INTEGER|DECIMAL(7,2)|"},
+        {"SELECT A.NAME FROM LIB1/T1 A WHERE A.ID = ? AND NAME IN (SELECT V FROM LIB2/T2 WHERE V <> ?)",
+         "INTEGER|TEXT"},
+        {"INSERT INTO LIB1/T1 (AMOUNT, ID) VALUES(?, ? + 1)", "DECIMAL(7,2)|"},
+        {"INSERT INTO LIB2/T2 VALUES(?, ?), (?, ?)", "INTEGER|TEXT|INTEGER|TEXT"},
+        {"INSERT INTO LIB2/T2 ? ROWS VALUES(?, ?)", "INTEGER|TEXT"},
+        {"UPDATE LIB1/T1 SET AMOUNT = ?, NAME = TRIM(?) WHERE ID = ?", "DECIMAL(7,2)||INTEGER"},
+        {"SELECT ID FROM LIB1/T1 WHERE AMOUNT NOT BETWEEN ? AND ? OR ? BETWEEN ID AND 9",
+         "DECIMAL(7,2)|DECIMAL(7,2)|INTEGER"},
+        {"SELECT ? FROM LIB1/T1", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.sql);
+        HostSqlResult result;
+        HostSqlError error;
+        ASSERT_TRUE(translator.Translate(QString::fromLatin1(c.sql), result, error)) << error.messageText.toStdString();
+        QStringList types;
+        for (int marker = 0; marker < result.parameterCount; ++marker)
+            types << (static_cast<size_t>(marker) < result.markerTypes.size()
+                          ? result.markerTypes[static_cast<size_t>(marker)]
+                          : QString());
+        EXPECT_EQ(types.join(QLatin1Char('|')), c.types);
+    }
+}
+
 TEST(HostSqlTranslator, UpdateDeleteAndCreate)
 {
     DialectFixture fixture;

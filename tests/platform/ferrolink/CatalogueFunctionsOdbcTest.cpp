@@ -559,3 +559,50 @@ TEST_F(CatalogueFunctionsOdbcTest, DescriptorsDescribeBindAndAreSharedAsOdbcDefi
     EXPECT_EQ(SQLGetDescField(apd, 1, SQL_DESC_PARAMETER_TYPE, &found, 0, nullptr), SQL_ERROR);
     EXPECT_EQ(state(apd), "HY091");
 }
+
+// A prepared statement's markers take the types of the columns they are compared with,
+// inserted into or set to; a marker the statement does not type is described as unknown.
+TEST_F(CatalogueFunctionsOdbcTest, SQLDescribeParamAnswersTheTypeOfTheColumnEachMarkerMeets)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* described; // per marker "type,size,digits,nullable", ";" between
+    } cases[] = {
+        {"SELECT NAME FROM QGPL/PARTS WHERE PARTNO = ? AND ? < PRICE AND PARTNO + ? > 0", "4,10,0,0;3,9,2,1;0,0,0,2"},
+        {"INSERT INTO QGPL/PARTS (SITE, PARTNO, NAME) VALUES(?, ?, ?)", "1,4,0,0;4,10,0,0;12,30,0,1"},
+        {"UPDATE QGPL/PARTS SET MADE = ? WHERE SITE = ?", "93,26,6,1;1,4,0,0"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.sql);
+        OdbcStatement statement(m_connection.dbc);
+        ASSERT_EQ(SQLPrepare(statement.stmt, T(c.sql), SQL_NTS), SQL_SUCCESS) << statement.Diag().text;
+        SQLSMALLINT count = 0;
+        ASSERT_EQ(SQLNumParams(statement.stmt, &count), SQL_SUCCESS);
+        std::string described;
+        for (SQLUSMALLINT n = 1; n <= count; ++n)
+        {
+            SQLSMALLINT type = -1, digits = -1, nullable = -1;
+            SQLULEN size = 99;
+            ASSERT_EQ(SQLDescribeParam(statement.stmt, n, &type, &size, &digits, &nullable), SQL_SUCCESS)
+                << statement.Diag().text;
+            described += (described.empty() ? "" : ";") + std::to_string(type) + "," + std::to_string(size) + "," +
+                         std::to_string(digits) + "," + std::to_string(nullable);
+        }
+        EXPECT_EQ(described, c.described);
+        SQLSMALLINT type = 0;
+        for (const SQLUSMALLINT outside : {SQLUSMALLINT{0}, static_cast<SQLUSMALLINT>(count + 1)})
+        {
+            EXPECT_EQ(SQLDescribeParam(statement.stmt, outside, &type, nullptr, nullptr, nullptr), SQL_ERROR);
+            EXPECT_EQ(statement.Diag().state, "07009");
+        }
+    }
+    char answer[4] = {};
+    ASSERT_EQ(SQLGetInfo(m_connection.dbc, SQL_DESCRIBE_PARAMETER, answer, sizeof answer, nullptr), SQL_SUCCESS);
+    EXPECT_STREQ(answer, "Y");
+    OdbcStatement unprepared(m_connection.dbc);
+    SQLSMALLINT type = 0;
+    EXPECT_EQ(SQLDescribeParam(unprepared.stmt, 1, &type, nullptr, nullptr, nullptr), SQL_ERROR);
+    EXPECT_EQ(unprepared.Diag().state, "HY010");
+}
