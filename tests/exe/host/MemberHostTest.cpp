@@ -10,6 +10,7 @@
 #include "HostTestSupport.h"
 #include "NumberText.h"
 #include "OdbcTestHelpers.h"
+#include "SortStringArray.h"
 #include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
@@ -517,3 +518,40 @@ TEST_F(MemberHostTest, TablesAndColumnsCarryTheHostsColumnSets)
     Command("QSYS/DLTF FILE(QGPL/PFFILE)");
 }
 } // namespace
+
+// A file's member list in an array: every member once in the host's order, read in
+// slices when the entries pass one, with the texts padded apart, and its space gone.
+TEST_F(MemberHostTest, TheMemberListArrayHoldsEachMemberOnceInListOrderAndLeavesNoSpace)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/MANYMBR) RCDLEN(20) MAXMBRS(*NOMAX) TEXT('Many')"), "");
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MANYMBR) MBR(MANYMBR) TEXT('Same text')"), "");
+    std::vector<CString> expected{"MANYMBR"};
+    for (int i = 1; i < 510; ++i)
+    {
+        const CString member = CString::Formatted("M%04d", i);
+        ASSERT_TRUE(AddMember_ADDPFM(m_session, "QGPL", "MANYMBR", member));
+        expected.push_back(member);
+    }
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MANYMBR) MBR(M0001) TEXT('Same text')"), "");
+    const auto spacesInQtemp = [&]
+    {
+        UserSpaceList list;
+        ListObjects_QUSLOBJ(m_session, list, "*ALL      QTEMP     ", "*USRSPC", "OBJL0100");
+        DeleteUserSpace_DLTUSRSPC(m_session, list.m_strSpace);
+        return list.m_iCount;
+    };
+    const int spaces = spacesInQtemp();
+
+    const CSortStringArray names(kSystem, "QGPL", "MANYMBR", FALSE);
+    EXPECT_EQ(std::vector<CString>(names), expected);
+    const CSortStringArray described(kSystem, "QGPL", "MANYMBR", TRUE);
+    ASSERT_EQ(described.size(), expected.size()) << "510 hundred-byte entries take two slices";
+    EXPECT_EQ(described[0], "MANYMBR   Same text");
+    EXPECT_EQ(described[1], "M0001     Same text");
+    EXPECT_EQ(described[2], "M0002     ");
+    EXPECT_EQ(described.back(), "M0509     ");
+    EXPECT_EQ(spacesInQtemp(), spaces);
+
+    EXPECT_TRUE(CSortStringArray(kSystem, "QGPL", "NOSUCHFILE", FALSE).empty());
+    EXPECT_EQ(spacesInQtemp(), spaces);
+}
