@@ -555,3 +555,34 @@ TEST_F(MemberHostTest, TheMemberListArrayHoldsEachMemberOnceInListOrderAndLeaves
     EXPECT_TRUE(CSortStringArray(kSystem, "QGPL", "NOSUCHFILE", FALSE).empty());
     EXPECT_EQ(spacesInQtemp(), spaces);
 }
+
+// A file's relations: the view over it as its dependent, "*NONE" for a file without one;
+// the file cannot be deleted while the view stands.
+TEST_F(MemberHostTest, TheRelationsListNamesTheDependentsThatKeepAFileFromBeingDeleted)
+{
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/RELBASE (N INTEGER)"), "");
+    ASSERT_EQ(Exec(m_writer, "CREATE VIEW QGPL/RELVIEW AS SELECT N FROM QGPL/RELBASE"), "");
+    const auto relations = [&](const char* file)
+    {
+        std::vector<CString> found;
+        UserSpaceList list;
+        if (ListDatabaseRelations_QDBLDBR(m_session, list, "DBRL0100", PadOrTruncate(file, 10) + "QGPL      ", ""))
+            ReadUserSpaceList(m_session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
+                              [&](const BYTE* text, const BYTE*)
+                              {
+                                  found.push_back(ReadFixedText(text, 0, 10) + "/" + ReadFixedText(text, 20, 10) +
+                                                  "/" + ReadFixedText(text, 30, 10) + "/" + ReadFixedText(text, 40, 1));
+                                  return true;
+                              });
+        DeleteUserSpace_DLTUSRSPC(m_session, list.m_strSpace);
+        return found;
+    };
+    EXPECT_EQ(relations("RELBASE"), (std::vector<CString>{"RELBASE/RELVIEW/QGPL/V"}));
+    EXPECT_EQ(relations("RELVIEW"), (std::vector<CString>{"RELVIEW/*NONE//"}));
+    EXPECT_NE(Command("QSYS/DLTF FILE(QGPL/RELBASE) RMVCST(*REMOVE)").find("CPF3220"), std::string::npos);
+    EXPECT_EQ(Command("QSYS/DLTF FILE(QGPL/RELVIEW) RMVCST(*REMOVE)"), "");
+    EXPECT_EQ(Command("QSYS/DLTF FILE(QGPL/RELBASE) RMVCST(*REMOVE)"), "");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME LIKE "
+                              "'REL%'"),
+              "0");
+}
