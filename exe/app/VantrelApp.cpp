@@ -22,6 +22,7 @@
 #include "MainFrm.h"
 #include "PathTemplates.h"
 #include "PlatformLog.h"
+#include "ProcessUtil.h"
 #include "ReportGeneratorLink.h"
 #include "ResourceLibrary.h"
 #include "Screen.h"
@@ -202,9 +203,10 @@ BOOL CVantrelApp::InitInstance()
 
     // The store reads its values on first use.
     InitLog("CVantrelPreferences::Initialize();", LOG_INFO);
-    // Helper programs are ended only by the PIDs this program recorded; a new run has
-    // recorded none, so nothing is ended by its name here.
+    // SSH clients are ended only by the PIDs this program recorded, and a new run has
+    // recorded none; the product's helpers that outlived their run end by their name.
     InitLog("KillSSHClients", LOG_INFO);
+    CProcessUtil("").EndProcesses("VANTRE*.EXE", TRUE);
 
     CVantrelLogo* splash = nullptr;
     if (m_bInteractive &&

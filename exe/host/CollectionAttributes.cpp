@@ -115,7 +115,7 @@ void ParseCollectionServicesAttributes(const BYTE* text, const BYTE* raw, int ho
         }
         else if (format == "SCAI0400")
         {
-            attributes.m_iField22 = Number(raw, SCAI0400::CustomProfile, section);
+            attributes.m_iField22 = Number(raw, SCAI0400::Retention, section);
             ReadCategories(text, raw, section, attributes);
         }
     }

@@ -32,7 +32,7 @@ struct CColSrvAttributes
     int m_iField16 = 0;         // some categories collect more often
     int m_iField17 = 0;
     int m_iFields18To21[4] = {};
-    int m_iField22 = 0;
+    int m_iField22 = 0; // days the system-monitoring files are kept, -1 for ever
     BOOL m_bStandardCategories = FALSE;
     std::vector<CString> m_vecCategories;
     std::vector<int> m_vecCategoryIntervals;

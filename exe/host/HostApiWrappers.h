@@ -11,6 +11,7 @@
 #include <vector>
 
 class CComboBox;
+class CSortStringArray;
 class CVantrelRPC;
 class IVantrelWindow;
 
@@ -123,6 +124,10 @@ BOOL GetSpooledFileData_QSPGETSP(CVantrelRPC* session, UserSpaceList& list, int 
 
 // Consumers of lists: they read the list and delete the space.
 BOOL GetMemberList(CVantrelRPC* session, const CString& library, const CString& file, std::vector<CString>& members);
+// Fills the array with the members of library/file (CSortStringArray's member list): each
+// once, in the list's order, the user space deleted on every way out.
+void LoadMemberList(CSortStringArray& members, const CString& system, const CString& library, const CString& file,
+                    BOOL withText);
 BOOL FillMemberComboBox(CVantrelRPC* session, CComboBox* combo, const CString& library, const CString& file,
                         BOOL checkFileFirst);
 BOOL FillLibraryComboBoxForFile(CVantrelRPC* session, CComboBox* combo, const CString& file);

@@ -4,12 +4,14 @@
 #include "FieldDefinitions.h"
 #include "HostApi.h"
 #include "HostCommandLink.h"
+#include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "KernelObjects.h"
 #include "LibraryListHost.h"
 #include "MessageCore.h"
 #include "ODBCCaches.h"
 #include "ODBCDataManager.h"
+#include "SortStringArray.h"
 #include "SystemCacheHost.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -69,4 +71,5 @@ void InstallHostLayer()
     SetLibraryListHost(&libraryLists);
     SetHostCommandRunner(RunOnCallingThreadSession);
     SetMessageHelpSource(HelpThroughMessageRetrieve);
+    CSortStringArray::SetMemberLoader(LoadMemberList);
 }

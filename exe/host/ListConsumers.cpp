@@ -11,8 +11,10 @@
 #include "ListFormats.h"
 #include "NumberText.h"
 #include "PathTemplates.h"
+#include "SortStringArray.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 
 namespace
@@ -53,6 +55,32 @@ BOOL GetMemberList(CVantrelRPC* session, const CString& library, const CString& 
     for (const CString& name : names)
         members.push_back(CapitalizeFirst(name));
     return TRUE;
+}
+
+void LoadMemberList(CSortStringArray& members, const CString& system, const CString& library, const CString& file,
+                    BOOL withText)
+{
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(system, static_cast<HWND>(nullptr), error, 0);
+    if (!session || !MemberExists(session, library, file, "*FIRST"))
+        return;
+    UserSpaceList list;
+    if (ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + library, withText ? "MBRL0200" : "MBRL0100",
+                            "*ALL"))
+        ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
+                          [&](const BYTE* text, const BYTE*)
+                          {
+                              const CString name = ReadFixedText(text, 0, 10);
+                              if (name.IsEmpty())
+                                  return true;
+                              const CString element =
+                                  withText ? PadOrTruncate(name, 10) + ReadFixedText(text, 46, 50) : name;
+                              if (!members.Contains(element, FALSE))
+                                  members.push_back(element);
+                              return true;
+                          });
+    if (!list.m_strSpace.IsEmpty())
+        DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
 }
 
 BOOL FillMemberComboBox(CVantrelRPC* session, CComboBox* combo, const CString& library, const CString& file,

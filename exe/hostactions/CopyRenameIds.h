@@ -16,3 +16,9 @@ constexpr unsigned int IDC_RENAME_OLD_LABEL = 3573;
 constexpr unsigned int IDC_RENAME_OLD = 4182;
 constexpr unsigned int IDC_RENAME_NEW_LABEL = 3574;
 constexpr unsigned int IDC_RENAME_NEW = 2012;
+
+constexpr unsigned int IDD_RENAME_FILE = 725;
+constexpr unsigned int IDC_RENAME_FILE_OLD_LABEL = 3573;
+constexpr unsigned int IDC_RENAME_FILE_OLD = 4102;
+constexpr unsigned int IDC_RENAME_FILE_NEW_LABEL = 3574;
+constexpr unsigned int IDC_RENAME_FILE_NEW = 4211;

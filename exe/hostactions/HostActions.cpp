@@ -7,6 +7,7 @@
 #include "SpoolFileEditView.h"
 #include "VantrelCRTCLPGMDlg.h"
 #include "VantrelCSConfigDlg.h"
+#include "VantrelCSConfigSysMonDlg.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelCopyObjectsDlg.h"
@@ -62,6 +63,7 @@ void InstallHostActions()
     CSpoolFileEditView::Install();
     CSaveFileDlg::Install();
     CVantrelCSConfigDlg::Install();
+    CVantrelCSConfigSysMonDlg::Install();
     CVantrelObjectPropertiesSheet::Install();
     CVantrelMbrPropertiesSheet::Install();
     CVantrelMemberPropertiesSheet::Install();

@@ -5,6 +5,7 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <set>
 #include <vector>
 
 class IVantrelWindow;
@@ -16,9 +17,15 @@ public:
     CLibraryCleaner(const CString& system, IVantrelWindow* owner, const CString& componentCode = "GV",
                     int componentType = 0);
 
+    // Appends the library's physical and logical files whose names match the pattern.
+    BOOL ListFiles(std::vector<CString>& files, const CString& pattern, const CString& library);
+    // Queues the delete of the file after those of the files that depend on it, each once.
+    BOOL DeleteFile(const CString& file, const CString& library);
     // Queues the deletes of the library's collection files; FALSE, nothing queued, when
     // the library is no host object name.
     BOOL DeleteCollectionFiles(const CString& library);
+    // The collection files, then the analyses.
+    BOOL DeleteCollections(const CString& library);
     // Drops the library's analysis tables; FALSE when the library is no host object name,
     // the catalogue's filters cannot be read or the routine cannot be made.
     BOOL DeleteAnalyses(const CString& library);
@@ -26,12 +33,15 @@ public:
     // Makes the cleaner the trace library folders' deletes of all analyses and collections.
     static void Install();
 
-    // The delete commands of the collection files of a library, in queue order.
-    static std::vector<CString> CollectionFileCommands(const CString& library);
+    // The files whose deletes were queued, in queue order.
+    const std::vector<CString>& QueuedFiles() const { return m_vecQueued; }
 
 private:
     CString m_strSystem;
     IVantrelWindow* m_pOwner;
     CString m_strComponentCode;
     int m_iComponentType;
+    int m_iDatabaseType = 0;
+    std::set<CString> m_setVisited;
+    std::vector<CString> m_vecQueued;
 };

@@ -66,15 +66,15 @@ CString CVantrelEndSubsystemDlg::BuildCommand(int option, const CString& delay, 
     TrimUpper(shownDelay);
     CString command = CString("QSYS/ENDSBS SBS(<<NAME>>) OPTION(") + (immediate ? "*IMMED" : "*CNTRLD") + ") DELAY(" +
                       (shownDelay == "NO LIMIT" ? CString("*NOLIMIT") : shownDelay) + ") ENDSBSOPT(";
-    if (jobLog && !changePriority && !changeTimeSlice)
-        return command + "*DFT)";
+    CString options;
     if (!jobLog)
-        command += "*NOJOBLOG ";
+        options += "*NOJOBLOG ";
     if (changePriority && immediate)
-        command += "*CHGPTY ";
+        options += "*CHGPTY ";
     if (changeTimeSlice && immediate)
-        command += "*CHGTSL ";
-    return command + ")";
+        options += "*CHGTSL ";
+    // The host refuses an empty list: no option is the default's.
+    return command + (options.IsEmpty() ? CString("*DFT") : options) + ")";
 }
 
 BOOL CVantrelEndSubsystemDlg::OnInitDialog()

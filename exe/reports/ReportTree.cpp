@@ -163,7 +163,7 @@ int CReportTree::BuildReportTree(CVantrelQueryDefinition& d, CMenu* menu, int ba
     UINT position = static_cast<UINT>(startPosition);
     for (auto& [popup, caption] : retained)
     {
-        if (popup->GetMenuItemCount() == 0 || captions.Contains(caption))
+        if (popup->GetMenuItemCount() == 0 || captions.Contains(caption, TRUE))
             continue;
         menu->InsertMenu(position++, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup.get()),
                          caption.GetString());

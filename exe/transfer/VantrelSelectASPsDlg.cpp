@@ -33,7 +33,7 @@ CString SelectionKey(int index)
 // "'a', 'b'" grows by a value not yet in it.
 void AddQuoted(CString& list, CSortStringArray& seen, const CString& value)
 {
-    if (seen.Contains(value))
+    if (seen.Contains(value, TRUE))
         return;
     seen.push_back(value);
     list += "'" + value + "', ";
@@ -178,7 +178,7 @@ void CVantrelSelectASPsDlg::ReadASPs(const CString& statement, const CString& li
             type.Trim();
             model.Trim();
             m_definition.AddASPSelection(asp);
-            if (!asps.Contains(asp))
+            if (!asps.Contains(asp, TRUE))
             {
                 asps.push_back(asp);
                 for (CComboBox& list : m_lists)

@@ -8,6 +8,7 @@
 #include "VantrelDlg.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -80,6 +81,7 @@ void CLibraryDropDown::Load(CVantrelDlg& dialog, CComboBox& combo)
     const int perBlock = list.m_iSize > 0 ? std::max(1, kLibraryBlockBytes / list.m_iSize) : 1;
     int entry = 0;
     int skippedBlock = -1;
+    std::vector<CString> names;
     const BOOL read = ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
                                         [&](const BYTE* text, const BYTE*)
                                         {
@@ -90,9 +92,10 @@ void CLibraryDropDown::Load(CVantrelDlg& dialog, CComboBox& combo)
                                             if (name.IsEmpty())
                                                 skippedBlock = block;
                                             else if (filter.IsEmpty() || name.Left(filter.GetLength()) == filter)
-                                                combo.AddString(name.GetString());
+                                                names.push_back(name);
                                             return true;
                                         });
+    combo.AddStrings(names);
     if (!read)
     {
         dialog.SetError("Unable to load list of libraries", kErrorKind, 0, 0, FALSE, FALSE);

@@ -22,6 +22,7 @@ namespace
 constexpr const char* kRefreshCCAKey = "RefreshCCA";
 constexpr const char* kServerLibrary = "ROVADEZ";
 constexpr int kErrorKind = 0;
+constexpr const char* kMoveUnavailable = "Move function is not available with the currently loaded server builds.";
 } // namespace
 
 CVantrelCopyCollectionDlg::CVantrelCopyCollectionDlg(const CString& system, std::vector<Selected> folders,
@@ -102,7 +103,8 @@ BOOL CVantrelCopyCollectionDlg::DoInit()
             checked = true;
             if (!MoveCommandExists(firstComponent))
             {
-                m_strPendingMessage = "Move function is not available with the currently loaded server builds.";
+                m_bMoveUnavailable = TRUE;
+                m_strPendingMessage = kMoveUnavailable;
                 break;
             }
         }
@@ -145,6 +147,12 @@ void CVantrelCopyCollectionDlg::OnOK()
     if (IsBusy())
     {
         ReportInterfaceInUse(this, __FILE__, __LINE__, kFunction);
+        return;
+    }
+    // A host without the move command cannot move: OK stays refused.
+    if (m_bMove && m_bMoveUnavailable)
+    {
+        ShowMessageBox(GetSafeHwnd(), kMoveUnavailable, MB_OK, CString(), kErrorKind, 0, FALSE);
         return;
     }
     {

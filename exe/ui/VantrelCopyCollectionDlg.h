@@ -42,6 +42,8 @@ public:
     BOOL m_bMove = FALSE;
     int m_iDatabaseKind = 0;
     CLibraryDropDown m_libraries;
+    // The host lacks the component's move command.
+    BOOL m_bMoveUnavailable = FALSE;
 
 protected:
     BOOL OnInitDialog() override;

@@ -232,8 +232,13 @@ CommandOutcome CommandInterpreter::Dltf(const ClCommand& command)
         return Completed("CPC2191", {name.name, library, "FILE"});
     if (!entry)
         return EscapeOutcome("CPF2105", {name.name, name.library, "FILE"});
+    // A file that others still depend on stays, as the host refuses it: they go first.
+    HostSql dependents(m_job.db, "SELECT 1 FROM hostsim_dependencies WHERE base_library = ?1 AND base_name = ?2");
+    dependents.Bind(1, library).Bind(2, entry->name);
+    if (dependents.Step())
+        return EscapeOutcome("CPF3220", {entry->name, library});
     std::string error;
-    const std::string kind = entry->kind == "VIEW" ? "VIEW" : "TABLE";
+    const std::string kind = entry->kind == "VIEW" ? "VIEW" : entry->kind == "INDEX" ? "INDEX" : "TABLE";
     if (!HostSqlExec(m_job.db, ("DROP " + kind + " IF EXISTS " + entry->sqliteName).c_str(), error))
         return EscapeOutcome("CPF9898", {error});
     HostCatalog::RemoveObject(m_job.db, library, entry->name);

@@ -82,7 +82,7 @@ std::string CollectorSection(const std::string& format, const HostCollectorSetti
     }
     else if (format == "SCAI0400")
     {
-        HostBytes::Put(body, SCAI0400::CustomProfile, settings.Number("CUSTOM"));
+        HostBytes::Put(body, SCAI0400::Retention, settings.Number("SYSMONRETENTION"));
         HostBytes::Put(body, SCAI0400::CategoryOffset, SCAI0400::kCategoriesStart);
         HostBytes::Put(body, SCAI0400::CategoryCount, static_cast<int64_t>(settings.categories.size()));
         HostBytes::Put(body, SCAI0400::CategoryLength, SCAI0400::kCategorySize);
@@ -138,6 +138,31 @@ CommandOutcome RetrieveCollectorAttributes(ProgramCall& call)
         return call.Error(errorCode, "CPF3C21", {format});
     call.Return(8, record, length, false);
     return {};
+}
+
+// The system monitor's data categories; *IOPBASE is 7.2's only, *RDMA from 7.5 on.
+const std::set<std::string> kSystemMonitorCategories = {
+    "*APPN",   "*CMNBASE", "*DISK",  "*DPS",    "*EXTSTG", "QHTTP",    "*IPCS",   "*JOBMI",  "*JOBOS",  "*JAVA",
+    "*LCLRSP", "*LPAR",    "*POOL",  "*POOLTUNE", "*RMVSTG", "*SNA",   "*SNADS",  "*SYSBUS", "*SYSCPU", "*SYSINT",
+    "*SYSLVL", "*SQL",     "*TCPBASE", "*TCPIFC", "*USRTNS"};
+const std::set<int64_t> kSystemMonitorIntervals = {15, 30, 60, 300, 900};
+
+int ReleaseNumber(const std::string& release)
+{
+    int number = 0;
+    for (const char c : release)
+        if (c >= '0' && c <= '9')
+            number = number * 10 + (c - '0');
+    return number;
+}
+
+bool SystemMonitorCategoryExists(const std::string& name, int release)
+{
+    if (name == "*IOPBASE")
+        return release == 720;
+    if (name == "*RDMA")
+        return release >= 750;
+    return kSystemMonitorCategories.count(name) > 0;
 }
 
 // Collector, attribute record, its length, format, error code.
@@ -209,19 +234,29 @@ CommandOutcome ChangeCollectorAttributes(ProgramCall& call)
     }
     if (format == "SCAI0400")
     {
+        const int64_t retention = HostBytes::GetInt(record, SCAI0400::Retention);
         const int64_t offset = HostBytes::GetInt(record, SCAI0400::CategoryOffset);
         const int64_t count = HostBytes::GetInt(record, SCAI0400::CategoryCount);
         const int64_t size = HostBytes::GetInt(record, SCAI0400::CategoryLength);
-        if (offset < 0 || count < 0 || size < SCAI0400::kCategorySize || offset + count * size > length)
+        if (retention != -1 && (retention < 1 || retention > 720))
+            return call.Error(errorCode, "CPF3C1D", {"system monitor retention period"});
+        if (count < 1 || count > SCAI0400::kMostCategories || offset < SCAI0400::kCategoriesStart ||
+            size < SCAI0400::kCategorySize || offset + count * size > length)
             return call.Error(errorCode, "CPF3C1D", {"data categories"});
+        const int release = ReleaseNumber(call.Store().Release());
         std::vector<HostCollectorCategory> categories;
         for (int64_t i = 0; i < count; ++i)
         {
             const auto entry = static_cast<uint32_t>(offset + i * size);
-            categories.push_back({HostBytes::GetText(record, SCAI0400::CategoryName.At(entry)),
-                                  static_cast<int>(HostBytes::GetInt(record, SCAI0400::CategoryInterval.At(entry)))});
+            const std::string name = HostBytes::GetText(record, SCAI0400::CategoryName.At(entry));
+            const int64_t interval = HostBytes::GetInt(record, SCAI0400::CategoryInterval.At(entry));
+            if (!SystemMonitorCategoryExists(name, release))
+                return call.Error(errorCode, "CPF3C1D", {"data category " + name});
+            if (!kSystemMonitorIntervals.count(interval))
+                return call.Error(errorCode, "CPF3C1D", {"interval of data category " + name});
+            categories.push_back({name, static_cast<int>(interval)});
         }
-        values = {{"CUSTOM", std::to_string(HostBytes::GetInt(record, SCAI0400::CustomProfile))}};
+        values = {{"SYSMONRETENTION", std::to_string(retention)}};
         if (!HostCollector::Change(call.Store(), values, &categories))
             return call.Error(errorCode, "CPF9898", {"Collector attributes not changed"});
         return {};

@@ -5,6 +5,7 @@
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostStore.h"
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
@@ -315,10 +316,45 @@ CommandOutcome RetrieveFileDescription(ProgramCall& call)
     call.Return(0, record, length);
     return {};
 }
+// User space, format, qualified file, member, record format [, error code]: the files that
+// depend on the file, as the catalogue's QADBFDEP shows them.
+CommandOutcome ListDatabaseRelations(ProgramCall& call)
+{
+    if (call.Count() != 5 && call.Count() != 6)
+        return call.WrongCount();
+    const size_t errorCode = call.Count() == 6 ? 5 : call.Count();
+    const std::string format = call.Text(1);
+    if (format != "DBRL0100")
+        return call.Error(errorCode, "CPF3C21", {format});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const auto file = FindFile(call, qualified);
+    if (!file)
+        return call.Error(errorCode, "CPF5715", {qualified.name, qualified.library});
+    HostUserSpaces::ListContent list{format, "QDBLDBR", std::string(), {}, DBRL0100::kEntrySize};
+    const auto entry = [&](const std::string& dependent, const std::string& library, const std::string& type)
+    {
+        std::string bytes(DBRL0100::kEntrySize, '\0');
+        HostBytes::Put(bytes, DBRL0100::File, file->systemName);
+        HostBytes::Put(bytes, DBRL0100::Library, file->entry.library);
+        HostBytes::Put(bytes, DBRL0100::DependentFile, dependent);
+        HostBytes::Put(bytes, DBRL0100::DependentLibrary, library);
+        HostBytes::Put(bytes, DBRL0100::DependencyType, type);
+        list.entries.push_back(std::move(bytes));
+    };
+    HostSql dependents(call.Job().db, "SELECT dep_system, dep_library, dep_kind FROM hostsim_dependencies "
+                                      "WHERE base_library = ?1 AND base_name = ?2 ORDER BY dep_library, dep_system");
+    dependents.Bind(1, file->entry.library).Bind(2, file->entry.name);
+    while (dependents.Step())
+        entry(dependents.Text(0), dependents.Text(1), dependents.Text(2) == "VIEW" ? "V" : "D");
+    if (list.entries.empty())
+        entry("*NONE", "", " ");
+    return HostUserSpaces::WriteList(call, 0, list, errorCode);
+}
 } // namespace
 
 void RegisterDatabaseFilePrograms(HostProgramTable& table)
 {
+    table.AddProgram("QSYS", "QDBLDBR", ListDatabaseRelations);
     table.AddProgram("QSYS", "QDBRTVFD", RetrieveFileDescription);
     table.AddProgram("QSYS", "QUSLRCD", ListRecordFormats);
     table.AddProgram("QSYS", "QUSLFLD", ListFields);

@@ -158,6 +158,12 @@ const OwnHelp kOwnHelpTexts[] = {
      "See the previous messages, correct the errors and remove the member again."},
     {"CPF3202", "The file &1 in library &2 is in use by another job and cannot be changed now.",
      "Wait until the other job no longer uses the file, and then try the request again."},
+    {"CPF3220", "The file &1 in library &2 has dependent files, such as logical files or views over it, that keep "
+                "it from being deleted.",
+     "Delete the dependent files first (the list of database relations names them), and then try the request "
+     "again."},
+    {"CPF5715", "The file &1 was not found in library &2.",
+     "Correct the file or library name, or create the file, and then try the request again."},
     {"CPF1002",
      "The object &1 could not be allocated: another job holds a lock on it that conflicts with the lock requested.",
      "Wait until the other job releases the object, and then try the request again."},

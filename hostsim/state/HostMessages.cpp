@@ -98,6 +98,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPC7309", 0, "Member &1 removed from file &2 in &3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF7310", 40, "Member &1 not removed from file &2 in &3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3202", 40, "File &1 in library &2 in use.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF3220", 40, "Cannot do operation on file &1 in &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF5715", 40, "File &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF1002", 40, "Cannot allocate object &1.", {{"*CHAR", 10}}},
         {"CPC3201",
          0,

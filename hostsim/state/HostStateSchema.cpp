@@ -155,7 +155,7 @@ INSERT INTO collector(name, value) VALUES
     ('LIBRARY', 'QPFRDATA'), ('INTERVAL', '900'), ('CYCLETIME', '0'), ('RETENTION', '24'), ('CYCLEINTERVAL', '24'),
     ('CREATEFILES', '1'), ('NEXTLIBRARY', 'QPFRDATA'), ('DEFAULTPROFILE', '*STANDARDP'), ('MOREOFTEN', '0'),
     ('GRAPHHISTORY', '1'), ('FILERETENTION', '10'), ('FILEINTERVAL', '900'), ('CREATESUMMARY', '1'),
-    ('LIMIT1', '0'), ('LIMIT2', '0'), ('LIMIT3', '0'), ('LIMIT4', '0'), ('CUSTOM', '0');
+    ('LIMIT1', '0'), ('LIMIT2', '0'), ('LIMIT3', '0'), ('LIMIT4', '0'), ('SYSMONRETENTION', '7');
 INSERT INTO collector_categories(position, name, interval) VALUES
     (1, '*SYSLVL', 60), (2, '*POOL', 60), (3, '*DISK', 60), (4, '*JOBMI', 60), (5, '*JOBOS', 60),
     (6, '*CMNBASE', 60), (7, 'QHTTP', 60);

@@ -105,17 +105,45 @@ int CComboBox::AddString(const char* text)
             if (QString::compare(combo->itemText(index), item, Qt::CaseInsensitive) > 0)
                 break;
     const QSignalBlocker block(combo);
-    // Adding items selects none of them, unlike QComboBox.
+    // Adding items selects none of them, unlike QComboBox, which selects the first item of
+    // an empty box.
     const int current = combo->currentIndex();
-    const QString editText = combo->currentText();
+    const QString editText = current < 0 && combo->count() == 0 ? combo->currentText() : QString();
     combo->insertItem(index, item);
-    if (current < 0)
+    if (current < 0 && combo->currentIndex() >= 0)
     {
         combo->setCurrentIndex(-1);
         if (combo->isEditable())
             combo->setEditText(editText);
     }
     return index;
+}
+
+void CComboBox::AddStrings(const std::vector<CString>& texts)
+{
+    QComboBox* combo = Combo(GetWidget());
+    if (!combo || texts.empty())
+        return;
+    if (m_dwStyle & CBS_SORT)
+    {
+        for (const CString& text : texts)
+            AddString(text.GetString());
+        return;
+    }
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(texts.size()));
+    for (const CString& text : texts)
+        items.push_back(text.Q());
+    const QSignalBlocker block(combo);
+    const int current = combo->currentIndex();
+    const QString editText = current < 0 && combo->count() == 0 ? combo->currentText() : QString();
+    combo->insertItems(combo->count(), items);
+    if (current < 0 && combo->currentIndex() >= 0)
+    {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->setEditText(editText);
+    }
 }
 
 int CComboBox::InsertString(int index, const char* text)
@@ -127,7 +155,7 @@ int CComboBox::InsertString(int index, const char* text)
     const QSignalBlocker block(combo);
     const int current = combo->currentIndex();
     combo->insertItem(at, QString::fromUtf8(text ? text : ""));
-    if (current < 0)
+    if (current < 0 && combo->currentIndex() >= 0)
         combo->setCurrentIndex(-1);
     return at;
 }

@@ -5,6 +5,8 @@
 // an "Edit" child window with id 1001.
 #include "CWnd.h"
 
+#include <vector>
+
 constexpr UINT kComboEditId = 1001;
 
 class CComboBox : public CWnd
@@ -14,6 +16,8 @@ public:
     CString GetWindowClassName() const override { return "ComboBox"; }
 
     int AddString(const char* text);
+    // AddString for each text, in one insertion unless the box sorts.
+    void AddStrings(const std::vector<CString>& texts);
     int InsertString(int index, const char* text);
     int DeleteString(UINT index);
     void ResetContent();

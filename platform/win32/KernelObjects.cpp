@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -58,6 +59,8 @@ struct KernelObject
     // Child processes: their id until reaped, whether they ended (not yet reaped: the
     // id cannot have been reused), the code TerminateProcess gave and their group.
     pid_t pid = 0;
+    // A process opened by its id (not a child): its pidfd is the descriptor, nothing reaps it.
+    bool opened = false;
     bool exited = false;
     bool terminated = false;
     bool ownGroup = false;
@@ -537,6 +540,16 @@ BOOL TerminateProcess(HANDLE process, UINT exitCode)
         return FALSE;
     }
     std::lock_guard<std::mutex> lock(object->mutex);
+    if (object->opened)
+    {
+        // Through the pidfd: a process that has gone cannot stand for one that took its id.
+        if (::syscall(SYS_pidfd_send_signal, object->descriptor, SIGKILL, nullptr, 0) != 0)
+        {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+        return TRUE;
+    }
     if (object->exited)
     {
         SetLastError(ERROR_ACCESS_DENIED);
@@ -611,6 +624,15 @@ HANDLE AdoptChildProcess(int pid, bool ownGroup)
     JoinEndedWorkers();
     StartWorker(object, [object] { ReapChild(object); });
     return handle;
+}
+
+HANDLE AdoptOpenedProcess(int pid, int pidfd)
+{
+    auto object = std::make_shared<KernelObject>(KernelObject::Kind::Process);
+    object->pid = static_cast<pid_t>(pid);
+    object->opened = true;
+    object->descriptor = pidfd;
+    return AddObject(object);
 }
 
 int GetPipeDescriptor(HANDLE pipe)

@@ -50,7 +50,8 @@ BOOL TerminateThread(HANDLE thread, DWORD exitCode);
 // STILL_ACTIVE while it runs; a child killed by a signal ends with 128 + the signal.
 BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
 // Kills the child (its whole group when it was started in a group of its own); its exit
-// code becomes the given one. FALSE once the child has ended.
+// code becomes the given one. FALSE once the child has ended. A process opened by its id
+// (OpenProcess) is killed alone and its exit code is the signal's.
 BOOL TerminateProcess(HANDLE process, UINT exitCode);
 DWORD GetProcessId(HANDLE process);
 // An anonymous pipe; neither end is passed to a child unless given as its standard handle.
@@ -62,6 +63,9 @@ namespace platform
 {
 // Takes over a started child process: the returned handle waits for it and reaps it.
 HANDLE AdoptChildProcess(int pid, bool ownGroup);
+// Takes over a pidfd of a process that is not a child: the handle can end it and tell its
+// id; it is not signalled when the process ends.
+HANDLE AdoptOpenedProcess(int pid, int pidfd);
 // The descriptor behind a pipe end; -1 for any other handle.
 int GetPipeDescriptor(HANDLE pipe);
 // Whether the object is signalled now, without consuming an auto-reset event.

@@ -60,16 +60,18 @@ inline constexpr Field Limit4 = Bin4(20);
 inline constexpr std::uint32_t kSize = 24;
 } // namespace SCAI0300
 
-namespace SCAI0400 // data categories
+namespace SCAI0400 // the system monitor's data categories
 {
-inline constexpr Field CustomProfile = Bin4(8);
+inline constexpr Field Retention = Bin4(8); // days the system-monitoring files are kept; -1 for ever
 inline constexpr Field CategoryOffset = Bin4(12);
 inline constexpr Field CategoryCount = Bin4(16);
 inline constexpr Field CategoryLength = Bin4(20);
-inline constexpr std::uint32_t kCategoriesStart = 24;
+inline constexpr std::uint32_t kCategoriesStart = 32;
 inline constexpr Field CategoryName = Char(0, 10);
 inline constexpr Field CategoryInterval = Bin4(10);
-inline constexpr std::uint32_t kCategorySize = 16;
+inline constexpr std::uint32_t kCategorySize = 14;
+inline constexpr std::uint32_t kChangeSize = 200;
+inline constexpr std::uint32_t kMostCategories = 10;
 } // namespace SCAI0400
 
 namespace MCOA0100

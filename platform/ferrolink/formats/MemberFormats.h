@@ -22,6 +22,18 @@ inline constexpr Field TextCcsid = Bin4(96);
 inline constexpr std::uint32_t kEntrySize = 100;
 } // namespace MBRL0200
 
+// A file's database relations (QDBLDBR): one entry per dependent file, or one "*NONE"
+// entry with a blank type for a file nothing depends on.
+namespace DBRL0100
+{
+inline constexpr Field File = Char(0, 10);
+inline constexpr Field Library = Char(10, 10);
+inline constexpr Field DependentFile = Char(20, 10);
+inline constexpr Field DependentLibrary = Char(30, 10);
+inline constexpr Field DependencyType = Char(40, 1); // D data, I indexed, V view, O constraint
+inline constexpr std::uint32_t kEntrySize = 80;
+} // namespace DBRL0100
+
 // The list's header section: the file the list is of.
 namespace MBRLHeader
 {

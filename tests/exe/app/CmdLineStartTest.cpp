@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace
 {
 constexpr const char* kProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
@@ -187,6 +189,35 @@ TEST_F(CmdLineStart, AStartWritesTheProgramsFactsAndTitle)
     EXPECT_EQ(ProductValue("ExePath"), exePath);
     EXPECT_FALSE(ProductValue("ExeDate").isEmpty());
     EXPECT_FALSE(ProductValue("FRKInfo").isEmpty());
+}
+
+// A helper left running by an earlier run (its starter gone) ends when the workbench starts.
+TEST_F(CmdLineStart, AStartEndsAHelperLeftOverFromAnEarlierRun)
+{
+    RegisterClientAccess();
+    const QString helper = m_folder.filePath(QStringLiteral("VANTREX.EXE"));
+    ASSERT_TRUE(QFile::copy(Bin() + QStringLiteral("/vantrel_proctool"), helper));
+    QProcess starter;
+    starter.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                              QStringLiteral("\"$0\" sleep 30000 >/dev/null 2>&1 & echo $!"), helper});
+    ASSERT_TRUE(starter.waitForFinished(10000));
+    const qint64 pid = QString::fromLatin1(starter.readAllStandardOutput()).trimmed().toLongLong();
+    ASSERT_GT(pid, 1);
+    const auto running = [pid]
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        return close > 0 && close + 2 < text.size() && text[close + 2] != 'Z';
+    };
+    ASSERT_TRUE(running());
+
+    const StartResult result = StartWorkbench({});
+    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+    EXPECT_FALSE(running()) << "the leftover helper still runs";
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 TEST_F(CmdLineStart, AResourceLibraryOfAnotherVersionShowsTheMismatchAndWritesNothing)

@@ -299,8 +299,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QWVRCSTK", [&] { return RetrieveCallStack_QWVRCSTK(s, s->m_strJob, {}, &text, &raw); }},
         {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},
         {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); }},
-        {"QDBLDBR",
-         [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         // These delete their space afterwards: the host's last messages are the deletion's.
         {"GetSaveFileInfo",

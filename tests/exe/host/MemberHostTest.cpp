@@ -10,6 +10,7 @@
 #include "HostTestSupport.h"
 #include "NumberText.h"
 #include "OdbcTestHelpers.h"
+#include "SortStringArray.h"
 #include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
@@ -517,3 +518,71 @@ TEST_F(MemberHostTest, TablesAndColumnsCarryTheHostsColumnSets)
     Command("QSYS/DLTF FILE(QGPL/PFFILE)");
 }
 } // namespace
+
+// A file's member list in an array: every member once in the host's order, read in
+// slices when the entries pass one, with the texts padded apart, and its space gone.
+TEST_F(MemberHostTest, TheMemberListArrayHoldsEachMemberOnceInListOrderAndLeavesNoSpace)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/MANYMBR) RCDLEN(20) MAXMBRS(*NOMAX) TEXT('Many')"), "");
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MANYMBR) MBR(MANYMBR) TEXT('Same text')"), "");
+    std::vector<CString> expected{"MANYMBR"};
+    for (int i = 1; i < 510; ++i)
+    {
+        const CString member = CString::Formatted("M%04d", i);
+        ASSERT_TRUE(AddMember_ADDPFM(m_session, "QGPL", "MANYMBR", member));
+        expected.push_back(member);
+    }
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MANYMBR) MBR(M0001) TEXT('Same text')"), "");
+    const auto spacesInQtemp = [&]
+    {
+        UserSpaceList list;
+        ListObjects_QUSLOBJ(m_session, list, "*ALL      QTEMP     ", "*USRSPC", "OBJL0100");
+        DeleteUserSpace_DLTUSRSPC(m_session, list.m_strSpace);
+        return list.m_iCount;
+    };
+    const int spaces = spacesInQtemp();
+
+    const CSortStringArray names(kSystem, "QGPL", "MANYMBR", FALSE);
+    EXPECT_EQ(std::vector<CString>(names), expected);
+    const CSortStringArray described(kSystem, "QGPL", "MANYMBR", TRUE);
+    ASSERT_EQ(described.size(), expected.size()) << "510 hundred-byte entries take two slices";
+    EXPECT_EQ(described[0], "MANYMBR   Same text");
+    EXPECT_EQ(described[1], "M0001     Same text");
+    EXPECT_EQ(described[2], "M0002     ");
+    EXPECT_EQ(described.back(), "M0509     ");
+    EXPECT_EQ(spacesInQtemp(), spaces);
+
+    EXPECT_TRUE(CSortStringArray(kSystem, "QGPL", "NOSUCHFILE", FALSE).empty());
+    EXPECT_EQ(spacesInQtemp(), spaces);
+}
+
+// A file's relations: the view over it as its dependent, "*NONE" for a file without one;
+// the file cannot be deleted while the view stands.
+TEST_F(MemberHostTest, TheRelationsListNamesTheDependentsThatKeepAFileFromBeingDeleted)
+{
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/RELBASE (N INTEGER)"), "");
+    ASSERT_EQ(Exec(m_writer, "CREATE VIEW QGPL/RELVIEW AS SELECT N FROM QGPL/RELBASE"), "");
+    const auto relations = [&](const char* file)
+    {
+        std::vector<CString> found;
+        UserSpaceList list;
+        if (ListDatabaseRelations_QDBLDBR(m_session, list, "DBRL0100", PadOrTruncate(file, 10) + "QGPL      ", ""))
+            ReadUserSpaceList(m_session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
+                              [&](const BYTE* text, const BYTE*)
+                              {
+                                  found.push_back(ReadFixedText(text, 0, 10) + "/" + ReadFixedText(text, 20, 10) +
+                                                  "/" + ReadFixedText(text, 30, 10) + "/" + ReadFixedText(text, 40, 1));
+                                  return true;
+                              });
+        DeleteUserSpace_DLTUSRSPC(m_session, list.m_strSpace);
+        return found;
+    };
+    EXPECT_EQ(relations("RELBASE"), (std::vector<CString>{"RELBASE/RELVIEW/QGPL/V"}));
+    EXPECT_EQ(relations("RELVIEW"), (std::vector<CString>{"RELVIEW/*NONE//"}));
+    EXPECT_NE(Command("QSYS/DLTF FILE(QGPL/RELBASE) RMVCST(*REMOVE)").find("CPF3220"), std::string::npos);
+    EXPECT_EQ(Command("QSYS/DLTF FILE(QGPL/RELVIEW) RMVCST(*REMOVE)"), "");
+    EXPECT_EQ(Command("QSYS/DLTF FILE(QGPL/RELBASE) RMVCST(*REMOVE)"), "");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME LIKE "
+                              "'REL%'"),
+              "0");
+}

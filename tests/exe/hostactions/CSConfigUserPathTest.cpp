@@ -8,10 +8,13 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CSConfigIds.h"
+#include "CSConfigSysMonIds.h"
 #include "CollectionAttributes.h"
 #include "HostReceivers.h"
+#include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "VantrelCSConfigDlg.h"
+#include "VantrelCSConfigSysMonDlg.h"
 #include "VantrelRPCMgr.h"
 
 #include <QtCore/QTimer>
@@ -61,7 +64,12 @@ protected:
                                                     static_cast<int>(collection.size())));
         EXPECT_TRUE(
             ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0200", files.data(), static_cast<int>(files.size())));
+        const std::vector<BYTE> monitor = CVantrelCSConfigSysMonDlg::ChangeBuffer(Session(), 7, kStandardMonitor);
+        EXPECT_TRUE(ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0400", monitor.data(),
+                                                    static_cast<int>(monitor.size())));
     }
+    inline static const std::vector<CVantrelCSConfigSysMonDlg::Category> kStandardMonitor = {
+        {"*SYSLVL", 60}, {"*POOL", 60}, {"*DISK", 60}, {"*JOBMI", 60}, {"*JOBOS", 60}, {"*CMNBASE", 60}, {"QHTTP", 60}};
     void TearDown() override
     {
         Restore();
@@ -278,4 +286,181 @@ TEST_F(CSConfigUserPathTest, TheChangeBuffersSpecialValuesReachTheHostAsTheColle
     EXPECT_EQ(Attributes().m_iDefaultInterval, 0) << "written back as it was";
     EXPECT_EQ(HostInt("SCAI0100", 12), -1);
     EXPECT_EQ(HostInt("SCAI0200", 8), -1);
+}
+
+// The system monitor's categories and retention, through the configuration dialog's button:
+// what the host holds, the refusals, and three rows with 720 days kept by the host.
+TEST_F(CSConfigUserPathTest, TheSystemMonitorButtonEditsTheCategoriesAndRetentionTheHostKeeps)
+{
+    struct Seen
+    {
+        CString retention;
+        std::vector<CString> rows;
+        std::vector<CString> choices;
+        CString duplicate;
+        CString badInterval;
+        std::vector<CString> refusals;
+        CString emptyList;
+        bool closedByOK = false;
+    } seen;
+    bool opened = false;
+    OpenFromRoot(
+        [&](CVantrelCSConfigDlg& config)
+        {
+            ClickDialogControl(config, IDC_CSCFG_MORE_OFTEN);
+            const auto ran = OnNextDialog<CVantrelCSConfigSysMonDlg>(
+                [&](CVantrelCSConfigSysMonDlg& d)
+                {
+                    const auto rows = [&d]
+                    {
+                        std::vector<CString> texts;
+                        for (int r = 0; r < d.m_listCtrl.GetItemCount(); ++r)
+                            texts.push_back(d.m_listCtrl.GetItemText(r, 0) + "/" + d.m_listCtrl.GetItemText(r, 1));
+                        return texts;
+                    };
+                    seen.retention = Text(d, IDC_SYSMON_RETENTION);
+                    seen.rows = rows();
+                    for (int i = 0; i < d.m_cbCategory.GetCount(); ++i)
+                    {
+                        CString choice;
+                        d.m_cbCategory.GetLBText(i, choice);
+                        seen.choices.push_back(choice);
+                    }
+                    // The first choice, *APPN, at a minute; then once more, and with a bad interval.
+                    Type(d, IDC_SYSMON_INTERVAL, "60");
+                    ClickDialogControl(d, IDC_SYSMON_ADD);
+                    ClickDialogControl(d, IDC_SYSMON_ADD);
+                    seen.duplicate = MessageLine(d);
+                    Type(d, IDC_SYSMON_INTERVAL, "1m");
+                    ClickDialogControl(d, IDC_SYSMON_ADD);
+                    seen.badInterval = MessageLine(d);
+                    for (const char* retention : {"0", "721", "abc"})
+                    {
+                        Type(d, IDC_SYSMON_RETENTION, retention);
+                        ClickDialogControl(d, IDOK);
+                        seen.refusals.push_back(IsUp(d) ? MessageLine(d) : CString("<closed>"));
+                    }
+                    // Every row selected and deleted: OK refuses the empty list.
+                    ListRowMouse::ClickRow(d.m_listCtrl, 0);
+                    for (int r = 1; r < d.m_listCtrl.GetItemCount(); ++r)
+                        ListRowMouse::ClickRow(d.m_listCtrl, r, Qt::ControlModifier);
+                    ClickDialogControl(d, IDC_SYSMON_DELETE);
+                    Type(d, IDC_SYSMON_RETENTION, "720");
+                    ClickDialogControl(d, IDOK);
+                    seen.emptyList = IsUp(d) ? MessageLine(d) : CString("<closed>");
+                    // Three rows: the first three choices at fifteen seconds.
+                    QWidget* category = d.GetDlgItem(IDC_SYSMON_CATEGORY)->GetWidget();
+                    category->setFocus();
+                    QTest::keyClick(category, Qt::Key_Home);
+                    for (int i = 0; i < 3; ++i)
+                    {
+                        Type(d, IDC_SYSMON_INTERVAL, "15");
+                        ClickDialogControl(d, IDC_SYSMON_ADD);
+                        category->setFocus();
+                        QTest::keyClick(category, Qt::Key_Down);
+                    }
+                    seen.rows.push_back("--");
+                    for (const CString& row : rows())
+                        seen.rows.push_back(row);
+                    ClickDialogControl(d, IDOK);
+                    seen.closedByOK = !IsUp(d);
+                });
+            ClickDialogControl(config, IDC_CSCFG_SYSTEM_MONITOR);
+            opened = *ran;
+            ClickDialogControl(config, IDCANCEL);
+        });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(opened) << "the system monitor button opened its dialog";
+    EXPECT_EQ(seen.retention, "7");
+    const std::vector<CString> expectedRows = {"*SYSLVL/60", "*POOL/60", "*DISK/60", "*JOBMI/60", "*JOBOS/60",
+                                               "*CMNBASE/60", "QHTTP/60", "--", "*APPN/15", "*CMNBASE/15",
+                                               "*DISK/15"};
+    EXPECT_EQ(seen.rows, expectedRows);
+    ASSERT_FALSE(seen.choices.empty());
+    EXPECT_EQ(seen.choices.front(), "*APPN             APPN");
+    EXPECT_EQ(seen.choices, CVantrelCSConfigSysMonDlg::CategoryChoices(750)) << "the demo host is 7.5";
+    EXPECT_EQ(seen.duplicate, "The category *APPN already exists in the list and cannot be added twice.");
+    EXPECT_EQ(seen.badInterval, "The interval duration must be given in seconds, as digits only.");
+    EXPECT_EQ(seen.refusals, std::vector<CString>(3, "The retention value must be between 1 and 720 days."));
+    EXPECT_EQ(seen.emptyList, "The number of data categories provided in the list must be between 1 and 10.");
+    EXPECT_TRUE(seen.closedByOK);
+
+    EXPECT_EQ(HostInt("SCAI0400", 8), 720);
+    const CColSrvAttributes after = Attributes();
+    EXPECT_EQ(after.m_vecCategories, (std::vector<CString>{"*APPN", "*CMNBASE", "*DISK"}));
+    EXPECT_EQ(after.m_vecCategoryIntervals, (std::vector<int>{15, 15, 15}));
+    // The host's section as the request laid it out: three entries of 14 bytes from 32 on.
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveColSrvAttributes_QZRUCLSP(Session(), "SCAI0400", &text, &raw));
+    EXPECT_EQ(ReadBinary4Signed(raw, 12), 32);
+    EXPECT_EQ(ReadBinary4Signed(raw, 16), 3);
+    EXPECT_EQ(ReadBinary4Signed(raw, 20), 14);
+    EXPECT_EQ(ReadFixedText(text, 32, 10) + ReadFixedText(text, 46, 10) + ReadFixedText(text, 60, 10),
+              "*APPN*CMNBASE*DISK");
+    EXPECT_EQ(ReadBinary4Signed(raw, 42) + ReadBinary4Signed(raw, 56) + ReadBinary4Signed(raw, 70), 45);
+}
+
+// What the host takes of a system monitor change and what it refuses, as it refuses it.
+TEST_F(CSConfigUserPathTest, TheHostTakesOrRefusesASystemMonitorChangeAsTheCollectorDoes)
+{
+    using Category = CVantrelCSConfigSysMonDlg::Category;
+    const std::vector<Category> eleven(11, Category{"*POOL", 60});
+    const struct
+    {
+        const char* what;
+        int retention;
+        std::vector<Category> categories;
+        bool taken;
+    } cases[] = {
+        {"a permanent retention", -1, {{"*POOL", 60}}, true},
+        {"720 days", 720, {{"*POOL", 60}, {"*RDMA", 30}}, true},
+        {"no day", 0, {{"*POOL", 60}}, false},
+        {"721 days", 721, {{"*POOL", 60}}, false},
+        {"no category", 7, {}, false},
+        {"eleven categories", 7, eleven, false},
+        {"an interval the collector lacks", 7, {{"*POOL", 45}}, false},
+        {"a category of 7.2 only", 7, {{"*IOPBASE", 60}}, false},
+        {"an unknown category", 7, {{"*NOSUCH", 60}}, false},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<BYTE> buffer = CVantrelCSConfigSysMonDlg::ChangeBuffer(Session(), c.retention, c.categories);
+        if (c.categories.size() > 10)
+            WriteBinary4(buffer.data() + 16, static_cast<int>(c.categories.size()));
+        EXPECT_EQ(ChangeColSrvAttributes_QZRUCLSP(Session(), "SCAI0400", buffer.data(),
+                                                  static_cast<int>(buffer.size())) != FALSE,
+                  c.taken)
+            << c.what;
+        if (c.taken)
+        {
+            EXPECT_EQ(HostInt("SCAI0400", 8), c.retention) << c.what;
+        }
+    }
+    EXPECT_EQ(Attributes().m_vecCategories, (std::vector<CString>{"*POOL", "*RDMA"})) << "the last change taken";
+}
+
+TEST(CSConfigSysMonChoices, TheCategoryChoicesFollowTheHostsRelease)
+{
+    const auto has = [](int release, const char* code)
+    {
+        for (const CString& choice : CVantrelCSConfigSysMonDlg::CategoryChoices(release))
+            if (choice.Left(18).Trim() == code)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(720, "*IOPBASE"));
+    EXPECT_FALSE(has(720, "*RDMA"));
+    EXPECT_FALSE(has(750, "*IOPBASE"));
+    EXPECT_TRUE(has(750, "*RDMA"));
+    EXPECT_FALSE(has(740, "*RDMA"));
+    EXPECT_EQ(CVantrelCSConfigSysMonDlg::CategoryChoices(750).size(), 26u);
+    // The request without a session: its integers where the host reads them.
+    const std::vector<BYTE> buffer =
+        CVantrelCSConfigSysMonDlg::ChangeBuffer(nullptr, 30, {{"*POOL", 15}, {"*DISK", 30}, {"*SQL", 60}});
+    ASSERT_EQ(buffer.size(), 200u);
+    const int expected[][2] = {{0, 200}, {4, 0}, {8, 30}, {12, 32}, {16, 3}, {20, 14}, {24, 0}, {28, 0},
+                               {42, 15}, {56, 30}, {70, 60}};
+    for (const auto& [offset, value] : expected)
+        EXPECT_EQ(ReadBinary4Signed(buffer.data(), offset), value) << offset;
 }

@@ -9,6 +9,7 @@
 #include "PumpUntil.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelRenameDlg.h"
+#include "VantrelRenameFileDlg.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -216,4 +217,55 @@ TEST_F(CopyRenameDlgHostTest, TheRenameDialogRefusesBadNamesAndWhatTheHostHoldsF
         EXPECT_EQ(outcome.result, IDOK) << c.what << ": " << outcome.refusal.ToStdString();
         EXPECT_EQ(dialog.GetNewName(), c.newName) << c.what;
     }
+}
+
+// A file's new name keeps its case and must name a file in the same folder.
+TEST_F(CopyRenameDlgHostTest, TheRenameFileDialogReturnsTheTypedNameWithItsCaseOrRefusesAPath)
+{
+    struct Case
+    {
+        const char* what;
+        QString typed;
+        const char* name; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"case and inner blanks kept, outer blanks trimmed", QStringLiteral("  New Report.TXT "), "New Report.TXT"},
+        {"a dot inside", QStringLiteral("a.b"), "a.b"},
+        {"blank", QStringLiteral("   "), nullptr},
+        {"the folder itself", QStringLiteral("."), nullptr},
+        {"the parent folder", QStringLiteral(".."), nullptr},
+        {"a path", QStringLiteral("../etc/passwd"), nullptr},
+        {"a slash", QStringLiteral("/"), nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        CVantrelRenameFileDlg dialog(kSystem, "old.txt", m_window.get());
+        CString shownOld;
+        CString startNew;
+        Outcome outcome;
+        outcome.result = RunModalWithStep<CVantrelRenameFileDlg>(
+            dialog,
+            [&](CVantrelRenameFileDlg& d)
+            {
+                shownOld = Text(d, IDC_RENAME_FILE_OLD);
+                startNew = Text(d, IDC_RENAME_FILE_NEW);
+                Retype(d.GetDlgItem(IDC_RENAME_FILE_NEW), c.typed);
+                ClickDialogControl(d, IDOK);
+                outcome.open = d.GetSafeHwnd() && d.IsWindowVisible();
+                outcome.refusal = d.m_strLastError;
+            });
+        EXPECT_EQ(shownOld, "old.txt") << c.what;
+        EXPECT_EQ(startNew, "old.txt") << c.what;
+        if (!c.name)
+        {
+            EXPECT_TRUE(outcome.open) << c.what;
+            EXPECT_EQ(outcome.refusal, "The name specified is not valid.") << c.what;
+            EXPECT_NE(outcome.result, IDOK) << c.what;
+            continue;
+        }
+        EXPECT_EQ(outcome.result, IDOK) << c.what << ": " << outcome.refusal.ToStdString();
+        EXPECT_EQ(dialog.m_strNewName, c.name) << c.what;
+    }
+    // An edit field cannot take a NUL; a name that came with one is refused all the same.
+    EXPECT_FALSE(CVantrelRenameFileDlg::IsFileName(CString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c"))));
 }

@@ -185,16 +185,23 @@ TEST_F(CopyCollectionDlgHostTest, AMoveChecksTheServerLibraryForItsKindsMoveComm
         CVantrelCopyCollectionDlg dialog(kSystem, Selection(1, c.component), nullptr, m_window.get(), 0, c.move);
         int rows = -1;
         CString message;
+        CString refusal;
         INT_PTR result = RunModalWithStep<CVantrelCopyCollectionDlg>(
             dialog,
             [&](CVantrelCopyCollectionDlg& d)
             {
                 rows = dynamic_cast<CListCtrl*>(d.GetDlgItem(IDC_CC_LIST))->GetItemCount();
                 message = d.m_strLastError;
-                // OK still checks the names and closes.
+                // OK checks the names and closes, unless the host cannot move.
                 Retype(d.GetDlgItem(IDC_CC_LIBRARY), "PERFLIB");
                 Retype(d.GetDlgItem(IDC_CC_NAME), "MOVED");
+                d.m_strLastError.Empty();
                 ClickDialogControl(d, IDOK);
+                if (d.GetSafeHwnd() && d.IsWindowVisible())
+                {
+                    refusal = d.m_strLastError;
+                    ClickDialogControl(d, IDCANCEL);
+                }
             });
         const CString what = CString(c.component) + (c.move ? " move" : " copy");
         EXPECT_EQ(rows, c.available ? 1 : 0) << what.ToStdString();
@@ -202,7 +209,8 @@ TEST_F(CopyCollectionDlgHostTest, AMoveChecksTheServerLibraryForItsKindsMoveComm
                                ? CString()
                                : CString("Move function is not available with the currently loaded server builds."))
             << what.ToStdString();
-        EXPECT_EQ(result, IDOK) << what.ToStdString();
+        EXPECT_EQ(result, c.available ? IDOK : IDCANCEL) << what.ToStdString();
+        EXPECT_EQ(refusal, c.available ? CString() : message) << what.ToStdString();
     }
 }
 

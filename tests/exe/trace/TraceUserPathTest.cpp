@@ -2402,8 +2402,8 @@ static std::string QueuedCommandStates()
 }
 
 // "Delete all collections..." from a trace library's row menu, answered Yes on the message
-// bar: the host deletes the library's collection files and drops its analysis tables; the
-// files of another library stay.
+// bar: the host deletes the library's collection files, a logical file before the file it
+// is over, each once, and drops its analysis tables; the files of another library stay.
 TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost)
 {
     CLibraryCleaner::Install();
@@ -2412,8 +2412,9 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
         "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXCLEAN' ORDER BY TABLE_NAME";
     for (const char* statement :
          {"CREATE TABLE PEXCLEAN/QAZKMGVCI (PACNAM CHAR(10), PACSTS CHAR(1), PACJOB CHAR(26), EPOUTFMT CHAR(1))",
-          "CREATE TABLE PEXCLEAN/QAYPEEVENT (QEVTY INTEGER)", "CREATE TABLE PEXCLEAN/QAZKMGVS_OLD (N INTEGER)",
-          "CREATE TABLE PEXCLEAN/KEEPME (N INTEGER)"})
+          "CREATE TABLE PEXCLEAN/QAYPEEVENT (QEVTY INTEGER)", "CREATE VIEW PEXCLEAN/EVTVIEW AS SELECT QEVTY FROM "
+          "PEXCLEAN/QAYPEEVENT", "CREATE TABLE PEXCLEAN/QAZKMPACI (N INTEGER)",
+          "CREATE TABLE PEXCLEAN/QAZKMGVS_OLD (N INTEGER)", "CREATE TABLE PEXCLEAN/KEEPME (N INTEGER)"})
     {
         if (CString(statement).Find("QAZKMGVCI") > 0)
         {
@@ -2444,14 +2445,18 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
         [&]
         {
             LookupRows left;
-            return RunLookupQueryOnDataManager(kSystem, tables, {}, 10, nullptr, left) && left.rows.size() == 1u &&
-                   CString(left.Value(0, "TABLE_NAME")).Trim() == "KEEPME";
+            // The trace's own index of collections is not among the collection files.
+            return RunLookupQueryOnDataManager(kSystem, tables, {}, 10, nullptr, left) && left.rows.size() == 2u &&
+                   CString(left.Value(0, "TABLE_NAME")).Trim() == "KEEPME" &&
+                   CString(left.Value(1, "TABLE_NAME")).Trim() == "QAZKMGVCI";
         },
         60000))
         << QueuedCommandStates() << LoggedFailures(Logged());
     EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
-    const std::vector<CString> commands = CLibraryCleaner::CollectionFileCommands("PEXCLEAN");
-    ASSERT_EQ(CRemoteCommand::GetCommandCount(), static_cast<int>(commands.size()));
+    const std::vector<CString> commands = {"QSYS/DLTF FILE(PEXCLEAN/EVTVIEW) RMVCST(*REMOVE)",
+                                           "QSYS/DLTF FILE(PEXCLEAN/QAYPEEVENT) RMVCST(*REMOVE)",
+                                           "QSYS/DLTF FILE(PEXCLEAN/QAZKMPACI) RMVCST(*REMOVE)"};
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), static_cast<int>(commands.size())) << QueuedCommandStates();
     for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
         EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_strCommand, commands[static_cast<size_t>(i)]);
     bool reported = false;
