@@ -9,6 +9,7 @@
 // timed too, and "ratio_without_count" leaves it out. Each side runs three times,
 // alternating; the best run of each counts. The same walk over the tests' stand-in
 // component is the second figure, "ratio_test_component".
+#include "BenchSizes.h"
 #include "AppHostSuite.h"
 #include "BenchPlainFetch.h"
 #include "FolderSubRoot.h"
@@ -33,16 +34,9 @@ namespace
 {
 int Libraries()
 {
-    const char* text = std::getenv("FOLDER_PAGING_LIBRARIES");
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 20000;
+    return BenchSize("FOLDER_PAGING_LIBRARIES", 20000);
 }
 constexpr int kWindow = 100;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 class FolderPagingBench : public AppHostSuite
 {

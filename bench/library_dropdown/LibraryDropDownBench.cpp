@@ -4,6 +4,7 @@
 // box) against a plain loop of the same list call and the same slices reading the names
 // into a vector. Each side runs three times, alternating; the best run of each counts.
 // Prints "ratio <x>" (drop-down / plain).
+#include "BenchSizes.h"
 #include "AppHostSuite.h"
 #include "CComboBox.h"
 #include "CopyRenameIds.h"
@@ -25,14 +26,7 @@ namespace
 {
 int Libraries()
 {
-    const char* text = std::getenv("LIBRARY_DROPDOWN_LIBRARIES");
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 20000;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return BenchSize("LIBRARY_DROPDOWN_LIBRARIES", 20000);
 }
 
 class LibraryDropDownBench : public AppHostSuite

@@ -3,6 +3,7 @@
 // entries of at most 50,000 bytes) against one plain retrieve of the whole list and a loop
 // over its entries, both from the same list call. Each side runs three times, alternating;
 // the best run of each counts. Prints "ratio <x>" (dialog list / plain).
+#include "BenchSizes.h"
 #include "AppHostSuite.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
@@ -22,14 +23,7 @@ namespace
 {
 int Libraries()
 {
-    const char* text = std::getenv("PROGRAM_LISTS_LIBRARIES");
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 20000;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return BenchSize("PROGRAM_LISTS_LIBRARIES", 20000);
 }
 
 class ProgramListsBench : public AppHostSuite
