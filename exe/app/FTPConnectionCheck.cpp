@@ -66,19 +66,21 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
         return nullptr;
     int method =
         requestedMethod == -1 ? CVantrelPreferences::GetConnectionFTPMethod(system, partition) : requestedMethod;
+    // A system without file transfer keeps a transfer object too: the engine reads its
+    // downloads through SQL.
+    if (!info->m_pTransferSession)
+        info->m_pTransferSession = std::make_unique<CFTPTransfer>(system, partition);
     if (method == TRANSFER_DISABLED)
     {
         code = kMethodDisabled;
         return nullptr;
     }
     const int port = TextToInt(CVantrelPreferences::GetConnectionString(system, "FTPPort", partition));
-    if (!info->m_pTransferSession)
-        info->m_pTransferSession = std::make_unique<CFTPTransfer>(system, partition);
     CFTPTransfer& session = *info->m_pTransferSession;
     if (session.IsCreatedYet(method))
     {
         DWORD testCode = kTestFailed;
-        if (!session.TestConnection(method, details, testCode))
+        if (!session.CheckConnection(method, details, testCode))
             session.Close();
         else if (quiet)
         {
