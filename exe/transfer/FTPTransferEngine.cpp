@@ -448,11 +448,3 @@ BOOL CFTPTransferEngine::EnsureConnected(CFTPTransfer& transfer)
                                                                       method, FALSE, transfer.IsPartition());
     return record && record->m_pTransferSession.get() == &transfer && transfer.GetConnection() ? TRUE : FALSE;
 }
-
-int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& info)
-{
-    (void)transfer;
-    info.m_strStatus = info.m_strSystem + " - FTPTransfer::RunCommand - opensplf is not available";
-    VANTREL_LOG(info.m_strStatus, LOG_ERROR, kFunction);
-    return -1;
-}
