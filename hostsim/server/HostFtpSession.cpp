@@ -2,6 +2,8 @@
 
 #include "HostLog.h"
 #include "HostProfiles.h"
+
+#include <atomic>
 #include "HostStore.h"
 
 #include <algorithm>
@@ -194,6 +196,16 @@ void HostFtpSession::Run()
     m_finished = true;
 }
 
+namespace
+{
+std::atomic<int> g_signOns{0};
+} // namespace
+
+int HostFtpSession::SignOns()
+{
+    return g_signOns.load();
+}
+
 void HostFtpSession::SignOn(const std::string& password)
 {
     if (m_user.empty())
@@ -213,6 +225,7 @@ void HostFtpSession::SignOn(const std::string& password)
         return;
     }
     m_signedOn = true;
+    ++g_signOns;
     // The session starts in the profile's home directory when it has one.
     std::string local;
     std::string shown;

@@ -21,6 +21,8 @@ public:
     // Ends the session's links; the destructor waits for its thread.
     void End();
     bool Finished() const { return m_finished; }
+    // The sign-ons the daemon's FTP sessions have accepted so far.
+    static int SignOns();
 
 private:
     void Run();

@@ -76,7 +76,8 @@ public:
     // "disable <user>", "enable <user>", "dropafter <command or program>" (runs it, then
     // drops the link), "exitprogram reject|fail|none", "holdsignon" (sign-on validations wait
     // until "releasesignon"), "counter", "counter reset", "counter command <name>" (runs of
-    // one CL command), "jobs", "clock <seconds>" (the host's clock that far from now),
+    // one CL command), "counter ftp" (the FTP server's accepted sign-ons), "jobs",
+    // "clock <seconds>" (the host's clock that far from now),
     // "clock hold" (the host's clock stands at its present second until a "clock <seconds>"),
     // "addprofile <user> <like>" (a profile with the password of another),
     // "endsubsystem <lib>/<name>" (inactive until STRSBS), "special <user> <authority>..."

@@ -190,10 +190,12 @@ TEST_F(TransferEngineHostTest, CommandVocabularyDispatchesInOrder)
 // A raw command before any connection is refused without a connection attempt.
 TEST_F(TransferEngineHostTest, RawCommandWithoutConnectionMakesNone)
 {
+    const std::string signOns = s_host->Control("counter ftp");
     CommandInfo info;
     info.m_strCommand = "NOOP";
     EXPECT_EQ(Run(info), -1);
     EXPECT_EQ(m_engineWindow->m_iTransferTests.load(), 0);
+    EXPECT_EQ(s_host->Control("counter ftp"), signOns);
     EXPECT_EQ(Transfer().GetConnection(), nullptr);
 }
 
