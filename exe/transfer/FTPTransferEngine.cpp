@@ -13,6 +13,7 @@
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "TransferMethods.h"
+#include "Util.h"
 #include "VantrelPaths.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
@@ -191,11 +192,6 @@ int CFTPTransferEngine::DownloadWinInet(Command& command)
 int CFTPTransferEngine::UploadWinInet(Command& command)
 {
     CFTPTransfer& transfer = command.transfer;
-    if (!transfer.EnsureConnected())
-    {
-        command.Stamp();
-        return -1;
-    }
     if (command.info.m_strSystem.CompareNoCase(transfer.GetSystem()) != 0)
     {
         const int blank = transfer.m_strFileName.Find(' ');
@@ -203,6 +199,11 @@ int CFTPTransferEngine::UploadWinInet(Command& command)
             transfer.m_strFileName = transfer.m_strFileName.Left(blank);
         command.Stamp();
         return CopySaveFileBetweenSystems(command);
+    }
+    if (!transfer.EnsureConnected())
+    {
+        command.Stamp();
+        return -1;
     }
     if (FtpPutFile(transfer.GetConnection(), command.local.GetString(), command.remote.GetString(),
                    transfer.m_dwTransferFlags, 0))
@@ -304,8 +305,19 @@ int CFTPTransferEngine::TransferSSH(Command& command, bool download)
 
 int CFTPTransferEngine::DownloadSQL(Command& command)
 {
-    const CString text = ReadHostFileViaSQL(command.Frame(), command.transfer.GetSystem(), command.remote);
     const CString paths = command.remote + " to " + command.local;
+    // A binary file (a save file) comes byte for byte; text through the host's CLOB reader.
+    if (command.transfer.m_dwTransferFlags & FTP_TRANSFER_TYPE_BINARY)
+    {
+        CUtil util(command.transfer.GetSystem(), 0, command.Frame());
+        const BOOL copied = util.CopyIFSFileThroughSQL(command.transfer.GetSystem(), command.remote, command.local);
+        command.Status(command.Prefix() + "SQL get " + (copied ? "OK " : "ERROR ") + paths + " (" +
+                           command.Elapsed() + " ms)",
+                       copied ? LOG_INFO : LOG_DEBUG);
+        command.Stamp();
+        return copied ? 0 : -1;
+    }
+    const CString text = ReadHostFileViaSQL(command.Frame(), command.transfer.GetSystem(), command.remote);
     if (text.IsEmpty())
     {
         command.Status(command.Prefix() + "SQL get ERROR " + paths + " (" + command.Elapsed() + " ms)", LOG_DEBUG);
@@ -336,6 +348,8 @@ int CFTPTransferEngine::CopySaveFileBetweenSystems(Command& command)
         command.Status(command.system + " - save-file copy between systems is not configured", LOG_ERROR);
         return -1;
     }
+    if (!transfer.EnsureConnected())
+        return -1;
     const CString& fileName = transfer.m_strFileName;
     const int dot = fileName.Find('.');
     CString base = dot >= 0 ? fileName.Left(dot) : fileName;

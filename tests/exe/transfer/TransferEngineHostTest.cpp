@@ -10,6 +10,7 @@
 #include "RecordingZebrunHelper.h"
 #include "RemoteCommand.h"
 #include "SqlDataManagerFactory.h"
+#include "StoredProcedureMgrLink.h"
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
 
@@ -385,6 +386,16 @@ TEST_F(TransferEngineHostTest, DisabledMethodReadsDownloadsThroughSQL)
               "simhost - FTPTransfer::RunCommand - SQL get ERROR /tmp/empty.txt to <local>/empty.txt (<n> ms)");
     EXPECT_FALSE(QFileInfo::exists(m_local.filePath("empty.txt")));
 
+    // A save file comes byte for byte.
+    QByteArray saveFile("SAVF\x00\x01\x02\r\n\xff\xfe", 12);
+    saveFile += QByteArray(70000, '\x5a');
+    WriteIfs("/tmp/coll.savf", saveFile);
+    CommandInfo binary = Transfer("get", Local("COLL.SAVF"), "/tmp/coll.savf", true);
+    ASSERT_EQ(Run(binary), 0) << binary.m_strStatus.GetString();
+    EXPECT_EQ(Masked(binary.m_strStatus), "simhost - FTPTransfer::RunCommand - SQL get OK "
+                                          "/tmp/coll.savf to <local>/COLL.SAVF (<n> ms)");
+    EXPECT_EQ(Bytes(m_local.filePath("COLL.SAVF")), saveFile);
+
     CommandInfo put = Transfer("put", Local("sql.txt"), "/tmp/up.txt");
     EXPECT_EQ(Run(put), -1);
     EXPECT_EQ(put.m_strStatus, "Running");
@@ -407,5 +418,66 @@ TEST_F(TransferEngineHostTest, RemoteTextReadOverSSH)
     recorder.SetPuttyAvailable(false);
     EXPECT_EQ(Transfer().ReadRemoteTextFile("/tmp/a.txt"), "");
     EXPECT_EQ(recorder.Calls().size(), 1u);
+}
+// An upload queued for another system than the transfer object's is the save-file copy
+// between the two; while nothing names its source and target it fails at once.
+TEST_F(TransferEngineHostTest, SaveFileCopyBetweenSystemsRefusesWhileNotConfigured)
+{
+    m_window->GetConnectionInfo("otherhost")->m_pTransferSession = std::make_unique<CFTPTransfer>(kSystem, FALSE);
+    CommandInfo info = Transfer("put", Local("none.savf"), "/QSYS.LIB/QGPL.LIB/X.SAVF");
+    info.m_strSystem = "otherhost";
+    info.m_strStatus = "Running";
+    EXPECT_EQ(m_window->GetConnectionInfo("otherhost")->m_pTransferSession->RunCommand(&info), -1);
+    EXPECT_EQ(info.m_strStatus, "otherhost - save-file copy between systems is not configured");
+    EXPECT_EQ(m_engineWindow->m_iTransferTests.load(), 0);
+}
+// A routine manager that records what the collection import asks of it.
+class RecordingRoutineMgr : public IStoredProcedureMgr
+{
+public:
+    explicit RecordingRoutineMgr(std::vector<CString>& calls) : m_calls(calls) {}
+    BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
+    BOOL CreateRoutine(const CString& routine) override
+    {
+        m_calls.push_back("create " + routine);
+        return TRUE;
+    }
+    BOOL QueueProcedureCall(const CString& routine, const CString& parameters, const CString& completion,
+                            BOOL start) override
+    {
+        m_calls.push_back("queue " + routine + " (" + parameters + ") " + completion + (start ? " started" : ""));
+        return TRUE;
+    }
+    void SetBatchMode(BOOL batch, BOOL combine) override
+    {
+        m_calls.push_back(CString::Formatted("batch %d %d", batch, combine));
+    }
+    std::vector<CString>& m_calls;
+};
+
+// "NMON IMPORT" creates the import routine on the transfer object's own system and queues
+// its call with the parameters after the words.
+TEST_F(TransferEngineHostTest, NmonImportQueuesTheRoutineOnTheTransfersSystem)
+{
+    std::vector<CString> calls;
+    CString system;
+    int componentType = -1;
+    SetStoredProcedureMgrFactory(
+        [&](const StoredProcedureMgrRequest& request) -> std::unique_ptr<IStoredProcedureMgr>
+        {
+            system = request.system;
+            componentType = request.componentType;
+            return std::make_unique<RecordingRoutineMgr>(calls);
+        });
+    CommandInfo info;
+    info.m_strCommand = "NMON IMPORT 'NMONLIB', '/tmp/a.nmon'";
+    const int result = Run(info);
+    SetStoredProcedureMgrFactory(nullptr);
+    EXPECT_EQ(result, 0) << info.m_strStatus.GetString();
+    EXPECT_EQ(system, kSystem);
+    EXPECT_EQ(componentType, 4);
+    EXPECT_EQ(calls, (std::vector<CString>{"batch 0 0", "create QZKMNMCRT2",
+                                           "queue QZKMNMCRT2 ('NMONLIB', '/tmp/a.nmon') NMON collection created "
+                                           "successfully started"}));
 }
 } // namespace
