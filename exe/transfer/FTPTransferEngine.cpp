@@ -10,11 +10,13 @@
 #include "IFSFiles.h"
 #include "KernelObjects.h"
 #include "RemoteCommand.h"
+#include "SecureFtpHelper.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
 #include "TransferMethods.h"
 #include "Util.h"
 #include "VantrelPaths.h"
+#include "VantrelPreferences.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 #include "ZebrunHelper.h"
@@ -232,18 +234,17 @@ int CFTPTransferEngine::TransferSecure(Command& command, bool download)
 {
     CFTPTransfer& transfer = command.transfer;
     const CString verb = download ? "get" : "put";
-    if (!transfer.EnsureConnected())
+    CString port = CVantrelPreferences::GetConnectionString(transfer.GetSystem(), "FTPPort", transfer.IsPartition());
+    CString log = "Establishing FTP connection to system " + command.system + " on port " +
+                  (port.IsEmpty() || port == "Default" ? CString("0") : port) + "\r\n";
+    if (!SecureFtpHelper::IsSecureFTPConnectionAvailable(transfer, log, FALSE, TRUE))
     {
-        command.Status(command.Prefix() + "SSL " + verb + " ERROR ESTABLISHING CONNECTION - " +
-                           CString::Formatted("Establishing FTP connection to system %s on port %d", command.system,
-                                              transfer.GetPort()),
+        command.Status(command.Prefix() + "SSL " + verb + " ERROR ESTABLISHING CONNECTION - " + log,
                        download ? LOG_ERROR : LOG_DEBUG);
         return -1;
     }
     const BOOL binary = (transfer.m_dwTransferFlags & FTP_TRANSFER_TYPE_BINARY) != 0;
-    const BOOL done = download ? transfer.GetFile(command.remote, command.local, binary)
-                               : transfer.PutFile(command.local, command.remote, binary);
-    if (done)
+    if (SecureFtpHelper::Transfer(transfer, download, command.local, command.remote, binary, log))
     {
         command.Status(download ? command.Prefix() + "SSL get OK - " + command.remote + " to " + command.local + " (" +
                                       command.Elapsed() + " ms)"
@@ -253,15 +254,7 @@ int CFTPTransferEngine::TransferSecure(Command& command, bool download)
         command.Stamp();
         return 0;
     }
-    transfer.m_dwLastError = GetLastError();
-    transfer.m_strLastErrorText = GetLastErrorText();
-    if (!download && transfer.m_dwLastError != ERROR_FILE_NOT_FOUND)
-        FtpDeleteFile(transfer.GetConnection(), command.remote.GetString());
-    command.Status(command.Prefix() + "SSL " + verb + " ERROR - " +
-                       (download ? command.remote + " to " + command.local : command.local + " to " + command.remote) +
-                       CString::Formatted(" - %d - ", static_cast<int>(transfer.m_dwLastError)) +
-                       transfer.m_strLastErrorText,
-                   LOG_ERROR);
+    command.Status(command.Prefix() + "SSL " + verb + " ERROR - " + log, LOG_ERROR);
     command.Stamp();
     return -1;
 }
