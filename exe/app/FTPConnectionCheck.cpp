@@ -7,6 +7,7 @@
 #include "SignonPrompt.h"
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
+#include "TransferEngineLink.h"
 #include "TransferMethods.h"
 #include "TransferTestCodes.h"
 #include "VantrelPreferences.h"
@@ -186,6 +187,21 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
             return nullptr;
         }
         WaitCursorScope waitCursor;
+        // Through the transfer engine's helper program, which stays signed on for the
+        // system's transfers; in-process without an engine.
+        if (ITransferEngine* engine = GetTransferEngine())
+        {
+            CString log;
+            if (!engine->IsSecureFTPConnectionAvailable(session, log, FALSE, TRUE))
+            {
+                details += log;
+                code = kTestFailed;
+                return nullptr;
+            }
+            session.SetConnected(TRUE, method);
+            code = 0;
+            return info;
+        }
         if (session.TestSecureConnection(method, port, user, password, details, code))
             return info;
         return nullptr;

@@ -53,7 +53,8 @@ BOOL CFTPTransfer::IsCreatedYet(int method) const
 {
     if (m_iConnectedMethod != method)
         return FALSE;
-    return IsFtpTransferMethod(method) ? m_hConnection != nullptr : m_bConnected;
+    // The secure methods may run through the transfer engine's helper, without a handle.
+    return method == TRANSFER_WININET ? m_hConnection != nullptr : m_bConnected;
 }
 
 BOOL CFTPTransfer::OpenSession()
@@ -274,6 +275,22 @@ CString CFTPTransfer::ReadRemoteTextFile(const CString& remotePath)
     if (!IsFtpTransferMethod(method))
         return CString();
     const CString kind = method == TRANSFER_WININET ? "WININET" : "SSL";
+    ITransferEngine* engine = GetTransferEngine();
+    if (engine && IsSecureMethod(method))
+    {
+        // Always a text transfer, whatever the file holds.
+        CString log = CString::Formatted("Establish a secure FTP connection to %s on port %d\n", m_strSystem.GetString(),
+                                         session->GetPort());
+        if (!engine->DownloadSecure(*session, remotePath, local, FALSE, log))
+        {
+            VANTREL_LOG(prefix + "SSL ReadRemoteTextFile ERROR " + remotePath + " - " + log, LOG_ERROR, kReadFunction);
+            return CString();
+        }
+        VANTREL_LOG(prefix + "SSL ReadRemoteTextFile OK " + remotePath + " - " + local + " (" + ElapsedText(started) +
+                        " ms)",
+                    LOG_DEBUG, kReadFunction);
+        return ReadLocalTextFile(local);
+    }
     if (!session->GetFile(remotePath, local, FALSE))
     {
         const CString reason = GetLastErrorText();

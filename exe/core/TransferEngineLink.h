@@ -22,6 +22,14 @@ public:
     virtual BOOL CheckConnection(CFTPTransfer& transfer, int method, CString& details, DWORD& error) = 0;
     // Makes sure the session is connected through the main window's test.
     virtual BOOL EnsureConnected(CFTPTransfer& transfer) = 0;
+    // The secure methods' check of the system: TRUE when it can be reached by FTP over
+    // TLS; with keepRunning the check stays signed on for later transfers. The attempt and
+    // any failure go into the log.
+    virtual BOOL IsSecureFTPConnectionAvailable(CFTPTransfer& transfer, CString& log, BOOL verbose,
+                                                BOOL keepRunning) = 0;
+    // One secure download to the local file; FALSE with the reason in the log.
+    virtual BOOL DownloadSecure(CFTPTransfer& transfer, const CString& remote, const CString& local, BOOL binary,
+                                CString& log) = 0;
 };
 
 // Any thread; null forgets the registered engine.

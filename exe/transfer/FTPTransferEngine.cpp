@@ -436,7 +436,38 @@ int CFTPTransferEngine::ImportNmonData(Command& command, const CString& paramete
 
 BOOL CFTPTransferEngine::CheckConnection(CFTPTransfer& transfer, int method, CString& details, DWORD& error)
 {
-    return transfer.TestConnection(method, details, error);
+    if (method != TRANSFER_SSL_PASSIVE && method != TRANSFER_SSL_ACTIVE)
+        return transfer.TestConnection(method, details, error);
+    error = 1;
+    if (!GetAppWnd())
+        return FALSE;
+    if (!transfer.IsCreatedYet(method))
+    {
+        details += CString::Formatted("IsCreatedYet == false for mode %d\r\n", method);
+        return FALSE;
+    }
+    // The main window's test sets the flag again after its own check.
+    transfer.SetConnected(FALSE, method);
+    details += "Attempting to establish a FTP connection to system " + transfer.GetSystem() + " on port " +
+               CVantrelPreferences::GetConnectionString(transfer.GetSystem(), "FTPPort", transfer.IsPartition()) +
+               "\r\n";
+    if (!SecureFtpHelper::TestUpload(transfer, details))
+        return FALSE;
+    error = 0;
+    return TRUE;
+}
+
+BOOL CFTPTransferEngine::IsSecureFTPConnectionAvailable(CFTPTransfer& transfer, CString& log, BOOL verbose,
+                                                        BOOL keepRunning)
+{
+    return SecureFtpHelper::IsSecureFTPConnectionAvailable(transfer, log, verbose, keepRunning);
+}
+
+BOOL CFTPTransferEngine::DownloadSecure(CFTPTransfer& transfer, const CString& remote, const CString& local,
+                                        BOOL binary, CString& log)
+{
+    return SecureFtpHelper::IsSecureFTPConnectionAvailable(transfer, log, FALSE, TRUE) &&
+           SecureFtpHelper::Transfer(transfer, TRUE, local, remote, binary, log);
 }
 
 BOOL CFTPTransferEngine::EnsureConnected(CFTPTransfer& transfer)

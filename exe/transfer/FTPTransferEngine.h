@@ -16,6 +16,9 @@ public:
     int RunCommand(CFTPTransfer& transfer, CommandInfo& info) override;
     BOOL CheckConnection(CFTPTransfer& transfer, int method, CString& details, DWORD& error) override;
     BOOL EnsureConnected(CFTPTransfer& transfer) override;
+    BOOL IsSecureFTPConnectionAvailable(CFTPTransfer& transfer, CString& log, BOOL verbose, BOOL keepRunning) override;
+    BOOL DownloadSecure(CFTPTransfer& transfer, const CString& remote, const CString& local, BOOL binary,
+                        CString& log) override;
 
     static void Install();
     static void Uninstall();

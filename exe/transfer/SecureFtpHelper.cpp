@@ -236,6 +236,51 @@ BOOL IsSecureFTPConnectionAvailable(CFTPTransfer& transfer, CString& log, BOOL v
     return FALSE;
 }
 
+BOOL TestUpload(CFTPTransfer& transfer, CString& log)
+{
+    Signon signon;
+    if (!ReadSignon(transfer.GetSystem(), signon))
+        return FALSE;
+    const CString system = transfer.GetSystem();
+    const HelperCall call = MakeCall(transfer, signon, HelperFile("VantrelFTPConnectionTest_", system, "0", "_In"),
+                                     HelperFile("VantrelFTPConnectionTest_", system, "0", "_Out"), CString());
+    const CString local = HelperFile("VantrelFTPConnectionTest_", system, "0", "_Data");
+    {
+        QFile file(local.Q());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write("Vantrel connection test\r\n") <= 0)
+        {
+            log += "Unable to create FTP input file " + local + "\r\n";
+            return FALSE;
+        }
+    }
+    const CString remote = QFileInfo(local.Q()).fileName();
+    QFile::remove(call.output.Q());
+    if (!WriteInput(call.input, "1," + local + "," + remote + "\r\n6,DELE " + remote))
+    {
+        log += "Unable to create FTP input file " + call.input + "\r\n";
+        return FALSE;
+    }
+    PROCESS_INFORMATION information = {};
+    const bool started = StartHelper(transfer, signon, call, information);
+    if (started)
+    {
+        WaitForSingleObject(information.hProcess, INFINITE);
+        CloseHandle(information.hProcess);
+    }
+    QFile::remove(local.Q());
+    if (!started)
+    {
+        log += "RUNDOSCommand returned FALSE\r\nUnable to perform file transfer using the command " +
+               call.CommandLine() + ". \r\n";
+        return FALSE;
+    }
+    const CString output = ReadLocalTextFile(call.output);
+    if (Succeeded(output))
+        return TRUE;
+    log += "Unable to perform file transfer using the command " + call.CommandLine() + ". \r\n" + output;
+    return FALSE;
+}
+
 BOOL Transfer(CFTPTransfer& transfer, BOOL download, const CString& local, const CString& remote, BOOL binary,
               CString& log)
 {

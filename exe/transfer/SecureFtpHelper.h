@@ -18,6 +18,9 @@ BOOL IsSecureFTPConnectionAvailable(CFTPTransfer& transfer, CString& log, BOOL v
 // report in it, else the reason appended to the log.
 BOOL Transfer(CFTPTransfer& transfer, BOOL download, const CString& local, const CString& remote, BOOL binary,
               CString& log);
+// The connection test of a secure session: a small file of the temporary folder uploaded
+// and deleted again by a helper of its own; FALSE with the reason appended to the log.
+BOOL TestUpload(CFTPTransfer& transfer, CString& log);
 // Ends the helpers kept running for the system, or for every system.
 void EndFTPHelpersOfSystem(const CString& system);
 void EndAllFTPHelpers();

@@ -2,6 +2,7 @@
 // A main window for the transfer engine's host tests.
 #include "FTPTransfer.h"
 #include "HostTestSupport.h"
+#include "TransferEngineLink.h"
 #include "TransferMethods.h"
 
 #include <atomic>
@@ -29,6 +30,16 @@ public:
             return record;
         if (used == TRANSFER_SSH || used == TRANSFER_SSH_PSCP)
         {
+            session.SetConnected(TRUE, used);
+            return record;
+        }
+        // The secure methods through the engine's helper, as the real test does.
+        ITransferEngine* engine = GetTransferEngine();
+        if (engine && (used == TRANSFER_SSL_PASSIVE || used == TRANSFER_SSL_ACTIVE))
+        {
+            CString log;
+            if (!engine->IsSecureFTPConnectionAvailable(session, log, FALSE, TRUE))
+                return nullptr;
             session.SetConnected(TRUE, used);
             return record;
         }

@@ -8,6 +8,7 @@
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "SecureFtpHelper.h"
+#include "TransferMethods.h"
 #include "VantrelPreferences.h"
 
 #include <QtCore/QDir>
@@ -180,5 +181,33 @@ TEST_F(SecureHelperTest, FailuresSayWhyAndLeaveNoFile)
         EXPECT_EQ(status.Find(CString(s_ftp->Password())), -1);
         EXPECT_FALSE(QFileInfo::exists(m_local.filePath("got.bin")));
     }
+}
+// The test of an existing secure session uploads a file of its own and deletes it again;
+// without a session it tests nothing. A remote text read goes through a helper too.
+TEST_F(SecureHelperTest, ConnectionTestAndTextReadUseTheHelper)
+{
+    CString details;
+    DWORD code = 99;
+    EXPECT_FALSE(Transfer().CheckConnection(TRANSFER_SSL_PASSIVE, details, code));
+    EXPECT_EQ(code, 1u);
+    EXPECT_EQ(details, "IsCreatedYet == false for mode 1\r\n");
+
+    {
+        QFile file(s_root->filePath("notes.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("first line\r\nsecond line\r\n");
+    }
+    // Read as text: the line ends arrive as the workstation's.
+    EXPECT_EQ(Transfer().ReadRemoteTextFile("/notes.txt"), "first line\nsecond line\n");
+    ASSERT_TRUE(Transfer().IsCreatedYet(TRANSFER_SSL_PASSIVE));
+
+    const int connections = s_ftp->ConnectionCount();
+    details.Empty();
+    EXPECT_TRUE(Transfer().CheckConnection(TRANSFER_SSL_PASSIVE, details, code)) << details.GetString();
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(details, CString::Formatted("Attempting to establish a FTP connection to system simhost on port %u\r\n",
+                                          s_ftp->Port()));
+    EXPECT_EQ(s_ftp->ConnectionCount() - connections, 1);
+    EXPECT_TRUE(QDir(s_root->path()).entryList({"VantrelFTPConnectionTest_*"}, QDir::Files).isEmpty());
 }
 } // namespace
