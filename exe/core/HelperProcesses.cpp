@@ -79,3 +79,11 @@ void EndAllHelperProcesses()
         if (process)
             EndAndClose(process);
 }
+
+void EndHelperProcessesOfSystem(const CString& system)
+{
+    CString trimmed = system;
+    trimmed.Trim();
+    EndHelperProcess(trimmed + "_0");
+    EndHelperProcess(trimmed + "_1");
+}

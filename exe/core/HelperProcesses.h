@@ -14,3 +14,5 @@ BOOL IsHelperProcessRunning(const CString& key);
 void EndHelperProcess(const CString& key);
 // Ends every kept process; the table is empty afterwards.
 void EndAllHelperProcesses();
+// Ends the system's kept processes (keys system + "_0" and system + "_1").
+void EndHelperProcessesOfSystem(const CString& system);

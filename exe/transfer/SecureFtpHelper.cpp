@@ -328,11 +328,7 @@ BOOL Transfer(CFTPTransfer& transfer, BOOL download, const CString& local, const
 
 void EndFTPHelpersOfSystem(const CString& system)
 {
-    for (const char* number : {"_0", "_1"})
-    {
-        CString key = system + number;
-        EndHelperProcess(TrimUpper(key));
-    }
+    EndHelperProcessesOfSystem(system);
 }
 
 void EndAllFTPHelpers()
