@@ -21,7 +21,6 @@
 #include <QtCore/QThread>
 
 #include <atomic>
-#include <unistd.h>
 
 namespace
 {
@@ -113,42 +112,21 @@ bool StartHelper(const CFTPTransfer& transfer, const Signon& signon, const Helpe
     const std::string program = platform::FindProgram(kHelperName, GetExeDir().GetString());
     if (program.empty())
         return false;
-    HANDLE readEnd = nullptr;
-    HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, nullptr, 0))
-        return false;
-    STARTUPINFO startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = readEnd;
+    SystemAddress address;
+    std::string failure;
+    const std::string host = ResolveSystemAddress(transfer.GetSystem().GetString(), address, failure)
+                                 ? address.host
+                                 : std::string(transfer.GetSystem().GetString());
+    const std::string trusted =
+        CVantrelPreferences::GetConnectionString(transfer.GetSystem(), "SSLTrustedCertificates", transfer.IsPartition())
+            .GetString();
     std::vector<std::string> arguments;
     for (const CString& argument : call.arguments)
         arguments.push_back(argument.GetString());
-    const bool started = CreateProcess(program.c_str(), arguments, 0, GetTempDir().GetString(), &startup,
-                                       &information) != FALSE;
-    CloseHandle(readEnd);
-    if (started)
-    {
-        SystemAddress address;
-        std::string failure;
-        const std::string host = ResolveSystemAddress(transfer.GetSystem().GetString(), address, failure)
-                                     ? address.host
-                                     : std::string(transfer.GetSystem().GetString());
-        const std::string trusted = CVantrelPreferences::GetConnectionString(
-                                        transfer.GetSystem(), "SSLTrustedCertificates", transfer.IsPartition())
-                                        .GetString();
-        const std::string lines = std::string(signon.password.GetString()) + "\n" + host + "\n" + trusted + "\n";
-        const int fd = platform::GetPipeDescriptor(writeEnd);
-        size_t written = 0;
-        while (fd >= 0 && written < lines.size())
-        {
-            const ssize_t n = ::write(fd, lines.data() + written, lines.size() - written);
-            if (n <= 0)
-                break;
-            written += static_cast<size_t>(n);
-        }
-    }
-    CloseHandle(writeEnd);
-    return started;
+    return platform::StartProcessWithInput(program, arguments, GetTempDir().GetString(),
+                                           std::string(signon.password.GetString()) + "\n" + host + "\n" + trusted +
+                                               "\n",
+                                           information) != FALSE;
 }
 
 bool Succeeded(const CString& output)
