@@ -39,6 +39,7 @@ public:
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
         bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI
         bool ftpServer = false;          // the host's FTP server on a port of its own (FtpPort)
+        bool ftpTls = false; // with ftpServer: explicit TLS with a self-signed certificate (FtpCertificateFile)
         bool demoMonitorCollections = false; // the demo monitors' collections named after them
         bool userCollects = false; // the user has the collectors' functions and authorities, as ADDZKMUSR grants
     };
@@ -60,6 +61,8 @@ public:
 
     uint16_t Port() const { return m_port; }
     uint16_t FtpPort() const { return m_ftpPort; }
+    // The FTP server's certificate (PEM), to be trusted by the client; with ftpTls only.
+    QString FtpCertificateFile() const;
     QString HostDirectory() const;
     QString OdbcDirectory() const;
     QString IfsDirectory() const { return HostDirectory() + QStringLiteral("/ifs"); }

@@ -10,6 +10,7 @@
 #include "SecureFtpHelper.h"
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
+#include "WinInet.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -209,5 +210,87 @@ TEST_F(SecureHelperTest, ConnectionTestAndTextReadUseTheHelper)
                                           s_ftp->Port()));
     EXPECT_EQ(s_ftp->ConnectionCount() - connections, 1);
     EXPECT_TRUE(QDir(s_root->path()).entryList({"VantrelFTPConnectionTest_*"}, QDir::Files).isEmpty());
+}
+// The host's own FTP server with explicit TLS: one sign-on and one file system serve the
+// plain and the secure methods (active data connections where the FTP library protects
+// them), each transfer through the helper for the secure ones.
+class HostTlsTransferTest : public HostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.ftpServer = true;
+        options.ftpTls = true;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        m_window = std::make_unique<EngineTestAppWnd>(*s_host);
+        CFTPTransferEngine::Install();
+        for (const auto& [name, value] :
+             {std::pair<const char*, CString>{"FTPPort", CString::Formatted("%u", s_host->FtpPort())},
+              {"SSLTrustedCertificates", CString(s_host->FtpCertificateFile())},
+              {"IP Address", "127.0.0.1"},
+              {"SSLProtocol", "Tls12"}})
+            CVantrelPreferences::SetConnectionString(kSystem, name, value, FALSE);
+        ASSERT_TRUE(m_local.isValid());
+    }
+    void TearDown() override
+    {
+        SecureFtpHelper::EndFTPHelpersOfSystem(kSystem);
+        CFTPTransferEngine::Uninstall();
+        HostSuite::TearDown();
+    }
+    int Run(const CString& verb, const CString& local, const CString& remote, CString& status)
+    {
+        CommandInfo info;
+        info.m_strSystem = kSystem;
+        info.m_strStatus = "Running";
+        info.m_strCommand = verb + " " + local + " " + remote;
+        info.m_strLocalPath = local;
+        info.m_strRemotePath = remote;
+        CFTPTransfer& transfer = *m_window->GetConnectionInfo(kSystem)->m_pTransferSession;
+        transfer.m_dwTransferFlags = INTERNET_FLAG_RELOAD | FTP_TRANSFER_TYPE_BINARY;
+        const int result = transfer.RunCommand(&info);
+        status = info.m_strStatus;
+        return result;
+    }
+    QTemporaryDir m_local;
+};
+
+TEST_F(HostTlsTransferTest, PlainAndSecureMethodsShareTheHostsServer)
+{
+    std::vector<CString> methods = {"WININET (unsecure)", "SSL (passive)"};
+    if (platform::inet::IsActiveSecureFtpAvailable())
+        methods.push_back("SSL (active)");
+    const QByteArray bytes("save file \x00\x01\xff\r\n", 15);
+    {
+        QFile file(m_local.filePath("src.savf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    for (const CString& method : methods)
+    {
+        SCOPED_TRACE(method.GetString());
+        SecureFtpHelper::EndFTPHelpersOfSystem(kSystem);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", method, FALSE);
+        m_window->GetConnectionInfo(kSystem)->m_pTransferSession = std::make_unique<CFTPTransfer>(kSystem, FALSE);
+        const CString kind = method.Find("SSL") == 0 ? "SSL" : "WININET";
+        const CString remote = "/tmp/up " + kind + CString::Formatted("%d.savf", method.GetLength());
+        CString status;
+        ASSERT_EQ(Run("put", CString(m_local.filePath("src.savf")), remote, status), 0) << status.GetString();
+        EXPECT_GE(status.Find(kind + " put OK"), 0) << status.GetString();
+        QFile stored(s_host->IfsDirectory() + remote.Q());
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stored.readAll(), bytes);
+        const CString back = CString(m_local.filePath("back.savf"));
+        QFile::remove(back.Q());
+        ASSERT_EQ(Run("get", back, remote, status), 0) << status.GetString();
+        QFile got(back.Q());
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+        EXPECT_EQ(got.readAll(), bytes);
+    }
 }
 } // namespace
