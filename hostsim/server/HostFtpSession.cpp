@@ -271,6 +271,10 @@ void HostFtpSession::Run()
             break;
     }
     CloseListener();
+    // The session's end closes the control connection, its TLS first.
+    if (m_controlTls)
+        SSL_shutdown(m_controlTls);
+    ::shutdown(m_control, SHUT_RDWR);
     m_finished = true;
 }
 
