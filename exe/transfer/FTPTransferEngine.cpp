@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "CWnd.h"
 #include "Clock.h"
 #include "DocumentOpener.h"
 #include "ErrorTexts.h"
