@@ -278,14 +278,16 @@ TEST_F(HostTlsTransferTest, PlainAndSecureMethodsShareTheHostsServer)
         CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", method, FALSE);
         m_window->GetConnectionInfo(kSystem)->m_pTransferSession = std::make_unique<CFTPTransfer>(kSystem, FALSE);
         const CString kind = method.Find("SSL") == 0 ? "SSL" : "WININET";
-        const CString remote = "/tmp/up " + kind + CString::Formatted("%d.savf", method.GetLength());
+        // Blanks, quotes, "#", ";", "$" and non-ASCII letters go through every method as they stand.
+        const CString remote = CString(QStringLiteral("/tmp/up it's \"#;$ Grüße ")) + kind +
+                               CString::Formatted("%d.savf", method.GetLength());
         CString status;
         ASSERT_EQ(Run("put", CString(m_local.filePath("src.savf")), remote, status), 0) << status.GetString();
         EXPECT_GE(status.Find(kind + " put OK"), 0) << status.GetString();
         QFile stored(s_host->IfsDirectory() + remote.Q());
         ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
         EXPECT_EQ(stored.readAll(), bytes);
-        const CString back = CString(m_local.filePath("back.savf"));
+        const CString back = CString(m_local.filePath(QStringLiteral("back $; Grüße.savf")));
         QFile::remove(back.Q());
         ASSERT_EQ(Run("get", back, remote, status), 0) << status.GetString();
         QFile got(back.Q());
