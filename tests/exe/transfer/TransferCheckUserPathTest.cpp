@@ -6,8 +6,10 @@
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
 #include "FTPTransferEngine.h"
+#include "HelperProcesses.h"
 #include "ListRowMouse.h"
 #include "PumpUntil.h"
+#include "SecureFtpHelper.h"
 #include "ServerRoutineMgr.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
@@ -22,14 +24,16 @@ namespace
 class TransferCheckUserPathTest : public AppHostSuite
 {
 protected:
-    static void SetUpTestSuite()
+    static void StartDemoHost(bool tls)
     {
         HostSimFixture::Options options;
         options.demoSeed = 1;
         options.allServerLibraries = true;
         options.ftpServer = true;
+        options.ftpTls = tls;
         StartHost(options);
     }
+    static void SetUpTestSuite() { StartDemoHost(false); }
     void SetUp() override
     {
         AppHostSuite::SetUp();
@@ -48,6 +52,7 @@ protected:
         for (CVantrelMDIChildWndEx* child : children)
             child->DestroyWindow();
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        SecureFtpHelper::EndFTPHelpersOfSystem(kSystem);
         CFTPTransferEngine::Uninstall();
         AppHostSuite::TearDown();
     }
@@ -106,5 +111,31 @@ TEST_F(TransferCheckUserPathTest, ASecondCheckTestsTheKeptSessionWithoutSigningO
     const CString second = CheckTransferMethods(rows, row);
     EXPECT_EQ(second.Find("WININET (unsecure) FTP Connection to Simhost: OK"), 0) << second.GetString();
     EXPECT_EQ(FtpSignOns(), afterFirst);
+}
+// The same check on a system of the secure passive method, the demo host's server speaking
+// explicit TLS: it signs on through the helper program, which stays running for the system.
+class SecureTransferCheckUserPathTest : public TransferCheckUserPathTest
+{
+protected:
+    static void SetUpTestSuite() { StartDemoHost(true); }
+    void SetUp() override
+    {
+        TransferCheckUserPathTest::SetUp();
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "SSL (passive)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "SSLTrustedCertificates",
+                                                 CString(s_host->FtpCertificateFile()), FALSE);
+    }
+};
+
+TEST_F(SecureTransferCheckUserPathTest, TheCheckKeepsOneHelperSignedOnForTheSystem)
+{
+    int row = -1;
+    CListCtrl* rows = ConnectionListRow(*m_window, kSystem, row);
+    ASSERT_NE(rows, nullptr);
+    const std::string before = FtpSignOns();
+    const CString result = CheckTransferMethods(rows, row);
+    EXPECT_EQ(result.Find("SSL (passive) FTP Connection to Simhost: OK"), 0) << result.GetString();
+    EXPECT_NE(FtpSignOns(), before);
+    EXPECT_TRUE(IsHelperProcessRunning(SecureFtpHelper::HelperKey(kSystem)));
 }
 } // namespace
