@@ -7,7 +7,7 @@
 //                     [--demo-trace-events N]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
-//              [--max-unsigned-links N] [--ftp-port N]
+//              [--max-unsigned-links N] [--ftp-port N] [--ftp-tls-cert PEM --ftp-tls-key PEM]
 #include "HostLog.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
@@ -51,7 +51,8 @@ int Usage()
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
-                         " [--ftp-port N]\n");
+                         " [--ftp-port N]\n"
+                         "                  [--ftp-tls-cert PEM --ftp-tls-key PEM]\n");
     return 2;
 }
 
@@ -338,6 +339,13 @@ int main(int argc, char** argv)
     }
     // The host's FTP server, with the same profiles and the host's IFS as "/" (0: any free port).
     HostFtpServer ftp(store);
+    if (options.count("--ftp-tls-cert") != options.count("--ftp-tls-key"))
+        return Usage();
+    if (options.count("--ftp-tls-cert") && !ftp.SetTls(options["--ftp-tls-cert"], options["--ftp-tls-key"], error))
+    {
+        std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
+        return 1;
+    }
     if (options.count("--ftp-port"))
     {
         const std::string& text = options["--ftp-port"];

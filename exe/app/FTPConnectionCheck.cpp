@@ -7,6 +7,7 @@
 #include "SignonPrompt.h"
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
+#include "TransferEngineLink.h"
 #include "TransferMethods.h"
 #include "TransferTestCodes.h"
 #include "VantrelPreferences.h"
@@ -66,19 +67,21 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
         return nullptr;
     int method =
         requestedMethod == -1 ? CVantrelPreferences::GetConnectionFTPMethod(system, partition) : requestedMethod;
+    // A system without file transfer keeps a transfer object too: the engine reads its
+    // downloads through SQL.
+    if (!info->m_pTransferSession)
+        info->m_pTransferSession = std::make_unique<CFTPTransfer>(system, partition);
     if (method == TRANSFER_DISABLED)
     {
         code = kMethodDisabled;
         return nullptr;
     }
     const int port = TextToInt(CVantrelPreferences::GetConnectionString(system, "FTPPort", partition));
-    if (!info->m_pTransferSession)
-        info->m_pTransferSession = std::make_unique<CFTPTransfer>(system, partition);
     CFTPTransfer& session = *info->m_pTransferSession;
     if (session.IsCreatedYet(method))
     {
         DWORD testCode = kTestFailed;
-        if (!session.TestConnection(method, details, testCode))
+        if (!session.CheckConnection(method, details, testCode))
             session.Close();
         else if (quiet)
         {
@@ -184,6 +187,21 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
             return nullptr;
         }
         WaitCursorScope waitCursor;
+        // Through the transfer engine's helper program, which stays signed on for the
+        // system's transfers; in-process without an engine.
+        if (ITransferEngine* engine = GetTransferEngine())
+        {
+            CString log;
+            if (!engine->IsSecureFTPConnectionAvailable(session, log, FALSE, TRUE))
+            {
+                details += log;
+                code = kTestFailed;
+                return nullptr;
+            }
+            session.SetConnected(TRUE, method);
+            code = 0;
+            return info;
+        }
         if (session.TestSecureConnection(method, port, user, password, details, code))
             return info;
         return nullptr;

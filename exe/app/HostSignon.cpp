@@ -7,6 +7,7 @@
 #include "ClientAccessInstall.h"
 #include "Clock.h"
 #include "Globals.h"
+#include "HelperProcesses.h"
 #include "HostNames.h"
 #include "KernelObjects.h"
 #include "MainFrameLink.h"
@@ -201,6 +202,8 @@ void CHostSignon::StoreSignon(const CString& system, const CString& user, const 
 
 void CHostSignon::RemoveConnectionInfo(const CString& system)
 {
+    // The system's secure FTP helpers stay signed on only while its record lives.
+    EndHelperProcessesOfSystem(system);
     bool halvos = false;
     {
         CSingleLock lock(&g_recordLock, TRUE);

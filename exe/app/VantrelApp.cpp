@@ -18,6 +18,7 @@
 #include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
+#include "HelperProcesses.h"
 #include "KeyState.h"
 #include "MainFrm.h"
 #include "PathTemplates.h"
@@ -402,6 +403,8 @@ int CVantrelApp::ExitInstance()
     AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
     // Start-up workers (housekeeping, usage log) end before the globals they read go.
     JoinStartupThreads();
+    // Helpers kept signed on (secure FTP) end with the program.
+    EndAllHelperProcesses();
     if (m_pSplash)
     {
         if (IsWindow(m_pSplash->GetSafeHwnd()))

@@ -8,9 +8,13 @@
 #include "MessageCore.h"
 #include "RemoteCommand.h"
 #include "SystemAddress.h"
+#include "TransferEngineLink.h"
 #include "TransferMethods.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "TextHelpers.h"
+#include "LocalFileHelpers.h"
+#include "ZebrunHelper.h"
 #include "WindowRouting.h"
 #include "WindowStyles.h"
 #include "Workstation.h"
@@ -28,9 +32,9 @@ bool IsSecureMethod(int method)
     return method == TRANSFER_SSL_PASSIVE || method == TRANSFER_SSL_ACTIVE;
 }
 
-CString ElapsedText(DWORD started)
+CString ElapsedText(ULONGLONG started)
 {
-    return CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount() - started));
+    return CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount64() - started));
 }
 } // namespace
 
@@ -49,7 +53,8 @@ BOOL CFTPTransfer::IsCreatedYet(int method) const
 {
     if (m_iConnectedMethod != method)
         return FALSE;
-    return IsFtpTransferMethod(method) ? m_hConnection != nullptr : m_bConnected;
+    // The secure methods may run through the transfer engine's helper, without a handle.
+    return method == TRANSFER_WININET ? m_hConnection != nullptr : m_bConnected;
 }
 
 BOOL CFTPTransfer::OpenSession()
@@ -169,6 +174,33 @@ BOOL CFTPTransfer::TestConnection(int method, CString& details, DWORD& error)
     return TRUE;
 }
 
+BOOL CFTPTransfer::CheckConnection(int method, CString& details, DWORD& error)
+{
+    ITransferEngine* engine = GetTransferEngine();
+    return engine ? engine->CheckConnection(*this, method, details, error) : TestConnection(method, details, error);
+}
+
+BOOL CFTPTransfer::EnsureConnected()
+{
+    ITransferEngine* engine = GetTransferEngine();
+    return engine ? engine->EnsureConnected(*this) : m_hConnection != nullptr;
+}
+
+BOOL CFTPTransfer::IsConnected(int method) const
+{
+    return method == TRANSFER_WININET ? m_hSession && m_hConnection : m_bConnected;
+}
+
+void CFTPTransfer::ClearHandles()
+{
+    m_hSession = nullptr;
+    m_hConnection = nullptr;
+    m_hSecondSession = nullptr;
+    m_hSecondConnection = nullptr;
+    m_bConnected = FALSE;
+    m_iConnectedMethod = -1;
+}
+
 void CFTPTransfer::Close()
 {
     if (m_hConnection)
@@ -213,7 +245,7 @@ BOOL CFTPTransfer::PutFile(const CString& localPath, const CString& remotePath, 
 
 CString CFTPTransfer::ReadRemoteTextFile(const CString& remotePath)
 {
-    const DWORD started = GetTickCount();
+    const ULONGLONG started = GetTickCount64();
     CVantrelAppWndLink* appWnd = GetAppWnd();
     if (!appWnd)
         return CString();
@@ -232,19 +264,33 @@ CString CFTPTransfer::ReadRemoteTextFile(const CString& remotePath)
     }
     const CString prefix = m_strSystem + " - FTPTransfer::RunCommand - ";
     const int method = session->GetMethod();
-    if (!IsFtpTransferMethod(method))
-    {
-        VANTREL_LOG(prefix + "SSH ReadRemoteTextFile ERROR - " + GetTransferMethodName(method) + " is not available",
-                    LOG_ERROR, kReadFunction);
-        return CString();
-    }
     // A file of its own for each read, so that reads at once on two threads cannot mix.
     QTemporaryFile working(CVantrelPaths::JoinPath(GetTempDir(), "temp_XXXXXX.txt").Q());
     if (!working.open())
         return CString();
     working.close();
     const CString local(working.fileName());
+    if (method == TRANSFER_SSH || method == TRANSFER_SSH_PSCP)
+        return ReadRemoteTextFileSSH(remotePath, local, started);
+    if (!IsFtpTransferMethod(method))
+        return CString();
     const CString kind = method == TRANSFER_WININET ? "WININET" : "SSL";
+    ITransferEngine* engine = GetTransferEngine();
+    if (engine && IsSecureMethod(method))
+    {
+        // Always a text transfer, whatever the file holds.
+        CString log = CString::Formatted("Establish a secure FTP connection to %s on port %d\n", m_strSystem.GetString(),
+                                         session->GetPort());
+        if (!engine->DownloadSecure(*session, remotePath, local, FALSE, log))
+        {
+            VANTREL_LOG(prefix + "SSL ReadRemoteTextFile ERROR " + remotePath + " - " + log, LOG_ERROR, kReadFunction);
+            return CString();
+        }
+        VANTREL_LOG(prefix + "SSL ReadRemoteTextFile OK " + remotePath + " - " + local + " (" + ElapsedText(started) +
+                        " ms)",
+                    LOG_DEBUG, kReadFunction);
+        return ReadLocalTextFile(local);
+    }
     if (!session->GetFile(remotePath, local, FALSE))
     {
         const CString reason = GetLastErrorText();
@@ -260,6 +306,32 @@ CString CFTPTransfer::ReadRemoteTextFile(const CString& remotePath)
     if (!file.open(QIODevice::ReadOnly))
         return CString();
     return CString(QString::fromUtf8(file.readAll()));
+}
+
+CString CFTPTransfer::ReadRemoteTextFileSSH(CString remotePath, const CString& local, ULONGLONG started)
+{
+    const CString prefix = m_strSystem + " - FTPTransfer::RunCommand - ";
+    // Over SSH a save file is reached as the file it is in the host's file system.
+    ReplaceText(remotePath, ".SAVF", ".FILE");
+    const std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetAppWndHwnd(), m_strSystem, -1, m_bPartition);
+    if (!helper || (m_iMethod == TRANSFER_SSH_PSCP && !helper->IsPuttyAvailable()))
+    {
+        VANTREL_LOG(prefix + "SSH ReadRemoteTextFile ERROR - " +
+                        (helper ? CString("PUTTY not installed or enabled") : CString("Not available in this version.")),
+                    LOG_ERROR, kReadFunction);
+        return CString();
+    }
+    CString errorText;
+    if (!helper->TransferFilesSSH({local}, {remotePath}, local, errorText, true, false, -1))
+    {
+        VANTREL_LOG(prefix + "SSH ReadRemoteTextFile ERROR " + remotePath + " to " + local + " - " + errorText,
+                    LOG_ERROR, kReadFunction);
+        return CString();
+    }
+    VANTREL_LOG(prefix + "SSH ReadRemoteTextFile OK " + remotePath + " - " + local + " (" +
+                    ElapsedText(started) + " ms)",
+                LOG_DEBUG, kReadFunction);
+    return ReadLocalTextFile(local);
 }
 
 void CFTPTransfer::SetFrameWindow(CWnd* window, HWND handle)
@@ -278,6 +350,8 @@ int CFTPTransfer::RunCommand(CommandInfo* info)
 {
     if (!info)
         return -1;
+    if (ITransferEngine* engine = GetTransferEngine())
+        return engine->RunCommand(*this, *info);
     const BOOL binary = (m_dwTransferFlags & FTP_TRANSFER_TYPE_BINARY) != 0;
     const QString command = info->m_strCommand.Q();
     BOOL done = FALSE;

@@ -3,8 +3,8 @@
 // the system's transfer method and, for the FTP methods (plain FTP, FTP over TLS with
 // passive or active data connections), one WinINet session and FTP connection that
 // every transfer of the system uses. The main window's connection test sets it up;
-// the transfer engine and the host-file readers use it. The SSH methods have no
-// session here yet. Not locked: the connection test serialises its set-up, and WinINet
+// the transfer engine (registered through TransferEngineLink.h) runs the queued
+// commands on it and the host-file readers use it. Not locked: the connection test serialises its set-up, and WinINet
 // refuses a second call on a connection that is busy.
 #include "CString.h"
 #include "WinInet.h"
@@ -44,6 +44,16 @@ public:
     // The liveness test of a connected session (the server's current folder); error is
     // 0 when it passed, 1 when it failed or there was nothing to test.
     BOOL TestConnection(int method, CString& details, DWORD& error);
+    // The test of an existing connection through the transfer engine; without one the
+    // liveness test above.
+    BOOL CheckConnection(int method, CString& details, DWORD& error);
+    // Makes sure the system's transfer session is connected (the main window's test,
+    // interactive); FALSE when it could not be.
+    BOOL EnsureConnected();
+    // For method 0 both handles are set; for the others the connected flag.
+    BOOL IsConnected(int method) const;
+    // Forgets the handles without closing them (the connection test makes them again).
+    void ClearHandles();
     // Closes the handles, so that the session can be set up again.
     void Close();
     // Records the outcome of a test that set up no FTP session.
@@ -56,9 +66,9 @@ public:
     BOOL GetFile(const CString& remotePath, const CString& localPath, BOOL binary);
     BOOL PutFile(const CString& localPath, const CString& remotePath, BOOL binary);
 
-    // Runs a queued transfer command of the record ("get" downloads its remote path to
-    // its local path, "put" uploads) with the transfer flags; 0 on success. Other verbs
-    // are not available yet and fail, logged.
+    // Runs a queued command of the record through the transfer engine; 0 on success.
+    // Without an engine only "get" (its remote path to its local path) and "put" run;
+    // other verbs fail, logged.
     int RunCommand(CommandInfo* info);
     // The WinINet flags of RunCommand's transfers: reload plus binary or ASCII type.
     DWORD m_dwTransferFlags = INTERNET_FLAG_RELOAD | FTP_TRANSFER_TYPE_BINARY;
@@ -72,7 +82,28 @@ public:
     // the main window's connection test; "" on failure, which is logged.
     CString ReadRemoteTextFile(const CString& remotePath);
 
+    // What the engine keeps of the last command: the WinINet error of a failed transfer
+    // and its text (both cleared as each command starts), and when it ran.
+    DWORD m_dwLastError = 0;
+    CString m_strLastErrorText;
+    CString m_strLastUsed;
+    // Attributes of downloaded files (normal).
+    DWORD m_dwDownloadAttributes = FILE_ATTRIBUTE_NORMAL;
+    // The save-file copy between two systems: the folder and name of the save file on
+    // this system, the library on the other, and the other system's session. Nothing
+    // fills them yet; the copy refuses to run while they are empty.
+    CString m_strSourceFolder;
+    CString m_strFileName;
+    CString m_strTargetLibrary;
+    HINTERNET m_hSecondSession = nullptr;
+    HINTERNET m_hSecondConnection = nullptr;
+    // The system the collection import creates its collection on ("": this system).
+    CString m_strImportSystem;
+
 private:
+    // The SSH branch of the read: the helper copies the file to the working file.
+    CString ReadRemoteTextFileSSH(CString remotePath, const CString& local, ULONGLONG started);
+
     CString m_strSystem;
     BOOL m_bPartition = FALSE;
     int m_iMethod = 0;

@@ -38,3 +38,52 @@ BOOL IsHelperProcessRunning(const CString& key)
     DWORD exitCode = 0;
     return GetExitCodeProcess(found->second, &exitCode) && exitCode == STILL_ACTIVE ? TRUE : FALSE;
 }
+
+namespace
+{
+void EndAndClose(HANDLE process)
+{
+    DWORD exitCode = 0;
+    if (GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE)
+    {
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, INFINITE);
+    }
+    CloseHandle(process);
+}
+} // namespace
+
+void EndHelperProcess(const CString& key)
+{
+    HANDLE process = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_helperProcessesMutex);
+        const auto found = g_helperProcesses.find(HelperProcessKey(key));
+        if (found == g_helperProcesses.end())
+            return;
+        process = found->second;
+        g_helperProcesses.erase(found);
+    }
+    if (process)
+        EndAndClose(process);
+}
+
+void EndAllHelperProcesses()
+{
+    std::map<QString, HANDLE> kept;
+    {
+        std::lock_guard<std::mutex> lock(g_helperProcessesMutex);
+        kept.swap(g_helperProcesses);
+    }
+    for (const auto& [key, process] : kept)
+        if (process)
+            EndAndClose(process);
+}
+
+void EndHelperProcessesOfSystem(const CString& system)
+{
+    CString trimmed = system;
+    trimmed.Trim();
+    EndHelperProcess(trimmed + "_0");
+    EndHelperProcess(trimmed + "_1");
+}

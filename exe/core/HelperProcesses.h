@@ -9,3 +9,10 @@
 void KeepHelperProcess(const CString& key, HANDLE process);
 // TRUE while the process kept under the key (case-insensitive) still runs.
 BOOL IsHelperProcessRunning(const CString& key);
+// Ends the process kept under the key (case-insensitive) and forgets it; nothing when none
+// is kept or it has ended.
+void EndHelperProcess(const CString& key);
+// Ends every kept process; the table is empty afterwards.
+void EndAllHelperProcesses();
+// Ends the system's kept processes (keys system + "_0" and system + "_1").
+void EndHelperProcessesOfSystem(const CString& system);

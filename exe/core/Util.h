@@ -124,6 +124,8 @@ public:
     // whenever the SQL road does not write the file) by a file get queued with the
     // system's transfer method, whose result is returned.
     BOOL CopyIFSFileToPC(const CString& system, const CString& ifsPath, const CString& localPath);
+    // The same through SQL only, byte for byte; FALSE when that road cannot write it.
+    BOOL CopyIFSFileThroughSQL(const CString& system, const CString& ifsPath, const CString& localPath);
     // The last data change and the size as the host gives them, and for files below
     // 500,000 bytes the content (else it stays as it was); TRUE when the statement
     // returned a row, which it does for a missing file too, with empty values.

@@ -10,6 +10,7 @@
 #include "VantrelPreferences.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 
 namespace
 {
@@ -30,10 +31,11 @@ BOOL CopyThroughSQL(HWND owner, const CString& system, const CString& ifsPath, c
     query->GetFieldBytes("LINE", content);
     if (size < 0 || content.size() < size)
         return FALSE;
-    QFile file(localPath.Q());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The local file is replaced only once the whole content is written.
+    QSaveFile file(localPath.Q());
+    if (!file.open(QIODevice::WriteOnly))
         return FALSE;
-    if (file.write(content.constData(), size) != size || !file.flush())
+    if (file.write(content.constData(), size) != size || !file.commit())
     {
         ReportFileError("Unable to write the file " + localPath + " - " + CString(file.errorString()));
         return FALSE;
@@ -41,6 +43,11 @@ BOOL CopyThroughSQL(HWND owner, const CString& system, const CString& ifsPath, c
     return TRUE;
 }
 } // namespace
+
+BOOL CUtil::CopyIFSFileThroughSQL(const CString& system, const CString& ifsPath, const CString& localPath)
+{
+    return IsValid() && CopyThroughSQL(m_hOwnerWnd, system, ifsPath, localPath);
+}
 
 BOOL CUtil::CopyIFSFileToPC(const CString& system, const CString& ifsPath, const CString& localPath)
 {

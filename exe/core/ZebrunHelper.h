@@ -27,6 +27,10 @@ public:
     void SetShowMode(int mode) { m_iShowMode = mode; }
     int GetShowMode() const { return m_iShowMode; }
 
+    // Whether PuTTY's pscp is installed and enabled for the "SSH (pscp)" method; taken as
+    // present until the partition layer tests for it.
+    virtual bool IsPuttyAvailable() const { return true; }
+
     // Moves the files over SSH, local and remote lists pairwise; a download's remote entry
     // may end in "," and the expected size in bytes. True on success, else the error text.
     virtual bool TransferFilesSSH(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,

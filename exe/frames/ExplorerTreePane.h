@@ -28,4 +28,11 @@ public:
         (void)library;
         return FALSE;
     }
+    // The library of the system opened in the tree, where the tree shows libraries of
+    // collected data; the other trees ignore it. FALSE when nothing was opened.
+    virtual BOOL OpenLibrary(const CString& library, const CString& system)
+    {
+        (void)library, (void)system;
+        return FALSE;
+    }
 };

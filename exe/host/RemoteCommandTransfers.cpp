@@ -41,6 +41,14 @@ int CRemoteCommandQueue::RunFTPCommand(CommandInfo& info)
             if (record && record->m_pTransferSession)
                 break;
         }
+        // A system without file transfer is refused by the test but keeps its transfer
+        // object, which reads downloads through SQL.
+        if (!record)
+        {
+            const ConnectionInfoPtr kept = appWnd->GetConnectionInfo(info.m_strSystem);
+            if (kept && kept->m_pTransferSession && kept->m_pTransferSession->GetMethod() == TRANSFER_DISABLED)
+                record = kept;
+        }
     }
     if (!record)
     {

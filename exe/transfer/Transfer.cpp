@@ -2,6 +2,7 @@
 
 #include "ASPSelection.h"
 #include "CopyMonitorRecDlg.h"
+#include "FTPTransferEngine.h"
 #include "FolderFTPDefinitions.h"
 #include "FolderLinks.h"
 #include "FolderMakers.h"
@@ -16,6 +17,7 @@
 
 void InstallTransfer()
 {
+    CFTPTransferEngine::Install();
     CVantrelShowFTPDefinitionDlg::Install();
     CVantrelShowDfnSheet::Install();
     CFolderFTPDefinitions::Install();
@@ -45,6 +47,7 @@ void InstallTransfer()
 
 void UninstallTransfer()
 {
+    CFTPTransferEngine::Uninstall();
     JobScheduleOptionsLink().Set(nullptr);
     CopyMonitorRecordDialogLink().Set(nullptr);
     DefinitionSheetLink().Set(nullptr);

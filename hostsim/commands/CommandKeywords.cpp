@@ -133,7 +133,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SNDPGMMSG", {{"MSG", "MSGID", "MSGF", "MSGDTA", "MSGTYPE"}, {}}},
         {"DSPJOB", {{"JOB", "OPTION", "OUTPUT"}, {}}},
         {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},
-        {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT"}, {}}},
+        {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT", "TOSTMF", "WSCST", "STMFOPT"}, {}}},
         {"DSPLNK", {{"OBJ"}, {}}},
         {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
         {"CLROUTQ", {{"OUTQ"}, {}}},

@@ -1,5 +1,6 @@
 // The commands on links of the integrated file system and on database files: DSPLNK,
-// CRTPF of program-described files, CRTSRCPF of source files, CPYSPLF into one and DLTF.
+// CRTPF of program-described files, CRTSRCPF of source files, CPYSPLF into one or into a
+// stream file (text or PDF) and DLTF.
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
@@ -17,9 +18,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
+namespace fs = std::filesystem;
 constexpr int kLongestRecord = 32766;
 
 std::vector<std::string> Lines(const std::string& data)
@@ -33,6 +36,57 @@ std::vector<std::string> Lines(const std::string& data)
         start = end == std::string::npos ? data.size() : end + 1;
     }
     return lines;
+}
+
+// A PDF of the spooled file's lines in a fixed-width font, 60 lines a page.
+std::string PdfOfLines(const std::vector<std::string>& lines)
+{
+    constexpr size_t kLinesPerPage = 60;
+    const size_t pages = std::max<size_t>(1, (lines.size() + kLinesPerPage - 1) / kLinesPerPage);
+    std::vector<std::string> objects;
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    std::string kids;
+    for (size_t page = 0; page < pages; ++page)
+        kids += std::to_string(4 + 2 * page) + " 0 R ";
+    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>");
+    for (size_t page = 0; page < pages; ++page)
+    {
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " +
+                          std::to_string(5 + 2 * page) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
+        std::string text = "BT /F1 10 Tf 12 TL 36 756 Td\n";
+        for (size_t i = page * kLinesPerPage; i < std::min(lines.size(), (page + 1) * kLinesPerPage); ++i)
+        {
+            std::string escaped;
+            for (const char c : lines[i])
+            {
+                if (c == '(' || c == ')' || c == '\\')
+                    escaped += '\\';
+                if (c != '\r')
+                    escaped += c;
+            }
+            text += "(" + escaped + ") Tj T*\n";
+        }
+        text += "ET\n";
+        objects.push_back("<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "endstream");
+    }
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        offsets.push_back(pdf.size());
+        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = pdf.size();
+    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const size_t offset : offsets)
+    {
+        std::string number = std::to_string(offset);
+        pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    return pdf;
 }
 } // namespace
 
@@ -146,9 +200,18 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
     const std::string target = command.Value("TOFILE", 1);
     if (target.empty())
         return ParameterError("CPD0074", {"TOFILE"});
-    // Copies to stream files are not made on this host.
-    if (target[0] == '*')
+    const bool toStream = target == "*TOSTMF";
+    if (target[0] == '*' && !toStream)
         return ParameterError("CPD0071", {target, "TOFILE"});
+    const std::string streamFile = command.Value("TOSTMF");
+    const std::string conversion = command.Value("WSCST");
+    const std::string streamOption = command.Value("STMFOPT");
+    if (toStream && streamFile.empty())
+        return ParameterError("CPD0074", {"TOSTMF"});
+    if (!conversion.empty() && conversion != "*NONE" && conversion != "*PDF")
+        return ParameterError("CPD0071", {conversion, "WSCST"});
+    if (!streamOption.empty() && streamOption != "*NONE" && streamOption != "*REPLACE")
+        return ParameterError("CPD0071", {streamOption, "STMFOPT"});
     const std::string job = command.Value("JOB", 2);
     const std::string qualified = QualifiedJob(job.empty() ? "*" : job);
     if (qualified.empty())
@@ -170,6 +233,29 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
     if (matching.empty() || (only && matching.size() > 1))
         return EscapeOutcome("CPF3303", {file, HostBytes::TrimRight(qualified.substr(0, 10))});
 
+    if (toStream)
+    {
+        std::string local;
+        std::string error;
+        std::error_code failure;
+        if (!m_job.store || !QshInterpreter(m_job.store->IfsRoot()).LocalPath(streamFile, local, error) ||
+            !fs::is_directory(fs::path(local).parent_path(), failure))
+            return EscapeOutcome("CPFA0A9", {streamFile});
+        if (streamOption != "*REPLACE" && fs::exists(fs::symlink_status(local, failure)))
+            return EscapeOutcome("CPFA0A0", {streamFile});
+        const std::vector<std::string> lines = Lines(matching.back().data);
+        std::string content;
+        if (conversion == "*PDF")
+            content = PdfOfLines(lines);
+        else
+            for (const std::string& line : lines)
+                content += line + "\r\n";
+        std::ofstream out(local, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        if (!out.flush())
+            return EscapeOutcome("CPF9898", {"Stream file " + streamFile + " not written"});
+        return {};
+    }
     const ClQualifiedName name = ParseQualifiedName(target);
     const std::string library = FindObject(name, "*FILE");
     const auto toFile = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);

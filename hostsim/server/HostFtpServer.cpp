@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,29 @@ HostFtpServer::HostFtpServer(HostStore& store) : m_store(store), m_root(store.If
 HostFtpServer::~HostFtpServer()
 {
     Stop();
+    if (m_tls)
+        SSL_CTX_free(m_tls);
+}
+
+bool HostFtpServer::SetTls(const std::string& certificateFile, const std::string& keyFile, std::string& error)
+{
+    SSL_CTX* context = SSL_CTX_new(TLS_server_method());
+    if (!context || SSL_CTX_use_certificate_chain_file(context, certificateFile.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context, keyFile.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context) != 1)
+    {
+        char text[256] = {};
+        ERR_error_string_n(ERR_get_error(), text, sizeof text);
+        error = "FTP TLS certificate " + certificateFile + " or key " + keyFile + " cannot be used: " + text;
+        if (context)
+            SSL_CTX_free(context);
+        return false;
+    }
+    SSL_CTX_set_min_proto_version(context, TLS1_VERSION);
+    if (m_tls)
+        SSL_CTX_free(m_tls);
+    m_tls = context;
+    return true;
 }
 
 bool HostFtpServer::Start(uint16_t port, std::string& error)
@@ -68,7 +93,7 @@ void HostFtpServer::Accept()
         Reap(false);
         char text[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-        auto session = std::make_unique<HostFtpSession>(m_store, m_root, fd, text);
+        auto session = std::make_unique<HostFtpSession>(m_store, m_root, fd, text, m_tls);
         session->Start();
         std::lock_guard<std::mutex> guard(m_lock);
         m_sessions.push_back(std::move(session));

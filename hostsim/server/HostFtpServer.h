@@ -2,7 +2,8 @@
 // The host's FTP server: a loopback listener whose sessions sign on with the host's user
 // profiles and see the host's integrated file system as "/". It speaks the part of FTP
 // that clients send for file transfer: sign-on, folders, passive and active data
-// connections, ASCII and image transfers, listings, deletes and renames.
+// connections, ASCII and image transfers, listings, deletes and renames; with a
+// certificate and key also explicit TLS on the control and the data connections.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 
 class HostStore;
 class HostFtpSession;
+struct ssl_ctx_st;
 
 class HostFtpServer
 {
@@ -22,6 +24,9 @@ public:
     HostFtpServer(const HostFtpServer&) = delete;
     HostFtpServer& operator=(const HostFtpServer&) = delete;
 
+    // Offers explicit TLS with the PEM certificate and key; before Start. False with the
+    // reason when they cannot be used.
+    bool SetTls(const std::string& certificateFile, const std::string& keyFile, std::string& error);
     // Binds 127.0.0.1 on the port (0: any free one) and starts accepting.
     bool Start(uint16_t port, std::string& error);
     uint16_t Port() const { return m_port; }
@@ -34,6 +39,7 @@ private:
 
     HostStore& m_store;
     std::string m_root;
+    ssl_ctx_st* m_tls = nullptr;
     int m_listenFd = -1;
     uint16_t m_port = 0;
     std::atomic<bool> m_stopping{false};

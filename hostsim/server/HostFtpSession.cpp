@@ -2,6 +2,10 @@
 
 #include "HostLog.h"
 #include "HostProfiles.h"
+
+#include <openssl/ssl.h>
+
+#include <atomic>
 #include "HostStore.h"
 
 #include <algorithm>
@@ -95,8 +99,9 @@ std::string ListLine(const std::string& name, const struct stat& info, const std
 }
 } // namespace
 
-HostFtpSession::HostFtpSession(HostStore& store, std::string root, int controlFd, std::string peer)
-    : m_store(store), m_root(RealPathOf(root)), m_control(controlFd), m_peer(std::move(peer))
+HostFtpSession::HostFtpSession(HostStore& store, std::string root, int controlFd, std::string peer,
+                               ssl_ctx_st* tls)
+    : m_store(store), m_root(RealPathOf(root)), m_control(controlFd), m_peer(std::move(peer)), m_tls(tls)
 {
 }
 
@@ -105,7 +110,81 @@ HostFtpSession::~HostFtpSession()
     End();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_controlTls)
+        SSL_free(m_controlTls);
     ::close(m_control);
+}
+
+bool HostFtpSession::Send(const Link& link, const char* data, size_t size) const
+{
+    if (!link.tls)
+        return SendAll(link.fd, data, size);
+    while (size > 0)
+    {
+        const int sent = SSL_write(link.tls, data, static_cast<int>(std::min<size_t>(size, 1 << 20)));
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+ssize_t HostFtpSession::Receive(const Link& link, char* buffer, size_t size) const
+{
+    if (!link.tls)
+        return ::recv(link.fd, buffer, size, 0);
+    const int got = SSL_read(link.tls, buffer, static_cast<int>(size));
+    if (got > 0)
+        return got;
+    // A peer that closes without its TLS close is still the end of the data.
+    return SSL_get_error(link.tls, got) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+}
+
+void HostFtpSession::CloseLink(Link& link) const
+{
+    if (link.tls)
+    {
+        SSL_shutdown(link.tls);
+        SSL_free(link.tls);
+        link.tls = nullptr;
+    }
+    if (link.fd >= 0)
+        ::close(link.fd);
+    link.fd = -1;
+}
+
+ssl_st* HostFtpSession::AcceptTls(int fd) const
+{
+    SSL* tls = m_tls ? SSL_new(m_tls) : nullptr;
+    if (!tls)
+        return nullptr;
+    SSL_set_fd(tls, fd);
+    if (SSL_accept(tls) != 1)
+    {
+        SSL_free(tls);
+        return nullptr;
+    }
+    return tls;
+}
+
+void HostFtpSession::StartTls(const std::string& argument)
+{
+    const std::string mechanism = UpperAscii(argument);
+    if (!m_tls)
+        return Reply(534, "Secure sessions are not available on this server.");
+    if (m_controlTls)
+        return Reply(503, "Security environment already established.");
+    if (mechanism != "TLS" && mechanism != "TLS-C" && mechanism != "SSL")
+        return Reply(504, "Security mechanism " + argument + " is not supported.");
+    Reply(234, "Security environment established - ready for negotiation.");
+    m_pending.clear();
+    m_controlTls = AcceptTls(m_control);
+    if (!m_controlTls)
+    {
+        HOSTSIM_LOG(Info, "FTP TLS negotiation with " + m_peer + " failed", "HostFtpSession::StartTls");
+        End();
+    }
 }
 
 void HostFtpSession::Start()
@@ -137,7 +216,7 @@ bool HostFtpSession::SendAll(int fd, const char* data, size_t size) const
 void HostFtpSession::Reply(int code, const std::string& text)
 {
     const std::string line = std::to_string(code) + " " + text + "\r\n";
-    SendAll(m_control, line.data(), line.size());
+    Send({m_control, m_controlTls}, line.data(), line.size());
 }
 
 bool HostFtpSession::ReadLine(std::string& line)
@@ -156,7 +235,8 @@ bool HostFtpSession::ReadLine(std::string& line)
         if (m_pending.size() > kMaxLine)
             return false;
         pollfd wait{m_control, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, kIdleSeconds * 1000);
+        // Bytes TLS has read already are not seen by poll.
+        const int ready = m_controlTls && SSL_pending(m_controlTls) > 0 ? 1 : ::poll(&wait, 1, kIdleSeconds * 1000);
         if (ready == 0)
         {
             Reply(421, "Connection closed: idle for more than " + std::to_string(kIdleSeconds / 60) + " minutes.");
@@ -165,7 +245,7 @@ bool HostFtpSession::ReadLine(std::string& line)
         if (ready < 0 && errno == EINTR)
             continue;
         char buffer[1024];
-        const ssize_t got = ready < 0 ? -1 : ::recv(m_control, buffer, sizeof buffer, 0);
+        const ssize_t got = ready < 0 ? -1 : Receive({m_control, m_controlTls}, buffer, sizeof buffer);
         if (got <= 0)
             return false;
         m_pending.append(buffer, static_cast<size_t>(got));
@@ -191,7 +271,21 @@ void HostFtpSession::Run()
             break;
     }
     CloseListener();
+    // The session's end closes the control connection, its TLS first.
+    if (m_controlTls)
+        SSL_shutdown(m_controlTls);
+    ::shutdown(m_control, SHUT_RDWR);
     m_finished = true;
+}
+
+namespace
+{
+std::atomic<int> g_signOns{0};
+} // namespace
+
+int HostFtpSession::SignOns()
+{
+    return g_signOns.load();
 }
 
 void HostFtpSession::SignOn(const std::string& password)
@@ -213,6 +307,7 @@ void HostFtpSession::SignOn(const std::string& password)
         return;
     }
     m_signedOn = true;
+    ++g_signOns;
     // The session starts in the profile's home directory when it has one.
     std::string local;
     std::string shown;
@@ -329,8 +424,9 @@ bool HostFtpSession::SetActive(const std::string& argument, bool extended)
     return true;
 }
 
-int HostFtpSession::OpenData()
+HostFtpSession::Link HostFtpSession::OpenData()
 {
+    Link link;
     if (m_activePort)
     {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -340,26 +436,33 @@ int HostFtpSession::OpenData()
         ::inet_pton(AF_INET, m_peer.c_str(), &address.sin_addr);
         m_activePort = 0;
         if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-            return fd;
-        if (fd >= 0)
+            link.fd = fd;
+        else if (fd >= 0)
             ::close(fd);
-        return -1;
     }
-    if (m_passiveFd < 0)
-        return -1;
-    // The wait ends early when the session is ended.
-    for (int waited = 0; waited < kDataWaitMs && !m_ended; waited += 200)
+    else if (m_passiveFd >= 0)
     {
-        pollfd wait{m_passiveFd, POLLIN, 0};
-        if (::poll(&wait, 1, 200) > 0)
+        // The wait ends early when the session is ended.
+        for (int waited = 0; waited < kDataWaitMs && !m_ended && link.fd < 0; waited += 200)
         {
-            const int fd = ::accept4(m_passiveFd, nullptr, nullptr, SOCK_CLOEXEC);
-            CloseListener();
-            return fd;
+            pollfd wait{m_passiveFd, POLLIN, 0};
+            if (::poll(&wait, 1, 200) > 0)
+                link.fd = ::accept4(m_passiveFd, nullptr, nullptr, SOCK_CLOEXEC);
+        }
+        CloseListener();
+    }
+    // After PROT P the data goes under TLS too; the server takes the server's side also
+    // on active connections.
+    if (link.fd >= 0 && m_protectData)
+    {
+        link.tls = AcceptTls(link.fd);
+        if (!link.tls)
+        {
+            ::close(link.fd);
+            link.fd = -1;
         }
     }
-    CloseListener();
-    return -1;
+    return link;
 }
 
 void HostFtpSession::List(const std::string& argument, bool namesOnly)
@@ -406,14 +509,14 @@ void HostFtpSession::List(const std::string& argument, bool namesOnly)
         text = namesOnly ? name + "\r\n" : ListLine(name, info, m_user);
     }
     Reply(125, "List started.");
-    const int data = OpenData();
-    if (data < 0)
+    Link data = OpenData();
+    if (data.fd < 0)
     {
         Reply(425, "Cannot open data connection.");
         return;
     }
-    const bool sent = SendAll(data, text.data(), text.size());
-    ::close(data);
+    const bool sent = Send(data, text.data(), text.size());
+    CloseLink(data);
     Reply(sent ? 250 : 426, sent ? "List completed successfully." : "Data connection closed; transfer aborted.");
 }
 
@@ -436,8 +539,8 @@ void HostFtpSession::Retrieve(const std::string& argument)
     if (restart > 0)
         ::lseek(file, restart, SEEK_SET);
     Reply(150, "Retrieving file " + shown);
-    const int data = OpenData();
-    if (data < 0)
+    Link data = OpenData();
+    if (data.fd < 0)
     {
         ::close(file);
         Reply(425, "Cannot open data connection.");
@@ -450,7 +553,7 @@ void HostFtpSession::Retrieve(const std::string& argument)
     {
         if (m_binary)
         {
-            sent = SendAll(data, buffer, static_cast<size_t>(got));
+            sent = Send(data, buffer, static_cast<size_t>(got));
             continue;
         }
         // ASCII: lines end with CR LF on the wire.
@@ -462,10 +565,10 @@ void HostFtpSession::Retrieve(const std::string& argument)
                 text += '\r';
             text += buffer[i];
         }
-        sent = SendAll(data, text.data(), text.size());
+        sent = Send(data, text.data(), text.size());
     }
     ::close(file);
-    ::close(data);
+    CloseLink(data);
     Reply(sent ? 226 : 426, sent ? "File transfer completed successfully." : "Data connection closed; transfer aborted.");
 }
 
@@ -486,8 +589,8 @@ void HostFtpSession::Store(const std::string& argument, bool append)
         return;
     }
     Reply(150, "Sending file to " + shown);
-    const int data = OpenData();
-    if (data < 0)
+    Link data = OpenData();
+    if (data.fd < 0)
     {
         ::close(file);
         Reply(425, "Cannot open data connection.");
@@ -496,14 +599,14 @@ void HostFtpSession::Store(const std::string& argument, bool append)
     bool written = true;
     char buffer[65536];
     ssize_t got;
-    while ((got = ::recv(data, buffer, sizeof buffer, 0)) > 0 && written)
+    while ((got = Receive(data, buffer, sizeof buffer)) > 0 && written)
     {
         std::string text(buffer, static_cast<size_t>(got));
         if (!m_binary)
             std::erase(text, '\r');
         written = ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     }
-    ::close(data);
+    CloseLink(data);
     const bool closed = ::close(file) == 0;
     if (got < 0 || !written || !closed)
         Reply(451, "File " + shown + " was not stored whole.");
@@ -528,13 +631,28 @@ void HostFtpSession::Dispatch(const std::string& verb, const std::string& argume
         return Reply(215, "UNIX Type: L8");
     if (verb == "FEAT")
     {
-        const std::string text = "211-Extensions supported:\r\n SIZE\r\n MDTM\r\n EPSV\r\n REST STREAM\r\n UTF8\r\n"
-                                 "211 End\r\n";
-        SendAll(m_control, text.data(), text.size());
+        const std::string text = std::string("211-Extensions supported:\r\n") +
+                                 (m_tls ? " AUTH TLS\r\n PBSZ\r\n PROT\r\n" : "") +
+                                 " SIZE\r\n MDTM\r\n EPSV\r\n REST STREAM\r\n UTF8\r\n211 End\r\n";
+        Send({m_control, m_controlTls}, text.data(), text.size());
         return;
     }
-    if (verb == "AUTH" || verb == "PBSZ" || verb == "PROT")
-        return Reply(534, "Secure sessions are not available on this server.");
+    if (verb == "AUTH")
+        return StartTls(argument);
+    if (verb == "PBSZ" || verb == "PROT")
+    {
+        if (!m_tls)
+            return Reply(534, "Secure sessions are not available on this server.");
+        if (!m_controlTls)
+            return Reply(503, "Send AUTH TLS first.");
+        if (verb == "PBSZ")
+            return Reply(200, "PBSZ=0");
+        const std::string level = UpperAscii(argument);
+        if (level != "P" && level != "C")
+            return Reply(536, "Protection level " + argument + " is not supported.");
+        m_protectData = level == "P";
+        return Reply(200, "PROT command successful.");
+    }
     if (!m_signedOn)
         return Reply(530, "Log on with USER and PASS first.");
 

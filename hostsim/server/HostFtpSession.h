@@ -8,11 +8,14 @@
 #include <thread>
 
 class HostStore;
+struct ssl_ctx_st;
+struct ssl_st;
 
 class HostFtpSession
 {
 public:
-    HostFtpSession(HostStore& store, std::string root, int controlFd, std::string peer);
+    // With a TLS context the session offers explicit TLS (AUTH TLS, PBSZ 0, PROT P or C).
+    HostFtpSession(HostStore& store, std::string root, int controlFd, std::string peer, ssl_ctx_st* tls = nullptr);
     ~HostFtpSession();
     HostFtpSession(const HostFtpSession&) = delete;
     HostFtpSession& operator=(const HostFtpSession&) = delete;
@@ -21,8 +24,23 @@ public:
     // Ends the session's links; the destructor waits for its thread.
     void End();
     bool Finished() const { return m_finished; }
+    // The sign-ons the daemon's FTP sessions have accepted so far.
+    static int SignOns();
 
 private:
+    // A connection of the session, plain or under TLS.
+    struct Link
+    {
+        int fd = -1;
+        ssl_st* tls = nullptr;
+    };
+    bool Send(const Link& link, const char* data, size_t size) const;
+    ssize_t Receive(const Link& link, char* buffer, size_t size) const;
+    void CloseLink(Link& link) const;
+    // The server's side of a TLS handshake on the connection; null when it fails.
+    ssl_st* AcceptTls(int fd) const;
+    void StartTls(const std::string& argument);
+
     void Run();
     bool ReadLine(std::string& line);
     void Reply(int code, const std::string& text);
@@ -36,7 +54,8 @@ private:
 
     bool OpenPassive(bool extended);
     bool SetActive(const std::string& argument, bool extended);
-    int OpenData();
+    // The data connection, under TLS after PROT P; fd -1 when it cannot be opened.
+    Link OpenData();
     void CloseListener();
     bool SendAll(int fd, const char* data, size_t size) const;
 
@@ -48,6 +67,9 @@ private:
     std::string m_root;
     int m_control;
     std::string m_peer;
+    ssl_st* m_controlTls = nullptr;
+    ssl_ctx_st* m_tls = nullptr;
+    bool m_protectData = false;
     std::thread m_thread;
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_ended{false};

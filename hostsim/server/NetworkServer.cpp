@@ -3,6 +3,7 @@
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
 #include "HostClock.h"
+#include "HostFtpSession.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostObjectTable.h"
@@ -510,6 +511,8 @@ std::string NetworkServer::Control(const std::string& command)
             m_calls = 0;
             return "ok";
         }
+        if (argument == "ftp")
+            return "ftp signons " + std::to_string(HostFtpSession::SignOns());
         if (argument == "program")
         {
             std::string program;

@@ -1,6 +1,7 @@
 #include "HostStore.h"
 #include "CollectorCatalog.h"
 #include "DemoManagementCollections.h"
+#include "DemoSpooledFiles.h"
 #include "DemoTraceLab.h"
 #include "DemoPexObjects.h"
 #include "DemoTraceProfile.h"
@@ -179,8 +180,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                      : options.directory + " already holds a host";
         return false;
     }
-    // Every host has the folder of its users' home directories.
+    // Every host has the folder of its users' home directories and the shared /tmp.
     fs::create_directories(options.directory + "/ifs/home", code);
+    fs::create_directories(options.directory + "/ifs/tmp", code);
     // The product's installation makes its folder of user data in the IFS.
     if (options.allServerLibraries)
         fs::create_directories(options.directory + "/ifs/QKVD/UserData/Vantrel", code);
@@ -268,6 +270,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     // The demo's independent disk pools.
     if (options.demoSeed && !DemoStoragePools::Generate(state.db, error))
+        return false;
+    if (options.demoSeed && !DemoSpooledFiles::Generate(state.db, error))
         return false;
     // The running demo disk collections' collector jobs.
     if (options.demoSeed && !DemoDiskCollectionJob::Generate(state.db, libraries.db, error))

@@ -184,6 +184,33 @@ std::string FindProgram(const std::string& name, const std::string& folder)
     return std::string();
 }
 
+BOOL StartProcessWithInput(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& folder, const std::string& input, PROCESS_INFORMATION& information)
+{
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, nullptr, 0))
+        return FALSE;
+    STARTUPINFO startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = readEnd;
+    const BOOL created = CreateProcess(program.c_str(), arguments, 0, folder.empty() ? nullptr : folder.c_str(),
+                                       &startup, &information);
+    CloseHandle(readEnd);
+    const int fd = created ? GetPipeDescriptor(writeEnd) : -1;
+    for (size_t written = 0; fd >= 0 && written < input.size();)
+    {
+        const ssize_t n = ::write(fd, input.data() + written, input.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<size_t>(n);
+    }
+    CloseHandle(writeEnd);
+    return created;
+}
+
 BOOL CaptureProcessOutput(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& folder, std::string& output, DWORD& exitCode, DWORD timeoutMs)
 {

@@ -58,4 +58,9 @@ std::string FindProgram(const std::string& name, const std::string& folder = std
 // what it wrote until then. FALSE with the error when it cannot start.
 BOOL CaptureProcessOutput(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& folder, std::string& output, DWORD& exitCode, DWORD timeoutMs = INFINITE);
+// Starts the program in the folder with the text on its standard input: written whole,
+// then the pipe closed, so a text beyond the pipe's buffer waits for the child to read.
+// The handle in information is the caller's. FALSE with the error when it cannot start.
+BOOL StartProcessWithInput(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::string& folder, const std::string& input, PROCESS_INFORMATION& information);
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include "ChildProcess.h"
 #include "Registry.h"
+#include "SelfSignedCertificate.h"
 #include "SpawnedProcess.h"
 #include "WireProtocol.h"
 #include "WireSocket.h"
@@ -368,6 +369,17 @@ bool HostSimFixture::Start(QString* error)
         arguments << QStringLiteral("--max-unsigned-links") << QString::number(m_options.maxUnsignedLinks);
     if (m_options.ftpServer)
         arguments << QStringLiteral("--ftp-port") << QStringLiteral("0");
+    if (m_options.ftpServer && m_options.ftpTls)
+    {
+        const QString key = m_folder->filePath(QStringLiteral("ftp-key.pem"));
+        QString failure;
+        if (!MakeSelfSignedCertificate(key, FtpCertificateFile(), &failure))
+        {
+            Fail(error, failure);
+            return false;
+        }
+        arguments << QStringLiteral("--ftp-tls-cert") << FtpCertificateFile() << QStringLiteral("--ftp-tls-key") << key;
+    }
     // Should the test process die, the daemon ends with it.
     m_daemon = std::make_unique<SpawnedProcess>();
     SpawnedProcess::Launch serveLaunch;
@@ -497,4 +509,9 @@ void StopSuiteHost(HostSimFixture*& host)
 {
     delete host;
     host = nullptr;
+}
+
+QString HostSimFixture::FtpCertificateFile() const
+{
+    return m_folder ? m_folder->filePath(QStringLiteral("ftp-certificate.pem")) : QString();
 }

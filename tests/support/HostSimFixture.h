@@ -39,6 +39,7 @@ public:
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
         bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI
         bool ftpServer = false;          // the host's FTP server on a port of its own (FtpPort)
+        bool ftpTls = false; // with ftpServer: explicit TLS with a self-signed certificate (FtpCertificateFile)
         bool demoMonitorCollections = false; // the demo monitors' collections named after them
         bool userCollects = false; // the user has the collectors' functions and authorities, as ADDZKMUSR grants
     };
@@ -60,6 +61,8 @@ public:
 
     uint16_t Port() const { return m_port; }
     uint16_t FtpPort() const { return m_ftpPort; }
+    // The FTP server's certificate (PEM), to be trusted by the client; with ftpTls only.
+    QString FtpCertificateFile() const;
     QString HostDirectory() const;
     QString OdbcDirectory() const;
     QString IfsDirectory() const { return HostDirectory() + QStringLiteral("/ifs"); }
@@ -76,7 +79,8 @@ public:
     // "disable <user>", "enable <user>", "dropafter <command or program>" (runs it, then
     // drops the link), "exitprogram reject|fail|none", "holdsignon" (sign-on validations wait
     // until "releasesignon"), "counter", "counter reset", "counter command <name>" (runs of
-    // one CL command), "jobs", "clock <seconds>" (the host's clock that far from now),
+    // one CL command), "counter ftp" (the FTP server's accepted sign-ons), "jobs",
+    // "clock <seconds>" (the host's clock that far from now),
     // "clock hold" (the host's clock stands at its present second until a "clock <seconds>"),
     // "addprofile <user> <like>" (a profile with the password of another),
     // "endsubsystem <lib>/<name>" (inactive until STRSBS), "special <user> <authority>..."

@@ -17,7 +17,29 @@ public:
         ZebrunCall call =
             TransferCall("TransferFilesSSH", localPaths, remotePaths, remotePath, download, option, showWindow);
         m_recorder.Record(call);
-        return Answer(errorText);
+        const bool done = Answer(errorText);
+        // A download that succeeds delivers the scripted remote text to each local path.
+        CString text;
+        {
+            std::lock_guard<std::mutex> guard(m_recorder.m_mutex);
+            text = m_recorder.m_strRemoteText;
+        }
+        if (done && download && !text.IsEmpty())
+        {
+            for (const CString& local : localPaths)
+            {
+                QFile file(local.Q());
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write(text.Q().toUtf8());
+            }
+        }
+        return done;
+    }
+
+    bool IsPuttyAvailable() const override
+    {
+        std::lock_guard<std::mutex> guard(m_recorder.m_mutex);
+        return m_recorder.m_bPutty;
     }
 
     bool TransferFilesSSL(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
@@ -171,6 +193,12 @@ void CZebrunRecorder::SetTransferResult(bool succeeds, const CString& errorText)
     std::lock_guard<std::mutex> guard(m_mutex);
     m_bTransferSucceeds = succeeds;
     m_strTransferError = errorText;
+}
+
+void CZebrunRecorder::SetPuttyAvailable(bool available)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_bPutty = available;
 }
 
 void CZebrunRecorder::SetRunResult(bool runs, const QByteArray& output)

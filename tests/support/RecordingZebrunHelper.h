@@ -53,7 +53,10 @@ public:
     void SetTransferResult(bool succeeds, const CString& errorText = CString());
     // A run that succeeds writes the output (as given, line ends and all) to its file.
     void SetRunResult(bool runs, const QByteArray& output);
+    // The remote text also arrives in the local files of a successful SSH download.
     void SetRemoteFileText(const CString& text);
+    // What the helpers' PuTTY flag says (present by default).
+    void SetPuttyAvailable(bool available);
 
     std::vector<ZebrunCall> Calls() const;
     int HelpersMade() const;
@@ -71,6 +74,7 @@ private:
     bool m_bRuns = true;
     QByteArray m_output;
     CString m_strRemoteText;
+    bool m_bPutty = true;
     int m_iOutputFiles = 0;
     QTemporaryDir m_folder;
 };

@@ -1,0 +1,239 @@
+// The save-file transfer benchmark: see CMakeLists.txt. VANTREL_BENCH_SAVEFILE_MB changes
+// the file's size.
+#include "AppWndLink.h"
+#include "BenchFolders.h"
+#include "ConnectionInfo.h"
+#include "FTPTransfer.h"
+#include "FTPTransferEngine.h"
+#include "HostSimFixture.h"
+#include "MessageCore.h"
+#include "RemoteCommand.h"
+#include "SecureFtpHelper.h"
+#include "TransferEngineLink.h"
+#include "TransferMethods.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+
+namespace
+{
+const char* const kName = "transfer_savefile";
+const char* const kSystem = "simhost";
+
+// The main window as the engine reaches it: the system's connection record and the file
+// transfer test, which signs on to the host's FTP server as the real one does.
+class BenchAppWnd : public CVantrelAppWndLink, public platform::IWindowTarget
+{
+public:
+    BenchAppWnd(const HostSimFixture& host) : m_host(host), m_hWnd(platform::RegisterWindow(this))
+    {
+        RegisterAppWnd(this);
+    }
+    ~BenchAppWnd() override
+    {
+        UnregisterAppWnd(this);
+        platform::UnregisterWindow(m_hWnd);
+    }
+    HWND GetWindowHandle() const override { return m_hWnd; }
+    LRESULT HandleWindowMessage(HWND, UINT, WPARAM, LPARAM) override { return 0; }
+    int ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL) override
+    {
+        std::fprintf(stderr, "%s: %s\n", kName, text.GetString());
+        return 0;
+    }
+    int SetError(const CString& text, int, int, UINT, BOOL, BOOL) override
+    {
+        std::fprintf(stderr, "%s: %s\n", kName, text.GetString());
+        return 0;
+    }
+    void SetStatusBarText(const CString&, int, BOOL) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
+    ConnectionInfoPtr GetConnectionInfo(const CString& system) override
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        ConnectionInfoPtr& record = m_records[system];
+        if (!record)
+        {
+            record = std::make_shared<ConnectionInfo>();
+            record->m_strUserID = CString(m_host.User().c_str());
+            record->m_strPassword = CString(m_host.Password().c_str());
+        }
+        return record;
+    }
+    using CVantrelAppWndLink::IsFTPConnectionAvailable;
+    ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL, DWORD*, CString&, int method, BOOL,
+                                               BOOL partition) override
+    {
+        const ConnectionInfoPtr record = GetConnectionInfo(system);
+        if (!record->m_pTransferSession)
+            record->m_pTransferSession = std::make_unique<CFTPTransfer>(system, partition);
+        CFTPTransfer& session = *record->m_pTransferSession;
+        const int used = method == -1 ? session.GetMethod() : method;
+        if (session.IsCreatedYet(used))
+            return record;
+        if (used == TRANSFER_SSL_PASSIVE || used == TRANSFER_SSL_ACTIVE)
+        {
+            CString log;
+            if (!GetTransferEngine()->IsSecureFTPConnectionAvailable(session, log, FALSE, TRUE))
+                return nullptr;
+            session.SetConnected(TRUE, used);
+            return record;
+        }
+        return session.Connect(used, m_host.FtpPort(), CString(m_host.User().c_str()),
+                               CString(m_host.Password().c_str()))
+                   ? record
+                   : nullptr;
+    }
+
+private:
+    const HostSimFixture& m_host;
+    HWND m_hWnd;
+    std::mutex m_mutex;
+    std::map<CString, ConnectionInfoPtr> m_records;
+};
+
+// The engine's transfer, queued as the explorer queues it, run as the queue's worker runs it.
+double EngineSeconds(const CString& verb, const CString& local, const CString& remote)
+{
+    CFTPTransfer& transfer = *GetAppWnd()->GetConnectionInfo(kSystem)->m_pTransferSession;
+    CommandInfo info;
+    info.m_strSystem = kSystem;
+    info.m_strCommand = verb == "get" ? "get " + remote + " " + local : "put " + local + " " + remote;
+    info.m_strLocalPath = local;
+    info.m_strRemotePath = remote;
+    info.m_strStatus = "Running";
+    transfer.m_dwTransferFlags = INTERNET_FLAG_RELOAD | FTP_TRANSFER_TYPE_BINARY;
+    QElapsedTimer timer;
+    timer.start();
+    const int result = transfer.RunCommand(&info);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (result != 0)
+    {
+        std::fprintf(stderr, "%s: %s failed: %s\n", kName, verb.GetString(), info.m_strStatus.GetString());
+        return -1;
+    }
+    return seconds;
+}
+
+// The same copy by the curl program; the sign-on comes from a netrc file, never its
+// command line.
+double CurlSeconds(const QStringList& arguments)
+{
+    QProcess curl;
+    QElapsedTimer timer;
+    timer.start();
+    curl.start("curl", arguments);
+    if (!curl.waitForFinished(-1) || curl.exitCode() != 0)
+    {
+        std::fprintf(stderr, "%s: curl failed: %s\n", kName, curl.readAllStandardError().constData());
+        return -1;
+    }
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchFolders folders;
+    if (!folders.IsReady())
+        return 1;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    platform::InitializeMessageCore();
+    HostSimFixture::Options options;
+    options.ftpServer = true;
+    options.ftpTls = true;
+    HostSimFixture host(options);
+    QString error;
+    if (!host.Start(&error))
+    {
+        std::fprintf(stderr, "%s: %s\n", kName, error.toLocal8Bit().constData());
+        return 1;
+    }
+    const char* sizeText = std::getenv("VANTREL_BENCH_SAVEFILE_MB");
+    const long long megabytes = sizeText ? std::max(1LL, std::atoll(sizeText)) : 200;
+    {
+        QFile file(host.IfsDirectory() + "/tmp/bench.savf");
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        std::mt19937_64 random(42);
+        QByteArray block(1 << 20, '\0');
+        for (long long i = 0; i < megabytes; ++i)
+        {
+            for (int j = 0; j + 8 <= block.size(); j += 8)
+            {
+                const std::uint64_t value = random();
+                std::memcpy(block.data() + j, &value, 8);
+            }
+            file.write(block);
+        }
+    }
+    QTemporaryDir local;
+    const QString netrc = local.filePath("netrc");
+    {
+        QFile file(netrc);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        file.write(QString("machine 127.0.0.1 login %1 password %2\n")
+                       .arg(QString::fromStdString(host.User()), QString::fromStdString(host.Password()))
+                       .toUtf8());
+    }
+    BenchAppWnd window(host);
+    CFTPTransferEngine::Install();
+    for (const auto& [name, value] : {std::pair<const char*, CString>{"FTPPort", CString::Formatted("%u", host.FtpPort())},
+                                      {"SSLTrustedCertificates", CString(host.FtpCertificateFile())},
+                                      {"IP Address", "127.0.0.1"},
+                                      {"SSLProtocol", "Tls12"}})
+        CVantrelPreferences::SetConnectionString(kSystem, name, value, FALSE);
+
+    const QString url = QString("ftp://127.0.0.1:%1/tmp/").arg(host.FtpPort());
+    double worst = 0;
+    struct Method
+    {
+        const char* text;
+        const char* label;
+        QStringList curlSecure;
+    };
+    const Method methods[] = {
+        {"WININET (unsecure)", "plain", {}},
+        {"SSL (passive)", "tls", {"--ssl-reqd", "--cacert", host.FtpCertificateFile()}},
+    };
+    for (const Method& method : methods)
+    {
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", method.text, FALSE);
+        window.GetConnectionInfo(kSystem)->m_pTransferSession = std::make_unique<CFTPTransfer>(kSystem, FALSE);
+        const CString localFile(local.filePath(QString("engine-%1.savf").arg(method.label)));
+        // The session (and for TLS the kept helper) is set up before the timed copies.
+        QFile(host.IfsDirectory() + "/tmp/warm.savf").open(QIODevice::WriteOnly);
+        if (EngineSeconds("get", CString(local.filePath("warm.savf")), "/tmp/warm.savf") < 0)
+            return 1;
+        const double engineGet = EngineSeconds("get", localFile, "/tmp/bench.savf");
+        const double enginePut = EngineSeconds("put", localFile, CString("/tmp/engine-") + method.label + ".savf");
+        const QStringList common = QStringList{"-s", "-S", "--netrc-file", netrc} + method.curlSecure;
+        const double curlGet =
+            CurlSeconds(common + QStringList{url + "bench.savf", "-o", local.filePath(QString("curl-%1.savf").arg(method.label))});
+        const double curlPut = CurlSeconds(common + QStringList{"-T", localFile.Q(), url + "curl-" + method.label + ".savf"});
+        if (engineGet < 0 || enginePut < 0 || curlGet < 0 || curlPut < 0)
+            return 1;
+        std::printf("%s get: engine %.3f s, curl %.3f s; put: engine %.3f s, curl %.3f s\n", method.label, engineGet,
+                    curlGet, enginePut, curlPut);
+        worst = std::max({worst, engineGet / curlGet, enginePut / curlPut});
+    }
+    std::printf("pscp: not measured (no SSH server on the simulated host)\n");
+    SecureFtpHelper::EndAllFTPHelpers();
+    CFTPTransferEngine::Uninstall();
+    std::printf("ratio %.3f\n", worst);
+    return 0;
+}

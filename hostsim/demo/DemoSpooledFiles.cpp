@@ -1,0 +1,43 @@
+#include "DemoSpooledFiles.h"
+
+#include "HostSql.h"
+
+#include <sqlite3.h>
+
+namespace DemoSpooledFiles
+{
+bool Generate(sqlite3* state, std::string& error)
+{
+    struct File
+    {
+        const char* jobNumber;
+        const char* file;
+        int number;
+        const char* userData;
+        const char* data;
+    };
+    static const File files[] = {
+        {"104711", "QPZKMRPT", 1, "CPU REPORT", "KVD Vantrel report\nCPU utilisation by interval\nInterval 1  42.5 %\n"},
+        {"104712", "QPZKMRPT", 1, "DISK", "Disk report of the first run\n"},
+        {"104713", "QPZKMRPT", 2, "DISK", "Disk report of the second run\nArm busy 12 %\n"},
+    };
+    for (const File& file : files)
+    {
+        if (!HostSql(state, "INSERT INTO spooled_files(job_name, job_user, job_number, file, number, output_queue, "
+                            "output_queue_library, user_data, form_type, status, created, pages, data, owner) "
+                            "VALUES('QZKMRPTJOB', 'QUSER', ?, ?, ?, 'VANTREL', 'QZKMGUI', ?, '*STD', 1, "
+                            "'1260102090000', 1, ?, '')")
+                 .Bind(1, file.jobNumber)
+                 .Bind(2, file.file)
+                 .Bind(3, file.number)
+                 .Bind(4, file.userData)
+                 .Bind(5, file.data)
+                 .Run())
+        {
+            error = sqlite3_errmsg(state);
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace DemoSpooledFiles
