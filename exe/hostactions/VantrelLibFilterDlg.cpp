@@ -178,6 +178,19 @@ CVantrelLibFilterDlg::NameKind CVantrelLibFilterDlg::CheckName(CString& name)
     return NameKind::Invalid;
 }
 
+bool CVantrelLibFilterDlg::TakeGenericName(CString& name, CString& description)
+{
+    name = m_strName;
+    description = CString(m_strDescription).TrimRight();
+    const NameKind kind = CheckName(name);
+    if (kind == NameKind::NoFilter)
+    {
+        m_strName = kAllLibraries;
+        UpdateData(FALSE);
+    }
+    return kind == NameKind::Generic;
+}
+
 int CVantrelLibFilterDlg::RowOf(const CString& name) const
 {
     for (int row = 0; row < m_listCtrl.GetItemCount(); ++row)
@@ -259,16 +272,9 @@ void CVantrelLibFilterDlg::OnListNotify(NMHDR*, LRESULT* result)
 void CVantrelLibFilterDlg::OnAdd()
 {
     UpdateData(TRUE);
-    CString name = m_strName;
-    const CString description = CString(m_strDescription).TrimRight();
-    const NameKind kind = CheckName(name);
-    if (kind == NameKind::NoFilter)
-    {
-        m_strName = kAllLibraries;
-        UpdateData(FALSE);
-        return;
-    }
-    if (kind != NameKind::Generic || RowOf(name) >= 0)
+    CString name;
+    CString description;
+    if (!TakeGenericName(name, description) || RowOf(name) >= 0)
         return;
     m_bUpdating = true;
     const int row = m_listCtrl.InsertItem(m_listCtrl.GetItemCount(), name.GetString());
@@ -296,16 +302,9 @@ void CVantrelLibFilterDlg::OnUpdate()
         SetError(kSelectForUpdate, 0, 0, 0, FALSE, FALSE);
         return;
     }
-    CString name = m_strName;
-    const CString description = CString(m_strDescription).TrimRight();
-    const NameKind kind = CheckName(name);
-    if (kind == NameKind::NoFilter)
-    {
-        m_strName = kAllLibraries;
-        UpdateData(FALSE);
-        return;
-    }
-    if (kind != NameKind::Generic)
+    CString name;
+    CString description;
+    if (!TakeGenericName(name, description))
         return;
     m_bUpdating = true;
     const CString former = m_listCtrl.GetItemText(row, 0);

@@ -71,6 +71,9 @@ private:
     };
     // Trimmed and upper-cased; an invalid name is refused on the message line.
     NameKind CheckName(CString& name);
+    // The name field checked and the description without trailing blanks; true for a
+    // generic name. A no-filter text shows "All libraries"; other text is refused.
+    bool TakeGenericName(CString& name, CString& description);
     int RowOf(const CString& name) const;
     // The first history record whose name, trimmed and upper-cased, is the name; -1 without one.
     int HistoryOf(const CString& name) const;

@@ -303,4 +303,36 @@ TEST_F(LibFilterDlgHostTest, UpdateNeedsARowAndBrowseFillsTheNameAndDescriptionO
     ASSERT_TRUE(Closed(*dialog));
     EXPECT_EQ(Saved(""), R(true, "A*", "a") + R(true, "SQL*", "from the browser"));
 }
+// What the lists read of the saved filter: the names in use that are generic names, once,
+// "*ALL" without any, and an owner only when it is a profile name; a set edited by hand
+// passes nothing else on to a statement.
+TEST_F(LibFilterDlgHostTest, TheListsReadOnlyTheGenericNamesInUseAndAValidOwner)
+{
+    struct Case
+    {
+        const char* what;
+        int all;
+        CString common;
+        CString perComponent;
+        const char* owner;
+        const char* list;
+        const char* readOwner;
+    };
+    const CString hand = R(true, "A'B*", "") + R(true, "QGPL", "") + R(true, "*ALL", "") + R(true, "Q*", "") +
+                         R(true, "Q*", "") + R(false, "OLD*", "") + R(true, "*", "") + "1TAIL*";
+    const Case cases[] = {
+        {"nothing saved", 1, "", "", "", "*ALL", ""},
+        {"only names in use that are generic, once", 1, hand, "", " qsecofr ", "Q*,*", "QSECOFR"},
+        {"an owner that is no name is dropped", 1, R(true, "Q*", ""), "", "O'NEIL", "Q*", ""},
+        {"per component reads the component's set", 0, R(true, "Q*", ""), R(true, "PC*", ""), "", "PC*", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Save(c.all, c.common, c.perComponent, c.owner, "");
+        const SavedLibraryFilter filter = ReadSavedLibraryFilter(kSystem, kPlanCache);
+        EXPECT_EQ(filter.LibraryList(), c.list);
+        EXPECT_EQ(filter.owner, c.readOwner);
+    }
+}
 } // namespace
