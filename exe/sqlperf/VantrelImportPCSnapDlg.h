@@ -1,9 +1,9 @@
 #pragma once
 // Records an existing table of a host library as a plan-cache snapshot or a database
-// monitor under a name: the library from those the saved library filter passes (its generic
-// names and owner, edited from the filter button), a table of the
-// record length of a snapshot or monitor table, and the name. OK makes sure the host
-// routine exists, queues its call and the summary fix-up, and closes.
+// monitor under a name: the library from those the saved library filter passes (its
+// generic names and owner, edited from the filter button), a table of the record length
+// of a snapshot or monitor table, and the name. OK makes sure the host routine exists,
+// queues its call and the summary fix-up, and closes.
 #include "CComboBox.h"
 #include "LibraryFilterRecords.h"
 #include "VantrelDlg.h"
