@@ -8,6 +8,7 @@
 #include "VantrelCRTCLPGMDlg.h"
 #include "VantrelCSConfigDlg.h"
 #include "VantrelCSConfigSysMonDlg.h"
+#include "VantrelLibFilterDlg.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelCopyObjectsDlg.h"
@@ -64,6 +65,7 @@ void InstallHostActions()
     CSaveFileDlg::Install();
     CVantrelCSConfigDlg::Install();
     CVantrelCSConfigSysMonDlg::Install();
+    CVantrelLibFilterDlg::Install();
     CVantrelObjectPropertiesSheet::Install();
     CVantrelMbrPropertiesSheet::Install();
     CVantrelMemberPropertiesSheet::Install();

@@ -131,10 +131,3 @@ constexpr unsigned int IDC_PCI_TABLE_LABEL = 3419;
 constexpr unsigned int IDC_PCI_TABLE = 1238;
 constexpr unsigned int IDC_PCI_NAME_LABEL = 1851;
 constexpr unsigned int IDC_PCI_NAME = 1788;
-
-// The library filter of a component, edited for the import.
-constexpr unsigned int IDD_LIB_FILTER = 4713;
-constexpr unsigned int IDI_LIB_FILTER = 4673;
-constexpr unsigned int IDC_LIBF_INFO = 1770;
-constexpr unsigned int IDC_LIBF_LABEL = 7197;
-constexpr unsigned int IDC_LIBF_LIBRARIES = 1237;

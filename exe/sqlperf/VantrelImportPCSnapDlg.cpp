@@ -6,7 +6,7 @@
 #include "CodeLookups.h"
 #include "FolderPlanCache.h"
 #include "HostApiWrappers.h"
-#include "LibraryFilters.h"
+#include "LibraryFilterDialogLink.h"
 #include "LibraryLists.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
@@ -14,7 +14,6 @@
 #include "SqlPerfResourceIds.h"
 #include "StoredProcedureMgrLink.h"
 #include "TextHelpers.h"
-#include "VantrelLibFilterDlg.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
@@ -76,11 +75,15 @@ void CVantrelImportPCSnapDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_PCI_NAME_LABEL, m_strNameLabel);
 }
 
-CString CVantrelImportPCSnapDlg::CurrentFilterText()
+CString CVantrelImportPCSnapDlg::FilterText(const SavedLibraryFilter& filter)
 {
-    bool found = false;
-    const CString filter = GetSelectedLibraryFilter(m_pUtil->ReadLibraryFilterFile(m_strComponentCode), found);
-    return found && !filter.IsEmpty() ? filter : CString("*ALL");
+    return filter.LibraryList() + (filter.owner.IsEmpty() ? CString() : "  Owner: " + filter.owner);
+}
+
+void CVantrelImportPCSnapDlg::ReadFilter()
+{
+    m_filter = ReadSavedLibraryFilter(m_strSystemName, SqlPerfIds::kPlanCacheComponentType);
+    m_strFilterText = FilterText(m_filter);
 }
 
 BOOL CVantrelImportPCSnapDlg::OnInitDialog()
@@ -88,7 +91,7 @@ BOOL CVantrelImportPCSnapDlg::OnInitDialog()
     SetSmallIcon(IDI_PC_IMPORT);
     const BOOL result = CVantrelDlg::OnInitDialog();
     SetTitleWithSystem(m_bMonitor ? "Import RAZOV" : "Import Plan Cache Snapshot");
-    m_strFilterText = CurrentFilterText();
+    ReadFilter();
     UpdateData(FALSE);
     ClearLoadingMessage();
     return result;
@@ -110,7 +113,7 @@ void CVantrelImportPCSnapDlg::OnActivate(UINT state, CWnd* other, BOOL minimized
     if (state != WA_INACTIVE && m_bInitDone && !IsBusy())
     {
         UpdateData(TRUE);
-        m_strFilterText = CurrentFilterText();
+        ReadFilter();
         UpdateData(FALSE);
     }
     CVantrelDlg::OnActivate(state, other, minimized);
@@ -126,14 +129,16 @@ void CVantrelImportPCSnapDlg::OnFilterLibraries()
         return;
     if (!m_pLibFilterDlg || !m_pLibFilterDlg->GetSafeHwnd())
     {
-        VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, kFunction);
-        m_pLibFilterDlg = std::make_unique<CVantrelLibFilterDlg>(m_strSystemName,
-                                                                 SqlPerfIds::kPlanCacheComponentType, this);
-        if (!m_pLibFilterDlg->DoModeless())
+        const auto open = LibraryFilterDialogLink().Get();
+        if (!open)
         {
-            m_pLibFilterDlg.reset();
+            SetError("The library filter is not available.", 0, 0, 0, FALSE, FALSE);
             return;
         }
+        VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, kFunction);
+        m_pLibFilterDlg = open(this, m_strSystemName, SqlPerfIds::kPlanCacheComponentType);
+        if (!m_pLibFilterDlg)
+            return;
     }
     m_pLibFilterDlg->ShowWindowAndNotify(SW_SHOW);
     UpdateData(FALSE);
@@ -147,7 +152,7 @@ void CVantrelImportPCSnapDlg::OnLibraryDropDown()
     UpdateData(TRUE);
     if (m_pUtil->IsSQLRunning())
         return;
-    m_strFilterText = CurrentFilterText();
+    ReadFilter();
     if (m_cbLibrary.GetCount() == 0 || m_strFilterText != m_strLastFilterText)
     {
         const CString typed = m_strLibrary;
@@ -155,11 +160,12 @@ void CVantrelImportPCSnapDlg::OnLibraryDropDown()
         m_strLastFilterText = m_strFilterText;
         std::vector<LibraryListEntry> libraries;
         ++m_nLibraryFetches;
-        m_pUtil->ListLibraries(&libraries, CString(), FALSE, FALSE, m_strFilterText, FALSE);
+        m_pUtil->ListLibraries(&libraries, CString(), FALSE, FALSE, m_filter.LibraryList(), FALSE);
         if (!m_pUtil->IsSQLCanceled())
         {
             for (const LibraryListEntry& entry : libraries)
-                m_cbLibrary.AddString(CString(entry.m_strTexts[LibraryListEntry::Library]).Trim().GetString());
+                if (m_filter.owner.IsEmpty() || CString(entry.m_strTexts[LibraryListEntry::Owner]).Trim() == m_filter.owner)
+                    m_cbLibrary.AddString(CString(entry.m_strTexts[LibraryListEntry::Library]).Trim().GetString());
             if (m_cbLibrary.GetCount() > 0)
                 m_cbLibrary.SetCurSel(0);
         }

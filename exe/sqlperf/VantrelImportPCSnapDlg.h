@@ -1,15 +1,16 @@
 #pragma once
 // Records an existing table of a host library as a plan-cache snapshot or a database
-// monitor under a name: the library from those the library filter passes, a table of the
-// record length of a snapshot or monitor table, and the name. OK makes sure the host
-// routine exists, queues its call and the summary fix-up, and closes.
+// monitor under a name: the library from those the saved library filter passes (its
+// generic names and owner, edited from the filter button), a table of the record length
+// of a snapshot or monitor table, and the name. OK makes sure the host routine exists,
+// queues its call and the summary fix-up, and closes.
 #include "CComboBox.h"
+#include "LibraryFilterRecords.h"
 #include "VantrelDlg.h"
 
 #include <memory>
 
 class CUtil;
-class CVantrelLibFilterDlg;
 
 class CVantrelImportPCSnapDlg : public CVantrelDlg
 {
@@ -27,7 +28,9 @@ public:
     static bool IsValidName(const CString& name);
     CString RoutineName() const { return m_bMonitor ? "QZKMDBIMPT" : "QZKMPCIMPT"; }
     int GetLibraryFetches() const { return m_nLibraryFetches; }
-    CVantrelLibFilterDlg* GetLibraryFilterDialog() const { return m_pLibFilterDlg.get(); }
+    CVantrelDlg* GetLibraryFilterDialog() const { return m_pLibFilterDlg.get(); }
+    // The filter as the dialog shows it: the names' list, then the owner when one is set.
+    static CString FilterText(const SavedLibraryFilter& filter);
 
     CString m_strLibrary;
     CString m_strFilterText;
@@ -53,9 +56,11 @@ protected:
 
 private:
     bool RefuseWhenBusy(const char* function);
-    CString CurrentFilterText();
+    // Reads the saved filter again; its text into m_strFilterText.
+    void ReadFilter();
 
     std::unique_ptr<CUtil> m_pUtil;
-    std::unique_ptr<CVantrelLibFilterDlg> m_pLibFilterDlg;
+    std::unique_ptr<CVantrelDlg> m_pLibFilterDlg;
+    SavedLibraryFilter m_filter;
     int m_nLibraryFetches = 0;
 };

@@ -18,7 +18,11 @@
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelImportPCSnapDlg.h"
+#include "LibFilterIds.h"
+#include "LibraryFilterDialogLink.h"
+#include "LibraryFilterRecords.h"
 #include "VantrelLibFilterDlg.h"
+#include "VantrelPreferences.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -202,8 +206,9 @@ TEST_F(PlanCacheImportHostTest, VerifyRemovesTheDirectorysRowsWhoseTableIsGone)
 
 TEST_F(PlanCacheImportHostTest, TheFilterButtonEditsTheLibraryFilterThatTheLibraryListFollows)
 {
-    CUtil util(kSystem, 9, m_window.get());
-    ASSERT_TRUE(util.SaveLibraryFilterFile("PC", "1*ALL\n0QZKM*\n"));
+    const CString key = LibraryFilterRecordsKey(kSystem, "");
+    CVantrelPreferences::SetInt("LibFilterAll", 1, TRUE);
+    CVantrelPreferences::SetString(key, LibraryFilterRecord(false, "QZKM*", "kept"), TRUE);
     CVantrelImportPCSnapDlg dialog(kSystem, m_window.get(), FALSE);
     ASSERT_TRUE(dialog.DoModeless());
     dialog.ShowWindowAndNotify(SW_SHOW);
@@ -212,31 +217,49 @@ TEST_F(PlanCacheImportHostTest, TheFilterButtonEditsTheLibraryFilterThatTheLibra
     DropDown(dialog, IDC_PCI_LIBRARY);
     EXPECT_EQ(dialog.GetLibraryFetches(), 1);
 
+    // Without the filter dialog the button says so.
+    LibraryFilterDialogLink().Set(nullptr);
     ClickDialogControl(dialog, IDC_PCI_FILTER_BUTTON);
-    CVantrelLibFilterDlg* filter = dialog.GetLibraryFilterDialog();
+    EXPECT_EQ(dialog.m_strLastError, "The library filter is not available.");
+    EXPECT_EQ(dialog.GetLibraryFilterDialog(), nullptr);
+
+    CVantrelLibFilterDlg::Install();
+    ClickDialogControl(dialog, IDC_PCI_FILTER_BUTTON);
+    auto* filter = dynamic_cast<CVantrelLibFilterDlg*>(dialog.GetLibraryFilterDialog());
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return filter->m_bInitDone && filter->IsWindowVisible(); }, 15000));
-    EXPECT_EQ(filter->m_strLibraries, "*ALL");
-    const std::vector<CString> remembered = Items(filter->m_cbLibraries);
-    EXPECT_EQ(remembered, (std::vector<CString>{"*ALL", "QZKM*"}));
-    // A bad name is refused and the dialog stays.
-    Type(*filter, IDC_LIBF_LIBRARIES, "sqlperf, bad name");
+    EXPECT_EQ(Items(filter->m_cbName), (std::vector<CString>{"All libraries", "QZKM*"}));
+    QLineEdit* name = Combo(*filter, IDC_LIBF_NAME)->lineEdit();
+    // A name without its asterisk is refused and the dialog stays.
+    Type(*filter, IDC_LIBF_NAME, "sqlperf");
+    QTest::keyClick(name, Qt::Key_Return);
     ClickDialogControl(*filter, IDOK);
     EXPECT_EQ(filter->m_strLastError, CVantrelLibFilterDlg::kBadName);
     EXPECT_TRUE(filter->IsWindowVisible());
-    Type(*filter, IDC_LIBF_LIBRARIES, " sqlperf ");
+    Type(*filter, IDC_LIBF_NAME, " sqlperf* ");
+    QTest::keyClick(name, Qt::Key_Return);
     ClickDialogControl(*filter, IDOK);
     ASSERT_TRUE(PumpUntil([&] { return !filter->GetSafeHwnd() || !filter->IsWindowVisible(); }, 15000));
-    EXPECT_EQ(util.ReadLibraryFilterFile("PC"), "1SQLPERF\n0*ALL\n0QZKM*\n");
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()),
+              LibraryFilterRecord(true, "SQLPERF*", "") + LibraryFilterRecord(false, "QZKM*", "kept"));
 
     // Active again, the import dialog shows the new filter and lists only what passes it.
     dialog.GetWidget()->activateWindow();
-    ASSERT_TRUE(PumpUntil([&] { return dialog.m_strFilterText == "SQLPERF"; }, 15000)) << dialog.m_strFilterText.GetString();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.m_strFilterText == "SQLPERF*"; }, 15000))
+        << dialog.m_strFilterText.GetString();
     DropDown(dialog, IDC_PCI_LIBRARY);
     EXPECT_EQ(dialog.GetLibraryFetches(), 2);
     EXPECT_EQ(Items(dialog.m_cbLibrary), std::vector<CString>{"SQLPERF"});
+
+    // An owner no library of the list has leaves the list empty; the text names it.
+    CVantrelPreferences::SetString(LibraryFilterOwnerKey(kSystem, ""), "NOBODY", TRUE);
+    DropDown(dialog, IDC_PCI_LIBRARY);
+    EXPECT_EQ(dialog.m_strFilterText, "SQLPERF*  Owner: NOBODY");
+    EXPECT_EQ(dialog.GetLibraryFetches(), 3);
+    EXPECT_TRUE(Items(dialog.m_cbLibrary).empty());
     dialog.DestroyWindow();
-    util.SaveLibraryFilterFile("PC", "1*ALL\n");
+    CVantrelPreferences::SetString(key, CString(), TRUE);
+    CVantrelPreferences::SetString(LibraryFilterOwnerKey(kSystem, ""), CString(), TRUE);
 }
 
 // A host on which the import routine cannot be made: OK says so, queues nothing and leaves

@@ -47,7 +47,10 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelImportPCSnapDlg.h"
 #include "VantrelInputDlg.h"
+#include "LibFilterIds.h"
+#include "LibraryFilterRecords.h"
 #include "VantrelLibFilterDlg.h"
+#include "VantrelPreferences.h"
 #include "VantrelPCExtractDlg.h"
 #include "VantrelPCGraphView.h"
 #include "VantrelPreferences.h"
@@ -76,6 +79,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallSqlPerf();
+        CVantrelLibFilterDlg::Install();
         CFolderCollection::FreeMenuCache();
     }
     void TearDown() override
@@ -493,6 +497,8 @@ TEST_F(SqlPerfUserPathTest, TheRootsPlanCachePropertiesShowTheHostsAnalysis)
 
 TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
 {
+    CVantrelPreferences::SetInt("LibFilterAll", 1, TRUE);
+    CVantrelPreferences::SetString(LibraryFilterRecordsKey(kSystem, ""), CString(), TRUE);
     LaunchComponentWindow();
     if (HasFatalFailure())
         return;
@@ -528,14 +534,27 @@ TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
     // A second request brings the same dialog forward.
     ChooseFromRowMenu(listRow, SqlPerfIds::kImport);
     EXPECT_EQ(m_list->GetImportDialog(false), dialog);
-    // Its filter button opens the library filter of the component.
+    // Its filter button opens the library filter; a generic name typed there with Enter and
+    // OK is the filter the import dialog then shows.
+    EXPECT_EQ(dialog->m_strFilterText, "*ALL");
     Click(*dialog, IDC_PCI_FILTER_BUTTON);
-    CVantrelLibFilterDlg* filter = dialog->GetLibraryFilterDialog();
+    auto* filter = dynamic_cast<CVantrelLibFilterDlg*>(dialog->GetLibraryFilterDialog());
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return filter->m_bInitDone && filter->IsWindowVisible(); }, 15000));
-    EXPECT_EQ(filter->m_strLibraries, dialog->m_strFilterText);
-    Click(*filter, IDCANCEL);
+    auto* name = qobject_cast<QComboBox*>(filter->GetDlgItem(IDC_LIBF_NAME)->GetWidget());
+    ASSERT_TRUE(name && name->lineEdit());
+    EXPECT_EQ(name->currentText(), "All libraries");
+    QTest::mouseClick(name->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(name->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name->lineEdit(), "qzkm*");
+    QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(filter->m_listCtrl.GetItemCount(), 1);
+    Click(*filter, IDOK);
     EXPECT_TRUE(PumpUntil([&] { return !filter->GetSafeHwnd() || !filter->IsWindowVisible(); }, 15000));
+    dialog->GetWidget()->activateWindow();
+    EXPECT_TRUE(PumpUntil([&] { return dialog->m_strFilterText == "QZKM*"; }, 15000))
+        << dialog->m_strFilterText.ToStdString();
+    CVantrelPreferences::SetString(LibraryFilterRecordsKey(kSystem, ""), CString(), TRUE);
     Click(*dialog, IDCANCEL);
     EXPECT_TRUE(PumpUntil([&] { return !dialog->GetSafeHwnd() || !dialog->IsWindowVisible(); }, 15000));
 }
