@@ -5,6 +5,7 @@
 #include "FolderLinks.h"
 #include "FoldersResourceIds.h"
 #include "HostApi.h"
+#include "HostNames.h"
 #include "HostRename.h"
 #include "NotAvailable.h"
 #include "RemoteCommand.h"
@@ -252,8 +253,72 @@ void CFolderBaseObject::CreateGraph()
         SetMessage(NotAvailableText("The graph editor"), 0);
 }
 
+bool CFolderBaseObject::IsExplorable()
+{
+    if (m_strMemberCount.IsEmpty())
+        m_strMemberCount = GetValueByName("NUMBER_PARTITIONS");
+    if (m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW" || m_strAttribute == "INDEX")
+        return false;
+    return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType ||
+           m_iFolderType == kJobQueueType || m_iFolderType == kOutputQueueType;
+}
+
+int CFolderBaseObject::DisplayProperties(IVantrelWindow* /*window*/)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderBaseObject::DisplayProperties");
+    OpenObjectProperties(m_strLibrary, m_strObjectName, m_strObjectType, m_strAttribute, m_strDescription);
+    return 0;
+}
+
+CString CFolderBaseObject::ObjectViewInfo(CString text, CString& title, const CString& library, const CString& object,
+                                          const CString& type, const CString& attribute)
+{
+    if (text.Find(",lib=") < 0)
+        return text;
+    struct Key
+    {
+        const char* key;
+        const char* appended;
+        CString value;
+    };
+    const Key keys[] = {{"lib", ", lib=", library}, {"obj", ", obj=", object}, {"objtype", ", type=", type}};
+    for (const Key& key : keys)
+    {
+        CString value = key.value;
+        value.MakeUpper();
+        const CString old = GetViewInfoValue(text, key.key);
+        text.Replace("," + CString(key.key) + "=" + old, "," + CString(key.key) + "=" + value);
+        if (!old.IsEmpty() && title.Find(old) >= 0)
+            title.Replace(old, value);
+        else
+            title += key.appended + value;
+    }
+    CString kind = type + " " + attribute;
+    kind.Remove('*');
+    title.Replace("Objects Pane - ", "Objects Pane " + kind + " - ");
+    return text;
+}
+
+CString CFolderBaseObject::GetViewInfo(CString& title)
+{
+    const auto& pane = FolderReportLinks().objectsPaneViewInfo;
+    CString text;
+    if (!pane || !pane(text, title))
+        return CFolder::GetViewInfo(title);
+    return ObjectViewInfo(text, title, m_strLibrary, m_strObjectName, m_strObjectType, m_strAttribute);
+}
+
 UINT CFolderBaseObject::GetMenuId()
 {
+    // An alias has no menu of its own here: it is dropped and shown like a view.
+    if (m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW")
+        return IDR_OBJECT_VIEW_MENU;
+    if (m_strAttribute == "TABLE")
+        return IDR_OBJECT_TABLE_MENU;
+    if (m_strAttribute == "INDEX")
+        return IDR_OBJECT_INDEX_MENU;
+    if (m_bSQLProcedure || m_bSQLFunction)
+        return IDR_OBJECT_ROUTINE_MENU;
     if (m_iFolderType == kPhysicalFileType)
         return IDR_OBJECT_PF_MENU;
     if (m_iFolderType == kLogicalFileType)

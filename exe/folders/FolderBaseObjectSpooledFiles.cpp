@@ -18,6 +18,7 @@ constexpr int kJobOffset = 0;
 constexpr int kJobLength = 26;
 constexpr int kFileNameOffset = 26;
 constexpr int kFileNumberOffset = 36;
+constexpr int kQueueOffset = 88;
 
 struct SpooledFileColumn
 {
@@ -98,7 +99,9 @@ BOOL AddSpooledFileRows(CFolder& parent, CVantrelRPC* session, const UserSpaceLi
                                  number.Format("%d", ReadBinary4(raw, kFileNumberOffset));
                                  auto* file = new CFolderBaseSpoolFile(
                                      &parent, parent.GetSystem(), name, number,
-                                     PadOrTruncate(ReadFixedText(text, kJobOffset, kJobLength), kJobLength));
+                                     PadOrTruncate(ReadFixedText(text, kJobOffset, kJobLength), kJobLength),
+                                     PadOrTruncate(ReadFixedText(text, kQueueOffset, 10), 10) +
+                                         ReadFixedText(text, kQueueOffset + 10, 10));
                                  file->SetValuesFromRecord(text, raw, kSpooledFileFormat);
                                  parent.AddChild(file, -1);
                                  return true;
