@@ -1,0 +1,154 @@
+// What an object's contents offer on the real main window and the demo host, by real events:
+// a member's Clear empties that member only, also over an alias that a failed clear left in
+// the command job, and a cancelled question runs nothing; a spooled file of an output queue
+// reaches its attributes sheet with its job, name and number, and its Delete removes it on
+// the host.
+#include "HostObjectsUserPath.h"
+
+#include "FolderBaseMember.h"
+#include "FolderBaseObject.h"
+#include "TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class ObjectContentsUserPathTest : public HostObjectsUserPath
+{
+protected:
+    void TearDown() override
+    {
+        SpoolPropertiesSheetLink().Set(nullptr);
+        HostObjectsUserPath::TearDown();
+    }
+    // The host's row count of the member.
+    int MemberRows(const CString& library, const CString& file, const CString& member)
+    {
+        return TextToInt(HostValue("SELECT NUMBER_ROWS FROM QSYS2/SYSPARTITIONSTAT WHERE SYSTEM_TABLE_SCHEMA = " +
+                                       SqlLiteral(library) + " AND SYSTEM_TABLE_NAME = " + SqlLiteral(file) +
+                                       " AND SYSTEM_TABLE_MEMBER = " + SqlLiteral(member),
+                                   "NUMBER_ROWS")
+                             .Trim());
+    }
+    // USERLIB's file with its first member of two rows and KEEP of one, written through an
+    // alias in the session's own QTEMP.
+    void MakeFileOfTwoMembers(const CString& file)
+    {
+        const CString target = "USERLIB/" + file;
+        for (const CString& command :
+             {"QSYS/CRTPF FILE(" + target + ") RCDLEN(20) MAXMBRS(*NOMAX)", "QSYS/ADDPFM FILE(" + target + ") MBR(KEEP)",
+              "QZKMGUI/QRUNSQL SQL('CREATE OR REPLACE ALIAS QTEMP/FILL1 FOR " + target + "(" + file + ")')",
+              CString("QZKMGUI/QRUNSQL SQL('INSERT INTO QTEMP/FILL1 VALUES(''one''), (''two'')')"),
+              "QZKMGUI/QRUNSQL SQL('CREATE OR REPLACE ALIAS QTEMP/FILL2 FOR " + target + "(KEEP)')",
+              CString("QZKMGUI/QRUNSQL SQL('INSERT INTO QTEMP/FILL2 VALUES(''kept'')')")})
+            ASSERT_EQ(Run(command), 0) << command.GetString();
+        ASSERT_EQ(MemberRows("USERLIB", file, file), 2);
+        ASSERT_EQ(MemberRows("USERLIB", file, "KEEP"), 1);
+    }
+};
+} // namespace
+
+// The clear's three statements share the command job's QTEMP: an alias that a failed clear of
+// the other member left there is replaced, so only the member cleared loses its rows.
+TEST_F(ObjectContentsUserPathTest, AMembersClearStatementsEmptyItOnlyAlsoOverALeftOverAlias)
+{
+    MakeFileOfTwoMembers("CLRLEFT");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Run("QZKMGUI/QRUNSQL SQL('CREATE ALIAS QTEMP/USERLIB_CLRLEFT for USERLIB/CLRLEFT(KEEP)')"), 0);
+    for (const auto& [command, completion] : CFolderBaseMember::ClearCommands("USERLIB", "CLRLEFT", "CLRLEFT"))
+        EXPECT_EQ(Run(command), 0) << command.GetString();
+    EXPECT_EQ(MemberRows("USERLIB", "CLRLEFT", "CLRLEFT"), 0);
+    EXPECT_EQ(MemberRows("USERLIB", "CLRLEFT", "KEEP"), 1);
+    // A statement the host refuses fails the command.
+    EXPECT_NE(Run("QZKMGUI/QRUNSQL SQL('DELETE FROM QTEMP/NOSUCHALIAS')"), 0);
+}
+
+// Clear from a member's menu, after the list's question, empties that member on the host; the
+// file's other member keeps its rows, and a "no" to the question runs nothing.
+TEST_F(ObjectContentsUserPathTest, ClearFromAMembersMenuEmptiesThatMemberAfterTheQuestion)
+{
+    MakeFileOfTwoMembers("CLRMB");
+    ASSERT_FALSE(HasFatalFailure());
+    OpenObject("Userlib", "Clrmb");
+    ASSERT_FALSE(HasFatalFailure());
+    int row = RowNamed<CFolderBaseMember>("KEEP");
+    ASSERT_GE(row, 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    m_window->m_questions.clear();
+    ChooseFromRowMenu(row, ID_FOLDER_CLEAR);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }, 30000));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+
+    row = RowNamed<CFolderBaseMember>("KEEP");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    m_window->m_questions.clear();
+    ChooseFromRowMenu(row, ID_FOLDER_CLEAR);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true, true})) << Logged().right(2000).toStdString();
+    std::vector<CString> expected;
+    for (const auto& [command, completion] : CFolderBaseMember::ClearCommands("USERLIB", "CLRMB", "KEEP"))
+        expected.push_back(command);
+    EXPECT_EQ(Queued(), expected);
+    EXPECT_EQ(MemberRows("USERLIB", "CLRMB", "KEEP"), 0);
+    EXPECT_EQ(MemberRows("USERLIB", "CLRMB", "CLRMB"), 2);
+}
+
+// A spooled file of QGPL/QPRINT: its Properties reach the attributes sheet with the file's
+// job, name and number; its Delete, confirmed, takes it off the host's queue.
+TEST_F(ObjectContentsUserPathTest, ASpooledFilesPropertiesAndDeleteFromItsMenu)
+{
+    ASSERT_EQ(Run("DSPJOB OPTION(*STSA) OUTPUT(*PRINT)"), 0);
+    const auto hostEntries = [&]
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem,
+            "SELECT SPOOLED_FILE_NAME, JOB_NAME, FILE_NUMBER FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES('QGPL', "
+            "'QPRINT', '*NO')) X",
+            {}, 1000, m_window.get(), rows));
+        QStringList entries;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            entries << CString(rows.Value(i, "SPOOLED_FILE_NAME")).Trim().Q() + " " +
+                           CString(rows.Value(i, "JOB_NAME")).Trim().Q() + " " +
+                           CString(rows.Value(i, "FILE_NUMBER")).Trim().Q();
+        return entries;
+    };
+    OpenObject("Qgpl", "Qprint");
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowNamed<CFolderBaseSpoolFile>("QPDSPJOB");
+    ASSERT_GE(row, 0);
+    auto* file = dynamic_cast<CFolderBaseSpoolFile*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
+    ASSERT_NE(file, nullptr);
+    const CString entry = file->m_strSpoolFile + " " + file->GetQualifiedJobName() + " " + file->m_strSpoolNumber;
+    ASSERT_TRUE(hostEntries().contains(entry.Q())) << entry.GetString();
+    EXPECT_EQ(file->m_strQueueName + "/" + file->m_strQueueLibrary, "QPRINT/QGPL");
+
+    std::vector<CString> opened;
+    SpoolPropertiesSheetLink().Set(
+        [&opened](CFolderBaseSpoolFile& shown, IVantrelWindow*)
+        {
+            CString system = shown.GetSystem();
+            opened.push_back(system.MakeUpper() + " " + shown.GetQualifiedJobName() + " " + shown.m_strSpoolFile +
+                             " " + shown.m_strSpoolNumber);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000));
+    EXPECT_EQ(opened, std::vector<CString>({CString("SIMHOST ") + file->GetQualifiedJobName() + " QPDSPJOB " +
+                                            file->m_strSpoolNumber}));
+
+    CRemoteCommandQueue::Install().Clear();
+    const CString command = CFolderBaseSpoolFile::DeleteCommand(file->m_strSpoolFile, file->m_strSpoolNumber,
+                                                                file->m_strQualifiedJob);
+    ASSERT_TRUE(RemoveRowAnsweringDelete(row));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Queued(), std::vector<CString>({command}));
+    EXPECT_FALSE(hostEntries().contains(entry.Q())) << entry.GetString();
+}
