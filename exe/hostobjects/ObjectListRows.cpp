@@ -1,6 +1,7 @@
 #include "ObjectListRows.h"
 
 #include "FolderBaseObject.h"
+#include "FolderObjectJobQueue.h"
 #include "HostObjectLists.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
@@ -125,9 +126,15 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
     const CString type = value("OBJTYPE");
     const CString attribute =
         ObjectRowAttribute(type, value("OBJATTR"), value("TABLE_TYPE"), value("SQLPROC"), value("SQLFUNC"));
-    auto* child = new CFolderBaseObject(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object,
-                                        withCounts ? value("NUMBER_PARTITIONS") : CString(),
-                                        withCounts ? value("NUMBER_ROWS") : CString());
+    const CString members = withCounts ? value("NUMBER_PARTITIONS") : CString();
+    const CString rows = withCounts ? value("NUMBER_ROWS") : CString();
+    // A job queue opens to its waiting jobs.
+    CFolderBaseObject* child =
+        type == "*JOBQ"
+            ? new CFolderObjectJobQueue(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object,
+                                        members, rows)
+            : new CFolderBaseObject(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object, members,
+                                    rows);
     child->SetValue(0, CapitalizeFirst(object));
     if (const FolderFieldList* fields = parent->GetFieldDefinitions())
         for (const CFolderField& field : *fields)

@@ -2,11 +2,13 @@
 // a member's Clear empties that member only, also over an alias that a failed clear left in
 // the command job, and a cancelled question runs nothing; a spooled file of an output queue
 // reaches its attributes sheet with its job, name and number, and its Delete removes it on
-// the host.
+// the host; a job queue among a library's objects opens to the jobs waiting on it.
 #include "HostObjectsUserPath.h"
 
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderIdleJob.h"
+#include "FolderObjectJobQueue.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -151,4 +153,60 @@ TEST_F(ObjectContentsUserPathTest, ASpooledFilesPropertiesAndDeleteFromItsMenu)
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
     EXPECT_EQ(Queued(), std::vector<CString>({command}));
     EXPECT_FALSE(hostEntries().contains(entry.Q())) << entry.GetString();
+}
+
+// Two jobs submitted to the night queue, whose subsystem is inactive, wait there: QGPL's row of
+// the queue opens to both as jobs waiting on a queue; QBATCH, empty, opens to nothing.
+TEST_F(ObjectContentsUserPathTest, AJobQueueAmongALibrarysObjectsOpensToItsWaitingJobs)
+{
+    for (const char* job : {"QWAIT1", "QWAIT2"})
+        ASSERT_EQ(Run(CString("QSYS/SBMJOB CMD(DLYJOB DLY(1)) JOB(") + job + ") JOBQ(QGPL/QZKMNIGHT)"), 0) << job;
+    OpenLibraryObjects("Qgpl");
+    ASSERT_FALSE(HasFatalFailure());
+    int row = RowNamed<CFolderObjectJobQueue>("QBATCH");
+    ASSERT_GE(row, 0);
+    CFolder* empty = m_list->GetFolderArray()[static_cast<size_t>(row)];
+    DoubleClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->GetCurrentFolder() == empty && RowsSettled(); }, 60000));
+    EXPECT_TRUE(m_list->GetFolderArray().empty());
+
+    // Back to the library through the tree, as a user does.
+    std::vector<QString> library = kLibrariesFolder;
+    library.push_back("Qgpl");
+    Open(library, false);
+    ASSERT_FALSE(HasFatalFailure());
+    row = RowNamed<CFolderObjectJobQueue>("QZKMNIGHT");
+    ASSERT_GE(row, 0);
+    DoubleClickRow(row);
+    QStringList waiting;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            waiting.clear();
+            if (!RowsSettled())
+                return false;
+            for (CFolder* shown : m_list->GetFolderArray())
+                if (auto* job = dynamic_cast<CFolderIdleJob*>(shown); job && job->IsOnJobQueue())
+                    waiting << job->GetValue(0).Q() + " " + job->GetValueByName("JOBUSER").Q() + " " +
+                                   QString::number(job->GetValueByName("JOBNBR").GetLength());
+            return waiting.size() == 2;
+        },
+        60000))
+        << waiting.join(", ").toStdString();
+    waiting.sort();
+    // The host's waiting jobs of those names, "name user" and the number's width.
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT JOB_NAME FROM TABLE(QSYS2.JOB_INFO(JOB_STATUS_FILTER => '*JOBQ')) X "
+                                            "WHERE JOB_NAME LIKE '%/QWAIT_'",
+                                            {}, 100, m_window.get(), rows));
+    QStringList host;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+    {
+        const QStringList parts = CString(rows.Value(i, "JOB_NAME")).Trim().Q().split('/');
+        ASSERT_EQ(parts.size(), 3);
+        host << parts[2] + " " + parts[1] + " " + QString::number(parts[0].size());
+    }
+    host.sort();
+    EXPECT_EQ(waiting.join(", ").toStdString(), host.join(", ").toStdString());
 }
