@@ -10,7 +10,8 @@
 #include "NotAvailable.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
-#include "VantrelInputDlg.h"
+#include "Quoting.h"
+#include "VantrelAddMbrDlg.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
 
@@ -18,7 +19,6 @@ IMPLEMENT_DYNAMIC(CFolderBaseObject, CFolder)
 
 namespace
 {
-constexpr int kMemberNameLength = 10;
 constexpr UINT kRestoreFromSaveFile = 33044;
 
 struct TypeRow
@@ -95,7 +95,7 @@ CString CFolderBaseObject::AddMemberCommand(const CString& library, const CStrin
 {
     CString plain = text;
     plain.Remove('\'');
-    return "QSYS/ADDPFM FILE(" + library + "/" + file + ") MBR(" + member + ") TEXT('" + plain + "')";
+    return "QSYS/ADDPFM FILE(" + library + "/" + file + ") MBR(" + member + ") TEXT(" + ClQuotedValue(plain) + ")";
 }
 
 bool CFolderBaseObject::CanCopyMove()
@@ -227,17 +227,18 @@ BOOL CFolderBaseObject::AddMember()
         return FALSE;
     }
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, kFunction);
-    CVantrelInputDlg dialog("Add Member", "Member name:", CString(), CString(), dynamic_cast<CWnd*>(GetOwnerWindow()),
-                            0, TRUE, TRUE, kMemberNameLength);
+    CVantrelAddMbrDlg dialog(dynamic_cast<CWnd*>(GetOwnerWindow()));
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    CString member = dialog.m_strValue;
-    member.Trim();
-    member.MakeUpper();
+    // The dialog takes only host names; anything else never reaches a command.
+    const CString member = dialog.GetMemberName();
+    if (!IsHostObjectName(member) || !IsHostObjectName(m_strLibrary) || !IsHostObjectName(m_strObjectName))
+        return FALSE;
     CVantrelRPC* session = GetRPCConnection();
     if (!session)
         return FALSE;
-    if (session->RunCommand(m_strSystem, AddMemberCommand(m_strLibrary, m_strObjectName, member, CString())) != 0)
+    if (session->RunCommand(m_strSystem,
+                            AddMemberCommand(m_strLibrary, m_strObjectName, member, dialog.GetMemberText())) != 0)
     {
         session->DisplayHostError("Unable to add new member", FALSE);
         return FALSE;
