@@ -271,29 +271,25 @@ int CFolderBaseObject::DisplayProperties(IVantrelWindow* /*window*/)
     return 0;
 }
 
+void SetViewInfoKey(CString& text, CString& title, const char* key, const char* appended, CString value)
+{
+    value.MakeUpper();
+    const CString old = GetViewInfoValue(text, key);
+    text.Replace("," + CString(key) + "=" + old, "," + CString(key) + "=" + value);
+    if (!old.IsEmpty() && title.Find(old) >= 0)
+        title.Replace(old, value);
+    else
+        title += appended + value;
+}
+
 CString CFolderBaseObject::ObjectViewInfo(CString text, CString& title, const CString& library, const CString& object,
                                           const CString& type, const CString& attribute)
 {
     if (text.Find(",lib=") < 0)
         return text;
-    struct Key
-    {
-        const char* key;
-        const char* appended;
-        CString value;
-    };
-    const Key keys[] = {{"lib", ", lib=", library}, {"obj", ", obj=", object}, {"objtype", ", type=", type}};
-    for (const Key& key : keys)
-    {
-        CString value = key.value;
-        value.MakeUpper();
-        const CString old = GetViewInfoValue(text, key.key);
-        text.Replace("," + CString(key.key) + "=" + old, "," + CString(key.key) + "=" + value);
-        if (!old.IsEmpty() && title.Find(old) >= 0)
-            title.Replace(old, value);
-        else
-            title += key.appended + value;
-    }
+    SetViewInfoKey(text, title, "lib", ", lib=", library);
+    SetViewInfoKey(text, title, "obj", ", obj=", object);
+    SetViewInfoKey(text, title, "objtype", ", type=", type);
     CString kind = type + " " + attribute;
     kind.Remove('*');
     title.Replace("Objects Pane - ", "Objects Pane " + kind + " - ");

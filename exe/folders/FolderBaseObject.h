@@ -117,6 +117,10 @@ private:
     CString KindText() const { return m_strObjectType + " " + m_strAttribute; }
 };
 
+// A bookmark text's key given the value (upper case) in place of its old one; the title has
+// the old value replaced too, or, without it, the appended label and the value added.
+void SetViewInfoKey(CString& text, CString& title, const char* key, const char* appended, CString value);
+
 // The graph editor over an object's file, set by the graph subsystem when it installs;
 // unset, the create-graph command opens nothing.
 using ObjectGraphEditor = void(CFolderBaseObject& object);

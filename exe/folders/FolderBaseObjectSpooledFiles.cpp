@@ -87,8 +87,11 @@ namespace
 // One spooled-file folder under the parent per entry of the listed space.
 BOOL AddSpooledFileRows(CFolder& parent, CVantrelRPC* session, const UserSpaceList& list)
 {
-    if (list.m_iCount <= 0 || list.m_iSize <= 0)
+    if (list.m_iCount <= 0)
         return TRUE;
+    // Entries of no size cannot be read: the list fails rather than shows nothing.
+    if (list.m_iSize <= 0)
+        return FALSE;
     return ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
                              [&](const BYTE* text, const BYTE* raw)
                              {

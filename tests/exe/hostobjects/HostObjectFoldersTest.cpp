@@ -6,6 +6,7 @@
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "FolderBaseObjects.h"
+#include "FolderBaseSQLTable.h"
 #include "FolderLinks.h"
 #include "ObjectListRows.h"
 #include "VantrelPreferences.h"
@@ -247,4 +248,16 @@ TEST(SpooledFile, ItsJobPartsAndDelete)
     EXPECT_EQ(shortJob.GetQualifiedJobName(), "");
     EXPECT_TRUE(file.CanDelete() && file.HasProperties());
     EXPECT_FALSE(file.IsExplorable() || file.CanRename() || file.CanClear());
+}
+
+// An SQL table drops through the server library's QRUNSQL; found by a table search it
+// bookmarks as the tables pane's search of its own library and file.
+TEST(SqlTableFolder, ItsDropAndItsTableSearchBookmark)
+{
+    EXPECT_EQ(CFolderBaseSQLTable::DropCommand("MYLIB", "MAPTAB"), "QZKMGUI/QRUNSQL SQL('DROP TABLE MYLIB/MAPTAB')");
+    CString title = "Tables Pane - OLD";
+    EXPECT_EQ(CFolderBaseSQLTable::TableSearchViewInfo("type=CVantrelTablesPane,lib=OLD,file=*ALL,tables=0,PF=0,LF=0",
+                                                       title, "mylib", "maptab"),
+              "type=CVantrelTablesPane,lib=MYLIB,file=MAPTAB,tables=1,PF=1,LF=1");
+    EXPECT_EQ(title, "Tables Pane - MYLIB, file=MAPTAB");
 }

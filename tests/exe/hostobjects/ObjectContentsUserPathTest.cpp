@@ -6,6 +6,7 @@
 #include "HostObjectsUserPath.h"
 
 #include "FolderBaseMember.h"
+#include "FolderBaseSQLTable.h"
 #include "FolderBaseObject.h"
 #include "FolderIdleJob.h"
 #include "FolderObjectJobQueue.h"
@@ -209,4 +210,16 @@ TEST_F(ObjectContentsUserPathTest, AJobQueueAmongALibrarysObjectsOpensToItsWaiti
     }
     host.sort();
     EXPECT_EQ(waiting.join(", ").toStdString(), host.join(", ").toStdString());
+}
+
+// An SQL table's drop command runs its statement on the host: the catalogue no longer lists it.
+TEST_F(ObjectContentsUserPathTest, AnSqlTablesDropCommandDropsItOnTheHost)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE USERLIB/KDROP (A INTEGER)", nullptr));
+    const CString count = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'USERLIB' AND TABLE_NAME = "
+                          "'KDROP'";
+    ASSERT_EQ(TextToInt(HostValue(count, "N").Trim()), 1);
+    EXPECT_EQ(Run(CFolderBaseSQLTable::DropCommand("USERLIB", "KDROP")), 0);
+    EXPECT_EQ(TextToInt(HostValue(count, "N").Trim()), 0);
+    EXPECT_NE(Run(CFolderBaseSQLTable::DropCommand("USERLIB", "KDROP")), 0) << "a missing table is the host's error";
 }
