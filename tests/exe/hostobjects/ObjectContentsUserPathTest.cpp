@@ -2,7 +2,8 @@
 // a member's Clear empties that member only, also over an alias that a failed clear left in
 // the command job, and a cancelled question runs nothing; a spooled file of an output queue
 // reaches its attributes sheet with its job, name and number, and its Delete removes it on
-// the host; a job queue among a library's objects opens to the jobs waiting on it.
+// the host; a job queue among a library's objects opens to the jobs waiting on it; a native
+// file's Create graph edits a graph over its latest member.
 #include "HostObjectsUserPath.h"
 
 #include "FolderBaseMember.h"
@@ -10,6 +11,9 @@
 #include "FolderBaseObject.h"
 #include "FolderIdleJob.h"
 #include "FolderObjectJobQueue.h"
+#include "ObjectGraphEditor.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelGraphDefinition.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +226,52 @@ TEST_F(ObjectContentsUserPathTest, AnSqlTablesDropCommandDropsItOnTheHost)
     EXPECT_EQ(Run(CFolderBaseSQLTable::DropCommand("USERLIB", "KDROP")), 0);
     EXPECT_EQ(TextToInt(HostValue(count, "N").Trim()), 0);
     EXPECT_NE(Run(CFolderBaseSQLTable::DropCommand("USERLIB", "KDROP")), 0) << "a missing table is the host's error";
+}
+
+// Create graph from a native file's menu: the graph definition sheet gets the alias statement
+// over the file's most recently changed member; Cancel opens nothing, OK hands the definition
+// to a data viewer.
+TEST_F(ObjectContentsUserPathTest, CreateGraphFromANativeFilesMenuEditsAGraphOverItsLatestMember)
+{
+    // The demo's source file, its members made before this run, and one member added now.
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QCLSRC) MBR(GRAPHNEW)"), 0);
+    const auto before = FolderReportLinks().graphDefinitionSheet;
+    std::vector<CString> edited;
+    BOOL answer = FALSE;
+    FolderReportLinks().graphDefinitionSheet = [&](IVantrelWindow*, CVantrelQueryDefinition* definition,
+                                                   CReportCatalogEntry*)
+    {
+        edited.push_back(definition->m_strParameterizedSQL + "|" + definition->m_strMemberName + "|" +
+                         (definition->m_pGraphDefinition ? definition->m_pGraphDefinition->m_strMember : CString()));
+        return answer;
+    };
+    const auto reportWindows = []
+    {
+        size_t windows = 0;
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            windows += viewer->m_wndClientArea.GetChildrenInTabOrder().size();
+        return windows;
+    };
+    OpenLibraryObjects("Userlib");
+    ASSERT_FALSE(HasFatalFailure());
+    const CString expected = ObjectGraphStatement("QCLSRC", false) + "|GRAPHNEW|GRAPHNEW";
+    for (const BOOL ok : {FALSE, TRUE})
+    {
+        answer = ok;
+        edited.clear();
+        const size_t windows = reportWindows();
+        const int row = RowNamed<CFolderBaseObject>("QCLSRC");
+        ASSERT_GE(row, 0);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromRowMenu(row, ID_FOLDER_CREATE_GRAPH);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return !edited.empty(); }, 30000)) << m_window->GetErrorText().GetString();
+        EXPECT_EQ(edited, std::vector<CString>({expected}));
+        if (ok)
+            EXPECT_TRUE(PumpUntil([&] { return reportWindows() > windows; }, 30000))
+                << m_window->GetErrorText().GetString();
+        else
+            EXPECT_EQ(reportWindows(), windows);
+    }
+    FolderReportLinks().graphDefinitionSheet = before;
 }
