@@ -111,21 +111,7 @@ TEST_F(ObjectContentsUserPathTest, ClearFromAMembersMenuEmptiesThatMemberAfterTh
 TEST_F(ObjectContentsUserPathTest, ASpooledFilesPropertiesAndDeleteFromItsMenu)
 {
     ASSERT_EQ(Run("DSPJOB OPTION(*STSA) OUTPUT(*PRINT)"), 0);
-    const auto hostEntries = [&]
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(
-            kSystem,
-            "SELECT SPOOLED_FILE_NAME, JOB_NAME, FILE_NUMBER FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES('QGPL', "
-            "'QPRINT', '*NO')) X",
-            {}, 1000, m_window.get(), rows));
-        QStringList entries;
-        for (size_t i = 0; i < rows.rows.size(); ++i)
-            entries << CString(rows.Value(i, "SPOOLED_FILE_NAME")).Trim().Q() + " " +
-                           CString(rows.Value(i, "JOB_NAME")).Trim().Q() + " " +
-                           CString(rows.Value(i, "FILE_NUMBER")).Trim().Q();
-        return entries;
-    };
+    const auto hostEntries = [&] { return HostQueueEntries("QGPL", "QPRINT"); };
     OpenObject("Qgpl", "Qprint");
     ASSERT_FALSE(HasFatalFailure());
     const int row = RowNamed<CFolderBaseSpoolFile>("QPDSPJOB");
