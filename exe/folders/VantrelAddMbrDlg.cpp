@@ -70,8 +70,9 @@ void CVantrelAddMbrDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    PlaceLabelledRows(*this, {{IDC_ADD_MEMBER_NAME_LABEL, IDC_ADD_MEMBER_NAME}, {IDC_ADD_MEMBER_TEXT_LABEL, IDC_ADD_MEMBER_TEXT}},
-                      1.5, columns, r, bFirstPass);
+    PlaceLabelledRows(
+        *this, {{IDC_ADD_MEMBER_NAME_LABEL, IDC_ADD_MEMBER_NAME}, {IDC_ADD_MEMBER_TEXT_LABEL, IDC_ADD_MEMBER_TEXT}},
+        1.5, columns, r, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(IDOK), 3.5, 4.75, rows - 1, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(IDCANCEL), 4.75, columns, rows - 1, bFirstPass);
 }

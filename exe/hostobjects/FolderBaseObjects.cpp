@@ -95,8 +95,8 @@ int CFolderBaseObjects::LoadNewRows()
         [this](const PagedRow& row)
         {
             // An empty name ends the window: the rest waits for the next fetch.
-            CFolderBaseObject* child =
-                MakeObjectRow(this, [&row](const char* column) { return row.Value(column); }, false, true);
+            CFolderBaseObject* child = MakeObjectRow(
+                this, [&row](const char* column) { return row.Value(column); }, false, true);
             if (!child)
                 return RowStep::EndOfWindow;
             AddChild(child, row.row);

@@ -40,7 +40,8 @@ void EditObjectGraph(CFolderBaseObject& object)
     const CString& file = object.m_strObjectName;
     IFolderListView* list = object.GetListView();
     IVantrelWindow* window = list ? list->GetFolderViewWindow() : object.GetOwnerWindow();
-    auto definition = std::make_unique<CVantrelQueryDefinition>(object.GetSystem(), object.GetLibrary(), file, CString());
+    auto definition =
+        std::make_unique<CVantrelQueryDefinition>(object.GetSystem(), object.GetLibrary(), file, CString());
     definition->m_iComponentType = kExplorerComponentType;
     CString member = file;
     const bool sqlTable = !object.GetValueByName("SQL_OBJECT_TYPE").IsEmpty();
@@ -78,11 +79,10 @@ void EditObjectGraph(CFolderBaseObject& object)
     if (!sheet(window, definition.get(), nullptr))
         return;
     CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* frame = app ? app->GetDataViewerForReport(object.GetSystem(), -1, CString(), object.GetLibrary(),
-                                                              file, 1)
-                                : nullptr;
-    if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), window ? window->GetWindowHandle() : nullptr,
-                                        definition.get()))
+    CMainFrameLink* frame =
+        app ? app->GetDataViewerForReport(object.GetSystem(), -1, CString(), object.GetLibrary(), file, 1) : nullptr;
+    if (!frame ||
+        !PostOpenReportWindow(frame->GetWindowHandle(), window ? window->GetWindowHandle() : nullptr, definition.get()))
     {
         object.SetMessage("Unable to create report because a Data Viewer window could not be created", 0);
         return;

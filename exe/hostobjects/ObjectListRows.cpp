@@ -129,12 +129,11 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
     const CString members = withCounts ? value("NUMBER_PARTITIONS") : CString();
     const CString rows = withCounts ? value("NUMBER_ROWS") : CString();
     // A job queue opens to its waiting jobs.
-    CFolderBaseObject* child =
-        type == "*JOBQ"
-            ? new CFolderObjectJobQueue(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object,
-                                        members, rows)
-            : new CFolderBaseObject(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object, members,
-                                    rows);
+    CFolderBaseObject* child = type == "*JOBQ"
+                                   ? new CFolderObjectJobQueue(parent, value("LIB"), object, type, attribute,
+                                                               value("OBJTEXT"), object, members, rows)
+                                   : new CFolderBaseObject(parent, value("LIB"), object, type, attribute,
+                                                           value("OBJTEXT"), object, members, rows);
     child->SetValue(0, CapitalizeFirst(object));
     if (const FolderFieldList* fields = parent->GetFieldDefinitions())
         for (const CFolderField& field : *fields)

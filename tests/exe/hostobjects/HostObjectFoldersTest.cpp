@@ -59,13 +59,13 @@ TEST(ObjectsList, TheStatementFollowsThePanesFilter)
         {"QUSRSYS", "QAZKM*", "*FILE", "", "VAVEROVEVI('QAZKM*', '*FILE', 'QUSRSYS', '')"},
         {"*ALL", "*ALL", "*PGM", "", "VAVEROVEVI('*ALL', '*PGM', '*ALL', '')"},
         {"AB*C*", "qa*", "", "", "VAVEROVEVI('qa*', '', 'AB*', '')"},
-        {"", "O'NE", "*ALL", "OBJOWNER = 'QSYS'",
-         "VAVEROVEVI('O''NE', '*ALL', '*ALL', ' AND OBJOWNER = ''QSYS''')"},
+        {"", "O'NE", "*ALL", "OBJOWNER = 'QSYS'", "VAVEROVEVI('O''NE', '*ALL', '*ALL', ' AND OBJOWNER = ''QSYS''')"},
     };
     for (const Case& c : cases)
     {
         CString message;
-        const CString sql = CFolderBaseObjects::Statement({c.library, c.name, c.type, c.condition}, "OBJNAME ", message);
+        const CString sql =
+            CFolderBaseObjects::Statement({c.library, c.name, c.type, c.condition}, "OBJNAME ", message);
         EXPECT_EQ(sql, CString("SELECT X.* \r\n, case when NUMBER_PARTITIONS IS NOT NULL THEN NUMBER_PARTITIONS WHEN "
                                "OBJTYPE = '*FILE' THEN 1 ELSE NULL END AS NUMBER_PARTITIONS \r\n") +
                            kObjectsStatementTail + "FROM TABLE(" + c.call + ") X \r\n" + kObjectsStatementJoins)
@@ -76,7 +76,8 @@ TEST(ObjectsList, TheStatementFollowsThePanesFilter)
     for (const char* all : {"*ALL", ""})
     {
         CString message;
-        EXPECT_TRUE(CFolderBaseObjects::Statement({all, "*ALL", all, "OBJOWNER = 'QSYS'"}, "OBJNAME", message).IsEmpty());
+        EXPECT_TRUE(
+            CFolderBaseObjects::Statement({all, "*ALL", all, "OBJOWNER = 'QSYS'"}, "OBJNAME", message).IsEmpty());
         EXPECT_EQ(message, "You must filter by object, library or object type in the Objects pane before using.");
     }
 }
@@ -154,7 +155,9 @@ TEST_F(HostObjectFoldersTest, ARowsValuesGoToTheirColumns)
     EXPECT_EQ(fromPane->GetValueByName("OBJECT_SIGNED"), "");
     EXPECT_EQ(fromLibrary->m_strMemberCount, "3");
     EXPECT_EQ(fromPane->m_strMemberCount, "");
-    EXPECT_EQ(MakeObjectRow(&objects, [](const char*) { return CString(); }, false, true), nullptr);
+    EXPECT_EQ(MakeObjectRow(
+                  &objects, [](const char*) { return CString(); }, false, true),
+              nullptr);
 }
 
 // An object's kind decides its menu and whether it opens; an empty member count is taken from

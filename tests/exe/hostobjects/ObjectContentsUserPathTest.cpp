@@ -7,14 +7,14 @@
 #include "HostObjectsUserPath.h"
 
 #include "FolderBaseMember.h"
-#include "FolderBaseSQLTable.h"
 #include "FolderBaseObject.h"
+#include "FolderBaseSQLTable.h"
 #include "FolderIdleJob.h"
 #include "FolderObjectJobQueue.h"
 #include "ObjectGraphEditor.h"
+#include "TextHelpers.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelGraphDefinition.h"
-#include "TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ protected:
     {
         const CString target = "USERLIB/" + file;
         for (const CString& command :
-             {"QSYS/CRTPF FILE(" + target + ") RCDLEN(20) MAXMBRS(*NOMAX)", "QSYS/ADDPFM FILE(" + target + ") MBR(KEEP)",
+             {"QSYS/CRTPF FILE(" + target + ") RCDLEN(20) MAXMBRS(*NOMAX)",
+              "QSYS/ADDPFM FILE(" + target + ") MBR(KEEP)",
               "QZKMGUI/QRUNSQL SQL('CREATE OR REPLACE ALIAS QTEMP/FILL1 FOR " + target + "(" + file + ")')",
               CString("QZKMGUI/QRUNSQL SQL('INSERT INTO QTEMP/FILL1 VALUES(''one''), (''two'')')"),
               "QZKMGUI/QRUNSQL SQL('CREATE OR REPLACE ALIAS QTEMP/FILL2 FOR " + target + "(KEEP)')",
@@ -127,19 +128,19 @@ TEST_F(ObjectContentsUserPathTest, ASpooledFilesPropertiesAndDeleteFromItsMenu)
         [&opened](CFolderBaseSpoolFile& shown, IVantrelWindow*)
         {
             CString system = shown.GetSystem();
-            opened.push_back(system.MakeUpper() + " " + shown.GetQualifiedJobName() + " " + shown.m_strSpoolFile +
-                             " " + shown.m_strSpoolNumber);
+            opened.push_back(system.MakeUpper() + " " + shown.GetQualifiedJobName() + " " + shown.m_strSpoolFile + " " +
+                             shown.m_strSpoolNumber);
         });
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000));
-    EXPECT_EQ(opened, std::vector<CString>({CString("SIMHOST ") + file->GetQualifiedJobName() + " QPDSPJOB " +
-                                            file->m_strSpoolNumber}));
+    EXPECT_EQ(opened, std::vector<CString>(
+                          {CString("SIMHOST ") + file->GetQualifiedJobName() + " QPDSPJOB " + file->m_strSpoolNumber}));
 
     CRemoteCommandQueue::Install().Clear();
-    const CString command = CFolderBaseSpoolFile::DeleteCommand(file->m_strSpoolFile, file->m_strSpoolNumber,
-                                                                file->m_strQualifiedJob);
+    const CString command =
+        CFolderBaseSpoolFile::DeleteCommand(file->m_strSpoolFile, file->m_strSpoolNumber, file->m_strQualifiedJob);
     ASSERT_TRUE(RemoveRowAnsweringDelete(row));
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true})) << Logged().right(2000).toStdString();
     EXPECT_EQ(Queued(), std::vector<CString>({command}));
@@ -187,10 +188,11 @@ TEST_F(ObjectContentsUserPathTest, AJobQueueAmongALibrarysObjectsOpensToItsWaiti
     waiting.sort();
     // The host's waiting jobs of those names, "name user" and the number's width.
     LookupRows rows;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT JOB_NAME FROM TABLE(QSYS2.JOB_INFO(JOB_STATUS_FILTER => '*JOBQ')) X "
-                                            "WHERE JOB_NAME LIKE '%/QWAIT_'",
-                                            {}, 100, m_window.get(), rows));
+    ASSERT_TRUE(
+        RunLookupQueryOnDataManager(kSystem,
+                                    "SELECT JOB_NAME FROM TABLE(QSYS2.JOB_INFO(JOB_STATUS_FILTER => '*JOBQ')) X "
+                                    "WHERE JOB_NAME LIKE '%/QWAIT_'",
+                                    {}, 100, m_window.get(), rows));
     QStringList host;
     for (size_t i = 0; i < rows.rows.size(); ++i)
     {
@@ -224,8 +226,8 @@ TEST_F(ObjectContentsUserPathTest, CreateGraphFromANativeFilesMenuEditsAGraphOve
     const auto before = FolderReportLinks().graphDefinitionSheet;
     std::vector<CString> edited;
     BOOL answer = FALSE;
-    FolderReportLinks().graphDefinitionSheet = [&](IVantrelWindow*, CVantrelQueryDefinition* definition,
-                                                   CReportCatalogEntry*)
+    FolderReportLinks().graphDefinitionSheet =
+        [&](IVantrelWindow*, CVantrelQueryDefinition* definition, CReportCatalogEntry*)
     {
         edited.push_back(definition->m_strParameterizedSQL + "|" + definition->m_strMemberName + "|" +
                          (definition->m_pGraphDefinition ? definition->m_pGraphDefinition->m_strMember : CString()));

@@ -9,9 +9,9 @@
 #include "FolderBaseLib.h"
 #include "FolderBaseObject.h"
 #include "FolderBaseObjects.h"
+#include "FolderData.h"
 #include "FolderLinks.h"
 #include "FolderMakers.h"
-#include "FolderData.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
@@ -128,9 +128,9 @@ TEST_F(ObjectListUserPathTest, EachObjectIsListedOnceWithItsSqlKind)
         ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
     // The demo's own service program keeps what its own functions make it.
     const bool utilityHasFunctions =
-        TextToInt(HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSFUNCS WHERE EXTERNAL_NAME LIKE 'USERLIB/CUSTUTIL(%'",
-                            "N")
-                      .Trim()) > 0;
+        TextToInt(
+            HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSFUNCS WHERE EXTERNAL_NAME LIKE 'USERLIB/CUSTUTIL(%'", "N")
+                .Trim()) > 0;
 
     // A library's objects with the pane's SQL condition over the list's own rows.
     SetFilter("USERLIB", "*ALL", "*ALL",
@@ -179,8 +179,10 @@ TEST_F(ObjectListUserPathTest, AnObjectsPropertiesFromItsMenuOpenTheObjectProper
     std::vector<CString> opened;
     ObjectPropertiesSheetLink().Set(
         [&opened](CFolder&, const CString& library, const CString& object, const CString& type,
-                  const CString& attribute, const CString&, int page)
-        { opened.push_back(library + "/" + object + " " + type + " " + attribute + " " + CString::Formatted("%d", page)); });
+                  const CString& attribute, const CString&, int page) {
+            opened.push_back(library + "/" + object + " " + type + " " + attribute + " " +
+                             CString::Formatted("%d", page));
+        });
     SetFilter("USERLIB", "*ALL", "*ALL", "OBJNAME IN ('CUSTUTIL', 'ORDERS') AND OBJTYPE IN ('*SRVPGM', '*FILE')");
     OpenObjects();
     ASSERT_FALSE(HasFatalFailure());
@@ -193,7 +195,8 @@ TEST_F(ObjectListUserPathTest, AnObjectsPropertiesFromItsMenuOpenTheObjectProper
         ASSERT_GE(row, 0);
         auto* object = dynamic_cast<CFolderBaseObject*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
         ASSERT_NE(object, nullptr);
-        const CString expected = "USERLIB/" + name + " " + object->m_strObjectType + " " + object->m_strAttribute + " 0";
+        const CString expected =
+            "USERLIB/" + name + " " + object->m_strObjectType + " " + object->m_strAttribute + " 0";
         opened.clear();
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
         ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
