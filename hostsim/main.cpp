@@ -13,6 +13,7 @@
 #include "DemoDiskCollections.h"
 #include "DemoJobWaitCollections.h"
 #include "DemoTraceCollections.h"
+#include "DemoManyObjects.h"
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
 #include "HostStore.h"
@@ -45,7 +46,7 @@ int Usage()
                          "                  [--demo-job-wait-collections N]\n"
                          "                  [--demo-trace-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
-                         "                  [--demo-snapshot-tables N]\n"
+                         "                  [--demo-snapshot-tables N] [--demo-objects N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -249,6 +250,19 @@ int main(int argc, char** argv)
                 count > DemoTableStats::kMaxManyTables)
                 return Usage();
             create.demoMetricTables = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-objects"))
+        {
+            // Library OBJMANY with this many data areas.
+            const std::string& text = options["--demo-objects"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoManyObjects::kMaxObjects)
+                return Usage();
+            create.demoObjects = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

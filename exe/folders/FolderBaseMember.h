@@ -5,6 +5,9 @@
 #include "Folder.h"
 #include "Hook.h"
 
+#include <utility>
+#include <vector>
+
 class CWnd;
 
 class CFolderBaseMember : public CFolder
@@ -19,6 +22,13 @@ public:
     UINT GetMenuId() override { return MenuOfSourceType(m_strSourceType); }
     bool CanDelete() override { return true; }
     bool CanRename() override { return true; }
+    bool CanClear() override { return true; }
+    // The three statements that empty the member, queued to run one after another in one
+    // host job: an alias over the member in QTEMP (replacing one a failed clear left), the
+    // delete of its rows, the alias dropped. FALSE when the names cannot go into a command.
+    int Clear() override;
+    static std::vector<std::pair<CString, CString>> ClearCommands(const CString& library, const CString& file,
+                                                                  const CString& member);
     // Queues the member's RMVM; the list's delete has asked.
     int Delete() override;
     // The rename dialog, then RNMM at once; TRUE when the host renamed the member.
@@ -54,13 +64,39 @@ class CFolderBaseSpoolFile : public CFolder
 {
     DECLARE_DYNAMIC(CFolderBaseSpoolFile)
 public:
+    static constexpr int kFolderType = 766;
+
+    // The queue: its name padded to 10 characters, then its library.
     CFolderBaseSpoolFile(CFolder* parent, const CString& system, const CString& file, const CString& number,
-                         const CString& job);
+                         const CString& job, const CString& queue = CString());
     BOOL BuildList() override { return TRUE; }
     UINT GetMenuId() override;
+    bool CanDelete() override { return true; }
+    bool HasProperties() override { return true; }
+    // Queues the DLTSPLF of the file; the list's delete has asked. FALSE: nothing to refresh.
+    int Delete() override;
+    static CString DeleteCommand(const CString& file, const CString& number, const CString& job);
+    // The spooled file's attributes sheet, modeless; 0.
+    int DisplayProperties(IVantrelWindow* window) override;
+    // The downloads are always offered.
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+    // "number/user/name" with the blanks after user and name removed; empty unless the job
+    // is 26 characters.
+    CString GetQualifiedJobName() const;
+    // The job's name, user and number, trimmed and upper case.
+    CString GetJobName() override;
+    CString GetJobUser() const;
+    CString GetJobNumber() const;
 
     CString m_strSpoolFile;
     CString m_strSpoolNumber;
     // The job that owns the file: name (10), user (10) and number (6).
     CString m_strQualifiedJob;
+    CString m_strQueueName;
+    CString m_strQueueLibrary;
 };
+
+// The spooled file's attributes sheet (system, job, file and number) of the host object
+// actions, modeless in the folder's main frame; unset, nothing opens.
+using SpoolPropertiesSheetOpener = void(CFolderBaseSpoolFile& file, IVantrelWindow* parent);
+platform::Hook<SpoolPropertiesSheetOpener>& SpoolPropertiesSheetLink();

@@ -5,11 +5,13 @@
 #include "FolderLinks.h"
 #include "FoldersResourceIds.h"
 #include "HostApi.h"
+#include "HostNames.h"
 #include "HostRename.h"
 #include "NotAvailable.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
-#include "VantrelInputDlg.h"
+#include "Quoting.h"
+#include "VantrelAddMbrDlg.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
 
@@ -17,7 +19,6 @@ IMPLEMENT_DYNAMIC(CFolderBaseObject, CFolder)
 
 namespace
 {
-constexpr int kMemberNameLength = 10;
 constexpr UINT kRestoreFromSaveFile = 33044;
 
 struct TypeRow
@@ -94,7 +95,7 @@ CString CFolderBaseObject::AddMemberCommand(const CString& library, const CStrin
 {
     CString plain = text;
     plain.Remove('\'');
-    return "QSYS/ADDPFM FILE(" + library + "/" + file + ") MBR(" + member + ") TEXT('" + plain + "')";
+    return "QSYS/ADDPFM FILE(" + library + "/" + file + ") MBR(" + member + ") TEXT(" + ClQuotedValue(plain) + ")";
 }
 
 bool CFolderBaseObject::CanCopyMove()
@@ -226,17 +227,18 @@ BOOL CFolderBaseObject::AddMember()
         return FALSE;
     }
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, kFunction);
-    CVantrelInputDlg dialog("Add Member", "Member name:", CString(), CString(), dynamic_cast<CWnd*>(GetOwnerWindow()),
-                            0, TRUE, TRUE, kMemberNameLength);
+    CVantrelAddMbrDlg dialog(dynamic_cast<CWnd*>(GetOwnerWindow()));
     if (dialog.DoModal() != IDOK)
         return FALSE;
-    CString member = dialog.m_strValue;
-    member.Trim();
-    member.MakeUpper();
+    // The dialog takes only host names; anything else never reaches a command.
+    const CString member = dialog.GetMemberName();
+    if (!IsHostObjectName(member) || !IsHostObjectName(m_strLibrary) || !IsHostObjectName(m_strObjectName))
+        return FALSE;
     CVantrelRPC* session = GetRPCConnection();
     if (!session)
         return FALSE;
-    if (session->RunCommand(m_strSystem, AddMemberCommand(m_strLibrary, m_strObjectName, member, CString())) != 0)
+    if (session->RunCommand(m_strSystem,
+                            AddMemberCommand(m_strLibrary, m_strObjectName, member, dialog.GetMemberText())) != 0)
     {
         session->DisplayHostError("Unable to add new member", FALSE);
         return FALSE;
@@ -252,8 +254,68 @@ void CFolderBaseObject::CreateGraph()
         SetMessage(NotAvailableText("The graph editor"), 0);
 }
 
+bool CFolderBaseObject::IsExplorable()
+{
+    if (m_strMemberCount.IsEmpty())
+        m_strMemberCount = GetValueByName("NUMBER_PARTITIONS");
+    if (m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW" || m_strAttribute == "INDEX")
+        return false;
+    return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType ||
+           m_iFolderType == kJobQueueType || m_iFolderType == kOutputQueueType;
+}
+
+int CFolderBaseObject::DisplayProperties(IVantrelWindow* /*window*/)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderBaseObject::DisplayProperties");
+    OpenObjectProperties(m_strLibrary, m_strObjectName, m_strObjectType, m_strAttribute, m_strDescription);
+    return 0;
+}
+
+void SetViewInfoKey(CString& text, CString& title, const char* key, const char* appended, CString value)
+{
+    value.MakeUpper();
+    const CString old = GetViewInfoValue(text, key);
+    text.Replace("," + CString(key) + "=" + old, "," + CString(key) + "=" + value);
+    if (!old.IsEmpty() && title.Find(old) >= 0)
+        title.Replace(old, value);
+    else
+        title += appended + value;
+}
+
+CString CFolderBaseObject::ObjectViewInfo(CString text, CString& title, const CString& library, const CString& object,
+                                          const CString& type, const CString& attribute)
+{
+    if (text.Find(",lib=") < 0)
+        return text;
+    SetViewInfoKey(text, title, "lib", ", lib=", library);
+    SetViewInfoKey(text, title, "obj", ", obj=", object);
+    SetViewInfoKey(text, title, "objtype", ", type=", type);
+    CString kind = type + " " + attribute;
+    kind.Remove('*');
+    title.Replace("Objects Pane - ", "Objects Pane " + kind + " - ");
+    return text;
+}
+
+CString CFolderBaseObject::GetViewInfo(CString& title)
+{
+    const auto& pane = FolderReportLinks().objectsPaneViewInfo;
+    CString text;
+    if (!pane || !pane(text, title))
+        return CFolder::GetViewInfo(title);
+    return ObjectViewInfo(text, title, m_strLibrary, m_strObjectName, m_strObjectType, m_strAttribute);
+}
+
 UINT CFolderBaseObject::GetMenuId()
 {
+    // An alias has no menu of its own here: it is dropped and shown like a view.
+    if (m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW")
+        return IDR_OBJECT_VIEW_MENU;
+    if (m_strAttribute == "TABLE")
+        return IDR_OBJECT_TABLE_MENU;
+    if (m_strAttribute == "INDEX")
+        return IDR_OBJECT_INDEX_MENU;
+    if (m_bSQLProcedure || m_bSQLFunction)
+        return IDR_OBJECT_ROUTINE_MENU;
     if (m_iFolderType == kPhysicalFileType)
         return IDR_OBJECT_PF_MENU;
     if (m_iFolderType == kLogicalFileType)

@@ -18,6 +18,7 @@ public:
     static constexpr int kLogicalFileType = 754;
     static constexpr int kSaveFileType = 760;
     static constexpr int kOtherType = 761;
+    static constexpr int kJobQueueType = 762;
     static constexpr int kOutputQueueType = 763;
 
     CFolderBaseObject(CFolder* parent, const CString& library, const CString& object, const CString& type,
@@ -47,11 +48,19 @@ public:
     // A file lists its members (FolderBaseObjectMembers.cpp), an output queue its spooled
     // files (FolderBaseObjectSpooledFiles.cpp); other kinds have no children here.
     BOOL BuildList() override;
-    bool IsExplorable() override
-    {
-        return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType ||
-               m_iFolderType == kOutputQueueType;
-    }
+    // Files, job queues and output queues open to their contents; an alias, a view or an
+    // index does not. An empty member count takes the row's NUMBER_PARTITIONS first.
+    bool IsExplorable() override;
+    // The tree shows no children under an object: the list does.
+    bool IsLeafInTree() override { return true; }
+    bool CanDisplay() override { return !IsExplorable(); }
+    // The host object properties sheet on its General page; 0.
+    int DisplayProperties(IVantrelWindow* window) override;
+    // The objects pane's bookmark with this object's library, name and type, and its title
+    // naming them; without the pane, the folder's own.
+    CString GetViewInfo(CString& title) override;
+    static CString ObjectViewInfo(CString text, CString& title, const CString& library, const CString& object,
+                                  const CString& type, const CString& attribute);
     // The columns of the object's contents: a physical file's or table's member statistics, a
     // logical file's or view's text and creation time, none for other kinds.
     FolderFieldList* GetFieldDefinitions() override;
@@ -107,6 +116,10 @@ private:
     // "<type> <attribute>", as the not-available messages name the object's kind.
     CString KindText() const { return m_strObjectType + " " + m_strAttribute; }
 };
+
+// A bookmark text's key given the value (upper case) in place of its old one; the title has
+// the old value replaced too, or, without it, the appended label and the value added.
+void SetViewInfoKey(CString& text, CString& title, const char* key, const char* appended, CString value);
 
 // The graph editor over an object's file, set by the graph subsystem when it installs;
 // unset, the create-graph command opens nothing.

@@ -84,6 +84,10 @@ const MemberColumn kStatisticsColumns[] = {
     {"Keep in memory", "KEEPINMEM", true, false},
     {"Media preference", "MEDIA_PREFERENCE", true, false},
 };
+const MemberColumn kJobQueueColumns[] = {
+    {"Job user", "JOBUSER", false, true},
+    {"Job number", "JOBNBR", false, true},
+};
 const MemberColumn kLogicalColumns[] = {
     {"Description", "PARTITION_TEXT", false, true},
     {"Creation date", "CREATE_TIMESTAMP", false, true},
@@ -139,6 +143,9 @@ FolderFieldList* CFolderBaseObject::GetFieldDefinitions()
 {
     static FolderFieldList statistics = MakeFields(kStatisticsColumns);
     static FolderFieldList logical = MakeFields(kLogicalColumns);
+    static FolderFieldList jobQueue = MakeFields(kJobQueueColumns);
+    if (m_strObjectType == "*JOBQ")
+        return &jobQueue;
     if (m_strAttribute == "PF" || m_strAttribute == "TABLE")
         return &statistics;
     if (m_strAttribute == "LF" || m_strAttribute == "VIEW")

@@ -18,6 +18,7 @@ constexpr int kJobOffset = 0;
 constexpr int kJobLength = 26;
 constexpr int kFileNameOffset = 26;
 constexpr int kFileNumberOffset = 36;
+constexpr int kQueueOffset = 88;
 
 struct SpooledFileColumn
 {
@@ -86,8 +87,11 @@ namespace
 // One spooled-file folder under the parent per entry of the listed space.
 BOOL AddSpooledFileRows(CFolder& parent, CVantrelRPC* session, const UserSpaceList& list)
 {
-    if (list.m_iCount <= 0 || list.m_iSize <= 0)
+    if (list.m_iCount <= 0)
         return TRUE;
+    // Entries of no size cannot be read: the list fails rather than shows nothing.
+    if (list.m_iSize <= 0)
+        return FALSE;
     return ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
                              [&](const BYTE* text, const BYTE* raw)
                              {
@@ -98,7 +102,9 @@ BOOL AddSpooledFileRows(CFolder& parent, CVantrelRPC* session, const UserSpaceLi
                                  number.Format("%d", ReadBinary4(raw, kFileNumberOffset));
                                  auto* file = new CFolderBaseSpoolFile(
                                      &parent, parent.GetSystem(), name, number,
-                                     PadOrTruncate(ReadFixedText(text, kJobOffset, kJobLength), kJobLength));
+                                     PadOrTruncate(ReadFixedText(text, kJobOffset, kJobLength), kJobLength),
+                                     PadOrTruncate(ReadFixedText(text, kQueueOffset, 10), 10) +
+                                         ReadFixedText(text, kQueueOffset + 10, 10));
                                  file->SetValuesFromRecord(text, raw, kSpooledFileFormat);
                                  parent.AddChild(file, -1);
                                  return true;

@@ -52,6 +52,8 @@ struct CFolderReportLinks
     std::function<BOOL(IVantrelWindow* parent, CVantrelQueryDefinition* definition, BOOL graph)> saveUserDefinition;
     // The tables pane's bookmark text and caption; unset or FALSE: none.
     std::function<BOOL(CString& text, CString& title)> tablesPaneViewInfo;
+    // The objects pane's bookmark text and caption; unset or FALSE: none.
+    std::function<BOOL(CString& text, CString& title)> objectsPaneViewInfo;
     // The host member properties sheet of a file (system, library, file, member, parent
     // window); unset: nothing opens.
     std::function<void(CFolder* folder, const CString& library, const CString& file, const CString& member,

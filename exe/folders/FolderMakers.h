@@ -39,7 +39,12 @@ enum class FolderRole
     // collection the monitor may be writing now (null when the host has no such session).
     MonitorCollection,
     MonitorManagementCollection,
-    MonitorPendingCollection
+    MonitorPendingCollection,
+    // The host explorer's graph search, the root of the host's integrated file system and the
+    // find-collection results, under the explorer root (parent, system).
+    GraphSearch,
+    FileSystemRoot,
+    FindCollectionResults
 };
 
 // What a maker is given; each role reads the fields it needs.

@@ -16,8 +16,23 @@ constexpr unsigned int IDR_FOLDER_COLLECTION_BROWSER_MENU = 4908;
 constexpr unsigned int IDR_OBJECT_PF_MENU = 4886;
 constexpr unsigned int IDR_OBJECT_LF_MENU = 6502;
 constexpr unsigned int IDR_OBJECT_MENU = 4892;
+// An SQL table, view, index and routine's program of the host object lists.
+constexpr unsigned int IDR_OBJECT_TABLE_MENU = 6500;
+constexpr unsigned int IDR_OBJECT_VIEW_MENU = 6389;
+constexpr unsigned int IDR_OBJECT_INDEX_MENU = 6387;
+constexpr unsigned int IDR_OBJECT_ROUTINE_MENU = 6501;
 // A spooled file of an output queue.
 constexpr unsigned int IDR_SPOOLED_FILE_MENU = 4896;
+// The add-member dialog of a physical file.
+constexpr unsigned int IDD_ADD_MEMBER = 4699;
+constexpr unsigned int IDI_ADD_MEMBER = 5943;
+constexpr unsigned int IDC_ADD_MEMBER_NAME_LABEL = 3611;
+constexpr unsigned int IDC_ADD_MEMBER_NAME = 4199;
+constexpr unsigned int IDC_ADD_MEMBER_TEXT_LABEL = 3341;
+constexpr unsigned int IDC_ADD_MEMBER_TEXT = 4073;
+// A spooled file's downloads, as text and opened.
+constexpr unsigned int kDownloadCommand = 37423;
+constexpr unsigned int kDownloadAndOpenCommand = 37424;
 
 // The commands the folders enable and grey.
 constexpr unsigned int ID_FOLDER_PROPERTIES = 32778;

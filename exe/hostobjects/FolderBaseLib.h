@@ -29,4 +29,7 @@ public:
     CString GetColumnSetVersion() const override { return CFolder::GetColumnSetVersion() + "_05_06_2025B"; }
     CString GetNameColumnCaption() const override { return "Object"; }
     CString GetKeyColumn() const override { return "OBJNAME"; }
+    // The objects' columns: library, type, attribute, owner, counts, times, size and the
+    // host's further object facts, the last twenty hidden until chosen.
+    FolderFieldList* GetFieldDefinitions() override;
 };

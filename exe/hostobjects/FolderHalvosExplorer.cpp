@@ -2,6 +2,7 @@
 
 #include "FolderBaseLib.h"
 #include "FolderBaseLibraries.h"
+#include "FolderBaseObjects.h"
 #include "FolderIndexes.h"
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
@@ -37,7 +38,8 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
     std::vector<Child> children;
     if (facts.release >= kSystemRelease)
         children.push_back(Child::System);
-    for (const Child child : {Child::Tables, Child::Indexes, Child::Libraries, Child::WorkManagement})
+    for (const Child child : {Child::Tables, Child::Indexes, Child::GraphSearch, Child::FileSystemRoot, Child::Libraries,
+                              Child::Objects, Child::WorkManagement})
         children.push_back(child);
     if (facts.top && facts.componentCode != "RQ" && facts.componentCode != "KB")
     {
@@ -48,12 +50,25 @@ std::vector<CFolderHalvosExplorer::Child> CFolderHalvosExplorer::PlanChildren(co
             children.push_back(Child::FTPDefinitions);
     }
     children.push_back(Child::HalvosDatabase);
+    children.push_back(Child::FindCollectionResults);
     children.push_back(Child::SavedCollections);
     return children;
 }
 
-// Of the root's children only those whose subsystems exist are made: the graph search, IFS,
-// objects and find-collection folders are not among them yet.
+namespace
+{
+// The root's place for a folder of a subsystem above this one, when it registered a maker.
+void AddMadeChild(CFolderHalvosExplorer& root, FolderRole role)
+{
+    FolderMakeArgs args;
+    args.parent = &root;
+    args.system = root.m_strSystem;
+    args.componentType = CFolderHalvosExplorer::kComponentType;
+    if (CFolder* made = CFolderMakers::Make(role, CString(), args))
+        root.AddChild(made, -1);
+}
+} // namespace
+
 BOOL CFolderHalvosExplorer::BuildList()
 {
     Facts facts;
@@ -78,8 +93,17 @@ BOOL CFolderHalvosExplorer::BuildList()
         case Child::Indexes:
             AddChild(new CFolderIndexes(this), -1);
             break;
+        case Child::GraphSearch:
+            AddMadeChild(*this, FolderRole::GraphSearch);
+            break;
+        case Child::FileSystemRoot:
+            AddMadeChild(*this, FolderRole::FileSystemRoot);
+            break;
         case Child::Libraries:
             AddChild(new CFolderBaseLibraries(this, m_strSystem), -1);
+            break;
+        case Child::Objects:
+            AddChild(new CFolderBaseObjects(this, m_strSystem), -1);
             break;
         case Child::WorkManagement:
             AddChild(new CFolderWorkMgmt(this), -1);
@@ -88,17 +112,13 @@ BOOL CFolderHalvosExplorer::BuildList()
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kMonitors, TRUE, CString()), -1);
             break;
         case Child::FTPDefinitions:
-        {
-            FolderMakeArgs args;
-            args.parent = this;
-            args.system = m_strSystem;
-            args.componentType = kComponentType;
-            if (CFolder* definitions = CFolderMakers::Make(FolderRole::FTPDefinitions, CString(), args))
-                AddChild(definitions, -1);
+            AddMadeChild(*this, FolderRole::FTPDefinitions);
             break;
-        }
         case Child::HalvosDatabase:
             AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kHalvosType), -1);
+            break;
+        case Child::FindCollectionResults:
+            AddMadeChild(*this, FolderRole::FindCollectionResults);
             break;
         case Child::SavedCollections:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kSavedCollections, TRUE, CString()), -1);

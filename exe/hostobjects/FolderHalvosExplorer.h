@@ -22,18 +22,24 @@ public:
     BOOL BuildList() override;
     UINT GetMenuId() override;
 
-    // The children the root makes, in order; those of subsystems not built yet are left out.
+    // The children the root makes, in order. The graph search, the integrated file system's
+    // root and the find-collection results come from the makers their subsystems register:
+    // without one, that place stays empty.
     enum class Child
     {
         Library,
         System,
         Tables,
         Indexes,
+        GraphSearch,
+        FileSystemRoot,
         Libraries,
+        Objects,
         WorkManagement,
         Monitors,
         FTPDefinitions,
         HalvosDatabase,
+        FindCollectionResults,
         SavedCollections
     };
     // What the list depends on: the library a view or link names (then it is the only

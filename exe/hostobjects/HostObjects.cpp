@@ -1,8 +1,10 @@
 #include "HostObjects.h"
 
+#include "FolderBaseObject.h"
 #include "FolderBaseSection.h"
 #include "FolderHalvosExplorer.h"
 #include "FolderMakers.h"
+#include "ObjectGraphEditor.h"
 
 namespace
 {
@@ -18,6 +20,8 @@ void InstallHostObjects()
     CFolderMakers::Register(FolderRole::ComponentRoot, kHostExplorerComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderHalvosExplorer(nullptr, args.system); });
+    // Create graph over an object's file.
+    ObjectGraphEditorLink().Set(EditObjectGraph);
     // The sections of a file's user-defined reports.
     CFolderMakers::Register(FolderRole::Section, kHostExplorerComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*

@@ -4,6 +4,7 @@
 constexpr unsigned int IDR_HALVOS_EXPLORER_MENU = 5321;
 constexpr unsigned int IDR_BASE_LIBRARIES_MENU = 4894;
 constexpr unsigned int IDR_BASE_LIBRARY_MENU = 4888;
+constexpr unsigned int IDR_BASE_OBJECTS_MENU = 5254;
 constexpr unsigned int IDR_WORK_MGMT_MENU = 5301;
 // Shared by the object-lock, output-queue and spooled-file lists.
 constexpr unsigned int IDR_LIVE_WORK_LIST_MENU = 5285;

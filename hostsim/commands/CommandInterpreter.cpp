@@ -359,6 +359,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Addzkmusr(command);
     if (command.library == "QZKMGUI" && command.name == "RUNMYSQL" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Runmysql(command);
+    if (command.library == "QZKMGUI" && command.name == "QRUNSQL" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return Qrunsql(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))

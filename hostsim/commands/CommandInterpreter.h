@@ -260,6 +260,9 @@ private:
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The product library's QZKMGUI/RUNMYSQL STMT(...): one statement in the job.
     CommandOutcome Runmysql(const ClCommand& command);
+    // QZKMGUI/QRUNSQL SQL(...): one statement in the job's own SQL session, so that what it
+    // puts in QTEMP stays for the job's next statements.
+    CommandOutcome Qrunsql(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     // A command object of a server library that this host answers, while the library exists.

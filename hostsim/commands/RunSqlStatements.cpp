@@ -15,6 +15,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -234,6 +235,25 @@ CommandOutcome CommandInterpreter::Runsqlstm(const ClCommand& command)
     return outcome;
 }
 
+namespace
+{
+// One statement on the session: its failure as the escape message the command sends.
+std::optional<std::string> RunOneStatement(JobDatabase& database, const std::string& statement)
+{
+    const std::vector<uint8_t> reply = database.ExecDirect(1, statement, {});
+    database.CloseCursor(1);
+    if (!reply.empty() && reply[0] == wire::kError)
+    {
+        WireReader reader(reply);
+        reader.GetU8();
+        const wire::ErrorReply error = wire::GetError(reader);
+        if (error.native < 0)
+            return MessageIdOf(error.text) + ": " + error.text;
+    }
+    return std::nullopt;
+}
+} // namespace
+
 CommandOutcome CommandInterpreter::Runmysql(const ClCommand& command)
 {
     for (const auto& [keyword, value] : command.keywords)
@@ -249,15 +269,31 @@ CommandOutcome CommandInterpreter::Runmysql(const ClCommand& command)
     if (!database.Open(true, std::string(), true, failure, 0))
         return EscapeOutcome("CPF9898", {failure});
     database.SetJobName(m_job.Qualified());
-    const std::vector<uint8_t> reply = database.ExecDirect(1, statement, {});
-    database.CloseCursor(1);
-    if (!reply.empty() && reply[0] == wire::kError)
+    if (const auto refused = RunOneStatement(database, statement))
+        return EscapeOutcome("CPF9898", {*refused});
+    return Completed("CPF9897", {"Statement completed"});
+}
+
+CommandOutcome CommandInterpreter::Qrunsql(const ClCommand& command)
+{
+    for (const auto& [keyword, value] : command.keywords)
+        if (keyword != "SQL")
+            return ParameterError("CPD0043", {keyword});
+    const std::string statement = command.Value("SQL", 0);
+    if (statement.empty())
+        return ParameterError("CPD0074", {"SQL"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Database not available"});
+    if (!m_job.sqlSession)
     {
-        WireReader reader(reply);
-        reader.GetU8();
-        const wire::ErrorReply error = wire::GetError(reader);
-        if (error.native < 0)
-            return EscapeOutcome("CPF9898", {MessageIdOf(error.text) + ": " + error.text});
+        auto session = std::make_shared<JobDatabase>(*m_job.store);
+        std::string failure;
+        if (!session->Open(true, std::string(), true, failure, 0))
+            return EscapeOutcome("CPF9898", {failure});
+        session->SetJobName(m_job.Qualified());
+        m_job.sqlSession = std::move(session);
     }
+    if (const auto refused = RunOneStatement(*m_job.sqlSession, statement))
+        return EscapeOutcome("CPF9898", {*refused});
     return Completed("CPF9897", {"Statement completed"});
 }

@@ -1,4 +1,6 @@
 #include "ServerLibrary.h"
+
+#include "HostObjectDirectory.h"
 #include "SystemCollectionFlags.h"
 #include "TraceCollectionFlags.h"
 #include "DiskCollectionFlags.h"
@@ -200,7 +202,7 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
     }
     const std::string create = "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
                                "(LIB VARCHAR(10), \"DESC\" VARCHAR(50), OWNER VARCHAR(10), CREATEDBY VARCHAR(10), "
-                               "ASP INTEGER)";
+                               "ASP INTEGER, TOTOBJS VARCHAR(10))";
     char* message = nullptr;
     if (sqlite3_exec(db, create.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
     {
@@ -212,7 +214,7 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
     LibraryStatement insert;
     sqlite3_prepare_v2(db, "SELECT name, text, owner FROM hostsim_libraries ORDER BY name", -1, &libraries.handle,
                        nullptr);
-    const std::string insertSql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, 1)";
+    const std::string insertSql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, 1, ?)";
     sqlite3_prepare_v2(db, insertSql.c_str(), -1, &insert.handle, nullptr);
     while (sqlite3_step(libraries.handle) == SQLITE_ROW)
     {
@@ -227,6 +229,11 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
         sqlite3_bind_value(insert.handle, 2, sqlite3_column_value(libraries.handle, 1));
         sqlite3_bind_value(insert.handle, 3, sqlite3_column_value(libraries.handle, 2));
         sqlite3_bind_value(insert.handle, 4, sqlite3_column_value(libraries.handle, 2));
+        // The directory's count of what the library holds, as text.
+        size_t objects = 0;
+        for (const HostObjectInfo& object : HostObjectDirectory::List(job, name, "*ALL", "*ALL"))
+            objects += object.type != "*LIB" ? 1 : 0;
+        sqlite3_bind_text(insert.handle, 5, std::to_string(objects).c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(insert.handle) != SQLITE_DONE)
         {
             failure = sqlite3_errmsg(db);

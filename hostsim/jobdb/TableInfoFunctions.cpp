@@ -104,7 +104,25 @@ bool RelatedObjects(HostJob& job, const HostTableFunctionCall& call, const std::
     return true;
 }
 
-// The server library's object list: objects of a library (*ALL: every one) by name and type.
+// The extra condition the object list applies over its own rows: one condition, never a
+// second statement.
+bool OneCondition(const std::string& condition)
+{
+    // A quote toggles in and out of a literal or name; a doubled one toggles twice.
+    char quote = 0;
+    for (const char c : condition)
+        if (quote)
+            quote = c == quote ? 0 : quote;
+        else if (c == '\'' || c == '"')
+            quote = c;
+        else if (c == ';')
+            return false;
+    return true;
+}
+
+// The server library's object list: objects of a library (*ALL: every one) by name and type,
+// with the directory's owner, times and size, and the rows that meet the extra condition
+// (" AND ..." over the list's columns, or empty).
 bool ObjectList(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {
     std::vector<std::string> values;
@@ -121,29 +139,59 @@ bool ObjectList(HostJob& job, const HostTableFunctionCall& call, const std::stri
     const std::string& name = values[0].empty() ? std::string("*ALL") : values[0];
     const std::string& type = values[1].empty() ? std::string("*ALL") : values[1];
     const std::string& library = values[2].empty() ? std::string("*ALL") : values[2];
+    // The condition keeps its case: its literals compare as written.
+    std::string condition = values[3];
+    if (call.arguments.size() == 4 && call.arguments[3].name.isEmpty())
+        TableFunctionArgumentValue(job.db, call.arguments[3], condition);
+    if (!OneCondition(condition))
+    {
+        failure = "Token ; was not valid. Valid tokens: AND OR.";
+        return false;
+    }
     if (!CreateResult(job.db, tempTable,
-                      "LIB VARCHAR(10), OBJNAME VARCHAR(10), OBJTYPE VARCHAR(10), OBJATTR VARCHAR(10), OBJTEXT "
-                      "VARCHAR(50)",
+                      "LIB VARCHAR(10), OBJLIB VARCHAR(10), OBJNAME VARCHAR(10), OBJTYPE VARCHAR(10), OBJATTR "
+                      "VARCHAR(10), OBJTEXT VARCHAR(50), OBJOWNER VARCHAR(10), OBJDEFINER VARCHAR(10), OBJCREATED "
+                      "TIMESTAMP, CHANGE_TIMESTAMP TIMESTAMP, KBSIZE BIGINT, IASP_NUMBER SMALLINT, DAYS_USED_COUNT "
+                      "INTEGER, CREATED_SYSTEM VARCHAR(8), CREATED_SYSTEM_VERSION VARCHAR(9), LICENSED_PROGRAM "
+                      "VARCHAR(7), LICENSED_PROGRAM_VERSION VARCHAR(9), COMPILER VARCHAR(7), COMPILER_VERSION "
+                      "VARCHAR(9), OBJECT_CONTROL_LEVEL VARCHAR(8), PTF_NUMBER VARCHAR(7), APAR_ID VARCHAR(7), "
+                      "USER_DEFINED_ATTRIBUTE VARCHAR(10), ALLOW_CHANGE_BY_PROGRAM VARCHAR(3), CHANGED_BY_PROGRAM "
+                      "VARCHAR(3), COMPRESSED VARCHAR(1), PRIMARY_GROUP VARCHAR(10), STORAGE_FREED VARCHAR(3), "
+                      "OVERFLOW_STORAGE VARCHAR(3), OBJECT_DOMAIN VARCHAR(7), OBJECT_AUDIT VARCHAR(7), OBJECT_SIGNED "
+                      "VARCHAR(3)",
                       failure))
         return false;
+    // Times in the host's zone (host_zone_time is registered on every connection to the libraries).
+    const std::string fill = "INSERT INTO " + tempTable +
+                             " VALUES(?1, ?1, ?2, ?3, ?4, ?5, ?6, ?6, host_zone_time(?7), host_zone_time(?8), ?9, 1, "
+                             "0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'YES', 'NO', 'N', "
+                             "'*NONE', 'NO', 'NO', ?10, '*NONE', 'NO')";
     for (const HostObjectInfo& object : HostObjectDirectory::List(job, library, name, type))
     {
         const std::string systemName = object.type == "*FILE"
                                            ? HostCatalog::SystemNameOf(job.db, object.library, object.name)
                                            : object.name.substr(0, 10);
-        HostSql insert(job.db, ("INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, ?)").c_str());
+        HostSql insert(job.db, fill.c_str());
         if (!insert.Bind(1, object.library)
                  .Bind(2, systemName)
                  .Bind(3, object.type)
                  .Bind(4, object.attribute)
                  .Bind(5, object.text)
+                 .Bind(6, object.owner)
+                 .Bind(7, object.created)
+                 .Bind(8, object.changed)
+                 .Bind(9, (object.size + 1023) / 1024)
+                 .Bind(10, std::string(object.type == "*PGM" || object.type == "*SRVPGM" ? "*USER" : "*SYSTEM"))
                  .Run())
         {
             failure = sqlite3_errmsg(job.db);
             return false;
         }
     }
-    return true;
+    if (condition.empty())
+        return true;
+    const std::string keep = "DELETE FROM " + tempTable + " WHERE NOT (1=1 " + condition + ")";
+    return HostSqlExec(job.db, keep.c_str(), failure);
 }
 } // namespace
 

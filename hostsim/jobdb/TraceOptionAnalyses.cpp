@@ -20,7 +20,7 @@ namespace
 constexpr const char* kHotDataTable = "QAZKMGVHOT";
 constexpr const char* kStatisticsTable = "QAZKMGVSDF";
 constexpr const char* kProfileTable = "QAZKMGVTPR";
-constexpr int kStackKeyCount = 16;
+constexpr int kAnalysisStackKeys = 16;
 constexpr int kMostCallLevels = 90;
 
 // A whole number of at most nine digits; -1 for anything else.
@@ -162,7 +162,7 @@ bool JobDatabase::SummariseTraceProfile(const NativeRoutine& routine, const Host
     int64_t samples = 0;
     {
         std::string keys;
-        for (int i = 1; i <= kStackKeyCount; ++i)
+        for (int i = 1; i <= kAnalysisStackKeys; ++i)
             keys += (i > 1 ? ", " : "") + std::string("CASE WHEN S.QIAKEY") + std::to_string(i) +
                     " = zeroblob(8) THEN '' ELSE hex(S.QIAKEY" + std::to_string(i) + ") END";
         HostSql read(m_db, ("SELECT " + keys + " FROM " + stacks->SqliteName() + " S JOIN " + index->SqliteName() +
@@ -173,7 +173,7 @@ bool JobDatabase::SummariseTraceProfile(const NativeRoutine& routine, const Host
         {
             ++samples;
             std::string leaf;
-            for (int i = 0; i < kStackKeyCount; ++i)
+            for (int i = 0; i < kAnalysisStackKeys; ++i)
             {
                 const std::string key = read.Text(i);
                 if (key.empty())

@@ -178,10 +178,15 @@ struct KeyedValue
     size_t length = 0;
 };
 
-bool JobKeyValue(int32_t key, const HostJobRecord& job, const HostJob& current, KeyedValue& value)
+// queue: the qualified job queue (name, then library) of a job waiting on one, else empty.
+bool JobKeyValue(int32_t key, const HostJobRecord& job, const HostJob& current, const std::string& queue,
+                 KeyedValue& value)
 {
     switch (key)
     {
+    case JobKey::kJobQueue:
+        value = {false, queue, 0, 20};
+        return true;
     case JobKey::kActiveStatus:
         value = {false, ActiveStatus(job, current), 0, 4};
         return true;
@@ -302,6 +307,10 @@ CommandOutcome ListJobs(ProgramCall& call)
                                 : std::vector<std::string>{};
     const auto subsystems =
         extended ? array(JobSelection::SubsystemOffset, JobSelection::SubsystemCount, 10) : std::vector<std::string>{};
+    // Queues as name and library, 10 characters each.
+    std::vector<std::string> queues;
+    for (const std::string& queue : array(JobSelection::JobQueueOffset, JobSelection::JobQueueCount, 20))
+        queues.push_back(ProgramPadded(queue, 20));
 
     std::vector<int32_t> keys;
     const int32_t keyCount = format == "OLJB0100" ? 0 : std::max(call.Int(10), 0);
@@ -323,6 +332,12 @@ CommandOutcome ListJobs(ProgramCall& call)
         if (!subsystems.empty() &&
             !Contains(subsystems, HostBytes::TrimRight(ProgramPadded(job.subsystem, 20).substr(0, 10))))
             continue;
+        std::string queue;
+        if (job.status == "*JOBQ")
+            if (const auto waiting = HostBatchJobs::Find(call.Store(), job.Qualified()))
+                queue = ProgramPadded(waiting->jobQueue, 10) + ProgramPadded(waiting->jobQueueLibrary, 10);
+        if (!queues.empty() && !Contains(queues, queue))
+            continue;
         std::string record(OLJB0100::kSize, '\0');
         HostBytes::Put(record, OLJB0100::JobName, job.name);
         HostBytes::Put(record, OLJB0100::UserName, job.user);
@@ -340,7 +355,7 @@ CommandOutcome ListJobs(ProgramCall& call)
             for (const int32_t key : keys)
             {
                 KeyedValue value;
-                if (!JobKeyValue(key, job, current, value))
+                if (!JobKeyValue(key, job, current, queue, value))
                     return call.Error(errorCode, "CPF3C82", {std::to_string(key), "QGYOLJOB"});
                 fields.push_back(KeyedField(key, value));
                 record += fields.back();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct HostOpenSpooledFile
     int32_t buffersPerRead = 1;
 };
 
+class JobDatabase;
+
 struct HostJob
 {
     HostStore* store = nullptr;
@@ -78,6 +81,9 @@ struct HostJob
     std::map<std::string, std::string> fileOverrides;
     // Set while the job is to end (ENDJOB of a batch job); null for jobs that cannot be ended so.
     const std::atomic<bool>* ending = nullptr;
+    // The SQL session the job's commands run their statements in (QZKMGUI/QRUNSQL), opened by
+    // the first: its QTEMP lasts as long as the job.
+    std::shared_ptr<JobDatabase> sqlSession;
 
     std::string Qualified() const { return name + user + number; }
     // The profile that owns what the job creates and whose authority its work is checked

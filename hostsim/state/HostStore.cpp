@@ -20,6 +20,7 @@
 #include "DemoStoragePools.h"
 #include "DemoDiskCollectionJob.h"
 #include "DemoMinorCollections.h"
+#include "DemoManyObjects.h"
 #include "DemoTableStats.h"
 #include "DemoRuleConditions.h"
 #include "HostCatalog.h"
@@ -286,6 +287,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoTableStats::Generate(libraries.db, *options.demoSeed, options.demoMetricTables, options.demoSnapshotTables,
                                   options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed && !DemoManyObjects::Generate(state.db, libraries.db, options.demoObjects, error))
         return false;
     if (options.demoSeed &&
         !DemoMinorCollections::Generate(libraries.db,

@@ -58,6 +58,8 @@ struct HostCreateOptions
     int demoMetricTables = 0;
     // From 1: library TBLSNAPS holds this many table snapshots, each changed at a time of its own.
     int demoSnapshotTables = 0;
+    // From 1: library OBJMANY holds this many data areas.
+    int demoObjects = 0;
     // The demo monitors' own collections: M006 and M007 (and MX01, not M's) in VKDATA1,
     // QXMON004 and QXMON005 in QXDISK, and the management collections GVMON001 and GVMON002.
     bool demoMonitorCollections = false;

@@ -322,6 +322,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
     if (m_options.demoMonitorCollections)
         createArguments << QStringLiteral("--demo-monitor-collections") << QStringLiteral("yes");
+    if (m_options.demoObjects > 0)
+        createArguments << QStringLiteral("--demo-objects") << QString::number(m_options.demoObjects);
     if (m_options.demoSnapshotTables > 0)
         createArguments << QStringLiteral("--demo-snapshot-tables") << QString::number(m_options.demoSnapshotTables);
     if (!m_options.demoJobWait.isEmpty())
@@ -346,7 +348,8 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoTraceCollections, 100000) * 20 +
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
                          std::min(m_options.demoMetricTables, 100000) * 20 +
-                         std::min(m_options.demoSnapshotTables, 100000) * 20;
+                         std::min(m_options.demoSnapshotTables, 100000) * 20 +
+                         std::min(m_options.demoObjects, 1000000) / 10;
     HostCreation creation{program, createArguments, createMs, m_folder->path()};
     if (!CopyOfHost(creation, HostDirectory(), m_password, error))
         return false;

@@ -34,6 +34,7 @@ public:
         int demoPlanCacheSnapshots = 0; // from 1: this many more snapshots recorded in SQLPERF
         int demoMetricTables = 0; // from 1: library TBLMANY with this many tables
         int demoSnapshotTables = 0; // from 1: library TBLSNAPS with this many table snapshots
+        int demoObjects = 0; // from 1: library OBJMANY with this many data areas
         QString demoJobWait; // "NxM": VKDATA1's newest job-wait collection of N intervals of M threads
         QString release;   // empty: the daemon's default
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own

@@ -99,6 +99,7 @@ inline constexpr std::int32_t kCurrentUser = 305;  // 10 characters
 inline constexpr std::int32_t kEndCode = 418;      // decimal text, 2 characters
 inline constexpr std::int32_t kFunctionName = 601; // 10 characters
 inline constexpr std::int32_t kFunctionType = 602; // 1 character
+inline constexpr std::int32_t kJobQueue = 1004;    // qualified, 20 characters
 inline constexpr std::int32_t kSubsystem = 1906;   // qualified, 20 characters
 inline constexpr std::int32_t kThreadCount = 2008; // binary
 } // namespace JobKey

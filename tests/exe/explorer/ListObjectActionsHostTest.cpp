@@ -7,6 +7,8 @@
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "InputDialogAnswer.h"
+#include "VantrelAddMbrDlg.h"
+#include "FoldersResourceIds.h"
 #include "RightClick.h"
 #include "PopupChooser.h"
 #include "TreeLinks.h"
@@ -377,7 +379,7 @@ TEST_F(ListObjectActionsHostTest, APhysicalFileRowAddsTheTypedMemberAndGraphsOnl
     EXPECT_EQ(graphed, std::vector<CString>{"DATAPF"});
 
     CString title;
-    AnswerNextInputDialog("newmbr", &title);
+    AnswerNextDialog<CVantrelAddMbrDlg>(IDC_ADD_MEMBER_NAME, "newmbr", &title);
     Command(37525);
     EXPECT_EQ(title, "Add Member");
     // The member was added at once, with no queue: the host has it.

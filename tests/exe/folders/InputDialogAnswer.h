@@ -12,17 +12,18 @@
 
 #include <functional>
 
-inline void AnswerNextInputDialog(const CString& text, CString* title)
+// The same for the next dialog of the class, the text typed into its field.
+template <class Dialog> void AnswerNextDialog(UINT field, const CString& text, CString* title)
 {
     QTimer::singleShot(0,
-                       [text, title]
+                       [field, text, title]
                        {
-                           CVantrelInputDlg* input = nullptr;
+                           Dialog* input = nullptr;
                            PumpUntil(
                                [&]
                                {
                                    for (QWidget* widget : QApplication::topLevelWidgets())
-                                       if (auto* dialog = dynamic_cast<CVantrelInputDlg*>(CWnd::FromWidget(widget));
+                                       if (auto* dialog = dynamic_cast<Dialog*>(CWnd::FromWidget(widget));
                                            dialog && widget->isVisible() && dialog->m_bInitDone)
                                            input = dialog;
                                    return input != nullptr;
@@ -31,10 +32,15 @@ inline void AnswerNextInputDialog(const CString& text, CString* title)
                            if (!input)
                                return;
                            input->GetWindowText(*title);
-                           input->SetDlgItemText(IDC_VALUE, text);
+                           input->SetDlgItemText(static_cast<int>(field), text);
                            QWidget* ok = input->GetDlgItem(IDOK)->GetWidget();
                            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
                        });
+}
+
+inline void AnswerNextInputDialog(const CString& text, CString* title)
+{
+    AnswerNextDialog<CVantrelInputDlg>(IDC_VALUE, text, title);
 }
 
 // For questions that follow one another inside one command: polls from a timer (which

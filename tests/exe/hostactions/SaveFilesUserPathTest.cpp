@@ -103,7 +103,7 @@ TEST_F(SaveFilesUserPathTest, TheSavedCollectionsListTheRecordedFilesTheHostHas)
     QStringList children;
     for (int i = 0; i < explorer->childCount(); ++i)
         children << explorer->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"System", "Tables", "Indexes", "Libraries", "Work management",
+    EXPECT_EQ(children, QStringList({"System", "Tables", "Indexes", "Libraries", "Objects", "Work management",
                                      "Jovane for Halvos", "Saved collections"}));
 }
 

@@ -39,14 +39,19 @@ TEST(ExplorerRootChildren, ByPlaceReleaseAndServerCode)
     const CString july17 = "2023-07-17-00.00.00";
     const CString later = "2024-02-01-08.30.00";
     const CString empty;
-    const std::vector<Child> nested = {Child::Tables,         Child::Indexes,        Child::Libraries,
-                                       Child::WorkManagement, Child::HalvosDatabase, Child::SavedCollections};
-    const std::vector<Child> monitors = {Child::Tables,          Child::Indexes,  Child::Libraries,
-                                         Child::WorkManagement,  Child::Monitors, Child::HalvosDatabase,
-                                         Child::SavedCollections};
-    const std::vector<Child> all = {Child::Tables,         Child::Indexes,         Child::Libraries,
-                                    Child::WorkManagement, Child::Monitors,        Child::FTPDefinitions,
-                                    Child::HalvosDatabase, Child::SavedCollections};
+    const std::vector<Child> front = {Child::Tables,         Child::Indexes, Child::GraphSearch, Child::FileSystemRoot,
+                                      Child::Libraries,      Child::Objects, Child::WorkManagement};
+    const std::vector<Child> back = {Child::HalvosDatabase, Child::FindCollectionResults, Child::SavedCollections};
+    const auto join = [&](std::vector<Child> middle)
+    {
+        std::vector<Child> children = front;
+        children.insert(children.end(), middle.begin(), middle.end());
+        children.insert(children.end(), back.begin(), back.end());
+        return children;
+    };
+    const std::vector<Child> nested = join({});
+    const std::vector<Child> monitors = join({Child::Monitors});
+    const std::vector<Child> all = join({Child::Monitors, Child::FTPDefinitions});
     const std::vector<Child> library = {Child::Library};
     struct Case
     {

@@ -240,6 +240,23 @@ protected:
         found.sort();
         return found;
     }
+    // "FILE NUMBER/USER/NAME SPLNBR" of each spooled file of the host's output queue, sorted.
+    QStringList HostQueueEntries(const CString& library, const CString& queue)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem,
+            "SELECT SPOOLED_FILE_NAME, JOB_NAME, FILE_NUMBER FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES(" +
+                SqlLiteral(library) + ", " + SqlLiteral(queue) + ", '*NO')) X",
+            {}, 1000, m_window.get(), rows));
+        QStringList entries;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            entries << CString(rows.Value(i, "SPOOLED_FILE_NAME")).Trim().Q() + " " +
+                           CString(rows.Value(i, "JOB_NAME")).Trim().Q() + " " +
+                           CString(rows.Value(i, "FILE_NUMBER")).Trim().Q();
+        entries.sort();
+        return entries;
+    }
     // Every queued command has run; whether each succeeded.
     static std::vector<bool> DrainedQueue()
     {

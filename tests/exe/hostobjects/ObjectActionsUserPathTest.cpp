@@ -5,6 +5,9 @@
 // library commands.
 #include "HostObjectsUserPath.h"
 
+#include "VantrelAddMbrDlg.h"
+#include "ViewerDialogSteps.h"
+
 #include "FolderBaseLib.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
@@ -349,23 +352,39 @@ TEST_F(ObjectActionsUserPathTest, AMemberAddedToAPhysicalFileFromItsMenuIsOnTheH
     ASSERT_FALSE(HasFatalFailure());
     const int row = RowNamed<CFolderBaseObject>("ADDTO");
     ASSERT_GE(row, 0);
-    const auto ran = OnNextDialog<CVantrelInputDlg>(
-        [](CVantrelInputDlg& dialog)
+    // A name the host cannot take keeps the dialog open on its error line; the text loses its
+    // apostrophes.
+    CString refused;
+    bool stayedOpen = false;
+    const auto ran = OnNextDialog<CVantrelAddMbrDlg>(
+        [&](CVantrelAddMbrDlg& dialog)
         {
-            Type(dialog, IDC_VALUE, "newone");
+            Type(dialog, IDC_ADD_MEMBER_NAME, "1bad");
+            Type(dialog, IDC_ADD_MEMBER_TEXT, "Bob's text");
+            ClickDialogControl(dialog, IDOK);
+            stayedOpen = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+            refused = DialogMessage(dialog);
+            Type(dialog, IDC_ADD_MEMBER_NAME, " newone ");
             ClickDialogControl(dialog, IDOK);
         });
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     ChooseFromRowMenu(row, ID_FOLDER_ADD_MEMBER);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return *ran && QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(refused, "The name specified is not valid.");
     LookupRows rows;
     ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
-                                            "SELECT SYSTEM_TABLE_MEMBER FROM QSYS2/SYSPARTITIONSTAT WHERE "
-                                            "SYSTEM_TABLE_SCHEMA = 'USERLIB' AND SYSTEM_TABLE_NAME = 'ADDTO' "
-                                            "AND SYSTEM_TABLE_MEMBER = 'NEWONE'",
+                                            "SELECT SYSTEM_TABLE_MEMBER, PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT "
+                                            "WHERE SYSTEM_TABLE_SCHEMA = 'USERLIB' AND SYSTEM_TABLE_NAME = 'ADDTO'",
                                             {}, 10, m_window.get(), rows));
-    EXPECT_EQ(rows.rows.size(), 1u);
+    QStringList members;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        members << (CString(rows.Value(i, "SYSTEM_TABLE_MEMBER")).Trim().Q() + " " +
+                    CString(rows.Value(i, "PARTITION_TEXT")).Trim().Q())
+                       .trimmed();
+    members.sort();
+    EXPECT_EQ(members.join(", ").toStdString(), "ADDTO, NEWONE Bobs text");
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "added at once, not queued";
 }
 

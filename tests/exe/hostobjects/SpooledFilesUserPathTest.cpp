@@ -19,23 +19,6 @@ constexpr UINT kOpenInDataViewer = 33836;
 class SpooledFilesUserPathTest : public HostObjectsUserPath
 {
 protected:
-    // "FILE NUMBER/USER/NAME SPLNBR" of each spooled file of the host's QGPL/QPRINT, sorted.
-    QStringList HostQueueEntries()
-    {
-        LookupRows rows;
-        EXPECT_TRUE(RunLookupQueryOnDataManager(
-            kSystem,
-            "SELECT SPOOLED_FILE_NAME, JOB_NAME, FILE_NUMBER FROM TABLE(QSYS2.OUTPUT_QUEUE_ENTRIES('QGPL', "
-            "'QPRINT', '*NO')) X",
-            {}, 1000, m_window.get(), rows));
-        QStringList entries;
-        for (size_t i = 0; i < rows.rows.size(); ++i)
-            entries << CString(rows.Value(i, "SPOOLED_FILE_NAME")).Trim().Q() + " " +
-                           CString(rows.Value(i, "JOB_NAME")).Trim().Q() + " " +
-                           CString(rows.Value(i, "FILE_NUMBER")).Trim().Q();
-        entries.sort();
-        return entries;
-    }
     // The same of the list's spooled-file rows, once it shows as many.
     QStringList ListedEntries(qsizetype expected)
     {
@@ -75,7 +58,7 @@ TEST_F(SpooledFilesUserPathTest, AQueuesFilesAreTheHostsAndEachOpensItsOwnTextIn
     // Two files of one name in the session's job: status first, then the job's definition.
     ASSERT_EQ(Run("DSPJOB OPTION(*STSA) OUTPUT(*PRINT)"), 0);
     ASSERT_EQ(Run("DSPJOB OPTION(*DFNA) OUTPUT(*PRINT)"), 0);
-    const QStringList host = HostQueueEntries();
+    const QStringList host = HostQueueEntries("QGPL", "QPRINT");
     ASSERT_GE(host.size(), 5) << host.join(", ").toStdString();
 
     OpenObject("Qgpl", "Qprint");

@@ -9,6 +9,7 @@
 #include "ModalDialogRun.h"
 #include "ObjectTargetIds.h"
 #include "VantrelCopyObjectsDlg.h"
+#include "VantrelAddMbrDlg.h"
 #include "VantrelInputDlg.h"
 #include "VantrelMoveObjectsDlg.h"
 
@@ -193,13 +194,14 @@ TEST_F(TreeObjectCommandsHostTest, AddMemberAddsTheNamedMemberToThePhysicalFileO
     CFolderBaseObject* file = AddObject("USERLIB", "MBRFILE", "*FILE", "PF");
     PopupItemStates states;
     bool answered = false;
-    AnswerModalDuring<CVantrelInputDlg>(
-        [&](CVantrelInputDlg& dialog)
+    AnswerModalDuring<CVantrelAddMbrDlg>(
+        [&](CVantrelAddMbrDlg& dialog)
         {
             answered = true;
+            // The member name's field, the first of the dialog's two.
             QWidget* edit = nullptr;
             for (QWidget* child : dialog.GetWidget()->findChildren<QLineEdit*>())
-                if (child->isVisible())
+                if (child->isVisible() && !edit)
                     edit = child;
             ASSERT_NE(edit, nullptr);
             edit->setFocus();
@@ -216,7 +218,7 @@ TEST_F(TreeObjectCommandsHostTest, AddMemberAddsTheNamedMemberToThePhysicalFileO
     CFolderBaseObject* logical = AddObject("USERLIB", "MBRFILE", "*FILE", "LF");
     Tree().SelectItem(logical->GetTreeItem());
     const size_t before = m_window->GetMessageBarTexts().size();
-    bool asked = AnswerModalDuring<CVantrelInputDlg>([](CVantrelInputDlg&) {},
+    bool asked = AnswerModalDuring<CVantrelAddMbrDlg>([](CVantrelAddMbrDlg&) {},
                                                      [&] { m_tree->SendMessage(WM_COMMAND, ID_TREE_ADD_MEMBER, 0); });
     EXPECT_FALSE(asked);
     const std::vector<CString> shown = m_window->GetMessageBarTexts();

@@ -1,0 +1,147 @@
+#include "ObjectListRows.h"
+
+#include "FolderBaseObject.h"
+#include "FolderObjectJobQueue.h"
+#include "HostObjectLists.h"
+#include "Quoting.h"
+#include "TextHelpers.h"
+
+#include <array>
+
+namespace
+{
+constexpr const char* kLineEnd = "\r\n";
+
+const char* const kKindOfFile[] = {
+    ", PROCS.EXTERNAL_NAME AS SQLPROC ",
+    ", FUNCS.EXTERNAL_NAME AS SQLFUNC ",
+    ", case WHEN SYSTEM_INDEX_NAME <> '' THEN 'INDEX' ",
+    "       when TABLE_TYPE = 'P' Then 'PF' ",
+    "       when TABLE_TYPE = 'L' Then 'LF' ",
+    "       WHEN TABLE_TYPE = 'A' THEN 'ALIAS' ",
+    "       when TABLE_TYPE = 'V' Then 'VIEW' ",
+    "       WHEN A.SYSTEM_TABLE_NAME <> '' THEN 'TABLE' ELSE '' END AS TABLE_TYPE ",
+};
+// A program may be the external program of several procedures and a service program holds
+// many functions ("LIB/NAME(ENTRY)"): each routine view is grouped to one row per program, so
+// that an object is listed once, and a function's program is matched whole.
+const char* const kJoins[] = {
+    "LEFT OUTER JOIN QSYS2/SYSINDEXES I ON OBJNAME = SYSTEM_INDEX_NAME AND LIB = INDEX_SCHEMA ",
+    "LEFT OUTER JOIN QSYS2/SYSTABLES A on OBJNAME = A.SYSTEM_TABLE_NAME AND LIB = A.SYSTEM_TABLE_SCHEMA ",
+    "LEFT OUTER JOIN QSYS2/SYSTABLESTAT B ON A.SYSTEM_TABLE_NAME = B.SYSTEM_TABLE_NAME AND A.TABLE_SCHEMA = "
+    "B.TABLE_SCHEMA ",
+    "LEFT OUTER JOIN (SELECT EXTERNAL_NAME FROM QSYS2/SYSPROCS GROUP BY EXTERNAL_NAME) PROCS on X.OBJTYPE = '*PGM' "
+    "AND TRIM(LIB) CONCAT '/' CONCAT TRIM(OBJNAME) = PROCS.EXTERNAL_NAME ",
+    "LEFT OUTER JOIN (SELECT MIN(EXTERNAL_NAME) AS EXTERNAL_NAME, SUBSTR(EXTERNAL_NAME, 1, LOCATE('(', "
+    "EXTERNAL_NAME) - 1) AS PROGRAM FROM QSYS2/SYSFUNCS WHERE LOCATE('(', EXTERNAL_NAME) > 1 GROUP BY "
+    "SUBSTR(EXTERNAL_NAME, 1, LOCATE('(', EXTERNAL_NAME) - 1)) FUNCS on X.OBJTYPE = '*SRVPGM' AND FUNCS.PROGRAM = "
+    "TRIM(LIB) CONCAT '/' CONCAT TRIM(OBJNAME) ",
+};
+
+const HostListColumn kColumns[] = {
+    {"LIB", "Library", false, true},
+    {"OBJTYPE", "Type", false, true},
+    {"OBJATTR", "Attribute", false, true},
+    {"OBJOWNER", "Owner", false, true},
+    {"NUMBER_PARTITIONS", "Members", true, true},
+    {"OBJTEXT", "Description", false, true},
+    {"NUMBER_ROWS", "Rows", true, true},
+    {"OBJDEFINER", "Creator's user profile", false, true},
+    {"OBJCREATED", "Creation time", false, true},
+    {"CHANGE_TIMESTAMP", "Change time", false, true},
+    {"KBSIZE", "Size (KBs)", true, true},
+    {"IASP_NUMBER", "IASP", true, true},
+    {"DAYS_USED_COUNT", "Days-used count", true, false},
+    {"CREATED_SYSTEM", "System created on", false, false},
+    {"CREATED_SYSTEM_VERSION", "System version", false, false},
+    {"LICENSED_PROGRAM", "Licensed program", false, false},
+    {"LICENSED_PROGRAM_VERSION", "Licensed program version", false, false},
+    {"COMPILER", "Compiler", false, false},
+    {"COMPILER_VERSION", "Compiler version", false, false},
+    {"OBJECT_CONTROL_LEVEL", "Object control level", false, false},
+    {"PTF_NUMBER", "PTF", false, false},
+    {"APAR_ID", "APAR", false, false},
+    {"USER_DEFINED_ATTRIBUTE", "User-defined attribute", false, false},
+    {"ALLOW_CHANGE_BY_PROGRAM", "Allow change by program", false, false},
+    {"CHANGED_BY_PROGRAM", "Changed by program", false, false},
+    {"COMPRESSED", "Compressed", false, false},
+    {"PRIMARY_GROUP", "Primary group", false, false},
+    {"STORAGE_FREED", "Storage freed", false, false},
+    {"OVERFLOW_STORAGE", "Overflow storage", false, false},
+    {"OBJECT_DOMAIN", "Object domain", false, false},
+    {"OBJECT_AUDIT", "Object audit", false, false},
+    {"OBJECT_SIGNED", "Object signed", false, false},
+};
+} // namespace
+
+CString ObjectListStatement(const ObjectListQuery& query)
+{
+    // The library's list keeps its first two pieces on one line.
+    CString sql = "SELECT X.* ";
+    if (query.fileCountsOneMember)
+        sql += kLineEnd;
+    sql += query.fileCountsOneMember ? ", case when NUMBER_PARTITIONS IS NOT NULL THEN NUMBER_PARTITIONS WHEN OBJTYPE "
+                                       "= '*FILE' THEN 1 ELSE NULL END AS NUMBER_PARTITIONS \r\n, NUMBER_ROWS "
+                                     : ", NUMBER_PARTITIONS, NUMBER_ROWS ";
+    sql += kLineEnd;
+    for (const char* line : kKindOfFile)
+        sql += CString(line) + kLineEnd;
+    sql += "FROM TABLE(VAVEROVEVI(" + SqlLiteral(query.name) + ", " + SqlLiteral(query.type) + ", " +
+           SqlLiteral(query.library) + ", " + SqlLiteral(query.extraCondition) + ")) X " + kLineEnd;
+    for (const char* line : kJoins)
+        sql += CString(line) + kLineEnd;
+    return sql + "ORDER BY " + query.orderBy;
+}
+
+CString ObjectListLibraryArgument(const CString& library)
+{
+    if (library.IsEmpty() || library == "*ALL")
+        return "*ALL";
+    const int wildcard = library.Find('*');
+    return wildcard >= 0 ? library.Left(wildcard + 1) : library;
+}
+
+std::shared_ptr<FolderFieldList> ObjectListFields()
+{
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(kColumns);
+    return fields;
+}
+
+CString ObjectRowAttribute(const CString& type, const CString& attribute, const CString& tableType,
+                           const CString& procedure, const CString& function)
+{
+    if (type == "*PGM" && !procedure.IsEmpty())
+        return "SQLPROC";
+    if (type == "*SRVPGM" && !function.IsEmpty())
+        return "SQLFUNC";
+    return tableType.IsEmpty() ? attribute : tableType;
+}
+
+CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
+                                 bool shownOnly)
+{
+    const CString object = value("OBJNAME");
+    if (object.IsEmpty())
+        return nullptr;
+    const CString type = value("OBJTYPE");
+    const CString attribute =
+        ObjectRowAttribute(type, value("OBJATTR"), value("TABLE_TYPE"), value("SQLPROC"), value("SQLFUNC"));
+    const CString members = withCounts ? value("NUMBER_PARTITIONS") : CString();
+    const CString rows = withCounts ? value("NUMBER_ROWS") : CString();
+    // A job queue opens to its waiting jobs.
+    CFolderBaseObject* child = type == "*JOBQ"
+                                   ? new CFolderObjectJobQueue(parent, value("LIB"), object, type, attribute,
+                                                               value("OBJTEXT"), object, members, rows)
+                                   : new CFolderBaseObject(parent, value("LIB"), object, type, attribute,
+                                                           value("OBJTEXT"), object, members, rows);
+    child->SetValue(0, CapitalizeFirst(object));
+    if (const FolderFieldList* fields = parent->GetFieldDefinitions())
+        for (const CFolderField& field : *fields)
+        {
+            if (field.m_strColumn == "OBJATTR")
+                child->SetValueByName(field.m_strColumn, attribute);
+            else if (!field.m_strColumn.IsEmpty() && (!shownOnly || field.m_bShown))
+                child->SetValueByName(field.m_strColumn, value(field.m_strColumn.GetString()));
+        }
+    return child;
+}

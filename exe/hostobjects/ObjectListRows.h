@@ -1,0 +1,44 @@
+#pragma once
+// What a library's object list and the objects pane's list share: their columns, the
+// statement over the server library's VAVEROVEVI joined to the host's catalogue, and the
+// object folder a row becomes.
+#include "Folder.h"
+
+#include <functional>
+#include <memory>
+
+class CFolderBaseObject;
+
+struct ObjectListQuery
+{
+    CString name;
+    CString type;
+    CString library;
+    // " AND ..." over the table function's own rows, or empty; it travels as the function's
+    // fourth argument, never as text of the statement.
+    CString extraCondition;
+    CString orderBy;
+    // A file without member statistics counts one member.
+    bool fileCountsOneMember = false;
+};
+
+// The statement: one row per object, the SQL routine a program or service program carries
+// and the catalogue's kind of file.
+CString ObjectListStatement(const ObjectListQuery& query);
+
+// A generic library as the table function matches it: up to and including its first "*".
+CString ObjectListLibraryArgument(const CString& library);
+
+// The columns after the name column, the same for both lists.
+std::shared_ptr<FolderFieldList> ObjectListFields();
+
+// The attribute a row shows: the catalogue's kind of file before the object's own
+// attribute, and the SQL routine a program or service program carries.
+CString ObjectRowAttribute(const CString& type, const CString& attribute, const CString& tableType,
+                           const CString& procedure, const CString& function);
+
+// The object folder of a row read by column (null when the row has no name): its name with
+// a capital first letter, its columns by name (with shownOnly, only the columns shown by
+// default), the member and row counts with withCounts.
+CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
+                                 bool shownOnly);
