@@ -4,6 +4,7 @@
 
 #include "AppCommandIds.h"
 #include "AppLog.h"
+#include "FrameCommandHooks.h"
 #include "AppWndMessages.h"
 #include "BusyGuard.h"
 #include "ClientAccessInstall.h"
@@ -196,6 +197,10 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     SetConnectionListHost(this);
     SetConnectionStatusHost(this);
     StartTimers();
+    // With the debug log on, every page of the preferences reads its values once.
+    if (CVantrelLog::IsDebugLog())
+        if (FrameSheetMaker& maker = PreferencesSheetMaker())
+            delete maker(this, 0);
 
     RegisterQueueViewLink(this);
     if (m_iStartupOption == 0)

@@ -111,6 +111,15 @@ std::vector<CMainFrameLink*> CVantrelAppWnd::GetDataViewerFrames()
     return frames;
 }
 
+void CVantrelAppWnd::OnPreferencesChanged()
+{
+    CMainFrame::OnPreferencesChanged();
+    for (const auto& [handle, frame] : DataViewerList())
+        if (IsWindow(handle))
+            if (auto* viewer = dynamic_cast<CMainFrame*>(frame); viewer && viewer != this)
+                viewer->OnPreferencesChanged();
+}
+
 BOOL CVantrelAppWnd::IsSQLRunningInAnyFrame()
 {
     if (IsSQLRunning())

@@ -13,7 +13,7 @@ public:
     UINT GetTemplateID() const override;
     BOOL SaveChanges() override;
     // The e-mail box follows the PDF box, the address both.
-    void RefreshControlStates();
+    void RefreshControlStates() override;
 
     CString m_strReportDir;
     CString m_strIFSDir;

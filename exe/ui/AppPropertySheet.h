@@ -120,6 +120,8 @@ public:
     void SetCurrentPage(CAppPropertyPage* pPage);
     CAppPropertyPage* GetCurrentPage() const;
     BOOL SetActivePageIndex(int nIndex);
+    // The tab of a page number as callers and bookmarks give it; -1 names the last tab.
+    virtual int TabOfPageIndex(int nIndex) const { return nIndex == -1 ? GetPageCount() - 1 : nIndex; }
     void SetTitleWithSystem(const CString& strText);
     void SetGraphPoint(int nSet, int nPoint, BOOL bFlag);
     BOOL ShowRecordQuickView(const std::vector<int>& rows, CODBCDataManager* pManager, CWnd* pList);

@@ -15,6 +15,7 @@
 #include "ShutdownEvent.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelPreferencesPageReport.h"
 #include "VantrelPreferencesSheet.h"
 
 #include <QtCore/QTemporaryDir>
@@ -52,6 +53,10 @@ protected:
         CoreTest::TearDown();
     }
 
+    static CVantrelPreferencesPageReport& ReportPage(CVantrelPreferencesSheet& sheet)
+    {
+        return *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
+    }
     // The open preferences sheets of the frame.
     static std::vector<CVantrelPreferencesSheet*> OpenSheets()
     {
@@ -72,8 +77,8 @@ protected:
                 const std::vector<CVantrelPreferencesSheet*> sheets = OpenSheets();
                 sheet = sheets.empty() ? nullptr : sheets.front();
                 // A click before the page's deferred start is refused as loading.
-                return sheet && sheet->m_pageReport.GetSafeHwnd() && sheet->m_pageReport.IsWindowVisible() &&
-                       sheet->m_pageReport.m_bInitDone && !sheet->m_pageReport.IsBusy();
+                return sheet && ReportPage(*sheet).GetSafeHwnd() && ReportPage(*sheet).IsWindowVisible() &&
+                       ReportPage(*sheet).m_bInitDone && !ReportPage(*sheet).IsBusy();
             },
             10000);
         return sheet;
@@ -82,12 +87,12 @@ protected:
     static void ClickPageOK(CVantrelPreferencesSheet& sheet)
     {
         const HWND handle = sheet.GetSafeHwnd();
-        CWnd* ok = sheet.m_pageReport.GetDlgItem(IDOK);
+        CWnd* ok = ReportPage(sheet).GetDlgItem(IDOK);
         ASSERT_NE(ok, nullptr) << "the modeless page has its own OK";
         QWidget* button = ok->GetWidget();
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000))
-            << sheet.m_pageReport.m_strLastMessage.GetString();
+            << ReportPage(sheet).m_strLastMessage.GetString();
     }
     UINT KeepAlivePeriod() const
     {
@@ -116,7 +121,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     auto* child = dynamic_cast<CMDIChildWnd*>(host->GetParentFrame());
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetMDIFrame(), m_window.get());
-    EXPECT_EQ(ControlText(sheet->m_pageReport, kPages), "3");
+    EXPECT_EQ(ControlText(ReportPage(*sheet), kPages), "3");
 
     // Another window in front, then the menu again: the same sheet comes forward, no second one.
     auto* other = new CMDIChildWnd;
@@ -131,7 +136,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
 
     // Another part of the program changed the keep-alive minutes meanwhile; OK takes them up.
     CVantrelPreferences::SetString("KeepAliveN", "3", FALSE);
-    TypeKeysInto(sheet->m_pageReport, kPages, "4");
+    TypeKeysInto(ReportPage(*sheet), kPages, "4");
     ASSERT_NO_FATAL_FAILURE(ClickPageOK(*sheet));
     EXPECT_EQ(CVantrelPreferences::GetString("RGPages", "1"), "4");
     EXPECT_EQ(KeepAlivePeriod(), 3u * 60000u);
@@ -140,7 +145,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     // Opened again, the sheet is a new one and shows what OK stored.
     sheet = ChoosePreferences();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(ControlText(sheet->m_pageReport, kPages), "4");
+    EXPECT_EQ(ControlText(ReportPage(*sheet), kPages), "4");
 }
 
 // The sheet's bookmark names its page; opened as a bookmark link, it opens the sheet, and
@@ -178,7 +183,7 @@ TEST_F(PreferencesSheetUserPathTest, TheDefaultReportFolderIsShownUnderTheDataFo
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
     CVantrelPreferencesSheet* sheet = ChoosePreferences();
     ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
-    const CString shown = ControlText(sheet->m_pageReport, PreferencesIds::kReportDir);
+    const CString shown = ControlText(ReportPage(*sheet), PreferencesIds::kReportDir);
     EXPECT_EQ(shown.Find(":\\"), -1) << shown.GetString();
     EXPECT_EQ(shown.Find(CVantrelPaths::KvdDataDir()), 0) << shown.GetString();
     EXPECT_EQ(shown.Right(16), "/Vantrel/reports") << shown.GetString();

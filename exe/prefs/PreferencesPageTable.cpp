@@ -1,0 +1,36 @@
+#include "PreferencesPageTable.h"
+
+#include "VantrelPreferencesPageReport.h"
+
+namespace
+{
+template <class Page> CVantrelPreferencesPage* Make()
+{
+    return new Page;
+}
+} // namespace
+
+const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& PreferencesPageTable::Rows()
+{
+    static const std::array<PreferencesPageRow, kPageCount> rows{{
+        {"Display", "CVantrelPreferencesPageGen", 4471, nullptr},
+        {"Display - Advanced", "CVantrelPreferencesPageAdvanced", 4663, nullptr},
+        {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, nullptr},
+        {"Resize", "CVantrelPreferencesPageResize", 4733, nullptr},
+        {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, nullptr},
+        {"Copy/Export", "CVantrelPreferencesPageClipboard", 4469, nullptr},
+        {"Scheduling", "CVantrelPreferencesPageSched", 3370, nullptr},
+        {"Confirm", "CVantrelPreferencesPageConfirm", 931, nullptr},
+        {"SQL", "CVantrelPreferencesPageSQL", 4478, nullptr},
+        {"Data Viewer", "CVantrelPreferencesPageDV", 4470, nullptr},
+        {"Misc.", "CVantrelPreferencesPageMisc", 3294, nullptr},
+        {"Send to KVD", "CVantrelPreferencesPageSendToKVD", 4473, nullptr},
+        {"Terminal sessions", "CVantrelPreferencesPageFK", 4468, nullptr},
+        {"Frestel", "CVantrelPreferencesPageDQ", 4475, nullptr},
+        {"Tips", "CVantrelPreferencesPageTips", 4479, nullptr},
+        {"MDI tabs", "CVantrelPreferencesPageTabs", 4585, nullptr},
+        {"Generate Reports", "CVantrelPreferencesPageReport", 4598, &Make<CVantrelPreferencesPageReport>},
+        {"KB", "CVantrelPreferencesPageKB", 4697, nullptr},
+    }};
+    return rows;
+}
