@@ -1,5 +1,5 @@
 #pragma once
-// The preferences sheet's icon and the "Generate Reports" page's template and controls.
+// The preferences sheet's icon, and each page's row, template and controls.
 
 namespace PreferencesIds
 {
@@ -40,4 +40,61 @@ constexpr int kRepeatLabel = 3678;
 constexpr int kMultiplesIndividually = 2967;
 constexpr int kGraphLvl2 = 1640;
 constexpr int kGraphLvl3 = 1641;
+
+// Controls that several pages' templates hold under the same id.
+constexpr int kGroupCaption = 1770;
+
+// "Graph Flyovers"
+constexpr int kFlyoversPageIndex = 2;
+constexpr unsigned int kFlyoversTemplate = 4738;
+constexpr int kVKFlyovers = 7392;
+constexpr int kVKFlyoversLabel = 7391;
+constexpr int kCSFlyovers = 7394;
+constexpr int kCSFlyoversLabel = 7393;
+constexpr int kGVFlyovers = 7396;
+constexpr int kGVFlyoversLabel = 7395;
+constexpr int kOtherFlyovers = 7398;
+constexpr int kOtherFlyoversLabel = 2217;
+
+// "Scheduling"
+constexpr int kSchedPageIndex = 6;
+constexpr unsigned int kSchedTemplate = 3370;
+constexpr int kSchedDays = 2661;
+constexpr int kSchedDaysLabel = 2374;
+constexpr int kSchedHours = 4138;
+constexpr int kSchedHoursLabel = 2375;
+constexpr int kSchedDaysSign = 7288;
+constexpr int kSchedHoursSign = 7289;
+constexpr int kSchedDaysUnit = 3269;
+constexpr int kSchedHoursUnit = 3273;
+
+// "Tips"
+constexpr int kTipsPageIndex = 14;
+constexpr unsigned int kTipsTemplate = 4479;
+constexpr int kTipInitialDelay = 4070;
+constexpr int kTipVisibleDelay = 4071;
+constexpr int kTipReshowDelay = 4072;
+constexpr int kTipMaxChars = 4073;
+constexpr int kTipMaxWidth = 4074;
+constexpr int kTipInitialDelayLabel = 2061;
+constexpr int kTipVisibleDelayLabel = 2062;
+constexpr int kTipReshowDelayLabel = 2063;
+constexpr int kTipMaxCharsLabel = 2064;
+constexpr int kTipMaxCharsUnit = 2065;
+constexpr int kTipInitialDelayUnit = 2066;
+constexpr int kTipVisibleDelayUnit = 2067;
+constexpr int kTipReshowDelayUnit = 2068;
+constexpr int kTipMaxWidthLabel = 2069;
+constexpr int kTipMaxWidthUnit = 2070;
+constexpr int kIncludeAllY2 = 7057;
+constexpr int kIncludeOnlyNumbered = 7058;
+constexpr int kHideToolbarTips = 7059;
+constexpr int kHideTableTips = 7060;
+constexpr int kHideTreeTips = 7061;
+constexpr int kHideGraphTips = 7062;
+constexpr int kHideLegendTips = 7064;
+constexpr int kHideMDITips = 7065;
+constexpr int kTipIncludeJobDetails = 7066;
+constexpr int kHideGUITips = 7067;
+constexpr int kHideStatusBarTips = 7068;
 } // namespace PreferencesIds

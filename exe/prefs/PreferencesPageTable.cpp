@@ -1,6 +1,9 @@
 #include "PreferencesPageTable.h"
 
+#include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageReport.h"
+#include "VantrelPreferencesPageSched.h"
+#include "VantrelPreferencesPageTips.h"
 
 namespace
 {
@@ -15,11 +18,11 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
     static const std::array<PreferencesPageRow, kPageCount> rows{{
         {"Display", "CVantrelPreferencesPageGen", 4471, nullptr},
         {"Display - Advanced", "CVantrelPreferencesPageAdvanced", 4663, nullptr},
-        {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, nullptr},
+        {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, &Make<CVantrelPreferencesPageFlyovers>},
         {"Resize", "CVantrelPreferencesPageResize", 4733, nullptr},
         {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, nullptr},
         {"Copy/Export", "CVantrelPreferencesPageClipboard", 4469, nullptr},
-        {"Scheduling", "CVantrelPreferencesPageSched", 3370, nullptr},
+        {"Scheduling", "CVantrelPreferencesPageSched", 3370, &Make<CVantrelPreferencesPageSched>},
         {"Confirm", "CVantrelPreferencesPageConfirm", 931, nullptr},
         {"SQL", "CVantrelPreferencesPageSQL", 4478, nullptr},
         {"Data Viewer", "CVantrelPreferencesPageDV", 4470, nullptr},
@@ -27,7 +30,7 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
         {"Send to KVD", "CVantrelPreferencesPageSendToKVD", 4473, nullptr},
         {"Terminal sessions", "CVantrelPreferencesPageFK", 4468, nullptr},
         {"Frestel", "CVantrelPreferencesPageDQ", 4475, nullptr},
-        {"Tips", "CVantrelPreferencesPageTips", 4479, nullptr},
+        {"Tips", "CVantrelPreferencesPageTips", 4479, &Make<CVantrelPreferencesPageTips>},
         {"MDI tabs", "CVantrelPreferencesPageTabs", 4585, nullptr},
         {"Generate Reports", "CVantrelPreferencesPageReport", 4598, &Make<CVantrelPreferencesPageReport>},
         {"KB", "CVantrelPreferencesPageKB", 4697, nullptr},

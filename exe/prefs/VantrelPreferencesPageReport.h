@@ -51,7 +51,6 @@ protected:
 private:
     // The sheet shows this page, the control takes the focus and the text is shown; FALSE.
     BOOL Refuse(int control, const CString& text, UINT type, bool errorLine);
-    void ShowControl(int id, bool shown);
 
     CComboBox m_wndTimeGrouping;
     CComboBox m_wndSituationsPerBar;

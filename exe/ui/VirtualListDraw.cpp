@@ -11,6 +11,7 @@
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PreferenceDefaults.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
@@ -330,7 +331,7 @@ void CVirtualList::PaintStatusMessage(CDC* pDC)
         m_vecNeededWidths.resize(static_cast<size_t>(list->GetColumnCount()), 0);
         m_nMaxAutoWidth = list->GetColumnCount() == 1
                               ? 2 * client.Width()
-                              : client.Width() * CVantrelPreferences::GetInt("MaxWidth", 95) / 100;
+                              : client.Width() * CVantrelPreferences::GetInt("MaxWidth", PreferenceDefaults::kMaxWidth) / 100;
     }
     GetTopRow();
     GetBottomRow();

@@ -1,106 +1,36 @@
 // The main window's Preferences menu opens the preferences sheet modeless in a window of
-// the frame: a second choice brings that sheet forward, and the page's OK writes its values,
-// re-arms the keep-alive timer from the stored settings and closes the sheet.
-#include "AppWndTestSupport.h"
-#include "CoreTestSupport.h"
-#include "MenuBarClick.h"
-#include "ViewerDialogSteps.h"
+// the frame: a second choice brings that sheet forward, pages are known by their row in
+// start pages, bookmarks and dumps, and OK writes the shown pages, re-arms the keep-alive
+// timer from the stored settings and closes the sheet.
+#include "PreferencesSheetFixture.h"
 
-#include "AppPropertySheet.h"
 #include "CMDIChildWnd.h"
-#include "ConfirmPrompt.h"
-#include "Globals.h"
 #include "PreferencesIds.h"
-#include "PumpUntil.h"
-#include "ShutdownEvent.h"
 #include "VantrelPaths.h"
-#include "VantrelPreferences.h"
 #include "VantrelPreferencesPageReport.h"
-#include "VantrelPreferencesSheet.h"
-
-#include <QtCore/QTemporaryDir>
-#include <QtTest/QTest>
-#include <QtWidgets/QWidget>
-
-#include <memory>
 
 namespace
 {
-constexpr UINT kEditPreferences = 32974;
-
-class PreferencesSheetUserPathTest : public CoreTest
+class PreferencesSheetUserPathTest : public PreferencesSheetFixture
 {
 protected:
-    void SetUp() override
-    {
-        CoreTest::SetUp();
-        g_bMainWndClosing = false;
-        ResetShutdown();
-        ProgramTestApp();
-        SetConfirmPrompt([](const ConfirmRequest&) { return IDOK; });
-        CVantrelPreferencesSheet::Install();
-        ASSERT_TRUE(m_reports.isValid());
-        // The page's OK checks that its report folder can be used.
-        CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
-        m_window = std::make_unique<CVantrelAppWnd>();
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        SetConfirmPrompt(nullptr);
-        g_bMainWndClosing = false;
-        ResetShutdown();
-        CoreTest::TearDown();
-    }
-
     static CVantrelPreferencesPageReport& ReportPage(CVantrelPreferencesSheet& sheet)
     {
         return *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
     }
-    // The open preferences sheets of the frame.
-    static std::vector<CVantrelPreferencesSheet*> OpenSheets()
+    // The menu's sheet on its "Generate Reports" page, by a click on its tab.
+    CVantrelPreferencesSheet* ChooseReportPage()
     {
-        std::vector<CVantrelPreferencesSheet*> sheets;
-        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
-            if (auto* found = dynamic_cast<CVantrelPreferencesSheet*>(sheet); found && found->GetSafeHwnd())
-                sheets.push_back(found);
-        return sheets;
-    }
-    // The sheet once the menu's choice has opened it and its page shows.
-    CVantrelPreferencesSheet* ChoosePreferences()
-    {
-        EXPECT_TRUE(ClickMenuBarCommand(*m_window, "&Preferences", kEditPreferences));
-        CVantrelPreferencesSheet* sheet = nullptr;
-        PumpUntil(
-            [&]
-            {
-                const std::vector<CVantrelPreferencesSheet*> sheets = OpenSheets();
-                sheet = sheets.empty() ? nullptr : sheets.front();
-                // A click before the page's deferred start is refused as loading.
-                return sheet && ReportPage(*sheet).GetSafeHwnd() && ReportPage(*sheet).IsWindowVisible() &&
-                       ReportPage(*sheet).m_bInitDone && !ReportPage(*sheet).IsBusy();
-            },
-            10000);
+        CVantrelPreferencesSheet* sheet = ChoosePreferences();
+        if (sheet)
+            ClickPageTab<CVantrelPreferencesPageReport>(*sheet, PreferencesIds::kReportPageIndex);
         return sheet;
     }
-    // A click on the page's own OK, and the sheet closed by it.
-    static void ClickPageOK(CVantrelPreferencesSheet& sheet)
-    {
-        const HWND handle = sheet.GetSafeHwnd();
-        CWnd* ok = ReportPage(sheet).GetDlgItem(IDOK);
-        ASSERT_NE(ok, nullptr) << "the modeless page has its own OK";
-        QWidget* button = ok->GetWidget();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000))
-            << ReportPage(sheet).m_strLastMessage.GetString();
-    }
+    static void ClickPageOK(CVantrelPreferencesSheet& sheet) { ClickOKAndWaitForClose(sheet, ReportPage(sheet)); }
     UINT KeepAlivePeriod() const
     {
         return platform::GetTimerElapse(m_window->GetSafeHwnd(), CVantrelAppWnd::kKeepAliveTimer);
     }
-
-    QTemporaryDir m_reports;
-    std::unique_ptr<CVantrelAppWnd> m_window;
 };
 } // namespace
 
@@ -113,7 +43,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
     ASSERT_EQ(KeepAlivePeriod(), 15u * 60000u);
 
-    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    CVantrelPreferencesSheet* sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
     EXPECT_FALSE(sheet->IsModal());
     CWnd* host = sheet->GetHostWindow();
@@ -143,17 +73,17 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     EXPECT_TRUE(OpenSheets().empty());
 
     // Opened again, the sheet is a new one and shows what OK stored.
-    sheet = ChoosePreferences();
+    sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(ControlText(ReportPage(*sheet), kPages), "4");
 }
 
-// The sheet's bookmark names its page; opened as a bookmark link, it opens the sheet, and
-// with the sheet open it brings that one forward instead of a second.
+// The sheet's bookmark names its page by row; opened as a bookmark link, it opens the
+// sheet, and with the sheet open it brings that one forward on the link's page.
 TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpenOne)
 {
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
-    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    CVantrelPreferencesSheet* sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
     const CString link = sheet->GetBookmarkText();
     EXPECT_EQ(link, "vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=16]");
@@ -164,6 +94,37 @@ TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpe
     app.m_pMainWnd = m_window.get();
     EXPECT_TRUE(app.OpenBookmarkLink(link, "Preferences"));
     EXPECT_EQ(OpenSheets().size(), 1u) << "the open sheet serves the link";
+
+    // Links to other rows turn the open sheet's page; a row without a page, or none, the first.
+    struct Case
+    {
+        const char* page;
+        int row;
+    };
+    const Case cases[] = {{"14", PreferencesIds::kTipsPageIndex},
+                          {"-1", sheet->GetPageCount() - 1},
+                          {"7", -1},
+                          {"2", PreferencesIds::kFlyoversPageIndex},
+                          {"99", -1},
+                          {"16", PreferencesIds::kReportPageIndex}};
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(app.OpenBookmarkLink(
+            CString("vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=") + c.page + "]", "Preferences"));
+        ASSERT_EQ(OpenSheets().size(), 1u) << c.page;
+        ASSERT_TRUE(
+            PumpUntil([&] { return PageReady(dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage())); }, 10000))
+            << c.page;
+        if (c.row == -1 || CString(c.page) == "-1")
+            EXPECT_EQ(sheet->GetActiveIndex(), c.row == -1 ? 0 : c.row) << c.page;
+        else
+        {
+            EXPECT_EQ(sheet->GetActivePageNumber(), c.row) << c.page;
+            EXPECT_EQ(sheet->GetBookmarkText(),
+                      CString::Formatted("vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=%d]", c.row));
+            EXPECT_EQ(sheet->DumpViewInfo(), CString::Formatted("CVantrelPreferencesSheet\r\n<page=%d>*;\r\n", c.row));
+        }
+    }
 
     // Closed by its OK, the link opens a new sheet on its page.
     ASSERT_NO_FATAL_FAILURE(ClickPageOK(*sheet));
@@ -181,7 +142,7 @@ TEST_F(PreferencesSheetUserPathTest, TheDefaultReportFolderIsShownUnderTheDataFo
     // The set-up's folder was only cached, never stored.
     CVantrelPreferences::Cleanup();
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
-    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    CVantrelPreferencesSheet* sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
     const CString shown = ControlText(ReportPage(*sheet), PreferencesIds::kReportDir);
     EXPECT_EQ(shown.Find(":\\"), -1) << shown.GetString();

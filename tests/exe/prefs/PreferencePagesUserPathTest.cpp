@@ -1,0 +1,181 @@
+// The small pages of the preferences sheet on the real main window: each shows what the
+// store holds, OK writes what was typed or clicked, and the store's other readers (a new
+// list, a child process) see the new values.
+#include "PreferencesSheetFixture.h"
+
+#include "ChildProcess.h"
+#include "PreferencesIds.h"
+#include "Registry.h"
+#include "VantrelPreferencesPageFlyovers.h"
+#include "VantrelPreferencesPageSched.h"
+#include "VantrelPreferencesPageTips.h"
+#include "VirtualListCtrl.h"
+
+using namespace PreferencesIds;
+
+namespace
+{
+class PreferencePagesUserPathTest : public PreferencesSheetFixture
+{
+protected:
+    // The value as another process finds it in the store; "<none>" when it is not stored.
+    static CString StoredInChild(const char* name)
+    {
+        const ChildResult read =
+            RunChild(ProgramPath(QStringLiteral("vantrel_regtool")),
+                     {"get-string", CVantrelPreferences::GeneralSettingsPath().Q(), QString::fromLatin1(name)}, 60000,
+                     {"VANTREL_REGISTRY_FILE=" + QString::fromStdString(platform::RegistryFilePath())});
+        if (read.exitCode == 4)
+            return "<none>";
+        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+        QString out = read.out;
+        if (out.endsWith(QLatin1Char('\n')))
+            out.chop(1);
+        return CString(out);
+    }
+    // The menu's sheet on the page of the row.
+    template <class Page> Page* OpenPage(CVantrelPreferencesSheet*& sheet, int row)
+    {
+        sheet = ChoosePreferences();
+        EXPECT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
+        return sheet ? ClickPageTab<Page>(*sheet, row) : nullptr;
+    }
+};
+} // namespace
+
+// What the flyover lists hold is shown and written back as typed; an emptied list is stored
+// empty (the store reads an empty value as the default).
+TEST_F(PreferencePagesUserPathTest, FlyoverListsRoundTripThroughThePage)
+{
+    CVantrelPreferences::SetString("VKFlyovers", "TOTTDES, POOL, ", TRUE);
+    CVantrelPreferences::SetString("GVFlyovers", "TOTTDES, ", TRUE);
+    CVantrelPreferences::SetString("OtherFlyovers", "INTERVALS, ", TRUE);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageFlyovers>(sheet, kFlyoversPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ControlText(*page, kVKFlyovers), "TOTTDES, POOL, ");
+    EXPECT_EQ(ControlText(*page, kCSFlyovers), "TOTTDES, TOTACT, TOTIDLE, JBCUSR, JBSSYS, JBPOOL, SUBMITTER, VKCOL, "
+                                               "QXCOL, GVCOL, INTERVALS, MINDTETIM, MAXDTETIM, ");
+    TypeKeysInto(*page, kCSFlyovers, "JBCUSR, ");
+    TypeKeysInto(*page, kGVFlyovers, "MAXDTETIM, TOTTDES, ");
+    TypeKeysInto(*page, kOtherFlyovers, "");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+
+    const struct
+    {
+        const char* key;
+        const char* stored;
+    } expected[] = {{"VKFlyovers", "TOTTDES, POOL, "},
+                    {"CSFlyovers", "JBCUSR, "},
+                    {"GVFlyovers", "MAXDTETIM, TOTTDES, "},
+                    {"OtherFlyovers", ""}};
+    for (const auto& e : expected)
+    {
+        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    }
+}
+
+// The scheduling offsets are stored as typed, numbers or not, for the host clock's reader.
+TEST_F(PreferencePagesUserPathTest, SchedulingOffsetsAreStoredAsTyped)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageSched>(sheet, kSchedPageIndex);
+    ASSERT_NE(page, nullptr);
+    // A fresh store shows the defaults the host clock's reader uses.
+    EXPECT_EQ(ControlText(*page, kSchedDays), "5");
+    EXPECT_EQ(ControlText(*page, kSchedHours), "0");
+    TypeKeysInto(*page, kSchedDays, "2");
+    TypeKeysInto(*page, kSchedHours, "3");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    EXPECT_EQ(StoredInChild("SchedDays"), "2");
+    EXPECT_EQ(StoredInChild("SchedHours"), "3");
+
+    page = OpenPage<CVantrelPreferencesPageSched>(sheet, kSchedPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ControlText(*page, kSchedDays), "2");
+    TypeKeysInto(*page, kSchedHours, "abc");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    EXPECT_EQ(StoredInChild("SchedHours"), "abc");
+}
+
+// The five numbers' ranges, checked in order: the first one out of range is the message.
+TEST(PreferencesTipsRanges, TheFirstNumberOutOfRangeNamesTheMessage)
+{
+    const CString initial = "The value for the tip initial delay time must be between 100 and 999999 milliseconds.";
+    const CString visible = "The value for the tip visible delay time must be between 100 and 999999 milliseconds.";
+    const CString reshow = "The value for the tip reshow delay time must be between 100 and 999999 milliseconds.";
+    const CString chars = "The value of the maximum characters to display in a tooltip must be between 100 and 5000.";
+    const CString width = "The value of the maximum tooltip width must be between 5 and 100.";
+    const struct
+    {
+        const char* values[5];
+        CString message;
+    } cases[] = {
+        {{"100", "999999", "400", "5000", "5"}, ""},
+        {{"999999", "100", "100", "100", "100"}, ""},
+        {{"99", "10000", "400", "2500", "50"}, initial},
+        {{"1000000", "10000", "400", "2500", "50"}, initial},
+        {{"", "10000", "400", "2500", "50"}, initial},
+        {{"abc", "10000", "400", "2500", "50"}, initial},
+        {{"1000", "99", "400", "2500", "50"}, visible},
+        {{"1000", "10000", "1000000", "2500", "50"}, reshow},
+        {{"1000", "10000", "400", "5001", "50"}, chars},
+        {{"1000", "10000", "400", "99", "50"}, chars},
+        {{"1000", "10000", "400", "2500", "4"}, width},
+        {{"1000", "10000", "400", "2500", "101"}, width},
+        {{"1000", "10000", "400", "2500", "99999999999"}, width},
+        {{"1000", "10000", "400", "2500", "-1"}, width},
+        // Both the initial delay and the width out: only the first is named.
+        {{"5", "10000", "400", "2500", "101"}, initial},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CVantrelPreferencesPageTips::FirstRangeError(c.values[0], c.values[1], c.values[2], c.values[3],
+                                                               c.values[4]),
+                  c.message)
+            << c.values[0] << " " << c.values[4];
+}
+
+// A refused delay keeps the sheet open on the page and writes none of its keys; once
+// mended, OK writes them and a new list takes its tip delay and switch from the store.
+TEST_F(PreferencePagesUserPathTest, TipsRefuseOutOfRangeAndReachNewLists)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageTips>(sheet, kTipsPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ControlText(*page, kTipInitialDelay), "1000");
+    TypeKeysInto(*page, kTipInitialDelay, "99");
+    ClickControl(*page, kHideTableTips);
+    ASSERT_NO_FATAL_FAILURE(ClickPageOK(*page));
+    ASSERT_TRUE(PumpUntil([&] { return page->m_strLastMessage.Find("tip initial delay") != -1; }, 10000))
+        << page->m_strLastMessage.GetString();
+    EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+    EXPECT_EQ(sheet->GetActivePageNumber(), kTipsPageIndex);
+    EXPECT_EQ(StoredInChild("TipInitialDelay"), "<none>");
+    EXPECT_EQ(StoredInChild("HideTableTips"), "<none>");
+
+    TypeKeysInto(*page, kTipInitialDelay, "2000");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    EXPECT_EQ(StoredInChild("TipInitialDelay"), "2000");
+    EXPECT_EQ(StoredInChild("HideTableTips"), "1");
+    EXPECT_EQ(StoredInChild("TipVisibleDelay"), "10000") << "every key of the shown page";
+    CVirtualListCtrl list;
+    list.LoadTipPreferences();
+    EXPECT_EQ(list.m_nTipInitialDelay, 2000);
+    EXPECT_TRUE(list.m_bHideTableTips);
+}
+
+// OK on a page that was never shown writes none of its keys.
+TEST_F(PreferencePagesUserPathTest, OKWritesNothingOfPagesNeverShown)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageSched>(sheet, kSchedPageIndex);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    EXPECT_EQ(StoredInChild("SchedDays"), "5");
+    for (const char* key : {"TipInitialDelay", "TipMaxWidth5", "HideTableTips", "IncludeAllY2"})
+        EXPECT_EQ(StoredInChild(key), "<none>") << key;
+}
