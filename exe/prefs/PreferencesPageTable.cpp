@@ -1,8 +1,11 @@
 #include "PreferencesPageTable.h"
 
+#include "VantrelPreferencesPageClipboard.h"
+#include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageReport.h"
 #include "VantrelPreferencesPageSched.h"
+#include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
 
 namespace
@@ -21,17 +24,17 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
         {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, &Make<CVantrelPreferencesPageFlyovers>},
         {"Resize", "CVantrelPreferencesPageResize", 4733, nullptr},
         {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, nullptr},
-        {"Copy/Export", "CVantrelPreferencesPageClipboard", 4469, nullptr},
+        {"Copy/Export", "CVantrelPreferencesPageClipboard", 4469, &Make<CVantrelPreferencesPageClipboard>},
         {"Scheduling", "CVantrelPreferencesPageSched", 3370, &Make<CVantrelPreferencesPageSched>},
         {"Confirm", "CVantrelPreferencesPageConfirm", 931, nullptr},
         {"SQL", "CVantrelPreferencesPageSQL", 4478, nullptr},
-        {"Data Viewer", "CVantrelPreferencesPageDV", 4470, nullptr},
+        {"Data Viewer", "CVantrelPreferencesPageDV", 4470, &Make<CVantrelPreferencesPageDV>},
         {"Misc.", "CVantrelPreferencesPageMisc", 3294, nullptr},
         {"Send to KVD", "CVantrelPreferencesPageSendToKVD", 4473, nullptr},
         {"Terminal sessions", "CVantrelPreferencesPageFK", 4468, nullptr},
         {"Frestel", "CVantrelPreferencesPageDQ", 4475, nullptr},
         {"Tips", "CVantrelPreferencesPageTips", 4479, &Make<CVantrelPreferencesPageTips>},
-        {"MDI tabs", "CVantrelPreferencesPageTabs", 4585, nullptr},
+        {"MDI tabs", "CVantrelPreferencesPageTabs", 4585, &Make<CVantrelPreferencesPageTabs>},
         {"Generate Reports", "CVantrelPreferencesPageReport", 4598, &Make<CVantrelPreferencesPageReport>},
         {"KB", "CVantrelPreferencesPageKB", 4697, nullptr},
     }};

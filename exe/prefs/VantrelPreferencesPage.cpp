@@ -1,6 +1,7 @@
 #include "VantrelPreferencesPage.h"
 
 #include "AppLog.h"
+#include "CComboBox.h"
 #include "CDataExchange.h"
 #include "VantrelPreferences.h"
 
@@ -55,6 +56,16 @@ CString& CVantrelPreferencesPage::TextValue(const char* key)
     static CString unknown;
     const int i = FieldIndex(key);
     return i < 0 ? (unknown = CString()) : m_texts[i];
+}
+
+void CVantrelPreferencesPage::FillCombo(int id, std::initializer_list<const char*> items)
+{
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
+    if (!combo)
+        return;
+    combo->ResetContent();
+    for (const char* item : items)
+        combo->AddString(item);
 }
 
 void CVantrelPreferencesPage::ShowControl(int id, bool shown)

@@ -5,6 +5,7 @@
 #include "AppPropertyPage.h"
 #include "PreferenceField.h"
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,8 @@ protected:
     virtual BOOL CheckValues() { return TRUE; }
     // After every field is written.
     virtual void AfterSave() {}
+    // The items of a combo box the template leaves empty.
+    void FillCombo(int id, std::initializer_list<const char*> items);
     void ShowControl(int id, bool shown);
     void EnableControl(int id, bool enabled);
 

@@ -4,10 +4,16 @@
 #include "PreferencesSheetFixture.h"
 
 #include "ChildProcess.h"
+#include "FrameGeometry.h"
+#include "FrameSettings.h"
+#include "HtmlHelpers.h"
 #include "PreferencesIds.h"
 #include "Registry.h"
+#include "VantrelPreferencesPageClipboard.h"
+#include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageSched.h"
+#include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
 #include "VirtualListCtrl.h"
 
@@ -178,4 +184,113 @@ TEST_F(PreferencePagesUserPathTest, OKWritesNothingOfPagesNeverShown)
     EXPECT_EQ(StoredInChild("SchedDays"), "5");
     for (const char* key : {"TipInitialDelay", "TipMaxWidth5", "HideTableTips", "IncludeAllY2"})
         EXPECT_EQ(StoredInChild(key), "<none>") << key;
+}
+
+// The quotes box follows the CSV box and keeps its value while hidden; OK puts the copy
+// switches into effect at once, and the export's table tag
+// takes its own attributes.
+TEST_F(PreferencePagesUserPathTest, CopyOptionsShowTheirDependentsAndTakeEffectAtOnce)
+{
+    CVantrelPreferences::SetInt("CopyCSV2", 1, TRUE);
+    CVantrelPreferences::SetInt("CopyQuotes", 1, TRUE);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    FrameSettings().bCopyAll = FALSE;
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageClipboard>(sheet, kClipboardPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GetDlgItem(kCopyQuotes)->IsWindowVisible());
+    EXPECT_EQ(IsChecked(*page, kCopyVisible), 1) << "the one default of CopyVisible";
+    ClickControl(*page, kCopyCSV);
+    EXPECT_FALSE(page->GetDlgItem(kCopyQuotes)->IsWindowVisible());
+    EXPECT_EQ(IsChecked(*page, kCopyQuotes), 1);
+    ClickControl(*page, kCopyHeadings);
+    EXPECT_FALSE(page->GetDlgItem(kCopyMultilines)->IsWindowVisible());
+    ClickControl(*page, kCopyAll);
+    TypeKeysInto(*page, kTableBorder2, "3");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+
+    const struct
+    {
+        const char* key;
+        const char* stored;
+    } expected[] = {{"CopyCSV2", "0"},  {"CopyQuotes", "1"},   {"CopyHeadings", "0"}, {"CopyMultilines", "1"},
+                    {"CopyAll", "1"},   {"CopyVisible", "1"},  {"TableBorder2", "3"}, {"TableBorder", "1"},
+                    {"ExportAll", "1"}, {"TableSpacing2", "1"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    // The switch the frames' copy menu shows checked, without a restart.
+    EXPECT_TRUE(FrameSettings().bCopyAll);
+    EXPECT_EQ(GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE).Left(20), "<TABLE BORDER = \"3\" ");
+    EXPECT_EQ(GetHTMLTableTag(TRUE, TRUE, TRUE, FALSE).Left(20), "<TABLE BORDER = \"1\" ");
+}
+
+// The refresh fields follow the refresh box and the grouping buttons the reuse box, whose
+// value is written all the same; a stored sort field the list lacks becomes an item.
+TEST_F(PreferencePagesUserPathTest, DataViewerPageEnablesItsDependentsAndKeepsAnUnlistedSortField)
+{
+    CVantrelPreferences::SetString("DiskSortField", "DSKBUSY", TRUE);
+    CVantrelPreferences::SetInt("SegregateDataViewer", 2, TRUE);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageDV>(sheet, kDVPageIndex);
+    ASSERT_NE(page, nullptr);
+    auto* sort = dynamic_cast<CComboBox*>(page->GetDlgItem(kDiskSortField));
+    ASSERT_NE(sort, nullptr);
+    EXPECT_NE(sort->FindStringExact(-1, "DSKBUSY"), CB_ERR);
+    EXPECT_EQ(ControlText(*page, kDiskSortField), "DSKBUSY");
+    EXPECT_EQ(IsChecked(*page, kSegregateLibrary), 1);
+    EXPECT_FALSE(page->GetDlgItem(kRefreshSeconds)->IsWindowEnabled());
+    ClickControl(*page, kRefreshRealTime);
+    EXPECT_TRUE(page->GetDlgItem(kRefreshSeconds)->IsWindowEnabled());
+    EXPECT_TRUE(page->GetDlgItem(kShowNewRealTime)->IsWindowEnabled());
+    ClickControl(*page, kUseExistingDV);
+    for (int id : {kSegregateGroup, kSegregateNone, kSegregateLPAR, kSegregateLibrary})
+        EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
+    TypeKeysInto(*page, kRefreshSeconds, "abc");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    const struct
+    {
+        const char* key;
+        const char* stored;
+    } expected[] = {{"JobUseExistingDataViewer", "0"},
+                    {"SegregateDataViewer", "2"},
+                    {"RefreshRealTimeData", "1"},
+                    {"RefreshSeconds", "abc"},
+                    {"DiskSortField", "DSKBUSY"},
+                    {"MaximizeDV", "1"},
+                    {"RankingsN", "2000"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+}
+
+// A stored classic mode shows as grouped tabs; the status-view box shows only with grouped
+// tabs; the border typed is stored as typed and the frames draw it when it lies in 1 to 8.
+TEST_F(PreferencePagesUserPathTest, MDITabsPageShowsClassicAsGroupedAndStoresTheBorderAsTyped)
+{
+    CVantrelPreferences::SetInt("TabbedMDIMode", 0, TRUE);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const struct
+    {
+        const char* border;
+        int inEffect;
+    } borders[] = {{"8", 8}, {"9", 3}, {"0", 3}, {"1", 1}};
+    for (const auto& b : borders)
+    {
+        CVantrelPreferencesSheet* sheet = nullptr;
+        auto* page = OpenPage<CVantrelPreferencesPageTabs>(sheet, kTabsPageIndex);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(IsChecked(*page, kTabsGrouped), 1);
+        EXPECT_TRUE(page->GetDlgItem(kTabsMoveRCViews)->IsWindowVisible());
+        ClickControl(*page, kTabsUngrouped);
+        EXPECT_FALSE(page->GetDlgItem(kTabsMoveRCViews)->IsWindowVisible());
+        ClickControl(*page, kTabsGrouped);
+        EXPECT_TRUE(page->GetDlgItem(kTabsMoveRCViews)->IsWindowVisible());
+        // The classic button stores 0, which the windows apply as grouped tabs.
+        ClickControl(*page, kTabsClassic);
+        TypeKeysInto(*page, kTabsNCWidth, b.border);
+        ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+        EXPECT_EQ(StoredInChild("TabbedMDIMode"), "0");
+        EXPECT_EQ(StoredInChild("TabbedNCWidth"), b.border);
+        EXPECT_EQ(ChildBorderWidth(CVantrelPreferences::GetString("TabbedNCWidth", "3")), b.inEffect) << b.border;
+    }
 }

@@ -2,6 +2,7 @@
 // The real main window with the preferences sheet installed: the menu's Preferences...,
 // a click on a page's tab and on the page's own OK, as a user reaches them.
 #include "AppWndTestSupport.h"
+#include "CComboBox.h"
 #include "CoreTestSupport.h"
 #include "MenuBarClick.h"
 #include "ViewerDialogSteps.h"
@@ -16,7 +17,10 @@
 #include "VantrelPreferencesSheet.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <memory>
