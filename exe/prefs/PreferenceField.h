@@ -12,6 +12,8 @@ struct PreferenceField
         Text,
         // A combo box whose text must equal an item, over GetString/SetString.
         ComboExact,
+        // A combo box whose text picks the first item it begins, or stays as typed.
+        ComboPrefix,
         // A combo box's item index over GetInt/SetInt.
         ComboIndex,
         // A number kept by the store as a number, edited as its decimal text (atoi on save).

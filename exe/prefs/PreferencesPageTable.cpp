@@ -1,5 +1,6 @@
 #include "PreferencesPageTable.h"
 
+#include "VantrelPreferencesPageAdvanced.h"
 #include "VantrelPreferencesPageClipboard.h"
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFlyovers.h"
@@ -20,7 +21,7 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
 {
     static const std::array<PreferencesPageRow, kPageCount> rows{{
         {"Display", "CVantrelPreferencesPageGen", 4471, nullptr},
-        {"Display - Advanced", "CVantrelPreferencesPageAdvanced", 4663, nullptr},
+        {"Display - Advanced", "CVantrelPreferencesPageAdvanced", 4663, &Make<CVantrelPreferencesPageAdvanced>},
         {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, &Make<CVantrelPreferencesPageFlyovers>},
         {"Resize", "CVantrelPreferencesPageResize", 4733, nullptr},
         {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, nullptr},

@@ -109,6 +109,9 @@ void CVantrelPreferencesPage::DoDataExchange(CDataExchange* pDX)
         case PreferenceField::ComboExact:
             DDX_CBStringExact(pDX, field.control, m_texts[i]);
             break;
+        case PreferenceField::ComboPrefix:
+            DDX_CBString(pDX, field.control, m_texts[i]);
+            break;
         case PreferenceField::ComboIndex:
             DDX_CBIndex(pDX, field.control, m_ints[i]);
             break;

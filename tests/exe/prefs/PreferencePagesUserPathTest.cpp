@@ -9,6 +9,7 @@
 #include "HtmlHelpers.h"
 #include "PreferencesIds.h"
 #include "Registry.h"
+#include "VantrelPreferencesPageAdvanced.h"
 #include "VantrelPreferencesPageClipboard.h"
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFlyovers.h"
@@ -293,4 +294,51 @@ TEST_F(PreferencePagesUserPathTest, MDITabsPageShowsClassicAsGroupedAndStoresThe
         EXPECT_EQ(StoredInChild("TabbedNCWidth"), b.border);
         EXPECT_EQ(ChildBorderWidth(CVantrelPreferences::GetString("TabbedNCWidth", "3")), b.inEffect) << b.border;
     }
+}
+
+// Select all turns the main-window panes on and auto-hide off, clear all turns them off and
+// leaves auto-hide; neither touches the data viewers' boxes. The floating box follows the
+// captions box; after OK the frames run with the stored pane look, and a pane height that is
+// no number (stored as 0) comes back as the frames' bounded height.
+TEST_F(PreferencePagesUserPathTest, AdvancedPaneBoxesFollowTheirButtonsAndTheFramesTakeThePaneLook)
+{
+    CVantrelPreferences::SetInt("AutoHide", 1, TRUE);
+    CVantrelPreferences::SetInt("FindPane3", 1, TRUE);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageAdvanced>(sheet, kAdvancedPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(IsChecked(*page, kGrippers), FrameSettings().bGrippers ? 1 : 0) << "the running value";
+    const int mainPanes[] = {kGraphsPane,       kObjectsPane,    kIFSPane,         kActiveJobsPane,
+                             kOutputQueuesPane, kSpoolFilesPane, kObjectLocksPane, kUserProfilesPane};
+    ClickControl(*page, kSelectAllPanes);
+    for (int id : mainPanes)
+        EXPECT_EQ(IsChecked(*page, id), 1) << id;
+    EXPECT_EQ(IsChecked(*page, kAutoHide), 0);
+    EXPECT_EQ(IsChecked(*page, kFindPaneDV), 1);
+    EXPECT_EQ(IsChecked(*page, kDataPaneDV), 0);
+    ClickControl(*page, kAutoHide);
+    ClickControl(*page, kClearAllPanes);
+    for (int id : mainPanes)
+        EXPECT_EQ(IsChecked(*page, id), 0) << id;
+    EXPECT_EQ(IsChecked(*page, kAutoHide), 1);
+    EXPECT_EQ(IsChecked(*page, kFindPaneDV), 1);
+
+    if (!IsChecked(*page, kGrippers))
+        ClickControl(*page, kGrippers);
+    EXPECT_TRUE(page->GetDlgItem(kFloat)->IsWindowVisible());
+    ClickControl(*page, kGrippers);
+    EXPECT_FALSE(page->GetDlgItem(kFloat)->IsWindowVisible());
+    TypeKeysInto(*page, kMinPaneHeight, "abc");
+    TypeKeysInto(*page, kMinZoomBars, "12345");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    const struct
+    {
+        const char* key;
+        const char* stored;
+    } expected[] = {{"WRKLNKPane", "0"}, {"GraphsPane", "0"},      {"AutoHide", "1"},      {"FindPane3", "1"},
+                    {"Grippers", "0"},   {"MinPaneHeight", "200"}, {"MinZoomBars", "123"}, {"DimPct", "30"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    EXPECT_FALSE(FrameSettings().bGrippers) << "the frames reloaded their settings after OK";
 }
