@@ -4,6 +4,7 @@
 #include "VantrelPreferencesPageClipboard.h"
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFlyovers.h"
+#include "VantrelPreferencesPageGen.h"
 #include "VantrelPreferencesPageReport.h"
 #include "VantrelPreferencesPageSched.h"
 #include "VantrelPreferencesPageTabs.h"
@@ -20,7 +21,7 @@ template <class Page> CVantrelPreferencesPage* Make()
 const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& PreferencesPageTable::Rows()
 {
     static const std::array<PreferencesPageRow, kPageCount> rows{{
-        {"Display", "CVantrelPreferencesPageGen", 4471, nullptr},
+        {"Display", "CVantrelPreferencesPageGen", 4471, &Make<CVantrelPreferencesPageGen>},
         {"Display - Advanced", "CVantrelPreferencesPageAdvanced", 4663, &Make<CVantrelPreferencesPageAdvanced>},
         {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, &Make<CVantrelPreferencesPageFlyovers>},
         {"Resize", "CVantrelPreferencesPageResize", 4733, nullptr},

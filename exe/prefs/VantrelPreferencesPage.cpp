@@ -119,7 +119,11 @@ void CVantrelPreferencesPage::DoDataExchange(CDataExchange* pDX)
             DDX_Radio(pDX, field.control, m_ints[i]);
             break;
         case PreferenceField::NumberText:
-            DDX_Text(pDX, field.control, m_texts[i]);
+            // In a combo box the text picks its item.
+            if (dynamic_cast<CComboBox*>(GetDlgItem(field.control)))
+                DDX_CBStringExact(pDX, field.control, m_texts[i]);
+            else
+                DDX_Text(pDX, field.control, m_texts[i]);
             if (pDX->m_bSaveAndValidate)
                 m_ints[i] = std::atoi(m_texts[i].GetString());
             break;
@@ -153,6 +157,7 @@ BOOL CVantrelPreferencesPage::SaveChanges()
     UpdateData(TRUE);
     if (!CheckValues())
         return FALSE;
+    BeforeWrite();
     for (size_t i = 0; i < m_fields.size(); ++i)
     {
         if (HoldsNumber(m_fields[i].kind))

@@ -32,6 +32,8 @@ protected:
     virtual void FillControls() {}
     // FALSE refuses the save; the page has said why.
     virtual BOOL CheckValues() { return TRUE; }
+    // After the checks, before any field is written.
+    virtual void BeforeWrite() {}
     // After every field is written.
     virtual void AfterSave() {}
     // The items of a combo box the template leaves empty.

@@ -23,6 +23,8 @@ public:
     int TabOfPageIndex(int nIndex) const override;
     // The row of the active page.
     int GetActivePageNumber();
+    // The window that opened the sheet.
+    CWnd* GetParentWindow() const { return m_pParent; }
     // The page of a row; null for a row this program has no page for.
     CVantrelPreferencesPage* GetPageOfRow(int row) const;
     template <class Page> Page* GetPageOf(int row) const { return dynamic_cast<Page*>(GetPageOfRow(row)); }

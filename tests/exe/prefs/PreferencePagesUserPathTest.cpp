@@ -4,15 +4,19 @@
 #include "PreferencesSheetFixture.h"
 
 #include "ChildProcess.h"
+#include "ComboDropDown.h"
 #include "FrameGeometry.h"
 #include "FrameSettings.h"
 #include "HtmlHelpers.h"
 #include "PreferencesIds.h"
 #include "Registry.h"
+#include "TimeRangeGroupNames.h"
+#include "TitleFormats.h"
 #include "VantrelPreferencesPageAdvanced.h"
 #include "VantrelPreferencesPageClipboard.h"
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFlyovers.h"
+#include "VantrelPreferencesPageGen.h"
 #include "VantrelPreferencesPageSched.h"
 #include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
@@ -341,4 +345,110 @@ TEST_F(PreferencePagesUserPathTest, AdvancedPaneBoxesFollowTheirButtonsAndTheFra
     for (const auto& e : expected)
         EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
     EXPECT_FALSE(FrameSettings().bGrippers) << "the frames reloaded their settings after OK";
+}
+
+// The four checked numbers of the display page, in order: preview size by atoi, the bars
+// without thousands separators, the selection border as a number.
+TEST(PreferencesDisplayRanges, TheFirstNumberOutOfRangeNamesItsControlAndMessage)
+{
+    const CString preview = "The show tab preview (%) must be between 10 and 100.";
+    const CString vertical = "The vertical bars value must be between 1 and 5000.";
+    const CString horizontal = "The horizontal bars value must be between 1 and 5000.";
+    const CString selection = "The selection border width for selected colors/fields must be between 2 and 10.";
+    const struct
+    {
+        const char* preview;
+        const char* vertical;
+        const char* horizontal;
+        int selection;
+        int control;
+        CString message;
+    } cases[] = {
+        {"10", "1", "5000", 2, 0, ""},
+        {"100", "5,000", "1", 10, 0, ""},
+        {" 12", "288", "20", 2, 0, ""},
+        {"9", "288", "20", 2, kPreviewSize, preview},
+        {"101", "288", "20", 2, kPreviewSize, preview},
+        {"", "288", "20", 2, kPreviewSize, preview},
+        {"abc", "288", "20", 2, kPreviewSize, preview},
+        {"99999999999", "288", "20", 2, kPreviewSize, preview},
+        {"25", "5001", "20", 2, kGenBarsVert, vertical},
+        {"25", "0", "20", 2, kGenBarsVert, vertical},
+        {"25", "-1", "20", 2, kGenBarsVert, vertical},
+        {"25", "288", "5,001", 2, kGenBarsHorz, horizontal},
+        {"25", "288", "abc", 2, kGenBarsHorz, horizontal},
+        {"25", "288", "20", 1, kSelectionWidth, selection},
+        {"25", "288", "20", 11, kSelectionWidth, selection},
+        // Several out: only the first is named.
+        {"9", "0", "0", 1, kPreviewSize, preview},
+    };
+    for (const auto& c : cases)
+    {
+        const auto [control, message] =
+            CVantrelPreferencesPageGen::FirstRangeError(c.preview, c.vertical, c.horizontal, c.selection);
+        EXPECT_EQ(control, c.control) << c.preview << " " << c.vertical << " " << c.horizontal << " " << c.selection;
+        EXPECT_EQ(message, c.message) << c.preview << " " << c.vertical;
+    }
+}
+
+// A refused number keeps the sheet on the display page and writes nothing of it; once
+// mended, OK writes the page, a stored title format outside the list goes back unchanged,
+// the ranking format is stored under both names, and the frames take the widest column
+// and the heading type at once.
+TEST_F(PreferencePagesUserPathTest, DisplayPageRefusesThenWritesAndTakesEffect)
+{
+    const CString odd = CString("CRM %s <system>\n<report name>") + CString(QString(10000, QChar('x')));
+    CVantrelPreferences::SetString("JobTitleFormat2", odd, TRUE);
+    CVantrelPreferences::SetString("MaxWidth", "75", TRUE);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    ASSERT_NE(sheet, nullptr);
+    auto* page = sheet->GetPageOf<CVantrelPreferencesPageGen>(kGenPageIndex);
+    ASSERT_EQ(sheet->GetActivePage(), page) << "the first page";
+    auto* jobFormats = dynamic_cast<CComboBox*>(page->GetDlgItem(kJobTitleFormat));
+    ASSERT_NE(jobFormats, nullptr);
+    EXPECT_EQ(jobFormats->GetCount(), 16) << "the fifteen formats and the stored one";
+    EXPECT_EQ(ControlText(*page, kJobTitleFormat), CVantrelPreferencesPageGen::ShownTitleFormat(odd));
+    EXPECT_TRUE(page->GetDlgItem(kShowMilliseconds)->IsWindowVisible());
+    ComboDropDown::Pick(*page, kTimeGrouping, GetTimeRangeGroupName(13));
+    EXPECT_FALSE(page->GetDlgItem(kShowMilliseconds)->IsWindowVisible());
+
+    // Another page in front; the refused preview size brings the display page back.
+    ClickPageTab<CVantrelPreferencesPageSched>(*sheet, kSchedPageIndex);
+    ClickPageTab<CVantrelPreferencesPageGen>(*sheet, kGenPageIndex);
+    TypeKeysInto(*page, kPreviewSize, "9");
+    TypeKeysInto(*page, kGenBarsVert, "5,000");
+    auto* sched = ClickPageTab<CVantrelPreferencesPageSched>(*sheet, kSchedPageIndex);
+    ASSERT_NE(sched, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickPageOK(*sched));
+    ASSERT_TRUE(PumpUntil([&] { return page->m_strLastMessage.Find("tab preview") != -1; }, 10000))
+        << page->m_strLastMessage.GetString();
+    EXPECT_EQ(sheet->GetActivePageNumber(), kGenPageIndex);
+    EXPECT_EQ(StoredInChild("VKTimeRangeGroupBy"), "<none>");
+    EXPECT_EQ(StoredInChild("BarsPerPageVert"), "<none>");
+
+    TypeKeysInto(*page, kPreviewSize, "100");
+    TypeKeysInto(*page, kMaxWidth, "50");
+    ComboDropDown::Pick(*page, kHeadingType, "Field names");
+    ComboDropDown::Pick(*page, kRankingsTitleFormat,
+                        CVantrelPreferencesPageGen::ShownTitleFormat(GetTitleFormatText(6)));
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    const struct
+    {
+        const char* key;
+        CString stored;
+    } expected[] = {{"JobTitleFormat2", odd.Left(200)},
+                    {"VKTimeRangeGroupBy", "13"},
+                    {"BarsPerPageVert", "5,000"},
+                    {"PreviewSize", "100"},
+                    {"HeadingType", "0"},
+                    {"MaxWidth", "50"},
+                    {"GraphRankingsTitleFormat2", GetTitleFormatText(6)},
+                    {"GraphRankingsTitleFormat", GetTitleFormatText(6)},
+                    {"GraphSelectionTitleFormat2", GetTitleFormatText(1).Left(200)}};
+    for (const auto& e : expected)
+        EXPECT_EQ(StoredInChild(e.key).Left(200), e.stored) << e.key;
+    EXPECT_EQ(CVantrelPreferences::GetString("JobTitleFormat2", ""), odd) << "written back unchanged";
+    EXPECT_EQ(FrameSettings().nMaxWidth, 50);
+    EXPECT_EQ(m_window->m_settings.nHeadingType, 0);
 }
