@@ -263,4 +263,26 @@ constexpr int kGenLegendPct = 1319;
 constexpr int kXAxisCaption = 2325;
 constexpr int kBarsCaption = 2327;
 constexpr int kWidgetsCaption = 2328;
+
+// "Resize"
+constexpr int kResizePageIndex = 3;
+constexpr unsigned int kResizeTemplate = 4733;
+constexpr int kResizeMode = 7377;
+constexpr int kResizeModeLabel = 2348;
+constexpr int kDropDownItems = 7378;
+constexpr int kDropDownItemsLabel = 2347;
+constexpr int kResizeMinPct = 7379;
+constexpr int kResizeMinPctLabel = 7314;
+constexpr int kResizeCompactPct = 7380;
+constexpr int kResizeCompactPctLabel = 7315;
+constexpr int kResizeDefaultPct = 7381;
+constexpr int kResizeDefaultPctLabel = 7316;
+constexpr int kListMaxSize = 7382;
+constexpr int kListMaxSizeLabel = 7319;
+constexpr int kRedrawRate = 7418;
+constexpr int kRedrawRateLabel = 7317;
+constexpr int kRedrawRateUnit = 7318;
+constexpr int kFullScreenMenu = 7389;
+constexpr int kFullScreenToolbar = 7392;
+constexpr int kFullScreenPanes = 7391;
 } // namespace PreferencesIds

@@ -6,6 +6,7 @@
 #include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageGen.h"
 #include "VantrelPreferencesPageReport.h"
+#include "VantrelPreferencesPageResize.h"
 #include "VantrelPreferencesPageSched.h"
 #include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
@@ -24,7 +25,7 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
         {"Display", "CVantrelPreferencesPageGen", 4471, &Make<CVantrelPreferencesPageGen>},
         {"Display - Advanced", "CVantrelPreferencesPageAdvanced", 4663, &Make<CVantrelPreferencesPageAdvanced>},
         {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, &Make<CVantrelPreferencesPageFlyovers>},
-        {"Resize", "CVantrelPreferencesPageResize", 4733, nullptr},
+        {"Resize", "CVantrelPreferencesPageResize", 4733, &Make<CVantrelPreferencesPageResize>},
         {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, nullptr},
         {"Copy/Export", "CVantrelPreferencesPageClipboard", 4469, &Make<CVantrelPreferencesPageClipboard>},
         {"Scheduling", "CVantrelPreferencesPageSched", 3370, &Make<CVantrelPreferencesPageSched>},

@@ -17,6 +17,7 @@
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageGen.h"
+#include "VantrelPreferencesPageResize.h"
 #include "VantrelPreferencesPageSched.h"
 #include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
@@ -451,4 +452,62 @@ TEST_F(PreferencePagesUserPathTest, DisplayPageRefusesThenWritesAndTakesEffect)
     EXPECT_EQ(CVantrelPreferences::GetString("JobTitleFormat2", ""), odd) << "written back unchanged";
     EXPECT_EQ(FrameSettings().nMaxWidth, 50);
     EXPECT_EQ(m_window->m_settings.nHeadingType, 0);
+}
+
+// The redraw rate's range: 0 and 10000 pass, numbers outside and none of its digits refused.
+TEST(PreferencesResizeRanges, TheRedrawRateLiesWithinZeroAndTenThousand)
+{
+    const CString refused = "The 'During resize redraw every' value must be between 0 and 10000 milliseconds";
+    const struct
+    {
+        const char* rate;
+        CString message;
+    } cases[] = {{"0", ""}, {"10000", ""},   {"500", ""},        {"abc", ""},
+                 {"", ""},  {"-1", refused}, {"10001", refused}, {"99999999999", refused}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CVantrelPreferencesPageResize::RedrawRateError(c.rate), c.message) << c.rate;
+}
+
+// Mode 0 fixes the minimal percentage at 2 and mode 1 turns it back to 20; a refused redraw
+// rate writes none of the page's keys; saved with mode 0 the page stores 2 and puts the mode
+// into effect.
+TEST_F(PreferencePagesUserPathTest, ResizeModesSetTheMinimalPercentAndTheModeInEffect)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageResize>(sheet, kResizePageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ControlText(*page, kResizeMinPct), "20");
+    const struct
+    {
+        const char* mode;
+        const char* minimal;
+    } steps[] = {{"Minimal (2%)", "2"}, {"Minimal", "20"}, {"Minimal (2%)", "2"}, {"Compact", "2"}};
+    for (const auto& step : steps)
+    {
+        ComboDropDown::Pick(*page, kResizeMode, step.mode);
+        EXPECT_EQ(ControlText(*page, kResizeMinPct), step.minimal) << step.mode;
+    }
+    ComboDropDown::Pick(*page, kResizeMode, "Minimal (2%)");
+    ClickControl(*page, kFullScreenMenu);
+    TypeKeysInto(*page, kRedrawRate, "10001");
+    ASSERT_NO_FATAL_FAILURE(ClickPageOK(*page));
+    ASSERT_TRUE(PumpUntil([&] { return page->m_strLastMessage.Find("redraw every") != -1; }, 10000))
+        << page->m_strLastMessage.GetString();
+    EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+    for (const char* key : {"ResizeMode2", "ResizeMinPct", "ResizeShowMenu", "RedrawRate"})
+        EXPECT_EQ(StoredInChild(key), "<none>") << key;
+
+    TypeKeysInto(*page, kRedrawRate, "0");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    const struct
+    {
+        const char* key;
+        const char* stored;
+    } expected[] = {{"ResizeMode2", "0"}, {"ResizeMinPct", "2"}, {"ResizeShowMenu", "0"},
+                    {"RedrawRate", "0"},  {"ListMaxSize", "97"}, {"DropDownListItems", "30"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    EXPECT_EQ(CVantrelResizer::GetResizeMode(), 0);
+    CVantrelResizer::SetResizeMode(1);
 }
