@@ -285,4 +285,14 @@ constexpr int kRedrawRateUnit = 7318;
 constexpr int kFullScreenMenu = 7389;
 constexpr int kFullScreenToolbar = 7392;
 constexpr int kFullScreenPanes = 7391;
+
+// "Terminal sessions"
+constexpr int kFKPageIndex = 12;
+constexpr unsigned int kFKTemplate = 4468;
+constexpr int kSessionsDir = 4250;
+constexpr int kSessionsDirLabel = 3690;
+constexpr int kEmulatorDir = 4249;
+constexpr int kEmulatorDirLabel = 3689;
+constexpr int kFRKLaunch = 4251;
+constexpr int kFRKLaunchLabel = 3693;
 } // namespace PreferencesIds

@@ -3,6 +3,7 @@
 #include "VantrelPreferencesPageAdvanced.h"
 #include "VantrelPreferencesPageClipboard.h"
 #include "VantrelPreferencesPageDV.h"
+#include "VantrelPreferencesPageFK.h"
 #include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageGen.h"
 #include "VantrelPreferencesPageReport.h"
@@ -34,7 +35,7 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
         {"Data Viewer", "CVantrelPreferencesPageDV", 4470, &Make<CVantrelPreferencesPageDV>},
         {"Misc.", "CVantrelPreferencesPageMisc", 3294, nullptr},
         {"Send to KVD", "CVantrelPreferencesPageSendToKVD", 4473, nullptr},
-        {"Terminal sessions", "CVantrelPreferencesPageFK", 4468, nullptr},
+        {"Terminal sessions", "CVantrelPreferencesPageFK", 4468, &Make<CVantrelPreferencesPageFK>},
         {"Frestel", "CVantrelPreferencesPageDQ", 4475, nullptr},
         {"Tips", "CVantrelPreferencesPageTips", 4479, &Make<CVantrelPreferencesPageTips>},
         {"MDI tabs", "CVantrelPreferencesPageTabs", 4585, &Make<CVantrelPreferencesPageTabs>},

@@ -15,6 +15,7 @@
 #include "VantrelPreferencesPageAdvanced.h"
 #include "VantrelPreferencesPageClipboard.h"
 #include "VantrelPreferencesPageDV.h"
+#include "VantrelPreferencesPageFK.h"
 #include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageGen.h"
 #include "VantrelPreferencesPageResize.h"
@@ -510,4 +511,41 @@ TEST_F(PreferencePagesUserPathTest, ResizeModesSetTheMinimalPercentAndTheModeInE
         EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
     EXPECT_EQ(CVantrelResizer::GetResizeMode(), 0);
     CVantrelResizer::SetResizeMode(1);
+}
+
+// Folders typed without a final "/" show with one the next time and are stored with it on
+// the following OK; the session-file command is written to its key, and an emptied field
+// leaves the key as it was.
+TEST_F(PreferencePagesUserPathTest, TerminalFoldersGainTheirSlashAndTheLaunchCommandReachesItsKey)
+{
+    const QString commandKey = "Software\\Classes\\FrkFile\\Shell\\Open\\Command";
+    auto storedCommand = [&]
+    {
+        const ChildResult read =
+            RunChild(ProgramPath(QStringLiteral("vantrel_regtool")), {"get-string", commandKey, ""}, 60000,
+                     {"VANTREL_REGISTRY_FILE=" + QString::fromStdString(platform::RegistryFilePath())});
+        return read.exitCode == 0 ? read.out.trimmed() : QStringLiteral("<none>");
+    };
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageFK>(sheet, kFKPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ControlText(*page, kSessionsDir).Right(9), "/Plimbor/");
+    TypeKeysInto(*page, kEmulatorDir, "/opt/emulator");
+    TypeKeysInto(*page, kSessionsDir, "/srv/sessions");
+    TypeKeysInto(*page, kFRKLaunch, "/opt/ferrolink/bin/launch %1");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    EXPECT_EQ(StoredInChild("PLIMBDir2"), "/opt/emulator");
+    EXPECT_EQ(storedCommand(), "/opt/ferrolink/bin/launch %1");
+
+    page = OpenPage<CVantrelPreferencesPageFK>(sheet, kFKPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ControlText(*page, kEmulatorDir), "/opt/emulator/");
+    EXPECT_EQ(ControlText(*page, kSessionsDir), "/srv/sessions/");
+    EXPECT_EQ(ControlText(*page, kFRKLaunch), "/opt/ferrolink/bin/launch %1");
+    TypeKeysInto(*page, kFRKLaunch, "");
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    EXPECT_EQ(StoredInChild("PLIMBDir2"), "/opt/emulator/");
+    EXPECT_EQ(StoredInChild("PLIMBSessionsDir2"), "/srv/sessions/");
+    EXPECT_EQ(storedCommand(), "/opt/ferrolink/bin/launch %1");
 }
