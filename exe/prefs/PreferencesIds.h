@@ -295,4 +295,28 @@ constexpr int kEmulatorDir = 4249;
 constexpr int kEmulatorDirLabel = 3689;
 constexpr int kFRKLaunch = 4251;
 constexpr int kFRKLaunchLabel = 3693;
+
+// "Fonts/Colors"
+constexpr int kFontsPageIndex = 4;
+constexpr unsigned int kFontsTemplate = 4715;
+constexpr int kOverrideFont = 1525;
+constexpr int kOverrideRefresh = 1593;
+constexpr int kProgramFontLabel = 2332;
+constexpr int kProgramFont = 2333;
+constexpr int kChooseProgramFont = 7023;
+constexpr int kFixedFontLabel = 2334;
+constexpr int kFixedFont = 2335;
+constexpr int kChooseFixedFont = 7024;
+constexpr int kResetColors = 2402;
+constexpr int kColorWindow = 7025;
+constexpr int kColorWindowText = 7026;
+constexpr int kColorHighlight = 7027;
+constexpr int kColorHighlightText = 7028;
+constexpr int kColorTip = 7029;
+constexpr int kColorTipText = 7030;
+constexpr int kColorFind = 7031;
+constexpr int kColorFindCurrent = 7032;
+constexpr int kColorActiveTab = 7033;
+constexpr int kColorInactiveTab = 7034;
+constexpr int kColorHighlight2 = 7035;
 } // namespace PreferencesIds

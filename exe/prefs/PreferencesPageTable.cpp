@@ -5,6 +5,7 @@
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFK.h"
 #include "VantrelPreferencesPageFlyovers.h"
+#include "VantrelPreferencesPageFonts.h"
 #include "VantrelPreferencesPageGen.h"
 #include "VantrelPreferencesPageReport.h"
 #include "VantrelPreferencesPageResize.h"
@@ -27,7 +28,7 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
         {"Display - Advanced", "CVantrelPreferencesPageAdvanced", 4663, &Make<CVantrelPreferencesPageAdvanced>},
         {"Graph Flyovers", "CVantrelPreferencesPageFlyovers", 4738, &Make<CVantrelPreferencesPageFlyovers>},
         {"Resize", "CVantrelPreferencesPageResize", 4733, &Make<CVantrelPreferencesPageResize>},
-        {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, nullptr},
+        {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, &Make<CVantrelPreferencesPageFonts>},
         {"Copy/Export", "CVantrelPreferencesPageClipboard", 4469, &Make<CVantrelPreferencesPageClipboard>},
         {"Scheduling", "CVantrelPreferencesPageSched", 3370, &Make<CVantrelPreferencesPageSched>},
         {"Confirm", "CVantrelPreferencesPageConfirm", 931, nullptr},

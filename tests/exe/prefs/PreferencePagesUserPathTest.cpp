@@ -4,7 +4,9 @@
 #include "PreferencesSheetFixture.h"
 
 #include "ChildProcess.h"
+#include "ColorDialogAnswer.h"
 #include "ComboDropDown.h"
+#include "DrawingObjects.h"
 #include "FrameGeometry.h"
 #include "FrameSettings.h"
 #include "HtmlHelpers.h"
@@ -17,11 +19,13 @@
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFK.h"
 #include "VantrelPreferencesPageFlyovers.h"
+#include "VantrelPreferencesPageFonts.h"
 #include "VantrelPreferencesPageGen.h"
 #include "VantrelPreferencesPageResize.h"
 #include "VantrelPreferencesPageSched.h"
 #include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
+#include "VantrelReg.h"
 #include "VirtualListCtrl.h"
 
 using namespace PreferencesIds;
@@ -548,4 +552,62 @@ TEST_F(PreferencePagesUserPathTest, TerminalFoldersGainTheirSlashAndTheLaunchCom
     EXPECT_EQ(StoredInChild("PLIMBDir2"), "/opt/emulator/");
     EXPECT_EQ(StoredInChild("PLIMBSessionsDir2"), "/srv/sessions/");
     EXPECT_EQ(storedCommand(), "/opt/ferrolink/bin/launch %1");
+}
+
+// The colour rows show only with the override box; a find colour is written when picked, a
+// reset writes every colour at once and stays when the sheet is closed without OK, other picks
+// reach the store on OK.
+TEST_F(PreferencePagesUserPathTest, ColoursAreWrittenAtOnceOrOnOKAsTheirRowsSay)
+{
+    auto storedColour = [](const char* name)
+    {
+        DWORD value = 0xFFFFFFFF;
+        CVantrelReg::ReadDWORD(HKEY_CURRENT_USER, CVantrelPreferences::GeneralSettingsPath(), name, value);
+        return value;
+    };
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CVantrelPreferencesSheet* sheet = nullptr;
+    auto* page = OpenPage<CVantrelPreferencesPageFonts>(sheet, kFontsPageIndex);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->GetDlgItem(kOverrideFont)->IsWindowVisible());
+    for (int id : {kResetColors, kColorFind, kColorHighlight2, kProgramFont})
+        EXPECT_FALSE(page->GetDlgItem(id)->IsWindowVisible()) << id;
+    ClickControl(*page, kOverrideFont);
+    for (int id : {kResetColors, kColorFind, kColorHighlight2, kProgramFont})
+        EXPECT_TRUE(page->GetDlgItem(id)->IsWindowVisible()) << id;
+    EXPECT_EQ(ControlText(*page, kProgramFont), CVantrelPreferencesPageFonts::FontText(CVantrelPreferences::GetFont()));
+
+    const auto pick = [&](int button, const QColor& colour)
+    {
+        bool answered = false;
+        AnswerColorDialog(colour, answered);
+        ClickControl(*page, button);
+        EXPECT_TRUE(PumpUntil([&] { return answered; }, 10000)) << button;
+    };
+    pick(kColorFind, QColor(1, 2, 3));
+    EXPECT_EQ(storedColour("ColorYellow"), RGB(1, 2, 3)) << "written when picked";
+    pick(kColorHighlight2, QColor(10, 20, 30));
+    EXPECT_EQ(g_crHighlight2, RGB(10, 20, 30)) << "in effect at once";
+    EXPECT_EQ(storedColour("ColorHighlight2"), 0xFFFFFFFFu) << "stored only by OK";
+    ClickControl(*page, kResetColors);
+    EXPECT_EQ(storedColour("ColorYellow"), RGB(255, 255, 0));
+    EXPECT_EQ(storedColour("ColorHighlight2"), RGB(217, 217, 217));
+    EXPECT_EQ(storedColour("ColorHighlight"), RGB(209, 230, 250));
+    pick(kColorHighlight, QColor(40, 50, 60));
+    // Closed without OK, by its window's close: the reset stays, the later pick is not stored.
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* frame = sheet->GetHostWindow()->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000));
+    EXPECT_EQ(storedColour("ColorHighlight"), RGB(209, 230, 250));
+    EXPECT_EQ(storedColour("ColorOrange"), RGB(255, 165, 0));
+
+    page = OpenPage<CVantrelPreferencesPageFonts>(sheet, kFontsPageIndex);
+    ASSERT_NE(page, nullptr);
+    pick(kColorHighlight2, QColor(70, 80, 90));
+    ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
+    EXPECT_EQ(storedColour("ColorHighlight2"), RGB(70, 80, 90));
+    EXPECT_EQ(storedColour("ColorHighlight"), RGB(40, 50, 60)) << "the running colours on OK";
+    CVantrelPreferences::ResetColors();
 }

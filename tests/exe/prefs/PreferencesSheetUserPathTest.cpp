@@ -102,6 +102,8 @@ TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpe
         int row;
     };
     const Case cases[] = {{"14", PreferencesIds::kTipsPageIndex},
+                          {"15", PreferencesIds::kTabsPageIndex},
+                          {"4", PreferencesIds::kFontsPageIndex},
                           {"-1", sheet->GetPageCount() - 1},
                           {"7", -1},
                           {"2", PreferencesIds::kFlyoversPageIndex},
