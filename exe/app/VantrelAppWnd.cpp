@@ -200,7 +200,11 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     // With the debug log on, every page of the preferences reads its values once.
     if (CVantrelLog::IsDebugLog())
         if (FrameSheetMaker& maker = PreferencesSheetMaker())
+        {
+            VANTREL_LOG("Reading every preference through an unshown preferences sheet", LOG_DEBUG,
+                        "CVantrelAppWnd::OnCreate");
             delete maker(this, 0);
+        }
 
     RegisterQueueViewLink(this);
     if (m_iStartupOption == 0)

@@ -3,6 +3,7 @@
 // list, a child process) see the new values.
 #include "PreferencesSheetFixture.h"
 
+#include "AppLog.h"
 #include "ChildProcess.h"
 #include "ColorDialogAnswer.h"
 #include "ComboDropDown.h"
@@ -610,4 +611,31 @@ TEST_F(PreferencePagesUserPathTest, ColoursAreWrittenAtOnceOrOnOKAsTheirRowsSay)
     EXPECT_EQ(storedColour("ColorHighlight2"), RGB(70, 80, 90));
     EXPECT_EQ(storedColour("ColorHighlight"), RGB(40, 50, 60)) << "the running colours on OK";
     CVantrelPreferences::ResetColors();
+}
+
+// With the debug log on, start-up builds a sheet unshown so that every page reads once: a
+// fresh store then holds nothing new, and the frames, which read after the pages, see the
+// same defaults as the pages show.
+TEST_F(PreferencePagesUserPathTest, TheDebugLogStartupReadsEveryPageAndWritesNothing)
+{
+    CVantrelLog::SetDebugLog(true);
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    EXPECT_TRUE(LogText().contains("Reading every preference through an unshown preferences sheet"));
+    for (const char* key : {"Thousands", "MaxWidth", "CopyVisible", "TipInitialDelay", "SchedDays", "DiskSortField"})
+        EXPECT_EQ(StoredInChild(key), "<none>") << key;
+    EXPECT_TRUE(OpenSheets().empty());
+    CVantrelLog::SetDebugLog(false);
+
+    const CFrameSettings& settings = FrameSettings();
+    EXPECT_TRUE(settings.bThousands);
+    EXPECT_EQ(settings.nMaxWidth, 75);
+    EXPECT_TRUE(settings.bCopyVisible);
+    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    ASSERT_NE(sheet, nullptr);
+    auto* display = sheet->GetPageOf<CVantrelPreferencesPageGen>(kGenPageIndex);
+    EXPECT_EQ(IsChecked(*display, kThousands), 1);
+    EXPECT_EQ(ControlText(*display, kMaxWidth), "75");
+    auto* copy = ClickPageTab<CVantrelPreferencesPageClipboard>(*sheet, kClipboardPageIndex);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(IsChecked(*copy, kCopyVisible), 1);
 }
