@@ -170,32 +170,29 @@ BOOL CVantrelPreferencesPageFonts::OnCommand(WPARAM wParam, LPARAM lParam)
     return CVantrelPreferencesPage::OnCommand(wParam, lParam);
 }
 
-void CVantrelPreferencesPageFonts::OnChooseProgramFont()
+void CVantrelPreferencesPageFonts::AfterFontChosen(int text, const CVantrelFont* font)
 {
-    if (!CVantrelPreferences::ChooseFont(this))
-        return;
+    // A chosen font is the program's own from now on.
     IntValue("OverrideFont") = 1;
     CVantrelPreferences::SetInt("OverrideFont", 1, TRUE);
     if (auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd()))
         frame->ApplyFontToAllFrames(CVantrelPreferences::GetFont());
-    if (CWnd* text = GetDlgItem(kProgramFont))
-        text->SetWindowText(FontText(CVantrelPreferences::GetFont()));
+    if (CWnd* field = GetDlgItem(text))
+        field->SetWindowText(FontText(font));
     UpdateData(FALSE);
     ShowOverrideControls();
 }
 
+void CVantrelPreferencesPageFonts::OnChooseProgramFont()
+{
+    if (CVantrelPreferences::ChooseFont(this))
+        AfterFontChosen(kProgramFont, CVantrelPreferences::GetFont());
+}
+
 void CVantrelPreferencesPageFonts::OnChooseFixedFont()
 {
-    if (!CVantrelPreferences::ChooseFixedFont(this))
-        return;
-    IntValue("OverrideFont") = 1;
-    CVantrelPreferences::SetInt("OverrideFont", 1, TRUE);
-    if (auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd()))
-        frame->ApplyFontToAllFrames(CVantrelPreferences::GetFont());
-    if (CWnd* text = GetDlgItem(kFixedFont))
-        text->SetWindowText(FontText(CVantrelPreferences::GetFixedFont()));
-    UpdateData(FALSE);
-    ShowOverrideControls();
+    if (CVantrelPreferences::ChooseFixedFont(this))
+        AfterFontChosen(kFixedFont, CVantrelPreferences::GetFixedFont());
 }
 
 void CVantrelPreferencesPageFonts::OnResetColors()

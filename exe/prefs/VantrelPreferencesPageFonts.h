@@ -31,4 +31,6 @@ protected:
 private:
     // The colour dialog on the button's colour; TRUE when a colour was chosen.
     BOOL PickColor(int button);
+    // OverrideFont on, the font on every frame and in the page's text field.
+    void AfterFontChosen(int text, const class CVantrelFont* font);
 };

@@ -36,13 +36,13 @@ namespace
 class PreferencePagesUserPathTest : public PreferencesSheetFixture
 {
 protected:
-    // The value as another process finds it in the store; "<none>" when it is not stored.
-    static CString StoredInChild(const char* name)
+    // The value as another process finds it in the store (a preference, or the value of
+    // another key of the user's); "<none>" when it is not stored.
+    static CString StoredInChild(const char* name, const QString& key = CVantrelPreferences::GeneralSettingsPath().Q())
     {
         const ChildResult read =
-            RunChild(ProgramPath(QStringLiteral("vantrel_regtool")),
-                     {"get-string", CVantrelPreferences::GeneralSettingsPath().Q(), QString::fromLatin1(name)}, 60000,
-                     {"VANTREL_REGISTRY_FILE=" + QString::fromStdString(platform::RegistryFilePath())});
+            RunChild(ProgramPath(QStringLiteral("vantrel_regtool")), {"get-string", key, QString::fromLatin1(name)},
+                     60000, {"VANTREL_REGISTRY_FILE=" + QString::fromStdString(platform::RegistryFilePath())});
         if (read.exitCode == 4)
             return "<none>";
         EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
@@ -524,13 +524,7 @@ TEST_F(PreferencePagesUserPathTest, ResizeModesSetTheMinimalPercentAndTheModeInE
 TEST_F(PreferencePagesUserPathTest, TerminalFoldersGainTheirSlashAndTheLaunchCommandReachesItsKey)
 {
     const QString commandKey = "Software\\Classes\\FrkFile\\Shell\\Open\\Command";
-    auto storedCommand = [&]
-    {
-        const ChildResult read =
-            RunChild(ProgramPath(QStringLiteral("vantrel_regtool")), {"get-string", commandKey, ""}, 60000,
-                     {"VANTREL_REGISTRY_FILE=" + QString::fromStdString(platform::RegistryFilePath())});
-        return read.exitCode == 0 ? read.out.trimmed() : QStringLiteral("<none>");
-    };
+    auto storedCommand = [&] { return StoredInChild("", commandKey); };
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
     CVantrelPreferencesSheet* sheet = nullptr;
     auto* page = OpenPage<CVantrelPreferencesPageFK>(sheet, kFKPageIndex);
