@@ -5,9 +5,18 @@
 #include "PreferencesSheetFixture.h"
 
 #include "CMDIChildWnd.h"
+#include "CMFCMenuBar.h"
+#include "ModalDialogRun.h"
 #include "PreferencesIds.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferencesPageReport.h"
+#include "VantrelReg.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <memory>
 
 namespace
 {
@@ -150,4 +159,84 @@ TEST_F(PreferencesSheetUserPathTest, TheDefaultReportFolderIsShownUnderTheDataFo
     EXPECT_EQ(shown.Find(":\\"), -1) << shown.GetString();
     EXPECT_EQ(shown.Find(CVantrelPaths::KvdDataDir()), 0) << shown.GetString();
     EXPECT_EQ(shown.Right(16), "/Vantrel/reports") << shown.GetString();
+}
+
+// The main window's tab preferences command shows the sheet modally on the MDI tabs page;
+// its OK writes the page and ends the sheet.
+TEST_F(PreferencesSheetUserPathTest, TheTabPreferencesCommandShowsTheSheetModallyOnTheTabsPage)
+{
+    constexpr UINT kTabPreferences = 36971;
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
+    int index = -1;
+    for (int i = 0; bar && i < bar->GetCount(); ++i)
+        if (bar->GetItemText(i) == "&Preferences")
+            index = i;
+    ASSERT_GE(index, 0);
+
+    struct Seen
+    {
+        bool clicked = false;
+        int row = -2;
+        bool closed = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [seen, poll]
+                     {
+                         if (!seen->clicked)
+                         {
+                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!popup || !popup->isVisible())
+                                 return;
+                             for (QAction* action : popup->actions())
+                             {
+                                 const QString text = action->text().remove('&');
+                                 const bool isCommand =
+                                     action->data().isValid() && action->data().toUInt() == kTabPreferences;
+                                 const bool opens = action->menu() && !action->menu()->isVisible() &&
+                                                    (text == "Windows and panes" || text == "MDI tab style");
+                                 if (!isCommand && !opens)
+                                     continue;
+                                 const QRect at = popup->actionGeometry(action);
+                                 QTest::mouseMove(popup, at.center());
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at.center());
+                                 seen->clicked = isCommand;
+                                 return;
+                             }
+                             return;
+                         }
+                         // The modal sheet, once its page shows: its row, then a click on its OK.
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                         {
+                             auto* sheet = dynamic_cast<CVantrelPreferencesSheet*>(CWnd::FromWidget(top));
+                             if (!sheet || !top->isVisible() || !sheet->IsModal())
+                                 continue;
+                             if (!PageReady(dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage())))
+                                 return;
+                             seen->row = sheet->GetActivePageNumber();
+                             poll->stop();
+                             poll->deleteLater();
+                             ClickDialogControl(*sheet, IDOK);
+                             return;
+                         }
+                     });
+    poll->start();
+    const CRect item = bar->GetMenuItem(index)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(item.CenterPoint().x, item.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return seen->row != -2; }, 15000));
+    EXPECT_EQ(seen->row, PreferencesIds::kTabsPageIndex);
+    // The tabs page was shown, so OK wrote it (a key only the page writes).
+    CString stored;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return CVantrelReg::ReadString(HKEY_CURRENT_USER, CVantrelPreferences::GeneralSettingsPath(),
+                                           "TabbedMDIOnLeft", stored) &&
+                   stored == "0";
+        },
+        10000));
 }
