@@ -7,6 +7,7 @@
 #include "ChildProcess.h"
 #include "ColorDialogAnswer.h"
 #include "ComboDropDown.h"
+#include "DimmingPanel.h"
 #include "DrawingObjects.h"
 #include "FrameGeometry.h"
 #include "FrameSettings.h"
@@ -26,6 +27,7 @@
 #include "VantrelPreferencesPageSched.h"
 #include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelReg.h"
 #include "VirtualListCtrl.h"
 
@@ -309,8 +311,9 @@ TEST_F(PreferencePagesUserPathTest, MDITabsPageShowsClassicAsGroupedAndStoresThe
 
 // Select all turns the main-window panes on and auto-hide off, clear all turns them off and
 // leaves auto-hide; neither touches the data viewers' boxes. The floating box follows the
-// captions box; after OK the frames run with the stored pane look, and a pane height that is
-// no number (stored as 0) comes back as the frames' bounded height.
+// captions box; after OK the frames run with the stored pane look, a pane height that is no
+// number (stored as 0) comes back as the frames' bounded height, and the next dimming takes
+// the new opacity.
 TEST_F(PreferencePagesUserPathTest, AdvancedPaneBoxesFollowTheirButtonsAndTheFramesTakeThePaneLook)
 {
     CVantrelPreferences::SetInt("AutoHide", 1, TRUE);
@@ -340,6 +343,7 @@ TEST_F(PreferencePagesUserPathTest, AdvancedPaneBoxesFollowTheirButtonsAndTheFra
     EXPECT_TRUE(page->GetDlgItem(kFloat)->IsWindowVisible());
     ClickControl(*page, kGrippers);
     EXPECT_FALSE(page->GetDlgItem(kFloat)->IsWindowVisible());
+    ComboDropDown::Pick(*page, kDimPct, "60");
     TypeKeysInto(*page, kMinPaneHeight, "abc");
     TypeKeysInto(*page, kMinZoomBars, "12345");
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
@@ -348,10 +352,16 @@ TEST_F(PreferencePagesUserPathTest, AdvancedPaneBoxesFollowTheirButtonsAndTheFra
         const char* key;
         const char* stored;
     } expected[] = {{"WRKLNKPane", "0"}, {"GraphsPane", "0"},      {"AutoHide", "1"},      {"FindPane3", "1"},
-                    {"Grippers", "0"},   {"MinPaneHeight", "200"}, {"MinZoomBars", "123"}, {"DimPct", "30"}};
+                    {"Grippers", "0"},   {"MinPaneHeight", "200"}, {"MinZoomBars", "123"}, {"DimPct", "60"}};
     for (const auto& e : expected)
         EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
     EXPECT_FALSE(FrameSettings().bGrippers) << "the frames reloaded their settings after OK";
+    // The next dimming over a modal window takes the new opacity.
+    CDimmingPanel dimming;
+    ASSERT_NE(dimming.Show(m_window.get(), m_window.get()), nullptr);
+    EXPECT_EQ(dimming.GetAlpha(), CDimmingPanel::DimAlpha("60"));
+    EXPECT_GT(dimming.GetAlpha(), CDimmingPanel::DimAlpha("30"));
+    dimming.Hide();
 }
 
 // The four checked numbers of the display page, in order: preview size by atoi, the bars
@@ -458,6 +468,8 @@ TEST_F(PreferencePagesUserPathTest, DisplayPageRefusesThenWritesAndTakesEffect)
     EXPECT_EQ(CVantrelPreferences::GetString("JobTitleFormat2", ""), odd) << "written back unchanged";
     EXPECT_EQ(FrameSettings().nMaxWidth, 50);
     EXPECT_EQ(m_window->m_settings.nHeadingType, 0);
+    const CVantrelQueryDefinition definition;
+    EXPECT_EQ(definition.m_iTimeRangeID, 13) << "a new query definition's grouping";
 }
 
 // The redraw rate's range: 0 and 10000 pass, numbers outside and none of its digits refused.
