@@ -62,6 +62,7 @@ FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& g
     global.dTreeWidth = std::atof(CVantrelPreferences::GetString("TreeWidth", ".2").GetString());
     frame.bAppSituations = frame.bSituations = CVantrelPreferences::GetInt("SituationsMode", 1);
     CVantrelResizer::SetResizeMode(CVantrelPreferences::GetInt("ResizeMode2", 1));
+    CVantrelResizer::SetRedrawRate(CVantrelPreferences::GetInt("RedrawRate", CVantrelResizer::kDefaultRedrawRate));
     global.nMsgBarDetail = CVantrelPreferences::GetInt("MsgBarDetail", 0);
 
     frame.strJobTitleFormat =

@@ -133,5 +133,6 @@ void CVantrelPreferencesPageResize::BeforeWrite()
 void CVantrelPreferencesPageResize::AfterSave()
 {
     CVantrelResizer::SetResizeMode(IntValue("ResizeMode2"));
+    CVantrelResizer::SetRedrawRate(IntValue("RedrawRate"));
     CVantrelPreferences::SaveChanges();
 }

@@ -13,6 +13,8 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <QtCore/QElapsedTimer>
+
 #include <functional>
 #include <vector>
 
@@ -211,6 +213,8 @@ private:
     HWND m_hHostWnd = nullptr;
     BOOL m_bPostNcDestroyDone = FALSE;
     BOOL m_bStartPageChosen = FALSE;
+    // Time since the page was last laid out during a drag.
+    QElapsedTimer m_sizingLayoutClock;
     // Lists the modal sheet with its frame once the window exists.
     std::function<void()> m_fnRegisterModal;
 };
