@@ -31,6 +31,9 @@
 #include "VantrelReg.h"
 #include "VirtualListCtrl.h"
 
+#include <initializer_list>
+#include <utility>
+
 using namespace PreferencesIds;
 
 namespace
@@ -52,6 +55,12 @@ protected:
         if (out.endsWith(QLatin1Char('\n')))
             out.chop(1);
         return CString(out);
+    }
+    // Each preference as another process finds it: its key, then the text stored.
+    static void ExpectStored(std::initializer_list<std::pair<const char*, CString>> values)
+    {
+        for (const auto& [key, stored] : values)
+            EXPECT_EQ(StoredInChild(key), stored) << key;
     }
     // The menu's sheet on the page of the row.
     template <class Page> Page* OpenPage(CVantrelPreferencesSheet*& sheet, int row)
@@ -82,18 +91,10 @@ TEST_F(PreferencePagesUserPathTest, FlyoverListsRoundTripThroughThePage)
     TypeKeysInto(*page, kOtherFlyovers, "");
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
 
-    const struct
-    {
-        const char* key;
-        const char* stored;
-    } expected[] = {{"VKFlyovers", "TOTTDES, POOL, "},
-                    {"CSFlyovers", "JBCUSR, "},
-                    {"GVFlyovers", "MAXDTETIM, TOTTDES, "},
-                    {"OtherFlyovers", ""}};
-    for (const auto& e : expected)
-    {
-        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
-    }
+    ExpectStored({{"VKFlyovers", "TOTTDES, POOL, "},
+                  {"CSFlyovers", "JBCUSR, "},
+                  {"GVFlyovers", "MAXDTETIM, TOTTDES, "},
+                  {"OtherFlyovers", ""}});
 }
 
 // The scheduling offsets are stored as typed, numbers or not, for the host clock's reader.
@@ -223,15 +224,16 @@ TEST_F(PreferencePagesUserPathTest, CopyOptionsShowTheirDependentsAndTakeEffectA
     TypeKeysInto(*page, kTableBorder2, "3");
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
 
-    const struct
-    {
-        const char* key;
-        const char* stored;
-    } expected[] = {{"CopyCSV2", "0"},  {"CopyQuotes", "1"},   {"CopyHeadings", "0"}, {"CopyMultilines", "1"},
-                    {"CopyAll", "1"},   {"CopyVisible", "1"},  {"TableBorder2", "3"}, {"TableBorder", "1"},
-                    {"ExportAll", "1"}, {"TableSpacing2", "1"}};
-    for (const auto& e : expected)
-        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    ExpectStored({{"CopyCSV2", "0"},
+                  {"CopyQuotes", "1"},
+                  {"CopyHeadings", "0"},
+                  {"CopyMultilines", "1"},
+                  {"CopyAll", "1"},
+                  {"CopyVisible", "1"},
+                  {"TableBorder2", "3"},
+                  {"TableBorder", "1"},
+                  {"ExportAll", "1"},
+                  {"TableSpacing2", "1"}});
     // The switch the frames' copy menu shows checked, without a restart.
     EXPECT_TRUE(FrameSettings().bCopyAll);
     EXPECT_EQ(GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE).Left(20), "<TABLE BORDER = \"3\" ");
@@ -262,19 +264,13 @@ TEST_F(PreferencePagesUserPathTest, DataViewerPageEnablesItsDependentsAndKeepsAn
         EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
     TypeKeysInto(*page, kRefreshSeconds, "abc");
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
-    const struct
-    {
-        const char* key;
-        const char* stored;
-    } expected[] = {{"JobUseExistingDataViewer", "0"},
-                    {"SegregateDataViewer", "2"},
-                    {"RefreshRealTimeData", "1"},
-                    {"RefreshSeconds", "abc"},
-                    {"DiskSortField", "DSKBUSY"},
-                    {"MaximizeDV", "1"},
-                    {"RankingsN", "2000"}};
-    for (const auto& e : expected)
-        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    ExpectStored({{"JobUseExistingDataViewer", "0"},
+                  {"SegregateDataViewer", "2"},
+                  {"RefreshRealTimeData", "1"},
+                  {"RefreshSeconds", "abc"},
+                  {"DiskSortField", "DSKBUSY"},
+                  {"MaximizeDV", "1"},
+                  {"RankingsN", "2000"}});
 }
 
 // A stored classic mode shows as grouped tabs; the status-view box shows only with grouped
@@ -347,14 +343,14 @@ TEST_F(PreferencePagesUserPathTest, AdvancedPaneBoxesFollowTheirButtonsAndTheFra
     TypeKeysInto(*page, kMinPaneHeight, "abc");
     TypeKeysInto(*page, kMinZoomBars, "12345");
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
-    const struct
-    {
-        const char* key;
-        const char* stored;
-    } expected[] = {{"WRKLNKPane", "0"}, {"GraphsPane", "0"},      {"AutoHide", "1"},      {"FindPane3", "1"},
-                    {"Grippers", "0"},   {"MinPaneHeight", "200"}, {"MinZoomBars", "123"}, {"DimPct", "60"}};
-    for (const auto& e : expected)
-        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    ExpectStored({{"WRKLNKPane", "0"},
+                  {"GraphsPane", "0"},
+                  {"AutoHide", "1"},
+                  {"FindPane3", "1"},
+                  {"Grippers", "0"},
+                  {"MinPaneHeight", "200"},
+                  {"MinZoomBars", "123"},
+                  {"DimPct", "60"}});
     EXPECT_FALSE(FrameSettings().bGrippers) << "the frames reloaded their settings after OK";
     // The next dimming over a modal window takes the new opacity.
     CDimmingPanel dimming;
@@ -518,14 +514,12 @@ TEST_F(PreferencePagesUserPathTest, ResizeModesSetTheMinimalPercentAndTheModeInE
 
     TypeKeysInto(*page, kRedrawRate, "0");
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
-    const struct
-    {
-        const char* key;
-        const char* stored;
-    } expected[] = {{"ResizeMode2", "0"}, {"ResizeMinPct", "2"}, {"ResizeShowMenu", "0"},
-                    {"RedrawRate", "0"},  {"ListMaxSize", "97"}, {"DropDownListItems", "30"}};
-    for (const auto& e : expected)
-        EXPECT_EQ(StoredInChild(e.key), e.stored) << e.key;
+    ExpectStored({{"ResizeMode2", "0"},
+                  {"ResizeMinPct", "2"},
+                  {"ResizeShowMenu", "0"},
+                  {"RedrawRate", "0"},
+                  {"ListMaxSize", "97"},
+                  {"DropDownListItems", "30"}});
     EXPECT_EQ(CVantrelResizer::GetResizeMode(), 0);
     CVantrelResizer::SetResizeMode(1);
 }
