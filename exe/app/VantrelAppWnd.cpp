@@ -4,7 +4,6 @@
 
 #include "AppCommandIds.h"
 #include "AppLog.h"
-#include "FrameCommandHooks.h"
 #include "AppWndMessages.h"
 #include "BusyGuard.h"
 #include "ClientAccessInstall.h"
@@ -12,6 +11,7 @@
 #include "ConfirmPrompt.h"
 #include "CoreMessages.h"
 #include "Cursor.h"
+#include "FrameCommandHooks.h"
 #include "FramesResourceIds.h"
 #include "Globals.h"
 #include "HostNames.h"

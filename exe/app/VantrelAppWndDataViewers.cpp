@@ -164,7 +164,9 @@ CMainFrameLink* CVantrelAppWnd::GetDataViewerForReport(const CString& system, in
     const bool modifier = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
     // A report set's drill-downs go into the run's own Data Viewer, which its number names.
     const bool generating = g_bGeneratingReports.load() && number > 0;
-    if ((CVantrelPreferences::GetInt("JobUseExistingDataViewer", PreferenceDefaults::kJobUseExistingDataViewer) == 1 && !modifier) || generating)
+    if ((CVantrelPreferences::GetInt("JobUseExistingDataViewer", PreferenceDefaults::kJobUseExistingDataViewer) == 1 &&
+         !modifier) ||
+        generating)
     {
         const CString suffix = MakeDataViewerSuffix(system, library, collection);
         const std::map<HWND, CMainFrame*> frames = DataViewerList();

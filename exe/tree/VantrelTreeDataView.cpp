@@ -334,7 +334,8 @@ void CVantrelTreeDataView::RebuildTree(bool runSQL)
         }
     }
     else
-        filled = FillLevelNumberTree(source, *this, m_state, filter, CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands) != 0);
+        filled = FillLevelNumberTree(source, *this, m_state, filter,
+                                     CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands) != 0);
     if (!filled)
         return;
     FirstExpand();

@@ -33,7 +33,8 @@ constexpr const char* kStatementHeading = "SQL Statement";
 
 BOOL CopyVisibleOnly(const CCopyOptions& options)
 {
-    return CVantrelPreferences::GetInt("CopyVisible", PreferenceDefaults::kCopyVisible) && (options.IsHTML() || options.IsRTF());
+    return CVantrelPreferences::GetInt("CopyVisible", PreferenceDefaults::kCopyVisible) &&
+           (options.IsHTML() || options.IsRTF());
 }
 
 CString FormatDisplayName(UINT id)

@@ -12,9 +12,9 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "PreferenceDefaults.h"
-#include "VantrelQueryDefinition.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QWidget>
@@ -329,9 +329,10 @@ void CVirtualList::PaintStatusMessage(CDC* pDC)
     if (!tracking && g_bCheckTruncation)
     {
         m_vecNeededWidths.resize(static_cast<size_t>(list->GetColumnCount()), 0);
-        m_nMaxAutoWidth = list->GetColumnCount() == 1
-                              ? 2 * client.Width()
-                              : client.Width() * CVantrelPreferences::GetInt("MaxWidth", PreferenceDefaults::kMaxWidth) / 100;
+        m_nMaxAutoWidth =
+            list->GetColumnCount() == 1
+                ? 2 * client.Width()
+                : client.Width() * CVantrelPreferences::GetInt("MaxWidth", PreferenceDefaults::kMaxWidth) / 100;
     }
     GetTopRow();
     GetBottomRow();

@@ -244,7 +244,8 @@ CString CVirtualList::GetColumnCalcText(int nRow, int nColumn)
             break;
         }
     }
-    if (!result.IsEmpty() && CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands) && m_nCalcMode != 3)
+    if (!result.IsEmpty() && CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands) &&
+        m_nCalcMode != 3)
     {
         const double value = TextToDouble(result);
         if (value >= 1000 || value < -999)
