@@ -14,6 +14,7 @@
 #include "HtmlHelpers.h"
 #include "PreferencesIds.h"
 #include "Registry.h"
+#include "ThousandsOff.h"
 #include "TimeRangeGroupNames.h"
 #include "TitleFormats.h"
 #include "VantrelPreferencesPageAdvanced.h"
@@ -638,4 +639,37 @@ TEST_F(PreferencePagesUserPathTest, TheDebugLogStartupReadsEveryPageAndWritesNot
     auto* copy = ClickPageTab<CVantrelPreferencesPageClipboard>(*sheet, kClipboardPageIndex);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(IsChecked(*copy, kCopyVisible), 1);
+}
+
+namespace
+{
+class PreferenceDefaultsTest : public CoreTest
+{
+};
+} // namespace
+
+// On a fresh store a shared preference reads the same whichever reader comes first: the
+// copy's thousands switch that saves and restores the value, or the frames' settings load.
+TEST_F(PreferenceDefaultsTest, ASharedPreferenceReadsTheSameWhicheverReaderComesFirst)
+{
+    for (const bool copyFirst : {true, false})
+    {
+        CVantrelPreferences::Cleanup();
+        CFrameSettingsBlock block;
+        CFrameSettings global;
+        if (copyFirst)
+        {
+            const CThousandsOff off;
+        }
+        LoadFrameSettings(block, global);
+        if (!copyFirst)
+        {
+            const CThousandsOff off;
+        }
+        EXPECT_TRUE(global.bThousands) << copyFirst;
+        EXPECT_EQ(CVantrelPreferences::GetInt("Thousands", 0), 1) << copyFirst;
+        EXPECT_EQ(global.nMaxWidth, 75) << copyFirst;
+        EXPECT_TRUE(global.bCopyVisible) << copyFirst;
+        EXPECT_EQ(CVantrelPreferences::GetInt("CopyVisible", 0), 1) << copyFirst;
+    }
 }
