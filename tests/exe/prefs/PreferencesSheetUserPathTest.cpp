@@ -8,6 +8,8 @@
 #include "CMFCMenuBar.h"
 #include "ModalDialogRun.h"
 #include "PreferencesIds.h"
+#include "ReportWindowClasses.h"
+#include "SheetFactories.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferencesPageReport.h"
 #include "VantrelReg.h"
@@ -325,4 +327,27 @@ TEST_F(PreferencesSheetUserPathTest, ADraggedSheetLaysItsPageOutAtTheRedrawRate)
         EXPECT_TRUE(fitsAtTheEnd) << "laid out once more at the end, rate " << c.rate;
     }
     CVantrelResizer::SetRedrawRate(CVantrelResizer::kDefaultRedrawRate);
+}
+
+// The sheet's factory starts a sheet on the row its argument names; a merged window that
+// takes over an open sheet gets a new one on the first page, with itself as the parent.
+TEST_F(PreferencesSheetUserPathTest, TheFactoryAndTheJoinerMakeSheetsForTheirOwners)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const SheetFactory factory = GetSheetFactory("CVantrelPreferencesSheet");
+    ASSERT_TRUE(factory);
+    std::unique_ptr<CAppPropertySheet> made(factory(m_window.get(), "15"));
+    auto* sheet = dynamic_cast<CVantrelPreferencesSheet*>(made.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_nStartPage, PreferencesIds::kTabsPageIndex);
+
+    const SheetJoiner* joiner = FindSheetJoiner("CVantrelPreferencesSheet");
+    ASSERT_NE(joiner, nullptr);
+    CWnd merged;
+    std::unique_ptr<CAppPropertySheet> joined((*joiner)(*sheet, &merged));
+    auto* taken = dynamic_cast<CVantrelPreferencesSheet*>(joined.get());
+    ASSERT_NE(taken, nullptr);
+    EXPECT_NE(taken, sheet);
+    EXPECT_EQ(taken->GetParentWindow(), &merged);
+    EXPECT_EQ(taken->m_nStartPage, 0);
 }
