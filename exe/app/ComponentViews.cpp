@@ -9,6 +9,7 @@
 #include "HostNames.h"
 #include "NumberText.h"
 #include "ODBCConnection.h"
+#include "PreferenceDefaults.h"
 #include "RemoteDBCommand.h"
 #include "ReportWindowClasses.h"
 #include "SettingTexts.h"
@@ -193,7 +194,10 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
         if (internal.IsEmpty() || upper.Find(internal) < 0)
             return refuse("The " + name + " component cannot be opened on this system");
     }
-    const BOOL quiet = CVantrelPreferences::GetInt("ShowSQLScriptsAtStartup", 0) == 0 ? TRUE : FALSE;
+    const BOOL quiet =
+        CVantrelPreferences::GetInt("ShowSQLScriptsAtStartup", PreferenceDefaults::kShowSQLScriptsAtStartup) == 0
+            ? TRUE
+            : FALSE;
 
     CString analysisSystem;
     // The partition components 3 and 10 need the analysis-database choice of the partition

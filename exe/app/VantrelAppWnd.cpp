@@ -11,6 +11,7 @@
 #include "ConfirmPrompt.h"
 #include "CoreMessages.h"
 #include "Cursor.h"
+#include "FrameCommandHooks.h"
 #include "FramesResourceIds.h"
 #include "Globals.h"
 #include "HostNames.h"
@@ -196,6 +197,14 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     SetConnectionListHost(this);
     SetConnectionStatusHost(this);
     StartTimers();
+    // With the debug log on, every page of the preferences reads its values once.
+    if (CVantrelLog::IsDebugLog())
+        if (FrameSheetMaker& maker = PreferencesSheetMaker())
+        {
+            VANTREL_LOG("Reading every preference through an unshown preferences sheet", LOG_DEBUG,
+                        "CVantrelAppWnd::OnCreate");
+            delete maker(this, 0);
+        }
 
     RegisterQueueViewLink(this);
     if (m_iStartupOption == 0)

@@ -184,6 +184,8 @@ public:
     // periodic: timer 15; else timer 1 from the KeepAlive preferences.
     void SetKeepAliveTimer(BOOL periodic);
     void RestartKeepAliveTimer() override { SetKeepAliveTimer(FALSE); }
+    // This window, then every data viewer.
+    void OnPreferencesChanged() override;
     LRESULT OnKeepAliveDone(WPARAM wParam, LPARAM lParam);
     LRESULT OnLogFlushDone(WPARAM wParam, LPARAM lParam);
     // A report's error position reaching the main window has no SQL editor to go to.

@@ -9,6 +9,7 @@
 #include "KeyState.h"
 #include "MessageRouting.h"
 #include "NumberReleaseText.h"
+#include "PreferenceDefaults.h"
 #include "SpoolFileDocument.h"
 #include "VantrelApp.h"
 #include "VantrelDataViewerFrm.h"
@@ -111,6 +112,15 @@ std::vector<CMainFrameLink*> CVantrelAppWnd::GetDataViewerFrames()
     return frames;
 }
 
+void CVantrelAppWnd::OnPreferencesChanged()
+{
+    CMainFrame::OnPreferencesChanged();
+    for (const auto& [handle, frame] : DataViewerList())
+        if (IsWindow(handle))
+            if (auto* viewer = dynamic_cast<CMainFrame*>(frame); viewer && viewer != this)
+                viewer->OnPreferencesChanged();
+}
+
 BOOL CVantrelAppWnd::IsSQLRunningInAnyFrame()
 {
     if (IsSQLRunning())
@@ -154,7 +164,9 @@ CMainFrameLink* CVantrelAppWnd::GetDataViewerForReport(const CString& system, in
     const bool modifier = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
     // A report set's drill-downs go into the run's own Data Viewer, which its number names.
     const bool generating = g_bGeneratingReports.load() && number > 0;
-    if ((CVantrelPreferences::GetInt("JobUseExistingDataViewer", 1) == 1 && !modifier) || generating)
+    if ((CVantrelPreferences::GetInt("JobUseExistingDataViewer", PreferenceDefaults::kJobUseExistingDataViewer) == 1 &&
+         !modifier) ||
+        generating)
     {
         const CString suffix = MakeDataViewerSuffix(system, library, collection);
         const std::map<HWND, CMainFrame*> frames = DataViewerList();
@@ -201,7 +213,7 @@ CMainFrameLink* CVantrelAppWnd::CreateNewDataViewer(const CString& system, const
     auto* frame = new CVantrelDataViewerFrm(system, mode, show);
     frame->SetNumber(++s_nDataViewerCounter);
     DWORD style = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | FWS_ADDTOTITLE;
-    if (CVantrelPreferences::GetInt("MaximizeDV", 0) == 1)
+    if (CVantrelPreferences::GetInt("MaximizeDV", PreferenceDefaults::kMaximizeDV) == 1)
         style |= WS_MAXIMIZE;
     if (!frame->LoadFrame(CVantrelDataViewerFrm::kFrameResource, style, nullptr))
     {

@@ -143,8 +143,8 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
             // The frame's one modeless sheet: an open one comes forward, else it opens.
             OnEditPreferences();
             for (const auto& [handle, sheet] : GetOpenSheets())
-                if (IsWindow(handle) && sheet && sheet->IsKindOf(PreferencesSheetClass()) &&
-                    (record.m_iPage == -1 || (record.m_iPage >= 0 && record.m_iPage < sheet->GetPageCount())))
+                // The sheet knows its pages by row; a row it lacks shows its first page.
+                if (IsWindow(handle) && sheet && sheet->IsKindOf(PreferencesSheetClass()))
                     sheet->SetActivePageIndex(record.m_iPage);
             return;
         }

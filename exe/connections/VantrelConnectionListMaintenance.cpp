@@ -10,6 +10,7 @@
 #include "HostApi.h"
 #include "HostMaintenance.h"
 #include "HostNames.h"
+#include "PreferenceDefaults.h"
 #include "ProgramRunner.h"
 #include "RemoteCommand.h"
 #include "Shell.h"
@@ -215,7 +216,8 @@ void CVantrelConnectionListView::OnLoadStoredProcedures()
             failed = true;
             ShowMessage(CString("Errors occurred while creating the stored procedures for ") + component.name, 0);
         }
-    if (!failed && CVantrelPreferences::GetInt("ShowSQLScriptsAtStartup", 1) == 0)
+    if (!failed &&
+        CVantrelPreferences::GetInt("ShowSQLScriptsAtStartup", PreferenceDefaults::kShowSQLScriptsAtStartup) == 0)
         ShowMessage("All Vantrel stored procedures have been loaded successfully.", 1);
 }
 

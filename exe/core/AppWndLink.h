@@ -59,6 +59,9 @@ public:
     virtual void SetTaskbarProgress(int /*state*/, int /*lower*/, int /*upper*/, int /*position*/) {}
     // Timer 1 again from the KeepAlive preferences, as after the preferences sheet's OK.
     virtual void RestartKeepAliveTimer() {}
+    // After the preferences sheet's OK: the main window and every data viewer re-apply
+    // the settings they took from the store.
+    virtual void OnPreferencesChanged() {}
     // The status bar's progress over count steps with its text, and its removal; null and
     // nothing while the window has no status bar.
     virtual CProgressCtrl* ShowStatusProgress(const CString& /*text*/, int /*count*/) { return nullptr; }

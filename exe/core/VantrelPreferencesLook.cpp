@@ -4,6 +4,7 @@
 
 #include "CopyOptions.h"
 #include "DrawingObjects.h"
+#include "PreferenceDefaults.h"
 #include "ResourceIds.h"
 
 #include "ClipboardFormats.h"
@@ -182,9 +183,9 @@ BOOL CVantrelPreferences::GetOutputFormat(CCopyOptions& options, const CString& 
     if (displayName.IsEmpty())
         return FALSE;
     options.m_nMode = 2;
-    options.m_bQuotes = GetInt("CopyQuotes", 0);
+    options.m_bQuotes = GetInt("CopyQuotes", PreferenceDefaults::kCopyQuotes);
     options.m_bHeadings = GetInt("CopyHeadings", 1);
-    options.m_bMultilines = GetInt("CopyMultilines", 1);
+    options.m_bMultilines = GetInt("CopyMultilines", PreferenceDefaults::kCopyMultilines);
     options.m_nClipboardFormat = CF_TEXT;
     options.m_strFormatName = displayName;
     options.m_nFontSize = g_fontUser.m_nPointSize;

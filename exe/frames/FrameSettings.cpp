@@ -2,6 +2,7 @@
 
 #include "DrawingObjects.h"
 #include "MainFrm.h"
+#include "PreferenceDefaults.h"
 #include "TitleFormats.h"
 #include "VantrelPreferences.h"
 #include "VantrelResizer.h"
@@ -61,6 +62,7 @@ FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& g
     global.dTreeWidth = std::atof(CVantrelPreferences::GetString("TreeWidth", ".2").GetString());
     frame.bAppSituations = frame.bSituations = CVantrelPreferences::GetInt("SituationsMode", 1);
     CVantrelResizer::SetResizeMode(CVantrelPreferences::GetInt("ResizeMode2", 1));
+    CVantrelResizer::SetRedrawRate(CVantrelPreferences::GetInt("RedrawRate", CVantrelResizer::kDefaultRedrawRate));
     global.nMsgBarDetail = CVantrelPreferences::GetInt("MsgBarDetail", 0);
 
     frame.strJobTitleFormat =
@@ -89,20 +91,20 @@ FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& g
     global.bIncludeWizards = ReadFrameSettingFlag("IncludeWizards", 0);
     global.bIncludeDialogs = ReadFrameSettingFlag("IncludeDialogs", 0);
 
-    global.bThousands = ReadFrameSettingFlag("Thousands", 1);
+    global.bThousands = ReadFrameSettingFlag("Thousands", PreferenceDefaults::kThousands);
     global.bGradients = ReadFrameSettingFlag("Gradients", 1);
     global.bShowColumnMenu = CVantrelPreferences::GetInt("ShowColumnMenu", 1) != 0;
     global.bDblClkStack = ReadFrameSettingFlag("DblClkStack", 0);
-    global.nMaxWidth = ReadFrameSettingNumber("MaxWidth", "75");
+    global.nMaxWidth = ReadFrameSettingNumber("MaxWidth", PreferenceDefaults::kMaxWidthText);
     global.bApplyHeadingToMW = ReadFrameSettingFlag("ApplyHeadingToMW", 0);
     global.bExportAll = ReadFrameSettingFlag("ExportAll", 1);
     global.bCopyCSV = ReadFrameSettingFlag("CopyCSV2", 0);
-    global.bCopyQuotes = ReadFrameSettingFlag("CopyQuotes", 1);
+    global.bCopyQuotes = ReadFrameSettingFlag("CopyQuotes", PreferenceDefaults::kCopyQuotes);
     global.bCopyHeadings = ReadFrameSettingFlag("CopyHeadings", 1);
-    global.bCopyMultilines = ReadFrameSettingFlag("CopyMultilines", 1);
+    global.bCopyMultilines = ReadFrameSettingFlag("CopyMultilines", PreferenceDefaults::kCopyMultilines);
     global.bCopyAll = ReadFrameSettingFlag("CopyAll", 0);
-    global.bCopyTree = ReadFrameSettingFlag("CopyTree", 1);
-    global.bCopyVisible = ReadFrameSettingFlag("CopyVisible", 1);
+    global.bCopyTree = ReadFrameSettingFlag("CopyTree", PreferenceDefaults::kCopyTree);
+    global.bCopyVisible = ReadFrameSettingFlag("CopyVisible", PreferenceDefaults::kCopyVisible);
     global.bHideGUITips = ReadFrameSettingFlag("HideGUITips", 0);
     global.bHideStatusBarTips = ReadFrameSettingFlag("HideStatusBarTips", 0);
 

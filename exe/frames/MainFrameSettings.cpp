@@ -67,6 +67,18 @@ void CMainFrame::LoadSettings()
     global.nPaneHeight = global.nMinPaneHeight;
 }
 
+void CMainFrame::OnPreferencesChanged()
+{
+    LoadSettings();
+    if (m_wndClientArea.GetSafeHwnd())
+        m_wndClientArea.UpdateTabs(FALSE);
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        child->OnPreferencesChanged();
+    RecalcLayout();
+}
+
 void CMainFrame::ResetRegistryValues()
 {
     std::vector<CMainFrame*> frames{this};

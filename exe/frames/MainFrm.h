@@ -88,6 +88,8 @@ public:
     // The settings block (MainFrameSettings.cpp): loads the frame settings; the setters
     // store one, save its preference and confirm it in the message bar.
     virtual void LoadSettings();
+    // After the preferences sheet's OK: the settings again, the tabs, then each child.
+    virtual void OnPreferencesChanged();
     virtual void SetSystemName(const CString& text);
     virtual void SetTreeIndent(BOOL bLarge);
     virtual void ApplyIconSize();

@@ -59,6 +59,8 @@ public:
     virtual BOOL Reconnect(CString system) = 0;
     virtual CString GetStateText();
     virtual void RefreshViews() {}
+    // The preferences sheet's OK has stored new settings; a child re-reads what it keeps.
+    virtual void OnPreferencesChanged() {}
     // The class library's first update with the document, then the resizer and the main
     // frame's title.
     void InitialUpdateFrame(CDocument* document, BOOL makeVisible) override;

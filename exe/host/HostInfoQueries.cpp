@@ -4,6 +4,7 @@
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "HostReceivers.h"
+#include "PreferenceDefaults.h"
 #include "SingleValueQuery.h"
 #include "SystemFormats.h"
 #include "TextHelpers.h"
@@ -83,8 +84,8 @@ std::int64_t GetHostScheduleTime(CVantrelRPC* session, BOOL useSchedulePreferenc
     local.tm_isdst = -1;
     if (useSchedulePreferences)
     {
-        local.tm_mday += TextToInt(CVantrelPreferences::GetString("SchedDays", "5"));
-        local.tm_hour += TextToInt(CVantrelPreferences::GetString("SchedHours", "0"));
+        local.tm_mday += TextToInt(CVantrelPreferences::GetString("SchedDays", PreferenceDefaults::kSchedDays));
+        local.tm_hour += TextToInt(CVantrelPreferences::GetString("SchedHours", PreferenceDefaults::kSchedHours));
     }
     else
         local.tm_min += minutes;

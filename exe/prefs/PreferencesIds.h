@@ -1,5 +1,5 @@
 #pragma once
-// The preferences sheet's icon and the "Generate Reports" page's template and controls.
+// The preferences sheet's icon, and each page's row, template and controls.
 
 namespace PreferencesIds
 {
@@ -40,4 +40,283 @@ constexpr int kRepeatLabel = 3678;
 constexpr int kMultiplesIndividually = 2967;
 constexpr int kGraphLvl2 = 1640;
 constexpr int kGraphLvl3 = 1641;
+
+// Controls that several pages' templates hold under the same id.
+constexpr int kGroupCaption = 1770;
+
+// "Graph Flyovers"
+constexpr int kFlyoversPageIndex = 2;
+constexpr unsigned int kFlyoversTemplate = 4738;
+constexpr int kVKFlyovers = 7392;
+constexpr int kVKFlyoversLabel = 7391;
+constexpr int kCSFlyovers = 7394;
+constexpr int kCSFlyoversLabel = 7393;
+constexpr int kGVFlyovers = 7396;
+constexpr int kGVFlyoversLabel = 7395;
+constexpr int kOtherFlyovers = 7398;
+constexpr int kOtherFlyoversLabel = 2217;
+
+// "Scheduling"
+constexpr int kSchedPageIndex = 6;
+constexpr unsigned int kSchedTemplate = 3370;
+constexpr int kSchedDays = 2661;
+constexpr int kSchedDaysLabel = 2374;
+constexpr int kSchedHours = 4138;
+constexpr int kSchedHoursLabel = 2375;
+constexpr int kSchedDaysSign = 7288;
+constexpr int kSchedHoursSign = 7289;
+constexpr int kSchedDaysUnit = 3269;
+constexpr int kSchedHoursUnit = 3273;
+
+// "Tips"
+constexpr int kTipsPageIndex = 14;
+constexpr unsigned int kTipsTemplate = 4479;
+constexpr int kTipInitialDelay = 4070;
+constexpr int kTipVisibleDelay = 4071;
+constexpr int kTipReshowDelay = 4072;
+constexpr int kTipMaxChars = 4073;
+constexpr int kTipMaxWidth = 4074;
+constexpr int kTipInitialDelayLabel = 2061;
+constexpr int kTipVisibleDelayLabel = 2062;
+constexpr int kTipReshowDelayLabel = 2063;
+constexpr int kTipMaxCharsLabel = 2064;
+constexpr int kTipMaxCharsUnit = 2065;
+constexpr int kTipInitialDelayUnit = 2066;
+constexpr int kTipVisibleDelayUnit = 2067;
+constexpr int kTipReshowDelayUnit = 2068;
+constexpr int kTipMaxWidthLabel = 2069;
+constexpr int kTipMaxWidthUnit = 2070;
+constexpr int kIncludeAllY2 = 7057;
+constexpr int kIncludeOnlyNumbered = 7058;
+constexpr int kHideToolbarTips = 7059;
+constexpr int kHideTableTips = 7060;
+constexpr int kHideTreeTips = 7061;
+constexpr int kHideGraphTips = 7062;
+constexpr int kHideLegendTips = 7064;
+constexpr int kHideMDITips = 7065;
+constexpr int kTipIncludeJobDetails = 7066;
+constexpr int kHideGUITips = 7067;
+constexpr int kHideStatusBarTips = 7068;
+
+// "Copy/Export"
+constexpr int kClipboardPageIndex = 5;
+constexpr unsigned int kClipboardTemplate = 4469;
+constexpr int kCopyCSV = 7389;
+constexpr int kCopyQuotes = 7390;
+constexpr int kCopyHeadings = 7387;
+constexpr int kCopyMultilines = 7388;
+constexpr int kCopyVisible = 1954;
+constexpr int kCopyAll = 7301;
+constexpr int kCopyTree = 1957;
+constexpr int kTableBorder = 7384;
+constexpr int kTablePadding = 7385;
+constexpr int kTableSpacing = 7386;
+constexpr int kExportAll = 7302;
+constexpr int kTableBorder2 = 7391;
+constexpr int kTablePadding2 = 7392;
+constexpr int kTableSpacing2 = 7393;
+constexpr int kTableBorderLabel = 3019;
+constexpr int kTablePaddingLabel = 3020;
+constexpr int kTableSpacingLabel = 3021;
+constexpr int kTableBorder2Label = 3022;
+constexpr int kTablePadding2Label = 3023;
+constexpr int kTableSpacing2Label = 3024;
+constexpr int kExportCaption = 3542;
+constexpr int kCopyTableCaption = 7407;
+constexpr int kExportTableCaption = 7408;
+
+// "Data Viewer"
+constexpr int kDVPageIndex = 9;
+constexpr unsigned int kDVTemplate = 4470;
+constexpr int kUseExistingDV = 1596;
+constexpr int kMaximizeDV = 1495;
+constexpr int kRefreshRealTime = 1589;
+constexpr int kRefreshSeconds = 4285;
+constexpr int kShowNewRealTime = 1641;
+constexpr int kGenericPrecision = 1211;
+constexpr int kGenericPrecisionLabel = 3158;
+constexpr int kGenericStart = 1212;
+constexpr int kGenericStartLabel = 3443;
+constexpr int kTimeGroupingOverride = 1680;
+constexpr int kSegregateGroup = 1919;
+constexpr int kSegregateNone = 1689;
+constexpr int kSegregateLPAR = 1690;
+constexpr int kSegregateLibrary = 1691;
+constexpr int kDiskSortField = 1204;
+constexpr int kDiskSortFieldLabel = 3806;
+constexpr int kTreeMax = 4286;
+constexpr int kTreeMaxLabel = 3159;
+constexpr int kTreeMax2 = 4287;
+constexpr int kTreeMax2Label = 3160;
+constexpr int kRankingsN = 1205;
+constexpr int kRankingsNLabel = 3807;
+
+// "MDI tabs"
+constexpr int kTabsPageIndex = 15;
+constexpr unsigned int kTabsTemplate = 4585;
+constexpr int kTabsModeGroup = 7016;
+constexpr int kTabsClassic = 2764;
+constexpr int kTabsUngrouped = 2765;
+constexpr int kTabsGrouped = 2766;
+constexpr int kTabsActiveClose = 1716;
+constexpr int kTabsColors = 1718;
+constexpr int kTabsMenu = 1719;
+constexpr int kTabsSwap = 1720;
+constexpr int kTabsIcons = 1722;
+constexpr int kTabsBottomLabels = 1723;
+constexpr int kTabsMoveRCViews = 1724;
+constexpr int kTabsOnLeft = 1725;
+constexpr int kTabsMinWidth = 7333;
+constexpr int kTabsMinWidthLabel = 7332;
+constexpr int kTabsMaxTile = 7395;
+constexpr int kTabsMaxTileLabel = 7334;
+constexpr int kTabsNCWidth = 7396;
+constexpr int kTabsNCWidthLabel = 7335;
+
+// "Display - Advanced"
+constexpr int kAdvancedPageIndex = 1;
+constexpr unsigned int kAdvancedTemplate = 4663;
+constexpr int kDimBackgrounds = 1426;
+constexpr int kDimPct = 7405;
+constexpr int kDimPctLabel = 2312;
+constexpr int kShowTablePos = 1425;
+constexpr int kShowXAxisLabels = 4446;
+constexpr int kShowY2Axis = 1714;
+constexpr int kHideTimeBreaks = 1442;
+constexpr int kGraphFontSize = 7404;
+constexpr int kGraphFontSizeLabel = 2310;
+constexpr int kUseVarWidths = 1697;
+constexpr int kGraphHistAsc = 1517;
+constexpr int kMinZoomBars = 4426;
+constexpr int kMinZoomBarsLabel = 2331;
+constexpr int kMouseWheelPct = 4205;
+constexpr int kMouseWheelPctLabel = 2190;
+constexpr int kGrippers = 1479;
+constexpr int kFloat = 1480;
+constexpr int kPaneMsgBar = 1481;
+constexpr int kMinPaneHeight = 7376;
+constexpr int kMinPaneHeightLabel = 2311;
+constexpr int kGraphsPane = 1472;
+constexpr int kObjectsPane = 1523;
+constexpr int kIFSPane = 1474;
+constexpr int kActiveJobsPane = 1475;
+constexpr int kOutputQueuesPane = 7062;
+constexpr int kSpoolFilesPane = 1520;
+constexpr int kObjectLocksPane = 1521;
+constexpr int kUserProfilesPane = 1522;
+constexpr int kAutoHide = 7168;
+constexpr int kFindPaneDV = 1473;
+constexpr int kDataPaneDV = 1476;
+constexpr int kActiveJobsPaneDV = 1477;
+constexpr int kAltPaneDV = 1478;
+constexpr int kAutoHideDV = 7169;
+constexpr int kSelectAllPanes = 6;
+constexpr int kClearAllPanes = 7;
+constexpr int kPanesCaption = 3543;
+constexpr int kMainPanesCaption = 3542;
+constexpr int kViewerPanesCaption = 1771;
+
+// "Display"
+constexpr int kGenPageIndex = 0;
+constexpr unsigned int kGenTemplate = 4471;
+constexpr int kJobTitleFormat = 1565;
+constexpr int kJobTitleFormatLabel = 2170;
+constexpr int kGraphTitleFormat = 1566;
+constexpr int kGraphTitleFormatLabel = 2171;
+constexpr int kRankingsTitleFormat = 1567;
+constexpr int kRankingsTitleFormatLabel = 2172;
+constexpr int kSelectionTitleFormat = 1568;
+constexpr int kSelectionTitleFormatLabel = 2173;
+constexpr int kHeadingType = 1218;
+constexpr int kHeadingTypeLabel = 2158;
+constexpr int kApplyHeadingToMW = 1679;
+constexpr int kPreviews = 1682;
+constexpr int kPreviewSize = 1314;
+constexpr int kMonthsOld = 1324;
+constexpr int kMonthsOldLabel = 2120;
+constexpr int kThousands = 1678;
+constexpr int kGradients = 1680;
+constexpr int kCheckTruncation = 1595;
+constexpr int kShowColumnMenu = 1618;
+constexpr int kDblClkStack = 1681;
+constexpr int kMaxWidth = 1315;
+constexpr int kMaxWidthLabel = 2124;
+constexpr int kGenBarsVert = 1320;
+constexpr int kGenBarsHorz = 1321;
+constexpr int kXAxisDates = 1436;
+constexpr int kShowMilliseconds = 1437;
+constexpr int kXAxisTips = 1438;
+constexpr int kVertLabelLimit = 1322;
+constexpr int kVertLabelLimitLabel = 2324;
+constexpr int kHorzLabelLimit = 1323;
+constexpr int kHorzLabelLimitLabel = 2326;
+constexpr int kAutoScaling = 1581;
+constexpr int kBorderMax = 1317;
+constexpr int kBorderMaxLabel = 2122;
+constexpr int kSelectionWidth = 1316;
+constexpr int kSelectionWidthLabel = 2123;
+constexpr int kEnableWidgets = 1435;
+constexpr int kWidgetSize = 1318;
+constexpr int kWidgetSizeLabel = 2160;
+constexpr int kEnforceLegendWidth = 1424;
+constexpr int kGenLegendPct = 1319;
+constexpr int kXAxisCaption = 2325;
+constexpr int kBarsCaption = 2327;
+constexpr int kWidgetsCaption = 2328;
+
+// "Resize"
+constexpr int kResizePageIndex = 3;
+constexpr unsigned int kResizeTemplate = 4733;
+constexpr int kResizeMode = 7377;
+constexpr int kResizeModeLabel = 2348;
+constexpr int kDropDownItems = 7378;
+constexpr int kDropDownItemsLabel = 2347;
+constexpr int kResizeMinPct = 7379;
+constexpr int kResizeMinPctLabel = 7314;
+constexpr int kResizeCompactPct = 7380;
+constexpr int kResizeCompactPctLabel = 7315;
+constexpr int kResizeDefaultPct = 7381;
+constexpr int kResizeDefaultPctLabel = 7316;
+constexpr int kListMaxSize = 7382;
+constexpr int kListMaxSizeLabel = 7319;
+constexpr int kRedrawRate = 7418;
+constexpr int kRedrawRateLabel = 7317;
+constexpr int kRedrawRateUnit = 7318;
+constexpr int kFullScreenMenu = 7389;
+constexpr int kFullScreenToolbar = 7392;
+constexpr int kFullScreenPanes = 7391;
+
+// "Terminal sessions"
+constexpr int kFKPageIndex = 12;
+constexpr unsigned int kFKTemplate = 4468;
+constexpr int kSessionsDir = 4250;
+constexpr int kSessionsDirLabel = 3690;
+constexpr int kEmulatorDir = 4249;
+constexpr int kEmulatorDirLabel = 3689;
+constexpr int kFRKLaunch = 4251;
+constexpr int kFRKLaunchLabel = 3693;
+
+// "Fonts/Colors"
+constexpr int kFontsPageIndex = 4;
+constexpr unsigned int kFontsTemplate = 4715;
+constexpr int kOverrideFont = 1525;
+constexpr int kOverrideRefresh = 1593;
+constexpr int kProgramFontLabel = 2332;
+constexpr int kProgramFont = 2333;
+constexpr int kChooseProgramFont = 7023;
+constexpr int kFixedFontLabel = 2334;
+constexpr int kFixedFont = 2335;
+constexpr int kChooseFixedFont = 7024;
+constexpr int kResetColors = 2402;
+constexpr int kColorWindow = 7025;
+constexpr int kColorWindowText = 7026;
+constexpr int kColorHighlight = 7027;
+constexpr int kColorHighlightText = 7028;
+constexpr int kColorTip = 7029;
+constexpr int kColorTipText = 7030;
+constexpr int kColorFind = 7031;
+constexpr int kColorFindCurrent = 7032;
+constexpr int kColorActiveTab = 7033;
+constexpr int kColorInactiveTab = 7034;
+constexpr int kColorHighlight2 = 7035;
 } // namespace PreferencesIds

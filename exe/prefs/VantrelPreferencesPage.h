@@ -1,18 +1,54 @@
 #pragma once
 // The base of the preference pages: no data manager, the placeholder system, and the
-// initialised flag that keeps a page never shown from writing anything.
+// initialised flag that keeps a page never shown from writing anything. A page that
+// lists its preferences as fields gets their reading, exchange, tips and writing here.
 #include "AppPropertyPage.h"
+#include "PreferenceField.h"
+
+#include <initializer_list>
+#include <span>
+#include <vector>
 
 class CVantrelPreferencesPage : public CAppPropertyPage
 {
     DECLARE_DYNAMIC(CVantrelPreferencesPage)
 public:
-    CVantrelPreferencesPage(UINT templateId, const CString& className);
+    // Reads every field's preference with its default.
+    CVantrelPreferencesPage(UINT templateId, const CString& className, std::span<const PreferenceField> fields = {});
 
     UINT GetTemplateID() const override = 0;
+    // Nothing when the page was never shown; else the controls, the page's checks, then
+    // every field in order with write-through, then what the page puts into effect.
+    BOOL SaveChanges() override;
+
+    // A field's value by its key (names compare without regard to case).
+    int& IntValue(const char* key);
+    CString& TextValue(const char* key);
 
 protected:
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Before the values reach the controls: items of lists the template does not hold.
+    virtual void FillControls() {}
+    // FALSE refuses the save; the page has said why.
+    virtual BOOL CheckValues() { return TRUE; }
+    // After the checks, before any field is written.
+    virtual void BeforeWrite() {}
+    // After every field is written.
+    virtual void AfterSave() {}
+    // The items of a combo box the template leaves empty.
+    void FillCombo(int id, std::initializer_list<const char*> items);
+    void ShowControl(int id, bool shown);
+    void EnableControl(int id, bool enabled);
 
     BOOL m_bInitialized = FALSE;
+
+private:
+    int FieldIndex(const char* key) const;
+
+    std::span<const PreferenceField> m_fields;
+    std::vector<int> m_ints;
+    std::vector<CString> m_texts;
+    // Controls the template lacks, each logged once.
+    std::vector<int> m_missing;
 };

@@ -171,12 +171,6 @@ void CVantrelPreferencesPageReport::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, kGraphLvl3, m_iGraphLvl3);
 }
 
-void CVantrelPreferencesPageReport::ShowControl(int id, bool shown)
-{
-    if (CWnd* control = GetDlgItem(id))
-        control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
-}
-
 BOOL CVantrelPreferencesPageReport::OnInitDialog()
 {
     CVantrelPreferencesPage::OnInitDialog();

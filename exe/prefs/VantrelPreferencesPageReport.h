@@ -13,7 +13,7 @@ public:
     UINT GetTemplateID() const override;
     BOOL SaveChanges() override;
     // The e-mail box follows the PDF box, the address both.
-    void RefreshControlStates();
+    void RefreshControlStates() override;
 
     CString m_strReportDir;
     CString m_strIFSDir;
@@ -51,7 +51,6 @@ protected:
 private:
     // The sheet shows this page, the control takes the focus and the text is shown; FALSE.
     BOOL Refuse(int control, const CString& text, UINT type, bool errorLine);
-    void ShowControl(int id, bool shown);
 
     CComboBox m_wndTimeGrouping;
     CComboBox m_wndSituationsPerBar;

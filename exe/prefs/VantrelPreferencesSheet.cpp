@@ -6,6 +6,10 @@
 #include "FrameCommandHooks.h"
 #include "MainFrm.h"
 #include "PreferencesIds.h"
+#include "ReportWindowClasses.h"
+#include "SheetFactories.h"
+
+#include <cstdlib>
 
 using namespace PreferencesIds;
 
@@ -15,21 +19,30 @@ BEGIN_MESSAGE_MAP(CVantrelPreferencesSheet, CAppPropertySheet)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CVantrelPreferencesSheet::CVantrelPreferencesSheet(CWnd* parent, int /*startPage*/)
-    // Every start page names the one page the sheet holds.
-    : CAppPropertySheet("Preferences", parent, nullptr, 0, nullptr, CString(), nullptr), m_pParent(parent)
+CVantrelPreferencesSheet::CVantrelPreferencesSheet(CWnd* parent, int startPage)
+    : CAppPropertySheet("Preferences", parent, nullptr, startPage, nullptr, CString(), nullptr), m_pParent(parent)
 {
+    // Each page reads its preferences as it is made.
+    const auto& rows = PreferencesPageTable::Rows();
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].maker)
+            m_pages[row].reset(rows[row].maker());
     AddPages();
 }
 
 CVantrelPreferencesSheet::~CVantrelPreferencesSheet()
 {
     DestroyWithMemberPages();
+    for (auto page = m_pages.rbegin(); page != m_pages.rend(); ++page)
+        page->reset();
 }
 
 void CVantrelPreferencesSheet::AddPages()
 {
-    AddPropertyPage(&m_pageReport, 0, "Generate Reports");
+    const auto& rows = PreferencesPageTable::Rows();
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (m_pages[row])
+            AddPropertyPage(m_pages[row].get(), 0, rows[row].caption);
     CAppPropertySheet::AddPages();
 }
 
@@ -45,9 +58,33 @@ BOOL CVantrelPreferencesSheet::OnInitDialog()
     return TRUE;
 }
 
+CVantrelPreferencesPage* CVantrelPreferencesSheet::GetPageOfRow(int row) const
+{
+    return row >= 0 && row < PreferencesPageTable::kPageCount ? m_pages[row].get() : nullptr;
+}
+
+int CVantrelPreferencesSheet::TabOfPageIndex(int nIndex) const
+{
+    if (nIndex == -1)
+        return GetPageCount() - 1;
+    int tab = 0;
+    for (int row = 0; row < PreferencesPageTable::kPageCount; ++row)
+        if (m_pages[row])
+        {
+            if (row == nIndex)
+                return tab;
+            ++tab;
+        }
+    return 0;
+}
+
 int CVantrelPreferencesSheet::GetActivePageNumber()
 {
-    return GetActivePage() == &m_pageReport ? kReportPageIndex : GetActiveIndex();
+    CPropertyPage* active = GetActivePage();
+    for (int row = 0; row < PreferencesPageTable::kPageCount; ++row)
+        if (m_pages[row] && m_pages[row].get() == active)
+            return row;
+    return 0;
 }
 
 CString CVantrelPreferencesSheet::GetBookmarkText()
@@ -71,7 +108,10 @@ void CVantrelPreferencesSheet::ApplyAndClose()
     if (!SaveAllPages())
         return;
     if (CVantrelAppWndLink* app = GetAppWnd())
+    {
         app->RestartKeepAliveTimer();
+        app->OnPreferencesChanged();
+    }
     CAppPropertySheet::ApplyAndClose();
 }
 
@@ -88,4 +128,12 @@ void CVantrelPreferencesSheet::Install()
             CVantrelPreferencesSheet sheet(owner, startPage);
             return sheet.DoModal();
         });
+    // The argument is the start page's row.
+    RegisterSheetFactory("CVantrelPreferencesSheet",
+                         [](CWnd* owner, const CString& argument) -> CAppPropertySheet*
+                         { return new CVantrelPreferencesSheet(owner, std::atoi(argument.GetString())); });
+    // A merged window takes an open sheet over as a new one on the first page.
+    RegisterSheetJoiner("CVantrelPreferencesSheet",
+                        [](CAppPropertySheet&, CWnd* parent) -> CAppPropertySheet*
+                        { return new CVantrelPreferencesSheet(parent, 0); });
 }

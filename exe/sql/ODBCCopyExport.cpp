@@ -8,6 +8,7 @@
 #include "MainFrameLink.h"
 #include "MessageCore.h"
 #include "OwnerDataList.h"
+#include "PreferenceDefaults.h"
 #include "ProgressLink.h"
 #include "TextHelpers.h"
 #include "ThousandsOff.h"
@@ -189,7 +190,7 @@ CString CODBCDataManager::FetchRows(QIODevice* file, IVantrelWindow* listWindow,
         SetCopyOptions(list->GetCopyOptions());
     int first = -1;
     int last = -1;
-    if (CVantrelPreferences::GetInt("CopyVisible", 0) && columnMode == -1)
+    if (CVantrelPreferences::GetInt("CopyVisible", PreferenceDefaults::kCopyVisible) && columnMode == -1)
     {
         first = list->GetFirstVisibleColumn();
         last = list->GetLastVisibleColumn();
@@ -204,7 +205,7 @@ CString CODBCDataManager::GetSelectedRowsText(int mode, IVantrelWindow* listWind
         return CString();
     int first = -1;
     int last = -1;
-    if (CVantrelPreferences::GetInt("CopyVisible", 0))
+    if (CVantrelPreferences::GetInt("CopyVisible", PreferenceDefaults::kCopyVisible))
     {
         first = list->GetFirstVisibleColumn();
         last = list->GetLastVisibleColumn();

@@ -12,6 +12,7 @@
 #include "MainFrameLink.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
+#include "PreferenceDefaults.h"
 #include "SQLWindowLink.h"
 #include "TextHelpers.h"
 #include "TreeTableFill.h"
@@ -333,7 +334,8 @@ void CVantrelTreeDataView::RebuildTree(bool runSQL)
         }
     }
     else
-        filled = FillLevelNumberTree(source, *this, m_state, filter, CVantrelPreferences::GetInt("Thousands", 1) != 0);
+        filled = FillLevelNumberTree(source, *this, m_state, filter,
+                                     CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands) != 0);
     if (!filled)
         return;
     FirstExpand();

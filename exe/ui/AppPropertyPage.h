@@ -61,6 +61,8 @@ public:
     virtual CODBCDataManager* GetDataManager();
     virtual UINT GetTemplateID() const { return m_nTemplateID; }
     virtual BOOL SaveChanges();
+    // Shows, hides or enables the controls that follow the page's values.
+    virtual void RefreshControlStates() {}
     virtual BOOL PrepareToClose() { return TRUE; }
     // The refresh cycle the sheet runs: always all three, in this order.
     virtual BOOL BeginRefresh();

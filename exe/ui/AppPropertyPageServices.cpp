@@ -17,6 +17,7 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "PageKeys.h"
+#include "PreferenceDefaults.h"
 #include "PropertySheetFrame.h"
 #include "SheetIds.h"
 #include "TextHelpers.h"
@@ -362,7 +363,7 @@ void CAppPropertyPage::RecordSessionSnapshot(const CString&)
 
 void CAppPropertyPage::CopyAsHTML()
 {
-    const int thousands = CVantrelPreferences::GetInt("Thousands", 0);
+    const int thousands = CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands);
     CVantrelPreferences::SetInt("Thousands", 0, FALSE);
     const CString text = GetDialogAsHTML(CF_TEXT);
     const CString html = GetDialogAsHTML(RegisterClipboardFormat(kHtmlClipboardFormatName));

@@ -217,7 +217,7 @@ CAppPropertyPage* CAppPropertySheet::GetCurrentPage() const
 
 BOOL CAppPropertySheet::SetActivePageIndex(int nIndex)
 {
-    const int index = nIndex == -1 ? GetPageCount() - 1 : nIndex;
+    const int index = TabOfPageIndex(nIndex);
     m_nStartPage = nIndex;
     return SetActivePage(index);
 }
@@ -424,7 +424,7 @@ BOOL CAppPropertySheet::OnInitDialog()
     if (!m_bModal)
         ListModeless(TRUE);
     if (!m_bStartPageChosen && GetPageCount() > 0)
-        SetActivePageIndex(m_nStartPage == -1 ? -1 : std::clamp(m_nStartPage, 0, GetPageCount() - 1));
+        SetActivePage(std::clamp(TabOfPageIndex(m_nStartPage), 0, GetPageCount() - 1));
     SetBusy(FALSE, TRUE);
     return TRUE;
 }

@@ -13,6 +13,8 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <QtCore/QElapsedTimer>
+
 #include <functional>
 #include <vector>
 
@@ -120,6 +122,8 @@ public:
     void SetCurrentPage(CAppPropertyPage* pPage);
     CAppPropertyPage* GetCurrentPage() const;
     BOOL SetActivePageIndex(int nIndex);
+    // The tab of a page number as callers and bookmarks give it; -1 names the last tab.
+    virtual int TabOfPageIndex(int nIndex) const { return nIndex == -1 ? GetPageCount() - 1 : nIndex; }
     void SetTitleWithSystem(const CString& strText);
     void SetGraphPoint(int nSet, int nPoint, BOOL bFlag);
     BOOL ShowRecordQuickView(const std::vector<int>& rows, CODBCDataManager* pManager, CWnd* pList);
@@ -209,6 +213,8 @@ private:
     HWND m_hHostWnd = nullptr;
     BOOL m_bPostNcDestroyDone = FALSE;
     BOOL m_bStartPageChosen = FALSE;
+    // Time since the page was last laid out during a drag.
+    QElapsedTimer m_sizingLayoutClock;
     // Lists the modal sheet with its frame once the window exists.
     std::function<void()> m_fnRegisterModal;
 };

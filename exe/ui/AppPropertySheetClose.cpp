@@ -486,15 +486,30 @@ void CAppPropertySheet::OnSize(UINT nType, int, int)
     if (m_bModal && m_bSizing && nType != SIZE_RESTORED && nType != SIZE_MAXIMIZED)
         return;
     Default();
-    if (IsInitialised() && !m_bSizing)
+    if (!IsInitialised())
+        return;
+    if (!m_bSizing)
+    {
         FitActivePage();
+        return;
+    }
+    // A drag lays the page out at most once per redraw rate.
+    const int rate = CVantrelResizer::GetRedrawRate();
+    if (rate <= 0 || m_sizingLayoutClock.elapsed() >= rate)
+    {
+        m_sizingLayoutClock.restart();
+        FitActivePage();
+    }
 }
 
 void CAppPropertySheet::OnEnterSizeMove()
 {
     Default();
     if (m_bModal)
+    {
         m_bSizing = TRUE;
+        m_sizingLayoutClock.start();
+    }
 }
 
 void CAppPropertySheet::OnExitSizeMove()

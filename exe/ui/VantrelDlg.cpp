@@ -3,6 +3,7 @@
 #include "DialogScroller.h"
 #include "DocumentOpener.h"
 #include "FramelessWindow.h"
+#include "PreferenceDefaults.h"
 #include "Screen.h"
 #include "ThreadHelpers.h"
 
@@ -840,7 +841,7 @@ void CVantrelDlg::UpdateRadioGroups()
 
 void CVantrelDlg::CopyAsHTML()
 {
-    const BOOL thousands = CVantrelPreferences::GetInt("Thousands", 0);
+    const BOOL thousands = CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands);
     CVantrelPreferences::SetInt("Thousands", 0, FALSE);
     const CString text = GetDialogAsHTML(CF_TEXT);
     const CString html = GetDialogAsHTML(RegisterClipboardFormat(kHtmlClipboardFormatName));

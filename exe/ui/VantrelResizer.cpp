@@ -25,6 +25,7 @@
 namespace
 {
 int g_nResizeMode = 2;
+int g_nRedrawRate = CVantrelResizer::kDefaultRedrawRate;
 int g_nFrameReferenceWidth = 925;
 int g_nFrameReferenceHeight = 200;
 } // namespace
@@ -36,6 +37,14 @@ void CVantrelResizer::SetResizeMode(int mode)
 int CVantrelResizer::GetResizeMode()
 {
     return g_nResizeMode;
+}
+void CVantrelResizer::SetRedrawRate(int milliseconds)
+{
+    g_nRedrawRate = milliseconds;
+}
+int CVantrelResizer::GetRedrawRate()
+{
+    return g_nRedrawRate;
 }
 void CVantrelResizer::SetFrameReferenceSize(int width, int height)
 {

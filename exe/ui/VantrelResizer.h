@@ -170,6 +170,11 @@ public:
     static void SetResizeMode(int mode);
     static int GetResizeMode();
     static void SetFrameReferenceSize(int width, int height);
+    // While a window is dragged its controls are laid out at most once per this many
+    // milliseconds (0: at every move), and once when the drag ends.
+    static constexpr int kDefaultRedrawRate = 500;
+    static void SetRedrawRate(int milliseconds);
+    static int GetRedrawRate();
 
     int m_nMinWidth = 0;
     int m_nMinHeight = 0;

@@ -22,6 +22,7 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "PageKeys.h"
+#include "PreferenceDefaults.h"
 #include "PropertySheetFrame.h"
 #include "ThreadHelpers.h"
 #include "Util.h"
@@ -420,7 +421,7 @@ void CVantrelWizPage::OnUpdateSaveToKB(CCmdUI* pCmdUI)
 
 void CVantrelWizPage::OnCopyWindow()
 {
-    const int thousands = CVantrelPreferences::GetInt("Thousands", 0);
+    const int thousands = CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands);
     CVantrelPreferences::SetInt("Thousands", 0, FALSE);
     const CString text = GetDialogAsHTML(CF_TEXT);
     const CString html = GetDialogAsHTML(RegisterClipboardFormat(kHtmlClipboardFormatName));

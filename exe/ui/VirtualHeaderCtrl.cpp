@@ -5,8 +5,9 @@
 #include "DrawingObjects.h"
 #include "GdiObjects.h"
 #include "KeyState.h"
-#include "SysColorIndexes.h"
 #include "ODBCDataManager.h"
+#include "PreferenceDefaults.h"
+#include "SysColorIndexes.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
@@ -122,7 +123,8 @@ void CVirtualHeaderCtrl::FormatHeadings(CWnd* pOwner, BOOL bSuspendRedraw, BOOL 
     if (window.Width() <= 0 || window.Height() <= 0)
         return;
     m_bFormatting = TRUE;
-    m_nMaxWidth = static_cast<int>(window.Width() * CVantrelPreferences::GetInt("MaxWidth", 95) * 0.01);
+    m_nMaxWidth = static_cast<int>(window.Width() *
+                                   CVantrelPreferences::GetInt("MaxWidth", PreferenceDefaults::kMaxWidth) * 0.01);
     m_nLineCount = 1;
     m_hOwner = list->GetSafeHwnd();
     const double scale = GetScreenDPI() / 96.0;

@@ -10,6 +10,7 @@
 #include "HtmlHelpers.h"
 #include "ODBCDataManager.h"
 #include "OwnerDataList.h"
+#include "PreferenceDefaults.h"
 #include "ResourceIds.h"
 #include "Screen.h"
 #include "TextHelpers.h"
@@ -32,7 +33,8 @@ constexpr const char* kStatementHeading = "SQL Statement";
 
 BOOL CopyVisibleOnly(const CCopyOptions& options)
 {
-    return CVantrelPreferences::GetInt("CopyVisible", 0) && (options.IsHTML() || options.IsRTF());
+    return CVantrelPreferences::GetInt("CopyVisible", PreferenceDefaults::kCopyVisible) &&
+           (options.IsHTML() || options.IsRTF());
 }
 
 CString FormatDisplayName(UINT id)

@@ -11,9 +11,10 @@
 #include "ListCtrlView.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
+#include "PreferenceDefaults.h"
 #include "ThreadHelpers.h"
-#include "Util.h"
 #include "UiIds.h"
+#include "Util.h"
 #include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelPreferences.h"
@@ -372,7 +373,7 @@ void CVirtualList::ViewRefresh()
     CListCtrl* list = GetListWindow();
     if (!list)
         return;
-    s_bThousands = CVantrelPreferences::GetInt("Thousands", 1) != 0;
+    s_bThousands = CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands) != 0;
     s_bGradients = CVantrelPreferences::GetInt("Gradients", 1) != 0;
     if (CMainFrameLink* frame = GetMainFrame())
         frame->SetStatusBarText(CString(), 0, FALSE);

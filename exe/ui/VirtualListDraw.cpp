@@ -11,9 +11,10 @@
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
-#include "VantrelQueryDefinition.h"
+#include "PreferenceDefaults.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QWidget>
@@ -328,9 +329,10 @@ void CVirtualList::PaintStatusMessage(CDC* pDC)
     if (!tracking && g_bCheckTruncation)
     {
         m_vecNeededWidths.resize(static_cast<size_t>(list->GetColumnCount()), 0);
-        m_nMaxAutoWidth = list->GetColumnCount() == 1
-                              ? 2 * client.Width()
-                              : client.Width() * CVantrelPreferences::GetInt("MaxWidth", 95) / 100;
+        m_nMaxAutoWidth =
+            list->GetColumnCount() == 1
+                ? 2 * client.Width()
+                : client.Width() * CVantrelPreferences::GetInt("MaxWidth", PreferenceDefaults::kMaxWidth) / 100;
     }
     GetTopRow();
     GetBottomRow();

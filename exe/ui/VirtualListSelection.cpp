@@ -4,6 +4,7 @@
 #include "CListCtrl.h"
 #include "MainFrameLink.h"
 #include "NumberReleaseText.h"
+#include "PreferenceDefaults.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VirtualDataManager.h"
@@ -243,7 +244,8 @@ CString CVirtualList::GetColumnCalcText(int nRow, int nColumn)
             break;
         }
     }
-    if (!result.IsEmpty() && CVantrelPreferences::GetInt("Thousands", 0) && m_nCalcMode != 3)
+    if (!result.IsEmpty() && CVantrelPreferences::GetInt("Thousands", PreferenceDefaults::kThousands) &&
+        m_nCalcMode != 3)
     {
         const double value = TextToDouble(result);
         if (value >= 1000 || value < -999)

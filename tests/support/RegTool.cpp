@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -74,14 +75,16 @@ int main(int argc, char** argv)
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, argv[2], 0, KEY_READ, &key) != ERROR_SUCCESS)
             return 3;
-        char value[1024] = {};
-        DWORD size = sizeof(value) - 1;
+        // Long enough for the longest texts the tests store.
+        std::vector<char> value(65536, '\0');
+        DWORD size = static_cast<DWORD>(value.size() - 1);
         DWORD type = 0;
-        const LSTATUS rc = RegQueryValueExA(key, argv[3], nullptr, &type, reinterpret_cast<LPBYTE>(value), &size);
+        const LSTATUS rc =
+            RegQueryValueExA(key, argv[3], nullptr, &type, reinterpret_cast<LPBYTE>(value.data()), &size);
         RegCloseKey(key);
         if (rc != ERROR_SUCCESS || type != REG_SZ)
             return 4;
-        std::printf("%s\n", value);
+        std::printf("%s\n", value.data());
         return 0;
     }
     if (command == "add-system" && argc == 6)

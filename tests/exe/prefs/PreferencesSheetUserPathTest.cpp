@@ -1,101 +1,50 @@
 // The main window's Preferences menu opens the preferences sheet modeless in a window of
-// the frame: a second choice brings that sheet forward, and the page's OK writes its values,
-// re-arms the keep-alive timer from the stored settings and closes the sheet.
-#include "AppWndTestSupport.h"
-#include "CoreTestSupport.h"
-#include "MenuBarClick.h"
-#include "ViewerDialogSteps.h"
+// the frame: a second choice brings that sheet forward, pages are known by their row in
+// start pages, bookmarks and dumps, and OK writes the shown pages, re-arms the keep-alive
+// timer from the stored settings and closes the sheet.
+#include "PreferencesSheetFixture.h"
 
-#include "AppPropertySheet.h"
 #include "CMDIChildWnd.h"
-#include "ConfirmPrompt.h"
-#include "Globals.h"
+#include "CMFCMenuBar.h"
+#include "ModalDialogRun.h"
 #include "PreferencesIds.h"
-#include "PumpUntil.h"
-#include "ShutdownEvent.h"
+#include "ReportWindowClasses.h"
+#include "SheetFactories.h"
 #include "VantrelPaths.h"
-#include "VantrelPreferences.h"
-#include "VantrelPreferencesSheet.h"
+#include "VantrelPreferencesPageReport.h"
+#include "VantrelReg.h"
+#include "VantrelResizer.h"
 
-#include <QtCore/QTemporaryDir>
-#include <QtTest/QTest>
-#include <QtWidgets/QWidget>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <memory>
 
 namespace
 {
-constexpr UINT kEditPreferences = 32974;
-
-class PreferencesSheetUserPathTest : public CoreTest
+class PreferencesSheetUserPathTest : public PreferencesSheetFixture
 {
 protected:
-    void SetUp() override
+    static CVantrelPreferencesPageReport& ReportPage(CVantrelPreferencesSheet& sheet)
     {
-        CoreTest::SetUp();
-        g_bMainWndClosing = false;
-        ResetShutdown();
-        ProgramTestApp();
-        SetConfirmPrompt([](const ConfirmRequest&) { return IDOK; });
-        CVantrelPreferencesSheet::Install();
-        ASSERT_TRUE(m_reports.isValid());
-        // The page's OK checks that its report folder can be used.
-        CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
-        m_window = std::make_unique<CVantrelAppWnd>();
+        return *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
     }
-    void TearDown() override
+    // The menu's sheet on its "Generate Reports" page, by a click on its tab.
+    CVantrelPreferencesSheet* ChooseReportPage()
     {
-        m_window.reset();
-        SetConfirmPrompt(nullptr);
-        g_bMainWndClosing = false;
-        ResetShutdown();
-        CoreTest::TearDown();
-    }
-
-    // The open preferences sheets of the frame.
-    static std::vector<CVantrelPreferencesSheet*> OpenSheets()
-    {
-        std::vector<CVantrelPreferencesSheet*> sheets;
-        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
-            if (auto* found = dynamic_cast<CVantrelPreferencesSheet*>(sheet); found && found->GetSafeHwnd())
-                sheets.push_back(found);
-        return sheets;
-    }
-    // The sheet once the menu's choice has opened it and its page shows.
-    CVantrelPreferencesSheet* ChoosePreferences()
-    {
-        EXPECT_TRUE(ClickMenuBarCommand(*m_window, "&Preferences", kEditPreferences));
-        CVantrelPreferencesSheet* sheet = nullptr;
-        PumpUntil(
-            [&]
-            {
-                const std::vector<CVantrelPreferencesSheet*> sheets = OpenSheets();
-                sheet = sheets.empty() ? nullptr : sheets.front();
-                // A click before the page's deferred start is refused as loading.
-                return sheet && sheet->m_pageReport.GetSafeHwnd() && sheet->m_pageReport.IsWindowVisible() &&
-                       sheet->m_pageReport.m_bInitDone && !sheet->m_pageReport.IsBusy();
-            },
-            10000);
+        CVantrelPreferencesSheet* sheet = ChoosePreferences();
+        if (sheet)
+            ClickPageTab<CVantrelPreferencesPageReport>(*sheet, PreferencesIds::kReportPageIndex);
         return sheet;
     }
-    // A click on the page's own OK, and the sheet closed by it.
-    static void ClickPageOK(CVantrelPreferencesSheet& sheet)
-    {
-        const HWND handle = sheet.GetSafeHwnd();
-        CWnd* ok = sheet.m_pageReport.GetDlgItem(IDOK);
-        ASSERT_NE(ok, nullptr) << "the modeless page has its own OK";
-        QWidget* button = ok->GetWidget();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000))
-            << sheet.m_pageReport.m_strLastMessage.GetString();
-    }
+    static void ClickPageOK(CVantrelPreferencesSheet& sheet) { ClickOKAndWaitForClose(sheet, ReportPage(sheet)); }
     UINT KeepAlivePeriod() const
     {
         return platform::GetTimerElapse(m_window->GetSafeHwnd(), CVantrelAppWnd::kKeepAliveTimer);
     }
-
-    QTemporaryDir m_reports;
-    std::unique_ptr<CVantrelAppWnd> m_window;
 };
 } // namespace
 
@@ -108,7 +57,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
     ASSERT_EQ(KeepAlivePeriod(), 15u * 60000u);
 
-    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    CVantrelPreferencesSheet* sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
     EXPECT_FALSE(sheet->IsModal());
     CWnd* host = sheet->GetHostWindow();
@@ -116,7 +65,7 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
     auto* child = dynamic_cast<CMDIChildWnd*>(host->GetParentFrame());
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetMDIFrame(), m_window.get());
-    EXPECT_EQ(ControlText(sheet->m_pageReport, kPages), "3");
+    EXPECT_EQ(ControlText(ReportPage(*sheet), kPages), "3");
 
     // Another window in front, then the menu again: the same sheet comes forward, no second one.
     auto* other = new CMDIChildWnd;
@@ -131,24 +80,24 @@ TEST_F(PreferencesSheetUserPathTest, TheMenuOpensOneModelessSheetWhosePagesOKWri
 
     // Another part of the program changed the keep-alive minutes meanwhile; OK takes them up.
     CVantrelPreferences::SetString("KeepAliveN", "3", FALSE);
-    TypeKeysInto(sheet->m_pageReport, kPages, "4");
+    TypeKeysInto(ReportPage(*sheet), kPages, "4");
     ASSERT_NO_FATAL_FAILURE(ClickPageOK(*sheet));
     EXPECT_EQ(CVantrelPreferences::GetString("RGPages", "1"), "4");
     EXPECT_EQ(KeepAlivePeriod(), 3u * 60000u);
     EXPECT_TRUE(OpenSheets().empty());
 
     // Opened again, the sheet is a new one and shows what OK stored.
-    sheet = ChoosePreferences();
+    sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(ControlText(sheet->m_pageReport, kPages), "4");
+    EXPECT_EQ(ControlText(ReportPage(*sheet), kPages), "4");
 }
 
-// The sheet's bookmark names its page; opened as a bookmark link, it opens the sheet, and
-// with the sheet open it brings that one forward instead of a second.
+// The sheet's bookmark names its page by row; opened as a bookmark link, it opens the
+// sheet, and with the sheet open it brings that one forward on the link's page.
 TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpenOne)
 {
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
-    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    CVantrelPreferencesSheet* sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
     const CString link = sheet->GetBookmarkText();
     EXPECT_EQ(link, "vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=16]");
@@ -159,6 +108,39 @@ TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpe
     app.m_pMainWnd = m_window.get();
     EXPECT_TRUE(app.OpenBookmarkLink(link, "Preferences"));
     EXPECT_EQ(OpenSheets().size(), 1u) << "the open sheet serves the link";
+
+    // Links to other rows turn the open sheet's page; a row without a page, or none, the first.
+    struct Case
+    {
+        const char* page;
+        int row;
+    };
+    const Case cases[] = {{"14", PreferencesIds::kTipsPageIndex},
+                          {"15", PreferencesIds::kTabsPageIndex},
+                          {"4", PreferencesIds::kFontsPageIndex},
+                          {"-1", sheet->GetPageCount() - 1},
+                          {"7", -1},
+                          {"2", PreferencesIds::kFlyoversPageIndex},
+                          {"99", -1},
+                          {"16", PreferencesIds::kReportPageIndex}};
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(app.OpenBookmarkLink(
+            CString("vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=") + c.page + "]", "Preferences"));
+        ASSERT_EQ(OpenSheets().size(), 1u) << c.page;
+        ASSERT_TRUE(
+            PumpUntil([&] { return PageReady(dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage())); }, 10000))
+            << c.page;
+        if (c.row == -1 || CString(c.page) == "-1")
+            EXPECT_EQ(sheet->GetActiveIndex(), c.row == -1 ? 0 : c.row) << c.page;
+        else
+        {
+            EXPECT_EQ(sheet->GetActivePageNumber(), c.row) << c.page;
+            EXPECT_EQ(sheet->GetBookmarkText(),
+                      CString::Formatted("vantrel:///viewinfo1[type=CVantrelPreferencesSheet,page=%d]", c.row));
+            EXPECT_EQ(sheet->DumpViewInfo(), CString::Formatted("CVantrelPreferencesSheet\r\n<page=%d>*;\r\n", c.row));
+        }
+    }
 
     // Closed by its OK, the link opens a new sheet on its page.
     ASSERT_NO_FATAL_FAILURE(ClickPageOK(*sheet));
@@ -176,10 +158,196 @@ TEST_F(PreferencesSheetUserPathTest, TheDefaultReportFolderIsShownUnderTheDataFo
     // The set-up's folder was only cached, never stored.
     CVantrelPreferences::Cleanup();
     ASSERT_TRUE(OpenTestAppWnd(*m_window));
-    CVantrelPreferencesSheet* sheet = ChoosePreferences();
+    CVantrelPreferencesSheet* sheet = ChooseReportPage();
     ASSERT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
-    const CString shown = ControlText(sheet->m_pageReport, PreferencesIds::kReportDir);
+    const CString shown = ControlText(ReportPage(*sheet), PreferencesIds::kReportDir);
     EXPECT_EQ(shown.Find(":\\"), -1) << shown.GetString();
     EXPECT_EQ(shown.Find(CVantrelPaths::KvdDataDir()), 0) << shown.GetString();
     EXPECT_EQ(shown.Right(16), "/Vantrel/reports") << shown.GetString();
+}
+
+// The main window's tab preferences command shows the sheet modally on the MDI tabs page;
+// its OK writes the page and ends the sheet.
+TEST_F(PreferencesSheetUserPathTest, TheTabPreferencesCommandShowsTheSheetModallyOnTheTabsPage)
+{
+    constexpr UINT kTabPreferences = 36971;
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
+    int index = -1;
+    for (int i = 0; bar && i < bar->GetCount(); ++i)
+        if (bar->GetItemText(i) == "&Preferences")
+            index = i;
+    ASSERT_GE(index, 0);
+
+    struct Seen
+    {
+        bool clicked = false;
+        int row = -2;
+        bool closed = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [seen, poll]
+                     {
+                         if (!seen->clicked)
+                         {
+                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!popup || !popup->isVisible())
+                                 return;
+                             for (QAction* action : popup->actions())
+                             {
+                                 const QString text = action->text().remove('&');
+                                 const bool isCommand =
+                                     action->data().isValid() && action->data().toUInt() == kTabPreferences;
+                                 const bool opens = action->menu() && !action->menu()->isVisible() &&
+                                                    (text == "Windows and panes" || text == "MDI tab style");
+                                 if (!isCommand && !opens)
+                                     continue;
+                                 const QRect at = popup->actionGeometry(action);
+                                 QTest::mouseMove(popup, at.center());
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at.center());
+                                 seen->clicked = isCommand;
+                                 return;
+                             }
+                             return;
+                         }
+                         // The modal sheet, once its page shows: its row, then a click on its OK.
+                         for (QWidget* top : QApplication::topLevelWidgets())
+                         {
+                             auto* sheet = dynamic_cast<CVantrelPreferencesSheet*>(CWnd::FromWidget(top));
+                             if (!sheet || !top->isVisible() || !sheet->IsModal())
+                                 continue;
+                             if (!PageReady(dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage())))
+                                 return;
+                             seen->row = sheet->GetActivePageNumber();
+                             poll->stop();
+                             poll->deleteLater();
+                             ClickDialogControl(*sheet, IDOK);
+                             return;
+                         }
+                     });
+    poll->start();
+    const CRect item = bar->GetMenuItem(index)->Rect();
+    QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(item.CenterPoint().x, item.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return seen->row != -2; }, 15000));
+    EXPECT_EQ(seen->row, PreferencesIds::kTabsPageIndex);
+    // The tabs page was shown, so OK wrote it (a key only the page writes).
+    CString stored;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return CVantrelReg::ReadString(HKEY_CURRENT_USER, CVantrelPreferences::GeneralSettingsPath(),
+                                           "TabbedMDIOnLeft", stored) &&
+                   stored == "0";
+        },
+        10000));
+}
+
+namespace
+{
+// Counts the resize events a widget receives.
+class ResizeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// A modal sheet dragged for over a second lays its page out at most once per redraw rate
+// while the drag lasts (every move with rate 0), and once more when it ends.
+TEST_F(PreferencesSheetUserPathTest, ADraggedSheetLaysItsPageOutAtTheRedrawRate)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const struct
+    {
+        int rate;
+    } cases[] = {{500}, {0}};
+    for (const auto& c : cases)
+    {
+        CVantrelResizer::SetRedrawRate(c.rate);
+        CVantrelPreferencesSheet sheet(m_window.get(), PreferencesIds::kTipsPageIndex);
+        int moves = 0;
+        int duringDrag = 0;
+        bool fitsAtTheEnd = false;
+        qint64 dragMs = 0;
+        RunModalWithStep<CVantrelPreferencesSheet>(
+            sheet,
+            [&](CVantrelPreferencesSheet& shown)
+            {
+                ASSERT_TRUE(PumpUntil([&] { return PageReady(dynamic_cast<CAppPropertyPage*>(shown.GetActivePage())); },
+                                      10000));
+                QWidget* window = shown.GetWidget();
+                QWidget* page = shown.GetActivePage()->GetWidget();
+                // The page fills the sheet but for a fixed margin, whatever the sheet's size.
+                const QSize margin = window->size() - page->size();
+                ResizeCounter counter;
+                page->installEventFilter(&counter);
+                // A drag by the frame: the size changes every 20 ms for 1.2 s.
+                QElapsedTimer clock;
+                clock.start();
+                QTimer mover;
+                mover.setInterval(20);
+                const QSize start = window->size();
+                QObject::connect(&mover, &QTimer::timeout,
+                                 [&]
+                                 {
+                                     ++moves;
+                                     window->resize(start + QSize(moves % 40, moves % 30));
+                                 });
+                mover.start();
+                PumpUntil([&] { return clock.elapsed() >= 1200; }, 5000);
+                mover.stop();
+                dragMs = clock.elapsed();
+                duringDrag = counter.count;
+                // The drag ends once the size stays still.
+                ASSERT_TRUE(PumpUntil([&] { return !shown.IsSizing(); }, 5000));
+                fitsAtTheEnd = PumpUntil([&] { return window->size() - page->size() == margin; }, 2000);
+                page->removeEventFilter(&counter);
+                ClickDialogControl(shown, IDOK);
+            });
+        ASSERT_GT(moves, 10) << c.rate;
+        if (c.rate > 0)
+        {
+            EXPECT_LE(duringDrag, dragMs / c.rate + 1) << "at most once per " << c.rate << " ms";
+            EXPECT_GE(duringDrag, 1) << "laid out while dragged";
+        }
+        else
+            EXPECT_GT(duringDrag, moves / 2) << "every move";
+        EXPECT_TRUE(fitsAtTheEnd) << "laid out once more at the end, rate " << c.rate;
+    }
+    CVantrelResizer::SetRedrawRate(CVantrelResizer::kDefaultRedrawRate);
+}
+
+// The sheet's factory starts a sheet on the row its argument names; a merged window that
+// takes over an open sheet gets a new one on the first page, with itself as the parent.
+TEST_F(PreferencesSheetUserPathTest, TheFactoryAndTheJoinerMakeSheetsForTheirOwners)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const SheetFactory factory = GetSheetFactory("CVantrelPreferencesSheet");
+    ASSERT_TRUE(factory);
+    std::unique_ptr<CAppPropertySheet> made(factory(m_window.get(), "15"));
+    auto* sheet = dynamic_cast<CVantrelPreferencesSheet*>(made.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_nStartPage, PreferencesIds::kTabsPageIndex);
+
+    const SheetJoiner* joiner = FindSheetJoiner("CVantrelPreferencesSheet");
+    ASSERT_NE(joiner, nullptr);
+    CWnd merged;
+    std::unique_ptr<CAppPropertySheet> joined((*joiner)(*sheet, &merged));
+    auto* taken = dynamic_cast<CVantrelPreferencesSheet*>(joined.get());
+    ASSERT_NE(taken, nullptr);
+    EXPECT_NE(taken, sheet);
+    EXPECT_EQ(taken->GetParentWindow(), &merged);
+    EXPECT_EQ(taken->m_nStartPage, 0);
 }

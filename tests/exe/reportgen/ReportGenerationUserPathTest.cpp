@@ -37,6 +37,7 @@
 #include "VantrelGraphWnd.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelPreferencesPageReport.h"
 #include "VantrelPreferencesSheet.h"
 #include "VantrelReportGeneratorDlg.h"
 #include "VorskTreeView.h"
@@ -253,7 +254,7 @@ protected:
         {
             configured = AnswerModalDuring<CVantrelPreferencesSheet>(
                 step, [&] { ClickDialogControl(dialog, ReportGeneratorIds::kConfigure); },
-                [](CVantrelPreferencesSheet& sheet) { return sheet.m_pageReport.GetSafeHwnd() != nullptr; });
+                [](CVantrelPreferencesSheet& sheet) { return sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex)->GetSafeHwnd() != nullptr; });
             if (then)
                 then(dialog);
             stepped = true;
@@ -1085,7 +1086,7 @@ TEST_F(ReportGenerationUserPathTest, ConfigureRefusesValuesOutOfRangeWritingNoth
         row,
         [&](CVantrelPreferencesSheet& sheet)
         {
-            CVantrelPreferencesPageReport& page = sheet.m_pageReport;
+            CVantrelPreferencesPageReport& page = *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
             pageActive = sheet.GetActivePage() == &page && sheet.GetActivePageNumber() == 16;
             shownPages = PageText(page, kPages);
             // A valid new value that must not be written while another field is refused.
@@ -1155,7 +1156,7 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
         row,
         [&](CVantrelPreferencesSheet& sheet)
         {
-            CVantrelPreferencesPageReport& page = sheet.m_pageReport;
+            CVantrelPreferencesPageReport& page = *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
             mailShown = PageShows(page, kEmail);
             mailChecked = page.IsDlgButtonChecked(kEmail) == static_cast<UINT>(BST_CHECKED);
             addressShown = PageShows(page, kEmailAddress);

@@ -1,0 +1,21 @@
+#pragma once
+// The one default of each preference that several windows read. The store keeps the first
+// reader's default for the run, so two readers with different defaults would make the
+// value depend on which window asked first.
+
+namespace PreferenceDefaults
+{
+constexpr int kThousands = 1;
+// Percent of a list's width that its widest column may take; "MaxWidth" is kept as text.
+constexpr int kMaxWidth = 75;
+constexpr const char* kMaxWidthText = "75";
+constexpr int kCopyVisible = 1;
+constexpr int kCopyQuotes = 1;
+constexpr int kCopyMultilines = 1;
+constexpr int kCopyTree = 1;
+constexpr const char* kSchedDays = "5";
+constexpr const char* kSchedHours = "0";
+constexpr int kJobUseExistingDataViewer = 1;
+constexpr int kMaximizeDV = 1;
+constexpr int kShowSQLScriptsAtStartup = 1;
+} // namespace PreferenceDefaults
