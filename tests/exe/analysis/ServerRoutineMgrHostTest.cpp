@@ -3,6 +3,8 @@
 // no catalogue and no host has them.
 #include "CodeLookups.h"
 #include "ODBCDataManager.h"
+#include "ProgramCaches.h"
+#include "RoutineVersionCache.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
 
@@ -13,6 +15,12 @@ namespace
 class ServerRoutineMgrHostTest : public SqlHostTest
 {
 protected:
+    void SetUp() override
+    {
+        SqlHostTest::SetUp();
+        // The routine versions outlive a manager: each test learns them from its host.
+        ClearAnalysisProcedureCache();
+    }
     void TearDown() override
     {
         SetStoredProcedureMgrFactory(nullptr);
@@ -69,6 +77,8 @@ TEST_F(ServerRoutineMgrHostTest, ARoutineIsMadeFromItsCatalogueAndMadeAgainOnlyW
     {
         SCOPED_TRACE(c.hostLabel);
         ASSERT_TRUE(Run(CString("LABEL ON PROCEDURE QZKMGUI/QZKMCSCRT1 IS '") + c.hostLabel + "'"));
+        // The versions are learnt once per system: a changed label shows after a cache reset.
+        CProgramCaches::ClearAll();
         CServerRoutineMgr fresh(Request());
         EXPECT_TRUE(fresh.CreateRoutine("qzkmcscrt1 "));
         EXPECT_EQ(HostLabel("QZKMCSCRT1"), c.after ? CString(c.after) : current);
@@ -241,5 +251,27 @@ TEST_F(ServerRoutineMgrHostTest, TheInstalledManagerCallsRoutinesWithTheHostsAns
                                        "Job set up"));
     EXPECT_FALSE(manager->CallProcedure("QZKMIODBC", "'20', '*SAME'", CString())) << "SQL0440 on the host";
     EXPECT_FALSE(manager->CallProcedure("NOSUCHRTN", "'A'", CString()));
+}
+} // namespace
+
+namespace
+{
+// A system is prepared once: without an install-state answer that names the routines the
+// host's routine catalogue is read, by the first manager only, and a current routine then
+// needs no statement on the host; a cache reset makes the next manager read it again.
+TEST_F(ServerRoutineMgrHostTest, TheHostsVersionsAreReadOncePerSystem)
+{
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCSCRT1"));
+    for (int reset = 0; reset < 2; ++reset)
+    {
+        CProgramCaches::ClearAll();
+        ASSERT_EQ(s_host->Control("counter reset"), "ok");
+        ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCSCRT1"));
+        ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCSCRT1"));
+        const std::string counter = s_host->Control("counter");
+        EXPECT_EQ(counter.substr(0, counter.find(" calls")), "statements 1") << counter;
+    }
+    const CString report = CServerRoutineMgr(Request()).GetVersionsReport();
+    EXPECT_NE(report.Find("  " + CString(System()).MakeUpper() + "_QZKMCSCRT1 00"), -1) << report.ToStdString();
 }
 } // namespace
