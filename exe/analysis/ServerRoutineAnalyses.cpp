@@ -13,6 +13,7 @@
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "VantrelPreferences.h"
 
 namespace
 {
@@ -56,7 +57,10 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         request.owner = m_request.ownerHandle;
         request.system = m_request.system;
         request.routine = routine;
-        request.ask = m_bAsk;
+        // Read when first needed: most managers only list or create routines.
+        if (m_iAsk < 0)
+            m_iAsk = CVantrelPreferences::GetString("PEXTimeFiltering", "1") == "1" ? 1 : 0;
+        request.ask = m_iAsk == 1 ? TRUE : FALSE;
         request.release = m_request.release;
         request.componentType = m_request.componentType;
         request.entries = entries;
@@ -65,7 +69,7 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         if (!prompt(request, start, end, result))
             return FALSE;
         if (result.rangeAccepted)
-            m_bAsk = FALSE;
+            m_iAsk = 0;
         if (result.handled)
         {
             parmList = result.parmList;

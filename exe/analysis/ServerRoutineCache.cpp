@@ -4,18 +4,28 @@
 
 #include "AppLog.h"
 #include "CollectionsCacheStatements.h"
+#include "HostNames.h"
+#include "TextHelpers.h"
 #include "RemoteDBCommand.h"
 
 void CServerRoutineMgr::UpdateCollectionsCache(const CString& key, int act)
 {
     if (!act)
         return;
+    // The cache is the host's: its release decides, whatever release the collection has.
+    CString release = GetServerVRMBySystem(m_request.system);
+    if (TextToInt(release) <= 0)
+        release = m_request.release;
     std::vector<CollectionsCacheStatement> statements;
-    if (!CollectionsCacheStatements(key, m_request.release, statements))
+    if (!CollectionsCacheStatements(key, release, statements))
     {
         VANTREL_LOG("Not a collections cache key: " + key, LOG_ERROR, "CServerRoutineMgr::UpdateCollectionsCache");
         return;
     }
     for (const CollectionsCacheStatement& statement : statements)
+    {
         CRemoteDBCommand::AddCommand(m_request.system, statement.sql, statement.completionText, 0, FALSE);
+        // SubmitAnalyses starts the queue for them.
+        m_bQueued = true;
+    }
 }

@@ -59,7 +59,7 @@ const char* CollectionFlagsCodeOf(const CString& routine, bool listForm)
 } // namespace
 
 CServerRoutineMgr::CServerRoutineMgr(StoredProcedureMgrRequest request)
-    : m_request(std::move(request)), m_bAsk(CVantrelPreferences::GetString("PEXTimeFiltering", "1") == "1")
+    : m_request(std::move(request))
 {
 }
 
@@ -369,7 +369,9 @@ BOOL CServerRoutineMgr::CreateRoutineOnce(const CString& routine, std::set<CStri
             VANTREL_LOG(m_request.system + " - routine " + name + " version " + label + " created", LOG_INFO,
                         kFunction);
     }
-    if (result)
+    // Cached flags depend on the version the host held before: a routine made for the first
+    // time computed none of them.
+    if (result && installed > 0)
         if (const char* code = CollectionFlagsCodeOf(name, missingIsZero))
         {
             // The list form drops each component's cache once, after its last routine.

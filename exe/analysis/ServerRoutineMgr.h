@@ -95,5 +95,6 @@ private:
     // Calls were queued since the last SubmitAnalyses.
     bool m_bQueued = false;
     // Analyses ask for their options and time range until a range was accepted in this run.
-    BOOL m_bAsk = TRUE;
+    // 1 or 0; -1 until the preference is read.
+    int m_iAsk = -1;
 };

@@ -322,6 +322,10 @@ private:
                              wire::ErrorReply& error);
     // The interval or total summary table of a disk collection: library, collection
     // (DiskCollectionRoutines.cpp).
+    // QZKMVKSUM3: a job-wait collection's interval summary (JobWaitSummaryRoutine.cpp).
+    bool SummariseJobWaitCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error);
     bool SummariseDiskCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);

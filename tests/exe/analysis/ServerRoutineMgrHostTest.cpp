@@ -154,7 +154,7 @@ TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromT
     } cases[] = {{"QZKMNMCRT2", "001"}, {"QZKMDRPTBL", "001"}, {"QZKMVKDLTM", "001"}, {"QZKMQXDLTM", "001"},
                  {"QZKMGVDLTM", "001"}, {"QZKMVKGMN3", "001"}, {"QZKMCNCSF4", ""},    {"QZKMCNVKF4", "001"},
                  {"QZKMCNQXF", "001"},  {"QZKMCNGVF2", ""},    {"QZKMRUNDFU", "001"}, {"QZKMRUNQSH", "001"},
-                 {"QZKMGFTPD", "001"},  {"QZKMQXGRI9", "001"}, {"QZKMGVGRI9", ""},    {"QZKMVKSUM3", "001"},
+                 {"QZKMGFTPD", "001"},  {"QZKMQXGRI9", "001"}, {"QZKMGVGRI9", ""},    {"QZKMVKSUM3", "002"},
                  {"QZKMCSSUM2", "001"}, {"VAVEROVEVI", ""},    {"QZKMWRKLBF", ""},    {"GETNEXTTBL", "001"},
                  {"QZKMVK61DL", "001"}, {"QZKMWRKOF", "001"},  {"QZKMWRKLF", "001"},  {"QZKMCNBA2", "001"},
                  {"QZKMVKTL", "001"},   {"QZKMVKGAP", "001"},  {"QZKMVKSUMR", "001"}, {"QZKMCSSUM3", "001"},
