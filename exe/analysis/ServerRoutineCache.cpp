@@ -22,10 +22,15 @@ void CServerRoutineMgr::UpdateCollectionsCache(const CString& key, int act)
         VANTREL_LOG("Not a collections cache key: " + key, LOG_ERROR, "CServerRoutineMgr::UpdateCollectionsCache");
         return;
     }
+    // Behind the queued calls in batch mode, which SubmitAnalyses starts; else at once, as the
+    // calls ran.
     for (const CollectionsCacheStatement& statement : statements)
-    {
-        CRemoteDBCommand::AddCommand(m_request.system, statement.sql, statement.completionText, 0, FALSE);
-        // SubmitAnalyses starts the queue for them.
-        m_bQueued = true;
-    }
+        if (m_bBatch)
+        {
+            CRemoteDBCommand::AddCommand(m_request.system, statement.sql, statement.completionText, 0, FALSE);
+            m_bCacheQueued = true;
+        }
+        else if (RunOnHost(statement.sql))
+            VANTREL_LOG(m_request.system + " - " + statement.completionText, LOG_INFO,
+                        "CServerRoutineMgr::UpdateCollectionsCache");
 }

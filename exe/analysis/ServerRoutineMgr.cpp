@@ -107,7 +107,7 @@ BOOL CServerRoutineMgr::RunRoutineStatement(CODBCDataManager* manager, const CSt
     return manager->ExecuteSQLStatement(RoutineCallStatement(m_request.namingSeparator, routine, parameters), FALSE);
 }
 
-BOOL CServerRoutineMgr::RunOnHost(const CString& statement)
+BOOL CServerRoutineMgr::RunOnHost(const CString& statement, bool ignoreFailure)
 {
     CVantrelQueryDefinition definition(m_request.system, CString(), CString(), CString());
     definition.SetSQL(statement);
@@ -115,8 +115,8 @@ BOOL CServerRoutineMgr::RunOnHost(const CString& statement)
     CODBCDataManager manager(&definition, m_request.owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     if (!manager.CreateConnectionHandles(TRUE))
         return FALSE;
-    const BOOL ran = manager.ExecuteSQLStatement(statement, m_request.quiet);
-    if (!ran)
+    const BOOL ran = manager.ExecuteSQLStatement(statement, ignoreFailure ? TRUE : m_request.quiet);
+    if (!ran && !ignoreFailure)
         VANTREL_LOG(m_request.system + " - " + manager.GetMessageLog(), LOG_ERROR, "CServerRoutineMgr::RunOnHost");
     return ran;
 }
@@ -265,14 +265,7 @@ BOOL CServerRoutineMgr::RunOrQueue(const CString& statement, const CString& comp
         CRemoteDBCommand::AddCommand(m_request.system, statement, completionText, 0, FALSE);
         return TRUE;
     }
-    if (ignoreFailure)
-    {
-        CVantrelQueryDefinition definition(m_request.system, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, m_request.owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                                 TRUE);
-        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
-    }
-    return RunOnHost(statement);
+    return RunOnHost(statement, ignoreFailure);
 }
 
 BOOL CServerRoutineMgr::CreateRoutineOnce(const CString& routine, std::set<CString>& visiting, BOOL runNow,
@@ -297,14 +290,13 @@ BOOL CServerRoutineMgr::CreateRoutineOnce(const CString& routine, std::set<CStri
     }
     Prepare();
     const bool hostDatabase = m_request.dbType == 0;
-    int installed = hostDatabase ? CRoutineVersionCache::Version(m_request.system, name) : -1;
-    if (installed < 0 && missingIsZero)
-        installed = 0;
+    const int cached = hostDatabase ? CRoutineVersionCache::Version(m_request.system, name) : -1;
+    const int installed = cached < 0 && missingIsZero ? 0 : cached;
     LocalRoutine local;
     if (!FindLocalRoutine(name, local))
     {
         // The host's own routines have no text here: present is enough.
-        if (installed >= 0 && !missingIsZero)
+        if (cached >= 0)
             return TRUE;
         if (HostHoldsRoutine(name))
         {
@@ -331,18 +323,20 @@ BOOL CServerRoutineMgr::CreateRoutineOnce(const CString& routine, std::set<CStri
     if (installed >= local.version)
         return TRUE;
 
-    CString contents = local.contents;
+    CString text = local.contents;
+    if (CString(text).Trim().IsEmpty())
+        text = ReadLocalTextFile(GetExeDir() + "/" + name + ".sql");
+    CString contents = text;
     contents.Trim();
-    if (contents.IsEmpty())
-        contents = CString(ReadLocalTextFile(GetExeDir() + "/" + name + ".sql")).Trim();
     if (contents.IsEmpty())
     {
         NoteMissingRoutine(name, local);
         return FALSE;
     }
-    // The text's first characters say whether the routine is a function.
-    const bool function = local.contents.Q().startsWith(QLatin1String("CREATE FUNCTION")) ||
-                          local.contents.Q().startsWith(QLatin1String("CREATE OR REPLACE FUNCTION"));
+    // The text's very first characters say whether the routine is a function: one that starts
+    // with a blank or a comment is made as a procedure.
+    const bool function = text.Q().startsWith(QLatin1String("CREATE FUNCTION")) ||
+                          text.Q().startsWith(QLatin1String("CREATE OR REPLACE FUNCTION"));
     const CString kind = function ? "Function" : "Procedure";
     const CString signature = name == "QZKMVKTF" ? " (VARCHAR(10), VARCHAR(10))" : "";
     const CString qualified = g_strServerLib + m_request.namingSeparator + name + signature;

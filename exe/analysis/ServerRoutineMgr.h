@@ -68,10 +68,13 @@ public:
     static bool IsRoutineName(const CString& name, bool pattern = false);
 
 private:
+    // The collection's cached flags computed again after its analysis.
+    void RefreshCachedFlags(const CString& code, const CString& library, const CString& collection);
     // Queued in batch mode, else run at once.
     BOOL CallAnalysis(const CString& routine, const CString& parameters, const CString& successMessage);
     std::vector<CString> Catalogues() const;
-    BOOL RunOnHost(const CString& statement);
+    // A failure the caller ignores is neither shown nor logged.
+    BOOL RunOnHost(const CString& statement, bool ignoreFailure = false);
     // missingIsZero: a routine the versions do not name counts as version 0, so a catalogue
     // row of version 0 makes nothing (the list form); else as -1.
     BOOL CreateRoutineOnce(const CString& routine, std::set<CString>& visiting, BOOL runNow, bool missingIsZero);
@@ -92,8 +95,9 @@ private:
     bool m_bServerRoutinesRead = false;
     BOOL m_bBatch = FALSE;
     BOOL m_bCombine = FALSE;
-    // Calls were queued since the last SubmitAnalyses.
+    // Calls, or collections cache statements, were queued since the last SubmitAnalyses.
     bool m_bQueued = false;
+    bool m_bCacheQueued = false;
     // Analyses ask for their options and time range until a range was accepted in this run.
     // 1 or 0; -1 until the preference is read.
     int m_iAsk = -1;

@@ -4,6 +4,9 @@
 #include "CodeLookups.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
+#include "NumberText.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
 #include "RoutineVersionCache.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
@@ -159,7 +162,8 @@ TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromT
                  {"QZKMVK61DL", "001"}, {"QZKMWRKOF", "001"},  {"QZKMWRKLF", "001"},  {"QZKMCNBA2", "001"},
                  {"QZKMVKTL", "001"},   {"QZKMVKGAP", "001"},  {"QZKMVKSUMR", "001"}, {"QZKMCSSUM3", "001"},
                  {"QZKMENUMS", "001"},  {"QZKMPCRM", "001"},   {"QZKMPCRM0", "001"},  {"QZKMPCRM1", "001"},
-                 {"QZKMCSPCR2", "001"}, {"QZKMGVDALL", "001"}, {"QZKMCRTFM", "001"},  {"QZKMQXDL", "001"}};
+                 {"QZKMCSPCR2", "001"}, {"QZKMGVDALL", "001"}, {"QZKMCRTFM", "001"},  {"QZKMQXDL", "001"},
+                 {"QZKMCDBKT", "001"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.routine);
@@ -273,5 +277,36 @@ TEST_F(ServerRoutineMgrHostTest, TheHostsVersionsAreReadOncePerSystem)
     }
     const CString report = CServerRoutineMgr(Request()).GetVersionsReport();
     EXPECT_NE(report.Find("  " + CString(System()).MakeUpper() + "_QZKMCSCRT1 00"), -1) << report.ToStdString();
+}
+} // namespace
+
+namespace
+{
+// The chosen analyses over collections of two libraries: each collection's call with its own
+// library, and behind it the refresh of that collection's cached flags; a library that is no
+// host object name gets neither.
+TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlagsInItsOwnLibrary)
+{
+    CRemoteDBCommand::Clear();
+    CServerRoutineMgr manager(Request());
+    manager.SetBatchMode(TRUE, FALSE);
+    const std::vector<CString> entries = {PadOrTruncate("VKLIBA", 10) + PadOrTruncate("COLA", 10) + "750",
+                                          PadOrTruncate("A'B", 10) + PadOrTruncate("COLA", 10) + "750",
+                                          PadOrTruncate("vkLibB", 10) + PadOrTruncate("colB", 10) + "750",
+                                          PadOrTruncate("VKLIBA", 10) + PadOrTruncate("C1'--", 10) + "750"};
+    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKCRTA"}, entries)) << "two entries were refused";
+    std::vector<CString> queued;
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    const std::vector<CString> expected = {
+        "CALL QZKMGUI/QZKMVKCRTA ('VKLIBA', 'COLA')",
+        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBA', 'COLA') WHERE LIBNAME = 'VKLIBA' AND COLNAME = "
+        "'COLA' AND COLTYPE = 'CS'",
+        "CALL QZKMGUI/QZKMVKCRTA ('vkLibB', 'colB')",
+        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLB') WHERE LIBNAME = 'VKLIBB' AND COLNAME = "
+        "'COLB' AND COLTYPE = 'CS'"};
+    EXPECT_EQ(queued, expected);
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
 }
 } // namespace

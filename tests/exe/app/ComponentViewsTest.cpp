@@ -280,9 +280,6 @@ TEST_F(ComponentViewsTest, WithTheRegisteredManagerASoundHostOpensTheExplorerAsk
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(m_window->m_questions.empty()) << m_window->m_questions.front().GetString();
     EXPECT_FALSE(Said("An error occurred while trying to a load stored procedure"));
-    // The routines it made drop their cached collection flags on the queue, which it started.
-    EXPECT_TRUE(PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000));
-    CRemoteDBCommand::Clear();
 }
 
 namespace
