@@ -21,13 +21,13 @@
 #include "GraphDefinitions.h"
 #include "Globals.h"
 #include "HostLayer.h"
+#include "InstallAnalysis.h"
 #include "ODBCCaches.h"
 #include "ODBCDataManager.h"
 #include "RemoteCommandQueue.h"
 #include "ReportGenerationRun.h"
 #include "ReportDefinitionServices.h"
 #include "SignonDialogPrompt.h"
-#include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
 #include "VantrelSQLChildWnd.h"
@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
         InstallConfirmDialog();
     InstallFontDialog();
     CSqlDataManagerFactory::Install();
-    CServerRoutineMgr::Install();
+    InstallAnalysis();
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
     CRemoteCommandQueue::Install();

@@ -83,16 +83,20 @@ CString ComponentRoutines(int type)
     }
 }
 
-// Creates each routine of the list; the names that could not be created join `failed`.
+// Brings the routines of the list up to date at once; the names that could not be created
+// join `failed`.
 void CreateRoutineList(IStoredProcedureMgr& manager, const CString& list, QStringList& failed)
 {
-    const QStringList names = list.Q().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& name : names)
-    {
-        const CString routine(name.trimmed());
-        if (!routine.IsEmpty() && !manager.CreateRoutine(routine))
+    std::vector<CString> names;
+    for (const QString& name : list.Q().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty())
+            names.emplace_back(name.trimmed());
+    if (manager.CreateRoutineList(names, TRUE))
+        return;
+    // The list goes on past a routine it could not make; each that is not there yet is named.
+    for (const CString& routine : names)
+        if (!manager.CreateRoutine(routine))
             failed << routine.Q();
-    }
 }
 
 // The launch's warning about routines it could not create: the first few by name.

@@ -43,6 +43,20 @@ public:
     // Creates or refreshes one named routine of the server library; FALSE while no
     // manager that creates routines is registered.
     virtual BOOL CreateRoutine(const CString& /*routine*/) { return FALSE; }
+    // Brings each routine of the list up to date, its dependencies first, at once or queued
+    // on the SQL statement queue; FALSE when one had no text to make it from. Without a
+    // manager that works from the whole routine table, one CreateRoutine per name.
+    virtual BOOL CreateRoutineList(const std::vector<CString>& names, BOOL /*runNow*/)
+    {
+        BOOL all = TRUE;
+        for (const CString& name : names)
+            if (!CreateRoutine(name))
+                all = FALSE;
+        return all;
+    }
+    // "\r\nStored procedure versions:\r\n" and a line per routine version known for the
+    // system; empty without a manager that keeps them.
+    virtual CString GetVersionsReport() { return CString(); }
     // Calls a routine of the server library with the parameter text; TRUE when the call ran,
     // the expected text being its completion message. FALSE while no manager that calls
     // routines is registered.
@@ -106,8 +120,9 @@ public:
         return TRUE;
     }
     // Refreshes the collections cache rows of the key (component code, library padded to
-    // 10, and optionally the collection padded to 10).
-    virtual void UpdateCollectionsCache(const CString& /*key*/, int /*option*/) {}
+    // 10, and optionally the collection padded to 10) when the act flag is set: one
+    // collection's flags are computed again, a library's or a component's rows removed.
+    virtual void UpdateCollectionsCache(const CString& /*key*/, int /*act*/) {}
     // Runs the analysis routines chosen in the analysis chooser over the entries, directly
     // or in batch as SetBatchMode said; FALSE when one could not be made or called, and
     // while no manager that runs them is registered.
@@ -134,6 +149,11 @@ struct StoredProcedureMgrRequest
     CString namingSeparator = "/";
     // Routine statements run without showing in the SQL command queue.
     BOOL quiet = FALSE;
+    // 0: the host database; other kinds have no labels and no version cache.
+    int dbType = 0;
+    // The host's folder of batch files: 0 as the connection knows it, 1 present, 2 checked
+    // and made when missing.
+    int tempDirMode = 0;
     // The server library's install state marks the last routine set as present.
     BOOL lastSet = FALSE;
 };

@@ -140,16 +140,10 @@ bool JobDatabase::SummariseDiskCollection(const NativeRoutine& routine, const Ho
                                           const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                           wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
+    std::string library;
+    std::string collection;
+    if (!CollectionArguments(routine, statement, parameters, library, collection, error))
         return false;
-    const std::string library = AsciiUpper(TrimmedBlanks(values[0]));
-    const std::string collection = AsciiUpper(TrimmedBlanks(values[1]));
-    if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
-    {
-        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + library + " not found.");
-        return false;
-    }
     const auto statistics =
         IsRoutineObjectName(collection) ? HostMembers::Find(m_db, library, "QAPYQXSTAT", collection) : std::nullopt;
     if (!statistics)
@@ -163,26 +157,11 @@ bool JobDatabase::SummariseDiskCollection(const NativeRoutine& routine, const Ho
                                                    : DiskCollectionFlags::kTotalSummaryPrefix) +
                              collection;
     const std::string key = intervals ? "INTERVAL" : "UNIT";
-    const std::string table = HostCatalog::TableNameFor(library, name);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    std::string failure;
-    if (const auto existing = HostCatalog::Find(m_db, library, name, ""))
-    {
-        HostSqlExec(m_db, ("DROP TABLE IF EXISTS " + existing->sqliteName).c_str(), failure);
-        HostCatalog::RemoveObject(m_db, library, name);
-    }
-    if (!HostSqlExec(m_db,
-                     ("CREATE TABLE " + reference + " AS SELECT " + key +
-                      ", SUM(READS) AS READS, SUM(WRITES) AS WRITES, AVG(RESPTIME) AS RESPTIME FROM " +
-                      statistics->SqliteName() + " GROUP BY " + key + " ORDER BY " + key)
-                         .c_str(),
-                     failure) ||
-        !HostCatalog::AddObject(m_db, {library, name, "", "TABLE", reference, table}, failure))
-    {
-        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+    if (!ReplaceSummaryTable(library, name,
+                             "SELECT " + key + ", SUM(READS) AS READS, SUM(WRITES) AS WRITES, AVG(RESPTIME) AS "
+                             "RESPTIME FROM " + statistics->SqliteName() + " GROUP BY " + key + " ORDER BY " + key,
+                             error))
         return false;
-    }
-    HostCatalog::MarkSqlTable(m_db, library, name);
     reply.affectedRows = 0;
     return true;
 }

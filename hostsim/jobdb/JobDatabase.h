@@ -322,6 +322,18 @@ private:
                              wire::ErrorReply& error);
     // The interval or total summary table of a disk collection: library, collection
     // (DiskCollectionRoutines.cpp).
+    // The library (which must exist) and the collection of a summary routine's first two
+    // arguments, upper-cased (SummaryTables.cpp).
+    bool CollectionArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                             const wire::ParameterSet& parameters, std::string& library, std::string& collection,
+                             wire::ErrorReply& error);
+    // <library>/<name> made again from the select (SummaryTables.cpp).
+    bool ReplaceSummaryTable(const std::string& library, const std::string& name, const std::string& select,
+                             wire::ErrorReply& error);
+    // QZKMVKSUM3: a job-wait collection's interval summary (CollectionSummaryRoutines.cpp).
+    bool SummariseCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                             const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                             wire::ErrorReply& error);
     bool SummariseDiskCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);

@@ -106,6 +106,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKGRIA", 5, "VK", &JobDatabase::ListJobWaitCollections, true},
         {"QZKMGVGRI9", 4, "GV", &JobDatabase::ListTraceCollections, true},
         {"QZKMQXGRI9", 4, "QX", &JobDatabase::ListDiskCollections},
+        {"QZKMVKSUM3", 2, nullptr, &JobDatabase::SummariseCollection},
         {"QZKMQXSUM1", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMQXSUM2", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},

@@ -410,7 +410,7 @@ bool Create(sqlite3* db, std::string& error)
                              .c_str(),
                          error))
             return false;
-    for (const char* view : {"SYSPROCS", "SYSFUNCS"})
+    for (const char* view : {"SYSPROCS", "SYSFUNCS", "SYSROUTINES"})
         if (!HostCatalog::AddObject(db,
                                     {"QSYS2", view, "", "VIEW",
                                      "temp." + HostCatalog::QuoteIdentifier(std::string("QSYS2/") + view),
@@ -453,7 +453,11 @@ bool CreateRoutineViews(sqlite3* db, const std::vector<HostRoutine>& routines, s
         " FROM (SELECT schema, name, kind, parameters, schema || '/' || name AS external, '' AS text, NULL AS "
         "long_comment, '2024-01-01-00.00.00.000000' AS created FROM temp.hostsim_routines WHERE kind <> 'P' UNION "
         "ALL SELECT library, name, 'S', parameters, program_library || '/' || program, text, long_comment, "
-        "host_zone_time(created) FROM main.hostsim_functions) r";
+        "host_zone_time(created) FROM main.hostsim_functions) r; DROP VIEW IF EXISTS temp.\"QSYS2/SYSROUTINES\"; "
+        "CREATE TEMP VIEW \"QSYS2/SYSROUTINES\" AS SELECT SPECIFIC_SCHEMA, SPECIFIC_NAME, ROUTINE_SCHEMA, "
+        "ROUTINE_NAME, 'PROCEDURE' AS ROUTINE_TYPE, EXTERNAL_NAME, ROUTINE_TEXT FROM temp.\"QSYS2/SYSPROCS\" UNION ALL "
+        "SELECT SPECIFIC_SCHEMA, SPECIFIC_NAME, ROUTINE_SCHEMA, ROUTINE_NAME, 'FUNCTION', EXTERNAL_NAME, "
+        "ROUTINE_TEXT FROM temp.\"QSYS2/SYSFUNCS\"";
     return HostSqlExec(db, sql.c_str(), error);
 }
 
@@ -472,6 +476,14 @@ std::string DeclaredType(const std::string& sqliteTable, const std::string& colu
             return (*routines)[i].type;
     // The catalogue views defined with the libraries' metadata, by the host's declarations.
     static const std::vector<std::pair<std::string, std::vector<std::pair<const char*, const char*>>>> others = {
+        {"QSYS2/SYSROUTINES",
+         {{"SPECIFIC_SCHEMA", "VARCHAR(128)"},
+          {"SPECIFIC_NAME", "VARCHAR(128)"},
+          {"ROUTINE_SCHEMA", "VARCHAR(128)"},
+          {"ROUTINE_NAME", "VARCHAR(128)"},
+          {"ROUTINE_TYPE", "VARCHAR(9)"},
+          {"EXTERNAL_NAME", "VARCHAR(279)"},
+          {"ROUTINE_TEXT", "VARCHAR(50)"}}},
         {"QSYS2/SYSSCHEMAS",
          {{"SCHEMA_NAME", "VARCHAR(128)"},
           {"SYSTEM_SCHEMA_NAME", "CHAR(10)"},

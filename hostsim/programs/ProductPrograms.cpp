@@ -6,6 +6,7 @@
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostStateSchema.h"
 #include "HostStore.h"
 #include "ProductFormats.h"
@@ -27,6 +28,39 @@ constexpr long kRequiredBuildLevel = 20220715;
 // Builds before this level answer the install check with its first 150 positions only.
 constexpr long kFullAnswerBuildLevel = 20190101;
 constexpr size_t kOldAnswerLength = 150;
+// From this position a full answer lists the labelled routines of QZKMGUI: version 3,
+// name 10, separator 1; a blank name ends the list.
+constexpr size_t kRoutineVersionsFrom = 207;
+constexpr size_t kRoutineEntryLength = 14;
+constexpr size_t kRoutineVersionLength = 3;
+constexpr size_t kRoutineNameLength = 10;
+
+// The server library's routines with their version labels, by name.
+std::vector<std::pair<std::string, std::string>> LabelledRoutines(sqlite3* db)
+{
+    std::vector<std::pair<std::string, std::string>> routines;
+    HostSql rows(db, "SELECT name, text FROM hostsim_procedures WHERE library = 'QZKMGUI' AND text <> '' UNION "
+                     "SELECT name, text FROM hostsim_functions WHERE library = 'QZKMGUI' AND text <> '' ORDER BY 1");
+    while (rows.Step())
+        routines.emplace_back(rows.Text(0), rows.Text(1));
+    return routines;
+}
+
+void PutRoutineVersions(std::string& text, sqlite3* db)
+{
+    const auto routines = LabelledRoutines(db);
+    text.resize(kRoutineVersionsFrom);
+    const size_t length =
+        std::max<size_t>(fmt::kLength, kRoutineVersionsFrom + kRoutineEntryLength * (routines.size() + 1));
+    text += HostBytes::ToEbcdic(std::string(length - kRoutineVersionsFrom, ' '));
+    size_t at = kRoutineVersionsFrom;
+    for (const auto& [name, version] : routines)
+    {
+        HostBytes::PutText(text, at, kRoutineVersionLength, version);
+        HostBytes::PutText(text, at + kRoutineVersionLength, kRoutineNameLength, name);
+        at += kRoutineEntryLength;
+    }
+}
 
 CommandOutcome InitJob2(ProgramCall& call)
 {
@@ -97,6 +131,8 @@ CommandOutcome CheckInstall(ProgramCall& call)
         PutPart(text, fmt::kTracePart, release, buildDate);
     if (level && std::atol(level->value.c_str()) < kFullAnswerBuildLevel)
         text.resize(kOldAnswerLength);
+    else if (base)
+        PutRoutineVersions(text, job.db);
     std::string& answer = call.Bytes(0);
     answer.replace(0, std::min(answer.size(), text.size()), text.substr(0, std::min(answer.size(), text.size())));
     return {};

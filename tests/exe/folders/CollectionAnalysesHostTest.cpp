@@ -282,13 +282,18 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
     EXPECT_EQ(Summary(names[0]), JobData(names[0]));
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
 
-    // In batch: queued, and made once the SQL worker ran.
+    // In batch: queued, the refresh of the collection's cached flags behind it, and made once
+    // the SQL worker ran.
+    const CString refresh = "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('" + CString(kLibrary) + "', '" +
+                            names[0] + "') WHERE LIBNAME = '" + CString(kLibrary) + "' AND COLNAME = '" + names[0] +
+                            "' AND COLTYPE = 'CS'";
     answer = std::make_shared<SummaryPrompterAnswer>();
     AnswerNextSummaryPrompter({"QZKMIXSMCS"}, true, true, answer);
     ASSERT_TRUE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
-    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
     EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand,
               "CALL QZKMGUI/QZKMIXSMCS ('" + CString(kLibrary) + "', '" + names[0] + "', '750')");
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(1).m_strCommand, refresh);
     const std::vector<CString> bar = m_window->GetMessageBarTexts();
     EXPECT_NE(std::find(bar.begin(), bar.end(), CString("Analysis submitted successfully")), bar.end());
     RunSqlQueue();

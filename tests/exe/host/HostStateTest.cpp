@@ -138,6 +138,20 @@ TEST_F(HostStateTest, InstallCheckHoldsTheServerLibrariesAndTheirReleases)
     EXPECT_EQ(state.Mid(52, 4).Trim(), "");
     EXPECT_EQ(state.Mid(138, 4), "1112");
     EXPECT_EQ(state.Mid(9, 1), "1") << "the build's server programs are there";
+    EXPECT_EQ(state.GetLength(), 207) << "no labelled routine: blanks from 207";
+
+    // From 207 a labelled routine of QZKMGUI: version, name, separator; a blank name after it.
+    CVantrelQueryDefinition setup(kSystem, "", "", "");
+    CODBCDataManager creator(&setup, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    for (const char* statement :
+         {"CREATE OR REPLACE FUNCTION QZKMGUI/QZKMCNQXF (LIBNAME VARCHAR(10), COLNAME VARCHAR(10)) RETURNS CHAR(100) "
+          "LANGUAGE C PARAMETER STYLE SQL READS SQL DATA NOT DETERMINISTIC EXTERNAL NAME 'QZKMGUI/QZKMCNQXF'",
+          "LABEL ON FUNCTION QZKMGUI/QZKMCNQXF IS '004'"})
+        ASSERT_TRUE(creator.ExecuteSQLStatement(statement, FALSE)) << statement;
+    CSystemCache::SetCHKINSTALL(kSystem, CString());
+    state = CSystemCache::GetCHKINSTALL(kSystem);
+    EXPECT_EQ(state.Mid(207), "004QZKMCNQXF") << "the blank name after it is trimmed with the answer";
+    ASSERT_TRUE(creator.ExecuteSQLStatement("DROP FUNCTION QZKMGUI/QZKMCNQXF", FALSE));
 
     ASSERT_EQ(Run("CRTLIB LIB(ROVADEZ)"), 0);
     ASSERT_EQ(Run("CRTLIB LIB(QZKMGV)"), 0);

@@ -3,6 +3,11 @@
 // no catalogue and no host has them.
 #include "CodeLookups.h"
 #include "ODBCDataManager.h"
+#include "ProgramCaches.h"
+#include "NumberText.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "RoutineVersionCache.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
 
@@ -13,6 +18,12 @@ namespace
 class ServerRoutineMgrHostTest : public SqlHostTest
 {
 protected:
+    void SetUp() override
+    {
+        SqlHostTest::SetUp();
+        // The routine versions outlive a manager: each test learns them from its host.
+        ClearAnalysisProcedureCache();
+    }
     void TearDown() override
     {
         SetStoredProcedureMgrFactory(nullptr);
@@ -69,6 +80,8 @@ TEST_F(ServerRoutineMgrHostTest, ARoutineIsMadeFromItsCatalogueAndMadeAgainOnlyW
     {
         SCOPED_TRACE(c.hostLabel);
         ASSERT_TRUE(Run(CString("LABEL ON PROCEDURE QZKMGUI/QZKMCSCRT1 IS '") + c.hostLabel + "'"));
+        // The versions are learnt once per system: a changed label shows after a cache reset.
+        CProgramCaches::ClearAll();
         CServerRoutineMgr fresh(Request());
         EXPECT_TRUE(fresh.CreateRoutine("qzkmcscrt1 "));
         EXPECT_EQ(HostLabel("QZKMCSCRT1"), c.after ? CString(c.after) : current);
@@ -144,12 +157,13 @@ TEST_F(ServerRoutineMgrHostTest, TheOpeningsRoutinesAreMadeOrFoundAndAnswerFromT
     } cases[] = {{"QZKMNMCRT2", "001"}, {"QZKMDRPTBL", "001"}, {"QZKMVKDLTM", "001"}, {"QZKMQXDLTM", "001"},
                  {"QZKMGVDLTM", "001"}, {"QZKMVKGMN3", "001"}, {"QZKMCNCSF4", ""},    {"QZKMCNVKF4", "001"},
                  {"QZKMCNQXF", "001"},  {"QZKMCNGVF2", ""},    {"QZKMRUNDFU", "001"}, {"QZKMRUNQSH", "001"},
-                 {"QZKMGFTPD", "001"},  {"QZKMQXGRI9", "001"}, {"QZKMGVGRI9", ""},    {"QZKMVKSUM3", "001"},
+                 {"QZKMGFTPD", "001"},  {"QZKMQXGRI9", "001"}, {"QZKMGVGRI9", ""},    {"QZKMVKSUM3", "002"},
                  {"QZKMCSSUM2", "001"}, {"VAVEROVEVI", ""},    {"QZKMWRKLBF", ""},    {"GETNEXTTBL", "001"},
                  {"QZKMVK61DL", "001"}, {"QZKMWRKOF", "001"},  {"QZKMWRKLF", "001"},  {"QZKMCNBA2", "001"},
                  {"QZKMVKTL", "001"},   {"QZKMVKGAP", "001"},  {"QZKMVKSUMR", "001"}, {"QZKMCSSUM3", "001"},
                  {"QZKMENUMS", "001"},  {"QZKMPCRM", "001"},   {"QZKMPCRM0", "001"},  {"QZKMPCRM1", "001"},
-                 {"QZKMCSPCR2", "001"}, {"QZKMGVDALL", "001"}, {"QZKMCRTFM", "001"},  {"QZKMQXDL", "001"}};
+                 {"QZKMCSPCR2", "001"}, {"QZKMGVDALL", "001"}, {"QZKMCRTFM", "001"},  {"QZKMQXDL", "001"},
+                 {"QZKMCDBKT", "001"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.routine);
@@ -241,5 +255,58 @@ TEST_F(ServerRoutineMgrHostTest, TheInstalledManagerCallsRoutinesWithTheHostsAns
                                        "Job set up"));
     EXPECT_FALSE(manager->CallProcedure("QZKMIODBC", "'20', '*SAME'", CString())) << "SQL0440 on the host";
     EXPECT_FALSE(manager->CallProcedure("NOSUCHRTN", "'A'", CString()));
+}
+} // namespace
+
+namespace
+{
+// A system is prepared once: without an install-state answer that names the routines the
+// host's routine catalogue is read, by the first manager only, and a current routine then
+// needs no statement on the host; a cache reset makes the next manager read it again.
+TEST_F(ServerRoutineMgrHostTest, TheHostsVersionsAreReadOncePerSystem)
+{
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCSCRT1"));
+    for (int reset = 0; reset < 2; ++reset)
+    {
+        CProgramCaches::ClearAll();
+        ASSERT_EQ(s_host->Control("counter reset"), "ok");
+        ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCSCRT1"));
+        ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMCSCRT1"));
+        const std::string counter = s_host->Control("counter");
+        EXPECT_EQ(counter.substr(0, counter.find(" calls")), "statements 1") << counter;
+    }
+    const CString report = CServerRoutineMgr(Request()).GetVersionsReport();
+    EXPECT_NE(report.Find("  " + CString(System()).MakeUpper() + "_QZKMCSCRT1 00"), -1) << report.ToStdString();
+}
+} // namespace
+
+namespace
+{
+// The chosen analyses over collections of two libraries: each collection's call with its own
+// library, and behind it the refresh of that collection's cached flags; a library that is no
+// host object name gets neither.
+TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlagsInItsOwnLibrary)
+{
+    CRemoteDBCommand::Clear();
+    CServerRoutineMgr manager(Request());
+    manager.SetBatchMode(TRUE, FALSE);
+    const std::vector<CString> entries = {PadOrTruncate("VKLIBA", 10) + PadOrTruncate("COLA", 10) + "750",
+                                          PadOrTruncate("A'B", 10) + PadOrTruncate("COLA", 10) + "750",
+                                          PadOrTruncate("vkLibB", 10) + PadOrTruncate("colB", 10) + "750",
+                                          PadOrTruncate("VKLIBA", 10) + PadOrTruncate("C1'--", 10) + "750"};
+    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKCRTA"}, entries)) << "two entries were refused";
+    std::vector<CString> queued;
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    const std::vector<CString> expected = {
+        "CALL QZKMGUI/QZKMVKCRTA ('VKLIBA', 'COLA')",
+        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBA', 'COLA') WHERE LIBNAME = 'VKLIBA' AND COLNAME = "
+        "'COLA' AND COLTYPE = 'CS'",
+        "CALL QZKMGUI/QZKMVKCRTA ('vkLibB', 'colB')",
+        "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLB') WHERE LIBNAME = 'VKLIBB' AND COLNAME = "
+        "'COLB' AND COLTYPE = 'CS'"};
+    EXPECT_EQ(queued, expected);
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
 }
 } // namespace

@@ -18,6 +18,7 @@ public:
     {
         CString program;
         int version = 0;
+        CString source;
         CString contents;
         CString dependencies;
     };
@@ -29,7 +30,13 @@ public:
 
     BOOL RunRoutineStatement(CODBCDataManager* manager, const CString& routine, const CString& parameters) override;
     BOOL CreateRoutines(const CString& programPattern) override;
+    // At once: the callers call the routine right after.
     BOOL CreateRoutine(const CString& routine) override;
+    BOOL CreateRoutineList(const std::vector<CString>& names, BOOL runNow) override;
+    CString GetVersionsReport() override;
+    // The collections cache statements (ServerRoutineCache.cpp) go to the SQL statement
+    // queue; the caller starts or submits the series.
+    void UpdateCollectionsCache(const CString& key, int act) override;
     BOOL CallProcedure(const CString& routine, const CString& parameters, const CString& expectedText) override;
     BOOL QueueProcedureCall(const CString& routine, const CString& parameters, const CString& completionText,
                             BOOL startQueue) override;
@@ -50,6 +57,9 @@ public:
     // The routines of the server library on the host: name -> version label ("" for the
     // host's own routines). FALSE when the host could not be asked.
     BOOL ListServerRoutines(std::map<CString, CString>& routines);
+    // Once per system until the caches are cleared: the installed versions from the
+    // install-state text, or from the host's routine catalogue on the user-interface thread.
+    void Prepare();
     // The newest local row of the routine for the host's release, searched in the
     // request's component first; FALSE when no catalogue has it.
     BOOL FindLocalRoutine(const CString& routine, LocalRoutine& found);
@@ -58,20 +68,37 @@ public:
     static bool IsRoutineName(const CString& name, bool pattern = false);
 
 private:
+    // The collection's cached flags computed again after its analysis.
+    void RefreshCachedFlags(const CString& code, const CString& library, const CString& collection);
     // Queued in batch mode, else run at once.
     BOOL CallAnalysis(const CString& routine, const CString& parameters, const CString& successMessage);
     std::vector<CString> Catalogues() const;
-    BOOL RunOnHost(const CString& statement);
-    BOOL CreateRoutineOnce(const CString& routine, std::set<CString>& visiting);
+    // A failure the caller ignores is neither shown nor logged.
+    BOOL RunOnHost(const CString& statement, bool ignoreFailure = false);
+    // missingIsZero: a routine the versions do not name counts as version 0, so a catalogue
+    // row of version 0 makes nothing (the list form); else as -1.
+    BOOL CreateRoutineOnce(const CString& routine, std::set<CString>& visiting, BOOL runNow, bool missingIsZero);
+    // The statement at once, or queued with its completion text.
+    BOOL RunOrQueue(const CString& statement, const CString& completionText, BOOL runNow, bool ignoreFailure = false);
+    // A routine no catalogue holds is enough when the host has it of its own.
+    bool HostHoldsRoutine(const CString& routine);
+    void NoteMissingRoutine(const CString& routine, const LocalRoutine& local);
 
     StoredProcedureMgrRequest m_request;
-    // Read once per manager; a routine made here is added to it.
+    bool m_bPrepared = false;
+    // The current creation met a dependency circle.
+    bool m_bCircle = false;
+    // The components whose cached flags the routines of the current list change.
+    std::set<CString> m_listCacheCodes;
+    // The host's routines, read at most once per manager for routines no catalogue holds.
     std::map<CString, CString> m_serverRoutines;
     bool m_bServerRoutinesRead = false;
     BOOL m_bBatch = FALSE;
     BOOL m_bCombine = FALSE;
-    // Calls were queued since the last SubmitAnalyses.
+    // Calls, or collections cache statements, were queued since the last SubmitAnalyses.
     bool m_bQueued = false;
+    bool m_bCacheQueued = false;
     // Analyses ask for their options and time range until a range was accepted in this run.
-    BOOL m_bAsk = TRUE;
+    // 1 or 0; -1 until the preference is read.
+    int m_iAsk = -1;
 };

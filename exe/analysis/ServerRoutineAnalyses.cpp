@@ -9,16 +9,21 @@
 #include "AppWndLink.h"
 #include "CMenu.h"
 #include "CodeLookups.h"
+#include "HostNames.h"
 #include "ComponentTypes.h"
+#include "NumberText.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "VantrelPreferences.h"
 
 namespace
 {
 constexpr UINT kAnalyzeCollectionCommand = 33831;
 constexpr UINT kFirstAnalysisCommand = 39120;
 constexpr int kMenuRows = 255;
+// The library and the collection of a collections cache key.
+constexpr int kCacheNameWidth = 10;
 const char* const kEarliest = "2000-01-01-00.00.00.000000";
 const char* const kLatest = "2100-01-01-00.00.00.000000";
 } // namespace
@@ -56,7 +61,10 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         request.owner = m_request.ownerHandle;
         request.system = m_request.system;
         request.routine = routine;
-        request.ask = m_bAsk;
+        // Read when first needed: most managers only list or create routines.
+        if (m_iAsk < 0)
+            m_iAsk = CVantrelPreferences::GetString("PEXTimeFiltering", "1") == "1" ? 1 : 0;
+        request.ask = m_iAsk == 1 ? TRUE : FALSE;
         request.release = m_request.release;
         request.componentType = m_request.componentType;
         request.entries = entries;
@@ -65,7 +73,7 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         if (!prompt(request, start, end, result))
             return FALSE;
         if (result.rangeAccepted)
-            m_bAsk = FALSE;
+            m_iAsk = 0;
         if (result.handled)
         {
             parmList = result.parmList;
@@ -85,11 +93,18 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
     return TRUE;
 }
 
+void CServerRoutineMgr::RefreshCachedFlags(const CString& code, const CString& library, const CString& collection)
+{
+    UpdateCollectionsCache(code + PadOrTruncate(library, kCacheNameWidth) + PadOrTruncate(collection, kCacheNameWidth),
+                           TRUE);
+}
+
 void CServerRoutineMgr::SubmitAnalyses()
 {
-    if (!m_bQueued)
+    if (!m_bQueued && !m_bCacheQueued)
         return;
     m_bQueued = false;
+    m_bCacheQueued = false;
     CRemoteDBCommand::StartThread();
 }
 
@@ -116,7 +131,9 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
             CString library;
             CString collection;
             CString release;
-            if (!AnalysisTemplate::SplitEntry(entry, library, collection, release))
+            // The names stand in literals and in table names on the host.
+            if (!AnalysisTemplate::SplitEntry(entry, library, collection, release) ||
+                !IsHostObjectName(CString(library).MakeUpper()) || !IsHostObjectName(CString(collection).MakeUpper()))
             {
                 VANTREL_LOG("Not an analysis entry: " + entry, LOG_ERROR, kFunction);
                 all = FALSE;
@@ -125,16 +142,23 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
             const CString success = GetSuccessMessage(routine, library, collection);
             if (lines.empty())
             {
-                if (!CallAnalysis(routine, SqlLiteral(library) + ", " + SqlLiteral(collection), success))
+                if (CallAnalysis(routine, SqlLiteral(library) + ", " + SqlLiteral(collection), success))
+                    RefreshCachedFlags(code, library, collection);
+                else
                     all = FALSE;
                 continue;
             }
+            bool called = true;
             for (const CString& line : lines)
             {
                 const CString filled = AnalysisTemplate::FillLine(line, library, collection, release, code);
                 if (!filled.IsEmpty() && !CallAnalysis(routine, filled, success))
-                    all = FALSE;
+                    called = false;
             }
+            if (called)
+                RefreshCachedFlags(code, library, collection);
+            else
+                all = FALSE;
         }
     }
     const bool queued = m_bQueued;

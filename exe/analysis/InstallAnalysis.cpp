@@ -1,0 +1,8 @@
+#include "InstallAnalysis.h"
+
+#include "ServerRoutineMgr.h"
+
+void InstallAnalysis()
+{
+    CServerRoutineMgr::Install();
+}

@@ -1,0 +1,94 @@
+// The analysis manager's texts without a host: the routine versions an install-state text
+// carries and the statements that keep the host's collections cache.
+#include "CollectionsCacheStatements.h"
+#include "RoutineVersionCache.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// An install-state text of the length with the entries from position 207.
+CString InstallText(const CString& entries, int length)
+{
+    CString text = CString('0', 207) + entries;
+    return text.GetLength() < length ? text + CString('0', length - text.GetLength()) : text.Left(length);
+}
+
+CString Entry(const char* version, const char* name)
+{
+    return CString(version) + CString(name) + CString(' ', 10 - CString(name).GetLength()) + " ";
+}
+
+TEST(AnalysisTextsTest, AnInstallTextLongerThan250CarriesTheVersionsUpToTheFirstBlankName)
+{
+    const CString three = Entry("003", "QZKMVKSUM3") + Entry("0  ", "qzkmcsa3") + Entry("abc", "QZKMGETJOB");
+    const struct
+    {
+        const char* what;
+        CString text;
+        std::vector<std::pair<CString, CString>> expected;
+    } cases[] = {
+        {"250 characters carry none", InstallText(three, 250), {}},
+        {"251 characters: the third entry is cut", InstallText(three, 251),
+         {{"QZKMVKSUM3", "003"}, {"QZKMCSA3", "000"}, {"QZKMGETJOB", "000"}}},
+        {"4000 characters: the list ends at the first blank name",
+         InstallText(three + Entry("012", "") + Entry("009", "QZKMLATER"), 4000),
+         {{"QZKMVKSUM3", "003"}, {"QZKMCSA3", "000"}, {"QZKMGETJOB", "000"}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(InstallTextVersions(c.text), c.expected);
+    }
+}
+
+TEST(AnalysisTextsTest, VersionsAreThreeDigitsOrZeros)
+{
+    const std::pair<const char*, const char*> cases[] = {{"1", "001"}, {" 12", "012"}, {"999", "999"},
+                                                         {"0", "000"}, {"abc", "000"}, {"1234", "000"},
+                                                         {"", "000"},  {"-5", "000"}};
+    for (const auto& [version, expected] : cases)
+        EXPECT_EQ(NormalizedRoutineVersion(version), expected) << version;
+}
+
+TEST(AnalysisTextsTest, TheCacheKeyGivesItsComponentsLibrarysOrCollectionsStatements)
+{
+    const struct
+    {
+        const char* key;
+        const char* release;
+        bool accepted;
+        std::vector<CString> sql;
+    } cases[] = {
+        {"VK", "740", true,
+         {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE COLTYPE = 'VK'", "DELETE FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK'"}},
+        {"ZRLIB", "750", true, {}},
+        {"PCLIB       COL", "750", true, {}},
+        {"VKPERFLIB010COLLECT010", "750", true,
+         {"UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNVKF4('PERFLIB010', 'COLLECT010') WHERE LIBNAME = 'PERFLIB010' "
+          "AND COLNAME = 'COLLECT010' AND COLTYPE = 'VK'"}},
+        {"CSmylib     q123456789", "750", true,
+         {"UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('MYLIB', 'Q123456789') WHERE LIBNAME = 'MYLIB' AND "
+          "COLNAME = 'Q123456789' AND COLTYPE = 'CS'"}},
+        {"QXperfdata", "720", true,
+         {"DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = 'PERFDATA' and COLTYPE = 'QX'",
+          "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'PERFDATA' and COLTYPE = 'QX'"}},
+        {"GV          Q1", "750", true, {}},
+        {"VKPERFLIB010COLLECT010", "710", true, {}},
+        {"CSmylib    q1234", "750", false, {}},
+        {"VKA'B       C1", "750", false, {}},
+        {"VKLIB       C1'--", "750", false, {}},
+        {"VK1LIB      C1", "750", false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        std::vector<CollectionsCacheStatement> statements;
+        EXPECT_EQ(CollectionsCacheStatements(c.key, c.release, statements), c.accepted);
+        std::vector<CString> sql;
+        for (const auto& statement : statements)
+            sql.push_back(statement.sql);
+        EXPECT_EQ(sql, c.sql);
+    }
+}
+} // namespace

@@ -1,0 +1,109 @@
+// The analyses of a job-wait collection's row menu on the real main window and the demo host,
+// by real events: Analyses → Interval summary makes the host's summary, a row per interval of
+// the collection, and the collections cache then holds the collection's flags computed again,
+// which say it is summarised.
+#include "JobWaitReportUserPath.h"
+
+#include "FolderVorsk.h"
+#include "FolderVorskLib.h"
+#include "ListRowMouse.h"
+#include "PopupChooser.h"
+#include "TextHelpers.h"
+
+namespace
+{
+constexpr UINT kIntervalSummary = 39120 + 1;
+const char* const kCollection = "VKWORK1";
+
+class CollectionAnalysesUserPathTest : public JobWaitReportUserPath
+{
+protected:
+    static CString Value(const CString& sql)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 1, nullptr, rows) || rows.rows.empty())
+            return CString("<none>");
+        return CString(rows.Value(0, rows.columns.front())).Trim();
+    }
+    static CString CachedFlag()
+    {
+        return Value("SELECT SUBSTR(FLAGS, 1, 1) AS F FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                     "'VKDATA1' AND COLNAME = '" + CString(kCollection) + "'");
+    }
+};
+
+// Each analysis of the row's Analyses and what the host makes of the collection's own files;
+// the cached flags after them.
+TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTheCachedFlags)
+{
+    const CString member = CString(kCollection);
+    const struct
+    {
+        UINT command;
+        const char* text;
+        const char* table;
+        CString expected;
+    } cases[] = {
+        {kIntervalSummary, "Interval summary", "QAZKMVKSUM_",
+         Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
+               "'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'")},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_GT(TextToInt(c.expected), 0) << c.text;
+        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + member, nullptr);
+    }
+    // The cache says what it said before the summary: not summarised.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = '0' || SUBSTR(FLAGS, 2) WHERE COLTYPE "
+                                          "= 'VK' AND LIBNAME = 'VKDATA1' AND COLNAME = '" + member + "'",
+                                          nullptr));
+    ASSERT_EQ(CachedFlag(), "0");
+
+    LaunchComponentWindow();
+    if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+        FAIL() << "the component window";
+    std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
+    Open(path);
+    path.push_back("Libraries");
+    Open(path);
+    const QString library = ChildNamed(path, "VKDATA1");
+    ASSERT_FALSE(library.isEmpty());
+    path.push_back(library);
+    Open(path, false);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        int row = -1;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* found =
+                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
+                        found && found->m_strCollectionName == kCollection)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000));
+        PopupItemStates states;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        ChooseFromPopupWhenShown(c.command, &states, 6000);
+        RightClickRow(row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 60000))
+            << Logged().right(2500).toStdString();
+        EXPECT_EQ(states.texts[c.command], c.text);
+        const CString table = "VKDATA1/" + CString(c.table) + member;
+        EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + table) == c.expected; }, 60000))
+            << Logged().right(2500).toStdString();
+    }
+    // After the SQL worker: the cached flags computed again by the host's flags function, while
+    // the interval summary was there.
+    EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000)) << Logged().right(2500).toStdString();
+    for (const auto& c : cases)
+        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + member, nullptr);
+}
+} // namespace
