@@ -2,6 +2,7 @@
 // A library of temporary-storage collections: the rows of its run-information file,
 // newest first.
 #include "FolderLib.h"
+#include "FoldersResourceIds.h"
 
 class CFolderTmpStgLib : public CFolderLib
 {
@@ -12,6 +13,7 @@ public:
     bool IsVirtualList() const override { return false; }
     CString GetColumnSetVersion() const override { return "TmpStgLib_24_10_10"; }
     FolderFieldList* GetFieldDefinitions() override;
+    int GetImageIndex() const override { return IDI_FOLDER_TS_LIBRARY; }
     BOOL BuildList() override;
     BOOL BuildCollections() override;
 

@@ -8,6 +8,8 @@ constexpr int kJvmRootFolderType = 67;
 constexpr int kJvmCollectionFolderType = 69;
 constexpr const char* kJvmTablePrefix = "QAZKMJVMGC_";
 constexpr const char* kJvmDeleteProgram = "QZKMJVDLT";
+// The JVM delete routine is made from the job-wait component's routine table.
+constexpr int kJvmDeleteComponentType = 1;
 
 constexpr int kTmpStgComponentType = 16;
 constexpr const char* kTmpStgComponentCode = "TS";
