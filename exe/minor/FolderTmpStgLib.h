@@ -17,5 +17,6 @@ public:
     BOOL BuildList() override;
     BOOL BuildCollections() override;
 
+    // Empty when the library is no valid object name.
     static CString CollectionsStatement(const CString& library, const CString& separator);
 };

@@ -5,6 +5,7 @@
 
 #include <QtCore/QDateTime>
 
+#include <cstdio>
 #include <vector>
 
 namespace
@@ -75,10 +76,14 @@ bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
         if (!SetChanged(db, library, jvm.table, changed, error))
             return false;
     }
-    // The raw cycles of the first JVM: an input of the analysis, not a collection.
+    // The raw cycles of the first JVM: an input of the analysis, not a collection; and a
+    // heap analysis of the same job, which its delete takes too.
     const std::string raw = "QAZKMJVMGCRAW_WEBSRV01_QEJBSVR_481516";
+    const std::string heap = "QAZKMJVMHEAP_WEBSRV01_QEJBSVR_481516";
     return AddTable(db, library, raw, columns, "Raw garbage collection data", error) &&
-           SetChanged(db, library, raw, now - 3 * 86400 - 60, error);
+           SetChanged(db, library, raw, now - 3 * 86400 - 60, error) &&
+           AddTable(db, library, heap, "GCCYCLE INTEGER, HEAPUSEDPCT DECIMAL(5, 2)", "Heap use by cycle", error) &&
+           SetChanged(db, library, heap, now - 3 * 86400 + 60, error);
 }
 
 bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
@@ -144,5 +149,28 @@ namespace DemoMinorCollections
 bool Generate(sqlite3* db, int64_t now, std::string& error)
 {
     return AddJvmCollections(db, now, error) && AddTmpStgCollections(db, now, error);
+}
+
+bool GenerateJvmCollections(sqlite3* db, int count, int64_t now, std::string& error)
+{
+    const std::string library = "JVMMANY";
+    if (!HostCatalog::AddLibrary(db, library, "*PROD", "Many JVM collections", error) ||
+        !RunDemoStatement(db, "BEGIN", {}, error))
+        return false;
+    for (int i = 1; i <= count; ++i)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "QAZKMJVMGC_JOB%05d_APPUSER_%06d", i, 100000 + i);
+        // A minute apart, the first the newest.
+        if (!AddTable(db, library, name, "GCCYCLE INTEGER, GCSTART TIMESTAMP, GCDURMS DECIMAL(11, 3)",
+                      "Garbage collection cycles", error) ||
+            !SetChanged(db, library, name, now - 60LL * i, error))
+        {
+            std::string ignored;
+            RunDemoStatement(db, "ROLLBACK", {}, ignored);
+            return false;
+        }
+    }
+    return RunDemoStatement(db, "COMMIT", {}, error);
 }
 } // namespace DemoMinorCollections

@@ -11,4 +11,7 @@ namespace DemoMinorCollections
 {
 // The tables were changed before now (seconds since 1970), the newest last.
 bool Generate(sqlite3* db, int64_t now, std::string& error);
+// Library JVMMANY with this many JVM collection tables, changed a minute apart before now.
+constexpr int kMaxJvmCollections = 100000;
+bool GenerateJvmCollections(sqlite3* db, int count, int64_t now, std::string& error);
 } // namespace DemoMinorCollections

@@ -319,6 +319,8 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoPlanCacheSnapshots);
     if (m_options.demoMetricTables > 0)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
+    if (m_options.demoJvmCollections > 0)
+        createArguments << QStringLiteral("--demo-jvm-collections") << QString::number(m_options.demoJvmCollections);
     if (m_options.demoMonitorCollections)
         createArguments << QStringLiteral("--demo-monitor-collections") << QStringLiteral("yes");
     if (m_options.demoSnapshotTables > 0)
@@ -345,6 +347,7 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoTraceCollections, 100000) * 20 +
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
                          std::min(m_options.demoMetricTables, 100000) * 20 +
+                         std::min(m_options.demoJvmCollections, 100000) * 20 +
                          std::min(m_options.demoSnapshotTables, 100000) * 20;
     HostCreation creation{program, createArguments, createMs, m_folder->path()};
     if (!CopyOfHost(creation, HostDirectory(), m_password, error))

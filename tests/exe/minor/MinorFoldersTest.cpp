@@ -43,4 +43,7 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
     EXPECT_EQ(CFolderTmpStgLib::CollectionsStatement("TSLIB", "."),
               "SELECT * FROM TSLIB.QAZKMSYSTMPSTGRUNI ORDER BY CRTTIME DESC");
     EXPECT_EQ(CFolderTmpStgCol::IntervalMinutes("90"), "1.50");
+    // The run-information file's library stands as a name: anything else runs nothing.
+    for (const char* library : {"O'LIB", "TS LIB", "1LIB", "LIB/X", ""})
+        EXPECT_EQ(CFolderTmpStgLib::CollectionsStatement(library, "/"), "") << library;
 }
