@@ -1,11 +1,16 @@
 #include "Minor.h"
 
+#include "ExplorerViewClasses.h"
 #include "FolderHSKLCol.h"
 #include "FolderJVM.h"
 #include "FolderMakers.h"
 #include "FolderTmpStg.h"
 #include "Hoskel.h"
+#include "JVMListView.h"
+#include "JVMTreeView.h"
 #include "MinorIds.h"
+#include "TmpStgListView.h"
+#include "TmpStgTreeView.h"
 
 void InstallMinor(std::function<bool()> blinkPhase)
 {
@@ -15,6 +20,9 @@ void InstallMinor(std::function<bool()> blinkPhase)
     CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kTmpStgComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderTmpStg(args.parent, args.system); });
+    RegisterExplorerViewClasses(MinorIds::kJvmComponentType, RUNTIME_CLASS(CJVMTreeView), RUNTIME_CLASS(CJVMListView));
+    RegisterExplorerViewClasses(MinorIds::kTmpStgComponentType, RUNTIME_CLASS(CTmpStgTreeView),
+                                RUNTIME_CLASS(CTmpStgListView));
     // The month the watcher writes now, for the commands on a job of the active collection.
     CFolderMakers::Register(FolderRole::ActiveCollection, MinorIds::kWatcherComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*

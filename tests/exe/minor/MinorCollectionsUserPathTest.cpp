@@ -4,8 +4,12 @@
 // takes the collection's tables from the host.
 #include "ComponentWindowUserPath.h"
 
+#include "JVMListView.h"
+#include "JVMTreeView.h"
 #include "Minor.h"
 #include "NumberText.h"
+#include "TmpStgListView.h"
+#include "TmpStgTreeView.h"
 #include "VantrelDataView.h"
 #include "VantrelListView.h"
 #include "VantrelSQLChildWnd.h"
@@ -78,7 +82,16 @@ protected:
         LaunchComponentWindow();
         if (HasFatalFailure())
             return false;
+        // The component's own views, its tree titled with its name.
+        const bool jvm = GetParam().type == 15;
+        EXPECT_EQ(jvm ? dynamic_cast<CJVMTreeView*>(m_tree) != nullptr
+                      : dynamic_cast<CTmpStgTreeView*>(m_tree) != nullptr,
+                  true);
+        EXPECT_EQ(jvm ? dynamic_cast<CJVMListView*>(m_list) != nullptr
+                      : dynamic_cast<CTmpStgListView*>(m_list) != nullptr,
+                  true);
         const QString root = GetParam().root;
+        EXPECT_EQ(TreeWidget()->topLevelItem(0)->text(0), root);
         Open({root});
         Open({root, "Libraries"});
         Open({root, "Libraries", GetParam().library});
