@@ -160,10 +160,8 @@ TEST_P(MinorCollectionsUserPathTest, DeleteRunsTheFamilysRoutineAndTheCollection
                             "N"),
                   "0")
             << "the raw cycles of the same job go with it";
-    // A refresh of the library lists it no more.
-    const QString root = family.root;
-    Open({root, "Libraries", family.library});
-    QTest::keyClick(TreeWidget(), Qt::Key_F5);
+    // A refresh of the library (F5 in its list) lists it no more.
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
     EXPECT_TRUE(PumpUntil(
         [&]
         {
@@ -177,4 +175,44 @@ TEST_P(MinorCollectionsUserPathTest, DeleteRunsTheFamilysRoutineAndTheCollection
 INSTANTIATE_TEST_SUITE_P(Families, MinorCollectionsUserPathTest, ::testing::Values(kJvm, kTmpStg),
                          [](const ::testing::TestParamInfo<Family>& info)
                          { return info.param.type == 15 ? std::string("Jvm") : std::string("TmpStg"); });
+} // namespace
+
+namespace
+{
+class JvmAnalysisCollectionUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+{
+protected:
+    JvmAnalysisCollectionUserPathTest() : ComponentWindowUserPath(15) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallMinor();
+    }
+};
+
+// A job's JVM analysed on the host (the server program Analyze JVM runs) into a library the
+// window shows: a refresh of the library lists the job's new collection first.
+TEST_F(JvmAnalysisCollectionUserPathTest, AnAnalysedJvmIsTheLibrarysNewestCollectionAfterARefresh)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"JVM Analysis"});
+    Open({"JVM Analysis", "Libraries"});
+    Open({"JVM Analysis", "Libraries", "Jvmdata"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 2 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CALL QZKMGUI/QZKMJVMDMP('QJVACMDSRV', 'QSECOFR', '000008', '', 'JVMDATA')", nullptr))
+        << Logged().right(2000).toStdString();
+    QTest::keyClick(ListRowMouse::Table(m_list->GetListCtrl()), Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 3 && !m_list->IsListBusy(); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    EXPECT_EQ(ListedNames().front(), "QJVACMDSRV_QSECOFR_000008");
+    CFolder* newest = m_list->GetFolderArray().front();
+    EXPECT_EQ(newest->GetValueByName("JOBNAME"), "QJVACMDSRV");
+    EXPECT_EQ(newest->GetValueByName("JOBUSER"), "QSECOFR");
+    EXPECT_EQ(newest->GetValueByName("JOBNBR"), "000008");
+}
 } // namespace
