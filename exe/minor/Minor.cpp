@@ -3,8 +3,10 @@
 #include "ExplorerViewClasses.h"
 #include "FolderHSKLCol.h"
 #include "FolderJVM.h"
+#include "FolderJVMCol.h"
 #include "FolderMakers.h"
 #include "FolderTmpStg.h"
+#include "FolderTmpStgCol.h"
 #include "Hoskel.h"
 #include "JVMListView.h"
 #include "JVMTreeView.h"
@@ -20,6 +22,20 @@ void InstallMinor(std::function<bool()> blinkPhase)
     CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kTmpStgComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderTmpStg(args.parent, args.system); });
+    // The collections the analysis-output lists make by code: a JVM collection is named by
+    // its main table.
+    CFolderMakers::Register(FolderRole::CollectionFolder, MinorIds::kJvmComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                return new CFolderJVMCol(args.parent, args.collection, args.library,
+                                                         MinorIds::kJvmTablePrefix + args.collection, CString());
+                            });
+    CFolderMakers::Register(FolderRole::CollectionFolder, MinorIds::kTmpStgComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                return new CFolderTmpStgCol(args.parent, args.collection, args.library, CString(),
+                                                            CString(), CString(), CString());
+                            });
     RegisterExplorerViewClasses(MinorIds::kJvmComponentType, RUNTIME_CLASS(CJVMTreeView), RUNTIME_CLASS(CJVMListView));
     RegisterExplorerViewClasses(MinorIds::kTmpStgComponentType, RUNTIME_CLASS(CTmpStgTreeView),
                                 RUNTIME_CLASS(CTmpStgListView));

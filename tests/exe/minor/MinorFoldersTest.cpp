@@ -2,10 +2,14 @@
 // library's own tables with the library quoted as a literal.
 #include "FolderJVMCol.h"
 #include "FolderJVMLib.h"
+#include "FolderMakers.h"
 #include "FolderTmpStgCol.h"
 #include "FolderTmpStgLib.h"
+#include "Minor.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(MinorFoldersTest, AJvmTableNameGivesTheJobPartsItHas)
 {
@@ -46,4 +50,25 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
     // The run-information file's library stands as a name: anything else runs nothing.
     for (const char* library : {"O'LIB", "TS LIB", "1LIB", "LIB/X", ""})
         EXPECT_EQ(CFolderTmpStgLib::CollectionsStatement(library, "/"), "") << library;
+}
+
+// The analysis-output lists make the collections of both codes; a JVM collection gets its job
+// parts from the name.
+TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
+{
+    InstallMinor();
+    FolderMakeArgs args;
+    args.library = "JVMDATA";
+    args.collection = "ABC_USER1_123456";
+    std::unique_ptr<CFolder> jvm(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+    auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->m_strTable, "QAZKMJVMGC_ABC_USER1_123456");
+    EXPECT_EQ(collection->m_strJobName, "ABC");
+    EXPECT_EQ(collection->m_strJobNumber, "123456");
+    args.library = "TMPSTGDATA";
+    args.collection = "TS0101";
+    std::unique_ptr<CFolder> tmpStg(CFolderMakers::Make(FolderRole::CollectionFolder, "TS", args));
+    ASSERT_NE(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get())->m_strCollectionName, "TS0101");
 }
