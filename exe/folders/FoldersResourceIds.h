@@ -102,6 +102,10 @@ constexpr unsigned int IDI_FOLDER_TS_ROOT = 5257;
 constexpr unsigned int IDI_FOLDER_TS_LIBRARIES = 5260;
 constexpr unsigned int IDI_FOLDER_TS_LIBRARY = 5258;
 constexpr unsigned int IDI_FOLDER_TS_COLLECTION = 5259;
+// The Fenzor memory folders' own icons: root 5063, a library 5062, a collection 4930.
+constexpr unsigned int IDI_FOLDER_FZ_ROOT = 5063;
+constexpr unsigned int IDI_FOLDER_FZ_LIBRARY = 5062;
+constexpr unsigned int IDI_FOLDER_FZ_COLLECTION = 4930;
 
 // Collection menus: the report context menu of SQL table rows while data viewers are
 // open, the menu collection types may take, and the collection commands.

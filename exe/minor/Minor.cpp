@@ -1,6 +1,9 @@
 #include "Minor.h"
 
 #include "ExplorerViewClasses.h"
+#include "FZListView.h"
+#include "FZTreeView.h"
+#include "FolderFZ.h"
 #include "FolderHSKLCol.h"
 #include "FolderJVM.h"
 #include "FolderJVMCol.h"
@@ -22,6 +25,9 @@ void InstallMinor(std::function<bool()> blinkPhase)
     CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kTmpStgComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderTmpStg(args.parent, args.system); });
+    CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kFzComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderFZ(args.parent, args.system); });
     // The collections the analysis-output lists make by code: a JVM collection is named by
     // its main table.
     CFolderMakers::Register(FolderRole::CollectionFolder, MinorIds::kJvmComponentCode,
@@ -39,6 +45,7 @@ void InstallMinor(std::function<bool()> blinkPhase)
     RegisterExplorerViewClasses(MinorIds::kJvmComponentType, RUNTIME_CLASS(CJVMTreeView), RUNTIME_CLASS(CJVMListView));
     RegisterExplorerViewClasses(MinorIds::kTmpStgComponentType, RUNTIME_CLASS(CTmpStgTreeView),
                                 RUNTIME_CLASS(CTmpStgListView));
+    RegisterExplorerViewClasses(MinorIds::kFzComponentType, RUNTIME_CLASS(CFZTreeView), RUNTIME_CLASS(CFZListView));
     // The month the watcher writes now, for the commands on a job of the active collection.
     CFolderMakers::Register(FolderRole::ActiveCollection, MinorIds::kWatcherComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*

@@ -260,6 +260,8 @@ private:
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The product library's QZKMGUI/RUNMYSQL STMT(...): one statement in the job.
     CommandOutcome Runmysql(const ClCommand& command);
+    // The server library's memory collection, sampled while the job runs (FenzorMemoryCommand.cpp).
+    CommandOutcome Wchmem(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     // A command object of a server library that this host answers, while the library exists.

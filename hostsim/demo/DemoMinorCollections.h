@@ -1,7 +1,8 @@
 #pragma once
 // The demo host's JVM and temporary-storage collections: library JVMDATA with the
 // garbage-collection tables of two JVMs (and a raw table that is no collection), and
-// library TMPSTGDATA with a run-information file of two collections and their tables.
+// library TMPSTGDATA with a run-information file of two collections and their tables;
+// the memory collections of FZLIB, FZNORI and FZEMPTY.
 #include <cstdint>
 #include <string>
 
