@@ -11,6 +11,7 @@
 #include "PathTemplates.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CFZCreateCollectionDlg, CVantrelDlg)
 
@@ -129,7 +130,7 @@ void CFZCreateCollectionDlg::OnOK()
                                  " already exists.  If you create a new collection with the same name the existing "
                                  "one will be overwritten.  Are you sure you wish to overwrite collection " +
                                  request.name + "?";
-        const int answer = ShowMessageBox(GetSafeHwnd(), question, MB_YESNO, g_strProductTitle, 0, 0, FALSE);
+        const int answer = MsgBox(this, question, MB_YESNO, g_strProductTitle);
         if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
             return;
     }

@@ -6,9 +6,16 @@
 
 IMPLEMENT_DYNCREATE(CFZListView, CVantrelListView)
 
-BEGIN_MESSAGE_MAP(CFZListView, CVantrelListView)
-ON_COMMAND(MinorIds::kFzCreateCollection, OnCreateCollection)
-END_MESSAGE_MAP()
+BOOL CFZListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (id == MinorIds::kFzCreateCollection && code == CN_COMMAND)
+    {
+        if (!handlerInfo)
+            OnCreateCollection();
+        return TRUE;
+    }
+    return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
+}
 
 void CFZListView::OnCreateCollection()
 {

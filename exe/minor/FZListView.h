@@ -6,8 +6,10 @@
 class CFZListView : public CVantrelListView
 {
     DECLARE_DYNCREATE(CFZListView)
+public:
+    // The create-collection command comes before the explorer list's own command of that id.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
 protected:
     void OnCreateCollection();
-    DECLARE_MESSAGE_MAP()
 };

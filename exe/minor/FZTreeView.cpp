@@ -7,9 +7,16 @@
 
 IMPLEMENT_DYNCREATE(CFZTreeView, CVantrelTreeView)
 
-BEGIN_MESSAGE_MAP(CFZTreeView, CVantrelTreeView)
-ON_COMMAND(MinorIds::kFzCreateCollection, OnCreateCollection)
-END_MESSAGE_MAP()
+BOOL CFZTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (id == MinorIds::kFzCreateCollection && code == CN_COMMAND)
+    {
+        if (!handlerInfo)
+            OnCreateCollection();
+        return TRUE;
+    }
+    return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);
+}
 
 void CFZTreeView::OnInitialUpdate()
 {

@@ -9,8 +9,10 @@ class CFZTreeView : public CVantrelTreeView
 public:
     void OnInitialUpdate() override;
 
+    // The create-collection command comes before the tree's own command of that id.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
 protected:
     // On the selected folder, or the root when none is selected.
     void OnCreateCollection();
-    DECLARE_MESSAGE_MAP()
 };

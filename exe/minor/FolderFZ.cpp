@@ -128,8 +128,10 @@ BOOL CFolderFZLib::BuildList()
         return FALSE;
     std::vector<CString> listed;
     GetMemberList(session, m_strLibName, MinorIds::kFzDataFile, listed);
+    // The list gives the names capitalised for display; the host's member names are upper case.
     CSortStringArray members;
-    members.assign(listed.begin(), listed.end());
+    for (CString name : listed)
+        members.push_back(name.MakeUpper());
     if (members.empty())
         return TRUE;
     if (!MemberExists(session, m_strLibName, MinorIds::kFzRunFile, "*FIRST"))
