@@ -11,6 +11,7 @@
 #include "HostLog.h"
 #include "DemoCachedLibraries.h"
 #include "DemoDiskCollections.h"
+#include "DemoMinorCollections.h"
 #include "DemoJobWaitCollections.h"
 #include "DemoTraceCollections.h"
 #include "DemoManyObjects.h"
@@ -46,7 +47,7 @@ int Usage()
                          "                  [--demo-job-wait-collections N]\n"
                          "                  [--demo-trace-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
-                         "                  [--demo-snapshot-tables N] [--demo-objects N]\n"
+                         "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jvm-collections N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -263,6 +264,19 @@ int main(int argc, char** argv)
                 count > DemoManyObjects::kMaxObjects)
                 return Usage();
             create.demoObjects = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-jvm-collections"))
+        {
+            // Library JVMMANY with this many JVM collection tables.
+            const std::string& text = options["--demo-jvm-collections"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoMinorCollections::kMaxJvmCollections)
+                return Usage();
+            create.demoJvmCollections = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

@@ -23,7 +23,7 @@
 namespace
 {
 // The components whose local catalogues hold routine texts.
-const char* const kRoutineComponents[] = {"CS", "VK", "QX", "GV", "PC", "DB"};
+const char* const kRoutineComponents[] = {"CS", "VK", "QX", "GV", "PC", "DB", "TS"};
 // A routine's dependencies reach no deeper than this.
 constexpr size_t kMaxDependencyDepth = 8;
 

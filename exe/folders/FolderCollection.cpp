@@ -29,6 +29,30 @@ constexpr char kConvertedStatus[] = "WARNING: CONVERTED DATA - ";
 constexpr double kGroupingSeconds[] = {0.01, 0.1,  1,    5,     10,    15,    30,    60,   300,
                                        600,  900,  1800, 3600,  14400, 28800, 43200, 86400};
 
+// The preferences every collection folder starts from, read again only after a preference
+// changed: a library lists thousands of collections at once.
+struct CollectionPreferences
+{
+    unsigned changes = ~0u;
+    CString timeRangeGroup;
+    bool reportGenDebug = false;
+};
+
+const CollectionPreferences& CurrentCollectionPreferences()
+{
+    thread_local CollectionPreferences read;
+    const unsigned changes = CVantrelPreferences::GetChangeCount();
+    if (read.changes != changes)
+    {
+        read.timeRangeGroup = GetTimeRangeGroupName(CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0));
+        read.reportGenDebug =
+            CVantrelPreferences::GetInt("RGDebug", 0) != 0 && CVantrelPreferences::GetInt("RGDebug2", 0) != 0;
+        // The reads themselves may note a change; the count after them is the one they match.
+        read.changes = CVantrelPreferences::GetChangeCount();
+    }
+    return read;
+}
+
 // "V7R5M0" as "750"; any other text unchanged.
 CString ThreeDigitRelease(const CString& release)
 {
@@ -52,7 +76,8 @@ CString TitleCase(CString text)
 CFolderCollection::CFolderCollection(CFolder* parent, const CString& library, const CString& collection)
     : CFolder(parent, CString()), m_strCollectionLib(library)
 {
-    m_strTimeRangeGroup = GetTimeRangeGroupName(CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0));
+    const CollectionPreferences& preferences = CurrentCollectionPreferences();
+    m_strTimeRangeGroup = preferences.timeRangeGroup;
     const int slash = collection.Find('/');
     const CString name = slash >= 0 ? collection.Mid(slash + 1) : collection;
     SetValue(0, name);
@@ -62,8 +87,7 @@ CFolderCollection::CFolderCollection(CFolder* parent, const CString& library, co
     // The node's own library and collection, as selections and name lists read them.
     m_strLibrary = library;
     m_strCollection = m_strCollectionName;
-    m_bReportGenDebug =
-        CVantrelPreferences::GetInt("RGDebug", 0) != 0 && CVantrelPreferences::GetInt("RGDebug2", 0) != 0;
+    m_bReportGenDebug = preferences.reportGenDebug;
     if (parent)
         m_strVRM = parent->GetServerVRM();
 }
@@ -81,7 +105,7 @@ CFolderCollection::CFolderCollection(const CFolderCollection& other)
       m_bSQLIndex(other.m_bSQLIndex), m_bTypeFlag(other.m_bTypeFlag), m_bAnalysesAllowed(other.m_bAnalysesAllowed),
       m_bConverted(other.m_bConverted), m_strReportText(other.m_strReportText)
 {
-    m_strTimeRangeGroup = GetTimeRangeGroupName(CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0));
+    m_strTimeRangeGroup = CurrentCollectionPreferences().timeRangeGroup;
     const CFolderCollectionFlags* flags =
         CFolderCollectionFlags::IsValidFlags(other.m_pFlags) ? other.m_pFlags : nullptr;
     m_bSummarized = flags ? flags->m_bSummarized != FALSE : other.m_bSummarized;

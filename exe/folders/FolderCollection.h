@@ -46,6 +46,9 @@ public:
     int Delete() override;
     // 2 after a cancel and after the rename routine was called; 0 when it cannot be.
     int Rename(const CString& name) override;
+    // The collection deleted by the server library's routine (library, collection) through a
+    // stored-procedure manager of the component type, which shows the outcome.
+    void DeleteThroughRoutine(const CString& routine, int componentType);
 
     // ---- Collection actions on the host ----
     // True after the host took the new description (apostrophes removed).

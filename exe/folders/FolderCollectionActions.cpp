@@ -114,6 +114,19 @@ int CFolderCollection::Delete()
     return 1;
 }
 
+void CFolderCollection::DeleteThroughRoutine(const CString& routine, int componentType)
+{
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(GetServerVRM(), componentType);
+    if (!manager)
+        return;
+    manager->SetBatchMode(FALSE, FALSE);
+    if (!manager->CreateRoutine(routine))
+        return;
+    manager->RunAnalysis(routine, SqlLiteral(m_strCollectionLib) + ", " + SqlLiteral(m_strCollectionName),
+                         m_strCollectionLib + "/" + m_strCollectionName,
+                         "Deleted collection '" + m_strCollectionLib + "/" + m_strCollectionName + "' successfully.");
+}
+
 int CFolderCollection::Rename(const CString& /*name*/)
 {
     const auto dialog = RenameObjectDialogLink().Get();

@@ -123,14 +123,18 @@ const std::vector<int>& CFolderIconTable::GetFolderIconTable()
 const std::vector<int>& CFolderIconTable::GetOwnFolderIcons()
 {
     // Bookmarks root, window group and bookmark; saved reports; session history root,
-    // a session or report file and its entries; scheduled tasks and a task; the job-wait folders'.
+    // a session or report file and its entries; scheduled tasks and a task; the job-wait, JVM,
+    // temporary-storage and Fenzor memory folders'.
     static const std::vector<int> icons = {
         IDI_FOLDER_BOOKMARKS,      IDI_FOLDER_BOOKMARK_GROUP, IDI_FOLDER_BOOKMARK,       IDI_FOLDER_SAVED_REPORTS,
         IDI_FOLDER_SESSION,        IDI_FOLDER_SESSION_ENTRY,  IDI_FOLDER_SESSIONS,       IDI_FOLDER_SCHEDULED,
         IDI_FOLDER_SCHEDULED_TASK, IDI_FOLDER_VK_LIBRARIES,   IDI_FOLDER_VK_MONITORS,    IDI_FOLDER_VK_ACTIVE_JOBS,
         IDI_FOLDER_VK_OBJECTS,     IDI_FOLDER_VK_TABLES,      IDI_FOLDER_VK_DEFINITIONS, IDI_FOLDER_VK_DEFINITION,
         IDI_FOLDER_VK_REPOSITORY,  IDI_FOLDER_VK_USER_REPORT, IDI_FOLDER_VK_ROOT,        IDI_FOLDER_VK_LIBRARY,
-        IDI_FOLDER_VK_COLLECTION,  IDI_FOLDER_VK_SQL_TABLE,   IDI_FOLDER_VK_SQL_INDEX};
+        IDI_FOLDER_VK_COLLECTION,  IDI_FOLDER_VK_SQL_TABLE,   IDI_FOLDER_VK_SQL_INDEX,   IDI_FOLDER_JV_ROOT,
+        IDI_FOLDER_JV_LIBRARIES,   IDI_FOLDER_JV_LIBRARY,     IDI_FOLDER_JV_COLLECTION,  IDI_FOLDER_TS_ROOT,
+        IDI_FOLDER_TS_LIBRARIES,   IDI_FOLDER_TS_LIBRARY,     IDI_FOLDER_TS_COLLECTION,  IDI_FOLDER_FZ_ROOT,
+        IDI_FOLDER_FZ_LIBRARY,     IDI_FOLDER_FZ_COLLECTION};
     return icons;
 }
 

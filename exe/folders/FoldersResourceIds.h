@@ -106,6 +106,21 @@ constexpr unsigned int IDI_FOLDER_VK_LIBRARY = 5026;
 constexpr unsigned int IDI_FOLDER_VK_COLLECTION = 5016;
 constexpr unsigned int IDI_FOLDER_VK_SQL_TABLE = 5169;
 constexpr unsigned int IDI_FOLDER_VK_SQL_INDEX = 5245;
+// The JVM folders' own icons: root 6377, libraries 5256, a library 5274 and a collection 5273
+// (its table and index rows take the job-wait's); the temporary-storage folders': root 5257,
+// libraries 5260 (collections take the bookmark group's 4958), a library 5258, a collection 5259.
+constexpr unsigned int IDI_FOLDER_JV_ROOT = 6377;
+constexpr unsigned int IDI_FOLDER_JV_LIBRARIES = 5256;
+constexpr unsigned int IDI_FOLDER_JV_LIBRARY = 5274;
+constexpr unsigned int IDI_FOLDER_JV_COLLECTION = 5273;
+constexpr unsigned int IDI_FOLDER_TS_ROOT = 5257;
+constexpr unsigned int IDI_FOLDER_TS_LIBRARIES = 5260;
+constexpr unsigned int IDI_FOLDER_TS_LIBRARY = 5258;
+constexpr unsigned int IDI_FOLDER_TS_COLLECTION = 5259;
+// The Fenzor memory folders' own icons: root 5063, a library 5062, a collection 4930.
+constexpr unsigned int IDI_FOLDER_FZ_ROOT = 5063;
+constexpr unsigned int IDI_FOLDER_FZ_LIBRARY = 5062;
+constexpr unsigned int IDI_FOLDER_FZ_COLLECTION = 4930;
 
 // Collection menus: the report context menu of SQL table rows while data viewers are
 // open, the menu collection types may take, and the collection commands.

@@ -3,6 +3,7 @@
 // the children every component root has.
 #include "FolderRoot.h"
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 
 class CFolderJVM : public CFolderRoot
 {
@@ -12,6 +13,7 @@ public:
 
     CString GetViewInfo(CString& title) override;
     BOOL BuildList() override;
+    int GetImageIndex() const override { return IDI_FOLDER_JV_ROOT; }
 };
 
 // The libraries holding QAZKMJVM tables, each a JVM library folder.
@@ -23,4 +25,5 @@ public:
 
     CString GetColumnSetVersion() const override { return "JVMSubRoot_24_10_10"; }
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
+    int GetImageIndex() const override { return IDI_FOLDER_JV_LIBRARIES; }
 };

@@ -58,3 +58,13 @@ CString CFolderJVMCol::OwnTablesCondition() const
 {
     return "TABLE_NAME LIKE 'QAZKMJVM%" + m_strCollectionName + "'";
 }
+
+CString CFolderJVMCol::DeleteRoutine() const
+{
+    return MinorIds::kJvmDeleteProgram;
+}
+
+int CFolderJVMCol::DeleteComponentType() const
+{
+    return MinorIds::kJvmDeleteComponentType;
+}

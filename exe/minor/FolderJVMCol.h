@@ -2,6 +2,7 @@
 // One JVM collection: a QAZKMJVMGC_<job>_<user>_<number> table of a library, its job
 // parts in the list row, the component's reports, its output tables and user reports.
 #include "FolderMinorCol.h"
+#include "FoldersResourceIds.h"
 
 class CFolderJVMCol : public CFolderMinorCol
 {
@@ -13,6 +14,10 @@ public:
     bool HasProperties() override { return false; }
     int DisplayProperties(IVantrelWindow* window) override;
     void SetRowValues(CODBCDataManager* rows) override;
+    int GetImageIndex() const override
+    {
+        return m_bSQLTable ? IDI_FOLDER_VK_SQL_TABLE : m_bSQLIndex ? IDI_FOLDER_VK_SQL_INDEX : IDI_FOLDER_JV_COLLECTION;
+    }
 
     // The job name, user and number of a QAZKMJVMGC_ table name; the parts not found stay empty.
     static void SplitTableName(const CString& table, CString& job, CString& user, CString& number);
@@ -25,4 +30,6 @@ public:
 
 protected:
     CString OwnTablesCondition() const override;
+    CString DeleteRoutine() const override;
+    int DeleteComponentType() const override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A library of JVM collections: one collection per QAZKMJVMGC_ table, newest first.
 #include "FolderLib.h"
+#include "FoldersResourceIds.h"
 
 class CFolderJVMLib : public CFolderLib
 {
@@ -12,6 +13,7 @@ public:
     bool IsVirtualList() const override { return false; }
     CString GetColumnSetVersion() const override { return "JVMLib_24_10_10"; }
     FolderFieldList* GetFieldDefinitions() override;
+    int GetImageIndex() const override { return IDI_FOLDER_JV_LIBRARY; }
     int Delete() override;
     BOOL BuildList() override;
     BOOL BuildCollections() override;

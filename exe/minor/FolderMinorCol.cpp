@@ -14,8 +14,15 @@ CFolderMinorCol::CFolderMinorCol(CFolder* parent, const CString& library, const 
 
 int CFolderMinorCol::Delete()
 {
-    // The collection's own delete program is not on the host yet: nothing is done.
-    return m_bSQLTable || m_bSQLIndex ? CFolderCollection::Delete() : 0;
+    if (m_bSQLTable || m_bSQLIndex)
+        return CFolderCollection::Delete();
+    DeleteThroughRoutine(DeleteRoutine(), DeleteComponentType());
+    return TRUE;
+}
+
+UINT CFolderMinorCol::GetMenuId()
+{
+    return m_bSQLTable || m_bSQLIndex ? CFolderCollection::GetMenuId() : static_cast<UINT>(GetImageIndex());
 }
 
 BOOL CFolderMinorCol::BuildList()

@@ -4,6 +4,7 @@
 // the children every component root has.
 #include "FolderRoot.h"
 #include "FolderSubRoot.h"
+#include "FoldersResourceIds.h"
 
 class CFolderTmpStg : public CFolderRoot
 {
@@ -13,6 +14,7 @@ public:
 
     CString GetViewInfo(CString& title) override;
     BOOL BuildList() override;
+    int GetImageIndex() const override { return IDI_FOLDER_TS_ROOT; }
 };
 
 class CFolderTmpStgSubRoot : public CFolderSubRoot
@@ -23,4 +25,8 @@ public:
 
     CString GetNameColumnCaption() const override { return "Library"; }
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
+    int GetImageIndex() const override
+    {
+        return GetFolderType() == 0 ? IDI_FOLDER_TS_LIBRARIES : IDI_FOLDER_BOOKMARK_GROUP;
+    }
 };

@@ -26,5 +26,16 @@ CString CFolderTmpStgCol::IntervalMinutes(const CString& seconds)
 CString CFolderTmpStgCol::OwnTablesCondition() const
 {
     const CString prefix = MinorIds::kTmpStgTablePrefix;
-    return "table_name IN('" + prefix + "_" + m_strCollectionName + "', '" + prefix + "SNAP_" + m_strCollectionName + "') ";
+    return "table_name IN('" + prefix + "_" + m_strCollectionName + "', '" + prefix + "SNAP_" + m_strCollectionName +
+           "') ";
+}
+
+CString CFolderTmpStgCol::DeleteRoutine() const
+{
+    return MinorIds::kTmpStgDeleteProgram;
+}
+
+int CFolderTmpStgCol::DeleteComponentType() const
+{
+    return MinorIds::kTmpStgComponentType;
 }

@@ -1,7 +1,9 @@
 #include "FolderTmpStgLib.h"
 
+#include "AppLog.h"
 #include "CachedRowReader.h"
 #include "FolderTmpStgCol.h"
+#include "HostNames.h"
 #include "MinorCollectionList.h"
 #include "MinorIds.h"
 
@@ -15,7 +17,7 @@ const std::shared_ptr<FolderFieldList>& TmpStgCollectionFields()
 {
     static const std::shared_ptr<FolderFieldList> fields =
         CFolderLib::MakeCollectionFields({{"CRTTIME", "Creation time", false},
-                                          {"INTERVALS", "Intervals", true},
+                                          {"INTERVALS", "Intevals", true},
                                           {"INTERVALDURATION", "Interval duration (minutes)", true},
                                           {"CREATEDBY", "Created by", false}});
     return fields;
@@ -39,12 +41,22 @@ BOOL CFolderTmpStgLib::BuildList()
 
 CString CFolderTmpStgLib::CollectionsStatement(const CString& library, const CString& separator)
 {
+    // The library stands in the FROM clause as a name, so it must be one.
+    if (!IsValidObjectName(library, false))
+        return CString();
     return "SELECT * FROM " + library + separator + MinorIds::kTmpStgRunFile + " ORDER BY CRTTIME DESC";
 }
 
 BOOL CFolderTmpStgLib::BuildCollections()
 {
-    return BuildMinorCollections(*this, CollectionsStatement(m_strLibName, m_strQualifier),
+    const CString statement = CollectionsStatement(m_strLibName, m_strQualifier);
+    if (statement.IsEmpty())
+    {
+        VANTREL_LOG("List " + GetListTitle() + ", failed: " + m_strLibName + " is not a library name", LOG_ERROR,
+                    "CFolderTmpStgLib::BuildCollections");
+        return FALSE;
+    }
+    return BuildMinorCollections(*this, statement,
                                  [this](const CCachedRowReader& field) -> CFolder*
                                  {
                                      const CString name = field("COLNAME");

@@ -1,11 +1,21 @@
 #include "Minor.h"
 
+#include "ExplorerViewClasses.h"
+#include "FZListView.h"
+#include "FZTreeView.h"
+#include "FolderFZ.h"
 #include "FolderHSKLCol.h"
 #include "FolderJVM.h"
+#include "FolderJVMCol.h"
 #include "FolderMakers.h"
 #include "FolderTmpStg.h"
+#include "FolderTmpStgCol.h"
 #include "Hoskel.h"
+#include "JVMListView.h"
+#include "JVMTreeView.h"
 #include "MinorIds.h"
+#include "TmpStgListView.h"
+#include "TmpStgTreeView.h"
 
 void InstallMinor(std::function<bool()> blinkPhase)
 {
@@ -15,6 +25,27 @@ void InstallMinor(std::function<bool()> blinkPhase)
     CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kTmpStgComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderTmpStg(args.parent, args.system); });
+    CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kFzComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderFZ(args.parent, args.system); });
+    // The collections the analysis-output lists make by code: a JVM collection is named by
+    // its main table.
+    CFolderMakers::Register(FolderRole::CollectionFolder, MinorIds::kJvmComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                return new CFolderJVMCol(args.parent, args.collection, args.library,
+                                                         MinorIds::kJvmTablePrefix + args.collection, CString());
+                            });
+    CFolderMakers::Register(FolderRole::CollectionFolder, MinorIds::kTmpStgComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            {
+                                return new CFolderTmpStgCol(args.parent, args.collection, args.library, CString(),
+                                                            CString(), CString(), CString());
+                            });
+    RegisterExplorerViewClasses(MinorIds::kJvmComponentType, RUNTIME_CLASS(CJVMTreeView), RUNTIME_CLASS(CJVMListView));
+    RegisterExplorerViewClasses(MinorIds::kTmpStgComponentType, RUNTIME_CLASS(CTmpStgTreeView),
+                                RUNTIME_CLASS(CTmpStgListView));
+    RegisterExplorerViewClasses(MinorIds::kFzComponentType, RUNTIME_CLASS(CFZTreeView), RUNTIME_CLASS(CFZListView));
     // The month the watcher writes now, for the commands on a job of the active collection.
     CFolderMakers::Register(FolderRole::ActiveCollection, MinorIds::kWatcherComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*

@@ -1,5 +1,6 @@
 #pragma once
-// Component types, codes and folder types of the JVM and temporary-storage components.
+// Component types, codes and folder types of the JVM, temporary-storage and Fenzor memory
+// components.
 namespace MinorIds
 {
 constexpr int kJvmComponentType = 15;
@@ -8,6 +9,8 @@ constexpr int kJvmRootFolderType = 67;
 constexpr int kJvmCollectionFolderType = 69;
 constexpr const char* kJvmTablePrefix = "QAZKMJVMGC_";
 constexpr const char* kJvmDeleteProgram = "QZKMJVDLT";
+// The JVM delete routine is made from the job-wait component's routine table.
+constexpr int kJvmDeleteComponentType = 1;
 
 constexpr int kTmpStgComponentType = 16;
 constexpr const char* kTmpStgComponentCode = "TS";
@@ -16,6 +19,18 @@ constexpr int kTmpStgCollectionFolderType = 667;
 constexpr const char* kTmpStgRunFile = "QAZKMSYSTMPSTGRUNI";
 constexpr const char* kTmpStgTablePrefix = "QAZKMSYSTMPSTG";
 constexpr const char* kTmpStgDeleteProgram = "QZKMSTDLT";
+
+constexpr int kFzComponentType = 6;
+constexpr const char* kFzComponentCode = "FZ";
+constexpr int kFzRootFolderType = 383;
+constexpr int kFzLibraryFolderType = 384;
+constexpr int kFzRunningFolderType = 385;
+constexpr int kFzCollectionFolderType = 386;
+constexpr const char* kFzDataFile = "QAZKMFZDMP";
+constexpr const char* kFzRunFile = "QAZKMFZRI";
+constexpr int kFzMaxRunRows = 10000;
+// The views' create-collection command.
+constexpr unsigned int kFzCreateCollection = 32981;
 
 constexpr int kSectionFolderType = 49;
 // The release the JVM collections are read as.

@@ -85,15 +85,6 @@ int CFolderSQCol::Delete()
 {
     if (m_bSQLTable || m_bSQLIndex)
         return CFolderCollection::Delete();
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(GetServerVRM(), TableMetricsIds::kComponentType);
-    if (!manager)
-        return TRUE;
-    const CString routine = GetDeleteRoutine();
-    manager->SetBatchMode(FALSE, FALSE);
-    if (!manager->CreateRoutine(routine))
-        return TRUE;
-    manager->RunAnalysis(routine, SqlLiteral(m_strCollectionLib) + ", " + SqlLiteral(m_strCollectionName),
-                         m_strCollectionLib + "/" + m_strCollectionName,
-                         "Deleted collection '" + m_strCollectionLib + "/" + m_strCollectionName + "' successfully.");
+    DeleteThroughRoutine(GetDeleteRoutine(), TableMetricsIds::kComponentType);
     return TRUE;
 }

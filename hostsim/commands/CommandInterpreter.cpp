@@ -88,7 +88,7 @@ bool CommandInterpreter::IsServerLibraryCommand(const std::string& library, cons
          {"ENDCSMON", "ADDFTPDFN", "RMVFTPDFN", "CPYCSCOL", "MOVCSCOL", "DLTCSCOL", "CPYQXCOL", "MOVQXCOL", "DLTQXCOL", "CPYVKCOL", "MOVVKCOL",
           "DLTVKCOL"}},
         {"QZKMGV", {"CPYGVCOL", "DLTGVCOL", "STRGVCOL", "ENDGVCOL", "RSMGVCOL"}},
-        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR"}},
+        {"QZKMGUI", {"RTVSTKDTA", "ADDZKMUSR", "WCHMEM"}},
     };
     const auto commands = kCommands.find(library);
     return commands != kCommands.end() && commands->second.count(name) > 0 &&
@@ -361,6 +361,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Runmysql(command);
     if (command.library == "QZKMGUI" && command.name == "QRUNSQL" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Qrunsql(command);
+    if (command.library == "QZKMGUI" && command.name == "WCHMEM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+        return Wchmem(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))

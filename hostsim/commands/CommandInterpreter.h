@@ -263,6 +263,8 @@ private:
     // QZKMGUI/QRUNSQL SQL(...): one statement in the job's own SQL session, so that what it
     // puts in QTEMP stays for the job's next statements.
     CommandOutcome Qrunsql(const ClCommand& command);
+    // The server library's memory collection, sampled while the job runs (FenzorMemoryCommand.cpp).
+    CommandOutcome Wchmem(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     // A command object of a server library that this host answers, while the library exists.

@@ -1,10 +1,12 @@
 #include "DemoMinorCollections.h"
 
 #include "DemoSituations.h"
+#include "FenzorMemoryFiles.h"
 #include "HostCatalog.h"
 
 #include <QtCore/QDateTime>
 
+#include <cstdio>
 #include <vector>
 
 namespace
@@ -75,10 +77,14 @@ bool AddJvmCollections(sqlite3* db, int64_t now, std::string& error)
         if (!SetChanged(db, library, jvm.table, changed, error))
             return false;
     }
-    // The raw cycles of the first JVM: an input of the analysis, not a collection.
+    // The raw cycles of the first JVM: an input of the analysis, not a collection; and a
+    // heap analysis of the same job, which its delete takes too.
     const std::string raw = "QAZKMJVMGCRAW_WEBSRV01_QEJBSVR_481516";
+    const std::string heap = "QAZKMJVMHEAP_WEBSRV01_QEJBSVR_481516";
     return AddTable(db, library, raw, columns, "Raw garbage collection data", error) &&
-           SetChanged(db, library, raw, now - 3 * 86400 - 60, error);
+           SetChanged(db, library, raw, now - 3 * 86400 - 60, error) &&
+           AddTable(db, library, heap, "GCCYCLE INTEGER, HEAPUSEDPCT DECIMAL(5, 2)", "Heap use by cycle", error) &&
+           SetChanged(db, library, heap, now - 3 * 86400 + 60, error);
 }
 
 bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
@@ -137,12 +143,84 @@ bool AddTmpStgCollections(sqlite3* db, int64_t now, std::string& error)
     }
     return SetChanged(db, library, "QAZKMSYSTMPSTGRUNI", now - 3600, error);
 }
+
+// Library FZLIB: memory collections of a job that ended, one that failed, two done (one
+// without its release, one of 7.4) and a run row whose member is gone; FZNORI holds a
+// collection without its run-information file, FZEMPTY a dump file without members.
+bool AddFenzorCollections(sqlite3* db, int64_t now, std::string& error)
+{
+    namespace FZ = FenzorMemoryFiles;
+    const std::string library = "FZLIB";
+    if (!HostCatalog::AddLibrary(db, library, "*PROD", "Memory page collections", error) ||
+        !FZ::EnsureFiles(db, library, error))
+        return false;
+    struct Collection
+    {
+        const char* member;
+        const char* release;
+        const char* status;
+        int intervals;
+        const char* job;
+        bool held;
+    };
+    const Collection collections[] = {{"MEM01", "750", "R", 10, "QWCHMEM   QSECOFR   000901", true},
+                                      {"MEM02", "750", "E", 6, "QWCHMEM   QSECOFR   000902", true},
+                                      {"MEM03", "0", "D", 4, "QWCHMEM   VANTDEMO  000903", true},
+                                      {"MEM04", "740", "D", 3, "QWCHMEM   VANTDEMO  000904", true},
+                                      {"GONE01", "750", "D", 2, "QWCHMEM   VANTDEMO  000905", false}};
+    const std::vector<FZ::Pool> pools = {{1, "*MACHINE", 131072}, {2, "*BASE", 524288}, {3, "*INTERACT", 65536}};
+    int64_t start = now - 5 * 86400;
+    for (const Collection& c : collections)
+    {
+        start += 3600;
+        const FZ::RunRow row{c.member, HostTimestamp(start), c.release, std::string("Pages of ") + c.member,
+                             c.status, c.intervals, c.intervals, 30, 10000, c.job, "HALVOS01"};
+        if (!FZ::WriteRunRow(db, library, row, error))
+            return false;
+        if (!c.held)
+            continue;
+        if (!FZ::ResetMember(db, library, c.member, error))
+            return false;
+        for (int interval = 1; interval <= c.intervals; ++interval)
+            if (!FZ::WriteInterval(db, library, c.member, interval, HostTimestamp(start + interval * 30), pools,
+                                   10000, error))
+                return false;
+    }
+    return HostCatalog::AddLibrary(db, "FZNORI", "*PROD", "Memory pages without run information", error) &&
+           FZ::EnsureDataFile(db, "FZNORI", error) && FZ::ResetMember(db, "FZNORI", "MEM01", error) &&
+           HostCatalog::AddLibrary(db, "FZEMPTY", "*PROD", "Memory dump file without collections", error) &&
+           FZ::EnsureDataFile(db, "FZEMPTY", error);
+}
 } // namespace
 
 namespace DemoMinorCollections
 {
 bool Generate(sqlite3* db, int64_t now, std::string& error)
 {
-    return AddJvmCollections(db, now, error) && AddTmpStgCollections(db, now, error);
+    return AddJvmCollections(db, now, error) && AddTmpStgCollections(db, now, error) &&
+           AddFenzorCollections(db, now, error);
+}
+
+bool GenerateJvmCollections(sqlite3* db, int count, int64_t now, std::string& error)
+{
+    const std::string library = "JVMMANY";
+    if (!HostCatalog::AddLibrary(db, library, "*PROD", "Many JVM collections", error) ||
+        !RunDemoStatement(db, "BEGIN", {}, error))
+        return false;
+    for (int i = 1; i <= count; ++i)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "QAZKMJVMGC_JOB%05d_APPUSER_%06d", i, 100000 + i);
+        // A minute apart, the first the newest.
+        if (!AddTable(db, library, name, "GCCYCLE INTEGER, GCSTART TIMESTAMP, GCDURMS DECIMAL(11, 3)",
+                      "Garbage collection cycles", error) ||
+            !SetChanged(db, library, name, now - 60LL * i, error))
+        {
+            std::string ignored;
+            RunDemoStatement(db, "ROLLBACK", {}, ignored);
+            return false;
+        }
+    }
+    return RunDemoStatement(db, "COMMIT", {}, error);
 }
 } // namespace DemoMinorCollections

@@ -5,6 +5,7 @@
 #include "HostLog.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
+#include "JobDatabaseParts.h"
 
 #include <sqlite3.h>
 
@@ -20,9 +21,10 @@ std::string TrimmedText(const std::string& text)
         return std::string();
     return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
+} // namespace
 
-// The names the catalogue view gives for the library under the condition; false when the
-// condition is no valid one.
+namespace jobdb
+{
 bool SelectNames(sqlite3* db, const std::string& view, const std::string& nameColumn, const std::string& schemaColumn,
                  const std::string& library, const std::string& condition, std::vector<std::string>& names)
 {
@@ -42,7 +44,9 @@ bool SelectNames(sqlite3* db, const std::string& view, const std::string& nameCo
     sqlite3_finalize(statement);
     return true;
 }
-} // namespace
+} // namespace jobdb
+
+using jobdb::SelectNames;
 
 bool JobDatabase::DropAnalysisObjects(const NativeRoutine& routine, const HostSqlResult& statement,
                                       const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,

@@ -252,6 +252,11 @@ private:
     bool DeleteStatisticsCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                     const wire::ParameterSet& parameters, JobCursor& cursor,
                                     wire::ResultReply& reply, wire::ErrorReply& error);
+    // QZKMJVDLT, QZKMSTDLT (library, collection): a JVM or temporary-storage collection's
+    // tables dropped, with the latter's run-information row (MinorCollectionRoutines.cpp).
+    bool DeleteMinorCollection(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error);
     bool DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);

@@ -36,6 +36,10 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
                             const std::vector<std::string>& tables = {});
 // A host object name: A-Z, $, @, # first, then those, digits and "_", at most 10.
 bool IsRoutineObjectName(const std::string& name);
+// The names the catalogue view gives for the library under the condition (on nameColumn);
+// false when the condition is no valid one (DropTablesRoutine.cpp).
+bool SelectNames(sqlite3* db, const std::string& view, const std::string& nameColumn, const std::string& schemaColumn,
+                 const std::string& library, const std::string& condition, std::vector<std::string>& names);
 // A trace analysis's range size: a whole number from 1, of fewer than ten digits.
 inline bool IsRangeSizeText(const std::string& text)
 {

@@ -98,6 +98,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMCSLIB1", 1, nullptr, &JobDatabase::PrepareSystemCollectionLibrary},
         {"QZKMJVMDMP", 5, nullptr, &JobDatabase::DumpJvm},
         {"QZKMVKCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
+        {"QZKMJVDLT", 2, nullptr, &JobDatabase::DeleteMinorCollection},
+        {"QZKMSTDLT", 2, nullptr, &JobDatabase::DeleteMinorCollection},
         {"QZKMQXCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMGVCDFN", 1, nullptr, &JobDatabase::RestoreSuppliedDefinitions},
         {"QZKMCNB5", 2, nullptr, &JobDatabase::BuildCollectionsDatabase, true},

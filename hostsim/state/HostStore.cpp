@@ -328,6 +328,11 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !DemoJobWaitCollections::Generate(libraries.db, options.demoJobWaitCollections,
                                           AsciiUpper(options.systemName), options.release, options.demoNow, error))
         return false;
+    if (options.demoJvmCollections > 0 &&
+        !DemoMinorCollections::GenerateJvmCollections(
+            libraries.db, options.demoJvmCollections,
+            options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
     if (options.demoTraceCollections > 0 &&
         !DemoTraceCollections::Generate(libraries.db, options.demoTraceCollections, AsciiUpper(options.systemName),
                                         options.release, options.demoNow, error))

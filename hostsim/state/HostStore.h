@@ -56,6 +56,8 @@ struct HostCreateOptions
     int demoPlanCacheSnapshots = 0;
     // From 1: library TBLMANY holds this many tables with their statistics.
     int demoMetricTables = 0;
+    // From 1: library JVMMANY holds this many JVM collection tables.
+    int demoJvmCollections = 0;
     // From 1: library TBLSNAPS holds this many table snapshots, each changed at a time of its own.
     int demoSnapshotTables = 0;
     // From 1: library OBJMANY holds this many data areas.

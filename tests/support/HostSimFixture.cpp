@@ -320,6 +320,8 @@ bool HostSimFixture::Start(QString* error)
                         << QString::number(m_options.demoPlanCacheSnapshots);
     if (m_options.demoMetricTables > 0)
         createArguments << QStringLiteral("--demo-metric-tables") << QString::number(m_options.demoMetricTables);
+    if (m_options.demoJvmCollections > 0)
+        createArguments << QStringLiteral("--demo-jvm-collections") << QString::number(m_options.demoJvmCollections);
     if (m_options.demoMonitorCollections)
         createArguments << QStringLiteral("--demo-monitor-collections") << QStringLiteral("yes");
     if (m_options.demoObjects > 0)
@@ -348,6 +350,7 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoTraceCollections, 100000) * 20 +
                          std::min(m_options.demoPlanCacheSnapshots, 100000) * 20 +
                          std::min(m_options.demoMetricTables, 100000) * 20 +
+                         std::min(m_options.demoJvmCollections, 100000) * 20 +
                          std::min(m_options.demoSnapshotTables, 100000) * 20 +
                          std::min(m_options.demoObjects, 1000000) / 10;
     HostCreation creation{program, createArguments, createMs, m_folder->path()};

@@ -1,11 +1,17 @@
 // A JVM table's name gives its collection's job parts; the collections lists read the
 // library's own tables with the library quoted as a literal.
+#include "FZCreateCollectionDlg.h"
+#include "FolderFZ.h"
 #include "FolderJVMCol.h"
 #include "FolderJVMLib.h"
+#include "FolderMakers.h"
 #include "FolderTmpStgCol.h"
 #include "FolderTmpStgLib.h"
+#include "Minor.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(MinorFoldersTest, AJvmTableNameGivesTheJobPartsItHas)
 {
@@ -43,4 +49,106 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
     EXPECT_EQ(CFolderTmpStgLib::CollectionsStatement("TSLIB", "."),
               "SELECT * FROM TSLIB.QAZKMSYSTMPSTGRUNI ORDER BY CRTTIME DESC");
     EXPECT_EQ(CFolderTmpStgCol::IntervalMinutes("90"), "1.50");
+    // The run-information file's library stands as a name: anything else runs nothing.
+    for (const char* library : {"O'LIB", "TS LIB", "1LIB", "LIB/X", ""})
+        EXPECT_EQ(CFolderTmpStgLib::CollectionsStatement(library, "/"), "") << library;
+}
+
+// The analysis-output lists make the collections of both codes; a JVM collection gets its job
+// parts from the name.
+TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
+{
+    InstallMinor();
+    FolderMakeArgs args;
+    args.library = "JVMDATA";
+    args.collection = "ABC_USER1_123456";
+    std::unique_ptr<CFolder> jvm(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+    auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->m_strTable, "QAZKMJVMGC_ABC_USER1_123456");
+    EXPECT_EQ(collection->m_strJobName, "ABC");
+    EXPECT_EQ(collection->m_strJobNumber, "123456");
+    args.library = "TMPSTGDATA";
+    args.collection = "TS0101";
+    std::unique_ptr<CFolder> tmpStg(CFolderMakers::Make(FolderRole::CollectionFolder, "TS", args));
+    ASSERT_NE(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get())->m_strCollectionName, "TS0101");
+}
+
+// A memory collection's run row: the status letters (a running one by whether its job is
+// active), the release and the creating job as the library lists them.
+TEST(MinorFoldersTest, AMemoryCollectionsRunRowGivesItsStatusReleaseAndJob)
+{
+    const struct
+    {
+        const char* letter;
+        bool active;
+        const char* status;
+    } statuses[] = {{"R", true, "In progress"}, {"R", false, "Ready"}, {"E", false, "Ended in error"},
+                    {"D", false, "Ready"},      {"X", false, "X"},     {"", false, ""}};
+    for (const auto& c : statuses)
+        EXPECT_EQ(CFolderFZCol::StatusText(c.letter, c.active), c.status) << c.letter << c.active;
+    const struct
+    {
+        const char* release;
+        const char* text;
+    } releases[] = {{"750", "V7R5M0"}, {"740", "V7R4M0"}, {"74", "74"}, {"7400", "7400"}, {"", ""}};
+    for (const auto& c : releases)
+        EXPECT_EQ(CFolderFZCol::ReleaseText(c.release), c.text) << c.release;
+    EXPECT_EQ(CFolderFZCol::ProcessText("QWCHMEM   QSECOFR   000901"), "QWCHMEM    QSECOFR    000901");
+    // A job shorter than 26 characters keeps what it has.
+    EXPECT_EQ(CFolderFZCol::ProcessText("QWCHMEM"), "QWCHMEM  WCHMEM");
+}
+
+// The create dialog's checks in their order, each naming its control, and the submitted
+// command with the numbers as read.
+TEST(MinorFoldersTest, TheMemoryCollectionRequestIsCheckedAndSubmittedAsRead)
+{
+    using Dlg = CFZCreateCollectionDlg;
+    const CString fifty('D', 50);
+    const struct
+    {
+        Dlg::Request request;
+        int control;
+        const char* text;
+    } cases[] = {
+        {{" mem1 ", " fzlib ", "30", "10", "10000", fifty}, 0, ""},
+        // Apostrophes go before the length is checked.
+        {{"MEM1", "FZLIB", "30", "10", "10000", fifty + "''"}, 0, ""},
+        {{"MEM1", "FZLIB", "30", "10", "10000", fifty + "D"}, 0,
+         "The description is too long.  50 characters or less required."},
+        {{"1ABC", "FZLIB", "30", "10", "10000", ""}, Dlg::IDC_FZ_NAME,
+         "Provide a valid collection name before continuing."},
+        {{"", "FZLIB", "30", "10", "10000", ""}, Dlg::IDC_FZ_NAME, "Provide a valid collection name before continuing."},
+        {{"MEM1", "QTEMP", "30", "10", "10000", ""}, Dlg::IDC_FZ_LIBRARY,
+         "Provide a valid name for the collection library before continuing."},
+        {{"MEM1", "MYQSYS", "30", "10", "10000", ""}, Dlg::IDC_FZ_LIBRARY,
+         "Provide a valid name for the collection library before continuing."},
+        {{"MEM1", "QZKMGUI", "30", "10", "10000", ""}, Dlg::IDC_FZ_LIBRARY,
+         "Provide a valid name for the collection library before continuing."},
+        {{"MEM1", "FZLIB", "30", "0", "10000", ""}, Dlg::IDC_FZ_INTERVALS,
+         "The maximum number of intervals specified is invalid."},
+        {{"MEM1", "FZLIB", "30", "100001", "10000", ""}, Dlg::IDC_FZ_INTERVALS,
+         "The maximum number of intervals specified is invalid."},
+        {{"MEM1", "FZLIB", "30", "100000", "1000000", ""}, 0, ""},
+        {{"MEM1", "FZLIB", "30", "1,000", "10000", ""}, 0, ""},
+        {{"MEM1", "FZLIB", "0", "10", "10000", ""}, Dlg::IDC_FZ_DURATION, "The interval duration specified is invalid."},
+        {{"MEM1", "FZLIB", "30", "10", "1000001", ""}, Dlg::IDC_FZ_PAGES, "The number of pages specified is invalid."},
+        {{"MEM1", "FZLIB", "30", "10", "abc", ""}, Dlg::IDC_FZ_PAGES, "The number of pages specified is invalid."},
+    };
+    for (const auto& c : cases)
+    {
+        Dlg::Request request = c.request;
+        request.Clean();
+        SCOPED_TRACE((request.name + "/" + request.library + " " + request.intervals).GetString());
+        Dlg::Refusal refusal = Dlg::CheckNames(request);
+        if (!refusal.IsRefused())
+            refusal = Dlg::CheckNumbers(request);
+        EXPECT_EQ(refusal.control, c.control);
+        EXPECT_EQ(refusal.text, c.text);
+    }
+    Dlg::Request request{" mem1 ", "fzlib", "1,500", "1,000", "20,000", "Tom's pages  "};
+    request.Clean();
+    EXPECT_EQ(Dlg::SubmitCommand(request), "QSYS/SBMJOB CMD(QZKMGUI/WCHMEM MBR(MEM1) LIB(FZLIB) INTERVALS(1000) "
+                                           "INTDUR(1500) MAXPAGES(20000) DESC('Toms pages')) JOB(QWCHMEM) ");
 }

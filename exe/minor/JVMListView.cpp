@@ -1,0 +1,3 @@
+#include "JVMListView.h"
+
+IMPLEMENT_DYNCREATE(CJVMListView, CVantrelListView)

@@ -1,0 +1,10 @@
+#include "JVMTreeView.h"
+
+#include "FolderJVM.h"
+
+IMPLEMENT_DYNCREATE(CJVMTreeView, CVantrelTreeView)
+
+void CJVMTreeView::OnInitialUpdate()
+{
+    InitialUpdateWithRoot([] { return new CFolderJVM(nullptr, CString()); }, "JVM Analysis");
+}

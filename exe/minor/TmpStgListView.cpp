@@ -1,0 +1,3 @@
+#include "TmpStgListView.h"
+
+IMPLEMENT_DYNCREATE(CTmpStgListView, CVantrelListView)
