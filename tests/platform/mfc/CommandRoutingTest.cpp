@@ -272,8 +272,9 @@ TEST(MenuTest, APopupTallerThanTheScreenKeepsOneColumn)
 }
 
 // The pointer moved from one open submenu's title to the next, as a user moves down a row
-// menu: the first submenu closes, the second opens and the root stays open.
-TEST(MenuTest, ThePointerMovedFromOneSubmenuToTheNextKeepsTheMenuOpen)
+// menu: the first submenu closes, the second opens and the root stays open; a click on an
+// item of the second chooses it, and the window active before the menu is active again.
+TEST(MenuTest, ThePointerMovedFromOneSubmenuToTheNextKeepsTheMenuOpenAndAClickThereChooses)
 {
     CMenu menu;
     menu.CreatePopupMenu();
@@ -287,9 +288,12 @@ TEST(MenuTest, ThePointerMovedFromOneSubmenuToTheNextKeepsTheMenuOpen)
         menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&sections[section]),
                         CString::Formatted("Section %u", section).GetString());
     }
-    CFrameWnd frame;
+    // Not a frame, which would grey the items nobody handles.
+    CWnd owner;
     ASSERT_TRUE(
-        frame.CreateEx(0, nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+        owner.CreateEx(0, nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    owner.GetWidget()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == owner.GetWidget(); }, 3000));
     std::vector<std::string> steps;
     QTimer::singleShot(100,
                        [&]
@@ -308,11 +312,26 @@ TEST(MenuTest, ThePointerMovedFromOneSubmenuToTheNextKeepsTheMenuOpen)
                            steps.push_back(openedSubmenu(1) ? "second" : "second closed");
                            steps.push_back(root->isVisible() ? "root" : "root closed");
                            steps.push_back(root->actions()[0]->menu()->isVisible() ? "first shown" : "first hidden");
-                           root->close();
+                           QMenu* second = root->actions()[1]->menu();
+                           QAction* item = second->actions()[2];
+                           QTest::mouseMove(second, second->actionGeometry(item).center());
+                           QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier,
+                                             second->actionGeometry(item).center());
+                           // A click that chose nothing leaves the menu open: the test ends it.
+                           if (!PumpUntil([&] { return !root->isVisible(); }, 3000))
+                               root->hide();
                        });
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 10, 10, &frame);
+    const BOOL chosen = menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 10, 10, &owner);
     EXPECT_EQ(steps, (std::vector<std::string>{"first", "second", "root", "first hidden"}));
-    frame.DestroyWindow();
+    EXPECT_EQ(chosen, 203);
+    EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == owner.GetWidget(); }, 3000));
+    // The same by keys, in the third submenu, for a child window of the owner.
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 150), &owner, 1001));
+    ChooseFromNextPopup(304);
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 10, 10, &child), 304);
+    EXPECT_EQ(QApplication::activeWindow(), owner.GetWidget());
+    owner.DestroyWindow();
 }
 
 namespace
