@@ -107,6 +107,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -476,6 +478,139 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     EXPECT_EQ(CString(sheet->m_pZYVDefinition->m_strCollectionName).Trim(),
               CString(collections.front()->m_strCollectionName).Trim());
     sheet->DestroyWindow();
+}
+
+// The pointer moves down the running collection's row menu from the open Job reports to
+// Disk reports: Job reports closes, Disk reports opens and the menu stays; a click on its
+// Disk operations by interval draws that graph with the host's rows.
+TEST_F(SysCollUserPathTest, TheRowMenuStaysOpenFromJobReportsToDiskReportsAndAClickThereOpensItsReport)
+{
+    // As the program's start installs them.
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    int listRow = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t row = 0; row < shown.size(); ++row)
+                if (auto* found = dynamic_cast<CFolderCollection*>(shown[row]); found && found->IsActive())
+                    listRow = static_cast<int>(row);
+            return listRow >= 0;
+        },
+        60000));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+
+    const auto actionOf = [](QMenu* menu, const QString& text) -> QAction*
+    {
+        for (QAction* action : menu->actions())
+            if (QString(action->text()).remove(QChar('&')) == text)
+                return action;
+        return nullptr;
+    };
+    const auto pointAt = [](QMenu* menu, QAction* action)
+    { QTest::mouseMove(menu, menu->actionGeometry(action).center()); };
+    QPointer<QMenu> root;
+    QPointer<QMenu> jobs;
+    QPointer<QMenu> disks;
+    QAction* report = nullptr;
+    UINT chosen = 0;
+    std::vector<std::string> steps;
+    int step = 0;
+    QElapsedTimer waited;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         const bool late = waited.isValid() && waited.elapsed() > 15000;
+                         if (step == 0)
+                         {
+                             root = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             QAction* jobsTitle = root ? actionOf(root, "Job reports") : nullptr;
+                             QAction* disksTitle = root ? actionOf(root, "Disk reports") : nullptr;
+                             if (!jobsTitle || !disksTitle || !jobsTitle->menu() || !disksTitle->menu())
+                                 return;
+                             jobs = jobsTitle->menu();
+                             disks = disksTitle->menu();
+                             pointAt(root, jobsTitle);
+                             waited.start();
+                             step = 1;
+                         }
+                         else if (step == 1 && jobs && jobs->isVisible())
+                         {
+                             steps.push_back("Job reports open");
+                             // Down the root's titles to the next submenu.
+                             pointAt(root, actionOf(root, "Disk reports"));
+                             waited.start();
+                             step = 2;
+                         }
+                         else if (step == 2 && disks && disks->isVisible())
+                         {
+                             steps.push_back("Disk reports open");
+                             steps.push_back(root && root->isVisible() ? "menu open" : "menu closed");
+                             steps.push_back(jobs && jobs->isVisible() ? "Job reports open" : "Job reports closed");
+                             report = actionOf(disks, "Disk operations by interval");
+                             if (!report || !report->isEnabled())
+                             {
+                                 step = 4;
+                                 return;
+                             }
+                             chosen = report->data().toUInt();
+                             pointAt(disks, report);
+                             waited.start();
+                             step = 3;
+                         }
+                         else if (step == 3 && disks && disks->activeAction() == report)
+                         {
+                             QTest::mouseClick(disks, Qt::LeftButton, Qt::NoModifier,
+                                               disks->actionGeometry(report).center());
+                             step = 5;
+                         }
+                         else if (step == 4 || (step < 5 && late))
+                         {
+                             // Something above did not come: the menu is closed and the case fails.
+                             if (root)
+                                 root->hide();
+                             step = 5;
+                         }
+                     });
+    timer.start();
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return step == 5 && !QApplication::activePopupWidget(); }, 60000));
+    timer.stop();
+    EXPECT_EQ(steps, (std::vector<std::string>{"Job reports open", "Disk reports open", "menu open",
+                                               "Job reports closed"}));
+    ASSERT_NE(chosen, 0u) << "Disk reports offers the graph";
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            {
+                std::vector<CVantrelMDIChildWndEx*> children;
+                viewer->GetChildWnds(&children);
+                for (CVantrelMDIChildWndEx* child : children)
+                    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
+                        view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
+            }
+            return view && view->m_bResultReady && !view->IsSQLRunning() && view->m_strStateText.IsEmpty();
+        },
+        60000))
+        << Logged().right(3000).toStdString();
+    ASSERT_NE(view->GetReportDefinition(), nullptr);
+    EXPECT_EQ(view->GetReportDefinition()->m_iMenuID, static_cast<int>(chosen));
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_GT(view->GetDataManager()->GetGraphRecordCount(), 0);
 }
 
 TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsConfigurationReportWithTheHostsRows)
