@@ -7,7 +7,6 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <mutex>
@@ -438,17 +437,11 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
     QObject::connect(owner->GetWidget(), &QObject::destroyed, menu.get(), &QMenu::close);
     QPointer<QMenu> previous = g_activePopup;
     g_activePopup = menu.get();
-    const QPointer<QWidget> active = QApplication::activeWindow();
     QAction* chosen = menu->exec(QPoint(x, y));
     g_activePopup = previous;
-    const UINT command = chosen && chosen->data().isValid() ? chosen->data().toUInt() : 0;
-    menu.reset();
-    // A menu takes no activation from the window: where the platform made the menu the
-    // active window, its end leaves none, and the window that was active is so again.
-    if (active && active->isVisible() && !QApplication::activeWindow())
-        active->activateWindow();
     if (!IsWindow(ownerHandle))
         return 0;
+    const UINT command = chosen && chosen->data().isValid() ? chosen->data().toUInt() : 0;
     if (flags & TPM_RETURNCMD)
         return static_cast<BOOL>(command);
     if (command)

@@ -271,7 +271,14 @@ protected:
     void OpenCpuGraph(CVantrelGraphWnd*& window, CVantrelSRGraphView*& view, CFolderCollection*& collection,
                       const QString& wanted = "CPU by interval", bool exact = true)
     {
-        // As the program's start installs them.
+        collection = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenRunningCollection(collection));
+        OpenRowGraph(collection, wanted, exact, window, view);
+    }
+    // The component window with the graphs installed as the program's start installs them,
+    // opened down to the collector's library: its running collection's row.
+    void OpenRunningCollection(CFolderCollection*& collection)
+    {
         InstallGraphDefinitions();
         RegisterGraphWindowClasses();
         InstallGraphViews();
@@ -281,7 +288,6 @@ protected:
         Open({"Zyvanth"});
         Open({"Zyvanth", "Libraries"});
         Open({"Zyvanth", "Libraries", "Qpfrdata"});
-        collection = nullptr;
         ASSERT_TRUE(PumpUntil(
             [&]
             {
@@ -293,7 +299,6 @@ protected:
                 return collection != nullptr;
             },
             60000));
-        OpenRowGraph(collection, wanted, exact, window, view);
     }
 
     // A double click on the legend's primary-axis heading: the graph's definition sheet once
@@ -485,29 +490,11 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
 // Disk operations by interval draws that graph with the host's rows.
 TEST_F(SysCollUserPathTest, TheRowMenuStaysOpenFromJobReportsToDiskReportsAndAClickThereOpensItsReport)
 {
-    // As the program's start installs them.
-    InstallGraphDefinitions();
-    RegisterGraphWindowClasses();
-    InstallGraphViews();
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata"});
-    int listRow = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t row = 0; row < shown.size(); ++row)
-                if (auto* found = dynamic_cast<CFolderCollection*>(shown[row]); found && found->IsActive())
-                    listRow = static_cast<int>(row);
-            return listRow >= 0;
-        },
-        60000));
+    CFolderCollection* running = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenRunningCollection(running));
+    const auto& shown = m_list->GetFolderArray();
+    const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
+    ASSERT_LT(listRow, static_cast<int>(shown.size()));
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
 
     const auto actionOf = [](QMenu* menu, const QString& text) -> QAction*
@@ -591,22 +578,9 @@ TEST_F(SysCollUserPathTest, TheRowMenuStaysOpenFromJobReportsToDiskReportsAndACl
     EXPECT_EQ(steps, (std::vector<std::string>{"Job reports open", "Disk reports open", "menu open",
                                                "Job reports closed"}));
     ASSERT_NE(chosen, 0u) << "Disk reports offers the graph";
+    CVantrelGraphWnd* window = nullptr;
     CVantrelSRGraphView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-            {
-                std::vector<CVantrelMDIChildWndEx*> children;
-                viewer->GetChildWnds(&children);
-                for (CVantrelMDIChildWndEx* child : children)
-                    if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                        view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-            }
-            return view && view->m_bResultReady && !view->IsSQLRunning() && view->m_strStateText.IsEmpty();
-        },
-        60000))
-        << Logged().right(3000).toStdString();
+    ASSERT_NO_FATAL_FAILURE(WaitForGraphWindow(window, view));
     ASSERT_NE(view->GetReportDefinition(), nullptr);
     EXPECT_EQ(view->GetReportDefinition()->m_iMenuID, static_cast<int>(chosen));
     ASSERT_NE(view->GetDataManager(), nullptr);
@@ -1709,6 +1683,10 @@ TEST_F(SysCollUserPathTest, ChangeCollectionRunsTheGraphOverTheCollectionItsEdit
     statement.Replace(running, previous);
     QWidget* text = editor->GetEditor().GetWidget();
     ASSERT_NE(text, nullptr);
+    // Under a window manager the click activates its window. The offscreen platform does not,
+    // and the graph menu's popup, which it made the active window, leaves none active.
+    text->window()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == text->window(); }, 15000));
     QTest::mouseClick(text->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       text->mapTo(text->window(), QPoint(10, 10)));
     ASSERT_TRUE(PumpUntil(
