@@ -121,12 +121,14 @@ CString BarShownText(const CString& text)
     return shown;
 }
 
-// The program's timing and tracing lines: a class's member name ("CODBCDataManager::..."),
-// "... took 27 ms", "... SQL finished in 22 ms". They are the log's, not the user's.
+// The program's timing and tracing lines: a line that begins, or after its system's " - "
+// goes on, with a class's member name ("CODBCDataManager::..."), "... took 27 ms", "... SQL
+// finished in 22 ms". They are the log's, not the user's. A refusal that only ends with the
+// member's name ("Interface already in use.CVantrel...::OnX") is still the user's.
 bool IsDeveloperText(const CString& text)
 {
-    static const QRegularExpression developer(
-        QStringLiteral(R"(\bC[A-Z]\w*::\w|\btook \(?\d+( ms)?\)?|\bSQL finished in \d+ ms\b)"));
+    static const QRegularExpression developer(QStringLiteral(
+        R"((^|\s-\s)C[A-Z]\w*::\w|\btook \(?\d+( ms)?\)?|\bSQL finished in \d+ ms\b)"));
     return developer.match(text.Q()).hasMatch();
 }
 
@@ -270,7 +272,9 @@ int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BO
         return 0;
     if (!text.IsEmpty() && !IsYesNoQuestion(type) && IsDeveloperText(text))
     {
-        VANTREL_LOG(text, LOG_DEBUG, "CMainFrame::SetError");
+        // Logged as a shown text would be: the senders of information lines log them.
+        if (kind != 1 && kind != 2)
+            VANTREL_LOG(text, LOG_DEBUG, "CMainFrame::SetError");
         // A run's end line ends its running text, which it used to replace.
         if (m_wndMsgBar.GetMessageText().Right(g_strRunningSql.GetLength()) == g_strRunningSql &&
             !m_bWaitingForAnswer)
