@@ -416,6 +416,26 @@ TEST_F(MainFrameTest, JoinAndMergeNeedTheirTabs)
     frame->DestroyWindow();
 }
 
+// The frame draws its caption bar itself: the window manager is asked for no title bar or
+// frame, and the layer adds no border or caption of its own around the client area.
+TEST_F(MainFrameTest, BothFrameKindsAreFramelessToTheWindowManager)
+{
+    for (int kind : {1, 2})
+    {
+        SCOPED_TRACE(kind);
+        auto frame = MakeFrame(kind);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->GetWidget()->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(frame->GetStyle() & WS_CAPTION, static_cast<DWORD>(WS_DLGFRAME));
+        CRect window;
+        frame->GetWindowRect(window);
+        CRect client;
+        frame->GetClientRect(client);
+        EXPECT_EQ(client.Size(), window.Size());
+        frame->DestroyWindow();
+    }
+}
+
 TEST_F(MainFrameTest, SevenSamplesAtNinetyFivePercentWarnAndOtherTimersLeaveTheSampleRunning)
 {
     FakeWatcher watcher;
@@ -474,6 +494,7 @@ TEST_F(MainFrameTest, DeveloperLinesStayOffTheMessageBar)
     for (const char* developer : {"simhost (3) - CVirtualListCtrl SQL finished in 22 ms",
                                   "simhost - LoadSummaryGraphMenu took 27 ms",
                                   "simhost (2) - CODBCDataManager::Initialize - InitializeFieldDefinitions() failed",
+                                  "CODBCDataManager::RunSQLCancel aborting; m_pConnection is NULL",
                                   "Activity took (12 ms)"})
     {
         SCOPED_TRACE(developer);
@@ -482,7 +503,8 @@ TEST_F(MainFrameTest, DeveloperLinesStayOffTheMessageBar)
         frame->SetError(developer, 0, 0, 0, FALSE, FALSE);
         EXPECT_EQ(frame->GetMsgBar().GetMessageText(), user);
     }
-    for (const char* shown : {"Unable to create RPC connection", "This job may take a while", "C:\\Vantrel\\reports"})
+    for (const char* shown : {"Unable to create RPC connection", "This job may take a while", "C:\\Vantrel\\reports",
+                              "Interface already in use.CVantrelSRGraphView::OnChangeCollection"})
     {
         frame->SetError(shown, 0, 0, 0, FALSE, FALSE);
         EXPECT_EQ(frame->GetMsgBar().GetMessageText(), shown);
