@@ -24,7 +24,18 @@
 
 namespace
 {
-using MainFrameTest = FrameTest;
+struct MainFrameTest : FrameTest
+{
+    // An application window sampling the watcher's load every 5 ms.
+    std::unique_ptr<TestMainFrame> MakeSamplingFrame(FakeWatcher& watcher)
+    {
+        SetProcessWatcher(&watcher);
+        CMainFrame::SetLoadSamplePeriod(5);
+        auto frame = MakeFrame(1);
+        watcher.m_pFrame = frame.get();
+        return frame;
+    }
+};
 
 } // namespace
 
@@ -440,11 +451,8 @@ TEST_F(MainFrameTest, SevenSamplesAtNinetyFivePercentWarnAndOtherTimersLeaveTheS
 {
     FakeWatcher watcher;
     watcher.m_processor = 95;
-    SetProcessWatcher(&watcher);
-    CMainFrame::SetLoadSamplePeriod(5);
-    auto frame = MakeFrame(1);
+    auto frame = MakeSamplingFrame(watcher);
     ASSERT_TRUE(frame);
-    watcher.m_pFrame = frame.get();
     ASSERT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= 8; }));
     EXPECT_EQ(watcher.m_vecNoticeAtSample[6], "") << "six samples log nothing";
     EXPECT_TRUE(watcher.m_vecNoticeAtSample[7].Find("CPU 95.0% (70 secs)") >= 0)
@@ -466,11 +474,8 @@ TEST_F(MainFrameTest, ALastingLoadWarningLeavesTheMessageShownAfterItOnTheBar)
 {
     FakeWatcher watcher;
     watcher.m_processor = 95;
-    SetProcessWatcher(&watcher);
-    CMainFrame::SetLoadSamplePeriod(5);
-    auto frame = MakeFrame(1);
+    auto frame = MakeSamplingFrame(watcher);
     ASSERT_TRUE(frame);
-    watcher.m_pFrame = frame.get();
     ASSERT_TRUE(PumpUntil([&] { return frame->GetMsgBar().GetMessageText().Find("Warning: ") == 0; }));
     const size_t shownAt = watcher.m_vecNoticeAtSample.size();
     frame->SetError("Connected to system simhost with user TESTUSER", 1, 0, 0, FALSE, FALSE);
@@ -520,11 +525,8 @@ TEST_F(MainFrameTest, InCaptureModeEverySampleLogsTheWatchersDetailsWhateverTheL
     FakeWatcher watcher;
     watcher.m_processor = 5;
     watcher.m_bCapture = TRUE;
-    SetProcessWatcher(&watcher);
-    CMainFrame::SetLoadSamplePeriod(5);
-    auto frame = MakeFrame(1);
+    auto frame = MakeSamplingFrame(watcher);
     ASSERT_TRUE(frame);
-    watcher.m_pFrame = frame.get();
     ASSERT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= 3; }));
     EXPECT_TRUE(watcher.m_vecNoticeAtSample[2].Find("Captured ") == 0) << watcher.m_vecNoticeAtSample[2].GetString();
     EXPECT_TRUE(watcher.m_vecNoticeAtSample[2].Find("user1 95%") > 0) << watcher.m_vecNoticeAtSample[2].GetString();
