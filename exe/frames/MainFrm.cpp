@@ -21,6 +21,7 @@
 #include "CMenu.h"
 #include "CTooltipManager.h"
 #include "Cursor.h"
+#include "FramelessWindow.h"
 #include "Screen.h"
 #include "TopLevelWindows.h"
 #include "WinApp.h"
@@ -127,6 +128,8 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwStyle, CWnd* pParent, CCrea
 {
     if (!CMDIFrameWndEx::LoadFrame(nIDResource, dwStyle, pParent, pContext))
         return FALSE;
+    // Frameless: the frame hit-tests its borders and its caption bar is the caption.
+    platform::SetFramelessMetrics(this, 0, 0);
     // The resource menu lives on in the menu bar, not as the window's own menu.
     if (m_wndMenuBar.GetSafeHwnd() && m_hMenuDefault)
     {

@@ -487,6 +487,8 @@ protected:
 
 private:
     CLoadThresholdRuns m_loadRuns;
+    // Load warnings in a row since the last one the bar showed; -1 while none is running.
+    int m_nLoadWarningsSinceShown = -1;
     bool m_bInLayout = false;
     // The previous size step's type and size, -1 before the first.
     int m_nLastSizeType = -1;

@@ -6,6 +6,7 @@
 #include "FrameGeometry.h"
 #include "FramesIds.h"
 #include "Globals.h"
+#include "MessageRouting.h"
 #include "ProcessWatcherLink.h"
 #include "ThreadHelpers.h"
 #include "TitleFormats.h"
@@ -20,6 +21,9 @@ namespace
 UINT g_nLoadSamplePeriod = kLoadSamplePeriodMs;
 constexpr int kMinTrackSize = 500;
 constexpr double kWarnPercent = 70;
+// A load that stays high warns every sample in the log, but the bar shows it once in this
+// many samples (five minutes at ten seconds), so that it pushes no other message off.
+constexpr int kLoadWarningBarEvery = 30;
 } // namespace
 
 void CMainFrame::SetLoadSamplePeriod(UINT milliseconds)
@@ -144,18 +148,38 @@ void CMainFrame::SampleWorkstationLoad()
     const double memory = watcher->GetCommitPercent();
     m_loadRuns.AddSample(processor, memory, disk);
     const bool capture = watcher->IsCaptureMode() != FALSE;
-    if (!capture && processor < kWarnPercent && memory < kWarnPercent && disk < kWarnPercent)
+    const bool warned = [&]
+    {
+        if (!capture && processor < kWarnPercent && memory < kWarnPercent && disk < kWarnPercent)
+            return false;
+        const CString cpuText = m_loadRuns.GetText(CLoadThresholdRuns::kProcessor);
+        const CString memoryText = m_loadRuns.GetText(CLoadThresholdRuns::kMemory);
+        const CString diskText = m_loadRuns.GetText(CLoadThresholdRuns::kDisk);
+        if (!capture && cpuText.IsEmpty() && memoryText.IsEmpty() && diskText.IsEmpty())
+            return false;
+        const CString details = watcher->CalcDetails();
+        if (capture && details.IsEmpty())
+            return false;
+        m_strNotice.Format(capture ? "Captured %s stats: %s %s %s %s" : "Warning: %s %s %s %s %s",
+                           GetPCName().GetString(), cpuText.GetString(), diskText.GetString(),
+                           memoryText.GetString(), details.GetString());
+        return true;
+    }();
+    if (!warned)
+    {
+        m_nLoadWarningsSinceShown = -1;
         return;
-    const CString cpuText = m_loadRuns.GetText(CLoadThresholdRuns::kProcessor);
-    const CString memoryText = m_loadRuns.GetText(CLoadThresholdRuns::kMemory);
-    const CString diskText = m_loadRuns.GetText(CLoadThresholdRuns::kDisk);
-    if (!capture && cpuText.IsEmpty() && memoryText.IsEmpty() && diskText.IsEmpty())
+    }
+    VANTREL_LOG(m_strNotice, LOG_WARN, "CMainFrame::OnTimer");
+    if (m_nLoadWarningsSinceShown >= 0 && m_nLoadWarningsSinceShown + 1 < kLoadWarningBarEvery)
+    {
+        ++m_nLoadWarningsSinceShown;
         return;
-    const CString details = watcher->CalcDetails();
-    if (capture && details.IsEmpty())
-        return;
-    m_strNotice.Format(capture ? "Captured %s stats: %s %s %s %s" : "Warning: %s %s %s %s %s",
-                       GetPCName().GetString(), cpuText.GetString(), diskText.GetString(), memoryText.GetString(),
-                       details.GetString());
-    VANTREL_LOG(m_strNotice, LOG_ERROR, "CMainFrame::OnTimer");
+    }
+    m_nLoadWarningsSinceShown = 0;
+    // The application window's bar, for the data viewers' warnings too.
+    if (m_iFrameKind == 1)
+        SetError(m_strNotice, 0, 0, 0, FALSE, FALSE);
+    else
+        PostMessageBarText(m_strNotice, nullptr, 0);
 }

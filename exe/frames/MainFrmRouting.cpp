@@ -9,6 +9,7 @@
 #include "FramesIds.h"
 #include "FramesResourceIds.h"
 #include "MessageRouting.h"
+#include "ModuleTexts.h"
 #include "ReportWindowClasses.h"
 #include "SheetViewIds.h"
 #include "VantrelDataViewerEditBoxButton.h"
@@ -26,6 +27,8 @@
 #include "Cursor.h"
 #include "MessageCore.h"
 #include "NonClientMessages.h"
+
+#include <QtCore/QRegularExpression>
 
 #include <memory>
 #include <mutex>
@@ -116,6 +119,17 @@ CString BarShownText(const CString& text)
     shown.Replace("&", "");
     shown.Replace("\x01", "&");
     return shown;
+}
+
+// The program's timing and tracing lines: a line that begins, or after its system's " - "
+// goes on, with a class's member name ("CODBCDataManager::..."), "... took 27 ms", "... SQL
+// finished in 22 ms". They are the log's, not the user's. A refusal that only ends with the
+// member's name ("Interface already in use.CVantrel...::OnX") is still the user's.
+bool IsDeveloperText(const CString& text)
+{
+    static const QRegularExpression developer(QStringLiteral(
+        R"((^|\s-\s)C[A-Z]\w*::\w|\btook \(?\d+( ms)?\)?|\bSQL finished in \d+ ms\b)"));
+    return developer.match(text.Q()).hasMatch();
 }
 
 } // namespace
@@ -256,6 +270,22 @@ int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BO
     }
     if (!m_wndMsgBar.GetSafeHwnd())
         return 0;
+    if (!text.IsEmpty() && !IsYesNoQuestion(type) && IsDeveloperText(text))
+    {
+        // Logged as a shown text would be: the senders of information lines log them.
+        if (kind != 1 && kind != 2)
+            VANTREL_LOG(text, LOG_DEBUG, "CMainFrame::SetError");
+        // A run's end line ends its running text, which it used to replace.
+        if (m_wndMsgBar.GetMessageText().Right(g_strRunningSql.GetLength()) == g_strRunningSql &&
+            !m_bWaitingForAnswer)
+        {
+            m_wndMsgBar.SetInfoMode(FALSE, 0);
+            m_wndMsgBar.SetMessage("", CMFCCaptionBar::ALIGN_LEFT, 1);
+        }
+        if (cursor && kind != 2)
+            EndWaitCursorOnUIThread(this);
+        return 0;
+    }
     // A new text while a question waits replaces the question: its answer is No.
     if (m_bWaitingForAnswer && text != m_strQuestion)
     {

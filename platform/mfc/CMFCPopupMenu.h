@@ -59,6 +59,9 @@ public:
     static void Watch(QMenu* menu, CWnd* owner, bool fromMenuBar, Factory factory = {});
 
 protected:
+    // Qt closes a submenu the pointer leaves for the next one, and only that one; WM_CLOSE
+    // from the program ends the whole menu.
+    bool WidgetClosesItself() const override { return true; }
     void OnClose();
     // While a menu bar's pop-up is open, the mouse over another of its items opens that
     // one, and a press on the item that opened it only closes it.

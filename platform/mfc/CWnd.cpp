@@ -174,6 +174,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     }
     if (!child)
         UpdateTrackSizes();
+    // A dialog frame without a caption is a frame that draws its own caption: the window
+    // manager draws none either.
+    if (!child && (m_dwStyle & WS_CAPTION) == WS_DLGFRAME)
+        platform::ApplyFrameStyle(this);
     if (m_pWidget)
     {
         m_rcProgramGeometry = m_pWidget->geometry();

@@ -283,6 +283,9 @@ public:
     // TRUE when the widget shows its own context menu (edits) once WM_CONTEXTMENU
     // reaches DefWindowProc; other child windows pass it to their parent.
     virtual bool WidgetHandlesContextMenu() const { return false; }
+    // TRUE when Qt's own close of the widget goes through as Qt means it (a menu Qt closes
+    // while the user moves between its submenus); other windows decide through SC_CLOSE.
+    virtual bool WidgetClosesItself() const { return false; }
     // Nesting of message handling on this thread; widgets are deleted later while it is
     // above zero, since Qt may still be inside one of their events.
     static int DispatchDepth();

@@ -266,6 +266,20 @@ public:
 
     void ApplyInsets(const QMargins& insets) { ApplyNonClientInsets(m_pWindow, insets); }
 
+    // The client area measured again and its size reported, as after a frame change.
+    void ReportFrameChange()
+    {
+        const HWND hWnd = m_hWnd;
+        CalcClientArea();
+        if (CWnd* still = CWnd::FromHandle(hWnd))
+        {
+            CRect client;
+            still->GetClientRect(client);
+            still->SendMessage(WM_SIZE, SIZE_RESTORED,
+                               MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
+        }
+    }
+
     bool Mouse(QMouseEvent* event)
     {
         const QPoint global = event->globalPosition().toPoint();
@@ -535,7 +549,8 @@ void ApplyFrameStyle(CWnd* window)
     QWidget* widget = window ? window->GetWidget() : nullptr;
     if (!widget || !widget->isWindow() || (window->GetStyle() & WS_CHILD))
         return;
-    const bool frameless = (window->GetStyle() & WS_CAPTION) == 0 && !NativeDecorations();
+    // As on Windows, a caption takes both its bits.
+    const bool frameless = (window->GetStyle() & WS_CAPTION) != WS_CAPTION && !NativeDecorations();
     FramelessState* state = StateOf(window);
     if (frameless == (state != nullptr))
         return;
@@ -560,17 +575,7 @@ void ApplyFrameStyle(CWnd* window)
         widget->show();
     // As a frame change does, it asks for the client area at once and reports its size.
     if (frameless)
-    {
-        const HWND hWnd = window->GetSafeHwnd();
-        state->CalcClientArea();
-        if (CWnd* still = CWnd::FromHandle(hWnd))
-        {
-            CRect client;
-            still->GetClientRect(client);
-            still->SendMessage(WM_SIZE, SIZE_RESTORED,
-                               MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
-        }
-    }
+        state->ReportFrameChange();
 }
 
 void ApplyChildFrameStyle(CWnd* window)
@@ -609,11 +614,12 @@ QPoint ClientOrigin(const QWidget* widget)
 
 void SetFramelessMetrics(CWnd* window, int border, int captionHeight)
 {
-    if (FramelessState* state = StateOf(window))
-    {
-        state->m_nBorder = std::max(0, border);
-        state->m_nCaption = std::max(0, captionHeight);
-    }
+    FramelessState* state = StateOf(window);
+    if (!state || (state->m_nBorder == std::max(0, border) && state->m_nCaption == std::max(0, captionHeight)))
+        return;
+    state->m_nBorder = std::max(0, border);
+    state->m_nCaption = std::max(0, captionHeight);
+    state->ReportFrameChange();
 }
 
 LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled)

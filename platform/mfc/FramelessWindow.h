@@ -51,7 +51,8 @@ Hook<void(HWND, bool, Qt::Edges)>& SystemMoveResizeObserver();
 void SetNativeDecorations(bool native);
 bool NativeDecorations();
 
-// Turns a top-level window frameless or back, as its WS_CAPTION bit says.
+// Turns a top-level window frameless or back, as its WS_CAPTION bits say (a caption takes
+// both); CreateEx does it for a top-level dialog frame without a caption.
 void ApplyFrameStyle(CWnd* window);
 // The border and caption a frameless window's default hit test uses (default: the
 // size frame, kFramelessBorder, and the caption height, 23). A window that draws its

@@ -213,7 +213,7 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::Close:
-        if (!self)
+        if (!self || window->WidgetClosesItself())
             return false;
         // Closing is the window's own decision: its handler destroys it or not.
         event->ignore();

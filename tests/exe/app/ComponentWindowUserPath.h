@@ -380,6 +380,12 @@ protected:
         ChooseFromPopupWhenShown(graph, &states);
         RightClickRow(listRow);
         ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(graph) > 0; }, 60000));
+        WaitForGraphWindow(window, view);
+    }
+    // A data viewer's graph window and its first view, once that has drawn the host's rows.
+    template <class GraphWnd, class GraphView>
+    void WaitForGraphWindow(GraphWnd*& window, GraphView*& view)
+    {
         ASSERT_TRUE(PumpUntil(
             [&]
             {

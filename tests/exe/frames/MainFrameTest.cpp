@@ -24,7 +24,18 @@
 
 namespace
 {
-using MainFrameTest = FrameTest;
+struct MainFrameTest : FrameTest
+{
+    // An application window sampling the watcher's load every 5 ms.
+    std::unique_ptr<TestMainFrame> MakeSamplingFrame(FakeWatcher& watcher)
+    {
+        SetProcessWatcher(&watcher);
+        CMainFrame::SetLoadSamplePeriod(5);
+        auto frame = MakeFrame(1);
+        watcher.m_pFrame = frame.get();
+        return frame;
+    }
+};
 
 } // namespace
 
@@ -416,15 +427,32 @@ TEST_F(MainFrameTest, JoinAndMergeNeedTheirTabs)
     frame->DestroyWindow();
 }
 
+// The frame draws its caption bar itself: the window manager is asked for no title bar or
+// frame, and the layer adds no border or caption of its own around the client area.
+TEST_F(MainFrameTest, BothFrameKindsAreFramelessToTheWindowManager)
+{
+    for (int kind : {1, 2})
+    {
+        SCOPED_TRACE(kind);
+        auto frame = MakeFrame(kind);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->GetWidget()->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(frame->GetStyle() & WS_CAPTION, static_cast<DWORD>(WS_DLGFRAME));
+        CRect window;
+        frame->GetWindowRect(window);
+        CRect client;
+        frame->GetClientRect(client);
+        EXPECT_EQ(client.Size(), window.Size());
+        frame->DestroyWindow();
+    }
+}
+
 TEST_F(MainFrameTest, SevenSamplesAtNinetyFivePercentWarnAndOtherTimersLeaveTheSampleRunning)
 {
     FakeWatcher watcher;
     watcher.m_processor = 95;
-    SetProcessWatcher(&watcher);
-    CMainFrame::SetLoadSamplePeriod(5);
-    auto frame = MakeFrame(1);
+    auto frame = MakeSamplingFrame(watcher);
     ASSERT_TRUE(frame);
-    watcher.m_pFrame = frame.get();
     ASSERT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= 8; }));
     EXPECT_EQ(watcher.m_vecNoticeAtSample[6], "") << "six samples log nothing";
     EXPECT_TRUE(watcher.m_vecNoticeAtSample[7].Find("CPU 95.0% (70 secs)") >= 0)
@@ -440,16 +468,65 @@ TEST_F(MainFrameTest, SevenSamplesAtNinetyFivePercentWarnAndOtherTimersLeaveTheS
     SetProcessWatcher(nullptr);
 }
 
+// A load that stays high warns in the log every sample, but the bar shows the warning once
+// in a while: a message shown after it stays for the samples in between.
+TEST_F(MainFrameTest, ALastingLoadWarningLeavesTheMessageShownAfterItOnTheBar)
+{
+    FakeWatcher watcher;
+    watcher.m_processor = 95;
+    auto frame = MakeSamplingFrame(watcher);
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetMsgBar().GetMessageText().Find("Warning: ") == 0; }));
+    const size_t shownAt = watcher.m_vecNoticeAtSample.size();
+    frame->SetError("Connected to system simhost with user TESTUSER", 1, 0, 0, FALSE, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= shownAt + 20; }));
+    EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "Connected to system simhost with user TESTUSER")
+        << "twenty warnings later";
+    EXPECT_TRUE(PumpUntil([&] { return frame->GetMsgBar().GetMessageText().Find("Warning: ") == 0; }))
+        << "the warning comes back while the load lasts";
+    frame->DestroyWindow();
+    SetProcessWatcher(nullptr);
+}
+
+// Timing and tracing lines go to the log only; the user's texts reach the bar, and a run's
+// finished line ends its running text.
+TEST_F(MainFrameTest, DeveloperLinesStayOffTheMessageBar)
+{
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    const CString user = "Connected to system simhost with user TESTUSER";
+    frame->SetError(user, 1, 0, 0, FALSE, FALSE);
+    for (const char* developer : {"simhost (3) - CVirtualListCtrl SQL finished in 22 ms",
+                                  "simhost - LoadSummaryGraphMenu took 27 ms",
+                                  "simhost (2) - CODBCDataManager::Initialize - InitializeFieldDefinitions() failed",
+                                  "CODBCDataManager::RunSQLCancel aborting; m_pConnection is NULL",
+                                  "Activity took (12 ms)"})
+    {
+        SCOPED_TRACE(developer);
+        frame->SetError(developer, 1, 0, 0, FALSE, TRUE);
+        EXPECT_EQ(frame->GetMsgBar().GetMessageText(), user);
+        frame->SetError(developer, 0, 0, 0, FALSE, FALSE);
+        EXPECT_EQ(frame->GetMsgBar().GetMessageText(), user);
+    }
+    for (const char* shown : {"Unable to create RPC connection", "This job may take a while", "C:\\Vantrel\\reports",
+                              "Interface already in use.CVantrelSRGraphView::OnChangeCollection"})
+    {
+        frame->SetError(shown, 0, 0, 0, FALSE, FALSE);
+        EXPECT_EQ(frame->GetMsgBar().GetMessageText(), shown);
+    }
+    frame->SetError("simhost (3) - Running SQL statement, please wait...", 2, 0, 0, FALSE, FALSE);
+    frame->SetError("simhost (3) - CVirtualListView SQL finished in 5 ms", 1, 0, 0, FALSE, TRUE);
+    EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "");
+    frame->DestroyWindow();
+}
+
 TEST_F(MainFrameTest, InCaptureModeEverySampleLogsTheWatchersDetailsWhateverTheLoad)
 {
     FakeWatcher watcher;
     watcher.m_processor = 5;
     watcher.m_bCapture = TRUE;
-    SetProcessWatcher(&watcher);
-    CMainFrame::SetLoadSamplePeriod(5);
-    auto frame = MakeFrame(1);
+    auto frame = MakeSamplingFrame(watcher);
     ASSERT_TRUE(frame);
-    watcher.m_pFrame = frame.get();
     ASSERT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= 3; }));
     EXPECT_TRUE(watcher.m_vecNoticeAtSample[2].Find("Captured ") == 0) << watcher.m_vecNoticeAtSample[2].GetString();
     EXPECT_TRUE(watcher.m_vecNoticeAtSample[2].Find("user1 95%") > 0) << watcher.m_vecNoticeAtSample[2].GetString();

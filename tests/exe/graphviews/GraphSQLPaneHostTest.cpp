@@ -205,6 +205,10 @@ TEST_F(GraphDataTableHostTest, AStatementEditedInTheSQLEditorIsWhatTheRefreshRun
     {
         QWidget* text = editor->GetEditor().GetWidget();
         ASSERT_NE(text, nullptr);
+        // Under a window manager the click activates its window. The offscreen platform does
+        // not, and the graph menu's popup, which it made the active window, leaves none active.
+        text->window()->activateWindow();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == text->window(); }, 15000));
         QTest::mouseClick(text->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           text->mapTo(text->window(), QPoint(10, 10)));
         QWidget* focus = QApplication::focusWidget();
@@ -232,6 +236,8 @@ TEST_F(GraphDataTableHostTest, AStatementEditedInTheSQLEditorIsWhatTheRefreshRun
     typeStatement("SELECT N, INTENDSTR, V FROM QGPL/G350 WHERE N > 300 ORDER BY N");
     toggleEditor();
     ASSERT_TRUE(window->IsSQLEditorHidden());
+    graph->window()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == graph->window(); }, 15000));
     QTest::mouseClick(graph->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       graph->mapTo(graph->window(), inPlot));
     view->m_bResultReady = FALSE;

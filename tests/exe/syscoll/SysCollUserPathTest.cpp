@@ -107,6 +107,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -269,7 +271,14 @@ protected:
     void OpenCpuGraph(CVantrelGraphWnd*& window, CVantrelSRGraphView*& view, CFolderCollection*& collection,
                       const QString& wanted = "CPU by interval", bool exact = true)
     {
-        // As the program's start installs them.
+        collection = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenRunningCollection(collection));
+        OpenRowGraph(collection, wanted, exact, window, view);
+    }
+    // The component window with the graphs installed as the program's start installs them,
+    // opened down to the collector's library: its running collection's row.
+    void OpenRunningCollection(CFolderCollection*& collection)
+    {
         InstallGraphDefinitions();
         RegisterGraphWindowClasses();
         InstallGraphViews();
@@ -279,7 +288,6 @@ protected:
         Open({"Zyvanth"});
         Open({"Zyvanth", "Libraries"});
         Open({"Zyvanth", "Libraries", "Qpfrdata"});
-        collection = nullptr;
         ASSERT_TRUE(PumpUntil(
             [&]
             {
@@ -291,7 +299,6 @@ protected:
                 return collection != nullptr;
             },
             60000));
-        OpenRowGraph(collection, wanted, exact, window, view);
     }
 
     // A double click on the legend's primary-axis heading: the graph's definition sheet once
@@ -476,6 +483,108 @@ TEST_F(SysCollUserPathTest, ACatalogueReportOfACollectionChosenInTheListOpensWit
     EXPECT_EQ(CString(sheet->m_pZYVDefinition->m_strCollectionName).Trim(),
               CString(collections.front()->m_strCollectionName).Trim());
     sheet->DestroyWindow();
+}
+
+// The pointer moves down the running collection's row menu from the open Job reports to
+// Disk reports: Job reports closes, Disk reports opens and the menu stays; a click on its
+// Disk operations by interval draws that graph with the host's rows.
+TEST_F(SysCollUserPathTest, TheRowMenuStaysOpenFromJobReportsToDiskReportsAndAClickThereOpensItsReport)
+{
+    CFolderCollection* running = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenRunningCollection(running));
+    const auto& shown = m_list->GetFolderArray();
+    const int listRow = static_cast<int>(std::find(shown.begin(), shown.end(), running) - shown.begin());
+    ASSERT_LT(listRow, static_cast<int>(shown.size()));
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+
+    const auto actionOf = [](QMenu* menu, const QString& text) -> QAction*
+    {
+        for (QAction* action : menu->actions())
+            if (QString(action->text()).remove(QChar('&')) == text)
+                return action;
+        return nullptr;
+    };
+    const auto pointAt = [](QMenu* menu, QAction* action)
+    { QTest::mouseMove(menu, menu->actionGeometry(action).center()); };
+    QPointer<QMenu> root;
+    QPointer<QMenu> jobs;
+    QPointer<QMenu> disks;
+    QAction* report = nullptr;
+    UINT chosen = 0;
+    std::vector<std::string> steps;
+    int step = 0;
+    QElapsedTimer waited;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         const bool late = waited.isValid() && waited.elapsed() > 15000;
+                         if (step == 0)
+                         {
+                             root = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             QAction* jobsTitle = root ? actionOf(root, "Job reports") : nullptr;
+                             QAction* disksTitle = root ? actionOf(root, "Disk reports") : nullptr;
+                             if (!jobsTitle || !disksTitle || !jobsTitle->menu() || !disksTitle->menu())
+                                 return;
+                             jobs = jobsTitle->menu();
+                             disks = disksTitle->menu();
+                             pointAt(root, jobsTitle);
+                             waited.start();
+                             step = 1;
+                         }
+                         else if (step == 1 && jobs && jobs->isVisible())
+                         {
+                             steps.push_back("Job reports open");
+                             // Down the root's titles to the next submenu.
+                             pointAt(root, actionOf(root, "Disk reports"));
+                             waited.start();
+                             step = 2;
+                         }
+                         else if (step == 2 && disks && disks->isVisible())
+                         {
+                             steps.push_back("Disk reports open");
+                             steps.push_back(root && root->isVisible() ? "menu open" : "menu closed");
+                             steps.push_back(jobs && jobs->isVisible() ? "Job reports open" : "Job reports closed");
+                             report = actionOf(disks, "Disk operations by interval");
+                             if (!report || !report->isEnabled())
+                             {
+                                 step = 4;
+                                 return;
+                             }
+                             chosen = report->data().toUInt();
+                             pointAt(disks, report);
+                             waited.start();
+                             step = 3;
+                         }
+                         else if (step == 3 && disks && disks->activeAction() == report)
+                         {
+                             QTest::mouseClick(disks, Qt::LeftButton, Qt::NoModifier,
+                                               disks->actionGeometry(report).center());
+                             step = 5;
+                         }
+                         else if (step == 4 || (step < 5 && late))
+                         {
+                             // Something above did not come: the menu is closed and the case fails.
+                             if (root)
+                                 root->hide();
+                             step = 5;
+                         }
+                     });
+    timer.start();
+    RightClickRow(listRow);
+    ASSERT_TRUE(PumpUntil([&] { return step == 5 && !QApplication::activePopupWidget(); }, 60000));
+    timer.stop();
+    EXPECT_EQ(steps, (std::vector<std::string>{"Job reports open", "Disk reports open", "menu open",
+                                               "Job reports closed"}));
+    ASSERT_NE(chosen, 0u) << "Disk reports offers the graph";
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForGraphWindow(window, view));
+    ASSERT_NE(view->GetReportDefinition(), nullptr);
+    EXPECT_EQ(view->GetReportDefinition()->m_iMenuID, static_cast<int>(chosen));
+    ASSERT_NE(view->GetDataManager(), nullptr);
+    EXPECT_GT(view->GetDataManager()->GetGraphRecordCount(), 0);
 }
 
 TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsConfigurationReportWithTheHostsRows)
@@ -1574,6 +1683,10 @@ TEST_F(SysCollUserPathTest, ChangeCollectionRunsTheGraphOverTheCollectionItsEdit
     statement.Replace(running, previous);
     QWidget* text = editor->GetEditor().GetWidget();
     ASSERT_NE(text, nullptr);
+    // Under a window manager the click activates its window. The offscreen platform does not,
+    // and the graph menu's popup, which it made the active window, leaves none active.
+    text->window()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == text->window(); }, 15000));
     QTest::mouseClick(text->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       text->mapTo(text->window(), QPoint(10, 10)));
     ASSERT_TRUE(PumpUntil(

@@ -96,18 +96,22 @@ TEST_F(DataViewerReportHostTest, JobsByCPUOpensWithTheBusiestJobsFirstAndAHeadin
     }
 
     // A heading click re-runs the report ordered by that column and ends as a run does: the
-    // finished text replaces the running one, the columns stay and the host ran the new order.
+    // finished line goes to the log and the running text leaves the bar, the columns stay and
+    // the host ran the new order.
     ListCtrlView* table = Table(*view);
     ASSERT_NE(table, nullptr);
     const int columns = table->model()->columnCount();
     QHeaderView* header = table->horizontalHeader();
     const QPoint heading(header->sectionViewportPosition(name) + header->sectionSize(name) / 2, header->height() / 2);
 
+    const qsizetype finishedBefore = Logged().count(" - CVirtualListView SQL finished in ");
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, heading);
-    ASSERT_TRUE(PumpUntil([&] { return frame->GetMsgBar().GetMessageText().Find("SQL finished in") >= 0; }, 30000))
-        << frame->GetMsgBar().GetMessageText().ToStdString();
-    const CString finished = frame->GetMsgBar().GetMessageText();
-    EXPECT_EQ(finished.Find("CVirtualListView SQL finished in"), finished.Find(" - ") + 3) << finished.ToStdString();
+    ASSERT_TRUE(
+        PumpUntil([&] { return Logged().count(" - CVirtualListView SQL finished in ") > finishedBefore; }, 30000))
+        << Logged().right(2000).toStdString();
+    const CString shown = frame->GetMsgBar().GetMessageText();
+    EXPECT_EQ(shown.Find("SQL finished in"), -1) << "a developer line: " << shown.ToStdString();
+    EXPECT_EQ(shown.Find("Running SQL statement"), -1) << shown.ToStdString();
     EXPECT_EQ(table->model()->columnCount(), columns) << "a re-sort keeps the columns";
     EXPECT_TRUE(QString::fromStdString(Control("statements")).contains("ORDER BY JBNAME ASC"))
         << Logged().right(2000).toStdString();

@@ -8,6 +8,7 @@
 #include "CMenu.h"
 #include "CView.h"
 #include "PopupChooser.h"
+#include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SampleResourceIds.h"
 
@@ -18,6 +19,8 @@
 #include <QtWidgets/QMenu>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -266,6 +269,65 @@ TEST(MenuTest, APopupTallerThanTheScreenKeepsOneColumn)
     EXPECT_TRUE(taller) << "the items are more than the screen holds";
     EXPECT_EQ(columns, 1) << "every item stands in the first column";
     frame.DestroyWindow();
+}
+
+// The pointer moved from one open submenu's title to the next, as a user moves down a row
+// menu: the first submenu closes, the second opens and the root stays open; a click on an
+// item of the second chooses it, and keys choose in the third.
+TEST(MenuTest, ThePointerMovedFromOneSubmenuToTheNextKeepsTheMenuOpenAndAClickThereChooses)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    CMenu sections[3];
+    for (UINT section = 0; section < 3; ++section)
+    {
+        sections[section].CreatePopupMenu();
+        for (UINT id = 1; id <= 4; ++id)
+            sections[section].AppendMenu(MF_STRING, 100 * (section + 1) + id,
+                                         CString::Formatted("item %u", id).GetString());
+        menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&sections[section]),
+                        CString::Formatted("Section %u", section).GetString());
+    }
+    // Not a frame, which would grey the items nobody handles.
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    std::vector<std::string> steps;
+    QTimer::singleShot(100,
+                       [&]
+                       {
+                           auto* root = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           if (!root)
+                               return;
+                           const auto openedSubmenu = [&](int index)
+                           {
+                               QAction* title = root->actions()[index];
+                               QTest::mouseMove(root, root->actionGeometry(title).center());
+                               return PumpUntil([&] { return title->menu()->isVisible(); }, 3000);
+                           };
+                           steps.push_back(openedSubmenu(0) ? "first" : "first closed");
+                           // Slowly down the root's titles to the next section.
+                           steps.push_back(openedSubmenu(1) ? "second" : "second closed");
+                           steps.push_back(root->isVisible() ? "root" : "root closed");
+                           steps.push_back(root->actions()[0]->menu()->isVisible() ? "first shown" : "first hidden");
+                           QMenu* second = root->actions()[1]->menu();
+                           QAction* item = second->actions()[2];
+                           QTest::mouseMove(second, second->actionGeometry(item).center());
+                           QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier,
+                                             second->actionGeometry(item).center());
+                           // A click that chose nothing leaves the menu open: the test ends it.
+                           if (!PumpUntil([&] { return !root->isVisible(); }, 3000))
+                               root->hide();
+                       });
+    const BOOL chosen = menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 10, 10, &owner);
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "second", "root", "first hidden"}));
+    EXPECT_EQ(chosen, 203);
+    // The same by keys, in the third submenu, for a child window of the owner.
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 150), &owner, 1001));
+    ChooseFromNextPopup(304);
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, 10, 10, &child), 304);
+    owner.DestroyWindow();
 }
 
 namespace
