@@ -155,7 +155,7 @@ BOOL CFolderFZLib::BuildList()
     {
         const CString member = field("MBR");
         // A row whose member left the dump file is no collection.
-        if (member.IsEmpty() || !members.Contains(member))
+        if (member.IsEmpty() || !members.Contains(member, TRUE))
             continue;
         CFolderFZCol::RunRow row{field("STARTTIME"), field("SYSOSVRM"), field("DESC"),      field("STATUS"),
                                  field("CURINT"),    field("INTERVALS"), field("INTDUR"),   field("NBRPAGES"),

@@ -243,6 +243,7 @@ CCopyOptions Options(BOOL (*format)(CCopyOptions&))
 TEST(RowCopyFormatTest, SeparatedFormatsBlankTheirSeparatorsAndHtmlEscapes)
 {
     const std::vector<CString> values = {"a,b", "tab\there", "two\r\nlines", "<x & \"y\">"};
+    CVantrelPreferences::SetInt("CopyQuotes", 0, FALSE);
     const CRowCopyFormat csv(Options(&CVantrelPreferences::GetCSVOutputFormat));
     EXPECT_EQ(csv.FormatRow(values), "a b,tab\there,two lines,<x & \"y\">,\r\n");
     EXPECT_EQ(csv.FormatHeader({"A", "B"}), "A,B,\r\n");

@@ -374,6 +374,8 @@ TEST_F(RowCacheHostTest, ExportsMatchTheirGoldenFiles)
         const char* file;
         BOOL (*format)(CCopyOptions&);
     };
+    // The goldens are of unquoted values; quoting has a test of its own.
+    CVantrelPreferences::SetInt("CopyQuotes", 0, FALSE);
     const Case cases[] = {{"export.csv", &CVantrelPreferences::GetCSVOutputFormat},
                           {"export.tsv", &CVantrelPreferences::GetTextOutputFormat},
                           {"export.html", &CVantrelPreferences::GetHTMLOutputFormat}};
