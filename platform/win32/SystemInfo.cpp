@@ -3,6 +3,7 @@
 #include "Hook.h"
 #include "KernelObjects.h"
 
+#include <QtCore/QString>
 #include <QtCore/QSysInfo>
 
 #include <cstdlib>
