@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <vector>
@@ -216,6 +217,11 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
                        nullptr);
     const std::string insertSql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, 1, ?)";
     sqlite3_prepare_v2(db, insertSql.c_str(), -1, &insert.handle, nullptr);
+    // The directory's count of what each library holds, read in one pass over every library.
+    std::map<std::string, size_t> objectCounts;
+    for (const HostObjectInfo& object : HostObjectDirectory::List(job, "*ALL", "*ALL", "*ALL"))
+        if (object.type != "*LIB")
+            ++objectCounts[object.library];
     while (sqlite3_step(libraries.handle) == SQLITE_ROW)
     {
         const std::string name = ArgumentText(sqlite3_column_value(libraries.handle, 0));
@@ -229,10 +235,8 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
         sqlite3_bind_value(insert.handle, 2, sqlite3_column_value(libraries.handle, 1));
         sqlite3_bind_value(insert.handle, 3, sqlite3_column_value(libraries.handle, 2));
         sqlite3_bind_value(insert.handle, 4, sqlite3_column_value(libraries.handle, 2));
-        // The directory's count of what the library holds, as text.
-        size_t objects = 0;
-        for (const HostObjectInfo& object : HostObjectDirectory::List(job, name, "*ALL", "*ALL"))
-            objects += object.type != "*LIB" ? 1 : 0;
+        const auto counted = objectCounts.find(name);
+        const size_t objects = counted == objectCounts.end() ? 0 : counted->second;
         sqlite3_bind_text(insert.handle, 5, std::to_string(objects).c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(insert.handle) != SQLITE_DONE)
         {
