@@ -3,6 +3,7 @@
 // loop of the same CALL through the same driver (its connect left out); each the best of
 // three, after one untimed run that pays the host's cold caches. Prints "ratio <x>"
 // (folder / plain). Shared by the collection-list benchmarks of the components.
+#include "BenchSizes.h"
 #include "BenchHostFetch.h"
 #include "BenchPlainFetch.h"
 #include "VantrelQueryDefinition.h"
@@ -19,9 +20,7 @@
 // The benchmark's collection count: the variable's value, or the default (5,000 unless given).
 inline int BenchCollectionCount(const char* variable, int defaultCount = 5000)
 {
-    const char* text = std::getenv(variable);
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : defaultCount;
+    return BenchSize(variable, defaultCount);
 }
 
 // Lists the library's collections and prints the figures under the benchmark's name;
@@ -32,9 +31,6 @@ void RunCollectionListBench(const char* name, Library& library, int collections,
                             const std::function<int()>& madeCount, const char* noun = "collections",
                             int leftOut = 0, const std::string& hostDirectory = std::string())
 {
-    const auto secondsSince = [](std::chrono::steady_clock::time_point start)
-    { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-
     library.Populate();
     constexpr int kRuns = 3;
     double folderSeconds = 1e9;
@@ -43,7 +39,7 @@ void RunCollectionListBench(const char* name, Library& library, int collections,
         library.m_bChildrenLoaded = FALSE;
         const auto folderStart = std::chrono::steady_clock::now();
         library.Populate();
-        folderSeconds = std::min(folderSeconds, secondsSince(folderStart));
+        folderSeconds = std::min(folderSeconds, SecondsSince(folderStart));
     }
     const int made = madeCount();
     ASSERT_EQ(made, collections);

@@ -3,6 +3,7 @@
 // 1,000 runs of the menu's catalogue statement alone (the popups themselves are made
 // outside the timed part). Each side runs three times,
 // alternating; the best run of each counts. Prints "ratio <x>" (managers / statement).
+#include "BenchSizes.h"
 #include "CMenu.h"
 #include "CodeLookups.h"
 #include "RoutineVersionCache.h"
@@ -22,11 +23,6 @@ namespace
 constexpr int kMenus = 1000;
 const char* const kSystem = "BENCHSYS";
 const char* const kCondition = " AND (SQRYVER IS NULL OR SQRYVER IN(0, 3, 99)) AND TYPE IN(11) ";
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 TEST(AnalysisMenuBench, ManagersFillingTheMenuAgainstItsStatementAlone)
 {

@@ -4,6 +4,7 @@
 // baseline is a plain block-fetch loop of the same statement through the same driver, its
 // connect left out. Folder and plain runs alternate, three each after an untimed run that pays
 // the host's cold caches; the best of each counts. Prints "ratio <x>" (folder / plain).
+#include "BenchSizes.h"
 #include "AppHostSuite.h"
 #include "BenchPlainFetch.h"
 #include "FolderBaseLib.h"
@@ -27,14 +28,7 @@ constexpr int kWindow = 100;
 
 int Objects()
 {
-    const char* text = std::getenv("HOST_OBJECTS_COUNT");
-    const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 100000;
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return BenchSize("HOST_OBJECTS_COUNT", 100000);
 }
 
 class HostObjectsBench : public AppHostSuite

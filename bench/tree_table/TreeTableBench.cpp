@@ -8,6 +8,7 @@
 // and "ratio <x>" (the tree's whole walk / the plain fill; aim at most 2), each side its
 // best of three. The rows are checked after each step (their count, the levels in tree
 // order, each branch's children largest first); a wrong tree prints no ratio and exits 1.
+#include "BenchSizes.h"
 #include "BenchFolders.h"
 #include "CListCtrl.h"
 #include "CWnd.h"
@@ -34,11 +35,6 @@ constexpr long kRows = static_cast<long>(kSchemas) * kTables * kMembers;
 constexpr int kNodes = kSchemas + kSchemas * kTables + static_cast<int>(kRows);
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The result set: three name levels, the cumulative column (rows), a plain one (size).
 class BenchTreeSource : public ITreeTableSource
