@@ -8,6 +8,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <functional>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -93,6 +94,25 @@ void CComboBox::OnWidgetCreated()
     }
 }
 
+namespace
+{
+// Adding items selects none of them, unlike QComboBox, which selects the first item of an
+// empty box; an editable box keeps its text.
+void AddKeepingNoSelection(QComboBox* combo, const std::function<void()>& add)
+{
+    const QSignalBlocker block(combo);
+    const int current = combo->currentIndex();
+    const QString editText = current < 0 && combo->count() == 0 ? combo->currentText() : QString();
+    add();
+    if (current < 0 && combo->currentIndex() >= 0)
+    {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->setEditText(editText);
+    }
+}
+} // namespace
+
 int CComboBox::AddString(const char* text)
 {
     QComboBox* combo = Combo(GetWidget());
@@ -104,18 +124,7 @@ int CComboBox::AddString(const char* text)
         for (index = 0; index < combo->count(); ++index)
             if (QString::compare(combo->itemText(index), item, Qt::CaseInsensitive) > 0)
                 break;
-    const QSignalBlocker block(combo);
-    // Adding items selects none of them, unlike QComboBox, which selects the first item of
-    // an empty box.
-    const int current = combo->currentIndex();
-    const QString editText = current < 0 && combo->count() == 0 ? combo->currentText() : QString();
-    combo->insertItem(index, item);
-    if (current < 0 && combo->currentIndex() >= 0)
-    {
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable())
-            combo->setEditText(editText);
-    }
+    AddKeepingNoSelection(combo, [&] { combo->insertItem(index, item); });
     return index;
 }
 
@@ -134,16 +143,7 @@ void CComboBox::AddStrings(const std::vector<CString>& texts)
     items.reserve(static_cast<qsizetype>(texts.size()));
     for (const CString& text : texts)
         items.push_back(text.Q());
-    const QSignalBlocker block(combo);
-    const int current = combo->currentIndex();
-    const QString editText = current < 0 && combo->count() == 0 ? combo->currentText() : QString();
-    combo->insertItems(combo->count(), items);
-    if (current < 0 && combo->currentIndex() >= 0)
-    {
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable())
-            combo->setEditText(editText);
-    }
+    AddKeepingNoSelection(combo, [&] { combo->insertItems(combo->count(), items); });
 }
 
 int CComboBox::InsertString(int index, const char* text)
