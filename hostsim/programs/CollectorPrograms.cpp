@@ -3,6 +3,7 @@
 // management collection objects, and readlink of the integrated file system.
 #include "CollectorCatalog.h"
 #include "CollectorFormats.h"
+#include "DemoTraceDefinitions.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostCollector.h"
@@ -147,15 +148,6 @@ const std::set<std::string> kSystemMonitorCategories = {
     "*SYSLVL", "*SQL",     "*TCPBASE", "*TCPIFC", "*USRTNS"};
 const std::set<int64_t> kSystemMonitorIntervals = {15, 30, 60, 300, 900};
 
-int ReleaseNumber(const std::string& release)
-{
-    int number = 0;
-    for (const char c : release)
-        if (c >= '0' && c <= '9')
-            number = number * 10 + (c - '0');
-    return number;
-}
-
 bool SystemMonitorCategoryExists(const std::string& name, int release)
 {
     if (name == "*IOPBASE")
@@ -243,7 +235,7 @@ CommandOutcome ChangeCollectorAttributes(ProgramCall& call)
         if (count < 1 || count > SCAI0400::kMostCategories || offset < SCAI0400::kCategoriesStart ||
             size < SCAI0400::kCategorySize || offset + count * size > length)
             return call.Error(errorCode, "CPF3C1D", {"data categories"});
-        const int release = ReleaseNumber(call.Store().Release());
+        const int release = DemoTraceDefinitions::ReleaseNumber(call.Store().Release());
         std::vector<HostCollectorCategory> categories;
         for (int64_t i = 0; i < count; ++i)
         {
