@@ -65,7 +65,8 @@ void LoadMemberList(CSortStringArray& members, const CString& system, const CStr
     if (!session || !MemberExists(session, library, file, "*FIRST"))
         return;
     UserSpaceList list;
-    if (ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + library, withText ? "MBRL0200" : "MBRL0100",
+    if (ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10),
+                            withText ? "MBRL0200" : "MBRL0100",
                             "*ALL"))
         ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
                           [&](const BYTE* text, const BYTE*)
