@@ -32,9 +32,8 @@ CVantrelPreferencesSheet::CVantrelPreferencesSheet(CWnd* parent, int startPage)
 
 CVantrelPreferencesSheet::~CVantrelPreferencesSheet()
 {
+    // The pages go with their array, last first.
     DestroyWithMemberPages();
-    for (auto page = m_pages.rbegin(); page != m_pages.rend(); ++page)
-        page->reset();
 }
 
 void CVantrelPreferencesSheet::AddPages()
