@@ -26,6 +26,8 @@ namespace
 {
 constexpr int kFilterRows = 100;
 constexpr char kDropRoutine[] = "QZKMDRPTBL";
+// Both callers delete the analyses of the host's own database.
+constexpr int kDatabaseType = 0;
 // The files of a collection: generic names end in "*".
 constexpr const char* kCollectionFiles[] = {"SMTR*",     "PAGEOUTS",  "TASKINFO", "QAYPE*",
                                             "QAZKMPACI", "QA710GVCI", "PF150"};
@@ -147,16 +149,16 @@ BOOL CLibraryCleaner::DeleteCollectionFiles(const CString& library)
 {
     if (!IsLibraryName(library, "CLibraryCleaner::DeleteCollectionFiles"))
         return FALSE;
+    // A pattern whose listing fails adds no names; the others still go.
     std::vector<CString> files;
-    BOOL listed = TRUE;
     for (const char* pattern : kCollectionFiles)
-        listed = ListFiles(files, pattern, library) || listed;
+        ListFiles(files, pattern, library);
     for (const CString& file : files)
         DeleteFile(file, library);
     // The explorer's list shows what is going: it is forgotten before the host deletes.
     SetActiveExplorer(nullptr);
     CRemoteCommand::StartThread();
-    return listed;
+    return TRUE;
 }
 
 BOOL CLibraryCleaner::DeleteCollections(const CString& library)
@@ -173,7 +175,7 @@ BOOL CLibraryCleaner::DeleteAnalyses(const CString& library)
     const CString release = GetServerVRMBySystem(m_strSystem);
     CString sql = "SELECT FILTER FROM PROCEDURES WHERE TYPE IN(1,11) AND FILTER <> '' AND FILTER IS NOT NULL AND "
                   "DBTYPE = " +
-                  CString::Formatted("%d", m_iDatabaseType) + " ";
+                  CString::Formatted("%d", kDatabaseType) + " ";
     if (const int vrm = std::atoi(release.GetString()); vrm > 0)
         sql += CString::Formatted(" AND MINVRM <= %d AND (MAXVRM = 0 OR MAXVRM >= %d) ", vrm, vrm);
     LookupRows rows;

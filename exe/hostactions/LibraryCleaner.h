@@ -41,7 +41,6 @@ private:
     IVantrelWindow* m_pOwner;
     CString m_strComponentCode;
     int m_iComponentType;
-    int m_iDatabaseType = 0;
     std::set<CString> m_setVisited;
     std::vector<CString> m_vecQueued;
 };
