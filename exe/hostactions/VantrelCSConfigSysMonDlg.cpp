@@ -9,6 +9,7 @@
 #include "FieldTips.h"
 #include "GridPlacement.h"
 #include "HostReceivers.h"
+#include "NumberText.h"
 #include "TextHelpers.h"
 #include "TreeLinks.h"
 #include "VantrelPreferences.h"
@@ -84,11 +85,6 @@ const FieldTip kSysMonTips[] = {
     {IDC_SYSMON_CATEGORY, IDC_SYSMON_CATEGORY_LABEL, "This is the available data categories on your system."},
     {IDC_SYSMON_INTERVAL, IDC_SYSMON_INTERVAL_LABEL, "This is how often data will be captured (in seconds)."},
 };
-
-CString SysMonDecimal(int value)
-{
-    return CString::Formatted("%d", value);
-}
 } // namespace
 
 CVantrelCSConfigSysMonDlg::CVantrelCSConfigSysMonDlg(const CString& system, CWnd* parent)
@@ -182,12 +178,13 @@ BOOL CVantrelCSConfigSysMonDlg::OnInitDialog()
         if (GetCollectionServicesAttributes(session, attributes))
         {
             // The record reads the host's -1 ("for ever") as 0, which is never a number of days.
-            m_strRetention = attributes.m_iField22 < 1 ? CString(kSysMonPermanent) : SysMonDecimal(attributes.m_iField22);
+            m_strRetention =
+                attributes.m_iField22 < 1 ? CString(kSysMonPermanent) : IntToString(attributes.m_iField22);
             for (size_t i = 0; i < attributes.m_vecCategories.size(); ++i)
             {
                 const int row = m_listCtrl.InsertItem(m_listCtrl.GetItemCount(),
                                                       attributes.m_vecCategories[i].GetString());
-                m_listCtrl.SetItemText(row, 1, SysMonDecimal(attributes.m_vecCategoryIntervals[i]).GetString());
+                m_listCtrl.SetItemText(row, 1, IntToString(attributes.m_vecCategoryIntervals[i]).GetString());
             }
         }
         m_listCtrl.EndFill(TRUE);
