@@ -7,9 +7,9 @@
 #include "GridPlacement.h"
 #include "HostNames.h"
 #include "LibFilterIds.h"
-#include "LibraryFilterDialogLink.h"
 #include "LibraryFilterRecords.h"
 #include "TextHelpers.h"
+#include "TreeLinks.h"
 #include "VantrelPreferences.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "FolderKinds.h"
 #include "NotAvailable.h"
 #include "RemoteCommand.h"
+#include "VantrelDlg.h"
 #include "WindowRouting.h"
 
 platform::Hook<NewLibraryDialog>& NewLibraryDialogLink()
@@ -38,6 +39,12 @@ platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink()
 platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink()
 {
     static platform::Hook<CollectorConfigDialog> link;
+    return link;
+}
+
+platform::Hook<LibraryFilterDialog>& LibraryFilterDialogLink()
+{
+    static platform::Hook<LibraryFilterDialog> link;
     return link;
 }
 

@@ -6,10 +6,12 @@
 #include "Win32Types.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CFolder;
 class CImageList;
+class CVantrelDlg;
 class CVantrelTreeView;
 class CWnd;
 
@@ -54,6 +56,12 @@ bool QueueLibrarySave(CWnd* parent, const CString& system, const CString& librar
 using CollectorConfigDialog = void(CWnd* parent, const CString& system);
 platform::Hook<CollectorConfigDialog>& CollectorConfigDialogLink();
 platform::Hook<CollectorConfigDialog>& CollectorSysMonDialogLink();
+
+// The library filter dialog of a component's lists: a modeless dialog over the owner, made
+// and shown, or null when it could not be made. Unset, the plan-cache import's filter button
+// says the filter cannot be edited.
+using LibraryFilterDialog = std::unique_ptr<CVantrelDlg>(CWnd* owner, const CString& system, int componentType);
+platform::Hook<LibraryFilterDialog>& LibraryFilterDialogLink();
 
 // The end-subsystem dialog over the chosen subsystem rows, in list order: true on OK with its
 // ENDSBS command, the subsystem written "<<NAME>>" wherever it goes.

@@ -30,6 +30,10 @@ public:
     virtual double GetDiskReadMs() const = 0;
     virtual double GetDiskWriteMs() const = 0;
     virtual double GetDiskQueue() const = 0;
+    // Processor use by user, one line per user.
+    virtual CString GetUserDetail() = 0;
+    // The last response time of the (lower-cased) system in ms; 0 without one.
+    virtual long GetLastRspTime(const CString& system) = 0;
     // One snapshot of the workstation for the main window's timer: the processor, commit and
     // disk percents; FALSE, with the outputs untouched, when the watcher's lock is busy.
     virtual BOOL CalcSnapshot(double& cpu, double& commit, double& disk);
@@ -38,10 +42,6 @@ public:
     virtual CString CalcDetails();
     // The watcher collects on every tick, whatever the load.
     virtual BOOL IsCaptureMode() const { return FALSE; }
-    // Processor use by user, one line per user.
-    virtual CString GetUserDetail() = 0;
-    // The last response time of the (lower-cased) system in ms; 0 without one.
-    virtual long GetLastRspTime(const CString& system) = 0;
     // Records the (lower-cased) system's last response time in ms, from the status pulse's
     // worker under the watcher's own lock.
     virtual void SetLastRspTime(const CString& /*system*/, ULONGLONG /*ms*/) {}

@@ -5,11 +5,11 @@
 #include "AppHostSuite.h"
 
 #include "LibFilterIds.h"
-#include "LibraryFilterDialogLink.h"
 #include "LibraryFilterRecords.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "PumpUntil.h"
+#include "TreeLinks.h"
 #include "VantrelLibFilterDlg.h"
 #include "VantrelPreferences.h"
 

@@ -19,7 +19,7 @@
 #include "Util.h"
 #include "VantrelImportPCSnapDlg.h"
 #include "LibFilterIds.h"
-#include "LibraryFilterDialogLink.h"
+#include "TreeLinks.h"
 #include "LibraryFilterRecords.h"
 #include "VantrelLibFilterDlg.h"
 #include "VantrelPreferences.h"
