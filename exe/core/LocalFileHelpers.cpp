@@ -14,10 +14,12 @@
 #include "WindowWidget.h"
 #include "Workstation.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
 
+#include <atomic>
 #include <filesystem>
 
 namespace
@@ -123,6 +125,13 @@ CString MakeFreshLocalFileName(const CString& folder, const CString& name, const
         QFile::remove(full.Q());
     }
     return full;
+}
+
+CString MakeUseStamp()
+{
+    static std::atomic<unsigned> counter{0};
+    return CString(QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz")) +
+           CString::Formatted("_%u", counter++ % 1000);
 }
 
 void ReportFileError(const CString& text)

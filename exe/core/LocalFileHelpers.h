@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers on the workstation's own files and folders: the folder picker, the
 // pictures of tabs for the session history, emptying a folder tree, a fresh name for a
-// temporary local copy and the reader of a local text file.
+// temporary local copy, the stamp of one use's files and the reader of a local text file.
 #include "CString.h"
 #include "VantrelWindow.h"
 
@@ -32,6 +32,9 @@ void DeleteFolderContents(const CString& folder);
 // there, up to 99 times more, "1" is added to the name. The last name tried is returned,
 // taken or not.
 CString MakeFreshLocalFileName(const CString& folder, const CString& name, const CString& extension);
+// The local time to the millisecond and a counter of the process, "yyyyMMddhhmmsszzz_N", so
+// that two names made in one millisecond still differ: for files of one use each.
+CString MakeUseStamp();
 
 // A file error in the main window's message bar on the user-interface thread, where it
 // cannot hold up a worker; on other threads only in the log.

@@ -266,8 +266,14 @@ CString CVantrelPreferences::GetConnectionKeyPath(const CString& system, BOOL ow
 CString CVantrelPreferences::GetConnectionString(const CString& system, const CString& valueName, BOOL own)
 {
     CString value = GetString(valueName, "", HKEY_CURRENT_USER, GetConnectionKeyPath(system, own), FALSE);
-    if (valueName == "FTPPort" && (value == "Default" || value.IsEmpty()))
-        value = "0";
+    if (valueName == "FTPPort")
+    {
+        // Blank and "Default" are the transfer's own port, 0.
+        CString port = value;
+        port.Trim();
+        if (port.IsEmpty() || port == "Default")
+            value = "0";
+    }
     return value;
 }
 

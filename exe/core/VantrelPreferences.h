@@ -32,7 +32,8 @@ public:
     static unsigned GetChangeCount();
 
     // Per-system settings: own selects the program's own connection key, otherwise the
-    // client-access product's key of the system in the active environment.
+    // client-access product's key of the system in the active environment. "FTPPort" reads
+    // "0" where it is blank or "Default".
     static CString GetConnectionString(const CString& system, const CString& valueName, BOOL own);
     static DWORD GetConnectionDWORD(const CString& system, const CString& valueName, BOOL own);
     static void SetConnectionString(const CString& system, const CString& valueName, const CString& value, BOOL own);

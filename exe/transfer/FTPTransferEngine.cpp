@@ -85,18 +85,13 @@ void CFTPTransferEngine::Uninstall()
         RegisterTransferEngine(nullptr);
 }
 
-int CFTPTransferEngine::RunCommand(CFTPTransfer& given, CommandInfo& info)
+int CFTPTransferEngine::RunCommand(CFTPTransfer& transfer, CommandInfo& info)
 {
-    CVantrelAppWndLink* appWnd = GetAppWnd();
-    if (!appWnd)
+    if (!GetAppWnd())
         return -1;
     const ULONGLONG started = GetTickCount64();
-    given.m_dwLastError = 0;
-    given.m_strLastErrorText.Empty();
-    const ConnectionInfoPtr record = appWnd->GetConnectionInfo(info.m_strSystem);
-    if (!record || !record->m_pTransferSession)
-        return -1;
-    CFTPTransfer& transfer = *record->m_pTransferSession;
+    transfer.m_dwLastError = 0;
+    transfer.m_strLastErrorText.Empty();
     info.m_iTransferMethod = transfer.GetMethod();
     transfer.m_strLastUsed = FormatLocalTimestamp();
     Command command{transfer, info, started, info.m_strSystem, info.m_strLocalPath, info.m_strRemotePath};
@@ -235,9 +230,9 @@ int CFTPTransferEngine::TransferSecure(Command& command, bool download)
 {
     CFTPTransfer& transfer = command.transfer;
     const CString verb = download ? "get" : "put";
-    CString port = CVantrelPreferences::GetConnectionString(transfer.GetSystem(), "FTPPort", transfer.IsPartition());
     CString log = "Establishing FTP connection to system " + command.system + " on port " +
-                  (port.IsEmpty() || port == "Default" ? CString("0") : port) + "\r\n";
+                  CVantrelPreferences::GetConnectionString(transfer.GetSystem(), "FTPPort", transfer.IsPartition()) +
+                  "\r\n";
     if (!SecureFtpHelper::IsSecureFTPConnectionAvailable(transfer, log, FALSE, TRUE))
     {
         command.Status(command.Prefix() + "SSL " + verb + " ERROR ESTABLISHING CONNECTION - " + log,

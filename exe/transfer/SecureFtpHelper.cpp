@@ -15,12 +15,9 @@
 #include "VantrelPreferences.h"
 #include "Workstation.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
-
-#include <atomic>
 
 namespace
 {
@@ -48,22 +45,14 @@ bool ReadSignon(const CString& system, Signon& signon)
 CString PortText(const CFTPTransfer& transfer)
 {
     CString port = CVantrelPreferences::GetConnectionString(transfer.GetSystem(), "FTPPort", transfer.IsPartition());
-    port.Trim();
-    return port.IsEmpty() || port == "Default" ? CString("0") : port;
+    return port.Trim();
 }
 
-// A file of the temporary folder named prefix + system + "_" + flag + "_" + a time-based
-// name + suffix + ".txt"; an old file of that name is deleted, and one that cannot be
-// gets "1" appended until the name is free.
+// A fresh file of the temporary folder named prefix + system + "_" + flag + "_T" + the use's
+// stamp + suffix + ".txt".
 CString HelperFile(const CString& prefix, const CString& system, const CString& flag, const CString& suffix)
 {
-    static std::atomic<unsigned> counter{0};
-    const CString timeName = "T" + CString(QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz")) +
-                             CString::Formatted("%03u", counter++ % 1000);
-    CString base = CVantrelPaths::JoinPath(GetTempDir(), prefix + system + "_" + flag + "_" + timeName + suffix);
-    while (QFileInfo::exists((base + ".txt").Q()) && !QFile::remove((base + ".txt").Q()))
-        base += "1";
-    return base + ".txt";
+    return MakeFreshLocalFileName(GetTempDir(), prefix + system + "_" + flag + "_T" + MakeUseStamp() + suffix, ".txt");
 }
 
 struct HelperCall

@@ -10,6 +10,7 @@
 #include "HostNames.h"
 #include "HostReceivers.h"
 #include "ListFormats.h"
+#include "LocalFileHelpers.h"
 #include "NumberText.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
@@ -17,24 +18,12 @@
 #include "VantrelRPCMgr.h"
 #include "Workstation.h"
 
-#include <QtCore/QDateTime>
-
-#include <atomic>
-
 namespace
 {
 const char* const kOpenerFunction = "CFTPTransfer::RunCommand";
 // The session of the queue's worker, on which the queue's host commands run too.
 constexpr int kOpenerThread = 2;
 constexpr int kPdfRelease = 710;
-
-// A suffix of its own for each use, so that a file an open viewer shows is never written over.
-CString UseSuffix()
-{
-    static std::atomic<unsigned> counter{0};
-    return CString(QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz")) +
-           CString::Formatted("_%u", counter++ % 1000);
-}
 } // namespace
 
 int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& info)
@@ -95,7 +84,8 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
 
     const bool pdf = TextToInt(GetServerVRM(session)) >= kPdfRelease;
     const CString extension = pdf ? ".pdf" : ".txt";
-    const CString suffix = UseSuffix();
+    // A suffix of its own for each use, so that a file an open viewer shows is never written over.
+    const CString suffix = MakeUseStamp();
     const CString hostFile = "/tmp/tmpGUI_" + suffix + extension;
     const CString localFile = CVantrelPaths::JoinPath(GetTempDir(), "tmpGUI_" + suffix + extension);
     const CString copy = "QSYS/CPYSPLF FILE(" + name + ") TOFILE(*TOSTMF) JOB(" + job + ") SPLNBR(" + number +
