@@ -17,30 +17,46 @@
 #include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 
+#include <set>
+
 namespace
 {
-// The names at the entries' start (10 characters) up to the first empty one.
+// Takes the names at the entries' start (10 characters) up to the first empty one.
+ListEntryVisitor CollectNames(int offset, std::vector<CString>& names)
+{
+    return [offset, &names](const BYTE* text, const BYTE*)
+    {
+        const CString name = ReadFixedText(text, offset, 10);
+        if (name.IsEmpty())
+            return false;
+        names.push_back(name);
+        return true;
+    };
+}
+
 BOOL ReadNames(CVantrelRPC* session, const UserSpaceList& list, int offset, std::vector<CString>& names)
 {
     return ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
-                             [&](const BYTE* text, const BYTE*)
-                             {
-                                 const CString name = ReadFixedText(text, offset, 10);
-                                 if (name.IsEmpty())
-                                     return false;
-                                 names.push_back(name);
-                                 return true;
-                             });
+                             CollectNames(offset, names));
+}
+
+// Lists the file's members in the format, hands each entry to the visitor and deletes the
+// list's space: FALSE when the list could not be made or read.
+BOOL VisitMembers(CVantrelRPC* session, const CString& library, const CString& file, const char* format,
+                  const ListEntryVisitor& visit)
+{
+    UserSpaceList list;
+    const BOOL listed =
+        ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10), format, "*ALL");
+    const BOOL read = listed && ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount,
+                                                  list.m_iSize, visit);
+    DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+    return read;
 }
 
 BOOL ListMemberNames(CVantrelRPC* session, const CString& library, const CString& file, std::vector<CString>& names)
 {
-    UserSpaceList list;
-    const BOOL listed =
-        ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10), "MBRL0100", "*ALL");
-    const BOOL read = listed && ReadNames(session, list, 0, names);
-    DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
-    return read;
+    return VisitMembers(session, library, file, "MBRL0100", CollectNames(0, names));
 }
 } // namespace
 
@@ -64,24 +80,21 @@ void LoadMemberList(CSortStringArray& members, const CString& system, const CStr
     CVantrelRPC* session = CVantrelRPCMgr::GetConnection(system, static_cast<HWND>(nullptr), error, 0);
     if (!session || !MemberExists(session, library, file, "*FIRST"))
         return;
-    UserSpaceList list;
-    if (ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10),
-                            withText ? "MBRL0200" : "MBRL0100",
-                            "*ALL"))
-        ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
-                          [&](const BYTE* text, const BYTE*)
-                          {
-                              const CString name = ReadFixedText(text, 0, 10);
-                              if (name.IsEmpty())
-                                  return true;
-                              const CString element =
-                                  withText ? PadOrTruncate(name, 10) + ReadFixedText(text, 46, 50) : name;
-                              if (!members.Contains(element, FALSE))
-                                  members.push_back(element);
-                              return true;
-                          });
-    if (!list.m_strSpace.IsEmpty())
-        DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+    // Each element once, compared upper-cased, as the array's Contains(element, FALSE).
+    std::set<QString> held;
+    VisitMembers(session, library, file, withText ? "MBRL0200" : "MBRL0100",
+                 [&](const BYTE* text, const BYTE*)
+                 {
+                     const CString name = ReadFixedText(text, 0, 10);
+                     if (name.IsEmpty())
+                         return true;
+                     const CString element = withText ? PadOrTruncate(name, 10) + ReadFixedText(text, 46, 50) : name;
+                     CString upper = element;
+                     upper.MakeUpper();
+                     if (held.insert(upper.Q()).second)
+                         members.push_back(element);
+                     return true;
+                 });
 }
 
 BOOL FillMemberComboBox(CVantrelRPC* session, CComboBox* combo, const CString& library, const CString& file,
