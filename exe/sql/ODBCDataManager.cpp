@@ -104,9 +104,8 @@ void CODBCDataManager::Construct(BOOL initFieldDefs, const CString& schema, CODB
 
 CODBCDataManager::~CODBCDataManager()
 {
-    // A worker whose statement has ended (its finish already posted) still reads the
-    // manager's own fields until its last step: a manager deleted on that message waits
-    // for the step.
+    // A delete that races a statement worker's start or run waits for the worker's last step,
+    // which gives the manager back before it posts its finish.
     while (m_nWorkerOwnership.load() == 0)
         std::this_thread::yield();
     m_bRunning = false;
@@ -242,27 +241,24 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
     auto* self = static_cast<CODBCDataManager*>(parameter);
     if (!self || !self->IsValidDataManager())
         return 1;
-    // A manager its closed view handed over is freed here, once the statement has ended.
-    struct WorkerEnd
-    {
-        CODBCDataManager* manager;
-        ~WorkerEnd()
-        {
-            if (manager->m_nWorkerOwnership.exchange(2) == 1)
-                delete manager;
-        }
-    } workerEnd{self};
-    // The report may close while its statement ends and take the definition with it: the end
-    // reads only the manager's own fields.
+    // The worker's last step. The report may close while its statement ends and take the
+    // definition with it: the end reads only the manager's own fields. It gives the manager
+    // back before it posts the finish, so that an owner deleting the manager on that message
+    // never waits; a manager its closed view handed over is freed here, after the post.
     auto finish = [self] {
-        if (self->m_dwSignature != kSignature)
-            return;
-        if (!self->m_bWaitForWorker)
+        HWND owner = nullptr;
+        bool post = false;
+        if (self->m_dwSignature == kSignature && !self->m_bWaitForWorker)
         {
             self->m_bRunning = false;
-            if (self->m_bPostFinished)
-                PostMessage(self->m_hOwnerWnd, WM_VANTREL_SQL_FINISHED, 0, 1);
+            owner = self->m_hOwnerWnd;
+            post = self->m_bPostFinished;
         }
+        const bool handedOver = self->m_nWorkerOwnership.exchange(2) == 1;
+        if (post)
+            PostMessage(owner, WM_VANTREL_SQL_FINISHED, 0, 1);
+        if (handedOver)
+            delete self;
     };
     if (!self->m_bConnected)
     {

@@ -3,12 +3,14 @@
 #include "Globals.h"
 #include "HostSimFixture.h"
 #include "NumberText.h"
+#include "ODBCConnection.h"
 #include "PumpUntil.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "Registry.h"
 #include "RemoteDBCommand.h"
 #include "SqlHostTest.h"
+#include "SyncObjects.h"
 #include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelODBCMap.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -197,6 +200,50 @@ TEST_F(DataManagerHostTest, CancelEndsADelayedStatementWithinASecond)
     ASSERT_TRUE(manager->RunSQL());
     ASSERT_TRUE(owner.WaitForFinished(2, 10000));
     EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+}
+
+// The worker gives the manager back before it posts its finish: an owner may delete the
+// manager on that message, and a manager handed to its running worker (its view closed) is
+// freed by the worker once its statement ends. The sanitizer builds see a late touch or a
+// leak.
+TEST_F(DataManagerHostTest, AManagerIsFreedOnItsFinishedMessageOrByTheWorkerItWasHandedTo)
+{
+    auto definition = Definition(kDummy);
+    {
+        SqlOwnerWindow owner;
+        auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+        ASSERT_TRUE(manager->HasConnection());
+        EXPECT_FALSE(manager->HandToWorker()) << "no worker runs to take it";
+        owner.m_onMessage = [&manager](UINT message)
+        {
+            if (message == WM_VANTREL_SQL_FINISHED)
+                manager.reset();
+        };
+        ASSERT_TRUE(manager->RunSQL());
+        ASSERT_TRUE(owner.WaitForFinished(1, 10000));
+        EXPECT_EQ(manager, nullptr);
+        owner.m_onMessage = nullptr;
+    }
+    SqlOwnerWindow owner;
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ASSERT_EQ(s_host->Control("delay 1000"), "ok");
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(WaitForHostExecutions(1));
+    CODBCConnection* connection = manager->GetConnection();
+    const auto uses = [connection](const CODBCDataManager* user)
+    {
+        CSingleLock lock(&connection->m_csUsers, TRUE);
+        const auto& users = connection->m_vecUsers;
+        return std::find(users.begin(), users.end(), user) != users.end();
+    };
+    ASSERT_TRUE(uses(manager.get()));
+    ASSERT_TRUE(manager->HandToWorker());
+    const CODBCDataManager* handed = manager.release();
+    ASSERT_TRUE(owner.WaitForFinished(1, 10000));
+    EXPECT_EQ(owner.Finished(), std::vector<LPARAM>{1});
+    EXPECT_TRUE(PumpUntil([&] { return !uses(handed); }, 10000)) << "the worker freed the manager";
 }
 
 // A statement step takes the connection's lock through the manager: with the connection it
