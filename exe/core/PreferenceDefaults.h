@@ -18,4 +18,8 @@ constexpr const char* kSchedHours = "0";
 constexpr int kJobUseExistingDataViewer = 1;
 constexpr int kMaximizeDV = 1;
 constexpr int kShowSQLScriptsAtStartup = 1;
+// The title formats' template codes (1 … 15): the job tabs' ("JobTitleFormat2") and the
+// overview, ranking and selection-over-time graphs', in that order.
+constexpr int kJobTitleFormat = 4;
+constexpr int kGraphTitleFormats[3] = {1, 4, 1};
 } // namespace PreferenceDefaults

@@ -14,11 +14,6 @@
 
 namespace
 {
-constexpr int kFrameDefaultJobFormat = 4;
-constexpr int kFrameDefaultGraphFormat = 1;
-constexpr int kFrameDefaultRankingFormat = 4;
-constexpr int kFrameDefaultSelectionFormat = 1;
-
 BOOL ReadFrameSettingFlag(const char* key, int fallback)
 {
     return CVantrelPreferences::GetInt(key, fallback);
@@ -65,14 +60,16 @@ FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& g
     CVantrelResizer::SetRedrawRate(CVantrelPreferences::GetInt("RedrawRate", CVantrelResizer::kDefaultRedrawRate));
     global.nMsgBarDetail = CVantrelPreferences::GetInt("MsgBarDetail", 0);
 
-    frame.strJobTitleFormat =
-        CVantrelPreferences::GetString("JobTitleFormat2", GetTitleFormatText(kFrameDefaultJobFormat));
-    frame.strGraphTitleFormat =
-        CVantrelPreferences::GetString(GraphTitleFormatLoadKey(0), GetTitleFormatText(kFrameDefaultGraphFormat));
-    frame.strGraphRankingsTitleFormat =
-        CVantrelPreferences::GetString(GraphTitleFormatLoadKey(1), GetTitleFormatText(kFrameDefaultRankingFormat));
-    frame.strGraphSelectionTitleFormat =
-        CVantrelPreferences::GetString(GraphTitleFormatLoadKey(2), GetTitleFormatText(kFrameDefaultSelectionFormat));
+    frame.strJobTitleFormat = CVantrelPreferences::GetString(
+        "JobTitleFormat2", GetTitleFormatText(PreferenceDefaults::kJobTitleFormat));
+    const auto graphFormat = [](int kind)
+    {
+        return CVantrelPreferences::GetString(GraphTitleFormatLoadKey(kind),
+                                              GetTitleFormatText(PreferenceDefaults::kGraphTitleFormats[kind]));
+    };
+    frame.strGraphTitleFormat = graphFormat(0);
+    frame.strGraphRankingsTitleFormat = graphFormat(1);
+    frame.strGraphSelectionTitleFormat = graphFormat(2);
     frame.bTitleFormatYY = CVantrelPreferences::GetInt("TitleFormatYY", 1);
     frame.nJobTitleFormat = GetTitleFormatCode(frame.strJobTitleFormat);
     frame.nGraphTitleFormat[0] = GetTitleFormatCode(frame.strGraphTitleFormat);

@@ -1,6 +1,5 @@
 #include "VantrelPreferencesPageClipboard.h"
 
-#include "FrameSettings.h"
 #include "PreferenceDefaults.h"
 #include "PreferencesIds.h"
 
@@ -90,14 +89,4 @@ void CVantrelPreferencesPageClipboard::RefreshControlStates()
 void CVantrelPreferencesPageClipboard::OnDependentBox()
 {
     RefreshControlStates();
-}
-
-void CVantrelPreferencesPageClipboard::AfterSave()
-{
-    // The switches the frames' copy menu toggles and the copy and export functions read.
-    CFrameSettings& settings = FrameSettings();
-    settings.bCopyVisible = IntValue("CopyVisible");
-    settings.bCopyAll = IntValue("CopyAll");
-    settings.bCopyTree = IntValue("CopyTree");
-    settings.bExportAll = IntValue("ExportAll");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "Copy/Export" page: separators, quotes, headings, columns and rows of copies and
-// exports, and the HTML table tag's attributes. Its copy switches take effect at once.
+// exports, and the HTML table tag's attributes. Its copy switches take effect at once, when
+// the frames reload their settings after OK.
 #include "VantrelPreferencesPage.h"
 
 class CVantrelPreferencesPageClipboard : public CVantrelPreferencesPage
@@ -14,7 +15,6 @@ public:
     void RefreshControlStates() override;
 
 protected:
-    void AfterSave() override;
     void OnDependentBox();
 
     DECLARE_MESSAGE_MAP()

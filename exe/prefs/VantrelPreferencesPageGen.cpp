@@ -28,10 +28,13 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kTitleFormatCount = 15;
-constexpr const char* kTitleKeys[] = {"JobTitleFormat2", "GraphTitleFormat2", "GraphRankingsTitleFormat2",
-                                      "GraphSelectionTitleFormat2"};
+// The title formats' slots: the job tabs' (0), then the graphs' by kind, with the keys and
+// defaults the frames load them by.
+const char* const kTitleKeys[] = {"JobTitleFormat2", GraphTitleFormatLoadKey(0), GraphTitleFormatLoadKey(1),
+                                  GraphTitleFormatLoadKey(2)};
 constexpr int kTitleControls[] = {kJobTitleFormat, kGraphTitleFormat, kRankingsTitleFormat, kSelectionTitleFormat};
-constexpr int kTitleDefaults[] = {4, 1, 4, 1};
+constexpr int kTitleDefaults[] = {PreferenceDefaults::kJobTitleFormat, PreferenceDefaults::kGraphTitleFormats[0],
+                                  PreferenceDefaults::kGraphTitleFormats[1], PreferenceDefaults::kGraphTitleFormats[2]};
 constexpr const char* kLabelLimitTip = "This is the maximum number of characters to display on X-axis labels.";
 
 // The title formats' defaults are filled in by the constructor.
@@ -304,7 +307,6 @@ void CVantrelPreferencesPageGen::AfterSave()
     for (int slot = 1; slot <= 2; ++slot)
         if (CString(GraphTitleFormatKey(slot)) != GraphTitleFormatLoadKey(slot))
             CVantrelPreferences::SetString(GraphTitleFormatKey(slot), TextValue(GraphTitleFormatLoadKey(slot)), TRUE);
-    FrameSettings().nMaxWidth = std::atoi(TextValue("MaxWidth").GetString());
     auto* sheet = dynamic_cast<CVantrelPreferencesSheet*>(GetPropertySheet());
     auto* frame = sheet ? dynamic_cast<CMainFrame*>(sheet->GetParentWindow()) : nullptr;
     if (frame && IsWindow(frame->GetSafeHwnd()))

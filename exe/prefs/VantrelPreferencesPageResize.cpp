@@ -2,7 +2,6 @@
 
 #include "PreferencesIds.h"
 #include "VantrelPreferences.h"
-#include "VantrelResizer.h"
 
 #include <cstdlib>
 
@@ -132,7 +131,6 @@ void CVantrelPreferencesPageResize::BeforeWrite()
 
 void CVantrelPreferencesPageResize::AfterSave()
 {
-    CVantrelResizer::SetResizeMode(IntValue("ResizeMode2"));
-    CVantrelResizer::SetRedrawRate(IntValue("RedrawRate"));
+    // The mode and redraw rate take effect when the frames reload their settings after OK.
     CVantrelPreferences::SaveChanges();
 }
