@@ -29,11 +29,7 @@ void InstallDefinitions()
 {
     RegisterDefinitionCopier("CQuexilDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*
-                             {
-                                 if (!source)
-                                     return new CQuexilDataDefinition();
-                                 return new CQuexilDataDefinition(source);
-                             });
+                             { return new CQuexilDataDefinition(source); });
     RegisterComponentDefinitionClass<CQuexilDataDefinition>(DiskIds::kComponentType);
     RegisterComponentDataManagerClass<CQuexilDataManager>(DiskIds::kComponentType);
 }

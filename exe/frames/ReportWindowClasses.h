@@ -116,7 +116,8 @@ const CReportWindowClass* FindReportWindowClass(const CString& frameClass);
 // The registered class whose windows include this one, with its name; null when none.
 const CReportWindowClass* FindReportWindowClassOf(CWnd* window, CString* frameClass = nullptr);
 
-// A copy of a report definition of the component's own class; the caller owns it.
+// A copy of a report definition of the component's own class, from a valid source (never
+// null); the caller owns it. Null leaves the copy to a plain CVantrelQueryDefinition.
 using DefinitionCopier = std::function<CVantrelQueryDefinition*(CVantrelQueryDefinition* source)>;
 void RegisterDefinitionCopier(const CString& definitionClass, DefinitionCopier copier);
 // The copy by the source's kind: component type 5 "CZYVDataDefinition", type 1 of the

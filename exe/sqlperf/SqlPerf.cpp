@@ -26,6 +26,14 @@
 
 namespace
 {
+// A fresh definition of the class given the source's shared state.
+template <typename Definition> CVantrelQueryDefinition* MadeAndCopied(CVantrelQueryDefinition* source)
+{
+    auto* copy = new Definition();
+    copy->CopyDefinition(source);
+    return copy;
+}
+
 // The copies of the two definitions: each keeps its own class; another source gives a
 // definition of the class with the source's shared state.
 void InstallDefinitions()
@@ -35,18 +43,14 @@ void InstallDefinitions()
                              {
                                  if (auto* own = dynamic_cast<CPlanCacheDataDefinition*>(source))
                                      return own->Clone();
-                                 auto* copy = new CPlanCacheDataDefinition();
-                                 copy->CopyDefinition(source);
-                                 return copy;
+                                 return MadeAndCopied<CPlanCacheDataDefinition>(source);
                              });
     RegisterDefinitionCopier("CDBMONDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*
                              {
                                  if (auto* own = dynamic_cast<CPlanCacheDataDefinition*>(source))
                                      return new CDBMONDataDefinition(own);
-                                 auto* copy = new CDBMONDataDefinition();
-                                 copy->CopyDefinition(source);
-                                 return copy;
+                                 return MadeAndCopied<CDBMONDataDefinition>(source);
                              });
     // The SQL-services definition is made by its class name, and for the catalogue's "SQ" reports.
     static const CRuntimeClass* const services = RUNTIME_CLASS(CSQLServicesDataDefinition);

@@ -36,11 +36,7 @@ void InstallDefinitions()
 {
     RegisterDefinitionCopier("CPexDataDefinition",
                              [](CVantrelQueryDefinition* source) -> CVantrelQueryDefinition*
-                             {
-                                 if (!source)
-                                     return new CPexDataDefinition();
-                                 return new CPexDataDefinition(static_cast<const CVantrelQueryDefinition&>(*source));
-                             });
+                             { return new CPexDataDefinition(static_cast<const CVantrelQueryDefinition&>(*source)); });
     RegisterComponentDefinitionClass<CPexDataDefinition>(CPexDataDefinition::kComponentType);
     RegisterComponentDataManagerClass<CPexDataManager>(CPexDataDefinition::kComponentType);
 }
