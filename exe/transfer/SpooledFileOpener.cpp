@@ -12,6 +12,7 @@
 #include "ListFormats.h"
 #include "LocalFileHelpers.h"
 #include "NumberText.h"
+#include "Quoting.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
 #include "VantrelPaths.h"
@@ -68,10 +69,11 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
                                             if (file == name &&
                                                 ReadText(entry, hostfmt::SPLF0300::UserData) == userData)
                                             {
-                                                // The last listed of the matching files is the one.
-                                                job = ReadText(entry, hostfmt::SPLF0300::JobNumber) + "/" +
-                                                      ReadText(entry, hostfmt::SPLF0300::UserName) + "/" +
-                                                      ReadText(entry, hostfmt::SPLF0300::JobName);
+                                                // The last listed of the matching files is the one;
+                                                // each of its values goes in as one CL word.
+                                                job = ClWord(ReadText(entry, hostfmt::SPLF0300::JobNumber)) + "/" +
+                                                      ClWord(ReadText(entry, hostfmt::SPLF0300::UserName)) + "/" +
+                                                      ClWord(ReadText(entry, hostfmt::SPLF0300::JobName));
                                                 number = IntToString(ReadInt(raw, hostfmt::SPLF0300::FileNumber));
                                             }
                                             return true;
@@ -88,7 +90,8 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
     const CString suffix = MakeUseStamp();
     const CString hostFile = "/tmp/tmpGUI_" + suffix + extension;
     const CString localFile = CVantrelPaths::JoinPath(GetTempDir(), "tmpGUI_" + suffix + extension);
-    const CString copy = "QSYS/CPYSPLF FILE(" + name + ") TOFILE(*TOSTMF) JOB(" + job + ") SPLNBR(" + number +
+    const CString file = ClWord(name);
+    const CString copy = "QSYS/CPYSPLF FILE(" + file + ") TOFILE(*TOSTMF) JOB(" + job + ") SPLNBR(" + number +
                          ") TOSTMF('" + hostFile + "') WSCST(*PDF) STMFOPT(*REPLACE)";
     if (pdf)
         CRemoteCommand::AddCommand(system, copy, "File copied successfully");
@@ -98,7 +101,7 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
         // the queue's own job, whose QTEMP the three commands share.
         CRemoteCommand::AddCommand(system, "QSYS/CRTPF FILE(QTEMP/TMPGUI) RCDLEN(378)", "File created");
         CRemoteCommand::AddCommand(system,
-                                   "QSYS/CPYSPLF FILE(" + name + ") TOFILE(QTEMP/TMPGUI) JOB(" + job + ") SPLNBR(" +
+                                   "QSYS/CPYSPLF FILE(" + file + ") TOFILE(QTEMP/TMPGUI) JOB(" + job + ") SPLNBR(" +
                                        number + ") MBROPT(*REPLACE)",
                                    "File copied successfully");
         CRemoteCommand::AddCommand(system,
