@@ -3,7 +3,7 @@
 // caption built from its template.
 #include "CString.h"
 
-// The template of the code (1 … 15); "" for any other code.
+// The template of the code (1 … 15), as exe/constants keeps them; "" for any other code.
 CString GetTitleFormatText(int code);
 // The code of the template; -1 when it matches none.
 int GetTitleFormatCode(const CString& text);

@@ -2,10 +2,13 @@
 #include "VantrelSRGraphView.h"
 
 #include "BusyGuard.h"
+#include "FrameSettings.h"
 #include "GraphCommandIds.h"
 #include "GraphWindowView.h"
 #include "MainFrm.h"
 #include "NumberText.h"
+#include "PathTemplates.h"
+#include "PreferenceDefaults.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelGraphNewDataManager.h"
@@ -16,9 +19,6 @@
 
 namespace
 {
-constexpr const char* kDefaultJobTitleFormat = "<system>/<library>/<collection> \n[<collection system>]/<report name>";
-constexpr const char* kDefaultGraphTitleFormat =
-    "<system>/<library>/<collection> \n[<collection system>: <collection start> to <collection end>]\n<report name>";
 constexpr std::pair<UINT, int> kHorzLimits[] = {{38048, 15}, {37951, 30}, {37952, 40},  {37953, 50},
                                                 {37954, 60}, {37965, 75}, {37966, 100}, {37967, 250}};
 constexpr std::pair<UINT, int> kVertLimits[] = {{38047, 15}, {37959, 30}, {37960, 40},  {37961, 50},
@@ -87,7 +87,8 @@ void CVantrelSRGraphView::SetTabFormatHelper()
     if (!definition)
         return;
     CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
-    const CString format = CVantrelPreferences::GetString("JobTitleFormat2", kDefaultJobTitleFormat);
+    const CString format =
+        CVantrelPreferences::GetString("JobTitleFormat2", GetTitleFormat(PreferenceDefaults::kJobTitleFormat));
     definition->m_strParameterizedTitle = format;
     CString title = definition->FormatTitle(format, GetDataManager());
     definition->m_strDescription = title;
@@ -116,10 +117,10 @@ void CVantrelSRGraphView::SetTitleFormatHelper()
     CBusyGuard<CVantrelSRGraphView> guard(this, FALSE);
     ResetFind(TRUE);
     const int kind = GraphTitleKindOf(definition);
-    const CString format = kind == 0 ? CVantrelPreferences::GetString("GraphTitleFormat2", kDefaultGraphTitleFormat)
-                           : kind == 1
-                               ? CVantrelPreferences::GetString("GraphRankingsTitleFormat", kDefaultJobTitleFormat)
-                               : CVantrelPreferences::GetString("GraphSelectionTitleFormat", kDefaultGraphTitleFormat);
+    // Overview (0), ranking (1) and, for any other kind, selection-over-time graphs.
+    const int slot = kind == 0 || kind == 1 ? kind : 2;
+    const CString format = CVantrelPreferences::GetString(
+        GraphTitleFormatKey(slot), GetTitleFormat(PreferenceDefaults::kGraphTitleFormats[slot]));
     StartTiming();
     definition->m_strParameterizedTitle2 = format;
     const CString title = definition->FormatTitle(format, GetDataManager());

@@ -7,6 +7,8 @@
 #include "GroupTypes.h"
 #include "HostNames.h"
 #include "NumberText.h"
+#include "PathTemplates.h"
+#include "PreferenceDefaults.h"
 #include "ReportDefinitionLink.h"
 #include "ReportText.h"
 #include "ReportTokens.h"
@@ -410,18 +412,20 @@ void CReportParameterSubstitution::RemoveRankingTimeFilter(CVantrelQueryDefiniti
 
 void CReportParameterSubstitution::SetTitles(CVantrelQueryDefinition& d)
 {
-    const CString defaultJob = "<system>/<library>/<collection> \n[<collection system>]/<report name>";
-    const CString defaultGraph = "<system>/<library>/<collection> \n[<collection system>: <collection start> to "
-                                 "<collection end>]\n<report name>";
-    const CString f = CVantrelPreferences::GetString("JobTitleFormat2", defaultJob);
+    using PreferenceDefaults::kGraphTitleFormats;
+    const CString f =
+        CVantrelPreferences::GetString("JobTitleFormat2", GetTitleFormat(PreferenceDefaults::kJobTitleFormat));
     d.m_strParameterizedTitle = f;
     const CReportCatalogEntry& entry = d.m_ReportRecord;
     if (entry.m_strReportRankings == "1")
-        d.m_strParameterizedTitle2 = CVantrelPreferences::GetString("GraphRankingsTitleFormat2", defaultJob);
+        d.m_strParameterizedTitle2 =
+            CVantrelPreferences::GetString("GraphRankingsTitleFormat2", GetTitleFormat(kGraphTitleFormats[1]));
     else if (entry.m_strReportCategory == "SUM")
-        d.m_strParameterizedTitle2 = CVantrelPreferences::GetString("GraphTitleFormat2", defaultGraph);
+        d.m_strParameterizedTitle2 =
+            CVantrelPreferences::GetString("GraphTitleFormat2", GetTitleFormat(kGraphTitleFormats[0]));
     else
-        d.m_strParameterizedTitle2 = CVantrelPreferences::GetString("GraphSelectionTitleFormat2", defaultGraph);
+        d.m_strParameterizedTitle2 =
+            CVantrelPreferences::GetString("GraphSelectionTitleFormat2", GetTitleFormat(kGraphTitleFormats[2]));
     d.m_strDescription = f;
     d.m_strReportDesc = d.FormatTitle(d.m_strReportDesc, nullptr);
     d.m_strDescription = d.FormatTitle(d.m_strDescription, nullptr);

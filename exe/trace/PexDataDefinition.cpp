@@ -1,7 +1,9 @@
 #include "PexDataDefinition.h"
 
 #include "CMenu.h"
+#include "PathTemplates.h"
 #include "PexCollection.h"
+#include "PreferenceDefaults.h"
 #include "TextHelpers.h"
 #include "TraceResourceIds.h"
 #include "TraceSheetMakers.h"
@@ -14,7 +16,6 @@ IMPLEMENT_DYNCREATE(CPexDataDefinition, CVantrelQueryDefinition)
 namespace
 {
 const char* const kTaskSwitchGraph = "Taskswitch events for <<OBJTYPE>> <<OBJDESC>>";
-const char* const kDefaultTitleFormat = "<system>/<library>/<collection> \n[<collection system>]/<report name>";
 } // namespace
 
 CPexDataDefinition::CPexDataDefinition()
@@ -122,7 +123,8 @@ BOOL CPexDataDefinition::PrepareDefinition()
         if (m_pGraphDefinition && !m_pGraphDefinition->m_vecXFields.empty())
             m_pGraphDefinition->SetXAxisTitle(m_pGraphDefinition->m_vecXFields.front().m_strDesc);
     }
-    CString format = CVantrelPreferences::GetString("JobTitleFormat2", kDefaultTitleFormat);
+    CString format =
+        CVantrelPreferences::GetString("JobTitleFormat2", GetTitleFormat(PreferenceDefaults::kJobTitleFormat));
     if (CVantrelPreferences::GetInt("ExcludeSystemNames", 0) == 1)
         format.Replace("<system>", "");
     m_strDescription = FormatTitle(format, nullptr);
