@@ -1,0 +1,102 @@
+#include "JobSummaryRuns.h"
+
+#include "AsciiText.h"
+#include "JobDatabaseParts.h"
+
+#include <QtCore/QDateTime>
+
+namespace
+{
+constexpr size_t kKeyLength = 23;
+constexpr size_t kNameWidth = 10;
+constexpr size_t kPatternWidth = 15;
+constexpr size_t kPatternsWidth = 300;
+constexpr size_t kNamesWidth = 100;
+constexpr size_t kTimeWidth = 26;
+constexpr size_t kThresholdWidth = 10;
+
+std::string Field(const std::string& text, size_t& at, size_t width)
+{
+    const std::string field = at < text.size() ? text.substr(at, width) : std::string();
+    at += width;
+    return field;
+}
+
+// The items of a fixed-width list; none for "*ALL".
+std::vector<std::string> Items(const std::string& field, size_t width)
+{
+    std::vector<std::string> items;
+    if (jobdb::TrimmedBlanks(field) == "*ALL")
+        return items;
+    for (size_t at = 0; at < field.size(); at += width)
+        if (std::string item = jobdb::TrimmedBlanks(field.substr(at, width)); !item.empty())
+            items.push_back(item);
+    return items;
+}
+
+bool ReadNumber(const std::string& text, double& value)
+{
+    const std::string trimmed = jobdb::TrimmedBlanks(text);
+    if (trimmed.empty())
+        return true;
+    try
+    {
+        size_t used = 0;
+        value = std::stod(trimmed, &used);
+        return used == trimmed.size() && value >= 0;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+} // namespace
+
+namespace jobsummary
+{
+bool ReadFilter(const std::string& text, Filter& filter)
+{
+    size_t at = 0;
+    filter.patterns = Items(Field(text, at, kPatternsWidth), kPatternWidth);
+    filter.users = Items(Field(text, at, kNamesWidth), kNameWidth);
+    filter.subsystems = Items(Field(text, at, kNamesWidth), kNameWidth);
+    filter.start = jobdb::TrimmedBlanks(Field(text, at, kTimeWidth));
+    filter.end = jobdb::TrimmedBlanks(Field(text, at, kTimeWidth));
+    return jobdb::TraceTimestamp(filter.start) && jobdb::TraceTimestamp(filter.end) &&
+           ReadNumber(Field(text, at, kThresholdWidth), filter.minHours) &&
+           ReadNumber(Field(text, at, kThresholdWidth), filter.minCpuSeconds);
+}
+
+bool ReadKeys(const std::string& keys, std::vector<std::string>& libraries, std::vector<std::string>& collections)
+{
+    if (keys.empty() || keys.size() % kKeyLength != 0)
+        return false;
+    for (size_t at = 0; at < keys.size(); at += kKeyLength)
+    {
+        libraries.push_back(AsciiUpper(jobdb::TrimmedBlanks(keys.substr(at, kNameWidth))));
+        collections.push_back(AsciiUpper(jobdb::TrimmedBlanks(keys.substr(at + kNameWidth, kNameWidth))));
+    }
+    return true;
+}
+
+std::string AnyOf(const std::string& column, const char* compare, const std::vector<std::string>& items,
+                  std::vector<std::string>& bound)
+{
+    if (items.empty())
+        return std::string();
+    std::string clause = " AND (";
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        clause += (i ? " OR " : "") + column + compare + "?";
+        bound.push_back(items[i]);
+    }
+    return clause + ")";
+}
+
+int64_t TimestampSeconds(const std::string& text)
+{
+    const QDateTime time =
+        QDateTime::fromString(QString::fromStdString(text.substr(0, 19)), QStringLiteral("yyyy-MM-dd-HH.mm.ss"));
+    return time.isValid() ? time.toSecsSinceEpoch() : 0;
+}
+} // namespace jobsummary

@@ -1,0 +1,49 @@
+#pragma once
+// What the server library's job summaries over collections share: the fixed-width filter
+// text the client builds (job patterns, current users, subsystems, range, minimum hours and
+// processor seconds), the list of collection keys, and the output table each run fills.
+// The client's condition and having texts are statement fragments and only travel along.
+#include "WireProtocol.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jobsummary
+{
+struct Filter
+{
+    std::vector<std::string> patterns;
+    std::vector<std::string> users;
+    std::vector<std::string> subsystems;
+    std::string start;
+    std::string end;
+    double minHours = 0;
+    double minCpuSeconds = 0;
+};
+
+// False when a part of the text does not read (a range end that is no timestamp, a
+// threshold that is no number of zero or more).
+bool ReadFilter(const std::string& text, Filter& filter);
+
+// The collections of a key list (library 10, collection 10, release 3 each), upper case;
+// false when the list is empty or not made of whole keys.
+bool ReadKeys(const std::string& keys, std::vector<std::string>& libraries, std::vector<std::string>& collections);
+
+// " AND (column compare ? OR ...)" over the items, their values appended to the bound ones;
+// "" without items.
+std::string AnyOf(const std::string& column, const char* compare, const std::vector<std::string>& items,
+                  std::vector<std::string>& bound);
+
+// Seconds of a host timestamp "YYYY-MM-DD-HH.MM.SS.ffffff"; 0 when it is none.
+int64_t TimestampSeconds(const std::string& text);
+
+// Whether the totals pass the filter's thresholds; cpu in the unit of perSecond per second.
+inline bool MeetsThresholds(const Filter& filter, int64_t cpu, double perSecond, int64_t seconds)
+{
+    return static_cast<double>(cpu) >= filter.minCpuSeconds * perSecond &&
+           static_cast<double>(seconds) >= filter.minHours * 3600.0;
+}
+} // namespace jobsummary

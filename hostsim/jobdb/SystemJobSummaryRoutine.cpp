@@ -1,0 +1,193 @@
+// The server library's job summaries of system collections, QZKMCSJSUM (release, output
+// library, collection keys, conditions, having, options, filter) and QZKMCSCJS1 (the same
+// with the time, job, user and subsystem conditions as four parameters): the jobs of every
+// collection's QAPMJOBMI member in the intervals that end within the time range, totalled
+// by job. QZKMCSJSUM writes one set of rows per collection into <output library>/QAZKMCSJSM,
+// replacing that collection's earlier rows; QZKMCSCJS1 totals each job over all the
+// collections together into <output library>/QAZKMCSCJS, replaced by each run. The jobs are
+// chosen by the fixed-width filter text (JobSummaryRuns.h).
+#include "AsciiText.h"
+#include "HostCatalog.h"
+#include "HostMembers.h"
+#include "HostSql.h"
+#include "JobDatabase.h"
+#include "JobDatabaseParts.h"
+#include "JobSummaryRuns.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+constexpr const char* kSystemSummaryTable = "QAZKMCSJSM";
+constexpr const char* kSystemCombinedTable = "QAZKMCSCJS";
+constexpr double kSystemCpuPerSecond = 1000.0;
+// The interval's end as a host timestamp, from its YYMMDDHHMMSS text and century digit.
+constexpr const char* kIntervalEnd =
+    "(CASE DTECEN WHEN '0' THEN '19' ELSE '20' END || substr(DTETIM, 1, 2) || '-' || substr(DTETIM, 3, 2) || '-' || "
+    "substr(DTETIM, 5, 2) || '-' || substr(DTETIM, 7, 2) || '.' || substr(DTETIM, 9, 2) || '.' || "
+    "substr(DTETIM, 11, 2) || '.000000')";
+
+// One job's totals in one collection, or over several.
+struct SystemJobTotals
+{
+    std::string name;
+    std::string user;
+    std::string number;
+    std::string currentUser;
+    std::string subsystem;
+    int64_t collections = 1;
+    int64_t threads = 0;
+    int64_t intervals = 0;
+    int64_t firstInterval = 0;
+    int64_t lastInterval = 0;
+    int64_t cpu = 0;
+    int64_t seconds = 0;
+};
+} // namespace
+
+bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                                                 const wire::ParameterSet& parameters, JobCursor&,
+                                                 wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    auto refuse = [&](const std::string& text)
+    {
+        error = HostError("38501", -443, "SQL0443", text);
+        return false;
+    };
+    const bool combined = std::string(routine.name) == "QZKMCSCJS1";
+    // The four conditions of the combined routine stand where the others have one.
+    const size_t optionsAt = combined ? 8 : 5;
+    const std::string outputLibrary = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
+    jobsummary::Filter filter;
+    if (!jobsummary::ReadFilter(values[optionsAt + 1], filter))
+        return refuse("CPF9898 - Job summary filter not valid.");
+    std::vector<std::string> libraries{outputLibrary};
+    std::vector<std::string> members;
+    if (!jobsummary::ReadKeys(values[2], libraries, members))
+        return refuse("CPF9898 - Collection list not valid.");
+    if (const std::string refusal = jobdb::SplitNameRefusal(m_db, libraries, members); !refusal.empty())
+        return refuse(refusal);
+
+    const std::string table = combined ? kSystemCombinedTable : kSystemSummaryTable;
+    const std::string qualified = outputLibrary + "/" + table;
+    std::vector<std::string> steps;
+    if (!HostCatalog::Find(m_db, outputLibrary, table, "").has_value())
+        steps.push_back("CREATE TABLE " + qualified +
+                        (combined ? " (JBNAME CHAR(10), JBUSER CHAR(10), JBNBR CHAR(6), JBCUSR CHAR(10), "
+                                    "JBSSYS CHAR(10), COLLECTIONS INTEGER, THREADS INTEGER, INTERVALS INTEGER, "
+                                    "CPUMSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), "
+                                    "OPTIONS CHAR(20))"
+                                  : " (LIBNAME CHAR(10) NOT NULL, COLNAME CHAR(10) NOT NULL, JBNAME CHAR(10), "
+                                    "JBUSER CHAR(10), JBNBR CHAR(6), JBCUSR CHAR(10), JBSSYS CHAR(10), "
+                                    "THREADS INTEGER, INTERVALS INTEGER, FIRSTINT INTEGER, LASTINT INTEGER, "
+                                    "CPUMSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), "
+                                    "OPTIONS CHAR(20))"));
+    // The names were checked as object names above.
+    if (combined)
+        steps.push_back("DELETE FROM " + qualified);
+    else
+        for (size_t i = 0; i < members.size(); ++i)
+            steps.push_back("DELETE FROM " + qualified + " WHERE LIBNAME = '" + libraries[i + 1] +
+                            "' AND COLNAME = '" + members[i] + "'");
+    if (!RunRoutineSteps(steps, "JobDatabase::SummariseSystemCollectionsJobs", error))
+        return false;
+    const auto output = HostCatalog::Find(m_db, outputLibrary, table, "");
+    if (!output)
+        return refuse("CPF9801 - Object " + table + " in library " + outputLibrary + " not found.");
+    const std::string options = jobdb::TrimmedBlanks(values[optionsAt]);
+
+    int64_t written = 0;
+    const auto write = [&](const SystemJobTotals& totals, const std::string& library, const std::string& member)
+    {
+        if (!jobsummary::MeetsThresholds(filter, totals.cpu, kSystemCpuPerSecond, totals.seconds))
+            return;
+        HostSql insert(m_db, ("INSERT INTO " + output->sqliteName + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" +
+                              (combined ? ")" : ", ?, ?, ?)"))
+                                 .c_str());
+        int at = 1;
+        const auto bind = [&](const auto& value) { insert.Bind(at++, value); };
+        if (!combined)
+        {
+            bind(library);
+            bind(member);
+        }
+        bind(totals.name);
+        bind(totals.user);
+        bind(totals.number);
+        bind(totals.currentUser);
+        bind(totals.subsystem);
+        if (combined)
+            bind(totals.collections);
+        bind(totals.threads);
+        bind(totals.intervals);
+        if (!combined)
+        {
+            bind(totals.firstInterval);
+            bind(totals.lastInterval);
+        }
+        bind(totals.cpu);
+        bind(totals.seconds);
+        bind(filter.start);
+        bind(filter.end);
+        bind(options);
+        insert.Step();
+        ++written;
+    };
+    std::map<std::tuple<std::string, std::string, std::string>, SystemJobTotals> overAll;
+    for (size_t i = 0; i < members.size(); ++i)
+    {
+        const std::string& library = libraries[i + 1];
+        const std::string& member = members[i];
+        const auto jobs = HostMembers::Find(m_db, library, "QAPMJOBMI", member);
+        if (!jobs)
+            return refuse("CPF9815 - Member " + member + " file QAPMJOBMI in library " + library + " not found.");
+        std::vector<std::string> bound{filter.start, filter.end};
+        std::string where = std::string(" WHERE ") + kIntervalEnd + " >= ? AND " + kIntervalEnd + " <= ?";
+        where += jobsummary::AnyOf("upper(JBNAME || '/' || JBUSER || '/' || JBNBR)", " LIKE ", filter.patterns, bound);
+        where += jobsummary::AnyOf("JBCUSR", " = ", filter.users, bound);
+        where += jobsummary::AnyOf("JBSSYS", " = ", filter.subsystems, bound);
+        // Each interval of a job once, with the processor time of all its threads.
+        const std::string sql =
+            "SELECT JBNAME, JBUSER, JBNBR, max(CUSR), max(SSYS), max(THREADS), count(*), min(INTNUM), max(INTNUM), "
+            "sum(CPU), sum(SECONDS) FROM (SELECT JBNAME, JBUSER, JBNBR, INTNUM, max(JBCUSR) AS CUSR, "
+            "max(JBSSYS) AS SSYS, count(DISTINCT JBTHID) AS THREADS, sum(JBCPU) AS CPU, max(INTSEC) AS SECONDS "
+            "FROM " + jobs->SqliteName() + where +
+            " GROUP BY JBNAME, JBUSER, JBNBR, INTNUM) GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 10 DESC, 1, 2, 3";
+        HostSql rows(m_db, sql.c_str());
+        for (size_t b = 0; b < bound.size(); ++b)
+            rows.Bind(static_cast<int>(b + 1), bound[b]);
+        while (rows.Step())
+        {
+            const SystemJobTotals totals{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4),
+                                   1,            rows.Int(5),  rows.Int(6),  rows.Int(7),  rows.Int(8),
+                                   rows.Int(9),  rows.Int(10)};
+            if (!combined)
+            {
+                write(totals, library, member);
+                continue;
+            }
+            auto [entry, added] = overAll.try_emplace({totals.name, totals.user, totals.number}, totals);
+            if (added)
+                continue;
+            SystemJobTotals& sum = entry->second;
+            ++sum.collections;
+            sum.threads = std::max(sum.threads, totals.threads);
+            sum.intervals += totals.intervals;
+            sum.cpu += totals.cpu;
+            sum.seconds += totals.seconds;
+            sum.currentUser = std::max(sum.currentUser, totals.currentUser);
+            sum.subsystem = std::max(sum.subsystem, totals.subsystem);
+        }
+    }
+    for (const auto& [job, totals] : overAll)
+        write(totals, std::string(), std::string());
+    reply.affectedRows = written;
+    return true;
+}
