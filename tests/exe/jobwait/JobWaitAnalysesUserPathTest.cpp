@@ -43,6 +43,7 @@ namespace
 constexpr UINT kFirstAnalysisCommand = 39120;
 constexpr UINT kCallStackAnalysis = kFirstAnalysisCommand + 33;
 constexpr UINT kJobSummaryAnalysis = kFirstAnalysisCommand + 201;
+constexpr UINT kCombinedJobSummaryAnalysis = kFirstAnalysisCommand + 202;
 // The demo's collection of ordinary data type.
 const char* const kOrdinary = "VKWORK1";
 
@@ -118,6 +119,22 @@ protected:
             << command << " offered\n"
             << Logged().right(2500).toStdString();
         EXPECT_TRUE(states.enabled[command]) << command;
+    }
+    // A library of its own holding copies of the ordinary collection under the names, its
+    // cache rows gone with an earlier one of the name.
+    static void MakeLibraryOfCopies(const CString& library, const std::vector<CString>& names)
+    {
+        RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
+        RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = '" + library + "'", nullptr);
+        RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = '" + library + "'", nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('CRTLIB LIB(" + library + ")')", nullptr));
+        for (const CString& name : names)
+            ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                                  "CALL QSYS2.QCMDEXC('ROVADEZ/CPYVKCOL FROMLIB(VKDATA1) FROMCOL(" +
+                                                      CString(kOrdinary) + ") TOLIB(" + library + ") TOCOL(" + name +
+                                                      ")')",
+                                                  nullptr))
+                << name.ToStdString();
     }
     // Each queued host command with its status, for a failure's message.
     static std::string Queued()
@@ -373,17 +390,10 @@ TEST_F(JobWaitAnalysesUserPathTest, ACollectionDeletedFromItsRowLeavesTheCacheAs
         }
     } const drained;
     CVantrelPreferences::SetInt("RefreshCCA", 0, TRUE);
-    RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
-    RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = '" + library + "'", nullptr);
-    RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = '" + library + "'", nullptr);
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('CRTLIB LIB(" + library + ")')", nullptr));
-    for (const char* name : {"GONE1", "KEPT1"})
-        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
-                                              "CALL QSYS2.QCMDEXC('ROVADEZ/CPYVKCOL FROMLIB(VKDATA1) FROMCOL(" +
-                                                  CString(kOrdinary) + ") TOLIB(" + library + ") TOCOL(" + name + ")')",
-                                              nullptr))
-            << name;
     const std::vector<CString> both{"GONE1", "KEPT1"};
+    MakeLibraryOfCopies(library, both);
+    if (HasFatalFailure())
+        return;
     ASSERT_FALSE(OpenLibrary(library).empty());
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -435,6 +445,57 @@ TEST_F(JobWaitAnalysesUserPathTest, ACollectionDeletedFromItsRowLeavesTheCacheAs
     if (HasFatalFailure())
         return;
     EXPECT_EQ(Value(libraryRows), "0") << "a library without collections has no cache row";
+    RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
+}
+
+// Analyses -> Combined job summary on two selected rows: both collections are chosen in the
+// dialog, and the host totals each job once over both into the output library.
+TEST_F(JobWaitAnalysesUserPathTest, TheCombinedJobSummaryOfTwoSelectedRowsTotalsEachJobOnceOverBoth)
+{
+    const CString tde = Alias("QAPYVKTDE");
+    const CString threads = " FROM " + tde + " WHERE TDETYPE <> 'T'";
+    const CString jobs = Value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N" + threads);
+    const CString cpu = Value("SELECT SUM(DELTACPU) AS N" + threads);
+    DropAliases();
+    ASSERT_GT(TextToInt(jobs), 0);
+    const CString library = "H118CJS";
+    MakeLibraryOfCopies(library, {"COPYA", "COPYB"});
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMVKCJS", nullptr);
+    ASSERT_FALSE(OpenLibrary(library).empty());
+    const int first = RowOf("COPYA");
+    const int second = RowOf("COPYB");
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+
+    std::vector<CString> chosen;
+    bool asked = false;
+    OnNextModal<CVantrelJobSummaryDlg>([](CVantrelJobSummaryDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                       [&](CVantrelJobSummaryDlg& dialog)
+                                       {
+                                           asked = true;
+                                           for (int i = 0; i < dialog.m_listChosen.GetItemCount(); ++i)
+                                               chosen.push_back(dialog.m_listChosen.GetItemText(i, 0));
+                                           RetypeInto(dialog, 1235, "qgpl");
+                                           ClickDialogControl(dialog, IDOK);
+                                       });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), first);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), second, Qt::ControlModifier);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kCombinedJobSummaryAnalysis, &states, 6000);
+    RightClickRow(second);
+    ASSERT_TRUE(PumpUntil([&] { return asked; }, 30000)) << Logged().right(2500).toStdString();
+    EXPECT_EQ(states.texts[kCombinedJobSummaryAnalysis], "Combined job summary");
+    EXPECT_EQ(chosen, (std::vector<CString>{library + "/COPYA(750)", library + "/COPYB(750)"}));
+
+    const CString table = " FROM QGPL/QAZKMVKCJS";
+    ASSERT_TRUE(PumpUntil([&] { return TextToInt(Value("SELECT COUNT(*) AS N" + table)) > 0; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N" + table), jobs);
+    EXPECT_EQ(Value("SELECT MIN(COLLECTIONS) AS N" + table), "2") << "every job ran in both copies";
+    EXPECT_EQ(std::stoll(Value("SELECT SUM(CPUUSEC) AS N" + table).ToStdString()), 2 * std::stoll(cpu.ToStdString()));
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMVKCJS", nullptr);
     RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
 }
 
