@@ -5,6 +5,8 @@
 
 #include <QtCore/QDateTime>
 
+#include <algorithm>
+
 namespace
 {
 constexpr size_t kKeyLength = 23;
@@ -91,6 +93,22 @@ std::string AnyOf(const std::string& column, const char* compare, const std::vec
         bound.push_back(items[i]);
     }
     return clause + ")";
+}
+
+Grouping ReadGrouping(const std::string& options)
+{
+    constexpr int kLongestName = 10;
+    Grouping grouping;
+    grouping.generic = options.size() > 4 && options[4] == '1';
+    const std::string digits = options.size() > 5 ? options.substr(5, 2) : std::string();
+    if (digits.size() == 2 && digits.find_first_not_of("0123456789") == std::string::npos)
+        grouping.precision = std::clamp(std::stoi(digits), 1, kLongestName);
+    return grouping;
+}
+
+std::string GroupedName(const Grouping& grouping, const std::string& column)
+{
+    return grouping.generic ? "substr(" + column + ", 1, " + std::to_string(grouping.precision) + ") || '*'" : column;
 }
 
 int64_t TimestampSeconds(const std::string& text)

@@ -37,6 +37,19 @@ bool ReadKeys(const std::string& keys, std::vector<std::string>& libraries, std:
 std::string AnyOf(const std::string& column, const char* compare, const std::vector<std::string>& items,
                   std::vector<std::string>& bound);
 
+// The option text's generic grouping: its fifth character "1", and the number of the job
+// name's first characters a generic job shares (two digits from the sixth; 6 when they do
+// not read, at most the name's 10).
+struct Grouping
+{
+    bool generic = false;
+    int precision = 6;
+};
+Grouping ReadGrouping(const std::string& options);
+// The job column as the summary groups it: the column itself, or its first characters
+// followed by "*" for generic jobs.
+std::string GroupedName(const Grouping& grouping, const std::string& column);
+
 // Seconds of a host timestamp "YYYY-MM-DD-HH.MM.SS.ffffff"; 0 when it is none.
 int64_t TimestampSeconds(const std::string& text);
 

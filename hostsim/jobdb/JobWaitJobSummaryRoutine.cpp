@@ -4,7 +4,8 @@
 // range, totalled by job. QZKMVKJSUM writes one set of rows per collection into
 // <output library>/QAZKMVKJSM, replacing that collection's earlier rows; QZKMVKCJS totals each
 // job over all the collections together into <output library>/QAZKMVKCJS, replaced by each
-// run. The jobs are chosen by the fixed-width filter text (JobSummaryRuns.h).
+// run. The jobs are chosen by the fixed-width filter text, and generic jobs, when the
+// options ask for them, are grouped by their names' first characters (JobSummaryRuns.h).
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -89,6 +90,7 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
     if (!output)
         return refuse("CPF9801 - Object " + table + " in library " + outputLibrary + " not found.");
     const std::string options = jobdb::TrimmedBlanks(values[5]);
+    const jobsummary::Grouping grouping = jobsummary::ReadGrouping(options);
 
     int64_t written = 0;
     const auto write = [&](const JobTotals& totals, const std::string& library, const std::string& member)
@@ -143,14 +145,14 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
         const std::string subsystem = processes ? "coalesce(P.JOBSBS, '')" : "''";
         where += jobsummary::AnyOf(subsystem, " = ", filter.subsystems, bound);
         std::string sql =
-            "SELECT T.TDEJOBNAME, max(T.CURRUP), max(" + subsystem +
+            "SELECT " + jobsummary::GroupedName(grouping, "T.TDEJOBNAME") + ", max(T.CURRUP), max(" + subsystem +
             "), COUNT(DISTINCT T.TASKCOUNT), COUNT(DISTINCT T.INTERVAL), min(T.INTERVAL), max(T.INTERVAL), "
             "sum(T.DELTACPU), min(I.INTSTART), max(I.INTEND) FROM " + threads->SqliteName() + " T JOIN " +
             intervals->SqliteName() + " I ON I.INTERVAL = T.INTERVAL" +
             (processes ? " LEFT JOIN " + processes->SqliteName() +
                              " P ON P.INTERVAL = T.INTERVAL AND P.TASKCOUNT = T.ITASKCOUNT"
                        : std::string()) +
-            where + " GROUP BY T.TDEJOBNAME ORDER BY 8 DESC, 1";
+            where + " GROUP BY 1 ORDER BY 8 DESC, 1";
         HostSql rows(m_db, sql.c_str());
         for (size_t b = 0; b < bound.size(); ++b)
             rows.Bind(static_cast<int>(b + 1), bound[b]);

@@ -5,7 +5,8 @@
 // by job. QZKMCSJSUM writes one set of rows per collection into <output library>/QAZKMCSJSM,
 // replacing that collection's earlier rows; QZKMCSCJS1 totals each job over all the
 // collections together into <output library>/QAZKMCSCJS, replaced by each run. The jobs are
-// chosen by the fixed-width filter text (JobSummaryRuns.h).
+// chosen by the fixed-width filter text, and generic jobs, when the options ask for them,
+// are grouped by their names' first characters (JobSummaryRuns.h).
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -102,6 +103,7 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
     if (!output)
         return refuse("CPF9801 - Object " + table + " in library " + outputLibrary + " not found.");
     const std::string options = jobdb::TrimmedBlanks(values[optionsAt]);
+    const jobsummary::Grouping grouping = jobsummary::ReadGrouping(options);
 
     int64_t written = 0;
     const auto write = [&](const SystemJobTotals& totals, const std::string& library, const std::string& member)
@@ -154,12 +156,16 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
         where += jobsummary::AnyOf("JBCUSR", " = ", filter.users, bound);
         where += jobsummary::AnyOf("JBSSYS", " = ", filter.subsystems, bound);
         // Each interval of a job once, with the processor time of all its threads.
+        // A generic job has the name's first characters and no user or number of its own.
+        const std::string job = grouping.generic
+                                    ? jobsummary::GroupedName(grouping, "JBNAME") + " AS GNAME, '' AS GUSER, '' AS GNBR"
+                                    : std::string("JBNAME AS GNAME, JBUSER AS GUSER, JBNBR AS GNBR");
         const std::string sql =
-            "SELECT JBNAME, JBUSER, JBNBR, max(CUSR), max(SSYS), max(THREADS), count(*), min(INTNUM), max(INTNUM), "
-            "sum(CPU), sum(SECONDS) FROM (SELECT JBNAME, JBUSER, JBNBR, INTNUM, max(JBCUSR) AS CUSR, "
-            "max(JBSSYS) AS SSYS, count(DISTINCT JBTHID) AS THREADS, sum(JBCPU) AS CPU, max(INTSEC) AS SECONDS "
-            "FROM " + jobs->SqliteName() + where +
-            " GROUP BY JBNAME, JBUSER, JBNBR, INTNUM) GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 10 DESC, 1, 2, 3";
+            "SELECT GNAME, GUSER, GNBR, max(CUSR), max(SSYS), max(THREADS), count(*), min(INTNUM), max(INTNUM), "
+            "sum(CPU), sum(SECONDS) FROM (SELECT " + job + ", INTNUM, max(JBCUSR) AS CUSR, "
+            "max(JBSSYS) AS SSYS, count(DISTINCT JBNAME || JBUSER || JBNBR || JBTHID) AS THREADS, "
+            "sum(JBCPU) AS CPU, max(INTSEC) AS SECONDS FROM " + jobs->SqliteName() + where +
+            " GROUP BY GNAME, GUSER, GNBR, INTNUM) GROUP BY GNAME, GUSER, GNBR ORDER BY 10 DESC, 1, 2, 3";
         HostSql rows(m_db, sql.c_str());
         for (size_t b = 0; b < bound.size(); ++b)
             rows.Bind(static_cast<int>(b + 1), bound[b]);

@@ -768,3 +768,64 @@ TEST_F(VKGenerationDialogsHostTest, TheHostsJobSummariesRefuseWhatDoesNotReadAnd
         RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/" + CString(routine.table), m_window.get());
     }
 }
+
+// Generic jobs asked for in the options: the summaries group the jobs by the first characters
+// of their names, as many as the precision gives, marked with "*".
+TEST_F(VKGenerationDialogsHostTest, TheHostsJobSummariesGroupGenericJobsByTheirNamesFirstCharacters)
+{
+    const auto value = [&](const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1, m_window.get(), rows)) << sql.ToStdString();
+        return rows.rows.empty() ? CString("<none>") : CString(rows.Value(0, "N")).Trim();
+    };
+    const CString system = value("SELECT MIN(TABLE_PARTITION) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                 "TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMJOBMI'");
+    ASSERT_NE(system, "<none>");
+    struct Case
+    {
+        const char* routine;
+        CString library;
+        CString member;
+        const char* file;
+        const char* threads;
+        const char* table;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"QZKMVKJSUM", "VKDATA1", "VKVSUM1", "QAPYVKTDE", " WHERE TDETYPE <> 'T'", "QAZKMVKJSM", "TDEJOBNAME"},
+        {"QZKMCSJSUM", "QPFRDATA", system, "QAPMJOBMI", "", "QAZKMCSJSM", "JBNAME"}};
+    for (const Case& c : cases)
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H118G", m_window.get());
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS QGPL/H118G FOR " + c.library + "/" + c.file + "(" + c.member + ")", m_window.get()));
+        const CString column = c.column;
+        const CString generic =
+            value("SELECT COUNT(DISTINCT SUBSTR(" + column + ", 1, 4)) AS N FROM QGPL/H118G" + c.threads);
+        const CString whole = value("SELECT COUNT(DISTINCT " + column + ") AS N FROM QGPL/H118G" + c.threads);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H118G", m_window.get());
+        ASSERT_LT(TextToInt(generic), TextToInt(whole)) << c.routine << ": some jobs share their first characters";
+
+        JobSummaryChoices choices;
+        choices.startTime = "2000-01-01-00.00.00.000000";
+        choices.endTime = "2100-01-01-00.00.00.000000";
+        choices.genericJobs = 1;
+        choices.genericJobPrecision = "4";
+        const std::vector<CString> keys = {PadOrTruncate(c.library, 10) + PadOrTruncate(c.member, 10) + "750"};
+        RunStatementOnDataManager(kSystem, CString("DROP TABLE QGPL/") + c.table, m_window.get());
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem,
+            CString("CALL QZKMGUI/") + c.routine + "(" +
+                BuildJobSummaryParameters(c.routine, "750", "QGPL", keys, choices) + ")",
+            m_window.get()))
+            << c.routine;
+        const CString from = CString(" FROM QGPL/") + c.table;
+        EXPECT_EQ(value("SELECT COUNT(*) AS N" + from), generic) << c.routine;
+        EXPECT_EQ(value("SELECT COUNT(*) AS N" + from + " WHERE " + column + " NOT LIKE '%*' OR LENGTH(" + column +
+                        ") > 5"),
+                  "0")
+            << c.routine;
+        RunStatementOnDataManager(kSystem, CString("DROP TABLE QGPL/") + c.table, m_window.get());
+    }
+}
