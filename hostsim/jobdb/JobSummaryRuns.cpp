@@ -1,6 +1,7 @@
 #include "JobSummaryRuns.h"
 
 #include "AsciiText.h"
+#include "HostCatalog.h"
 #include "JobDatabaseParts.h"
 
 #include <QtCore/QDateTime>
@@ -93,6 +94,50 @@ std::string AnyOf(const std::string& column, const char* compare, const std::vec
         bound.push_back(items[i]);
     }
     return clause + ")";
+}
+
+bool Prepare(sqlite3* db, const std::vector<std::string>& values, size_t optionsAt, bool combined,
+             const std::string& table, const std::string& columns,
+             const std::function<bool(const std::vector<std::string>&)>& runSteps, Run& run, std::string& refusal)
+{
+    run.outputLibrary = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
+    if (!ReadFilter(values[optionsAt + 1], run.filter))
+    {
+        refusal = "CPF9898 - Job summary filter not valid.";
+        return false;
+    }
+    std::vector<std::string> named{run.outputLibrary};
+    if (!ReadKeys(values[2], run.libraries, run.members))
+    {
+        refusal = "CPF9898 - Collection list not valid.";
+        return false;
+    }
+    named.insert(named.end(), run.libraries.begin(), run.libraries.end());
+    if (refusal = jobdb::SplitNameRefusal(db, named, run.members); !refusal.empty())
+        return false;
+    const std::string qualified = run.outputLibrary + "/" + table;
+    std::vector<std::string> steps;
+    if (!HostCatalog::Find(db, run.outputLibrary, table, "").has_value())
+        steps.push_back("CREATE TABLE " + qualified + " (" + columns + ")");
+    // The names were checked as object names above.
+    if (combined)
+        steps.push_back("DELETE FROM " + qualified);
+    else
+        for (size_t i = 0; i < run.members.size(); ++i)
+            steps.push_back("DELETE FROM " + qualified + " WHERE LIBNAME = '" + run.libraries[i] + "' AND COLNAME = '" +
+                            run.members[i] + "'");
+    if (!runSteps(steps))
+        return false;
+    const auto output = HostCatalog::Find(db, run.outputLibrary, table, "");
+    if (!output)
+    {
+        refusal = "CPF9801 - Object " + table + " in library " + run.outputLibrary + " not found.";
+        return false;
+    }
+    run.output = output->sqliteName;
+    run.options = jobdb::TrimmedBlanks(values[optionsAt]);
+    run.grouping = ReadGrouping(run.options);
+    return true;
 }
 
 Grouping ReadGrouping(const std::string& options)

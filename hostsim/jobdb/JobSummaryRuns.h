@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ Grouping ReadGrouping(const std::string& options);
 // The job column as the summary groups it: the column itself, or its first characters
 // followed by "*" for generic jobs.
 std::string GroupedName(const Grouping& grouping, const std::string& column);
+
+// A run's arguments read and its output table ready: made when missing and emptied of what
+// the run replaces (all of a combined run's rows, the chosen collections' own otherwise).
+struct Run
+{
+    std::string outputLibrary;
+    Filter filter;
+    Grouping grouping;
+    std::vector<std::string> libraries;
+    std::vector<std::string> members;
+    std::string options;
+    // The output table as a statement names it.
+    std::string output;
+};
+// values are the routine's arguments, the options at optionsAt and the filter after them;
+// columns the output table's declaration. False with the host's refusal text, or with none
+// when runSteps failed (it reports that failure itself).
+bool Prepare(sqlite3* db, const std::vector<std::string>& values, size_t optionsAt, bool combined,
+             const std::string& table, const std::string& columns,
+             const std::function<bool(const std::vector<std::string>&)>& runSteps, Run& run, std::string& refusal);
 
 // Seconds of a host timestamp "YYYY-MM-DD-HH.MM.SS.ffffff"; 0 when it is none.
 int64_t TimestampSeconds(const std::string& text);

@@ -24,6 +24,13 @@ namespace
 constexpr const char* kSummaryTable = "QAZKMVKJSM";
 constexpr const char* kCombinedTable = "QAZKMVKCJS";
 constexpr double kMicroseconds = 1000000.0;
+constexpr const char* kSummaryColumns =
+    "LIBNAME CHAR(10) NOT NULL, COLNAME CHAR(10) NOT NULL, TDEJOBNAME CHAR(32), CURRUP CHAR(10), JOBSBS CHAR(10), "
+    "THREADS INTEGER, INTERVALS INTEGER, FIRSTINT INTEGER, LASTINT INTEGER, CPUUSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS "
+    "CHAR(26), ENDTS CHAR(26), OPTIONS CHAR(20)";
+constexpr const char* kCombinedColumns =
+    "TDEJOBNAME CHAR(32), CURRUP CHAR(10), JOBSBS CHAR(10), COLLECTIONS INTEGER, THREADS INTEGER, INTERVALS INTEGER, "
+    "CPUUSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), OPTIONS CHAR(20)";
 
 // One job's totals in one collection, or over several.
 struct JobTotals
@@ -48,56 +55,32 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
     std::vector<std::string> values;
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
+    const bool combined = std::string(routine.name) == "QZKMVKCJS";
+    const size_t optionsAt = 5;
+    jobsummary::Run run;
+    std::string refusal;
     auto refuse = [&](const std::string& text)
     {
         error = HostError("38501", -443, "SQL0443", text);
         return false;
     };
-    const bool combined = std::string(routine.name) == "QZKMVKCJS";
-    const std::string outputLibrary = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    jobsummary::Filter filter;
-    if (!jobsummary::ReadFilter(values[6], filter))
-        return refuse("CPF9898 - Job summary filter not valid.");
-    std::vector<std::string> libraries{outputLibrary};
-    std::vector<std::string> members;
-    if (!jobsummary::ReadKeys(values[2], libraries, members))
-        return refuse("CPF9898 - Collection list not valid.");
-    if (const std::string refusal = jobdb::SplitNameRefusal(m_db, libraries, members); !refusal.empty())
-        return refuse(refusal);
-
-    const std::string table = combined ? kCombinedTable : kSummaryTable;
-    const std::string qualified = outputLibrary + "/" + table;
-    std::vector<std::string> steps;
-    if (!HostCatalog::Find(m_db, outputLibrary, table, "").has_value())
-        steps.push_back("CREATE TABLE " + qualified +
-                        (combined ? " (TDEJOBNAME CHAR(32), CURRUP CHAR(10), JOBSBS CHAR(10), COLLECTIONS INTEGER, "
-                                    "THREADS INTEGER, INTERVALS INTEGER, CPUUSEC BIGINT, ELAPSEDSEC BIGINT, "
-                                    "STARTTS CHAR(26), ENDTS CHAR(26), OPTIONS CHAR(20))"
-                                  : " (LIBNAME CHAR(10) NOT NULL, COLNAME CHAR(10) NOT NULL, TDEJOBNAME CHAR(32), "
-                                    "CURRUP CHAR(10), JOBSBS CHAR(10), THREADS INTEGER, INTERVALS INTEGER, "
-                                    "FIRSTINT INTEGER, LASTINT INTEGER, CPUUSEC BIGINT, ELAPSEDSEC BIGINT, "
-                                    "STARTTS CHAR(26), ENDTS CHAR(26), OPTIONS CHAR(20))"));
-    // The names were checked as object names above.
-    if (combined)
-        steps.push_back("DELETE FROM " + qualified);
-    else
-        for (size_t i = 0; i < members.size(); ++i)
-            steps.push_back("DELETE FROM " + qualified + " WHERE LIBNAME = '" + libraries[i + 1] +
-                            "' AND COLNAME = '" + members[i] + "'");
-    if (!RunRoutineSteps(steps, "JobDatabase::SummariseJobWaitJobs", error))
-        return false;
-    const auto output = HostCatalog::Find(m_db, outputLibrary, table, "");
-    if (!output)
-        return refuse("CPF9801 - Object " + table + " in library " + outputLibrary + " not found.");
-    const std::string options = jobdb::TrimmedBlanks(values[5]);
-    const jobsummary::Grouping grouping = jobsummary::ReadGrouping(options);
+    if (!jobsummary::Prepare(
+            m_db, values, optionsAt, combined, combined ? kCombinedTable : kSummaryTable,
+            combined ? kCombinedColumns : kSummaryColumns,
+            [&](const std::vector<std::string>& steps)
+            { return RunRoutineSteps(steps, "JobDatabase::SummariseJobWaitJobs", error); },
+            run, refusal))
+        return refusal.empty() ? false : refuse(refusal);
+    const jobsummary::Filter& filter = run.filter;
+    const jobsummary::Grouping& grouping = run.grouping;
+    const std::string& options = run.options;
 
     int64_t written = 0;
     const auto write = [&](const JobTotals& totals, const std::string& library, const std::string& member)
     {
         if (!jobsummary::MeetsThresholds(filter, totals.cpu, kMicroseconds, totals.seconds))
             return;
-        HostSql insert(m_db, ("INSERT INTO " + output->sqliteName + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" +
+        HostSql insert(m_db, ("INSERT INTO " + run.output + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" +
                               (combined ? ")" : ", ?, ?, ?)"))
                                  .c_str());
         int at = 1;
@@ -128,10 +111,10 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
         ++written;
     };
     std::map<std::string, JobTotals> overAll;
-    for (size_t i = 0; i < members.size(); ++i)
+    for (size_t i = 0; i < run.members.size(); ++i)
     {
-        const std::string& library = libraries[i + 1];
-        const std::string& member = members[i];
+        const std::string& library = run.libraries[i];
+        const std::string& member = run.members[i];
         const auto threads = HostMembers::Find(m_db, library, "QAPYVKTDE", member);
         const auto intervals = HostMembers::Find(m_db, library, "QAPYVKINTI", member);
         if (!threads || !intervals)
@@ -147,8 +130,8 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
         std::string sql =
             "SELECT " + jobsummary::GroupedName(grouping, "T.TDEJOBNAME") + ", max(T.CURRUP), max(" + subsystem +
             "), COUNT(DISTINCT T.TASKCOUNT), COUNT(DISTINCT T.INTERVAL), min(T.INTERVAL), max(T.INTERVAL), "
-            "sum(T.DELTACPU), min(I.INTSTART), max(I.INTEND) FROM " + threads->SqliteName() + " T JOIN " +
-            intervals->SqliteName() + " I ON I.INTERVAL = T.INTERVAL" +
+            "sum(T.DELTACPU), min(I.INTSTART), max(I.INTEND) FROM " +
+            threads->SqliteName() + " T JOIN " + intervals->SqliteName() + " I ON I.INTERVAL = T.INTERVAL" +
             (processes ? " LEFT JOIN " + processes->SqliteName() +
                              " P ON P.INTERVAL = T.INTERVAL AND P.TASKCOUNT = T.ITASKCOUNT"
                        : std::string()) +
@@ -158,11 +141,12 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
             rows.Bind(static_cast<int>(b + 1), bound[b]);
         while (rows.Step())
         {
-            const JobTotals totals{rows.Text(0),  rows.Text(1),  rows.Text(2),
-                                   1,             rows.Int(3),   rows.Int(4),
-                                   rows.Int(5),   rows.Int(6),   rows.Int(7),
-                                   jobsummary::TimestampSeconds(rows.Text(9)) -
-                                       jobsummary::TimestampSeconds(rows.Text(8))};
+            const JobTotals totals{
+                rows.Text(0), rows.Text(1),
+                rows.Text(2), 1,
+                rows.Int(3),  rows.Int(4),
+                rows.Int(5),  rows.Int(6),
+                rows.Int(7),  jobsummary::TimestampSeconds(rows.Text(9)) - jobsummary::TimestampSeconds(rows.Text(8))};
             if (!combined)
             {
                 write(totals, library, member);

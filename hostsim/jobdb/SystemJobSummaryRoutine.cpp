@@ -26,6 +26,13 @@ namespace
 constexpr const char* kSystemSummaryTable = "QAZKMCSJSM";
 constexpr const char* kSystemCombinedTable = "QAZKMCSCJS";
 constexpr double kSystemCpuPerSecond = 1000.0;
+constexpr const char* kSystemSummaryColumns =
+    "LIBNAME CHAR(10) NOT NULL, COLNAME CHAR(10) NOT NULL, JBNAME CHAR(10), JBUSER CHAR(10), JBNBR CHAR(6), JBCUSR "
+    "CHAR(10), JBSSYS CHAR(10), THREADS INTEGER, INTERVALS INTEGER, FIRSTINT INTEGER, LASTINT INTEGER, CPUMSEC BIGINT, "
+    "ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), OPTIONS CHAR(20)";
+constexpr const char* kSystemCombinedColumns =
+    "JBNAME CHAR(10), JBUSER CHAR(10), JBNBR CHAR(6), JBCUSR CHAR(10), JBSSYS CHAR(10), COLLECTIONS INTEGER, THREADS "
+    "INTEGER, INTERVALS INTEGER, CPUMSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), OPTIONS CHAR(20)";
 // The interval's end as a host timestamp, from its YYMMDDHHMMSS text and century digit.
 constexpr const char* kIntervalEnd =
     "(CASE DTECEN WHEN '0' THEN '19' ELSE '20' END || substr(DTETIM, 1, 2) || '-' || substr(DTETIM, 3, 2) || '-' || "
@@ -57,60 +64,33 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
     std::vector<std::string> values;
     if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
+    const bool combined = std::string(routine.name) == "QZKMCSCJS1";
+    // The four conditions of the combined routine stand where the others have one.
+    const size_t optionsAt = combined ? 8 : 5;
+    jobsummary::Run run;
+    std::string refusal;
     auto refuse = [&](const std::string& text)
     {
         error = HostError("38501", -443, "SQL0443", text);
         return false;
     };
-    const bool combined = std::string(routine.name) == "QZKMCSCJS1";
-    // The four conditions of the combined routine stand where the others have one.
-    const size_t optionsAt = combined ? 8 : 5;
-    const std::string outputLibrary = AsciiUpper(jobdb::TrimmedBlanks(values[1]));
-    jobsummary::Filter filter;
-    if (!jobsummary::ReadFilter(values[optionsAt + 1], filter))
-        return refuse("CPF9898 - Job summary filter not valid.");
-    std::vector<std::string> libraries{outputLibrary};
-    std::vector<std::string> members;
-    if (!jobsummary::ReadKeys(values[2], libraries, members))
-        return refuse("CPF9898 - Collection list not valid.");
-    if (const std::string refusal = jobdb::SplitNameRefusal(m_db, libraries, members); !refusal.empty())
-        return refuse(refusal);
-
-    const std::string table = combined ? kSystemCombinedTable : kSystemSummaryTable;
-    const std::string qualified = outputLibrary + "/" + table;
-    std::vector<std::string> steps;
-    if (!HostCatalog::Find(m_db, outputLibrary, table, "").has_value())
-        steps.push_back("CREATE TABLE " + qualified +
-                        (combined ? " (JBNAME CHAR(10), JBUSER CHAR(10), JBNBR CHAR(6), JBCUSR CHAR(10), "
-                                    "JBSSYS CHAR(10), COLLECTIONS INTEGER, THREADS INTEGER, INTERVALS INTEGER, "
-                                    "CPUMSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), "
-                                    "OPTIONS CHAR(20))"
-                                  : " (LIBNAME CHAR(10) NOT NULL, COLNAME CHAR(10) NOT NULL, JBNAME CHAR(10), "
-                                    "JBUSER CHAR(10), JBNBR CHAR(6), JBCUSR CHAR(10), JBSSYS CHAR(10), "
-                                    "THREADS INTEGER, INTERVALS INTEGER, FIRSTINT INTEGER, LASTINT INTEGER, "
-                                    "CPUMSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), "
-                                    "OPTIONS CHAR(20))"));
-    // The names were checked as object names above.
-    if (combined)
-        steps.push_back("DELETE FROM " + qualified);
-    else
-        for (size_t i = 0; i < members.size(); ++i)
-            steps.push_back("DELETE FROM " + qualified + " WHERE LIBNAME = '" + libraries[i + 1] +
-                            "' AND COLNAME = '" + members[i] + "'");
-    if (!RunRoutineSteps(steps, "JobDatabase::SummariseSystemCollectionsJobs", error))
-        return false;
-    const auto output = HostCatalog::Find(m_db, outputLibrary, table, "");
-    if (!output)
-        return refuse("CPF9801 - Object " + table + " in library " + outputLibrary + " not found.");
-    const std::string options = jobdb::TrimmedBlanks(values[optionsAt]);
-    const jobsummary::Grouping grouping = jobsummary::ReadGrouping(options);
+    if (!jobsummary::Prepare(
+            m_db, values, optionsAt, combined, combined ? kSystemCombinedTable : kSystemSummaryTable,
+            combined ? kSystemCombinedColumns : kSystemSummaryColumns,
+            [&](const std::vector<std::string>& steps)
+            { return RunRoutineSteps(steps, "JobDatabase::SummariseSystemCollectionsJobs", error); },
+            run, refusal))
+        return refusal.empty() ? false : refuse(refusal);
+    const jobsummary::Filter& filter = run.filter;
+    const jobsummary::Grouping& grouping = run.grouping;
+    const std::string& options = run.options;
 
     int64_t written = 0;
     const auto write = [&](const SystemJobTotals& totals, const std::string& library, const std::string& member)
     {
         if (!jobsummary::MeetsThresholds(filter, totals.cpu, kSystemCpuPerSecond, totals.seconds))
             return;
-        HostSql insert(m_db, ("INSERT INTO " + output->sqliteName + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" +
+        HostSql insert(m_db, ("INSERT INTO " + run.output + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" +
                               (combined ? ")" : ", ?, ?, ?)"))
                                  .c_str());
         int at = 1;
@@ -143,10 +123,10 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
         ++written;
     };
     std::map<std::tuple<std::string, std::string, std::string>, SystemJobTotals> overAll;
-    for (size_t i = 0; i < members.size(); ++i)
+    for (size_t i = 0; i < run.members.size(); ++i)
     {
-        const std::string& library = libraries[i + 1];
-        const std::string& member = members[i];
+        const std::string& library = run.libraries[i];
+        const std::string& member = run.members[i];
         const auto jobs = HostMembers::Find(m_db, library, "QAPMJOBMI", member);
         if (!jobs)
             return refuse("CPF9815 - Member " + member + " file QAPMJOBMI in library " + library + " not found.");
@@ -162,18 +142,21 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
                                     : std::string("JBNAME AS GNAME, JBUSER AS GUSER, JBNBR AS GNBR");
         const std::string sql =
             "SELECT GNAME, GUSER, GNBR, max(CUSR), max(SSYS), max(THREADS), count(*), min(INTNUM), max(INTNUM), "
-            "sum(CPU), sum(SECONDS) FROM (SELECT " + job + ", INTNUM, max(JBCUSR) AS CUSR, "
+            "sum(CPU), sum(SECONDS) FROM (SELECT " +
+            job +
+            ", INTNUM, max(JBCUSR) AS CUSR, "
             "max(JBSSYS) AS SSYS, count(DISTINCT JBNAME || JBUSER || JBNBR || JBTHID) AS THREADS, "
-            "sum(JBCPU) AS CPU, max(INTSEC) AS SECONDS FROM " + jobs->SqliteName() + where +
+            "sum(JBCPU) AS CPU, max(INTSEC) AS SECONDS FROM " +
+            jobs->SqliteName() + where +
             " GROUP BY GNAME, GUSER, GNBR, INTNUM) GROUP BY GNAME, GUSER, GNBR ORDER BY 10 DESC, 1, 2, 3";
         HostSql rows(m_db, sql.c_str());
         for (size_t b = 0; b < bound.size(); ++b)
             rows.Bind(static_cast<int>(b + 1), bound[b]);
         while (rows.Step())
         {
-            const SystemJobTotals totals{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4),
-                                   1,            rows.Int(5),  rows.Int(6),  rows.Int(7),  rows.Int(8),
-                                   rows.Int(9),  rows.Int(10)};
+            const SystemJobTotals totals{
+                rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4), 1,
+                rows.Int(5),  rows.Int(6),  rows.Int(7),  rows.Int(8),  rows.Int(9),  rows.Int(10)};
             if (!combined)
             {
                 write(totals, library, member);
