@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "HostCatalog.h"
+#include "HostSql.h"
 #include "JobDatabaseParts.h"
 
 #include <QtCore/QDateTime>
@@ -138,6 +139,23 @@ bool Prepare(sqlite3* db, const std::vector<std::string>& values, size_t options
     run.options = jobdb::TrimmedBlanks(values[optionsAt]);
     run.grouping = ReadGrouping(run.options);
     return true;
+}
+
+void WriteRow(sqlite3* db, const Run& run, bool combined, const std::string& library, const std::string& member,
+              const std::vector<Value>& job)
+{
+    std::vector<Value> values;
+    if (!combined)
+        values = {library, member};
+    values.insert(values.end(), job.begin(), job.end());
+    values.insert(values.end(), {run.filter.start, run.filter.end, run.options});
+    std::string marks;
+    for (size_t i = 0; i < values.size(); ++i)
+        marks += i ? ", ?" : "?";
+    HostSql insert(db, ("INSERT INTO " + run.output + " VALUES(" + marks + ")").c_str());
+    for (size_t i = 0; i < values.size(); ++i)
+        std::visit([&](const auto& value) { insert.Bind(static_cast<int>(i + 1), value); }, values[i]);
+    insert.Step();
 }
 
 Grouping ReadGrouping(const std::string& options)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace jobsummary
@@ -70,6 +71,12 @@ struct Run
 bool Prepare(sqlite3* db, const std::vector<std::string>& values, size_t optionsAt, bool combined,
              const std::string& table, const std::string& columns,
              const std::function<bool(const std::vector<std::string>&)>& runSteps, Run& run, std::string& refusal);
+
+using Value = std::variant<std::string, int64_t>;
+// One row into the run's output table: the collection's library and name unless the run is
+// combined, the job's values, then the run's range and options.
+void WriteRow(sqlite3* db, const Run& run, bool combined, const std::string& library, const std::string& member,
+              const std::vector<Value>& job);
 
 // Seconds of a host timestamp "YYYY-MM-DD-HH.MM.SS.ffffff"; 0 when it is none.
 int64_t TimestampSeconds(const std::string& text);

@@ -83,43 +83,21 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
         return refusal.empty() ? false : refuse(refusal);
     const jobsummary::Filter& filter = run.filter;
     const jobsummary::Grouping& grouping = run.grouping;
-    const std::string& options = run.options;
 
     int64_t written = 0;
     const auto write = [&](const SystemJobTotals& totals, const std::string& library, const std::string& member)
     {
         if (!jobsummary::MeetsThresholds(filter, totals.cpu, kSystemCpuPerSecond, totals.seconds))
             return;
-        HostSql insert(m_db, ("INSERT INTO " + run.output + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" +
-                              (combined ? ")" : ", ?, ?, ?)"))
-                                 .c_str());
-        int at = 1;
-        const auto bind = [&](const auto& value) { insert.Bind(at++, value); };
-        if (!combined)
-        {
-            bind(library);
-            bind(member);
-        }
-        bind(totals.name);
-        bind(totals.user);
-        bind(totals.number);
-        bind(totals.currentUser);
-        bind(totals.subsystem);
+        std::vector<jobsummary::Value> job{totals.name, totals.user, totals.number, totals.currentUser,
+                                           totals.subsystem};
         if (combined)
-            bind(totals.collections);
-        bind(totals.threads);
-        bind(totals.intervals);
+            job.push_back(totals.collections);
+        job.insert(job.end(), {totals.threads, totals.intervals});
         if (!combined)
-        {
-            bind(totals.firstInterval);
-            bind(totals.lastInterval);
-        }
-        bind(totals.cpu);
-        bind(totals.seconds);
-        bind(filter.start);
-        bind(filter.end);
-        bind(options);
-        insert.Step();
+            job.insert(job.end(), {totals.firstInterval, totals.lastInterval});
+        job.insert(job.end(), {totals.cpu, totals.seconds});
+        jobsummary::WriteRow(m_db, run, combined, library, member, job);
         ++written;
     };
     std::map<std::tuple<std::string, std::string, std::string>, SystemJobTotals> overAll;

@@ -18,7 +18,7 @@
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
-#include "RemoteCommandQueue.h"
+#include "DrainedCommandQueue.h"
 #include "Quoting.h"
 #include "SheetClosing.h"
 #include "StoredProcedureMgrLink.h"
@@ -378,17 +378,7 @@ TEST_F(JobWaitAnalysesUserPathTest, ACollectionDeletedFromItsRowLeavesTheCacheAs
 {
     const CString library = "H118DEL";
     // The host commands of the delete run on the program's command queue.
-    struct DrainedQueue
-    {
-        CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
-        DrainedQueue() { queue.Clear(); }
-        ~DrainedQueue()
-        {
-            if (HANDLE thread = queue.GetThreadHandle())
-                WaitForSingleObject(thread, 30000);
-            queue.Clear();
-        }
-    } const drained;
+    const DrainedCommandQueue drained;
     CVantrelPreferences::SetInt("RefreshCCA", 0, TRUE);
     const std::vector<CString> both{"GONE1", "KEPT1"};
     MakeLibraryOfCopies(library, both);
