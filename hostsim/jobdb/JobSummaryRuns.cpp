@@ -8,6 +8,8 @@
 #include <QtCore/QDateTime>
 
 #include <algorithm>
+#include <map>
+#include <variant>
 
 namespace
 {
@@ -141,21 +143,65 @@ bool Prepare(sqlite3* db, const std::vector<std::string>& values, size_t options
     return true;
 }
 
-void WriteRow(sqlite3* db, const Run& run, bool combined, const std::string& library, const std::string& member,
-              const std::vector<Value>& job)
+bool Summarise(sqlite3* db, const Run& run, bool combined, double cpuPerSecond, const CollectionReader& read,
+               int64_t& written, std::string& refusal)
 {
-    std::vector<Value> values;
-    if (!combined)
-        values = {library, member};
-    values.insert(values.end(), job.begin(), job.end());
-    values.insert(values.end(), {run.filter.start, run.filter.end, run.options});
-    std::string marks;
-    for (size_t i = 0; i < values.size(); ++i)
-        marks += i ? ", ?" : "?";
-    HostSql insert(db, ("INSERT INTO " + run.output + " VALUES(" + marks + ")").c_str());
-    for (size_t i = 0; i < values.size(); ++i)
-        std::visit([&](const auto& value) { insert.Bind(static_cast<int>(i + 1), value); }, values[i]);
-    insert.Step();
+    written = 0;
+    const auto write = [&](const Totals& totals, const std::string& library, const std::string& member)
+    {
+        if (static_cast<double>(totals.cpu) < run.filter.minCpuSeconds * cpuPerSecond ||
+            static_cast<double>(totals.seconds) < run.filter.minHours * 3600.0)
+            return;
+        std::vector<std::variant<std::string, int64_t>> values;
+        if (!combined)
+            values = {library, member};
+        values.insert(values.end(), totals.job.begin(), totals.job.end());
+        values.insert(values.end(), {totals.user, totals.subsystem});
+        if (combined)
+            values.push_back(totals.collections);
+        values.insert(values.end(), {totals.threads, totals.intervals});
+        if (!combined)
+            values.insert(values.end(), {totals.firstInterval, totals.lastInterval});
+        values.insert(values.end(), {totals.cpu, totals.seconds, run.filter.start, run.filter.end, run.options});
+        std::string marks;
+        for (size_t i = 0; i < values.size(); ++i)
+            marks += i ? ", ?" : "?";
+        HostSql insert(db, ("INSERT INTO " + run.output + " VALUES(" + marks + ")").c_str());
+        for (size_t i = 0; i < values.size(); ++i)
+            std::visit([&](const auto& value) { insert.Bind(static_cast<int>(i + 1), value); }, values[i]);
+        insert.Step();
+        ++written;
+    };
+    std::map<std::vector<std::string>, Totals> overAll;
+    for (size_t i = 0; i < run.members.size(); ++i)
+    {
+        std::vector<Totals> jobs;
+        if (!read(run.libraries[i], run.members[i], jobs, refusal))
+            return false;
+        for (const Totals& totals : jobs)
+        {
+            if (!combined)
+            {
+                write(totals, run.libraries[i], run.members[i]);
+                continue;
+            }
+            auto [entry, added] = overAll.try_emplace(totals.job, totals);
+            if (added)
+                continue;
+            // A job's threads in one collection may be the same in the next.
+            Totals& sum = entry->second;
+            ++sum.collections;
+            sum.threads = std::max(sum.threads, totals.threads);
+            sum.intervals += totals.intervals;
+            sum.cpu += totals.cpu;
+            sum.seconds += totals.seconds;
+            sum.user = std::max(sum.user, totals.user);
+            sum.subsystem = std::max(sum.subsystem, totals.subsystem);
+        }
+    }
+    for (const auto& [job, totals] : overAll)
+        write(totals, std::string(), std::string());
+    return true;
 }
 
 Grouping ReadGrouping(const std::string& options)

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace jobsummary
@@ -72,19 +71,31 @@ bool Prepare(sqlite3* db, const std::vector<std::string>& values, size_t options
              const std::string& table, const std::string& columns,
              const std::function<bool(const std::vector<std::string>&)>& runSteps, Run& run, std::string& refusal);
 
-using Value = std::variant<std::string, int64_t>;
-// One row into the run's output table: the collection's library and name unless the run is
-// combined, the job's values, then the run's range and options.
-void WriteRow(sqlite3* db, const Run& run, bool combined, const std::string& library, const std::string& member,
-              const std::vector<Value>& job);
+// One job's totals in one collection, or over several: its identity (the job, or its name,
+// user and number), its current user and subsystem, and its figures.
+struct Totals
+{
+    std::vector<std::string> job;
+    std::string user;
+    std::string subsystem;
+    int64_t collections = 1;
+    int64_t threads = 0;
+    int64_t intervals = 0;
+    int64_t firstInterval = 0;
+    int64_t lastInterval = 0;
+    int64_t cpu = 0;
+    int64_t seconds = 0;
+};
+// The jobs of one collection; false with the host's refusal text.
+using CollectionReader = std::function<bool(const std::string& library, const std::string& member,
+                                            std::vector<Totals>& jobs, std::string& refusal)>;
+// Writes what the reader gives for each of the run's collections, each collection's jobs or,
+// combined, each job's totals over all of them, when they pass the filter's thresholds (cpu
+// in units of cpuPerSecond a second). False with the reader's refusal.
+bool Summarise(sqlite3* db, const Run& run, bool combined, double cpuPerSecond, const CollectionReader& read,
+               int64_t& written, std::string& refusal);
 
 // Seconds of a host timestamp "YYYY-MM-DD-HH.MM.SS.ffffff"; 0 when it is none.
 int64_t TimestampSeconds(const std::string& text);
 
-// Whether the totals pass the filter's thresholds; cpu in the unit of perSecond per second.
-inline bool MeetsThresholds(const Filter& filter, int64_t cpu, double perSecond, int64_t seconds)
-{
-    return static_cast<double>(cpu) >= filter.minCpuSeconds * perSecond &&
-           static_cast<double>(seconds) >= filter.minHours * 3600.0;
-}
 } // namespace jobsummary

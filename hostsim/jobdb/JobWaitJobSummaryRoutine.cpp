@@ -6,16 +6,12 @@
 // job over all the collections together into <output library>/QAZKMVKCJS, replaced by each
 // run. The jobs are chosen by the fixed-width filter text, and generic jobs, when the
 // options ask for them, are grouped by their names' first characters (JobSummaryRuns.h).
-#include "AsciiText.h"
-#include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 #include "JobSummaryRuns.h"
 
-#include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,21 +27,6 @@ constexpr const char* kSummaryColumns =
 constexpr const char* kCombinedColumns =
     "TDEJOBNAME CHAR(32), CURRUP CHAR(10), JOBSBS CHAR(10), COLLECTIONS INTEGER, THREADS INTEGER, INTERVALS INTEGER, "
     "CPUUSEC BIGINT, ELAPSEDSEC BIGINT, STARTTS CHAR(26), ENDTS CHAR(26), OPTIONS CHAR(20)";
-
-// One job's totals in one collection, or over several.
-struct JobTotals
-{
-    std::string job;
-    std::string user;
-    std::string subsystem;
-    int64_t collections = 1;
-    int64_t threads = 0;
-    int64_t intervals = 0;
-    int64_t firstInterval = 0;
-    int64_t lastInterval = 0;
-    int64_t cpu = 0;
-    int64_t seconds = 0;
-};
 } // namespace
 
 bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -72,33 +53,18 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
             run, refusal))
         return refusal.empty() ? false : refuse(refusal);
     const jobsummary::Filter& filter = run.filter;
-    const jobsummary::Grouping& grouping = run.grouping;
 
-    int64_t written = 0;
-    const auto write = [&](const JobTotals& totals, const std::string& library, const std::string& member)
+    const auto read = [&](const std::string& library, const std::string& member, std::vector<jobsummary::Totals>& jobs,
+                          std::string& failure)
     {
-        if (!jobsummary::MeetsThresholds(filter, totals.cpu, kMicroseconds, totals.seconds))
-            return;
-        std::vector<jobsummary::Value> job{totals.job, totals.user, totals.subsystem};
-        if (combined)
-            job.push_back(totals.collections);
-        job.insert(job.end(), {totals.threads, totals.intervals});
-        if (!combined)
-            job.insert(job.end(), {totals.firstInterval, totals.lastInterval});
-        job.insert(job.end(), {totals.cpu, totals.seconds});
-        jobsummary::WriteRow(m_db, run, combined, library, member, job);
-        ++written;
-    };
-    std::map<std::string, JobTotals> overAll;
-    for (size_t i = 0; i < run.members.size(); ++i)
-    {
-        const std::string& library = run.libraries[i];
-        const std::string& member = run.members[i];
         const auto threads = HostMembers::Find(m_db, library, "QAPYVKTDE", member);
         const auto intervals = HostMembers::Find(m_db, library, "QAPYVKINTI", member);
         if (!threads || !intervals)
-            return refuse("CPF9815 - Member " + member + " file " + (threads ? "QAPYVKINTI" : "QAPYVKTDE") +
-                          " in library " + library + " not found.");
+        {
+            failure = "CPF9815 - Member " + member + " file " + (threads ? "QAPYVKINTI" : "QAPYVKTDE") +
+                      " in library " + library + " not found.";
+            return false;
+        }
         const auto processes = HostMembers::Find(m_db, library, "QAPYVKPRC", member);
         std::vector<std::string> bound{filter.start, filter.end};
         std::string where = " WHERE T.TDETYPE <> 'T' AND I.INTEND >= ? AND I.INTSTART <= ?";
@@ -107,7 +73,7 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
         const std::string subsystem = processes ? "coalesce(P.JOBSBS, '')" : "''";
         where += jobsummary::AnyOf(subsystem, " = ", filter.subsystems, bound);
         std::string sql =
-            "SELECT " + jobsummary::GroupedName(grouping, "T.TDEJOBNAME") + ", max(T.CURRUP), max(" + subsystem +
+            "SELECT " + jobsummary::GroupedName(run.grouping, "T.TDEJOBNAME") + ", max(T.CURRUP), max(" + subsystem +
             "), COUNT(DISTINCT T.TASKCOUNT), COUNT(DISTINCT T.INTERVAL), min(T.INTERVAL), max(T.INTERVAL), "
             "sum(T.DELTACPU), min(I.INTSTART), max(I.INTEND) FROM " +
             threads->SqliteName() + " T JOIN " + intervals->SqliteName() + " I ON I.INTERVAL = T.INTERVAL" +
@@ -119,33 +85,21 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
         for (size_t b = 0; b < bound.size(); ++b)
             rows.Bind(static_cast<int>(b + 1), bound[b]);
         while (rows.Step())
-        {
-            const JobTotals totals{
-                rows.Text(0), rows.Text(1),
-                rows.Text(2), 1,
-                rows.Int(3),  rows.Int(4),
-                rows.Int(5),  rows.Int(6),
-                rows.Int(7),  jobsummary::TimestampSeconds(rows.Text(9)) - jobsummary::TimestampSeconds(rows.Text(8))};
-            if (!combined)
-            {
-                write(totals, library, member);
-                continue;
-            }
-            auto [entry, added] = overAll.try_emplace(totals.job, totals);
-            if (added)
-                continue;
-            JobTotals& sum = entry->second;
-            ++sum.collections;
-            sum.threads = std::max(sum.threads, totals.threads);
-            sum.intervals += totals.intervals;
-            sum.cpu += totals.cpu;
-            sum.seconds += totals.seconds;
-            sum.user = std::max(sum.user, totals.user);
-            sum.subsystem = std::max(sum.subsystem, totals.subsystem);
-        }
-    }
-    for (const auto& [job, totals] : overAll)
-        write(totals, std::string(), std::string());
+            jobs.push_back({{rows.Text(0)},
+                            rows.Text(1),
+                            rows.Text(2),
+                            1,
+                            rows.Int(3),
+                            rows.Int(4),
+                            rows.Int(5),
+                            rows.Int(6),
+                            rows.Int(7),
+                            jobsummary::TimestampSeconds(rows.Text(9)) - jobsummary::TimestampSeconds(rows.Text(8))});
+        return true;
+    };
+    int64_t written = 0;
+    if (!jobsummary::Summarise(m_db, run, combined, kMicroseconds, read, written, refusal))
+        return refuse(refusal);
     reply.affectedRows = written;
     return true;
 }

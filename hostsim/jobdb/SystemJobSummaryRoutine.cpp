@@ -7,18 +7,13 @@
 // collections together into <output library>/QAZKMCSCJS, replaced by each run. The jobs are
 // chosen by the fixed-width filter text, and generic jobs, when the options ask for them,
 // are grouped by their names' first characters (JobSummaryRuns.h).
-#include "AsciiText.h"
-#include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 #include "JobSummaryRuns.h"
 
-#include <algorithm>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace
@@ -38,23 +33,6 @@ constexpr const char* kIntervalEnd =
     "(CASE DTECEN WHEN '0' THEN '19' ELSE '20' END || substr(DTETIM, 1, 2) || '-' || substr(DTETIM, 3, 2) || '-' || "
     "substr(DTETIM, 5, 2) || '-' || substr(DTETIM, 7, 2) || '.' || substr(DTETIM, 9, 2) || '.' || "
     "substr(DTETIM, 11, 2) || '.000000')";
-
-// One job's totals in one collection, or over several.
-struct SystemJobTotals
-{
-    std::string name;
-    std::string user;
-    std::string number;
-    std::string currentUser;
-    std::string subsystem;
-    int64_t collections = 1;
-    int64_t threads = 0;
-    int64_t intervals = 0;
-    int64_t firstInterval = 0;
-    int64_t lastInterval = 0;
-    int64_t cpu = 0;
-    int64_t seconds = 0;
-};
 } // namespace
 
 bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -82,79 +60,54 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
             run, refusal))
         return refusal.empty() ? false : refuse(refusal);
     const jobsummary::Filter& filter = run.filter;
-    const jobsummary::Grouping& grouping = run.grouping;
 
-    int64_t written = 0;
-    const auto write = [&](const SystemJobTotals& totals, const std::string& library, const std::string& member)
+    const auto read = [&](const std::string& library, const std::string& member, std::vector<jobsummary::Totals>& jobs,
+                          std::string& failure)
     {
-        if (!jobsummary::MeetsThresholds(filter, totals.cpu, kSystemCpuPerSecond, totals.seconds))
-            return;
-        std::vector<jobsummary::Value> job{totals.name, totals.user, totals.number, totals.currentUser,
-                                           totals.subsystem};
-        if (combined)
-            job.push_back(totals.collections);
-        job.insert(job.end(), {totals.threads, totals.intervals});
-        if (!combined)
-            job.insert(job.end(), {totals.firstInterval, totals.lastInterval});
-        job.insert(job.end(), {totals.cpu, totals.seconds});
-        jobsummary::WriteRow(m_db, run, combined, library, member, job);
-        ++written;
-    };
-    std::map<std::tuple<std::string, std::string, std::string>, SystemJobTotals> overAll;
-    for (size_t i = 0; i < run.members.size(); ++i)
-    {
-        const std::string& library = run.libraries[i];
-        const std::string& member = run.members[i];
-        const auto jobs = HostMembers::Find(m_db, library, "QAPMJOBMI", member);
-        if (!jobs)
-            return refuse("CPF9815 - Member " + member + " file QAPMJOBMI in library " + library + " not found.");
+        const auto found = HostMembers::Find(m_db, library, "QAPMJOBMI", member);
+        if (!found)
+        {
+            failure = "CPF9815 - Member " + member + " file QAPMJOBMI in library " + library + " not found.";
+            return false;
+        }
         std::vector<std::string> bound{filter.start, filter.end};
         std::string where = std::string(" WHERE ") + kIntervalEnd + " >= ? AND " + kIntervalEnd + " <= ?";
         where += jobsummary::AnyOf("upper(JBNAME || '/' || JBUSER || '/' || JBNBR)", " LIKE ", filter.patterns, bound);
         where += jobsummary::AnyOf("JBCUSR", " = ", filter.users, bound);
         where += jobsummary::AnyOf("JBSSYS", " = ", filter.subsystems, bound);
-        // Each interval of a job once, with the processor time of all its threads.
-        // A generic job has the name's first characters and no user or number of its own.
-        const std::string job = grouping.generic
-                                    ? jobsummary::GroupedName(grouping, "JBNAME") + " AS GNAME, '' AS GUSER, '' AS GNBR"
-                                    : std::string("JBNAME AS GNAME, JBUSER AS GUSER, JBNBR AS GNBR");
+        // Each interval of a job once, with the processor time of all its threads. A generic
+        // job has the name's first characters and no user or number of its own.
+        const std::string job = run.grouping.generic ? jobsummary::GroupedName(run.grouping, "JBNAME") +
+                                                           " AS GNAME, '' AS GUSER, '' AS GNBR"
+                                                     : std::string("JBNAME AS GNAME, JBUSER AS GUSER, JBNBR AS GNBR");
         const std::string sql =
             "SELECT GNAME, GUSER, GNBR, max(CUSR), max(SSYS), max(THREADS), count(*), min(INTNUM), max(INTNUM), "
             "sum(CPU), sum(SECONDS) FROM (SELECT " +
             job +
-            ", INTNUM, max(JBCUSR) AS CUSR, "
-            "max(JBSSYS) AS SSYS, count(DISTINCT JBNAME || JBUSER || JBNBR || JBTHID) AS THREADS, "
-            "sum(JBCPU) AS CPU, max(INTSEC) AS SECONDS FROM " +
-            jobs->SqliteName() + where +
+            ", INTNUM, max(JBCUSR) AS CUSR, max(JBSSYS) AS SSYS, "
+            "count(DISTINCT JBNAME || JBUSER || JBNBR || JBTHID) AS THREADS, sum(JBCPU) AS CPU, "
+            "max(INTSEC) AS SECONDS FROM " +
+            found->SqliteName() + where +
             " GROUP BY GNAME, GUSER, GNBR, INTNUM) GROUP BY GNAME, GUSER, GNBR ORDER BY 10 DESC, 1, 2, 3";
         HostSql rows(m_db, sql.c_str());
         for (size_t b = 0; b < bound.size(); ++b)
             rows.Bind(static_cast<int>(b + 1), bound[b]);
         while (rows.Step())
-        {
-            const SystemJobTotals totals{
-                rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4), 1,
-                rows.Int(5),  rows.Int(6),  rows.Int(7),  rows.Int(8),  rows.Int(9),  rows.Int(10)};
-            if (!combined)
-            {
-                write(totals, library, member);
-                continue;
-            }
-            auto [entry, added] = overAll.try_emplace({totals.name, totals.user, totals.number}, totals);
-            if (added)
-                continue;
-            SystemJobTotals& sum = entry->second;
-            ++sum.collections;
-            sum.threads = std::max(sum.threads, totals.threads);
-            sum.intervals += totals.intervals;
-            sum.cpu += totals.cpu;
-            sum.seconds += totals.seconds;
-            sum.currentUser = std::max(sum.currentUser, totals.currentUser);
-            sum.subsystem = std::max(sum.subsystem, totals.subsystem);
-        }
-    }
-    for (const auto& [job, totals] : overAll)
-        write(totals, std::string(), std::string());
+            jobs.push_back({{rows.Text(0), rows.Text(1), rows.Text(2)},
+                            rows.Text(3),
+                            rows.Text(4),
+                            1,
+                            rows.Int(5),
+                            rows.Int(6),
+                            rows.Int(7),
+                            rows.Int(8),
+                            rows.Int(9),
+                            rows.Int(10)});
+        return true;
+    };
+    int64_t written = 0;
+    if (!jobsummary::Summarise(m_db, run, combined, kSystemCpuPerSecond, read, written, refusal))
+        return refuse(refusal);
     reply.affectedRows = written;
     return true;
 }
