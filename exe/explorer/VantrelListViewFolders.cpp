@@ -146,10 +146,11 @@ void OnFolderDelete(CVantrelListView& list, UINT)
         if (!key.IsEmpty())
             keys.insert(key);
     }
-    // Every deleted kind's rows leave the cache, collections, monitors and libraries too.
+    // Every deleted kind's rows leave the cache, collections, monitors and libraries too; the
+    // host caches the library's remaining collections again when it next lists them.
     if (manager)
         for (const CString& key : keys)
-            manager->UpdateCollectionsCache(key, 0);
+            manager->UpdateCollectionsCache(key, TRUE);
     // The dialog's refresh option rebuilds the host's collections database of the first folder.
     if (dialog.m_bCollections && dialog.m_bRefreshCCA && CFolder::IsValidFolder(folders.front()))
         RefreshCollectionCatalogOf(*folders.front());

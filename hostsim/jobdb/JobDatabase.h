@@ -221,11 +221,17 @@ private:
     bool SummariseJobWaitCallStacks(const NativeRoutine& routine, const HostSqlResult& statement,
                                     const wire::ParameterSet& parameters, JobCursor& cursor,
                                     wire::ResultReply& reply, wire::ErrorReply& error);
-    // QZKMVKJSUM: the jobs of job-wait collections chosen by a filter totalled in a time
-    // range into <output library>/QAZKMVKJSM (JobWaitJobSummaryRoutine.cpp).
+    // QZKMVKJSUM and QZKMVKCJS: the jobs of job-wait collections chosen by a filter totalled in
+    // a time range, by collection into <output library>/QAZKMVKJSM or over all of them into
+    // <output library>/QAZKMVKCJS (JobWaitJobSummaryRoutine.cpp).
     bool SummariseJobWaitJobs(const NativeRoutine& routine, const HostSqlResult& statement,
                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                               wire::ErrorReply& error);
+    // QZKMCSJSUM and QZKMCSCJS1: the same of system collections' jobs, into QAZKMCSJSM and
+    // QAZKMCSCJS (SystemJobSummaryRoutine.cpp).
+    bool SummariseSystemCollectionsJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                                        const wire::ParameterSet& parameters, JobCursor& cursor,
+                                        wire::ResultReply& reply, wire::ErrorReply& error);
     // QZKMGVSH2: the events of one chosen thread or task of a trace by type into
     // <lib>/QAZKMGVSHJ (TraceSelectedJobRoutine.cpp).
     bool SummariseTraceSelectedJob(const NativeRoutine& routine, const HostSqlResult& statement,

@@ -140,8 +140,12 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVCMN1", 9, nullptr, &JobDatabase::SummariseTraceCommunications},
         // A job-wait collection's call stacks by stack over a time range.
         {"QZKMVKSTKA", 6, "VK", &JobDatabase::SummariseJobWaitCallStacks},
-        // The job summary of job-wait collections over a time range.
+        // The job summaries of job-wait and system collections over a time range, by collection
+        // and combined.
         {"QZKMVKJSUM", 7, nullptr, &JobDatabase::SummariseJobWaitJobs},
+        {"QZKMVKCJS", 7, nullptr, &JobDatabase::SummariseJobWaitJobs},
+        {"QZKMCSJSUM", 7, nullptr, &JobDatabase::SummariseSystemCollectionsJobs},
+        {"QZKMCSCJS1", 10, nullptr, &JobDatabase::SummariseSystemCollectionsJobs},
         // A trace analysis of the jobs chosen in the job browser, one call a job.
         {"QZKMGVSH2", 4, nullptr, &JobDatabase::SummariseTraceSelectedJob},
         // The trace summaries of the analyses chooser.

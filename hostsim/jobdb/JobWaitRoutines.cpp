@@ -2,11 +2,13 @@
 // information file in the library (or every library a trailing "*" pattern matches), its
 // figures from the run information and the interval file, its flags from the cache.
 #include "AsciiText.h"
+#include "CollectionsCacheRows.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
+#include "JobWaitCollectionFlags.h"
 
 #include <QtCore/QDateTime>
 
@@ -107,14 +109,26 @@ bool JobDatabase::ListJobWaitCollections(const NativeRoutine& routine, const Hos
             if (!filter.empty() && row["COLLDESC"].find(filter) == std::string::npos)
                 continue;
             std::string flags;
+            bool cached = false;
             if (cacheExists)
             {
-                HostSql cached(m_db, ("SELECT coalesce(FLAGS, '') FROM " + cache +
-                                      " WHERE COLTYPE = 'VK' AND LIBNAME = ? AND COLNAME = ?")
-                                         .c_str());
-                if (cached.Bind(1, library).Bind(2, member.name).Step())
-                    flags = cached.Text(0);
+                HostSql row(m_db, ("SELECT coalesce(FLAGS, '') FROM " + cache +
+                                   " WHERE COLTYPE = 'VK' AND LIBNAME = ? AND COLNAME = ?")
+                                      .c_str());
+                if ((cached = row.Bind(1, library).Bind(2, member.name).Step()))
+                    flags = row.Text(0);
             }
+            const bool running = row["COLLSTAT"] == "R";
+            // A collection the cache does not know is cached from what the host holds.
+            if (!cached)
+            {
+                flags = JobWaitCollectionFlags::Compute(m_db, library, member.name);
+                CollectionsCacheRows::Remember(m_db, {"VK", library, member.name, row["COLLDESC"], flags,
+                                                      row["SYSTNAME"], row["OSVRM"], row["STARTTOD"],
+                                                      running ? std::string() : row["ENDTOD"]});
+            }
+            else
+                CollectionsCacheRows::RememberLibrary(m_db, "VK", library);
             int64_t intervals = 0;
             if (intervalsExist)
                 if (const auto data = HostMembers::Find(m_db, library, "QAPYVKINTI", member.name))
@@ -123,7 +137,6 @@ bool JobDatabase::ListJobWaitCollections(const NativeRoutine& routine, const Hos
                     if (last.Step())
                         intervals = last.Int(0);
                 }
-            const bool running = row["COLLSTAT"] == "R";
             const QDateTime start = QDateTime::fromString(QString::fromStdString(row["STARTTOD"].substr(0, 19)),
                                                           QStringLiteral("yyyy-MM-dd-HH.mm.ss"));
             const std::string number = std::to_string(100000 + member.created % 900000);

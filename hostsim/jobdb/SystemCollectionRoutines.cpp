@@ -2,12 +2,14 @@
 // the collector's configuration file, its texts from the collections cache where the
 // cache knows it, its interval figures from the system interval file.
 #include "AsciiText.h"
+#include "CollectionsCacheRows.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
+#include "SystemCollectionFlags.h"
 
 #include <QtCore/QDateTime>
 
@@ -92,12 +94,13 @@ bool JobDatabase::ListSystemCollections(const NativeRoutine& routine, const Host
         std::string end = HostTime(member.changed);
         if (library == currentLibrary && member.name == currentCollection)
             end.clear();
+        bool cached = false;
         if (cacheExists)
         {
             HostSql row(m_db, ("SELECT COLDESC, FLAGS, SYSNAME, SYSOSVRM, STARTTOD, ENDTOD FROM " + cache +
                                " WHERE COLTYPE = 'CS' AND LIBNAME = ? AND COLNAME = ?")
                                   .c_str());
-            if (row.Bind(1, library).Bind(2, member.name).Step())
+            if ((cached = row.Bind(1, library).Bind(2, member.name).Step()))
             {
                 description = row.Text(0);
                 flags = row.Text(1);
@@ -107,6 +110,17 @@ bool JobDatabase::ListSystemCollections(const NativeRoutine& routine, const Host
                 end = row.Text(5);
             }
         }
+        // A collection the cache does not know is cached from what the host holds.
+        if (!cached)
+        {
+            flags = SystemCollectionFlags::Compute(m_db, library, member.name);
+            system = m_store.SystemValue("SYSNAME");
+            release = m_store.SystemValue("RELEASE");
+            CollectionsCacheRows::Remember(m_db, {"CS", library, member.name, description, flags, system, release,
+                                                  start, end});
+        }
+        else
+            CollectionsCacheRows::RememberLibrary(m_db, "CS", library);
         int64_t intervals = 0;
         int64_t intervalSeconds = 0;
         if (systemFile)

@@ -43,6 +43,8 @@ struct ManagerCalls
 {
     std::vector<CString> routines;
     std::vector<CString> keys;
+    // Each key's act flag: the update does nothing without it.
+    std::vector<int> acts;
     int batchOff = 0;
 };
 
@@ -57,7 +59,11 @@ public:
         return TRUE;
     }
     void SetBatchMode(BOOL batch, BOOL) override { m_calls.batchOff += batch ? 0 : 1; }
-    void UpdateCollectionsCache(const CString& key, int) override { m_calls.keys.push_back(key); }
+    void UpdateCollectionsCache(const CString& key, int act) override
+    {
+        m_calls.keys.push_back(key);
+        m_calls.acts.push_back(act);
+    }
 
 private:
     ManagerCalls& m_calls;
@@ -114,6 +120,7 @@ TEST_F(ListFolderCommandsHostTest, DeletingALibraryAndACollectionRunsBothQueuesA
     EXPECT_EQ(calls.routines, std::vector<CString>{"QZKMDRPTBL"});
     EXPECT_EQ(calls.batchOff, 1);
     EXPECT_EQ(calls.keys, (std::vector<CString>{"CSCOLLIB    ", "CSDELLIB    "}));
+    EXPECT_EQ(calls.acts, (std::vector<int>{TRUE, TRUE})) << "the deleted folders' rows leave the cache";
     EXPECT_EQ(RemoteQueue(), (std::vector<ListQueued>{{"QSYS/DLTLIB LIB(DELLIB)", "Deleted library 'DELLIB'"}}));
     EXPECT_EQ(DrainedRemoteQueue(), std::vector<bool>{true});
     EXPECT_EQ(DrainedSqlQueue(), std::vector<bool>{true});

@@ -7,14 +7,18 @@
 
 #include "AnalysisPromptLink.h"
 #include "AppPropertyPage.h"
+#include "DeleteObjectDlg.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "FoldersResourceIds.h"
 #include "HostApiWrappers.h"
 #include "JobWaitAnalysisPrompts.h"
 #include "JobWaitIds.h"
 #include "ListRowMouse.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
+#include "RemoteCommand.h"
+#include "DrainedCommandQueue.h"
 #include "Quoting.h"
 #include "SheetClosing.h"
 #include "StoredProcedureMgrLink.h"
@@ -22,6 +26,9 @@
 #include "VKGenerateCallStacksDlg.h"
 #include "VantrelJobSummaryDlg.h"
 #include "VantrelPreferences.h"
+#include "ViewerDialogSteps.h"
+
+#include <algorithm>
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -36,6 +43,7 @@ namespace
 constexpr UINT kFirstAnalysisCommand = 39120;
 constexpr UINT kCallStackAnalysis = kFirstAnalysisCommand + 33;
 constexpr UINT kJobSummaryAnalysis = kFirstAnalysisCommand + 201;
+constexpr UINT kCombinedJobSummaryAnalysis = kFirstAnalysisCommand + 202;
 // The demo's collection of ordinary data type.
 const char* const kOrdinary = "VKWORK1";
 
@@ -59,9 +67,9 @@ protected:
         AnalysisPromptHook().Set(nullptr);
         JobWaitReportUserPath::TearDown();
     }
-    // By clicks: the component, its libraries and VKDATA1 in the list; the tree's path to the
-    // library.
-    std::vector<QString> OpenLibrary()
+    // By clicks: the component, its libraries and the library (VKDATA1 unless named) in the
+    // list; the tree's path to the library.
+    std::vector<QString> OpenLibrary(const CString& name = "VKDATA1")
     {
         LaunchComponentWindow();
         if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
@@ -70,7 +78,7 @@ protected:
         Open(path);
         path.push_back("Libraries");
         Open(path);
-        const QString library = ChildNamed(path, "VKDATA1");
+        const QString library = ChildNamed(path, name);
         if (library.isEmpty())
             return {};
         path.push_back(library);
@@ -112,6 +120,56 @@ protected:
             << Logged().right(2500).toStdString();
         EXPECT_TRUE(states.enabled[command]) << command;
     }
+    // A library of its own holding copies of the ordinary collection under the names, its
+    // cache rows gone with an earlier one of the name.
+    static void MakeLibraryOfCopies(const CString& library, const std::vector<CString>& names)
+    {
+        RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
+        RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMLIBS WHERE LIBNAME = '" + library + "'", nullptr);
+        RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = '" + library + "'", nullptr);
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('CRTLIB LIB(" + library + ")')", nullptr));
+        for (const CString& name : names)
+            ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                                  "CALL QSYS2.QCMDEXC('ROVADEZ/CPYVKCOL FROMLIB(VKDATA1) FROMCOL(" +
+                                                      CString(kOrdinary) + ") TOLIB(" + library + ") TOCOL(" + name +
+                                                      ")')",
+                                                  nullptr))
+                << name.ToStdString();
+    }
+    // Each queued host command with its status, for a failure's message.
+    static std::string Queued()
+    {
+        std::string text;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            text += (info.m_strCommand + " | " + info.m_strStatus + " | " + info.m_strErrorText + "\n").ToStdString();
+        }
+        return text;
+    }
+    // The collections the library's list shows once it is filled.
+    std::vector<CString> ListedCollections(const CString& library)
+    {
+        std::vector<CString> names;
+        for (CFolder* shown : m_list->GetFolderArray())
+            if (auto* found = CFolder::IsValidFolder(shown) ? dynamic_cast<CFolderVorsk*>(shown) : nullptr;
+                found && !found->m_bSQLTable && !found->m_bSQLIndex && found->m_strCollectionLib == library)
+                names.push_back(found->m_strCollectionName);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The collections cache's rows of the library: "VK" collection names, sorted.
+    std::vector<CString> CachedCollections(const CString& library)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = ? ORDER BY COLNAME",
+            {library}, 100, nullptr, rows));
+        std::vector<CString> names;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            names.push_back(CString(rows.Value(row, "COLNAME")).Trim());
+        return names;
+    }
     CString Value(const CString& sql)
     {
         LookupRows rows;
@@ -134,19 +192,6 @@ protected:
         for (const CString& alias : m_aliases)
             RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
         m_aliases.clear();
-    }
-    // Types into an edit or an editable drop-down in place of what it holds.
-    static void Retype(CWnd& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
-            edit = combo->lineEdit();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        // A drop-down completes what was typed inline from its entries.
-        QTest::keyClick(edit, Qt::Key_Delete);
     }
     // No sheet of the folder is open and no lookup of its jobs ran.
     static void ExpectNothingOpened(CFolderVorsk& folder, const char* when)
@@ -210,7 +255,7 @@ TEST_F(JobWaitAnalysesUserPathTest, TheCallStackAnalysisFromTheRowsMenuCountsThe
                                           [&](CVKGenerateCallStacksDlg& dialog)
                                           {
                                               asked = true;
-                                              Retype(dialog, 1217, "3");
+                                              RetypeInto(dialog, 1217, "3");
                                               ClickDialogControl(dialog, IDOK);
                                               start = dialog.m_strStart;
                                               end = dialog.m_strEnd;
@@ -281,8 +326,8 @@ TEST_F(JobWaitAnalysesUserPathTest, TheJobSummaryFromTheRowsMenuTotalsTheTypedUs
             for (int i = 0; i < dialog.m_listChosen.GetItemCount(); ++i)
                 chosen.push_back(dialog.m_listChosen.GetItemText(i, 0));
             CString typed = user;
-            Retype(dialog, 4053, typed.MakeLower().Q());
-            Retype(dialog, 1235, "h80_jsum");
+            RetypeInto(dialog, 4053, typed.MakeLower().Q());
+            RetypeInto(dialog, 1235, "h80_jsum");
             // The library's question comes in the dialog's message bar: Yes.
             auto* yes = new QTimer(&PendingModalSteps());
             yes->setInterval(20);
@@ -323,6 +368,125 @@ TEST_F(JobWaitAnalysesUserPathTest, TheJobSummaryFromTheRowsMenuTotalsTheTypedUs
     EXPECT_EQ(Value("SELECT COUNT(*) AS N" + where + " AND CURRUP <> " + SqlLiteral(user)), "0");
     EXPECT_TRUE(Logged().contains("Job summary made in the output library")) << Logged().right(2500).toStdString();
     DropAliases();
+}
+
+// Delete on a collection's row, OK in its dialog: the host deletes the collection, and the
+// collections cache keeps what the library's refreshed list shows: the other collection's
+// row with the flags the host computes for it, and once the last collection is gone no row
+// of the library at all.
+TEST_F(JobWaitAnalysesUserPathTest, ACollectionDeletedFromItsRowLeavesTheCacheAsTheLibrarysListShowsIt)
+{
+    const CString library = "H118DEL";
+    // The host commands of the delete run on the program's command queue.
+    const DrainedCommandQueue drained;
+    CVantrelPreferences::SetInt("RefreshCCA", 0, TRUE);
+    const std::vector<CString> both{"GONE1", "KEPT1"};
+    MakeLibraryOfCopies(library, both);
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(OpenLibrary(library).empty());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !m_list->IsListBusy() && dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()) &&
+                   ListedCollections(library) == both;
+        },
+        60000));
+    EXPECT_EQ(CachedCollections(library), both);
+    const CString libraryRows = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMLIBS WHERE COLTYPE = 'VK' AND LIBNAME = '" +
+                                library + "'";
+    EXPECT_EQ(Value(libraryRows), "1") << "a library the host lists has its cache row";
+
+    const auto deleteRow = [&](const CString& name, const std::vector<CString>& left)
+    {
+        const int row = RowOf(name);
+        ASSERT_GE(row, 0);
+        bool asked = false;
+        OnNextModal<CDeleteObjectDlg>([](CDeleteObjectDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                      [&](CDeleteObjectDlg& dialog)
+                                      {
+                                          asked = true;
+                                          ClickDialogControl(dialog, IDOK);
+                                      });
+        PopupItemStates states;
+        ChooseOnRow(row, ID_FOLDER_DELETE, states);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(PumpUntil([&] { return asked; }, 30000)) << Logged().right(2500).toStdString();
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return !m_list->IsListBusy() && dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()) &&
+                       ListedCollections(library) == left;
+            },
+            60000))
+            << name.ToStdString() << " deleted\n"
+            << Queued() << Logged().right(2500).toStdString();
+        EXPECT_EQ(CachedCollections(library), left) << "after " << name.ToStdString();
+    };
+    deleteRow("GONE1", {"KEPT1"});
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Value("SELECT FLAGS AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = '" + library +
+                    "' AND COLNAME = 'KEPT1'"),
+              Value("SELECT QZKMCNVKF4('" + library + "', 'KEPT1') AS N FROM SYSKVD/SYSDUMMY1"));
+    EXPECT_EQ(Value(libraryRows), "1");
+    deleteRow("KEPT1", {});
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Value(libraryRows), "0") << "a library without collections has no cache row";
+    RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
+}
+
+// Analyses -> Combined job summary on two selected rows: both collections are chosen in the
+// dialog, and the host totals each job once over both into the output library.
+TEST_F(JobWaitAnalysesUserPathTest, TheCombinedJobSummaryOfTwoSelectedRowsTotalsEachJobOnceOverBoth)
+{
+    const CString tde = Alias("QAPYVKTDE");
+    const CString threads = " FROM " + tde + " WHERE TDETYPE <> 'T'";
+    const CString jobs = Value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N" + threads);
+    const CString cpu = Value("SELECT SUM(DELTACPU) AS N" + threads);
+    DropAliases();
+    ASSERT_GT(TextToInt(jobs), 0);
+    const CString library = "H118CJS";
+    MakeLibraryOfCopies(library, {"COPYA", "COPYB"});
+    if (HasFatalFailure())
+        return;
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMVKCJS", nullptr);
+    ASSERT_FALSE(OpenLibrary(library).empty());
+    const int first = RowOf("COPYA");
+    const int second = RowOf("COPYB");
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+
+    std::vector<CString> chosen;
+    bool asked = false;
+    OnNextModal<CVantrelJobSummaryDlg>([](CVantrelJobSummaryDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                       [&](CVantrelJobSummaryDlg& dialog)
+                                       {
+                                           asked = true;
+                                           for (int i = 0; i < dialog.m_listChosen.GetItemCount(); ++i)
+                                               chosen.push_back(dialog.m_listChosen.GetItemText(i, 0));
+                                           RetypeInto(dialog, 1235, "qgpl");
+                                           ClickDialogControl(dialog, IDOK);
+                                       });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), first);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), second, Qt::ControlModifier);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kCombinedJobSummaryAnalysis, &states, 6000);
+    RightClickRow(second);
+    ASSERT_TRUE(PumpUntil([&] { return asked; }, 30000)) << Logged().right(2500).toStdString();
+    EXPECT_EQ(states.texts[kCombinedJobSummaryAnalysis], "Combined job summary");
+    EXPECT_EQ(chosen, (std::vector<CString>{library + "/COPYA(750)", library + "/COPYB(750)"}));
+
+    const CString table = " FROM QGPL/QAZKMVKCJS";
+    ASSERT_TRUE(PumpUntil([&] { return TextToInt(Value("SELECT COUNT(*) AS N" + table)) > 0; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N" + table), jobs);
+    EXPECT_EQ(Value("SELECT MIN(COLLECTIONS) AS N" + table), "2") << "every job ran in both copies";
+    EXPECT_EQ(std::stoll(Value("SELECT SUM(CPUUSEC) AS N" + table).ToStdString()), 2 * std::stoll(cpu.ToStdString()));
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMVKCJS", nullptr);
+    RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
 }
 
 // 32945 and 32944 act on the collection of the list's first selected row or the tree's

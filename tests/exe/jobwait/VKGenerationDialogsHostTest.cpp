@@ -643,3 +643,189 @@ TEST_F(VKGenerationDialogsHostTest, TheHostsJobSummaryTotalsTheChosenJobsOfTheCo
     EXPECT_EQ(value("SELECT COUNT(*) AS N" + where), userJobs);
     EXPECT_EQ(value("SELECT COUNT(*) AS N" + where + " AND CURRUP <> '" + user + "'"), "0");
 }
+
+// The combined job summary of two job-wait collections: each job once with the threads'
+// processor time of both, counting the collections it ran in; a minimum of processor
+// seconds keeps the jobs whose total over both reaches it.
+TEST_F(VKGenerationDialogsHostTest, TheHostsCombinedJobSummaryTotalsEachJobOverTheCollections)
+{
+    const auto value = [&](const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1, m_window.get(), rows)) << sql.ToStdString();
+        return rows.rows.empty() ? CString("<none>") : CString(rows.Value(0, "N")).Trim();
+    };
+    const CString members[] = {"VKVSUM1", "VKWORK1"};
+    CString both;
+    std::vector<CString> keys;
+    for (int i = 0; i < 2; ++i)
+    {
+        const CString alias = "QGPL/H118T" + CString::Formatted("%d", i);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, m_window.get());
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS " + alias + " FOR VKDATA1/QAPYVKTDE(" + members[i] + ")", m_window.get()));
+        both += CString(i ? " UNION ALL " : "") + "SELECT " + CString::Formatted("%d", i) +
+                " AS C, TDEJOBNAME, DELTACPU FROM " + alias + " WHERE TDETYPE <> 'T'";
+        keys.push_back("VKDATA1   " + PadOrTruncate(members[i], 10) + "750");
+    }
+    const CString jobs = value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N FROM (" + both + ") X");
+    const CString cpu = value("SELECT SUM(DELTACPU) AS N FROM (" + both + ") X");
+    const CString runs = value("SELECT COUNT(*) AS N FROM (SELECT DISTINCT C, TDEJOBNAME FROM (" + both + ") X) Y");
+    // A threshold between the jobs' totals: the median job's processor seconds.
+    const CString median = value("SELECT MIN(S) AS N FROM (SELECT SUM(DELTACPU) / 1000000 AS S FROM (" + both +
+                                 ") X GROUP BY TDEJOBNAME ORDER BY 1 DESC FETCH FIRST " +
+                                 CString::Formatted("%d", TextToInt(jobs) / 2) + " ROWS ONLY) Y");
+    const CString busy = value("SELECT COUNT(*) AS N FROM (SELECT TDEJOBNAME FROM (" + both +
+                               ") X GROUP BY TDEJOBNAME HAVING SUM(DELTACPU) >= " + median + " * 1000000) Y");
+    for (int i = 0; i < 2; ++i)
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H118T" + CString::Formatted("%d", i), m_window.get());
+    ASSERT_GT(TextToInt(jobs), 1);
+    ASSERT_LT(TextToInt(busy), TextToInt(jobs)) << "the threshold leaves some jobs out";
+
+    JobSummaryChoices choices;
+    choices.startTime = "2000-01-01-00.00.00.000000";
+    choices.endTime = "2100-01-01-00.00.00.000000";
+    const auto run = [&]
+    {
+        return RunStatementOnDataManager(
+            kSystem, "CALL QZKMGUI/QZKMVKCJS(" + BuildJobSummaryParameters("QZKMVKCJS", "750", "QGPL", keys, choices) + ")",
+            m_window.get());
+    };
+    const CString table = " FROM QGPL/QAZKMVKCJS";
+    ASSERT_TRUE(run());
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + table), jobs);
+    EXPECT_EQ(value("SELECT COUNT(DISTINCT TDEJOBNAME) AS N" + table), jobs);
+    EXPECT_EQ(value("SELECT SUM(CPUUSEC) AS N" + table), cpu);
+    EXPECT_EQ(value("SELECT SUM(COLLECTIONS) AS N" + table), runs);
+    // Each run replaces the last.
+    choices.minCPUSeconds = median;
+    ASSERT_TRUE(run());
+    EXPECT_EQ(value("SELECT COUNT(*) AS N" + table), busy);
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMVKCJS", m_window.get());
+}
+
+// Every job summary routine refuses a collection list that is not whole keys, a threshold
+// that is no number and a collection without the files it reads, and writes nothing.
+TEST_F(VKGenerationDialogsHostTest, TheHostsJobSummariesRefuseWhatDoesNotReadAndWriteNothing)
+{
+    const auto value = [&](const CString& sql)
+    {
+        LookupRows rows;
+        RunLookupQueryOnDataManager(kSystem, sql, {}, 1, m_window.get(), rows);
+        return rows.rows.empty() ? CString("<none>") : CString(rows.Value(0, "N")).Trim();
+    };
+    struct Routine
+    {
+        const char* name;
+        const char* table;
+        bool readsJobWait;
+    };
+    const Routine routines[] = {{"QZKMVKJSUM", "QAZKMVKJSM", true},
+                                {"QZKMVKCJS", "QAZKMVKCJS", true},
+                                {"QZKMCSJSUM", "QAZKMCSJSM", false},
+                                {"QZKMCSCJS1", "QAZKMCSCJS", false}};
+    struct Bad
+    {
+        const char* what;
+        const char* keys;
+        const char* minCPUSeconds;
+    };
+    const Bad bad[] = {{"a key cut short", "VKDATA1   VKVSUM1   75", "0"},
+                       {"a threshold that is no number", "VKDATA1   VKVSUM1   750", "abc"},
+                       {"a collection that is not there", "VKDATA1   NOSUCH    750", "0"}};
+    for (const Routine& routine : routines)
+    {
+        RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/" + CString(routine.table), m_window.get());
+        for (const Bad& input : bad)
+        {
+            JobSummaryChoices choices;
+            choices.startTime = "2000-01-01-00.00.00.000000";
+            choices.endTime = "2100-01-01-00.00.00.000000";
+            choices.minCPUSeconds = input.minCPUSeconds;
+            EXPECT_FALSE(RunStatementOnDataManager(
+                kSystem,
+                CString("CALL QZKMGUI/") + routine.name + "(" +
+                    BuildJobSummaryParameters(routine.name, "750", "QGPL", {input.keys}, choices) + ")",
+                m_window.get()))
+                << routine.name << ": " << input.what;
+            // No table, or one without rows.
+            const CString written = value("SELECT COUNT(*) AS N FROM QGPL/" + CString(routine.table));
+            EXPECT_TRUE(written == "0" || written == "<none>") << routine.name << ": " << input.what;
+        }
+        // A system collection's routine cannot read a job-wait collection's files.
+        if (!routine.readsJobWait)
+        {
+            JobSummaryChoices choices;
+            choices.startTime = "2000-01-01-00.00.00.000000";
+            choices.endTime = "2100-01-01-00.00.00.000000";
+            EXPECT_FALSE(RunStatementOnDataManager(
+                kSystem,
+                CString("CALL QZKMGUI/") + routine.name + "(" +
+                    BuildJobSummaryParameters(routine.name, "750", "QGPL", {"VKDATA1   VKVSUM1   750"}, choices) + ")",
+                m_window.get()))
+                << routine.name;
+        }
+        RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/" + CString(routine.table), m_window.get());
+    }
+}
+
+// Generic jobs asked for in the options: the summaries group the jobs by the first characters
+// of their names, as many as the precision gives, marked with "*".
+TEST_F(VKGenerationDialogsHostTest, TheHostsJobSummariesGroupGenericJobsByTheirNamesFirstCharacters)
+{
+    const auto value = [&](const CString& sql)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1, m_window.get(), rows)) << sql.ToStdString();
+        return rows.rows.empty() ? CString("<none>") : CString(rows.Value(0, "N")).Trim();
+    };
+    const CString system = value("SELECT MIN(TABLE_PARTITION) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                 "TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMJOBMI'");
+    ASSERT_NE(system, "<none>");
+    struct Case
+    {
+        const char* routine;
+        CString library;
+        CString member;
+        const char* file;
+        const char* threads;
+        const char* table;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"QZKMVKJSUM", "VKDATA1", "VKVSUM1", "QAPYVKTDE", " WHERE TDETYPE <> 'T'", "QAZKMVKJSM", "TDEJOBNAME"},
+        {"QZKMCSJSUM", "QPFRDATA", system, "QAPMJOBMI", "", "QAZKMCSJSM", "JBNAME"}};
+    for (const Case& c : cases)
+    {
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H118G", m_window.get());
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE ALIAS QGPL/H118G FOR " + c.library + "/" + c.file + "(" + c.member + ")", m_window.get()));
+        const CString column = c.column;
+        const CString generic =
+            value("SELECT COUNT(DISTINCT SUBSTR(" + column + ", 1, 4)) AS N FROM QGPL/H118G" + c.threads);
+        const CString whole = value("SELECT COUNT(DISTINCT " + column + ") AS N FROM QGPL/H118G" + c.threads);
+        RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H118G", m_window.get());
+        ASSERT_LT(TextToInt(generic), TextToInt(whole)) << c.routine << ": some jobs share their first characters";
+
+        JobSummaryChoices choices;
+        choices.startTime = "2000-01-01-00.00.00.000000";
+        choices.endTime = "2100-01-01-00.00.00.000000";
+        choices.genericJobs = 1;
+        choices.genericJobPrecision = "4";
+        const std::vector<CString> keys = {PadOrTruncate(c.library, 10) + PadOrTruncate(c.member, 10) + "750"};
+        RunStatementOnDataManager(kSystem, CString("DROP TABLE QGPL/") + c.table, m_window.get());
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem,
+            CString("CALL QZKMGUI/") + c.routine + "(" +
+                BuildJobSummaryParameters(c.routine, "750", "QGPL", keys, choices) + ")",
+            m_window.get()))
+            << c.routine;
+        const CString from = CString(" FROM QGPL/") + c.table;
+        EXPECT_EQ(value("SELECT COUNT(*) AS N" + from), generic) << c.routine;
+        EXPECT_EQ(value("SELECT COUNT(*) AS N" + from + " WHERE " + column + " NOT LIKE '%*' OR LENGTH(" + column +
+                        ") > 5"),
+                  "0")
+            << c.routine;
+        RunStatementOnDataManager(kSystem, CString("DROP TABLE QGPL/") + c.table, m_window.get());
+    }
+}

@@ -10,6 +10,7 @@
 #include "FolderCollection.h"
 #include "FolderSubRoot.h"
 #include "FolderZYVLib.h"
+#include "JobWaitAnalysisPrompts.h"
 #include "ListRowMouse.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
@@ -17,19 +18,26 @@
 #include "SummaryPrompterSteps.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
+#include "TextHelpers.h"
+#include "VantrelJobSummaryDlg.h"
 #include "VantrelJobSummaryTimeDlg.h"
 #include "VantrelListView.h"
 #include "ZYVListView.h"
+#include "ViewerDialogSteps.h"
 #include "ZYVTreeView.h"
 
 #include <QtTest/QTest>
 
+#include <functional>
 #include <memory>
 
 namespace
 {
 constexpr int kSysCollType = 5;
 constexpr UINT kAnalyzeCollection = 33831;
+// The Analyses submenu's job summaries: the first analysis command plus their positions.
+constexpr UINT kJobSummary = 39120 + 201;
+constexpr UINT kCombinedJobSummary = 39120 + 202;
 
 class SysCollAnalysesUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
@@ -40,6 +48,8 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallSysColl();
+        // As the program's start installs them.
+        JobWaitAnalysisPrompts::Install();
         ResetSysCollFilters(kSystem);
         CFolderCollection::FreeMenuCache();
     }
@@ -53,6 +63,74 @@ protected:
     {
         return First("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '" + library +
                      "' AND TABLE_NAME = 'QAZKMCSJ_" + collection + "'") == "1";
+    }
+    // The library opened by clicks from the tree; its first collection rows ready for analyses
+    // that hold job data, as many as asked (fewer when the list has not that many).
+    std::vector<int> OpenJobDataCollections(const CString& library, size_t wanted)
+    {
+        std::vector<int> rows;
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return rows;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        const QString libraryItem = ChildNamed({"Zyvanth", "Libraries"}, library);
+        if (libraryItem.isEmpty())
+            return rows;
+        Open({"Zyvanth", "Libraries", libraryItem});
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                rows.clear();
+                if (!dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder()) || m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && rows.size() < wanted; ++i)
+                    if (auto* found = dynamic_cast<CFolderCollection*>(shown[i]);
+                        found && !found->m_bSQLTable && found->m_bAnalysesAllowed &&
+                        First("SELECT COUNT(*) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" + library +
+                              "' AND TABLE_NAME = 'QAPMJOBMI' AND TABLE_PARTITION = '" + found->m_strCollectionName +
+                              "'") == "1")
+                        rows.push_back(static_cast<int>(i));
+                return rows.size() == wanted;
+            },
+            60000));
+        return rows;
+    }
+    CString CollectionAt(int row) { return dynamic_cast<CFolderCollection*>(m_list->GetFolderAt(row))->m_strCollectionName; }
+    // The job summary dialog of the command chosen on the rows' menu: what it lists as chosen,
+    // then the step's typing and OK; false when it did not open.
+    bool RunJobSummary(const std::vector<int>& rows, UINT command, std::vector<CString>& chosen,
+                       const std::function<void(CVantrelJobSummaryDlg&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows.front());
+        for (size_t i = 1; i < rows.size(); ++i)
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], Qt::ControlModifier);
+        bool asked = false;
+        OnNextModal<CVantrelJobSummaryDlg>(
+            [](CVantrelJobSummaryDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+            [&](CVantrelJobSummaryDlg& dialog)
+            {
+                asked = true;
+                for (int i = 0; i < dialog.m_listChosen.GetItemCount(); ++i)
+                    chosen.push_back(dialog.m_listChosen.GetItemText(i, 0));
+                step(dialog);
+                ClickDialogControl(dialog, IDOK);
+            });
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states, 6000);
+        RightClickRow(rows.back());
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }, 60000)) << command << " offered";
+        EXPECT_TRUE(states.enabled[command]);
+        return PumpUntil([&] { return asked; }, 30000);
+    }
+    // The test's alias over a collection's member of QAPMJOBMI.
+    static CString JobsAlias(const CString& library, const CString& collection, const char* alias)
+    {
+        const CString name = CString("QGPL/") + alias;
+        EXPECT_TRUE(RunStatementOnDataManager(
+            kSystem, "CREATE OR REPLACE ALIAS " + name + " FOR " + library + "/QAPMJOBMI(" + collection + ")", nullptr));
+        return name;
     }
     // The libraries holding a system collection whose jobs have not been summarised.
     static std::vector<CString> UnanalysedLibraries()
@@ -352,4 +430,105 @@ TEST_F(SysCollAnalysesUserPathTest, JobTotalsOverATimeRangeAskForTheirRangeAndTo
                     "JBNAME, JBUSER, JBNBR) X"),
               First("SELECT COUNT(*) AS N FROM QPFRDATA/QAZKMCSMJS"))
         << "one row per job";
+}
+
+// Analyses -> Job summary on a collection's row: the dialog comes with the row's collection
+// chosen; a user typed in lower case and the output library reach the host, which totals
+// that user's jobs of the collection from its job data into QGPL/QAZKMCSJSM.
+TEST_F(SysCollAnalysesUserPathTest, TheJobSummaryFromACollectionsRowTotalsTheTypedUsersJobs)
+{
+    struct Uninstall
+    {
+        ~Uninstall() { AnalysisPromptHook().Set(nullptr); }
+    } uninstall;
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMCSJSM", nullptr);
+    const std::vector<int> rows = OpenJobDataCollections("QPFRDATA", 1);
+    ASSERT_EQ(rows.size(), 1u);
+    const CString name = CollectionAt(rows.front());
+    const CString jobs = JobsAlias("QPFRDATA", name, "H118CJOBS");
+    const CString user = First("SELECT MIN(JBCUSR) AS N FROM " + jobs + " WHERE JBCUSR <> ''");
+    ASSERT_NE(user, "<none>");
+    const CString ofUser = " FROM " + jobs + " WHERE JBCUSR = '" + user + "'";
+    ASSERT_LT(TextToInt(First("SELECT COUNT(DISTINCT JBNAME || JBUSER || JBNBR) AS N" + ofUser)),
+              TextToInt(First("SELECT COUNT(DISTINCT JBNAME || JBUSER || JBNBR) AS N FROM " + jobs)))
+        << "the user filter leaves some jobs out";
+
+    std::vector<CString> chosen;
+    ASSERT_TRUE(RunJobSummary(rows, kJobSummary, chosen,
+                              [&](CVantrelJobSummaryDlg& dialog)
+                              {
+                                  CString typed = user;
+                                  RetypeInto(dialog, 4053, typed.MakeLower().Q());
+                                  RetypeInto(dialog, 1235, "qgpl");
+                              }))
+        << Logged().right(2500).toStdString();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.front().Left(9 + name.GetLength()), "QPFRDATA/" + name);
+
+    const CString where = " FROM QGPL/QAZKMCSJSM WHERE LIBNAME = 'QPFRDATA' AND COLNAME = '" + name + "'";
+    ASSERT_TRUE(PumpUntil([&] { return TextToInt(First("SELECT COUNT(*) AS N" + where)) > 0; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(First("SELECT COUNT(*) AS N" + where), First("SELECT COUNT(DISTINCT JBNAME || JBUSER || JBNBR) AS N" + ofUser));
+    EXPECT_EQ(First("SELECT SUM(CPUMSEC) AS N" + where), First("SELECT SUM(JBCPU) AS N" + ofUser));
+    EXPECT_EQ(First("SELECT SUM(INTERVALS) AS N" + where),
+              First("SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR, INTNUM" + ofUser + ") X"));
+    EXPECT_EQ(First("SELECT COUNT(*) AS N" + where + " AND JBCUSR <> '" + user + "'"), "0");
+    EXPECT_TRUE(Logged().contains("Job summary made in the output library")) << Logged().right(2500).toStdString();
+    RunStatementOnDataManager(kSystem, "DROP ALIAS " + jobs, nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMCSJSM", nullptr);
+}
+
+// Analyses -> Combined job summary on two selected collections: both are chosen in the
+// dialog, and the host totals each job once over both into QGPL/QAZKMCSCJS, counting the
+// collections it ran in.
+TEST_F(SysCollAnalysesUserPathTest, TheCombinedJobSummaryOfTwoCollectionsTotalsEachJobOnceOverBoth)
+{
+    struct Uninstall
+    {
+        ~Uninstall() { AnalysisPromptHook().Set(nullptr); }
+    } uninstall;
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMCSCJS", nullptr);
+    // Two collections of a library of their own, copies of QPFRDATA's collection with job data.
+    const CString library = "H118CS";
+    const CString source = First("SELECT MIN(TABLE_PARTITION) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                                 "TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMJOBMI'");
+    ASSERT_NE(source, "<none>");
+    RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('CRTLIB LIB(" + library + ")')", nullptr));
+    for (const char* copy : {"Q001000001", "Q001000002"})
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                              "CALL QSYS2.QCMDEXC('ROVADEZ/CPYCSCOL FROMLIB(QPFRDATA) FROMCOL(" +
+                                                  source + ") TOLIB(" + library + ") TOCOL(" + copy + ")')",
+                                              nullptr))
+            << copy;
+    const std::vector<int> rows = OpenJobDataCollections(library, 2);
+    ASSERT_EQ(rows.size(), 2u);
+    const CString first = JobsAlias(library, CollectionAt(rows[0]), "H118CJOB1");
+    const CString second = JobsAlias(library, CollectionAt(rows[1]), "H118CJOB2");
+    const CString both = "(SELECT JBNAME, JBUSER, JBNBR, JBCPU FROM " + first +
+                         " UNION ALL SELECT JBNAME, JBUSER, JBNBR, JBCPU FROM " + second + ") X";
+    const auto distinctJobs = [](const CString& from)
+    { return "SELECT COUNT(*) AS N FROM (SELECT DISTINCT JBNAME, JBUSER, JBNBR FROM " + from + ") Y"; };
+
+    std::vector<CString> chosen;
+    ASSERT_TRUE(RunJobSummary(rows, kCombinedJobSummary, chosen,
+                              [&](CVantrelJobSummaryDlg& dialog) { RetypeInto(dialog, 1235, "qgpl"); }))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(chosen.size(), 2u);
+
+    const CString table = " FROM QGPL/QAZKMCSCJS";
+    ASSERT_TRUE(PumpUntil([&] { return TextToInt(First("SELECT COUNT(*) AS N" + table)) > 0; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(First("SELECT COUNT(*) AS N" + table), First(distinctJobs(both)));
+    EXPECT_EQ(First("SELECT SUM(CPUMSEC) AS N" + table), First("SELECT SUM(JBCPU) AS N FROM " + both));
+    // A job of both collections counts two.
+    EXPECT_EQ(TextToInt(First("SELECT SUM(COLLECTIONS) AS N" + table)),
+              TextToInt(First(distinctJobs(first))) + TextToInt(First(distinctJobs(second))));
+    EXPECT_EQ(First("SELECT MAX(COLLECTIONS) AS N" + table), "2");
+    EXPECT_TRUE(Logged().contains("Combined job summary made in the output library"))
+        << Logged().right(2500).toStdString();
+    for (const CString& alias : {first, second})
+        RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
+    RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMCSCJS", nullptr);
+    RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
 }

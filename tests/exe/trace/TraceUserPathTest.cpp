@@ -58,6 +58,7 @@
 #include "PexTimeFilteringDlg.h"
 #include "PopupChooser.h"
 #include "RemoteCommand.h"
+#include "DrainedCommandQueue.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "SummaryPrompterSteps.h"
@@ -231,19 +232,7 @@ protected:
         ComponentWindowUserPath::TearDown();
     }
     std::vector<HWND> m_sheets;
-    // The queue of remote commands as the program's start installs it: emptied when made,
-    // and emptied again once its worker has ended when the test ends.
-    struct DrainedQueue
-    {
-        CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
-        DrainedQueue() { queue.Clear(); }
-        ~DrainedQueue()
-        {
-            if (HANDLE thread = queue.GetThreadHandle())
-                WaitForSingleObject(thread, 30000);
-            queue.Clear();
-        }
-    };
+    using DrainedQueue = DrainedCommandQueue;
     // The row's menu command chosen by a right click; the dialog it opens is answered by the
     // step. Whether the step ran.
     template <class Dialog>
