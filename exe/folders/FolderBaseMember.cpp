@@ -1,13 +1,15 @@
 #include "FolderBaseMember.h"
 
 #include "AppLog.h"
+#include "CDocument.h"
+#include "CWnd.h"
+#include "FoldersResourceIds.h"
 #include "HostNames.h"
 #include "HostRename.h"
-#include "FoldersResourceIds.h"
 #include "RemoteCommand.h"
+#include "SpoolFileDocument.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
-#include "CWnd.h"
 #include "VantrelWindow.h"
 #include "WindowRouting.h"
 
@@ -29,8 +31,8 @@ int CFolderBaseMember::Delete()
     return TRUE;
 }
 
-std::vector<std::pair<CString, CString>> CFolderBaseMember::ClearCommands(const CString& library,
-                                                                         const CString& file, const CString& member)
+std::vector<std::pair<CString, CString>> CFolderBaseMember::ClearCommands(const CString& library, const CString& file,
+                                                                          const CString& member)
 {
     const CString alias = "QTEMP/" + library + "_" + file;
     const CString target = library + "/" + file + "(" + member + ")";
@@ -60,8 +62,8 @@ int CFolderBaseMember::Rename(const CString& /*name*/)
         *this, m_strLibName, m_strMemberName, "*MBR",
         [this](const CString& name)
         {
-            return "QSYS/RNMM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" + m_strMemberName +
-                   ") NEWMBR(" + name + ")";
+            return "QSYS/RNMM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" + m_strMemberName + ") NEWMBR(" +
+                   name + ")";
         },
         "Unable to rename member");
     if (newName.IsEmpty())
@@ -194,6 +196,23 @@ CString CFolderBaseSpoolFile::GetQualifiedJobName() const
         return CString();
     return m_strQualifiedJob.Mid(20, 6) + "/" + JobPart(m_strQualifiedJob, 10, 10) + "/" +
            JobPart(m_strQualifiedJob, 0, 10);
+}
+
+CDocument* CFolderBaseSpoolFile::CreateSpoolFileDefinition() const
+{
+    if (m_strQualifiedJob.GetLength() != kQualifiedJobLength || m_strSpoolFile.IsEmpty())
+        return nullptr;
+    CObject* made = CRuntimeClass::CreateObject(kSpoolFileDocumentClass);
+    auto* document = dynamic_cast<CDocument*>(made);
+    auto* spooled = dynamic_cast<ISpoolFileDocument*>(made);
+    if (!document || !spooled)
+    {
+        delete made;
+        return nullptr;
+    }
+    // The row's own file: a job can hold several files of one name.
+    spooled->SetSpooledFile(m_strSystem, m_strSpoolFile, m_strQualifiedJob, TextToInt(m_strSpoolNumber));
+    return document;
 }
 
 CString CFolderBaseSpoolFile::GetJobName()

@@ -60,6 +60,8 @@ public:
     bool m_bIsLogicalFile = false;
 };
 
+class CDocument;
+
 class CFolderBaseSpoolFile : public CFolder
 {
     DECLARE_DYNAMIC(CFolderBaseSpoolFile)
@@ -87,6 +89,9 @@ public:
     CString GetJobName() override;
     CString GetJobUser() const;
     CString GetJobNumber() const;
+    // A new document of the spooled-file view class for this file of its job on the folder's
+    // system; null without a registered document class or without the job.
+    CDocument* CreateSpoolFileDefinition() const;
 
     CString m_strSpoolFile;
     CString m_strSpoolNumber;

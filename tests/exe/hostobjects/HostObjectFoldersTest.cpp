@@ -290,6 +290,8 @@ TEST(SpooledFile, ItsJobPartsAndDelete)
               "DLTSPLF FILE(QSYSPRT) JOB(123456/JOHN/QPADEV0001) SPLNBR(3) ");
     CFolderBaseSpoolFile shortJob(nullptr, "S1", "QSYSPRT", "3", "QPADEV0001JOHN      12345");
     EXPECT_EQ(shortJob.GetQualifiedJobName(), "");
+    // A job that is not whole names no file to open.
+    EXPECT_EQ(shortJob.CreateSpoolFileDefinition(), nullptr);
     EXPECT_TRUE(file.CanDelete() && file.HasProperties());
     EXPECT_FALSE(file.IsExplorable() || file.CanRename() || file.CanClear());
 }
