@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "CDocument.h"
 #include "CWnd.h"
+#include "FolderReportIds.h"
 #include "FoldersResourceIds.h"
 #include "HostNames.h"
 #include "HostRename.h"
@@ -106,6 +107,11 @@ BOOL CFolderBaseMember::QualifySourceToQSYS(CWnd* parent)
     if (const auto sheet = SheetLink().Get())
         sheet(*this, parent, TRUE, 1);
     return TRUE;
+}
+
+UINT CFolderBaseMember::DefaultMenuCommand(UINT defaultCommand)
+{
+    return defaultCommand == ID_FOLDER_EXPLORE ? ID_SECTION_OPEN_TABLES : defaultCommand;
 }
 
 UINT CFolderBaseMember::MenuOfSourceType(const CString& sourceType)

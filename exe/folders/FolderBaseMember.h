@@ -20,6 +20,12 @@ public:
     // The menu of the member's source type.
     static UINT MenuOfSourceType(const CString& sourceType);
     UINT GetMenuId() override { return MenuOfSourceType(m_strSourceType); }
+    // Asked for the open command, the menu makes opening the member as a table its default.
+    static UINT DefaultMenuCommand(UINT defaultCommand);
+    void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override
+    {
+        CFolder::BuildPopupMenu(asker, fromTree, DefaultMenuCommand(defaultCommand));
+    }
     bool CanDelete() override { return true; }
     bool CanRename() override { return true; }
     bool CanClear() override { return true; }
