@@ -1,7 +1,6 @@
 #include "FolderBaseMember.h"
 
 #include "AppLog.h"
-#include "CDocument.h"
 #include "CWnd.h"
 #include "FolderReportIds.h"
 #include "FoldersResourceIds.h"
@@ -208,17 +207,8 @@ CDocument* CFolderBaseSpoolFile::CreateSpoolFileDefinition() const
 {
     if (m_strQualifiedJob.GetLength() != kQualifiedJobLength || m_strSpoolFile.IsEmpty())
         return nullptr;
-    CObject* made = CRuntimeClass::CreateObject(kSpoolFileDocumentClass);
-    auto* document = dynamic_cast<CDocument*>(made);
-    auto* spooled = dynamic_cast<ISpoolFileDocument*>(made);
-    if (!document || !spooled)
-    {
-        delete made;
-        return nullptr;
-    }
     // The row's own file: a job can hold several files of one name.
-    spooled->SetSpooledFile(m_strSystem, m_strSpoolFile, m_strQualifiedJob, TextToInt(m_strSpoolNumber));
-    return document;
+    return CreateSpoolFileDocument(m_strSystem, m_strSpoolFile, m_strQualifiedJob, TextToInt(m_strSpoolNumber));
 }
 
 CString CFolderBaseSpoolFile::GetJobName()

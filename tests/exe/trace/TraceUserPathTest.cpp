@@ -159,6 +159,28 @@ protected:
         const auto& shown = m_list->GetFolderArray();
         return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
     }
+    // The component window launched, and the trace library's row's "Delete all collections..."
+    // answered Yes on the message bar.
+    void DeleteAllCollectionsOf(const char* name)
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        CFolderPexLib* library = ListedLibrary(name);
+        ASSERT_NE(library, nullptr);
+        const int listRow = ListRowOf(library);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+        QCoreApplication::sendPostedEvents();
+        m_window->m_bAskInMessageBar = true;
+        MessageBarYes yes(m_window->GetMsgBar(), "This option will delete all PEX collections and analyses from "
+                                                 "library " + CString(name) + ".  Continue?");
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_PEX_DELETE_ALL_COLLECTIONS, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return yes.Clicked(); }, 15000))
+            << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
+            << m_window->GetMsgBar().GetMessageText().GetString();
+    }
     // The trace library Pexlab opened from the tree, and its collection of the name in the list.
     CPexCollection* PexlabCollection(const char* name)
     {
@@ -2423,24 +2445,8 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
         }
         ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
     }
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CFolderPexLib* library = ListedLibrary("PEXCLEAN");
-    ASSERT_NE(library, nullptr);
-    const int listRow = ListRowOf(library);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
-    QCoreApplication::sendPostedEvents();
-    m_window->m_bAskInMessageBar = true;
-    MessageBarYes yes(m_window->GetMsgBar(),
-                      "This option will delete all PEX collections and analyses from library PEXCLEAN.  Continue?");
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_PEX_DELETE_ALL_COLLECTIONS, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return yes.Clicked(); }, 15000))
-        << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
-        << m_window->GetMsgBar().GetMessageText().GetString();
+    DeleteAllCollectionsOf("PEXCLEAN");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil(
         [&]
         {
@@ -2493,24 +2499,8 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsOfTheDemosOldTraceLibraryLeavesOnl
     };
     ASSERT_EQ(names(), QStringList({"NOTES", "PAGEOUTL", "PAGEOUTS", "QAYPERUNI", "QAYPETIDX", "QAZKMGVCI",
                                     "QAZKMGVSOT", "QAZKMGVX01", "SMTRMOD", "SMTRSUM", "TASKINFO"}));
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CFolderPexLib* library = ListedLibrary("PEXOLD");
-    ASSERT_NE(library, nullptr);
-    const int listRow = ListRowOf(library);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
-    QCoreApplication::sendPostedEvents();
-    m_window->m_bAskInMessageBar = true;
-    MessageBarYes yes(m_window->GetMsgBar(),
-                      "This option will delete all PEX collections and analyses from library PEXOLD.  Continue?");
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_PEX_DELETE_ALL_COLLECTIONS, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return yes.Clicked(); }, 15000))
-        << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
-        << m_window->GetMsgBar().GetMessageText().GetString();
+    DeleteAllCollectionsOf("PEXOLD");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return names() == QStringList({"NOTES", "QAZKMGVCI"}); }, 60000))
         << names().join(' ').toStdString() << QueuedCommandStates() << LoggedFailures(Logged());
     EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
