@@ -1,5 +1,6 @@
 #include "DemoTraceCleanup.h"
 
+#include "DemoApplication.h"
 #include "DemoData.h"
 #include "DemoSituations.h"
 #include "HostCatalog.h"
@@ -12,21 +13,14 @@ namespace
 {
 using DemoTraceCleanup::kLibrary;
 
-// A file of the library made by its statement ("@" stands for its table), with its text.
+// A file of the library; an SQL table is listed as one.
 bool AddFile(sqlite3* db, const std::string& name, const std::string& kind, const std::string& create,
              const std::string& text, std::string& error)
 {
-    const std::string table = HostCatalog::TableNameFor(kLibrary, name);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    std::string sql = create;
-    for (size_t at = sql.find('@'); at != std::string::npos; at = sql.find('@'))
-        sql.replace(at, 1, reference);
-    if (!RunDemoStatement(db, sql, {}, error) ||
-        !HostCatalog::AddObject(db, {kLibrary, name, "", kind, reference, table}, error))
+    if (!DemoApplication::AddLibraryFile(db, kLibrary, name, kind, create, text, error))
         return false;
     if (kind == "TABLE")
         HostCatalog::MarkSqlTable(db, kLibrary, name);
-    HostCatalog::SetText(db, kLibrary, name, "", text);
     return true;
 }
 
