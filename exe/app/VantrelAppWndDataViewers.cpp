@@ -267,15 +267,9 @@ BOOL CVantrelAppWnd::OpenSpooledFileView(IVantrelWindow*, const CString& system,
 {
     if (!CRuntimeClass::FromName(kSpoolFileViewClass))
         return FALSE;
-    CObject* made = CRuntimeClass::CreateObject(kSpoolFileDocumentClass);
-    auto* document = dynamic_cast<CDocument*>(made);
-    auto* spool = dynamic_cast<ISpoolFileDocument*>(made);
-    if (!document || !spool)
-    {
-        delete made;
+    CDocument* document = CreateSpoolFileDocument(system, spooledFile, qualifiedJob, fileNumber);
+    if (!document)
         return FALSE;
-    }
-    spool->SetSpooledFile(system, spooledFile, qualifiedJob, fileNumber);
     auto* frame =
         dynamic_cast<CVantrelDataViewerFrm*>(GetDataViewerForReport(system, -1, CString(), CString(), CString(), 1));
     if (!frame)

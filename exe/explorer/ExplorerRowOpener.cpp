@@ -14,7 +14,6 @@
 #include "MainFrm.h"
 #include "ModuleTexts.h"
 #include "RemoteDBCommand.h"
-#include "SpoolFileDocument.h"
 #include "SqlTokenizer.h"
 #include "TextHelpers.h"
 #include "VantrelCreateTableDlg.h"
@@ -31,7 +30,8 @@ const char* const kNotAvailableForRow = "This function is not available for the 
 const char* const kRowNoDataViewer = "Unable to create Data Viewer!";
 constexpr int kQualifiedJobLength = 26;
 constexpr int kHostComponentType = 11;
-const char* const kTwoOrMore = "2 or more SQL tables (of the same type) must be selected in order to use this function.";
+const char* const kTwoOrMore =
+    "2 or more SQL tables (of the same type) must be selected in order to use this function.";
 
 // A library's table, view, alias or file opens its rows as they are.
 bool ObjectOpensAsTable(const CFolderBaseObject& object)
@@ -339,17 +339,12 @@ bool CExplorerRowOpener::OpenSpooledFile(CFolderBaseSpoolFile& file, int dataVie
     if (!frame)
         return false;
     auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(frame);
-    CObject* made = CRuntimeClass::CreateObject(kSpoolFileDocumentClass);
-    auto* document = dynamic_cast<CDocument*>(made);
-    auto* spooled = dynamic_cast<ISpoolFileDocument*>(made);
-    if (!viewer || !document || !spooled)
+    CDocument* document = file.CreateSpoolFileDefinition();
+    if (!viewer || !document)
     {
-        delete made;
+        delete document;
         return true;
     }
-    // The row's own file: a job can hold several files of one name.
-    spooled->SetSpooledFile(file.GetSystem(), file.m_strSpoolFile, file.m_strQualifiedJob,
-                            TextToInt(file.m_strSpoolNumber));
     viewer->CreateSpoolFileView(document);
     return true;
 }

@@ -1,13 +1,15 @@
 #include "FolderBaseMember.h"
 
 #include "AppLog.h"
+#include "CWnd.h"
+#include "FolderReportIds.h"
+#include "FoldersResourceIds.h"
 #include "HostNames.h"
 #include "HostRename.h"
-#include "FoldersResourceIds.h"
 #include "RemoteCommand.h"
+#include "SpoolFileDocument.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
-#include "CWnd.h"
 #include "VantrelWindow.h"
 #include "WindowRouting.h"
 
@@ -29,8 +31,8 @@ int CFolderBaseMember::Delete()
     return TRUE;
 }
 
-std::vector<std::pair<CString, CString>> CFolderBaseMember::ClearCommands(const CString& library,
-                                                                         const CString& file, const CString& member)
+std::vector<std::pair<CString, CString>> CFolderBaseMember::ClearCommands(const CString& library, const CString& file,
+                                                                          const CString& member)
 {
     const CString alias = "QTEMP/" + library + "_" + file;
     const CString target = library + "/" + file + "(" + member + ")";
@@ -60,8 +62,8 @@ int CFolderBaseMember::Rename(const CString& /*name*/)
         *this, m_strLibName, m_strMemberName, "*MBR",
         [this](const CString& name)
         {
-            return "QSYS/RNMM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" + m_strMemberName +
-                   ") NEWMBR(" + name + ")";
+            return "QSYS/RNMM FILE(" + m_strLibName + "/" + m_strFileName + ") MBR(" + m_strMemberName + ") NEWMBR(" +
+                   name + ")";
         },
         "Unable to rename member");
     if (newName.IsEmpty())
@@ -104,6 +106,11 @@ BOOL CFolderBaseMember::QualifySourceToQSYS(CWnd* parent)
     if (const auto sheet = SheetLink().Get())
         sheet(*this, parent, TRUE, 1);
     return TRUE;
+}
+
+UINT CFolderBaseMember::DefaultMenuCommand(UINT defaultCommand)
+{
+    return defaultCommand == ID_FOLDER_EXPLORE ? ID_SECTION_OPEN_TABLES : defaultCommand;
 }
 
 UINT CFolderBaseMember::MenuOfSourceType(const CString& sourceType)
@@ -194,6 +201,14 @@ CString CFolderBaseSpoolFile::GetQualifiedJobName() const
         return CString();
     return m_strQualifiedJob.Mid(20, 6) + "/" + JobPart(m_strQualifiedJob, 10, 10) + "/" +
            JobPart(m_strQualifiedJob, 0, 10);
+}
+
+CDocument* CFolderBaseSpoolFile::CreateSpoolFileDefinition() const
+{
+    if (m_strQualifiedJob.GetLength() != kQualifiedJobLength || m_strSpoolFile.IsEmpty())
+        return nullptr;
+    // The row's own file: a job can hold several files of one name.
+    return CreateSpoolFileDocument(m_strSystem, m_strSpoolFile, m_strQualifiedJob, TextToInt(m_strSpoolNumber));
 }
 
 CString CFolderBaseSpoolFile::GetJobName()

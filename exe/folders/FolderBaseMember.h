@@ -20,6 +20,12 @@ public:
     // The menu of the member's source type.
     static UINT MenuOfSourceType(const CString& sourceType);
     UINT GetMenuId() override { return MenuOfSourceType(m_strSourceType); }
+    // Asked for the open command, the menu makes opening the member as a table its default.
+    static UINT DefaultMenuCommand(UINT defaultCommand);
+    void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override
+    {
+        CFolder::BuildPopupMenu(asker, fromTree, DefaultMenuCommand(defaultCommand));
+    }
     bool CanDelete() override { return true; }
     bool CanRename() override { return true; }
     bool CanClear() override { return true; }
@@ -60,6 +66,8 @@ public:
     bool m_bIsLogicalFile = false;
 };
 
+class CDocument;
+
 class CFolderBaseSpoolFile : public CFolder
 {
     DECLARE_DYNAMIC(CFolderBaseSpoolFile)
@@ -87,6 +95,9 @@ public:
     CString GetJobName() override;
     CString GetJobUser() const;
     CString GetJobNumber() const;
+    // A new document of the spooled-file view class for this file of its job on the folder's
+    // system; null without a registered document class or without the job.
+    CDocument* CreateSpoolFileDefinition() const;
 
     CString m_strSpoolFile;
     CString m_strSpoolNumber;

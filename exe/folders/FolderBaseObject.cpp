@@ -8,9 +8,10 @@
 #include "HostNames.h"
 #include "HostRename.h"
 #include "NotAvailable.h"
+#include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
-#include "Quoting.h"
+#include "TextHelpers.h"
 #include "VantrelAddMbrDlg.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
@@ -27,10 +28,10 @@ struct TypeRow
     int folderType;
 };
 const TypeRow kTypeRows[] = {
-    {"*DTAARA", 756}, {"*DTAQ", 757},  {"*USRSPC", 758}, {"*USRIDX", 759}, {"*JOBQ", 762},   {"*OUTQ", 763},
-    {"*PGM", 768},    {"*SRVPGM", 769}, {"*CMD", 770},   {"*MSGF", 771},   {"*MSGQ", 772},   {"*MODULE", 773},
-    {"*CLS", 774},    {"*DEVD", 775},  {"*JRN", 776},    {"*JRNRCV", 777}, {"*MENU", 778},   {"*MGTCOL", 779},
-    {"*PNLGRP", 780}, {"*SQLPKG", 781},
+    {"*DTAARA", 756}, {"*DTAQ", 757},   {"*USRSPC", 758}, {"*USRIDX", 759}, {"*JOBQ", 762},
+    {"*OUTQ", 763},   {"*PGM", 768},    {"*SRVPGM", 769}, {"*CMD", 770},    {"*MSGF", 771},
+    {"*MSGQ", 772},   {"*MODULE", 773}, {"*CLS", 774},    {"*DEVD", 775},   {"*JRN", 776},
+    {"*JRNRCV", 777}, {"*MENU", 778},   {"*MGTCOL", 779}, {"*PNLGRP", 780}, {"*SQLPKG", 781},
 };
 } // namespace
 
@@ -74,8 +75,8 @@ int CFolderBaseObject::FolderTypeOf(const CString& type, const CString& attribut
 CString CFolderBaseObject::CopyCommand(const CString& library, const CString& object, const CString& type,
                                        const CString& target, const CString& newName, CString& completion)
 {
-    CString command = "QSYS/CRTDUPOBJ OBJ(" + object + ") FROMLIB(" + library + ") OBJTYPE(" + type + ") TOLIB(" +
-                      target + ") ";
+    CString command =
+        "QSYS/CRTDUPOBJ OBJ(" + object + ") FROMLIB(" + library + ") OBJTYPE(" + type + ") TOLIB(" + target + ") ";
     command += newName.IsEmpty() ? CString("NEWOBJ(*OBJ) ") : "NEWOBJ(" + newName + ") ";
     if (type == "*FILE")
         command += "DATA(*YES) ";
@@ -254,14 +255,19 @@ void CFolderBaseObject::CreateGraph()
         SetMessage(NotAvailableText("The graph editor"), 0);
 }
 
-bool CFolderBaseObject::IsExplorable()
+void CFolderBaseObject::FillMemberCount()
 {
     if (m_strMemberCount.IsEmpty())
         m_strMemberCount = GetValueByName("NUMBER_PARTITIONS");
+}
+
+bool CFolderBaseObject::IsExplorable()
+{
+    FillMemberCount();
     if (m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW" || m_strAttribute == "INDEX")
         return false;
-    return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType ||
-           m_iFolderType == kJobQueueType || m_iFolderType == kOutputQueueType;
+    return m_iFolderType == kPhysicalFileType || m_iFolderType == kLogicalFileType || m_iFolderType == kJobQueueType ||
+           m_iFolderType == kOutputQueueType;
 }
 
 int CFolderBaseObject::DisplayProperties(IVantrelWindow* /*window*/)
@@ -307,20 +313,44 @@ CString CFolderBaseObject::GetViewInfo(CString& title)
 
 UINT CFolderBaseObject::GetMenuId()
 {
-    // An alias has no menu of its own here: it is dropped and shown like a view.
-    if (m_strAttribute.Find("ALIAS") == 0 || m_strAttribute == "VIEW")
-        return IDR_OBJECT_VIEW_MENU;
+    if (m_strAttribute.Find("ALIAS") == 0)
+        return IDR_OBJECT_ALIAS_MENU;
     if (m_strAttribute == "TABLE")
         return IDR_OBJECT_TABLE_MENU;
     if (m_strAttribute == "INDEX")
         return IDR_OBJECT_INDEX_MENU;
+    if (m_strAttribute == "VIEW")
+        return IDR_OBJECT_VIEW_MENU;
     if (m_bSQLProcedure || m_bSQLFunction)
         return IDR_OBJECT_ROUTINE_MENU;
-    if (m_iFolderType == kPhysicalFileType)
+    switch (m_iFolderType)
+    {
+    case kPhysicalFileType:
         return IDR_OBJECT_PF_MENU;
-    if (m_iFolderType == kLogicalFileType)
+    case kLogicalFileType:
         return IDR_OBJECT_LF_MENU;
-    return IDR_OBJECT_MENU;
+    case kDataAreaType:
+        return IDR_OBJECT_DATA_AREA_MENU;
+    case kSaveFileType:
+        return IDR_OBJECT_SAVE_FILE_MENU;
+    case kOutputQueueType:
+        return IDR_OBJECT_OUTPUT_QUEUE_MENU;
+    default:
+        return IDR_OBJECT_MENU;
+    }
+}
+
+UINT CFolderBaseObject::DefaultMenuCommand(UINT defaultCommand)
+{
+    if (m_iFolderType != kPhysicalFileType && m_iFolderType != kLogicalFileType)
+        return defaultCommand;
+    FillMemberCount();
+    return TextToInt(m_strMemberCount) <= 1 ? ID_FOLDER_OPEN_IN_FIRST_VIEWER : defaultCommand;
+}
+
+void CFolderBaseObject::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand)
+{
+    CFolder::BuildPopupMenu(asker, fromTree, DefaultMenuCommand(defaultCommand));
 }
 
 int CFolderBaseObject::EnableMenuItems(CMenu* menu, BOOL fromTree)

@@ -16,6 +16,7 @@ class CFolderBaseObject : public CFolder, public IHostObjectFolder
 public:
     static constexpr int kPhysicalFileType = 753;
     static constexpr int kLogicalFileType = 754;
+    static constexpr int kDataAreaType = 756;
     static constexpr int kSaveFileType = 760;
     static constexpr int kOtherType = 761;
     static constexpr int kJobQueueType = 762;
@@ -100,6 +101,10 @@ public:
     bool HasProperties() override { return true; }
     bool CanEditFields() override { return true; }
     UINT GetMenuId() override;
+    // A file of at most one member (an empty count is none) opens into the first data viewer
+    // by default; other objects keep the caller's default.
+    UINT DefaultMenuCommand(UINT defaultCommand);
+    void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override;
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
 
     CString m_strObjectName;
@@ -113,6 +118,8 @@ public:
     BOOL m_bSQLFunction = FALSE;
 
 private:
+    // An empty member count takes the row's NUMBER_PARTITIONS.
+    void FillMemberCount();
     // "<type> <attribute>", as the not-available messages name the object's kind.
     CString KindText() const { return m_strObjectType + " " + m_strAttribute; }
 };

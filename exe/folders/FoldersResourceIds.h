@@ -21,6 +21,14 @@ constexpr unsigned int IDR_OBJECT_TABLE_MENU = 6500;
 constexpr unsigned int IDR_OBJECT_VIEW_MENU = 6389;
 constexpr unsigned int IDR_OBJECT_INDEX_MENU = 6387;
 constexpr unsigned int IDR_OBJECT_ROUTINE_MENU = 6501;
+// An alias, a data area, a save file and an output queue.
+constexpr unsigned int IDR_OBJECT_ALIAS_MENU = 6390;
+constexpr unsigned int IDR_OBJECT_DATA_AREA_MENU = 5277;
+constexpr unsigned int IDR_OBJECT_SAVE_FILE_MENU = 4895;
+constexpr unsigned int IDR_OBJECT_OUTPUT_QUEUE_MENU = 5319;
+// The first of the list's open-into-a-data-viewer commands: a file of at most one member
+// opens by default.
+constexpr unsigned int ID_FOLDER_OPEN_IN_FIRST_VIEWER = 36100;
 // A spooled file of an output queue.
 constexpr unsigned int IDR_SPOOLED_FILE_MENU = 4896;
 // The add-member dialog of a physical file.

@@ -9,7 +9,7 @@ constexpr unsigned int IDR_VK_ANALYSIS_CONTEXT_MENU = 6386;
 constexpr unsigned int IDR_MENU_VK_COLLECTION = 4924;
 
 // The job-wait component root's menu in the explorer tree.
-constexpr unsigned int IDR_VK_ROOT_MENU = 6390;
+constexpr unsigned int IDR_VK_ROOT_MENU = 6393;
 
 // The menu of a job-wait collection library in the explorer tree.
 constexpr unsigned int IDR_MENU_VK_LIBRARY = 6392;

@@ -4,6 +4,8 @@
 // "CSpoolFileEditView". Without them no spooled file opens in a data viewer.
 #include "CString.h"
 
+class CDocument;
+
 class ISpoolFileDocument
 {
 public:
@@ -23,3 +25,8 @@ inline constexpr const char* kSpoolFileViewClass = "CSpoolFileEditView";
 // "Spool File:  " + the file + " for job " + name/user/number, the file, job name and user
 // each with only its first letter in upper case.
 CString SpoolFileViewTitle(const CString& fileName, const CString& qualifiedJob);
+
+// A new document of the registered spooled-file class for the file of the job; null without
+// the class.
+CDocument* CreateSpoolFileDocument(const CString& system, const CString& fileName, const CString& qualifiedJob,
+                                   int fileNumber);

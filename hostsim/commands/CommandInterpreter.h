@@ -155,6 +155,11 @@ private:
     // The spooled files of an output queue removed (OutputQueueCommands.cpp).
     CommandOutcome Clroutq(const ClCommand& command);
     CommandOutcome Clrmsgq(const ClCommand& command);
+    // Work-management objects deleted unless in use (WorkObjectDeleteCommands.cpp).
+    CommandOutcome Dltsbsd(const ClCommand& command);
+    CommandOutcome Dltjobd(const ClCommand& command);
+    CommandOutcome Dltoutq(const ClCommand& command);
+    CommandOutcome Dltmsgq(const ClCommand& command);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);

@@ -60,6 +60,10 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RLSJOBQ", {{"JOBQ"}, {}}},
         {"CLRJOBQ", {{"JOBQ"}, {}}},
         {"DLTJOBQ", {{"JOBQ"}, {}}},
+        {"DLTSBSD", {{"SBSD"}, {}}},
+        {"DLTJOBD", {{"JOBD"}, {}}},
+        {"DLTOUTQ", {{"OUTQ"}, {}}},
+        {"DLTMSGQ", {{"MSGQ"}, {}}},
         // The old owner keeps no authority of its own on this host: *REVOKE is what it does.
         {"CHGOBJOWN", {{"OBJ", "OBJTYPE", "NEWOWN"}, {{"CUROWNAUT", "*REVOKE"}}}},
         {"SBMJOB",

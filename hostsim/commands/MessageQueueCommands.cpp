@@ -3,12 +3,14 @@
 
 #include "HostStore.h"
 #include "MessageQueues.h"
+#include "WorkObjectDeletion.h"
 
 bool MessageQueueExists(HostStore& store, const ClQualifiedName& queue)
 {
     if (queue.name == "QSYSOPR")
         return queue.library == "QSYS" || queue.library == "*LIBL";
-    return (queue.library == "QUSRSYS" || queue.library == "*LIBL") && store.ProfileExists(queue.name);
+    return (queue.library == "QUSRSYS" || queue.library == "*LIBL") && store.ProfileExists(queue.name) &&
+           !WorkObjectDeletion::MessageQueueDeleted(store, "QUSRSYS", queue.name);
 }
 
 CommandOutcome CommandInterpreter::Clrmsgq(const ClCommand& command)

@@ -48,15 +48,7 @@ const BuiltObject kBuilt[] = {
 bool AddFile(sqlite3* db, const std::string& name, const std::string& kind, const std::string& create,
              const std::string& text, std::string& error)
 {
-    const std::string table = HostCatalog::TableNameFor("USERLIB", name);
-    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    std::string sql = create;
-    for (size_t at = sql.find("@"); at != std::string::npos; at = sql.find("@"))
-        sql.replace(at, 1, reference);
-    if (!RunDemoStatement(db, sql, {}, error) || !HostCatalog::AddObject(db, {"USERLIB", name, "", kind, reference, table}, error))
-        return false;
-    HostCatalog::SetText(db, "USERLIB", name, "", text);
-    return true;
+    return DemoApplication::AddLibraryFile(db, "USERLIB", name, kind, create, text, error);
 }
 
 std::string OrdersReference()
@@ -220,6 +212,21 @@ bool AddPrograms(sqlite3* state, int64_t now, std::string& error)
 
 namespace DemoApplication
 {
+bool AddLibraryFile(sqlite3* db, const std::string& library, const std::string& name, const std::string& kind,
+                    const std::string& create, const std::string& text, std::string& error)
+{
+    const std::string table = HostCatalog::TableNameFor(library, name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    std::string sql = create;
+    for (size_t at = sql.find("@"); at != std::string::npos; at = sql.find("@"))
+        sql.replace(at, 1, reference);
+    if (!RunDemoStatement(db, sql, {}, error) ||
+        !HostCatalog::AddObject(db, {library, name, "", kind, reference, table}, error))
+        return false;
+    HostCatalog::SetText(db, library, name, "", text);
+    return true;
+}
+
 bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& error)
 {
     if (!HostCatalog::LibraryExists(libraries, "USERLIB"))

@@ -11,4 +11,8 @@ namespace DemoApplication
 {
 // state: the state file (program copies); libraries: the libraries database.
 bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& error);
+// A file of the library (TABLE, VIEW, INDEX) made by its statement, in which "@" stands for
+// its table, with its text.
+bool AddLibraryFile(sqlite3* db, const std::string& library, const std::string& name, const std::string& kind,
+                    const std::string& create, const std::string& text, std::string& error);
 } // namespace DemoApplication

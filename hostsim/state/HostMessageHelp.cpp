@@ -258,6 +258,13 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPF9814", "The device &1 was not found on the system.", "Correct the device name and try the request again."},
     {"CPF3357", "The output queue &1 was not found in library &2.",
      "Correct the output queue or library name, and try the request again."},
+    {"CPF3360", "The output queue &1 in library &2 holds spooled files and was not deleted.",
+     "Clear the output queue (CLROUTQ) or delete its spooled files, and then delete it again."},
+    {"CPF1697", "The subsystem description &1 in library &2 belongs to an active subsystem and was not deleted.",
+     "End the subsystem (ENDSBS), and then delete the subsystem description again."},
+    {"CPF2114", "The object &1 in library &2 type *&3 is in use by the system or by an active job and was not "
+                "allocated.",
+     "Wait until the object is no longer in use, or end the job that uses it, and try the request again."},
     {"CPF1629", "The job description &1 was not found in library &2, or the job is not authorized to it.",
      "Correct the job description or library name, and submit the job again."},
     {"CPF1321", "The job &1 of user &2 with job number &3 was not found in the system.",

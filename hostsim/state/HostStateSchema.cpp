@@ -41,6 +41,9 @@ CREATE TABLE IF NOT EXISTS program_copies(library TEXT NOT NULL, name TEXT NOT N
     PRIMARY KEY(library, name, type));
 CREATE TABLE IF NOT EXISTS output_queues(library TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
     PRIMARY KEY(library, name));
+-- The users' message queues deleted since their profiles were made.
+CREATE TABLE IF NOT EXISTS deleted_message_queues(library TEXT NOT NULL, name TEXT NOT NULL,
+    PRIMARY KEY(library, name));
 CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL,
     command TEXT NOT NULL, job_queue_library TEXT NOT NULL, job_queue TEXT NOT NULL, scheduled INTEGER NOT NULL,
     library_list TEXT NOT NULL, current_library TEXT NOT NULL DEFAULT '', log_level INTEGER NOT NULL DEFAULT 4,

@@ -3,6 +3,7 @@
 #include "DemoManagementCollections.h"
 #include "DemoSpooledFiles.h"
 #include "DemoTraceLab.h"
+#include "DemoTraceCleanup.h"
 #include "DemoPexObjects.h"
 #include "DemoTraceProfile.h"
 #include "AsciiText.h"
@@ -306,6 +307,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     if (options.demoSeed && !DemoTraceLab::Generate(state.db, libraries.db, options.demoNow, options.demoTraceEvents,
                                                     AsciiUpper(options.systemName), options.release, error))
+        return false;
+    if (options.demoSeed &&
+        !DemoTraceCleanup::Generate(libraries.db,
+                                    options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoPexObjects::Generate(state.db, options.demoNow, options.demoMonitorCollections, error))
         return false;

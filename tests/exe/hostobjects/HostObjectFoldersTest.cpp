@@ -174,11 +174,12 @@ TEST_F(HostObjectFoldersTest, AnObjectsKindDecidesItsMenuAndWhetherItOpens)
     };
     const Case cases[] = {
         {"*FILE", "PF", 753, 4886, true},         {"*FILE", "TABLE", 753, 6500, true},
-        {"*FILE", "ALIAS2", 753, 6389, false},    {"*FILE", "VIEW", 754, 6389, false},
+        {"*FILE", "ALIAS2", 753, 6390, false},    {"*FILE", "VIEW", 754, 6389, false},
         {"*FILE", "INDEX", 754, 6387, false},     {"*FILE", "LF", 754, 6502, true},
-        {"*FILE", "SAVF", 760, 4892, false},      {"*JOBQ", "", 762, 4892, true},
-        {"*OUTQ", "", 763, 4892, true},           {"*PGM", "SQLPROC", 768, 6501, false},
+        {"*FILE", "SAVF", 760, 4895, false},      {"*JOBQ", "", 762, 4892, true},
+        {"*OUTQ", "", 763, 5319, true},           {"*PGM", "SQLPROC", 768, 6501, false},
         {"*SRVPGM", "SQLFUNC", 769, 6501, false}, {"*PGM", "CLLE", 768, 4892, false},
+        {"*DTAARA", "", 756, 5277, false},        {"*DTAQ", "", 757, 4892, false},
     };
     for (const Case& c : cases)
     {
@@ -188,6 +189,46 @@ TEST_F(HostObjectFoldersTest, AnObjectsKindDecidesItsMenuAndWhetherItOpens)
         EXPECT_EQ(object.IsExplorable(), c.opens) << c.type << " " << c.attribute;
         EXPECT_EQ(object.CanDisplay(), !c.opens) << c.type << " " << c.attribute;
         EXPECT_TRUE(object.IsLeafInTree());
+    }
+}
+
+// A file of at most one member, or of a count that is no number, opens into the first data
+// viewer by default; a file of more members and other objects keep the caller's default.
+TEST_F(HostObjectFoldersTest, AFileOfAtMostOneMemberOpensIntoTheFirstViewerByDefault)
+{
+    struct Case
+    {
+        const char* attribute;
+        const char* members;
+        UINT expected;
+    };
+    const Case cases[] = {
+        {"PF", "1", 36100}, {"PF", "", 36100},  {"LF", "0", 36100},  {"PF", "abc", 36100},
+        {"PF", "3", 32863}, {"LF", "2", 32863}, {"SAVF", "", 32863}, {"TABLE", "12", 32863},
+    };
+    for (const Case& c : cases)
+    {
+        CFolderBaseObject object(nullptr, "LIB", "OBJ", "*FILE", c.attribute, "text", "OBJ", c.members, "");
+        EXPECT_EQ(object.DefaultMenuCommand(32863), c.expected) << c.attribute << " " << c.members;
+    }
+    // The objects pane's rows pass no count: it is read from the row's NUMBER_PARTITIONS.
+    CFolderBaseObjects objects(nullptr, "SYS1");
+    for (const char* members : {"4", "1"})
+    {
+        const auto value = [members](const char* column) -> CString
+        {
+            const CString name = column;
+            if (name == "OBJNAME")
+                return "ORDERS";
+            if (name == "OBJTYPE")
+                return "*FILE";
+            if (name == "OBJATTR")
+                return "PF";
+            return name == "NUMBER_PARTITIONS" ? CString(members) : CString();
+        };
+        std::unique_ptr<CFolderBaseObject> row(MakeObjectRow(&objects, value, false, true));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->DefaultMenuCommand(32863), CString(members) == "1" ? 36100u : 32863u) << members;
     }
 }
 
@@ -249,6 +290,8 @@ TEST(SpooledFile, ItsJobPartsAndDelete)
               "DLTSPLF FILE(QSYSPRT) JOB(123456/JOHN/QPADEV0001) SPLNBR(3) ");
     CFolderBaseSpoolFile shortJob(nullptr, "S1", "QSYSPRT", "3", "QPADEV0001JOHN      12345");
     EXPECT_EQ(shortJob.GetQualifiedJobName(), "");
+    // A job that is not whole names no file to open.
+    EXPECT_EQ(shortJob.CreateSpoolFileDefinition(), nullptr);
     EXPECT_TRUE(file.CanDelete() && file.HasProperties());
     EXPECT_FALSE(file.IsExplorable() || file.CanRename() || file.CanClear());
 }

@@ -380,6 +380,22 @@ TEST_F(MembersUserPathTest, AMemberOfASourceFileOpenedAsATableShowsItsOwnLines)
     EXPECT_EQ(shown, HostLines("USERLIB", "QRPGLESRC", "ORDERS"));
 }
 
+// A member's menu, right-clicked in the list, has opening it as a table as its default item.
+TEST_F(MembersUserPathTest, AMembersMenuOpensItAsATableByDefault)
+{
+    OpenSourceMembers();
+    ASSERT_FALSE(HasFatalFailure());
+    const int member = RowNamed<CFolderBaseMember>("ORDERS");
+    ASSERT_GE(member, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), member);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kOpenAsTable, &states);
+    RightClickRow(member);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(kOpenAsTable) > 0; }, 30000));
+    EXPECT_EQ(states.defaultItem, kOpenAsTable);
+    EXPECT_NE(LoadedDataView(OtherLoadedWindow(nullptr)), nullptr);
+}
+
 // A logical file lists its members through the host's member list; its only member reads the
 // file itself and opens as a table with the host's rows.
 TEST_F(MembersUserPathTest, ALogicalFilesOnlyMemberComesFromTheHostsMemberListAndOpensAsTheFile)

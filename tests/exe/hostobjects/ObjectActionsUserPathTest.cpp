@@ -391,19 +391,21 @@ TEST_F(ObjectActionsUserPathTest, AMemberAddedToAPhysicalFileFromItsMenuIsOnTheH
 // An object whose type's delete command the host does not have is told so and left alone.
 TEST_F(ObjectActionsUserPathTest, AnObjectWithoutADeleteCommandOnTheHostIsToldAndKept)
 {
-    OpenLibraryObjects("Qgpl");
+    // A schema's journal: the host has no command that deletes journals.
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE SCHEMA JRNKEEP", nullptr));
+    OpenLibraryObjects("Jrnkeep");
     ASSERT_FALSE(HasFatalFailure());
-    const int row = RowNamed<CFolderBaseObject>("QDFTJOBD");
+    const int row = RowNamed<CFolderBaseObject>("QSQJRN");
     ASSERT_GE(row, 0);
     ASSERT_TRUE(RemoveRowAnsweringDelete(row));
     const auto told = [&]
     {
         for (const CString& shown : m_window->GetMessageBarTexts())
-            if (shown.Find("Unable to locate command to delete objects of type *JOBD") >= 0)
+            if (shown.Find("Unable to locate command to delete objects of type *JRN") >= 0)
                 return true;
         return false;
     };
     EXPECT_TRUE(PumpUntil(told, 10000));
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
-    EXPECT_EQ(HostObjects({"QGPL"}, "QDFTJOBD"), QStringList({"QGPL/QDFTJOBD *JOBD"}));
+    EXPECT_EQ(HostObjects({"JRNKEEP"}, "QSQJRN"), QStringList({"JRNKEEP/QSQJRN *JRN"}));
 }

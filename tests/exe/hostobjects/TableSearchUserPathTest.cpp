@@ -1,11 +1,12 @@
 // The explorer root's Tables folder on the real main window and the demo host, by real
-// events: it lists the files of the saved search as the host's catalogue has them, and a
-// listed table opens as a table with the host's rows.
+// events: it lists the files of the saved search as the host's catalogue has them, a listed
+// table opens as a table with the host's rows, and one deleted from its menu is dropped.
 #include "HostObjectsUserPath.h"
 
 #include "CodeLookups.h"
 #include "FolderBaseObject.h"
 #include "FolderTableSearch.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
 #include "VantrelDataView.h"
 #include "VantrelPreferences.h"
@@ -46,8 +47,10 @@ protected:
         {
             const CString type = CString(rows.Value(i, "TABLE_TYPE")).Trim();
             files << CapitalizeFirst(CString(rows.Value(i, "SYSTEM_TABLE_NAME")).Trim()).Q() + " " +
-                         (type == "P" ? "PF" : type == "L" ? "LF" : "TABLE") + " " +
-                         CString(rows.Value(i, "NUMBER_ROWS")).Trim().Q();
+                         (type == "P"   ? "PF"
+                          : type == "L" ? "LF"
+                                        : "TABLE") +
+                         " " + CString(rows.Value(i, "NUMBER_ROWS")).Trim().Q();
         }
         files.sort();
         return files;
@@ -105,3 +108,25 @@ TEST_F(TableSearchUserPathTest, AMissingSavedLibrarySaysSoAndListsNothing)
     ExpectMissingLibraryListsNothing<CFolderBaseObject>("NOSUCHLIB");
 }
 } // namespace
+
+// A table the Tables folder found is dropped from its menu after the delete dialog: the SQL
+// queue's DROP TABLE runs on the host and the catalogue no longer has it.
+TEST_F(TableSearchUserPathTest, AFoundTableDeletedFromItsMenuIsDroppedOnTheHost)
+{
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE USERLIB/ORDGONE (A INTEGER)", nullptr));
+    const CString count = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'USERLIB' AND TABLE_NAME = "
+                          "'ORDGONE'";
+    ASSERT_EQ(TextToInt(HostValue(count, "N").Trim()), 1);
+    CVantrelPreferences::SetString(kTablesLibraryKey, "USERLIB", TRUE);
+    CVantrelPreferences::SetString(kTablesFileKey, "ORDGONE", TRUE);
+    OpenExplorerFolder("Tables");
+    ASSERT_FALSE(HasFatalFailure());
+    const int table = RowNamed<CFolderBaseObject>("Ordgone");
+    ASSERT_GE(table, 0);
+    CRemoteDBCommand::Clear();
+    ASSERT_TRUE(RemoveRowAnsweringDelete(table));
+    ASSERT_TRUE(PumpUntil([&] { return TextToInt(HostValue(count, "N").Trim()) == 0; }, 60000))
+        << Logged().right(2000).toStdString();
+    ASSERT_GE(CRemoteDBCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand, "DROP TABLE USERLIB/ORDGONE");
+}

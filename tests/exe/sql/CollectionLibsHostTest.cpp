@@ -203,7 +203,7 @@ TEST_F(CollectionLibsHostTest, PaneFiltersAndTheCallersListRestrictTheLibraries)
 TEST_F(CollectionLibsHostTest, TraceConditionAndTheLibraryFunction)
 {
     EXPECT_EQ(Names(ByLibrary(Statement("GV", "", "", "TABLE_NAME IN('QAYPERUNI', 'QAZKMGVCI')"))),
-              (std::set<CString>{"PEXDATA", "PEXLAB"}));
+              (std::set<CString>{"PEXDATA", "PEXLAB", "PEXOLD"}));
 
     const std::map<CString, Row> all = ByLibrary(Statement("BA", "", "*ALL"));
     for (const char* library : {"QSYS", "QGPL", "USERLIB", "QPFRDATA", "PEXDATA"})

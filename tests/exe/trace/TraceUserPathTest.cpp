@@ -160,6 +160,28 @@ protected:
         const auto& shown = m_list->GetFolderArray();
         return static_cast<int>(std::find(shown.begin(), shown.end(), folder) - shown.begin());
     }
+    // The component window launched, and the trace library's row's "Delete all collections..."
+    // answered Yes on the message bar.
+    void DeleteAllCollectionsOf(const char* name)
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        CFolderPexLib* library = ListedLibrary(name);
+        ASSERT_NE(library, nullptr);
+        const int listRow = ListRowOf(library);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+        QCoreApplication::sendPostedEvents();
+        m_window->m_bAskInMessageBar = true;
+        MessageBarYes yes(m_window->GetMsgBar(), "This option will delete all PEX collections and analyses from "
+                                                 "library " + CString(name) + ".  Continue?");
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_PEX_DELETE_ALL_COLLECTIONS, &states);
+        RightClickRow(listRow);
+        ASSERT_TRUE(PumpUntil([&] { return yes.Clicked(); }, 15000))
+            << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
+            << m_window->GetMsgBar().GetMessageText().GetString();
+    }
     // The trace library Pexlab opened from the tree, and its collection of the name in the list.
     CPexCollection* PexlabCollection(const char* name)
     {
@@ -349,7 +371,7 @@ TEST_F(TraceUserPathTest, TheTraceLibraryListsItsCollectionsAndAReportOpensWithT
     QStringList names;
     for (int i = 0; i < libraries->childCount(); ++i)
         names << libraries->child(i)->text(0);
-    EXPECT_EQ(names, QStringList({"Pexdata", "Pexlab"}));
+    EXPECT_EQ(names, QStringList({"Pexdata", "Pexlab", "Pexold"}));
     Open({"Gavrex", "Libraries", "Pexlab"});
     const std::vector<CPexCollection*> collections =
         ListedOnce<CPexCollection, CFolderPexLib>("the trace library lists its collections");
@@ -2412,24 +2434,8 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
         }
         ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
     }
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    CFolderPexLib* library = ListedLibrary("PEXCLEAN");
-    ASSERT_NE(library, nullptr);
-    const int listRow = ListRowOf(library);
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
-    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
-    QCoreApplication::sendPostedEvents();
-    m_window->m_bAskInMessageBar = true;
-    MessageBarYes yes(m_window->GetMsgBar(),
-                      "This option will delete all PEX collections and analyses from library PEXCLEAN.  Continue?");
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_PEX_DELETE_ALL_COLLECTIONS, &states);
-    RightClickRow(listRow);
-    ASSERT_TRUE(PumpUntil([&] { return yes.Clicked(); }, 15000))
-        << "offered " << states.enabled[ID_PEX_DELETE_ALL_COLLECTIONS] << ", bar "
-        << m_window->GetMsgBar().GetMessageText().GetString();
+    DeleteAllCollectionsOf("PEXCLEAN");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil(
         [&]
         {
@@ -2458,6 +2464,43 @@ TEST_F(TraceUserPathTest, DeleteAllCollectionsFromALibrarysRowEmptiesItOnTheHost
         {}, 1, nullptr, pexlab));
     EXPECT_EQ(pexlab.rows.size(), 1u) << "another library keeps its files";
     RunStatementOnDataManager(kSystem, CRemoteDBCommand::BuildQcmdexcStatement("QSYS/DLTLIB LIB(PEXCLEAN)"), nullptr);
+    GetTraceLinks().deleteAnalyses = nullptr;
+    GetTraceLinks().deleteCollectionFiles = nullptr;
+}
+
+// The demo's library of old trace work, walked as a user does: its row's "Delete all
+// collections..." answered Yes deletes the SMTR files, PAGEOUTS, TASKINFO and the QAYPE files,
+// the logical file over PAGEOUTS first, each once, and drops the analyses' tables; the
+// session table and the user's own file stay.
+TEST_F(TraceUserPathTest, DeleteAllCollectionsOfTheDemosOldTraceLibraryLeavesOnlyWhatIsNoTraceData)
+{
+    CLibraryCleaner::Install();
+    const DrainedQueue drained;
+    const CString tables = "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'PEXOLD' ORDER BY TABLE_NAME";
+    const auto names = [&]
+    {
+        LookupRows rows;
+        QStringList listed;
+        if (RunLookupQueryOnDataManager(kSystem, tables, {}, 100, nullptr, rows))
+            for (size_t i = 0; i < rows.rows.size(); ++i)
+                listed << CString(rows.Value(i, "TABLE_NAME")).Trim().Q();
+        return listed;
+    };
+    ASSERT_EQ(names(), QStringList({"NOTES", "PAGEOUTL", "PAGEOUTS", "QAYPERUNI", "QAYPETIDX", "QAZKMGVCI",
+                                    "QAZKMGVSOT", "QAZKMGVX01", "SMTRMOD", "SMTRSUM", "TASKINFO"}));
+    DeleteAllCollectionsOf("PEXOLD");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return names() == QStringList({"NOTES", "QAZKMGVCI"}); }, 60000))
+        << names().join(' ').toStdString() << QueuedCommandStates() << LoggedFailures(Logged());
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
+    std::vector<CString> deleted;
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        deleted.push_back(CRemoteCommand::GetCommandInfoAt(i).m_strCommand);
+    const auto file = [](const char* name)
+    { return CString("QSYS/DLTF FILE(PEXOLD/") + name + ") RMVCST(*REMOVE)"; };
+    EXPECT_EQ(deleted, std::vector<CString>({file("SMTRMOD"), file("SMTRSUM"), file("PAGEOUTL"), file("PAGEOUTS"),
+                                             file("TASKINFO"), file("QAYPERUNI"), file("QAYPETIDX")}))
+        << QueuedCommandStates();
     GetTraceLinks().deleteAnalyses = nullptr;
     GetTraceLinks().deleteCollectionFiles = nullptr;
 }
