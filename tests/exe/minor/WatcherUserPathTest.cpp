@@ -11,6 +11,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "Hoskel.h"
+#include "HoskelDetails.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "MinorIds.h"
@@ -535,6 +536,65 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     EXPECT_EQ(found[0], 600);
     EXPECT_EQ(found[1], 1) << "the first data line after the header is imported";
     EXPECT_EQ(found[2], 600);
+}
+
+// Names with a comma, double quotes or an apostrophe and an empty user: the detail cache
+// the watcher writes imports every one of its lines, each name read back whole.
+TEST_F(WatcherUserPathTest, ADetailCacheOfAnyNamesImportsEveryLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = CString(folder.filePath("PIDDetailsCPU6_OTHERPC.txt"));
+    const char* const applications[] = {"a,b \"c\"", "it's", "plain", "\""};
+    constexpr int kLines = 40;
+    {
+        CString text = hoskel::FileHeader(false, "OTHERPC", "2026-06-04-10.00.00.000");
+        for (int n = 0; n < kLines; ++n)
+        {
+            HoskelDetailRow row;
+            row.m_strTimestamp = CString::Formatted("2026-06-04-10.%02d.00.000", n);
+            row.m_nInterval = static_cast<unsigned int>(n);
+            row.m_nPID = 100;
+            row.m_strApplication = applications[n % 4];
+            row.m_strUser = n % 2 ? "" : "DUSER";
+            text += hoskel::DetailDataLine("OTHERPC", row);
+        }
+        QFile file(path.Q());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.ToUtf8());
+    }
+    std::vector<CString> chosen{path};
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
+    CFileDialogEx::SetHandler(nullptr);
+    const auto shownStartingWith = [&](const QString& start)
+    {
+        for (const CString& text : m_window->GetMessageBarTexts())
+            if (text.Q().startsWith(start))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return shownStartingWith("Imported file " + path.Q() + " OK to "); }, 60000))
+        << MessageBarTexts();
+    CODBCConnection* connection = HostConnection();
+    ASSERT_NE(connection, nullptr);
+    const QString table = QString::fromLatin1("%1/HSKLDTL_2026_06").arg(m_watcher->GetImportLibrary().Q());
+    const std::vector<int> found = ReadAndDrop(
+        *connection,
+        "SELECT COUNT(*), SUM(CASE WHEN TRIM(APPNAME) = 'a,b \"c\"' THEN 1 ELSE 0 END), SUM(CASE WHEN "
+        "TRIM(APPNAME) = 'it''s' THEN 1 ELSE 0 END), SUM(CASE WHEN TRIM(USERNAME) = '' THEN 1 ELSE 0 END) FROM " +
+            table,
+        4, table);
+    EXPECT_EQ(found[0], kLines) << "every line is a row";
+    EXPECT_EQ(found[1], kLines / 4);
+    EXPECT_EQ(found[2], kLines / 4);
+    EXPECT_EQ(found[3], kLines / 2);
 }
 
 TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFromTheDetailCache)
