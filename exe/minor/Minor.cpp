@@ -4,12 +4,15 @@
 #include "FZListView.h"
 #include "FZTreeView.h"
 #include "FolderFZ.h"
+#include "FolderHSKL.h"
 #include "FolderHSKLCol.h"
 #include "FolderJVM.h"
 #include "FolderJVMCol.h"
 #include "FolderMakers.h"
 #include "FolderTmpStg.h"
 #include "FolderTmpStgCol.h"
+#include "HSKLDataDefinition.h"
+#include "HSKLViews.h"
 #include "Hoskel.h"
 #include "JVMListView.h"
 #include "JVMTreeView.h"
@@ -46,6 +49,16 @@ void InstallMinor(std::function<bool()> blinkPhase)
     RegisterExplorerViewClasses(MinorIds::kTmpStgComponentType, RUNTIME_CLASS(CTmpStgTreeView),
                                 RUNTIME_CLASS(CTmpStgListView));
     RegisterExplorerViewClasses(MinorIds::kFzComponentType, RUNTIME_CLASS(CFZTreeView), RUNTIME_CLASS(CFZListView));
+    // The watcher's monthly host tables.
+    CFolderMakers::Register(FolderRole::ComponentRoot, MinorIds::kWatcherComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderHSKL(args.parent, args.system); });
+    CFolderMakers::Register(FolderRole::CollectionFolder, MinorIds::kWatcherComponentCode,
+                            [](const FolderMakeArgs& args) -> CFolder*
+                            { return new CFolderHSKLCol(args.parent, args.collection, args.library, false); });
+    RegisterExplorerViewClasses(MinorIds::kWatcherComponentType, RUNTIME_CLASS(CHSKLTreeView),
+                                RUNTIME_CLASS(CHSKLListView));
+    InstallHSKLDefinitions();
     // The month the watcher writes now, for the commands on a job of the active collection.
     CFolderMakers::Register(FolderRole::ActiveCollection, MinorIds::kWatcherComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
