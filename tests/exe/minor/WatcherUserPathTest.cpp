@@ -108,7 +108,7 @@ protected:
         if (tools < 0)
             return false;
         bool clicked = false;
-        ClickSubmenuCommandWhenShown("Workstation watcher", command, &clicked);
+        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Workstation watcher", command, &clicked);
         const CRect item = bar->GetMenuItem(tools)->Rect();
         QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(item.CenterPoint().x, item.CenterPoint().y));
@@ -129,7 +129,7 @@ protected:
     static bool ChooseInView(CVantrelCSVGraphView* view, const QString& submenu, UINT command)
     {
         bool clicked = false;
-        ClickSubmenuCommandWhenShown(submenu, command, &clicked);
+        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown(submenu, command, &clicked);
         QWidget* widget = view->GetWidget();
         QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           widget->mapTo(widget->window(), widget->rect().center()));
@@ -303,7 +303,8 @@ TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayThei
         15000));
     EXPECT_NE(m_watcher->IsSavingSnapshots(), saving);
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSaveSnapshots));
-    EXPECT_EQ(m_watcher->IsSavingSnapshots(), saving);
+    // The chosen command runs once the menu has closed.
+    EXPECT_TRUE(PumpUntil([&] { return m_watcher->IsSavingSnapshots() == saving; }, 15000));
 
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph10));
     ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel details cache is empty"); }, 15000));
