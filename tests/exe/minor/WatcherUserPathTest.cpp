@@ -499,6 +499,12 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
             dialog.SetResult(chosen);
             return static_cast<INT_PTR>(IDOK);
         });
+    // The handler answers the dialog until the test ends: the command may run only once
+    // the menu has closed.
+    const struct DialogHandlerReset
+    {
+        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
+    } reset;
     // Eleven files are too many: nothing is imported.
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     ASSERT_TRUE(PumpUntil(
@@ -509,7 +515,6 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
     chosen = {bad, crafted, good};
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
-    CFileDialogEx::SetHandler(nullptr);
     const QString table = QString::fromLatin1("%1/HSKLSUM_2026_05").arg(m_watcher->GetImportLibrary().Q());
     const auto shownStartingWith = [&](const QString& start)
     {
@@ -571,9 +576,14 @@ TEST_F(WatcherUserPathTest, ADetailCacheOfAnyNamesImportsEveryLine)
             dialog.SetResult(chosen);
             return static_cast<INT_PTR>(IDOK);
         });
+    // The handler answers the dialog until the test ends: the command may run only once
+    // the menu has closed.
+    const struct DialogHandlerReset
+    {
+        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
+    } reset;
     CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
-    CFileDialogEx::SetHandler(nullptr);
     const auto shownStartingWith = [&](const QString& start)
     {
         for (const CString& text : m_window->GetMessageBarTexts())
