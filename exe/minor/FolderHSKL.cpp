@@ -6,6 +6,7 @@
 #include "FolderHSKLCol.h"
 #include "HSKLDataDefinition.h"
 #include "HostNames.h"
+#include "MinorCollectionList.h"
 #include "MinorIds.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -25,8 +26,6 @@ IMPLEMENT_DYNAMIC(CFolderHSKLUserReport, CFolderUserDefinedReport)
 
 namespace
 {
-constexpr int kFetchRows = 200;
-
 const std::shared_ptr<FolderFieldList>& MonthFields()
 {
     static const std::shared_ptr<FolderFieldList> fields =
@@ -121,47 +120,29 @@ CString CFolderHSKLLib::MonthsStatement(const CString& library)
 
 BOOL CFolderHSKLLib::BuildCollections()
 {
-    CVantrelQueryDefinition* definition = GetQueryDefinition();
-    CODBCDataManager* manager = GetDataManager();
     const CString statement = MonthsStatement(m_strLibName);
-    if (!definition || !manager || IsSQLRunning() || !GetAppWnd() || statement.IsEmpty())
+    if (statement.IsEmpty())
         return FALSE;
-    const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
     QElapsedTimer clock;
     clock.start();
-    manager->m_iExplicitRowSetSize = kFetchRows;
-    definition->SetSQL(statement);
-    definition->SetReportDesc(GetListTitle());
-    if (!manager->RetrieveAllRecordsIntoCache(TRUE, limit, FALSE, FALSE, TRUE, kFetchRows) || manager->m_bStop)
-    {
-        LogFolderListEnd(manager, GetListTitle(), "failed");
-        manager->CloseCursor();
-        return FALSE;
-    }
-    if (!m_pChildren)
-        m_pChildren = new std::vector<CFolder*>();
-    m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
-    LoadNewRows();
-    manager->LogMsg("List collections in library " + m_strLibName +
-                        CString::Formatted(" took %lld ms", static_cast<long long>(clock.elapsed())),
-                    LOG_SQLIF);
-    return TRUE;
-}
-
-int CFolderHSKLLib::LoadNewRows()
-{
-    return LoadPagedRows(
-        [this](const PagedRow& row)
-        {
-            const CString month = row.Value("YYYYMM");
-            if (month.IsEmpty())
-                return RowStep::Next;
-            auto* collection = new CFolderHSKLCol(this, month, m_strLibName, false);
-            collection->SetReleaseLevels("710", "710");
-            FillValuesFromDataManager(collection);
-            collection->SetValue(0, month);
-            return AddChild(collection, row.row) ? RowStep::Next : RowStep::Refused;
-        });
+    const BOOL built = BuildMinorCollections(*this, statement,
+                                             [this](const CCachedRowReader& field) -> CFolder*
+                                             {
+                                                 const CString month = field("YYYYMM");
+                                                 if (month.IsEmpty())
+                                                     return nullptr;
+                                                 auto* collection =
+                                                     new CFolderHSKLCol(this, month, m_strLibName, false);
+                                                 collection->SetReleaseLevels("710", "710");
+                                                 collection->SetValueByName("TABLE_OWNER", field("TABLE_OWNER"));
+                                                 return collection;
+                                             });
+    if (built)
+        if (CODBCDataManager* manager = GetDataManager())
+            manager->LogMsg("List collections in library " + m_strLibName +
+                                CString::Formatted(" took %lld ms", static_cast<long long>(clock.elapsed())),
+                            LOG_SQLIF);
+    return built;
 }
 
 CString CFolderHSKLLib::GetReportVersionFilter()

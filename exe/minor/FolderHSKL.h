@@ -40,7 +40,8 @@ class CFolderHSKLLib : public CFolderLib
 public:
     explicit CFolderHSKLLib(CFolder* parent, const LibraryListEntry& row);
 
-    bool IsVirtualList() const override { return true; }
+    // A library's months are read at once, as the job-pair dialog reads them too.
+    bool IsVirtualList() const override { return false; }
     CString GetKeyColumn() const override { return "YYYYMM"; }
     CString GetNameColumnCaption() const override { return "Collection"; }
     CString GetColumnSetVersion() const override { return "HSKLLib_05_05_26"; }
@@ -48,7 +49,6 @@ public:
     int GetImageIndex() const override { return IDI_FOLDER_CM_LIBRARY; }
     BOOL BuildList() override;
     BOOL BuildCollections() override;
-    int LoadNewRows() override;
     CString GetReportVersionFilter() override;
     CFolder* CreateSectionFolder(CFolder* parent) override;
 
