@@ -62,3 +62,18 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('MAXCPUPCT', 'Highest CPU (%)', '200,30,30', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
     ('SNAPSHOTS', 'Snapshots', '', '', '', '', '', '', '', 'NONE', ''),
     ('SNAPHOUR', 'Hour', '', '', '', '', '', '', '', 'NONE', '');
+
+-- The process browse of a month's detail table (category JFB): the process id to pick
+-- first, its processor seconds last; the search's condition goes in before its GROUP BY.
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
+    ('CM', 'JFB', '0', 20, 0, '1',
+     'SELECT PID, TRIM(APPNAME) AS APPNAME, TRIM(USERNAME) AS USERNAME, COUNT(*) AS SAMPLES, SUM(CPUSEC) AS CPUSEC FROM <<LIBNAME>>/HSKLDTL_<<COLNAME>> GROUP BY PID, APPNAME, USERNAME ORDER BY 5 DESC',
+     'Processes', 'Processes', 'The processes of the month with their samples and processor seconds.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, 'HSKLDTL');
+
+INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
+    FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, JOBGRPTYPE, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS,
+    FLYOVERS, GRAPHTYPE) VALUES
+    ('CM', 0, 'Processes', 'Processes', 'The processes of the month with their samples and processor seconds.', 'JFB',
+     '0', 20, '1', 0, 'HSKLDTL', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '', '', '', '', '', 'TABLE');

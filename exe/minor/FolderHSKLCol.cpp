@@ -3,6 +3,7 @@
 #include "CMenu.h"
 #include "FolderHSKL.h"
 #include "FolderSubRoot.h"
+#include "HostNames.h"
 #include "MinorIds.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"

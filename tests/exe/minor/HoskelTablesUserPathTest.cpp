@@ -7,6 +7,9 @@
 #include "FolderHSKL.h"
 #include "FolderHSKLCol.h"
 #include "HSKLDataDefinition.h"
+#include "HSKLJobSearchBrowseDlg.h"
+#include "ListRowMouse.h"
+#include "ViewerDialogSteps.h"
 #include "HSKLViews.h"
 #include "Minor.h"
 #include "MinorIds.h"
@@ -97,6 +100,80 @@ TEST_F(HoskelTablesUserPathTest, DeletingAMonthQueuesBothDropsAndTheMonthsTableG
     EXPECT_TRUE(PumpUntil([&] { return Logged().contains("SQL0204 - HSKLDTL_2025_03 in HSKLLIB"); }, 30000))
         << Logged().right(3000).toStdString();
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM HSKLLIB/HSKLDTL_2025_04", "N"), "30") << "the other month stays";
+}
+
+// The process browse over the demo month, modal over the real main window: an application
+// search lists the host's matching processes; OK takes the chosen row's first and last
+// cells, and refuses two rows.
+TEST_F(HoskelTablesUserPathTest, TheProcessBrowseListsTheMatchingProcessesAndOkTakesTheChosenOne)
+{
+    CString first;
+    CString last;
+    int listed = -1;
+    CString refusal;
+    const bool shown = AnswerModalDuring<CHSKLJobSearchBrowseDlg>(
+        [&](CHSKLJobSearchBrowseDlg& dialog)
+        {
+            PumpUntil([&] { return dialog.m_list.GetItemCount() > 0 && !dialog.IsBusy(); }, 30000);
+            listed = dialog.m_list.GetItemCount();
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            if (listed > 1)
+            {
+                ListRowMouse::ClickRow(dialog.m_list, 1, Qt::ControlModifier);
+                ClickDialogControl(dialog, IDOK);
+                refusal = DialogMessage(dialog);
+                ListRowMouse::ClickRow(dialog.m_list, 0);
+            }
+            ClickDialogControl(dialog, IDOK);
+            first = dialog.m_strFirstValue;
+            last = dialog.m_strLastValue;
+        },
+        [&]
+        {
+            CHSKLJobSearchBrowseDlg dialog(m_window.get(), kSystem, {"HSKLLIB/2025_04"}, "710",
+                                           CHSKLJobSearchBrowseDlg::kUser, true, "anal");
+            dialog.DoModal();
+        });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    // The user ANALYST runs two of the month's three processes.
+    EXPECT_EQ(CString(IntToString(listed)),
+              HostValue("SELECT COUNT(DISTINCT PID) AS N FROM HSKLLIB/HSKLDTL_2025_04 WHERE USERNAME = 'ANALYST'", "N"));
+    EXPECT_EQ(refusal, "Nothing selected");
+    EXPECT_TRUE(first == "5230" || first == "4120") << first.GetString();
+    EXPECT_EQ(last, HostValue("SELECT SUM(CPUSEC) AS N FROM HSKLLIB/HSKLDTL_2025_04 WHERE PID = " + first, "N"))
+        << "the processor seconds, no thousands commas";
+}
+
+TEST(HoskelTablesTest, TheProcessSearchEscapesItsPatternAndPutsTheFilterBeforeTheGrouping)
+{
+    using D = CHSKLJobSearchBrowseDlg;
+    struct Case
+    {
+        int type;
+        const char* text;
+        bool startsWith;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {D::kUser, "a_b", true, "UPPER(TRIM(USERNAME)) LIKE 'A\\_B%' ESCAPE '\\'"},
+        {D::kApplication, "c:\\x", false, "UPPER(TRIM(APPNAME)) LIKE '%C:\\X%' ESCAPE '\\'"},
+        {D::kUser, "c:\\x", false, "UPPER(TRIM(USERNAME)) LIKE '%C:\\\\X%' ESCAPE '\\'"},
+        {D::kApplication, "o'neil%", false, "UPPER(TRIM(APPNAME)) LIKE '%O''NEIL%%' ESCAPE '\\'"},
+        {D::kProcessId, "12'3", false, "PID = '12''3'"},
+        {134, "x", false, ""},
+        {D::kUser, "", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(D::SearchFilter(c.type, c.text, c.startsWith), c.filter) << c.type << " " << c.text;
+    EXPECT_TRUE(D::SearchFilter(D::kApplicationAndUser, "x", true)
+                    .Q()
+                    .startsWith("UPPER(TRIM(APPNAME) CONCAT ' / ' CONCAT CASE WHEN LEFT(USERNAME, 1) = '\\'"));
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T GROUP BY A", "B = 1"), "SELECT A FROM T  WHERE B = 1 GROUP BY A");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T WHERE C = 2 GROUP BY A", "B = 1"),
+              "SELECT A FROM T WHERE C = 2  AND B = 1 GROUP BY A");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T WHERE <<SEARCHFILTER>>", "B = 1"), "SELECT A FROM T WHERE B = 1");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T <<SEARCHFILTER>>", ""), "SELECT A FROM T ");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T", "B = 1"), "SELECT A FROM T");
 }
 
 TEST(HoskelTablesTest, AMonthsDeleteDropsBothItsTablesAndTheListingQuotesItsLibrary)
