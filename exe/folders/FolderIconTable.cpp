@@ -124,7 +124,7 @@ const std::vector<int>& CFolderIconTable::GetOwnFolderIcons()
 {
     // Bookmarks root, window group and bookmark; saved reports; session history root,
     // a session or report file and its entries; scheduled tasks and a task; the job-wait, JVM,
-    // temporary-storage and Fenzor memory folders'.
+    // temporary-storage, Fenzor memory and watcher folders'.
     static const std::vector<int> icons = {
         IDI_FOLDER_BOOKMARKS,      IDI_FOLDER_BOOKMARK_GROUP, IDI_FOLDER_BOOKMARK,       IDI_FOLDER_SAVED_REPORTS,
         IDI_FOLDER_SESSION,        IDI_FOLDER_SESSION_ENTRY,  IDI_FOLDER_SESSIONS,       IDI_FOLDER_SCHEDULED,
@@ -134,7 +134,8 @@ const std::vector<int>& CFolderIconTable::GetOwnFolderIcons()
         IDI_FOLDER_VK_COLLECTION,  IDI_FOLDER_VK_SQL_TABLE,   IDI_FOLDER_VK_SQL_INDEX,   IDI_FOLDER_JV_ROOT,
         IDI_FOLDER_JV_LIBRARIES,   IDI_FOLDER_JV_LIBRARY,     IDI_FOLDER_JV_COLLECTION,  IDI_FOLDER_TS_ROOT,
         IDI_FOLDER_TS_LIBRARIES,   IDI_FOLDER_TS_LIBRARY,     IDI_FOLDER_TS_COLLECTION,  IDI_FOLDER_FZ_ROOT,
-        IDI_FOLDER_FZ_LIBRARY,     IDI_FOLDER_FZ_COLLECTION};
+        IDI_FOLDER_FZ_LIBRARY,     IDI_FOLDER_FZ_COLLECTION,  IDI_FOLDER_CM_ROOT,        IDI_FOLDER_CM_LIBRARIES,
+        IDI_FOLDER_CM_LIBRARY,     IDI_FOLDER_CM_COLLECTION};
     return icons;
 }
 

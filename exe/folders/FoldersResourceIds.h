@@ -129,6 +129,11 @@ constexpr unsigned int IDI_FOLDER_TS_COLLECTION = 5259;
 constexpr unsigned int IDI_FOLDER_FZ_ROOT = 5063;
 constexpr unsigned int IDI_FOLDER_FZ_LIBRARY = 5062;
 constexpr unsigned int IDI_FOLDER_FZ_COLLECTION = 4930;
+// The workstation watcher's host-table folders: root 5032, libraries 6508, a library 6509, a month 6507.
+constexpr unsigned int IDI_FOLDER_CM_ROOT = 5032;
+constexpr unsigned int IDI_FOLDER_CM_LIBRARIES = 6508;
+constexpr unsigned int IDI_FOLDER_CM_LIBRARY = 6509;
+constexpr unsigned int IDI_FOLDER_CM_COLLECTION = 6507;
 
 // Collection menus: the report context menu of SQL table rows while data viewers are
 // open, the menu collection types may take, and the collection commands.

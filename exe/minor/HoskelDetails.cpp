@@ -213,8 +213,8 @@ CString DetailDataLine(const CString& system, const HoskelDetailRow& row)
     return CString::Formatted(
         "%s,%s,%u,%u,%u,%u,%u,%s,%s,%.2f,%.2f,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld\n",
         system.GetString(), row.m_strTimestamp.GetString(), row.m_nInterval, row.m_nPID, row.m_nThreads,
-        row.m_nParentPID, row.m_nSessionId, row.m_strApplication.GetString(), row.m_strUser.GetString(),
-        row.m_dCPUPercent, row.m_dCPUSeconds, row.m_nReads, row.m_nReadBytes, row.m_nWrites, row.m_nWriteBytes,
+        row.m_nParentPID, row.m_nSessionId, CsvText(row.m_strApplication).GetString(),
+        CsvText(row.m_strUser).GetString(), row.m_dCPUPercent, row.m_dCPUSeconds, row.m_nReads, row.m_nReadBytes, row.m_nWrites, row.m_nWriteBytes,
         row.m_nOthers, row.m_nOtherBytes, row.m_nWorkingSet, row.m_nPageFileUse, row.m_nDeltaWorkingSet,
         row.m_nDeltaPageFileUse, row.m_nFaults);
 }

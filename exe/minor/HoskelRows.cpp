@@ -9,11 +9,21 @@ CString SqlText(CString text)
     text.Replace("'", "''");
     return text;
 }
+
+CString CsvText(const CString& text)
+{
+    if (text.Find(',') < 0 && text.Find('"') < 0)
+        return text;
+    CString quoted = text;
+    quoted.Replace("\"", "\"\"");
+    return "\"" + quoted + "\"";
+}
 } // namespace hoskel
 
 namespace
 {
-// Tokens at ",", trimmed; a token in double quotes may hold commas; empty tokens dropped.
+// Values at ",", trimmed; a value in double quotes may hold commas and doubled quotes. An
+// empty value is a value, so that a line keeps its count.
 std::vector<CString> SplitCsv(const CString& line)
 {
     std::vector<CString> tokens;
@@ -22,11 +32,10 @@ std::vector<CString> SplitCsv(const CString& line)
     const QString text = line.Q();
     const auto flush = [&]
     {
-        CString value(token.trimmed());
-        if (value.GetLength() >= 2 && value.Left(1) == "\"" && value.Right(1) == "\"")
-            value = value.Mid(1, value.GetLength() - 2);
-        if (!value.IsEmpty())
-            tokens.push_back(value);
+        QString value = token.trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        tokens.push_back(CString(value));
         token.clear();
     };
     for (const QChar c : text)

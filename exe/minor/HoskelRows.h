@@ -54,6 +54,9 @@ CString DetailFileName(const CString& system);
 CString MakeIdentifier(const CString& name);
 // A text for a quoted SQL literal: each single quote written twice.
 CString SqlText(CString text);
+// A text value of a cache file's data line: as it is, or between double quotes with inner
+// quotes doubled when it holds "," or a double quote.
+CString CsvText(const CString& text);
 // YYYY_MM of a local timestamp.
 CString MonthOf(const CString& timestamp);
 

@@ -57,6 +57,7 @@ constexpr unsigned int kWatcherSaveSnapshots = 38374;
 constexpr unsigned int kWatcherSaveDetails = 38375;
 constexpr unsigned int kWatcherStartAutoImport = 38378;
 // The watcher's component code and its graphs' catalogue lookup.
+constexpr int kWatcherComponentType = 24;
 constexpr const char* kWatcherComponentCode = "CM";
 constexpr const char* kWatcherCategory = "SUM";
 constexpr const char* kWatcherRelease = "730";

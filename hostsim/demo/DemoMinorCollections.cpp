@@ -195,10 +195,66 @@ bool AddFenzorCollections(sqlite3* db, int64_t now, std::string& error)
 
 namespace DemoMinorCollections
 {
+// The workstation watcher's monthly tables as an import library holds them: snapshots of
+// March 2025, processes of April 2025 (three applications of two users) and a table whose
+// name only ends like a month.
+bool AddWatcherTables(sqlite3* db, std::string& error)
+{
+    const std::string library = "HSKLLIB";
+    if (!HostCatalog::AddLibrary(db, library, "*PROD", "Workstation watcher tables", error))
+        return false;
+    const std::string snapshots = "SYSTEM CHAR(255), CURTIME TIMESTAMP, INTERVAL INT, CPUPCT DOUBLE, MEMPCT DOUBLE, "
+                                  "COMMITPCT DOUBLE, DISKPCT DOUBLE, DISKRD DOUBLE, DISKWRT DOUBLE, DISKQLEN DOUBLE";
+    const std::string details =
+        "SYSTEM CHAR(255), CURTIME TIMESTAMP, INTERVAL INT, PID BIGINT, THREADS BIGINT, PPID BIGINT, SESSIONID BIGINT, "
+        "APPNAME CHAR(64), USERNAME CHAR(128), CPUPCT DOUBLE, CPUSEC DOUBLE, READS BIGINT, READBYTES BIGINT, WRITES "
+        "BIGINT, WRITEBYTES BIGINT, OTHERS BIGINT, OTHERBYTES BIGINT, WRKSETSZ BIGINT, PGFILUSE BIGINT, DELTAWRKSETSZ "
+        "BIGINT, DELTAPGFILUSE BIGINT, FAULTS BIGINT";
+    if (!AddTable(db, library, "HSKLSUM_2025_03", snapshots, "Hoskel snapshots", error) ||
+        !AddTable(db, library, "HSKLDTL_2025_04", details, "Hoskel process details", error) ||
+        !AddTable(db, library, "HSKLX_2025_01", "SYSTEM CHAR(255), NOTE CHAR(64)", "Hoskel notes", error))
+        return false;
+    for (int n = 1; n <= 30; ++n)
+    {
+        char time[32];
+        std::snprintf(time, sizeof time, "2025-03-14-09.%02d.%02d.000000", n / 6, (n % 6) * 10);
+        if (!RunDemoStatement(db, "INSERT INTO " + Reference(library, "HSKLSUM_2025_03") +
+                                      " VALUES('DEMOPC', ?, ?, ?, ?, ?, ?, 1.5, 2.5, 0.25)",
+                              {time, std::to_string(n), std::to_string(10 + n % 40), std::to_string(55 + n % 9),
+                               std::to_string(40 + n % 7), std::to_string(n % 15)},
+                              error))
+            return false;
+    }
+    struct Process
+    {
+        int pid;
+        const char* application;
+        const char* user;
+    };
+    const Process processes[] = {{4120, "vantrel.exe", "ANALYST"},
+                                 {5230, "excel.exe", "ANALYST"},
+                                 {6340, "backup_agent.exe", "\\SYSTEM"}};
+    for (int minute = 0; minute < 10; ++minute)
+        for (const Process& process : processes)
+        {
+            char time[32];
+            std::snprintf(time, sizeof time, "2025-04-02-14.%02d.00.000000", minute);
+            const int cpu = process.pid % 7 + minute;
+            if (!RunDemoStatement(db, "INSERT INTO " + Reference(library, "HSKLDTL_2025_04") +
+                                          " VALUES('DEMOPC', ?, ?, ?, 12, 800, 1, ?, ?, ?, ?, 40, 81920, 12, 40960, 3, "
+                                          "1024, 52428800, 41943040, 0, 0, 150)",
+                                  {time, std::to_string(minute + 1), std::to_string(process.pid), process.application,
+                                   process.user, std::to_string(cpu) + ".50", std::to_string(cpu * 6) + ".00"},
+                                  error))
+                return false;
+        }
+    return true;
+}
+
 bool Generate(sqlite3* db, int64_t now, std::string& error)
 {
     return AddJvmCollections(db, now, error) && AddTmpStgCollections(db, now, error) &&
-           AddFenzorCollections(db, now, error);
+           AddFenzorCollections(db, now, error) && AddWatcherTables(db, error);
 }
 
 bool GenerateJvmCollections(sqlite3* db, int count, int64_t now, std::string& error)

@@ -2,7 +2,8 @@
 // The demo host's JVM and temporary-storage collections: library JVMDATA with the
 // garbage-collection tables of two JVMs (and a raw table that is no collection), and
 // library TMPSTGDATA with a run-information file of two collections and their tables;
-// the memory collections of FZLIB, FZNORI and FZEMPTY.
+// the memory collections of FZLIB, FZNORI and FZEMPTY; the watcher's monthly tables of
+// HSKLLIB.
 #include <cstdint>
 #include <string>
 

@@ -6,10 +6,34 @@
 #include "MainFrm.h"
 #include "PumpUntil.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+
+// Stops a pending popup click when the scope that waits for it ends, so that a click that
+// never came cannot fire in a later menu or write to the caller's gone flag.
+class PopupClickGuard
+{
+public:
+    explicit PopupClickGuard(QTimer* poll) : m_poll(poll) {}
+    PopupClickGuard(PopupClickGuard&& other) noexcept : m_poll(other.m_poll) { other.m_poll = nullptr; }
+    PopupClickGuard(const PopupClickGuard&) = delete;
+    PopupClickGuard& operator=(const PopupClickGuard&) = delete;
+    PopupClickGuard& operator=(PopupClickGuard&&) = delete;
+    ~PopupClickGuard()
+    {
+        if (m_poll)
+        {
+            m_poll->stop();
+            m_poll->deleteLater();
+        }
+    }
+
+private:
+    QPointer<QTimer> m_poll;
+};
 
 inline bool ClickMenuBarCommand(CMainFrame& frame, const CString& menu, UINT command)
 {
@@ -45,6 +69,7 @@ inline bool ClickMenuBarCommand(CMainFrame& frame, const CString& menu, UINT com
                          }
                      });
     clicker->start();
+    const PopupClickGuard pending(clicker);
     const CRect item = bar->GetMenuItem(index)->Rect();
     QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(item.CenterPoint().x, item.CenterPoint().y));
@@ -52,8 +77,8 @@ inline bool ClickMenuBarCommand(CMainFrame& frame, const CString& menu, UINT com
 }
 
 // In the popup menus that open next, a click on the submenu of that text, then on the
-// command: TRUE once an enabled entry was clicked.
-inline void ClickSubmenuCommandWhenShown(const QString& submenu, UINT command, bool* clicked)
+// command: TRUE once an enabled entry was clicked. The click is pending while the guard lives.
+[[nodiscard]] inline PopupClickGuard ClickSubmenuCommandWhenShown(const QString& submenu, UINT command, bool* clicked)
 {
     auto* poll = new QTimer;
     poll->setInterval(20);
@@ -83,4 +108,5 @@ inline void ClickSubmenuCommandWhenShown(const QString& submenu, UINT command, b
                          }
                      });
     poll->start();
+    return PopupClickGuard(poll);
 }

@@ -745,7 +745,7 @@ TEST_F(DiskUserPathTest, TheViewersFullHtmlReportOfAGraphWindowHoldsAPictureOfEa
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetItemText(0), "&File");
     bool clicked = false;
-    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
     const CRect file = bar->GetMenuItem(0)->Rect();
     QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(file.CenterPoint().x, file.CenterPoint().y));
     ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 30000))

@@ -924,7 +924,7 @@ TEST_F(GraphViewCommandsHostTest, TheFramesFullReportOfAGraphHoldsAPictureOfEach
     std::vector<CString>& opened = documents.m_vecOpened;
 
     bool clicked = false;
-    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
+    const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE_FULL, &clicked);
     CMFCMenuBar* bar = frame->m_Impl.GetMenuBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetItemText(0), "&File");

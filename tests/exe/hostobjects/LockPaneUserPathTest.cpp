@@ -76,7 +76,7 @@ protected:
             return nullptr;
         }
         bool clicked = false;
-        ClickSubmenuCommandWhenShown("Panes", kObjectLocksPaneCommand, &clicked);
+        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Panes", kObjectLocksPaneCommand, &clicked);
         const CRect item = bar->GetMenuItem(view)->Rect();
         QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(item.CenterPoint().x, item.CenterPoint().y));

@@ -168,3 +168,26 @@ TEST(HoskelDetailsTest, ADetailRowWritesItsLineAndItsQuotedValues)
     EXPECT_EQ(hoskel::DetailValuesRow("PC1", row),
               "('PC1','2027-01-01-10.00.00.000000',3,77,0,0,0,'app','o''neil',1.50,0.00,0,9,0,0,0,0,0,0,0,0,0)");
 }
+
+// A name holding a comma or a double quote, and an empty user, read back whole from the line
+// the cache file gets: every column keeps its value.
+TEST(HoskelDetailsTest, ADetailLineOfAnyNamesReadsBackValueForValue)
+{
+    const std::vector<CString> definitions = [] {
+        std::vector<CString> list;
+        for (const QString& part : QString(hoskel::kDetailTableColumns).split(','))
+            list.emplace_back(part.trimmed());
+        return list;
+    }();
+    for (const char* application : {"a,b \"c\"", "\"", "plain", "it's, \"x\""})
+    {
+        HoskelDetailRow row = Row("", application, 2.5, 12);
+        row.m_strTimestamp = "2027-01-01-10.00.00.000";
+        CString line = hoskel::DetailDataLine("PC1", row);
+        line.TrimRight("\n");
+        const CString values = hoskel::CsvLineToValues(line, definitions);
+        ASSERT_FALSE(values.IsEmpty()) << line.GetString();
+        EXPECT_TRUE(values.Q().contains("'" + hoskel::SqlText(application).Q() + "', ''"))
+            << line.GetString() << " gave " << values.GetString();
+    }
+}

@@ -142,6 +142,11 @@ TEST(HoskelRowsTest, ACacheLineBecomesOneValuesRowByItsColumnTypes)
     // A line whose values do not match the definitions one to one gives nothing.
     EXPECT_EQ(CsvLineToValues("PC,2027-01-01-10.00.10.123,7", definitions), "");
     EXPECT_EQ(CsvLineToValues("PC", {}), "");
+    // An empty value keeps its place, and a quoted value gives its doubled quotes back single.
+    EXPECT_EQ(CsvLineToValues("PC,2027-01-01-10.00.10.123,7,12.345,", definitions),
+              "('PC', '2027-01-01-10.00.10.123000', 7, 12.35, ''), \n");
+    EXPECT_EQ(CsvLineToValues("PC,2027-01-01-10.00.10.123,,12.345,\"a,b \"\"c\"\"\"", definitions),
+              "('PC', '2027-01-01-10.00.10.123000', 0, 12.35, 'a,b \"c\"'), \n");
 }
 
 TEST(HoskelRowsTest, OnlyAHeaderOfPlainNamesAndTypesIsImported)

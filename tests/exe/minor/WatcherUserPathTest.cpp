@@ -11,6 +11,7 @@
 #include "GraphDefinitions.h"
 #include "GraphViews.h"
 #include "Hoskel.h"
+#include "HoskelDetails.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "MinorIds.h"
@@ -107,7 +108,7 @@ protected:
         if (tools < 0)
             return false;
         bool clicked = false;
-        ClickSubmenuCommandWhenShown("Workstation watcher", command, &clicked);
+        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Workstation watcher", command, &clicked);
         const CRect item = bar->GetMenuItem(tools)->Rect();
         QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(item.CenterPoint().x, item.CenterPoint().y));
@@ -128,7 +129,7 @@ protected:
     static bool ChooseInView(CVantrelCSVGraphView* view, const QString& submenu, UINT command)
     {
         bool clicked = false;
-        ClickSubmenuCommandWhenShown(submenu, command, &clicked);
+        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown(submenu, command, &clicked);
         QWidget* widget = view->GetWidget();
         QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
                           widget->mapTo(widget->window(), widget->rect().center()));
@@ -302,7 +303,8 @@ TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayThei
         15000));
     EXPECT_NE(m_watcher->IsSavingSnapshots(), saving);
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherSaveSnapshots));
-    EXPECT_EQ(m_watcher->IsSavingSnapshots(), saving);
+    // The chosen command runs once the menu has closed.
+    EXPECT_TRUE(PumpUntil([&] { return m_watcher->IsSavingSnapshots() == saving; }, 15000));
 
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph10));
     ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel details cache is empty"); }, 15000));
@@ -497,6 +499,12 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
             dialog.SetResult(chosen);
             return static_cast<INT_PTR>(IDOK);
         });
+    // The handler answers the dialog until the test ends: the command may run only once
+    // the menu has closed.
+    const struct DialogHandlerReset
+    {
+        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
+    } reset;
     // Eleven files are too many: nothing is imported.
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     ASSERT_TRUE(PumpUntil(
@@ -507,7 +515,6 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
     chosen = {bad, crafted, good};
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
-    CFileDialogEx::SetHandler(nullptr);
     const QString table = QString::fromLatin1("%1/HSKLSUM_2026_05").arg(m_watcher->GetImportLibrary().Q());
     const auto shownStartingWith = [&](const QString& start)
     {
@@ -535,6 +542,70 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     EXPECT_EQ(found[0], 600);
     EXPECT_EQ(found[1], 1) << "the first data line after the header is imported";
     EXPECT_EQ(found[2], 600);
+}
+
+// Names with a comma, double quotes or an apostrophe and an empty user: the detail cache
+// the watcher writes imports every one of its lines, each name read back whole.
+TEST_F(WatcherUserPathTest, ADetailCacheOfAnyNamesImportsEveryLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = CString(folder.filePath("PIDDetailsCPU6_OTHERPC.txt"));
+    const char* const applications[] = {"a,b \"c\"", "it's", "plain", "\""};
+    constexpr int kLines = 40;
+    {
+        CString text = hoskel::FileHeader(false, "OTHERPC", "2026-06-04-10.00.00.000");
+        for (int n = 0; n < kLines; ++n)
+        {
+            HoskelDetailRow row;
+            row.m_strTimestamp = CString::Formatted("2026-06-04-10.%02d.00.000", n);
+            row.m_nInterval = static_cast<unsigned int>(n);
+            row.m_nPID = 100;
+            row.m_strApplication = applications[n % 4];
+            row.m_strUser = n % 2 ? "" : "DUSER";
+            text += hoskel::DetailDataLine("OTHERPC", row);
+        }
+        QFile file(path.Q());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.ToUtf8());
+    }
+    std::vector<CString> chosen{path};
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    // The handler answers the dialog until the test ends: the command may run only once
+    // the menu has closed.
+    const struct DialogHandlerReset
+    {
+        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
+    } reset;
+    CSystemCache::SetDefaultSystem(kSystem, CString(kFerrolinkDefaultEnvironment));
+    ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
+    const auto shownStartingWith = [&](const QString& start)
+    {
+        for (const CString& text : m_window->GetMessageBarTexts())
+            if (text.Q().startsWith(start))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return shownStartingWith("Imported file " + path.Q() + " OK to "); }, 60000))
+        << MessageBarTexts();
+    CODBCConnection* connection = HostConnection();
+    ASSERT_NE(connection, nullptr);
+    const QString table = QString::fromLatin1("%1/HSKLDTL_2026_06").arg(m_watcher->GetImportLibrary().Q());
+    const std::vector<int> found = ReadAndDrop(
+        *connection,
+        "SELECT COUNT(*), SUM(CASE WHEN TRIM(APPNAME) = 'a,b \"c\"' THEN 1 ELSE 0 END), SUM(CASE WHEN "
+        "TRIM(APPNAME) = 'it''s' THEN 1 ELSE 0 END), SUM(CASE WHEN TRIM(USERNAME) = '' THEN 1 ELSE 0 END) FROM " +
+            table,
+        4, table);
+    EXPECT_EQ(found[0], kLines) << "every line is a row";
+    EXPECT_EQ(found[1], kLines / 4);
+    EXPECT_EQ(found[2], kLines / 4);
+    EXPECT_EQ(found[3], kLines / 2);
 }
 
 TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFromTheDetailCache)

@@ -414,7 +414,7 @@ TEST_F(TreeTableHostTest, TheReportOfTheActiveWindowHoldsTheTreesCapture)
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->GetItemText(0), "&File");
     bool clicked = false;
-    ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE, &clicked);
+    const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Report of windows", ID_REPORT_HTML_ACTIVE, &clicked);
     const CRect file = bar->GetMenuItem(0)->Rect();
     QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(file.CenterPoint().x, file.CenterPoint().y));

@@ -1,0 +1,191 @@
+// The workstation watcher's monthly host tables on the real main window and the demo host,
+// by real clicks: the Hoskel window lists the libraries with HSKL tables, a library its
+// months newest first, a month's report reads the host's rows, and Delete queues the
+// month's two DROP TABLE statements, of which the missing table's fails in the queue.
+#include "ComponentWindowUserPath.h"
+
+#include "FolderHSKL.h"
+#include "FolderHSKLCol.h"
+#include "HSKLDataDefinition.h"
+#include "HSKLJobSearchBrowseDlg.h"
+#include "ListRowMouse.h"
+#include "ViewerDialogSteps.h"
+#include "HSKLViews.h"
+#include "Minor.h"
+#include "MinorIds.h"
+#include "NumberText.h"
+#include "VantrelDataView.h"
+#include "VantrelListView.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelTreeView.h"
+
+#include <QtCore/QAbstractItemModel>
+
+namespace
+{
+constexpr const char* kHoskelRoot = "Hoskel";
+
+class HoskelTablesUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+{
+protected:
+    HoskelTablesUserPathTest() : ComponentWindowUserPath(MinorIds::kWatcherComponentType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallMinor();
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::fprintf(stderr, "%s\n", Logged().right(4000).toStdString().c_str());
+        ComponentWindowUserPath::TearDown();
+    }
+
+    // The window launched and the demo library's months listed.
+    void OpenMonths()
+    {
+        LaunchComponentWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NE(dynamic_cast<CHSKLTreeView*>(m_tree), nullptr);
+        EXPECT_NE(dynamic_cast<CHSKLListView*>(m_list), nullptr);
+        ASSERT_EQ(TreeWidget()->topLevelItem(0)->text(0), kHoskelRoot);
+        Open({kHoskelRoot});
+        Open({kHoskelRoot, "Libraries"});
+        ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Hskllib") && !m_list->IsListBusy(); }, 30000))
+            << ListedNames().join(" | ").toStdString();
+        Open({kHoskelRoot, "Libraries", "Hskllib"});
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() >= 3 && !m_list->IsListBusy(); }, 30000))
+            << ListedNames().join(" | ").toStdString();
+    }
+};
+
+TEST_F(HoskelTablesUserPathTest, ALibraryListsItsMonthsNewestFirstAndAMonthsReportReadsTheHostsRows)
+{
+    OpenMonths();
+    ASSERT_FALSE(HasFatalFailure());
+    // The detail table's month first; a table whose name only ends like a month counts too.
+    EXPECT_EQ(ListedNames(), QStringList({"2025_04", "2025_03", "2025_01"}));
+    Open({kHoskelRoot, "Libraries", "Hskllib", "2025_04"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Workstation processes"); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    Open({kHoskelRoot, "Libraries", "Hskllib", "2025_04", "Workstation processes"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().contains("Processes by user and application"); }, 30000))
+        << ListedNames().join(" | ").toStdString();
+    CVantrelSQLChildWnd* window = OpenListedReport("Processes by user and application");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* rows = Model(*view);
+    EXPECT_EQ(CString(IntToString(rows->rowCount())),
+              HostValue("SELECT COUNT(*) AS N FROM (SELECT DISTINCT USERNAME, APPNAME FROM HSKLLIB/HSKLDTL_2025_04) X", "N"));
+    window->DestroyWindow();
+}
+
+TEST_F(HoskelTablesUserPathTest, DeletingAMonthQueuesBothDropsAndTheMonthsTableGoes)
+{
+    const CString count = "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'HSKLLIB' AND TABLE_NAME = "
+                          "'HSKLSUM_2025_03'";
+    ASSERT_EQ(HostValue(count, "N"), "1");
+    OpenMonths();
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = static_cast<int>(ListedNames().indexOf("2025_03"));
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(RemoveRowAnsweringDelete(row));
+    EXPECT_TRUE(PumpUntil([&] { return HostValue(count, "N") == "0"; }, 60000)) << Logged().right(3000).toStdString();
+    // The month has no detail table: its drop is sent too, and the host refuses it.
+    EXPECT_TRUE(PumpUntil([&] { return Logged().contains("SQL0204 - HSKLDTL_2025_03 in HSKLLIB"); }, 30000))
+        << Logged().right(3000).toStdString();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM HSKLLIB/HSKLDTL_2025_04", "N"), "30") << "the other month stays";
+}
+
+// The process browse over the demo month, modal over the real main window: an application
+// search lists the host's matching processes; OK takes the chosen row's first and last
+// cells, and refuses two rows.
+TEST_F(HoskelTablesUserPathTest, TheProcessBrowseListsTheMatchingProcessesAndOkTakesTheChosenOne)
+{
+    CString first;
+    CString last;
+    int listed = -1;
+    CString refusal;
+    const bool shown = AnswerModalDuring<CHSKLJobSearchBrowseDlg>(
+        [&](CHSKLJobSearchBrowseDlg& dialog)
+        {
+            PumpUntil([&] { return dialog.m_list.GetItemCount() > 0 && !dialog.IsBusy(); }, 30000);
+            listed = dialog.m_list.GetItemCount();
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            if (listed > 1)
+            {
+                ListRowMouse::ClickRow(dialog.m_list, 1, Qt::ControlModifier);
+                ClickDialogControl(dialog, IDOK);
+                refusal = DialogMessage(dialog);
+                ListRowMouse::ClickRow(dialog.m_list, 0);
+            }
+            ClickDialogControl(dialog, IDOK);
+            first = dialog.m_strFirstValue;
+            last = dialog.m_strLastValue;
+        },
+        [&]
+        {
+            CHSKLJobSearchBrowseDlg dialog(m_window.get(), kSystem, {"HSKLLIB/2025_04"}, "710",
+                                           CHSKLJobSearchBrowseDlg::kUser, true, "anal");
+            dialog.DoModal();
+        });
+    ASSERT_TRUE(shown) << Logged().right(3000).toStdString();
+    // The user ANALYST runs two of the month's three processes.
+    EXPECT_EQ(CString(IntToString(listed)),
+              HostValue("SELECT COUNT(DISTINCT PID) AS N FROM HSKLLIB/HSKLDTL_2025_04 WHERE USERNAME = 'ANALYST'", "N"));
+    EXPECT_EQ(refusal, "Nothing selected");
+    EXPECT_TRUE(first == "5230" || first == "4120") << first.GetString();
+    EXPECT_EQ(last, HostValue("SELECT SUM(CPUSEC) AS N FROM HSKLLIB/HSKLDTL_2025_04 WHERE PID = " + first, "N"))
+        << "the processor seconds, no thousands commas";
+}
+
+TEST(HoskelTablesTest, TheProcessSearchEscapesItsPatternAndPutsTheFilterBeforeTheGrouping)
+{
+    using D = CHSKLJobSearchBrowseDlg;
+    struct Case
+    {
+        int type;
+        const char* text;
+        bool startsWith;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {D::kUser, "a_b", true, "UPPER(TRIM(USERNAME)) LIKE 'A\\_B%' ESCAPE '\\'"},
+        {D::kApplication, "c:\\x", false, "UPPER(TRIM(APPNAME)) LIKE '%C:\\X%' ESCAPE '\\'"},
+        {D::kUser, "c:\\x", false, "UPPER(TRIM(USERNAME)) LIKE '%C:\\\\X%' ESCAPE '\\'"},
+        {D::kApplication, "o'neil%", false, "UPPER(TRIM(APPNAME)) LIKE '%O''NEIL%%' ESCAPE '\\'"},
+        {D::kProcessId, "12'3", false, "PID = '12''3'"},
+        {134, "x", false, ""},
+        {D::kUser, "", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(D::SearchFilter(c.type, c.text, c.startsWith), c.filter) << c.type << " " << c.text;
+    EXPECT_TRUE(D::SearchFilter(D::kApplicationAndUser, "x", true)
+                    .Q()
+                    .startsWith("UPPER(TRIM(APPNAME) CONCAT ' / ' CONCAT CASE WHEN LEFT(USERNAME, 1) = '\\'"));
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T GROUP BY A", "B = 1"), "SELECT A FROM T  WHERE B = 1 GROUP BY A");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T WHERE C = 2 GROUP BY A", "B = 1"),
+              "SELECT A FROM T WHERE C = 2  AND B = 1 GROUP BY A");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T WHERE <<SEARCHFILTER>>", "B = 1"), "SELECT A FROM T WHERE B = 1");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T <<SEARCHFILTER>>", ""), "SELECT A FROM T ");
+    EXPECT_EQ(D::PlaceFilter("SELECT A FROM T", "B = 1"), "SELECT A FROM T");
+}
+
+TEST(HoskelTablesTest, AMonthsDeleteDropsBothItsTablesAndTheListingQuotesItsLibrary)
+{
+    EXPECT_EQ(CFolderHSKLCol::DropStatements("LIB", "2025_03"),
+              std::vector<CString>({"DROP TABLE LIB/HSKLSUM_2025_03", "DROP TABLE LIB/HSKLDTL_2025_03"}));
+    // The library is a literal of the listing, and only a name is listed at all.
+    EXPECT_TRUE(CFolderHSKLLib::MonthsStatement("HSKLLIB").Q().contains("table_schema = 'HSKLLIB'"));
+    EXPECT_EQ(CFolderHSKLLib::MonthsStatement("A'B"), "");
+    EXPECT_EQ(CFolderHSKLLib::MonthsStatement("X; DROP"), "");
+    for (const auto& [text, month] : std::vector<std::pair<const char*, bool>>{
+             {"2025_04", true}, {"2025_3", false}, {"20251_03", false}, {"2025-04", false}, {"ABCD_EF", false}})
+        EXPECT_EQ(CHSKLDataDefinition::IsMonth(text), month) << text;
+}
+} // namespace
