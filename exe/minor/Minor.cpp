@@ -11,7 +11,6 @@
 #include "FolderLinks.h"
 #include "FolderMakers.h"
 #include "HSKLJobSearchBrowseDlg.h"
-#include "JobPairLibrary.h"
 #include "FolderTmpStg.h"
 #include "FolderTmpStgCol.h"
 #include "HSKLDataDefinition.h"
@@ -62,11 +61,9 @@ void InstallMinor(std::function<bool()> blinkPhase)
     RegisterExplorerViewClasses(MinorIds::kWatcherComponentType, RUNTIME_CLASS(CHSKLTreeView),
                                 RUNTIME_CLASS(CHSKLListView));
     InstallHSKLDefinitions();
-    // The job-pair dialog over a month: its library's months, the detail table's definition
-    // and the process browse.
+    // The job-pair dialog over a month: the detail table's definition and the process browse;
+    // the dialog keeps the month it was opened on.
     CJobPairComponent watcher;
-    watcher.libraryFolder = [](CFolderCollection* start, const CString& system, const CString& library, CUtil* util)
-    { return MakeJobPairLibrary<CFolderHSKLLib>(start, system, library, util, &CFolderHSKLLib::BuildList); };
     watcher.createDefinition = [](CFolderCollection* collection) -> CVantrelQueryDefinition*
     {
         auto* definition = new CHSKLDataDefinition(collection->GetSystem(), collection->m_strCollectionLib, "HSKLDTL",
