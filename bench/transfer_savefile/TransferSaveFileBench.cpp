@@ -13,6 +13,7 @@
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -141,6 +142,14 @@ double CurlSeconds(const QStringList& arguments)
     }
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
+
+// A file's digest; empty when it cannot be read.
+QByteArray Digest(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,6 +188,7 @@ int main(int argc, char** argv)
             file.write(block);
         }
     }
+    const QByteArray source = Digest(host.IfsDirectory() + "/tmp/bench.savf");
     QTemporaryDir local;
     const QString netrc = local.filePath("netrc");
     {
@@ -227,6 +237,16 @@ int main(int argc, char** argv)
         const double curlPut = CurlSeconds(common + QStringList{"-T", localFile.Q(), url + "curl-" + method.label + ".savf"});
         if (engineGet < 0 || enginePut < 0 || curlGet < 0 || curlPut < 0)
             return 1;
+        // Every copy, both ways and by both sides, is the whole file.
+        const QString copies[] = {localFile.Q(), local.filePath(QString("curl-%1.savf").arg(method.label)),
+                                  host.IfsDirectory() + "/tmp/engine-" + method.label + ".savf",
+                                  host.IfsDirectory() + "/tmp/curl-" + method.label + ".savf"};
+        for (const QString& copy : copies)
+            if (source.isEmpty() || Digest(copy) != source)
+            {
+                std::fprintf(stderr, "%s: %s is not the whole save file\n", kName, copy.toLocal8Bit().constData());
+                return 1;
+            }
         std::printf("%s get: engine %.3f s, curl %.3f s; put: engine %.3f s, curl %.3f s\n", method.label, engineGet,
                     curlGet, enginePut, curlPut);
         worst = std::max({worst, engineGet / curlGet, enginePut / curlPut});

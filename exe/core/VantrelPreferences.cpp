@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 bool CVantrelPreferences::m_bFrozen = false;
 
@@ -145,7 +146,18 @@ CString CVantrelPreferences::MakeCacheKey(HKEY& root, CString& path, const CStri
     if (path.IsEmpty())
         path = GeneralSettingsPath();
     CString key = RootCode(root) + "_" + path + "_" + (name.IsEmpty() ? CString("Default") : name);
-    return key.MakeLower();
+    // Keys are read for every preference: an ASCII key is lowered letter by letter, any
+    // other by the full case rules.
+    QString text = key.Q();
+    for (QChar& c : text)
+    {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80)
+            return key.MakeLower();
+        if (unit >= 'A' && unit <= 'Z')
+            c = QChar(static_cast<char16_t>(unit + ('a' - 'A')));
+    }
+    return CString(std::move(text));
 }
 
 CString CVantrelPreferences::GetString(const CString& name, const CString& defaultValue, HKEY root, CString path,

@@ -66,6 +66,38 @@ CString ReleaseLevelForm(const CString& release)
     return text == "VRM" ? CString() : text;
 }
 
+// The texts of a release and the release a collection was made on: the collections of a
+// library share one pair, so the last pair's texts are kept.
+struct ReleaseTexts
+{
+    bool made = false;
+    CString release;
+    CString createdOn;
+    CString threeDigits;
+    CString createdOnThreeDigits;
+    CString levelForm;
+    CString createdOnText;
+    CString releaseText;
+};
+
+const ReleaseTexts& TextsOfReleases(const CString& release, const CString& createdOn)
+{
+    thread_local ReleaseTexts last;
+    if (last.made && last.release == release && last.createdOn == createdOn)
+        return last;
+    last.made = true;
+    last.release = release;
+    last.createdOn = createdOn;
+    last.threeDigits = ThreeDigitRelease(release);
+    last.createdOnThreeDigits = ThreeDigitRelease(createdOn);
+    if (last.createdOnThreeDigits.IsEmpty())
+        last.createdOnThreeDigits = last.threeDigits;
+    last.levelForm = ReleaseLevelForm(last.threeDigits);
+    last.createdOnText = FormatReleaseText(ReleaseLevelForm(last.createdOnThreeDigits));
+    last.releaseText = FormatReleaseText(last.levelForm);
+    return last;
+}
+
 CString TitleCase(CString text)
 {
     text.TrimRight();
@@ -273,19 +305,16 @@ void CFolderCollection::SetActive(bool active)
         SetFolderType(type);
 }
 
-void CFolderCollection::SetReleaseLevels(CString release, CString createdOn)
+void CFolderCollection::SetReleaseLevels(const CString& release, const CString& createdOn)
 {
-    release = ThreeDigitRelease(release);
-    createdOn = ThreeDigitRelease(createdOn);
-    if (createdOn.IsEmpty())
-        createdOn = release;
-    if (release.GetLength() != 3 && TextToInt(release) > 610)
+    const ReleaseTexts& texts = TextsOfReleases(release, createdOn);
+    if (texts.threeDigits.GetLength() != 3 && TextToInt(texts.threeDigits) > 610)
         return;
-    m_strVRM = release;
-    m_strCreatedOnVRM = createdOn;
-    m_strVRMText = ReleaseLevelForm(release);
-    SetValueByName("OSVRM", FormatReleaseText(ReleaseLevelForm(createdOn)));
-    SetValueByName("DBVRM", FormatReleaseText(m_strVRMText));
+    m_strVRM = texts.threeDigits;
+    m_strCreatedOnVRM = texts.createdOnThreeDigits;
+    m_strVRMText = texts.levelForm;
+    SetValueByName("OSVRM", texts.createdOnText);
+    SetValueByName("DBVRM", texts.releaseText);
     if (GetValueByName("OSVRM") != GetValueByName("DBVRM"))
     {
         m_bConverted = true;

@@ -164,7 +164,7 @@ public:
     void SetCollectionEnd(const CString& end);
     void SetCollectionSystem(const CString& system);
     void SetActive(bool active);
-    void SetReleaseLevels(CString release, CString createdOn);
+    void SetReleaseLevels(const CString& release, const CString& createdOn);
     bool IsSummarized() const;
     void ApplyTimeRangeGrouping(int rows, CVantrelQueryDefinition* definition) const;
     // The row count the preferred grouping gives a definition of this collection.

@@ -36,7 +36,7 @@ void CFolderCollectionFlags::SetFlags(const CString& flags, const CString& relea
 
 bool CFolderCollectionFlags::IsFlagSet(int position) const
 {
-    return position >= 0 && position < m_strFlags.GetLength() && m_strFlags.Mid(position, 1) == "1";
+    return position >= 0 && position < m_strFlags.GetLength() && m_strFlags[position] == QLatin1Char('1');
 }
 
 CString CFolderCollectionFlags::GetStatusText()

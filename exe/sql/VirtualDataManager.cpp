@@ -159,9 +159,11 @@ void CVirtualDataManager::MoveNextRow()
 BOOL CVirtualDataManager::GetFieldValue(const CString& column, CString& value, long row, int)
 {
     value.Empty();
+    const int length = column.GetLength();
     for (size_t i = 0; i < m_vecColumnNames.size(); ++i)
     {
-        if (m_vecColumnNames[i].CompareNoCase(column) == 0)
+        // Names that match without case have the same length: the length test skips most.
+        if (m_vecColumnNames[i].GetLength() == length && m_vecColumnNames[i].CompareNoCase(column) == 0)
         {
             GetCachedText(static_cast<int>(i), value, row < 0 ? m_lCurrentRow : row);
             return TRUE;

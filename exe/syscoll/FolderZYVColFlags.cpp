@@ -172,10 +172,11 @@ std::vector<std::pair<CString, CString>> CFolderZYVColFlags::Analyses() const
 {
     const int release = Release();
     std::vector<std::pair<CString, CString>> found;
-    auto add = [&found](bool when, const char* code, const CString& description)
+    // A description becomes text only when its analysis is there.
+    auto add = [&found](bool when, const char* code, const auto& description)
     {
         if (when)
-            found.emplace_back(code, description);
+            found.emplace_back(code, CString(description));
     };
     add(m_bSummarized, "SUM", "SUM - Collection summary");
     add(Has(kSituations), "SIT", "SIT - Situational analysis");

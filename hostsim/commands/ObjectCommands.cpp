@@ -74,28 +74,6 @@ const StateTable* StateTableOf(const std::string& type)
     return nullptr;
 }
 
-// A savepoint of the libraries database: rolled back unless released.
-class Savepoint
-{
-public:
-    explicit Savepoint(sqlite3* db) : m_db(db) { HostSqlExec(m_db, "SAVEPOINT object_change", m_error); }
-    ~Savepoint()
-    {
-        if (!m_released)
-            HostSqlExec(m_db, "ROLLBACK TO object_change; RELEASE object_change", m_error);
-    }
-    void Release()
-    {
-        HostSqlExec(m_db, "RELEASE object_change", m_error);
-        m_released = true;
-    }
-
-private:
-    sqlite3* m_db;
-    std::string m_error;
-    bool m_released = false;
-};
-
 bool Exec(sqlite3* db, const std::string& sql, std::string& error)
 {
     return HostSqlExec(db, sql.c_str(), error);
@@ -257,7 +235,7 @@ bool CopyStateObject(HostStore& store, const HostObjectInfo& object, const std::
 bool RelocateFile(HostJob& job, const HostObjectInfo& object, const std::string& toLibrary, const std::string& newName,
                   std::string& error)
 {
-    Savepoint savepoint(job.db);
+    HostSqlSavepoint savepoint(job.db, "object_change");
     if (!DuplicateFile(job.db, object.library, object.name, toLibrary, newName, true, error))
         return false;
     // The members stay the ones they were: their creation and change times and their media
@@ -417,7 +395,7 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
         bool copied = false;
         if (found.type == "*FILE")
         {
-            Savepoint savepoint(m_job.db);
+            HostSqlSavepoint savepoint(m_job.db, "object_change");
             copied = DuplicateFile(m_job.db, found.library, found.name, toLibrary, target, data == "*YES", error);
             if (copied)
                 savepoint.Release();
@@ -517,7 +495,7 @@ CommandOutcome CommandInterpreter::RenameLibrary(const std::string& library, con
     if (HostCatalog::LibraryExists(m_job.db, newName))
         return EscapeOutcome("CPF2112", {newName, "QSYS", "LIB"});
     std::string error;
-    Savepoint savepoint(m_job.db);
+    HostSqlSavepoint savepoint(m_job.db, "object_change");
     if (!HostCatalog::AddLibrary(m_job.db, newName, old->attribute == "TEST" ? "*TEST" : "*PROD", old->text, error))
         return EscapeOutcome("CPF2151", {library, "QSYS", "LIB"});
     HostObjectInfo renamed = *old;

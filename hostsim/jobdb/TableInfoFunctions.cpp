@@ -166,6 +166,9 @@ bool ObjectList(HostJob& job, const HostTableFunctionCall& call, const std::stri
                              " VALUES(?1, ?1, ?2, ?3, ?4, ?5, ?6, ?6, host_zone_time(?7), host_zone_time(?8), ?9, 1, "
                              "0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'YES', 'NO', 'N', "
                              "'*NONE', 'NO', 'NO', ?10, '*NONE', 'NO')";
+    // One transaction for the whole list: a commit for each row would write the temporary
+    // storage's journal every time.
+    HostSqlSavepoint savepoint(job.db, "object_list");
     for (const HostObjectInfo& object : HostObjectDirectory::List(job, library, name, type))
     {
         const std::string systemName = object.type == "*FILE"
@@ -188,10 +191,11 @@ bool ObjectList(HostJob& job, const HostTableFunctionCall& call, const std::stri
             return false;
         }
     }
-    if (condition.empty())
-        return true;
     const std::string keep = "DELETE FROM " + tempTable + " WHERE NOT (1=1 " + condition + ")";
-    return HostSqlExec(job.db, keep.c_str(), failure);
+    if (!condition.empty() && !HostSqlExec(job.db, keep.c_str(), failure))
+        return false;
+    savepoint.Release();
+    return true;
 }
 } // namespace
 

@@ -395,27 +395,6 @@ bool RestoreStateObject(HostStore& store, const std::string& type, const std::st
                            });
 }
 
-// A savepoint of the libraries database, rolled back unless released.
-class Savepoint
-{
-public:
-    explicit Savepoint(sqlite3* db) : m_db(db) { HostSqlExec(m_db, "SAVEPOINT restore_objects", m_error); }
-    ~Savepoint()
-    {
-        if (!m_released)
-            HostSqlExec(m_db, "ROLLBACK TO restore_objects; RELEASE restore_objects", m_error);
-    }
-    void Release()
-    {
-        HostSqlExec(m_db, "RELEASE restore_objects", m_error);
-        m_released = true;
-    }
-
-private:
-    sqlite3* m_db;
-    std::string m_error;
-    bool m_released = false;
-};
 } // namespace
 
 namespace HostSaveFiles
@@ -625,7 +604,7 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
         return -1;
     }
     const std::string library = request.toLibrary.empty() ? saved : request.toLibrary;
-    Savepoint savepoint(job.db);
+    HostSqlSavepoint savepoint(job.db, "restore_objects");
     std::string error;
     if (!HostCatalog::LibraryExists(job.db, library))
     {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
@@ -91,6 +92,10 @@ void HostFtpServer::Accept()
             break;
         }
         Reap(false);
+        // Each reply is one write: it goes out at once rather than behind the last one's
+        // acknowledgement.
+        const int noDelay = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         char text[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
         auto session = std::make_unique<HostFtpSession>(m_store, m_root, fd, text, m_tls);

@@ -137,7 +137,6 @@ ssize_t HostFtpSession::Receive(const Link& link, char* buffer, size_t size) con
     const int got = SSL_read(link.tls, buffer, static_cast<int>(size));
     if (got > 0)
         return got;
-    // A peer that closes without its TLS close is still the end of the data.
     return SSL_get_error(link.tls, got) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
 }
 
@@ -160,6 +159,8 @@ ssl_st* HostFtpSession::AcceptTls(int fd) const
     if (!tls)
         return nullptr;
     SSL_set_fd(tls, fd);
+    // A peer that closes without its TLS close reads as the end of the data.
+    SSL_set_options(tls, SSL_OP_IGNORE_UNEXPECTED_EOF);
     if (SSL_accept(tls) != 1)
     {
         SSL_free(tls);

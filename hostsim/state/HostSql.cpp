@@ -174,6 +174,26 @@ bool HostSqlExec(sqlite3* db, const char* sql, std::string& error)
     return false;
 }
 
+HostSqlSavepoint::HostSqlSavepoint(sqlite3* db, std::string name) : m_db(db), m_name(std::move(name))
+{
+    std::string error;
+    HostSqlExec(m_db, ("SAVEPOINT " + m_name).c_str(), error);
+}
+
+HostSqlSavepoint::~HostSqlSavepoint()
+{
+    std::string error;
+    if (!m_released)
+        HostSqlExec(m_db, ("ROLLBACK TO " + m_name + "; RELEASE " + m_name).c_str(), error);
+}
+
+void HostSqlSavepoint::Release()
+{
+    std::string error;
+    HostSqlExec(m_db, ("RELEASE " + m_name).c_str(), error);
+    m_released = true;
+}
+
 bool HostSqlAnalyze(sqlite3* db, std::string& error)
 {
     return HostSqlExec(db, "PRAGMA analysis_limit = 1000; ANALYZE", error);

@@ -50,6 +50,22 @@ int HostSqlRunCode(sqlite3* db, const char* sql);
 bool HostSqlChanged(sqlite3* db);
 // Runs a script of statements; false with the reason when one fails.
 bool HostSqlExec(sqlite3* db, const char* sql, std::string& error);
+// A savepoint of a connection, rolled back at its end unless released; inside a
+// transaction it nests, outside it is one.
+class HostSqlSavepoint
+{
+public:
+    HostSqlSavepoint(sqlite3* db, std::string name);
+    ~HostSqlSavepoint();
+    HostSqlSavepoint(const HostSqlSavepoint&) = delete;
+    HostSqlSavepoint& operator=(const HostSqlSavepoint&) = delete;
+    void Release();
+
+private:
+    sqlite3* m_db;
+    std::string m_name;
+    bool m_released = false;
+};
 // After a bulk load: the query planner learns the tables' and indexes' sizes from a sample
 // of each, so that a join seeks the large side by its index instead of scanning it once
 // for each row of the other.

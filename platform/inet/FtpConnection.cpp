@@ -18,9 +18,21 @@ namespace
 // A download found empty is fetched again this many times.
 constexpr int kLostTransferRetries = 2;
 
+// libcurl's own loop sleeps up to a second whenever it misses a wake-up of its own (a
+// reply it has read already, a data connection it has yet to open); this loop asks it again
+// at least this often.
+constexpr int kLongestWaitMs = 5;
+// A download reads in pieces this large: fewer reads and writes than libcurl's 16 KB.
+constexpr long kReceiveBufferBytes = 128 * 1024;
+
 CURL* Handle(void* curl)
 {
     return static_cast<CURL*>(curl);
+}
+
+CURLM* MultiHandle(void* multi)
+{
+    return static_cast<CURLM*>(multi);
 }
 
 // The path of an FTP URL: relative paths stay relative to the sign-on folder, an
@@ -82,11 +94,17 @@ FtpConnection::FtpConnection(Settings settings) : m_settings(std::move(settings)
 {
     InitializeCurl();
     m_curl = curl_easy_init();
+    // The connection is kept in the multi handle's cache between calls.
+    m_multi = curl_multi_init();
+    if (m_multi)
+        curl_multi_setopt(MultiHandle(m_multi), CURLMOPT_MAXCONNECTS, 1L);
 }
 
 FtpConnection::~FtpConnection()
 {
-    // Cleaning up the handle ends the control connection with QUIT.
+    // Cleaning up the multi handle ends the control connection with QUIT.
+    if (m_multi)
+        curl_multi_cleanup(MultiHandle(m_multi));
     if (m_curl)
         curl_easy_cleanup(Handle(m_curl));
 }
@@ -177,7 +195,7 @@ void FtpConnection::OnTraffic(int type, const char* data, size_t size)
 
 DWORD FtpConnection::Perform(const std::string& remotePath, Request& request)
 {
-    if (!m_curl)
+    if (!m_curl || !m_multi)
         return ERROR_INTERNET_INTERNAL_ERROR;
     CURL* curl = Handle(m_curl);
     // A reset keeps the live control connection; only the options start afresh.
@@ -197,14 +215,50 @@ DWORD FtpConnection::Perform(const std::string& remotePath, Request& request)
             curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, request.size);
     }
     else if (request.file)
+    {
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.file);
+        curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    }
     if (request.quote)
         curl_easy_setopt(curl, CURLOPT_QUOTE, request.quote);
-    const CURLcode rc = curl_easy_perform(curl);
+    const CURLcode rc = static_cast<CURLcode>(Run());
     const char* entry = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && m_entryPath.empty())
         m_entryPath = entry;
     return MapFailure(rc);
+}
+
+int FtpConnection::Run()
+{
+    CURLM* multi = MultiHandle(m_multi);
+    CURL* curl = Handle(m_curl);
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_OK;
+    for (;;)
+    {
+        int running = 0;
+        CURLMcode step = curl_multi_perform(multi, &running);
+        bool done = false;
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+            {
+                result = message->data.result;
+                done = true;
+            }
+        if (done)
+            break;
+        if (step == CURLM_OK)
+            step = curl_multi_poll(multi, nullptr, 0, kLongestWaitMs, nullptr);
+        if (step != CURLM_OK)
+        {
+            result = step == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, curl);
+    return result;
 }
 
 DWORD FtpConnection::MapFailure(int code) const

@@ -56,6 +56,8 @@ public:
 private:
     struct Request;
     DWORD Perform(const std::string& remotePath, Request& request);
+    // Runs the handle's transfer to its end; the libcurl result.
+    int Run();
     void ApplyBaseOptions(const std::string& url);
     std::string MakeUrl(const std::string& remotePath) const;
     void OnTraffic(int type, const char* data, size_t size);
@@ -66,6 +68,7 @@ private:
 
     Settings m_settings;
     void* m_curl = nullptr;
+    void* m_multi = nullptr;
     std::mutex m_callLock;
     std::string m_entryPath;
     Reply m_lastReply;

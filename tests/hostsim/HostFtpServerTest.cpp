@@ -1,6 +1,7 @@
 // The host's FTP server through the client's FTP connection: sign-on with the host's
 // profiles, transfers both ways into the host's IFS, folders and renames, and no path
-// that leaves the IFS.
+// that leaves the IFS; over TLS, an upload whose client drops its data connection without
+// the TLS close.
 #include "FtpConnection.h"
 #include "HostSimFixture.h"
 #include "InternetErrors.h"
@@ -10,9 +11,14 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 
+#include <arpa/inet.h>
 #include <cstdio>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -191,4 +197,134 @@ TEST_F(HostFtpServerTest, NoPathLinkOrDataAddressLeavesTheIfs)
     EXPECT_EQ(replies[2].code, 550);
     QFile::remove(Ifs(QStringLiteral("escape")));
     QFile::remove(Ifs(QStringLiteral("dangling")));
+}
+
+namespace
+{
+// One connection of a client of the test's own, plain until Secure.
+class RawLink
+{
+public:
+    RawLink(uint16_t port) : m_fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            Drop();
+    }
+    ~RawLink() { Drop(); }
+    RawLink(const RawLink&) = delete;
+    RawLink& operator=(const RawLink&) = delete;
+
+    bool Secure(SSL_CTX* context)
+    {
+        m_tls = m_fd >= 0 ? SSL_new(context) : nullptr;
+        return m_tls && SSL_set_fd(m_tls, m_fd) == 1 && SSL_connect(m_tls) == 1;
+    }
+    bool Write(const std::string& bytes)
+    {
+        const ssize_t sent = m_tls ? SSL_write(m_tls, bytes.data(), static_cast<int>(bytes.size()))
+                                   : ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        return sent == static_cast<ssize_t>(bytes.size());
+    }
+    // The next complete reply's last line; "" when the connection ended first.
+    std::string Reply()
+    {
+        std::string line;
+        for (char c = 0;;)
+        {
+            const ssize_t got = m_tls ? SSL_read(m_tls, &c, 1) : ::recv(m_fd, &c, 1, 0);
+            if (got != 1)
+                return std::string();
+            if (c != '\n')
+            {
+                line += c;
+                continue;
+            }
+            if (line.size() >= 4 && line[3] == ' ')
+                return line;
+            line.clear();
+        }
+    }
+    std::string Command(const std::string& command) { return Write(command + "\r\n") ? Reply() : std::string(); }
+    // Ends the sending side with no TLS close, then waits for the peer's end.
+    void EndWithoutTlsClose()
+    {
+        ::shutdown(m_fd, SHUT_WR);
+        char buffer[4096];
+        while (::recv(m_fd, buffer, sizeof buffer, 0) > 0)
+        {
+        }
+        Drop();
+    }
+    void Drop()
+    {
+        if (m_tls)
+            SSL_free(m_tls);
+        m_tls = nullptr;
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+    SSL* m_tls = nullptr;
+};
+
+class HostFtpTlsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.ftpServer = true;
+        options.ftpTls = true;
+        StartSuiteHost(s_host, options);
+    }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning() && s_host->FtpPort() != 0);
+        ASSERT_TRUE(m_context);
+        SSL_CTX_set_verify(m_context.get(), SSL_VERIFY_PEER, nullptr);
+        ASSERT_EQ(SSL_CTX_load_verify_locations(m_context.get(), s_host->FtpCertificateFile().toLocal8Bit().constData(),
+                                                nullptr),
+                  1);
+    }
+
+    static HostSimFixture* s_host;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context{SSL_CTX_new(TLS_client_method()), &SSL_CTX_free};
+};
+HostSimFixture* HostFtpTlsTest::s_host = nullptr;
+} // namespace
+
+TEST_F(HostFtpTlsTest, AnUploadWhoseClientDropsTheDataConnectionWithoutItsTlsCloseIsStoredWhole)
+{
+    RawLink control(s_host->FtpPort());
+    ASSERT_EQ(control.Reply().substr(0, 3), "220");
+    ASSERT_EQ(control.Command("AUTH TLS").substr(0, 3), "234");
+    ASSERT_TRUE(control.Secure(m_context.get()));
+    ASSERT_EQ(control.Command("USER " + s_host->User()).substr(0, 3), "331");
+    ASSERT_EQ(control.Command("PASS " + s_host->Password()).substr(0, 3), "230");
+    for (const char* command : {"PBSZ 0", "PROT P", "TYPE I"})
+        ASSERT_EQ(control.Command(command).substr(0, 3), "200") << command;
+    const std::string passive = control.Command("EPSV");
+    ASSERT_EQ(passive.substr(0, 3), "229") << passive;
+    const size_t bar = passive.find("|||");
+    ASSERT_NE(bar, std::string::npos) << passive;
+    RawLink data(static_cast<uint16_t>(std::stoi(passive.substr(bar + 3))));
+    ASSERT_TRUE(control.Write("STOR /cut.savf\r\n"));
+    ASSERT_EQ(control.Reply().substr(0, 3), "150");
+    ASSERT_TRUE(data.Secure(m_context.get()));
+    const std::string bytes(70000, 'x');
+    ASSERT_TRUE(data.Write(bytes));
+    data.EndWithoutTlsClose();
+
+    EXPECT_EQ(control.Reply().substr(0, 3), "226");
+    QFile stored(s_host->IfsDirectory() + QStringLiteral("/cut.savf"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll().toStdString(), bytes);
 }

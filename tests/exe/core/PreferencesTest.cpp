@@ -48,6 +48,9 @@ TEST_F(PreferencesTest, CacheKeysFoldCaseAndEmptyNamesAreCachedAsDefault)
               CString("1_") + CString(kGeneral).MakeLower() + "_default");
     EXPECT_EQ(root, HKEY_CURRENT_USER);
     EXPECT_EQ(path, kGeneral);
+    // Letters beyond ASCII fold too.
+    EXPECT_EQ(CVantrelPreferences::MakeCacheKey(root, path, "ÜBERSICHT Größe"),
+              CString("1_") + CString(kGeneral).MakeLower() + "_übersicht größe");
     WriteRegText("Software\\KVD\\Unnamed", "", "the key's own value");
     EXPECT_EQ(CVantrelPreferences::GetString("", "d", HKEY_CURRENT_USER, "Software\\KVD\\Unnamed"),
               "the key's own value");
