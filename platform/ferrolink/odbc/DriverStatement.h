@@ -69,6 +69,10 @@ public:
     SQLRETURN Columns(const std::string& schema, const std::string& table, const std::string& column);
     SQLRETURN GetTypeInfo(SQLSMALLINT dataType);
     SQLRETURN PrimaryKeys(const std::string& schema, const std::string& table);
+    // The foreign keys of the FK table, or those that refer to the PK table's key, or the
+    // one pair's; the names are ordinary arguments, an empty schema any schema.
+    SQLRETURN ForeignKeys(const std::string& pkSchema, const std::string& pkTable, const std::string& fkSchema,
+                          const std::string& fkTable);
     SQLRETURN Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique);
     SQLRETURN SpecialColumns(SQLUSMALLINT identifier, const std::string& schema, const std::string& table);
     SQLRETURN Procedures(const std::string& schema, const std::string& procedure);
