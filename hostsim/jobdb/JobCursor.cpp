@@ -231,9 +231,10 @@ int JobCursor::Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<
 {
     encoded.clear();
     rows = 0;
-    if (m_failure)
-        return m_failure;
     first = std::max<int64_t>(first, 0);
+    // Rows read before a failure still come; past them the failure answers.
+    if (m_failure && first >= m_produced)
+        return m_failure;
     while (m_statement && m_produced < first)
     {
         const int rc = Step(nullptr, nullptr);
@@ -276,9 +277,9 @@ int JobCursor::Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<
             ++row;
         }
     }
-    // A fetch answers either rows read before or a new block, so the first block, read
-    // with the statement, leaves at once.
-    while (m_statement && rows < count && encoded.size() < maxBytes && !fromSpill)
+    // Rows read before, then new ones up to the count asked for: a first fetch of one
+    // rowset is one answer, whatever the statement's first block held.
+    while (m_statement && rows < count && encoded.size() < maxBytes && first + rows >= m_produced)
     {
         const size_t before = encoded.size();
         const int rc = Step(&encoded, nullptr);
@@ -292,7 +293,22 @@ int JobCursor::Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<
         }
         ++rows;
     }
+    m_answeredTo = first + rows;
+    m_answerRows = rows;
     return SQLITE_OK;
+}
+
+bool JobCursor::ReadAhead(int rows)
+{
+    const int64_t ahead = std::max<int64_t>(m_answerRows, kIndexStride);
+    for (int i = 0; i < rows; ++i)
+    {
+        if (!m_statement || m_produced - m_answeredTo >= ahead)
+            return false;
+        if (Step(nullptr, nullptr) != SQLITE_ROW)
+            return false;
+    }
+    return true;
 }
 
 int JobCursor::Drain()

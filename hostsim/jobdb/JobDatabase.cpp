@@ -1054,6 +1054,12 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
     return payload;
 }
 
+bool JobDatabase::ReadAhead(uint32_t statementId, int rows)
+{
+    const auto found = m_cursors.find(statementId);
+    return found != m_cursors.end() && found->second->Live() && found->second->ReadAhead(rows);
+}
+
 void JobDatabase::DrainCursors()
 {
     // A cursor still reading holds its read snapshot, and under autocommit the job's next
