@@ -1057,7 +1057,8 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
 bool JobDatabase::ReadAhead(uint32_t statementId, int rows)
 {
     const auto found = m_cursors.find(statementId);
-    return found != m_cursors.end() && found->second->Live() && found->second->ReadAhead(rows);
+    return found != m_cursors.end() && found->second->Live() &&
+           found->second->ReadAhead(rows, m_blockBytes);
 }
 
 void JobDatabase::DrainCursors()

@@ -45,8 +45,8 @@ public:
     std::vector<uint8_t> Prepare(uint32_t statementId, const std::string& sql);
     std::vector<uint8_t> Execute(uint32_t statementId, const wire::ParameterSet& parameters);
     std::vector<uint8_t> Fetch(uint32_t statementId, int64_t firstRow, uint32_t count);
-    // Between requests: a few more rows of the cursor read, ahead of its next fetch; false
-    // when the cursor has nothing (more) to read ahead.
+    // Between requests: a few more rows of the cursor read, at most a block ahead of its next
+    // fetch; false when the cursor has nothing (more) to read ahead.
     bool ReadAhead(uint32_t statementId, int rows);
     void CloseCursor(uint32_t statementId);
 

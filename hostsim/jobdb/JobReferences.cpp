@@ -156,10 +156,7 @@ bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRo
         constraint.parentSqlite = parent->sqliteTable;
         if (existingRows)
         {
-            HostSql orphan(m_db, ("SELECT 1 FROM " + HostReferences::DependentTable(constraint) + " WHERE " +
-                                  HostReferences::OrphanCondition(constraint) + " LIMIT 1")
-                                     .c_str());
-            if (orphan.Step())
+            if (HostReferences::HasOrphan(m_db, constraint))
             {
                 error = HostError("23520", -667, "SQL0667",
                                   "FOREIGN KEY " + constraint.name + " in " + library + " not valid.");
@@ -221,10 +218,7 @@ bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorR
         const bool parentSide = written.count(constraint.parentSqlite) > 0;
         if (!parentSide && !written.count(constraint.tableSqlite))
             continue;
-        HostSql orphan(m_db, ("SELECT 1 FROM " + HostReferences::DependentTable(constraint) + " WHERE " +
-                              HostReferences::OrphanCondition(constraint) + " LIMIT 1")
-                                 .c_str());
-        if (!orphan.Step())
+        if (!HostReferences::HasOrphan(m_db, constraint))
             continue;
         const std::string where = constraint.name + " in " + constraint.library + ".";
         if (statement.kind == HostStatementKind::Delete)

@@ -137,4 +137,12 @@ std::string OrphanCondition(const Constraint& constraint)
     }
     return complete + "NOT EXISTS (SELECT 1 FROM " + Table(constraint.parentSqlite) + " AS p WHERE " + matches + ")";
 }
+
+bool HasOrphan(sqlite3* db, const Constraint& constraint)
+{
+    HostSql orphan(db, ("SELECT 1 FROM " + DependentTable(constraint) + " WHERE " + OrphanCondition(constraint) +
+                        " LIMIT 1")
+                           .c_str());
+    return orphan.Step();
+}
 } // namespace HostReferences

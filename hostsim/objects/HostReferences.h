@@ -40,4 +40,6 @@ void RemoveFile(sqlite3* db, const std::string& library, const std::string& name
 // whose key is complete yet has no parent row (the parent read as p).
 std::string DependentTable(const Constraint& constraint);
 std::string OrphanCondition(const Constraint& constraint);
+// Whether a dependent row breaks the constraint.
+bool HasOrphan(sqlite3* db, const Constraint& constraint);
 } // namespace HostReferences

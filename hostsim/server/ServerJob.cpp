@@ -387,9 +387,9 @@ void ServerJob::Execute()
             End("link closed while answering");
             return;
         }
-        // While the client takes a fetch's rows, the cursor reads its next ones, a few at a
-        // time, until the next request comes.
-        if (request.type == wire::kFetch)
+        // While the client takes a statement's answer or a fetch's rows, the cursor reads its
+        // next ones, a few at a time, until the next request comes.
+        if (request.type == wire::kFetch || request.type == wire::kExecDirect || request.type == wire::kExecute)
             while (m_database->ReadAhead(request.statementId, kReadAheadRows))
             {
                 std::lock_guard<std::mutex> guard(m_lock);
