@@ -441,11 +441,12 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         AddColumnOrigins(statement.handle, visible, columns);
         BindRow(statement.handle, parameters, 0);
         // The first block is read now, so that its failures answer the statement; the rest
-        // streams as the client fetches.
+        // streams as the client fetches. Its values are kept only for columns typed by them.
         std::vector<wire::Value> firstRows;
-        const int rc =
-            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows,
-                        visible);
+        const bool typedByValues =
+            std::any_of(columns.begin(), columns.end(), [](const wire::Column& column) { return column.sqlType == 0; });
+        const int rc = cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes),
+                                   typedByValues ? &firstRows : nullptr, visible);
         statement.handle = nullptr;
         if (rc != SQLITE_OK)
         {
