@@ -64,6 +64,13 @@ bool ConstraintExists(sqlite3* db, const std::string& library, const std::string
 bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRows, wire::ErrorReply& error)
 {
     const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    // The job's own temporary files take part in no referential constraint.
+    if (library == "QTEMP")
+    {
+        error = HostError("55019", -7008, "SQL7008",
+                          AsciiUpper(Std(statement.createdObject.file)) + " in QTEMP not valid for operation.");
+        return false;
+    }
     const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
     if (!file)
     {

@@ -147,6 +147,8 @@ TEST_F(ReferentialConstraintsTest, AKeyThatCannotBeMadeIsRefusedAndLeavesNothing
          "23520 SQL0667 - FOREIGN KEY Q_QGPL_KDEP_A_00001 in QGPL not valid."},
         {"ALTER TABLE QGPL/KPAR ADD PRIMARY KEY (C)", "42889 SQL0624 - Table KPAR in QGPL already has a primary key."},
         {"ALTER TABLE QGPL/KDEP DROP FOREIGN KEY NOSUCH", "42704 SQL0204 - NOSUCH in QGPL type *N not found."},
+        {"CREATE TABLE QTEMP/KNEW (A INTEGER, B INTEGER, FOREIGN KEY (A, B) REFERENCES QGPL/KPAR)",
+         "55019 SQL7008 - KNEW in QTEMP not valid for operation."},
     };
     for (const auto& [sql, refusal] : cases)
         EXPECT_EQ(Run(sql), refusal) << sql;

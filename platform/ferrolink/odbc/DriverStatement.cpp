@@ -652,7 +652,7 @@ bool DriverStatement::EnsureRows(int64_t first, int64_t count)
         if (uint64_t(rows) * columns <= reader.Remaining())
             m_cache.reserve(m_cache.size() + size_t(rows) * columns);
         for (uint64_t i = 0; i < uint64_t(rows) * columns && !reader.Failed(); ++i)
-            m_cache.push_back(wire::GetValue(reader));
+            wire::GetValueInto(reader, m_cache.emplace_back());
         const int64_t total = reader.GetI64();
         if (reader.Failed() || (rows == 0 && total < 0))
         {

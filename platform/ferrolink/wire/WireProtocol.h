@@ -129,6 +129,8 @@ struct ResultReply
 
 void PutValue(WireWriter& writer, const Value& value);
 Value GetValue(WireReader& reader);
+// The same into a value in place, e.g. one just put at the end of a cache.
+void GetValueInto(WireReader& reader, Value& value);
 void PutColumns(WireWriter& writer, const std::vector<Column>& columns);
 std::vector<Column> GetColumns(WireReader& reader);
 void PutParameters(WireWriter& writer, const ParameterSet& parameters);
