@@ -144,8 +144,22 @@ private:
     SQLLEN m_affectedRows = -1;
     int64_t m_syntaxOffset = 0;
 
-    // Rows held from the server job: [m_cacheFirst, m_cacheFirst + m_cacheRows).
-    std::vector<wire::Value> m_cache;
+    // Rows held from the server job: [m_cacheFirst, m_cacheFirst + m_cacheRows), as the
+    // answers that brought them and where each cell stands in them; a cell is read out only
+    // when the application takes it.
+    struct CachedCells
+    {
+        std::vector<std::vector<uint8_t>> answers;
+        std::vector<std::pair<const uint8_t*, uint32_t>> cells;
+        void clear()
+        {
+            answers.clear();
+            cells.clear();
+        }
+    };
+    CachedCells m_cache;
+    wire::Value m_cell; // the cell last read out
+    const wire::Value& Cell(size_t index);
     int64_t m_cacheFirst = 0;
     int64_t m_cacheRows = 0;
     // The cursor's first fetch has been asked for: later ones ask for every row left.

@@ -41,6 +41,7 @@ public:
     void Fail() { m_failed = true; }
     bool AtEnd() const { return m_pos == m_size; }
     size_t Remaining() const { return m_size - m_pos; }
+    size_t Position() const { return m_pos; }
 
 private:
     bool Need(size_t count);

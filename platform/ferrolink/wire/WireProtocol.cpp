@@ -68,6 +68,26 @@ void GetValueInto(WireReader& reader, Value& value)
     }
 }
 
+void SkipValue(WireReader& reader)
+{
+    switch (reader.GetU8())
+    {
+    case kNull:
+        break;
+    case kInteger:
+    case kReal:
+        reader.GetI64();
+        break;
+    case kString:
+    case kBinary:
+        reader.GetTextView();
+        break;
+    default:
+        reader.Fail();
+        break;
+    }
+}
+
 void PutColumns(WireWriter& writer, const std::vector<Column>& columns)
 {
     writer.PutU32(static_cast<uint32_t>(columns.size()));
