@@ -12,9 +12,7 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <set>
 
 using jobdb::BareTable;

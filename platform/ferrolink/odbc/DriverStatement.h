@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr SQLINTEGER kAttrSyntaxErrorOffset = 2114;

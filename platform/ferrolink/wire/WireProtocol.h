@@ -129,7 +129,7 @@ struct ResultReply
 
 void PutValue(WireWriter& writer, const Value& value);
 Value GetValue(WireReader& reader);
-// The same into a value in place, e.g. one just put at the end of a cache.
+// The same into a value the caller keeps, whose text room is used again.
 void GetValueInto(WireReader& reader, Value& value);
 // Past one value without reading it out; the reader fails on a malformed one.
 void SkipValue(WireReader& reader);
