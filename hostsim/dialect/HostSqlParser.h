@@ -146,6 +146,10 @@ private:
     bool CreateTableAsQuery(const QString& head);
     // CREATE TABLE t (column definitions) with the host's NOT NULL WITH DEFAULT, CCSID and FOR BIT DATA.
     bool CreateTableColumns(const QString& head);
+    // ( name, … ): the columns of a key, each once.
+    bool KeyColumns(QStringList& names);
+    // REFERENCES parent [(columns)] [ON DELETE rule] [ON UPDATE rule].
+    bool References(HostForeignKey& key);
     bool Drop();
     bool AlterTable();
     bool CommentOn(bool isLabel);

@@ -1,5 +1,6 @@
 // ALTER TABLE file ADD [COLUMN] definition | DROP [COLUMN] name [CASCADE | RESTRICT]
-// | ALTER [COLUMN] name SET DATA TYPE type [CCSID n] [NOT NULL] [WITH DEFAULT …].
+// | ALTER [COLUMN] name SET DATA TYPE type [CCSID n] [NOT NULL] [WITH DEFAULT …]
+// | ADD [CONSTRAINT name] PRIMARY KEY | UNIQUE | FOREIGN KEY … | DROP FOREIGN KEY name.
 #include "HostSqlParser.h"
 #include "HostSqlParserWords.h"
 
@@ -41,6 +42,52 @@ bool HostSqlParser::AlterTable()
         m_markers = created.parameterCount;
         return true;
     };
+    if (Tok().Is("ADD") && (Tok(1).Is("CONSTRAINT") || Tok(1).Is("PRIMARY") || Tok(1).Is("UNIQUE") ||
+                            Tok(1).Is("FOREIGN")))
+    {
+        ++m_i;
+        HostForeignKey key;
+        if (Tok().Is("CONSTRAINT"))
+        {
+            if (!IsNameToken(m_i + 1))
+                return Syntax(m_i + 1, QStringLiteral("<IDENTIFIER>"));
+            key.name = NamePart(m_i + 1);
+            m_i += 2;
+        }
+        const bool primary = Tok().Is("PRIMARY") && Tok(1).Is("KEY");
+        if (primary || Tok().Is("UNIQUE"))
+        {
+            m_i += primary ? 2 : 1;
+            QStringList names;
+            if (!KeyColumns(names))
+                return false;
+            QStringList quoted;
+            for (const QString& name : names)
+                quoted << Quote(name);
+            m_result.addedKey = (primary ? QStringLiteral("PRIMARY KEY (") : QStringLiteral("UNIQUE (")) +
+                                quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        else if (Tok().Is("FOREIGN") && Tok(1).Is("KEY"))
+        {
+            m_i += 2;
+            if (!KeyColumns(key.columns) || !References(key))
+                return false;
+            m_result.foreignKeys.push_back(std::move(key));
+        }
+        else
+            return Syntax(m_i, QStringLiteral("FOREIGN PRIMARY UNIQUE"));
+        return Tok().type == Type::End || Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    }
+    if (Tok().Is("DROP") && Tok(1).Is("FOREIGN") && Tok(2).Is("KEY"))
+    {
+        m_i += 3;
+        if (!IsNameToken(m_i))
+            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+        m_result.droppedForeignKey = NamePart(m_i++);
+        if (Tok().Is("CASCADE") || Tok().Is("RESTRICT"))
+            ++m_i;
+        return Tok().type == Type::End || Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    }
     if (Tok().Is("ADD"))
     {
         m_i += Tok(1).Is("COLUMN") ? 2 : 1;

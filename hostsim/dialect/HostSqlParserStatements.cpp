@@ -413,9 +413,49 @@ bool HostSqlParser::CreateTableColumns(const QString& head)
     qsizetype typeEnd = -1;
     bool bitData = false;
     int depth = 0;
-    for (int k = m_i; k <= close; ++k)
+    const int open = m_i;
+    int itemStart = open + 1; // the first token of the list item
+    bool dropComma = false;   // a referential constraint that opened the list leaves with the comma after it
+    for (int k = open; k <= close; ++k)
     {
         const HostSqlToken& token = At(k);
+        // Referential constraints are the host's own, kept apart from the SQLite table: a
+        // table constraint [CONSTRAINT name] FOREIGN KEY (…) REFERENCES … leaves the text,
+        // a column's [CONSTRAINT name] REFERENCES … leaves the column's definition.
+        if (depth == 1)
+        {
+            int at = k;
+            HostForeignKey key;
+            if (token.Is("CONSTRAINT") && IsNameToken(k + 1) && (At(k + 2).Is("FOREIGN") || At(k + 2).Is("REFERENCES")))
+                key.name = NamePart(k + 1), at = k + 2;
+            const bool tableConstraint = At(at).Is("FOREIGN") && At(at + 1).Is("KEY");
+            if (tableConstraint || (At(at).Is("REFERENCES") && at > itemStart))
+            {
+                m_i = at;
+                if (tableConstraint)
+                {
+                    m_i += 2;
+                    if (!KeyColumns(key.columns))
+                        return false;
+                }
+                else
+                    key.columns << NamePart(itemStart);
+                if (!References(key))
+                    return false;
+                if (tableConstraint)
+                {
+                    if (m_i != close && !At(m_i).IsSymbol(","))
+                        return Syntax(m_i, QStringLiteral(", )"));
+                    if (columns.endsWith(QLatin1String(" ,")))
+                        columns.chop(2);
+                    else
+                        dropComma = true;
+                }
+                m_result.foreignKeys.push_back(std::move(key));
+                k = m_i - 1;
+                continue;
+            }
+        }
         if (token.IsSymbol("("))
             ++depth;
         // A character column compares as the host does: blank-padded, in CCSID 37 order.
@@ -428,6 +468,12 @@ bool HostSqlParser::CreateTableColumns(const QString& head)
             charLength = 0;
             bitData = false;
             typeEnd = -1;
+            itemStart = k + 1;
+            if (dropComma && token.IsSymbol(","))
+            {
+                dropComma = false;
+                continue;
+            }
         }
         if (token.IsSymbol(")"))
             --depth;

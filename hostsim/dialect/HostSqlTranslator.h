@@ -180,6 +180,18 @@ struct HostProcedureDefinition
     bool function = false;  // CREATE FUNCTION: bound to a service program's entry
 };
 
+// FOREIGN KEY (columns) REFERENCES parent (columns) ON DELETE … ON UPDATE …: a referential
+// constraint of CREATE TABLE or ALTER TABLE … ADD, which the executor keeps and enforces.
+struct HostForeignKey
+{
+    QString name;          // CONSTRAINT name; empty when the host names it
+    QStringList columns;   // the dependent columns
+    HostObjectName parent; // library filled in
+    QStringList parentColumns; // empty: the parent's primary key
+    QString deleteRule = QStringLiteral("NO ACTION"); // CASCADE, RESTRICT, SET NULL
+    QString updateRule = QStringLiteral("NO ACTION"); // RESTRICT
+};
+
 struct HostSqlResult
 {
     HostStatementKind kind = HostStatementKind::Other;
@@ -216,6 +228,12 @@ struct HostSqlResult
     QString droppedColumn;
     QString alteredColumn;
     QString alteredDefinition;
+    // CREATE TABLE and ALTER TABLE … ADD: the referential constraints. ALTER TABLE … ADD
+    // PRIMARY KEY | UNIQUE: the key as a table constraint in CREATE TABLE terms, for a
+    // rebuild; DROP FOREIGN KEY name: the constraint dropped.
+    std::vector<HostForeignKey> foreignKeys;
+    QString addedKey;
+    QString droppedForeignKey;
     // CREATE TABLE … AS (query) WITH [NO] DATA: the query in SQLite terms, and where it
     // stands in the host statement ([from, to) characters); empty for any other statement.
     QString createQuery;

@@ -231,9 +231,10 @@ int JobCursor::Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<
 {
     encoded.clear();
     rows = 0;
-    if (m_failure)
-        return m_failure;
     first = std::max<int64_t>(first, 0);
+    // Rows read before a failure still come; past them the failure answers.
+    if (m_failure && first >= m_produced)
+        return m_failure;
     while (m_statement && m_produced < first)
     {
         const int rc = Step(nullptr, nullptr);
@@ -241,44 +242,51 @@ int JobCursor::Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<
             return rc;
     }
     const bool fromSpill = first < m_produced && count > 0;
+    uint64_t answeredEnd = m_flushed + m_pending.Size(); // where the rows after the answer's begin
     if (fromSpill)
     {
-        // Rows read before come back from the spill.
+        // Rows read before come back from the rows waiting in memory, else from the spill file.
         const uint64_t spillSize = m_flushed + m_pending.Size();
         uint64_t offset = m_index[static_cast<size_t>(first / kIndexStride)];
         int64_t row = first / kIndexStride * kIndexStride;
         std::vector<uint8_t> chunk;
         uint64_t chunkStart = 0;
-        auto have = [&](uint64_t at, size_t length)
+        auto bytesAt = [&](uint64_t at, size_t length) -> const uint8_t*
         {
-            if (at >= chunkStart && at + length <= chunkStart + chunk.size())
-                return true;
-            chunkStart = at;
-            const size_t wanted =
-                static_cast<size_t>(std::min<uint64_t>(std::max<size_t>(kReadChunk, length), spillSize - at));
-            return wanted >= length && ReadSpill(at, wanted, chunk);
+            if (at >= m_flushed && at + length <= spillSize)
+                return m_pending.Bytes().data() + (at - m_flushed);
+            if (at < chunkStart || at + length > chunkStart + chunk.size())
+            {
+                chunkStart = at;
+                const size_t wanted =
+                    static_cast<size_t>(std::min<uint64_t>(std::max<size_t>(kReadChunk, length), spillSize - at));
+                if (wanted < length || !ReadSpill(at, wanted, chunk))
+                    return nullptr;
+            }
+            return chunk.data() + (at - chunkStart);
         };
         while (row < m_produced && rows < count && encoded.size() < maxBytes)
         {
-            uint32_t length = 0;
-            if (!have(offset, 4))
+            const uint8_t* header = bytesAt(offset, 4);
+            if (!header)
                 return SQLITE_IOERR;
-            length = GetLength(chunk.data() + (offset - chunkStart));
+            const uint32_t length = GetLength(header);
             if (row >= first)
             {
-                if (!have(offset + 4, length))
+                const uint8_t* start = bytesAt(offset + 4, length);
+                if (!start)
                     return SQLITE_IOERR;
-                const uint8_t* start = chunk.data() + (offset + 4 - chunkStart);
                 encoded.insert(encoded.end(), start, start + length);
                 ++rows;
             }
             offset += 4 + length;
             ++row;
         }
+        answeredEnd = offset;
     }
-    // A fetch answers either rows read before or a new block, so the first block, read
-    // with the statement, leaves at once.
-    while (m_statement && rows < count && encoded.size() < maxBytes && !fromSpill)
+    // Rows read before, then new ones up to the count asked for: a first fetch of one
+    // rowset is one answer, whatever the statement's first block held.
+    while (m_statement && rows < count && encoded.size() < maxBytes && first + rows >= m_produced)
     {
         const size_t before = encoded.size();
         const int rc = Step(&encoded, nullptr);
@@ -291,8 +299,22 @@ int JobCursor::Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<
             return rows > 0 ? SQLITE_OK : rc;
         }
         ++rows;
+        answeredEnd = m_flushed + m_pending.Size();
     }
+    m_answeredEnd = answeredEnd;
     return SQLITE_OK;
+}
+
+bool JobCursor::ReadAhead(int rows, size_t aheadBytes)
+{
+    for (int i = 0; i < rows; ++i)
+    {
+        if (!m_statement || m_flushed + m_pending.Size() - m_answeredEnd >= aheadBytes)
+            return false;
+        if (Step(nullptr, nullptr) != SQLITE_ROW)
+            return false;
+    }
+    return true;
 }
 
 int JobCursor::Drain()

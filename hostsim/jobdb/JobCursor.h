@@ -32,6 +32,10 @@ public:
     // row). rows says how many. SQLITE_OK, or the code of the step that failed.
     int Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<uint8_t>& encoded, uint32_t& rows);
 
+    // Reads at most `rows` more rows while fewer than aheadBytes of them wait past the last
+    // answer, so that the next fetch finds them read; false once there is nothing to read.
+    bool ReadAhead(int rows, size_t aheadBytes);
+
     // Reads the rest of the result into the spill file and lets the statement go, which ends
     // its read snapshot. SQLITE_OK or the failing code.
     int Drain();
@@ -69,4 +73,5 @@ private:
     uint64_t m_flushed = 0;        // bytes in the file; the rows after them wait in m_pending
     WireWriter m_pending;          // rows not yet written to the file: a length, then the values
     std::vector<uint64_t> m_index; // spill offset of every kIndexStride-th row
+    uint64_t m_answeredEnd = 0; // where the rows after the last answer begin
 };

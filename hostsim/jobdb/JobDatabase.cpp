@@ -18,6 +18,7 @@
 #include "HostLog.h"
 #include "HostMessages.h"
 #include "HostMembers.h"
+#include "HostReferences.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostResultTypes.h"
@@ -58,24 +59,6 @@ namespace
 // leaves soon, whatever the result's size; later blocks follow BLOCKSIZE.
 constexpr size_t kFirstBlockBytes = 4 * 1024;
 
-// The bare SQLite table of a reference such as main."QGPL/T".
-std::string BareTable(const std::string& reference)
-{
-    const size_t quote = reference.find('"');
-    if (quote == std::string::npos)
-        return reference.substr(reference.find('.') + 1);
-    std::string table;
-    for (size_t i = quote + 1; i < reference.size(); ++i)
-    {
-        if (reference[i] == '"' && i + 1 < reference.size() && reference[i + 1] == '"')
-            table += '"', ++i;
-        else if (reference[i] == '"')
-            break;
-        else
-            table += reference[i];
-    }
-    return table;
-}
 
 // The IFS table functions read the folder of the host whose libraries the connection has open.
 template <bool (*Fill)(sqlite3*, const HostTableFunctionCall&, const std::string&, const QString&, std::string&)>
@@ -131,6 +114,25 @@ void BindRow(sqlite3_stmt* statement, const wire::ParameterSet& parameters, uint
 
 } // namespace
 
+std::string jobdb::BareTable(const std::string& reference)
+{
+    const size_t quote = reference.find('"');
+    if (quote == std::string::npos)
+        return reference.substr(reference.find('.') + 1);
+    std::string table;
+    for (size_t i = quote + 1; i < reference.size(); ++i)
+    {
+        if (reference[i] == '"' && i + 1 < reference.size() && reference[i + 1] == '"')
+            table += '"', ++i;
+        else if (reference[i] == '"')
+            break;
+        else
+            table += reference[i];
+    }
+    return table;
+}
+
+using jobdb::BareTable;
 using jobdb::DeclarationOf;
 using jobdb::DescribeColumn;
 using jobdb::Statement;
@@ -439,11 +441,12 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         AddColumnOrigins(statement.handle, visible, columns);
         BindRow(statement.handle, parameters, 0);
         // The first block is read now, so that its failures answer the statement; the rest
-        // streams as the client fetches.
+        // streams as the client fetches. Its values are kept only for columns typed by them.
         std::vector<wire::Value> firstRows;
-        const int rc =
-            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows,
-                        visible);
+        const bool typedByValues =
+            std::any_of(columns.begin(), columns.end(), [](const wire::Column& column) { return column.sqlType == 0; });
+        const int rc = cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes),
+                                   typedByValues ? &firstRows : nullptr, visible);
         statement.handle = nullptr;
         if (rc != SQLITE_OK)
         {
@@ -715,14 +718,29 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     if (statement.kind == HostStatementKind::Query && (sqlite3_get_autocommit(m_db) || m_unitWrites))
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), -1);
-    if (!statement.createQuery.isEmpty())
+    const auto run = [&]
     {
-        if (!RunCreateTableAs(statement, parameters, cursor, reply, error))
+        if (!statement.createQuery.isEmpty())
+        {
+            if (!RunCreateTableAs(statement, parameters, cursor, reply, error))
+                return false;
+        }
+        else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
             return false;
-    }
-    else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
-        return false;
-    return UpdateCatalogue(statement, error);
+        return UpdateCatalogue(statement, error);
+    };
+    // A write that meets a referential constraint, and a file made with one, is one unit
+    // with the constraint's work: all of it holds, or none.
+    const bool writes = statement.kind == HostStatementKind::Insert || statement.kind == HostStatementKind::Update ||
+                        statement.kind == HostStatementKind::Delete;
+    const bool createsKeys = statement.kind == HostStatementKind::CreateTable && !statement.foreignKeys.empty();
+    if (!createsKeys && !(writes && HostReferences::Any(m_db)))
+        return run();
+    sqlite3_exec(m_db, "SAVEPOINT host_references", nullptr, nullptr, nullptr);
+    if (run() && (writes ? EnforceReferences(statement, error) : AddForeignKeys(statement, false, error)))
+        return sqlite3_exec(m_db, "RELEASE host_references", nullptr, nullptr, nullptr), true;
+    sqlite3_exec(m_db, "ROLLBACK TO host_references; RELEASE host_references", nullptr, nullptr, nullptr);
+    return false;
 }
 
 bool JobDatabase::RunCreateTableAs(const HostSqlResult& statement, const wire::ParameterSet& parameters,
@@ -1035,6 +1053,13 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
     const std::vector<uint8_t>& totalBytes = total.Bytes();
     payload.insert(payload.end(), totalBytes.begin(), totalBytes.end());
     return payload;
+}
+
+bool JobDatabase::ReadAhead(uint32_t statementId, int rows)
+{
+    const auto found = m_cursors.find(statementId);
+    return found != m_cursors.end() && found->second->Live() &&
+           found->second->ReadAhead(rows, m_blockBytes);
 }
 
 void JobDatabase::DrainCursors()

@@ -45,6 +45,9 @@ public:
     std::vector<uint8_t> Prepare(uint32_t statementId, const std::string& sql);
     std::vector<uint8_t> Execute(uint32_t statementId, const wire::ParameterSet& parameters);
     std::vector<uint8_t> Fetch(uint32_t statementId, int64_t firstRow, uint32_t count);
+    // Between requests: a few more rows of the cursor read, at most a block ahead of its next
+    // fetch; false when the cursor has nothing (more) to read ahead.
+    bool ReadAhead(uint32_t statementId, int rows);
     void CloseCursor(uint32_t statementId);
 
     // Called from another thread: the running statement ends with HY008.
@@ -403,8 +406,15 @@ private:
     // ALTER TABLE: the change made to the table of each of the file's members.
     bool AlterTable(const HostSqlResult& statement, JobCursor& cursor, wire::ResultReply& reply,
                     wire::ErrorReply& error);
-    // ALTER COLUMN … SET DATA TYPE on one table: SQLite changes no column in place, so the
-    // table is made again with the new definition, its rows, indexes and triggers kept.
+    // The FOREIGN KEYs of a CREATE TABLE or ALTER TABLE … ADD, checked against the files and
+    // stored; with existingRows the file's rows must meet them too (SQL0667).
+    bool AddForeignKeys(const HostSqlResult& statement, bool existingRows, wire::ErrorReply& error);
+    // After a statement that wrote: the delete rules applied and every constraint on what it
+    // wrote checked, with the host's SQL0530, SQL0531 or SQL0532 when one no longer holds.
+    bool EnforceReferences(const HostSqlResult& statement, wire::ErrorReply& error);
+    // ALTER COLUMN … SET DATA TYPE and ADD PRIMARY KEY | UNIQUE on one table: SQLite changes no
+    // column in place, so the table is made again with the new definition, its rows, indexes
+    // and triggers kept.
     bool RebuildWithColumn(const std::string& table, const HostSqlResult& statement, JobCursor& cursor,
                            wire::ResultReply& reply, wire::ErrorReply& error);
     // The catalogue rows of a created or dropped object; false with the error when they

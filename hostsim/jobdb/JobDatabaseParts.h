@@ -19,6 +19,9 @@ inline std::string Std(const QString& text)
     return text.toStdString();
 }
 
+// The bare SQLite table of a reference such as main."QGPL/T".
+std::string BareTable(const std::string& reference);
+
 struct Statement
 {
     sqlite3_stmt* handle = nullptr;

@@ -8,6 +8,7 @@
 #include "HostMembers.h"
 #include "HostLog.h"
 #include "HostMessages.h"
+#include "HostReferences.h"
 #include "HostSchemas.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
@@ -116,7 +117,30 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
     for (const HostMember& member : HostMembers::List(m_db, library, entry->name))
         tables.insert(member.sqliteTable);
     const std::string action = Std(statement.alterAction);
-    if (!statement.alteredColumn.isEmpty())
+    reply.affectedRows = 0;
+    if (!statement.foreignKeys.empty())
+    {
+        sqlite3_exec(m_db, "SAVEPOINT host_add_key", nullptr, nullptr, nullptr);
+        const bool added = AddForeignKeys(statement, true, error);
+        sqlite3_exec(m_db, added ? "RELEASE host_add_key" : "ROLLBACK TO host_add_key; RELEASE host_add_key", nullptr,
+                     nullptr, nullptr);
+        return added;
+    }
+    if (!statement.droppedForeignKey.isEmpty())
+    {
+        const std::string key = Std(statement.droppedForeignKey);
+        if (HostReferences::Remove(m_db, library, key))
+            return true;
+        error = HostError("42704", -204, "SQL0204", key + " in " + library + " type *N not found.");
+        return false;
+    }
+    if (statement.addedKey.startsWith(QLatin1String("PRIMARY")) &&
+        HostSql(m_db, "SELECT 1 FROM pragma_table_info(?) WHERE pk > 0").Bind(1, entry->sqliteTable).Step())
+    {
+        error = HostError("42889", -624, "SQL0624", "Table " + name + " in " + library + " already has a primary key.");
+        return false;
+    }
+    if (!statement.alteredColumn.isEmpty() || !statement.addedKey.isEmpty())
     {
         sqlite3_exec(m_db, "SAVEPOINT host_alter_column", nullptr, nullptr, nullptr);
         for (const std::string& table : tables)
@@ -128,6 +152,10 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
                     error = HostError("42703", -205, "SQL0205",
                                       "Column " + AsciiUpper(Std(statement.alteredColumn)) + " not in table " + name +
                                           " in " + library + ".");
+                // Rows that repeat the new key's values.
+                if (error.text.rfind("SQL0803", 0) == 0)
+                    error = HostError("23515", -603, "SQL0603",
+                                      "Unique index cannot be created because of duplicate keys.");
                 return false;
             }
         sqlite3_exec(m_db, "RELEASE host_alter_column", nullptr, nullptr, nullptr);
@@ -252,13 +280,16 @@ bool JobDatabase::RebuildWithColumn(const std::string& table, const HostSqlResul
         return false;
     }
     const std::string column = AsciiUpper(Std(statement.alteredColumn));
-    bool found = false;
-    for (std::string& item : text.items)
-        if (ItemColumn(item) == column)
-        {
-            item = " " + Std(statement.alteredDefinition);
-            found = true;
-        }
+    bool found = !statement.addedKey.isEmpty();
+    if (found)
+        text.items.push_back(" " + Std(statement.addedKey));
+    else
+        for (std::string& item : text.items)
+            if (ItemColumn(item) == column)
+            {
+                item = " " + Std(statement.alteredDefinition);
+                found = true;
+            }
     if (!found)
     {
         error.text = "SQL0205";

@@ -8,6 +8,7 @@
 
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
+#include "HostReferences.h"
 #include "HostMessages.h"
 #include "HostObjectDirectory.h"
 #include "HostSchemas.h"
@@ -341,6 +342,7 @@ void RemoveObject(sqlite3* db, const std::string& library, const std::string& na
     HostSql unmark(db, "DELETE FROM hostsim_sql_tables WHERE library = ? AND name = ?");
     unmark.Bind(1, library).Bind(2, name).Run();
     HostSql(db, "DELETE FROM hostsim_logical_files WHERE library = ? AND name = ?").Bind(1, library).Bind(2, name).Run();
+    HostReferences::RemoveFile(db, library, name);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM hostsim_objects WHERE library = ? AND name = ?", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
@@ -383,6 +385,9 @@ bool ClearLibrary(sqlite3* db, const std::string& library, std::string& error, b
          {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
           "DELETE FROM hostsim_members WHERE library = ?", "DELETE FROM hostsim_member_limits WHERE library = ?",
           "DELETE FROM hostsim_journals WHERE library = ?",
+          "DELETE FROM hostsim_foreign_key_columns WHERE (library, name) IN (SELECT library, name FROM "
+          "hostsim_foreign_keys WHERE library = ?1 OR parent_library = ?1)",
+          "DELETE FROM hostsim_foreign_keys WHERE library = ?1 OR parent_library = ?1",
           "DELETE FROM hostsim_library_attributes WHERE name = ?", "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
         // Clearing keeps the library itself and its attributes.

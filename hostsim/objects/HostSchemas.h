@@ -34,5 +34,6 @@ inline constexpr SchemaView kViews[] = {{"SYSTABLES", "TABLE_SCHEMA"},
                                         {"SYSCOLUMNS", "TABLE_SCHEMA"},
                                         {"SYSINDEXES", "INDEX_SCHEMA"},
                                         {"SYSCST", "CONSTRAINT_SCHEMA"},
-                                        {"SYSCSTCOL", "CONSTRAINT_SCHEMA"}};
+                                        {"SYSCSTCOL", "CONSTRAINT_SCHEMA"},
+                                        {"SYSREFCST", "CONSTRAINT_SCHEMA"}};
 } // namespace HostSchemas

@@ -1,11 +1,14 @@
 #include "HostCatalogViewTypes.h"
 
+#include "HostReferences.h"
+
 #include <string>
 
 namespace
 {
 // Primary keys from the table's own declaration, unique constraints from SQLite's
-// constraint indexes; each named as the host names a constraint it made itself.
+// constraint indexes, each named as the host names a constraint it made itself; foreign
+// keys from the host's own store.
 const char* const kConstraints = R"SQL(
 DROP VIEW IF EXISTS hostsim_constraints;
 CREATE VIEW hostsim_constraints AS
@@ -21,7 +24,11 @@ FROM (SELECT o.library, o.name, o.sqlite_table, 'PRIMARY KEY' AS kind, '' AS idx
           (SELECT x.name FROM pragma_index_info(l.name) x WHERE x.seqno = 0),
           (SELECT count(*) FROM pragma_index_info(l.name) x)
       FROM hostsim_objects o, pragma_index_list(o.sqlite_table) l
-      WHERE o.member = '' AND o.kind = 'TABLE' AND l.origin = 'u') k;
+      WHERE o.member = '' AND o.kind = 'TABLE' AND l.origin = 'u') k
+UNION ALL
+SELECT f.library, f.table_name, o.sqlite_table, 'FOREIGN KEY', '',
+    (SELECT count(*) FROM hostsim_foreign_key_columns x WHERE x.library = f.library AND x.name = f.name), f.name
+FROM hostsim_foreign_keys f JOIN hostsim_objects o ON o.library = f.library AND o.name = f.table_name AND o.member = '';
 )SQL";
 
 // What depends on a table: its indexes, and the views (logical files among them) whose
@@ -44,11 +51,16 @@ FROM hostsim_objects d JOIN sqlite_master sm ON sm.type = 'view' AND sm.name = d
 WHERE d.kind = 'VIEW' AND d.member = '';
 )SQL";
 
+// The key columns of the foreign keys: the constraint's row and what `extra` takes of x.
+#define FOREIGN_KEY_COLUMNS(extra)                                                                                   \
+    "SELECT k.*" extra " FROM hostsim_constraints k JOIN hostsim_foreign_key_columns x ON x.library = k.library AND " \
+    "x.name = k.constraint_name WHERE k.kind = 'FOREIGN KEY'"
+
 const std::string& Helpers()
 {
     static const std::string schema = std::string("CREATE TABLE IF NOT EXISTS hostsim_logical_files(library TEXT NOT "
                                                   "NULL, name TEXT NOT NULL, PRIMARY KEY(library, name));") +
-                                      kConstraints + kDependencies;
+                                      HostReferences::Schema() + kConstraints + kDependencies;
     return schema;
 }
 
@@ -128,7 +140,7 @@ const std::vector<CatalogueView>& Views()
          },
          "(SELECT k.*, p.name AS column_name FROM hostsim_constraints k, pragma_table_info(k.sqlite_table) p WHERE "
          "k.kind = 'PRIMARY KEY' AND p.pk > 0 UNION ALL SELECT k.*, x.name FROM hostsim_constraints k, "
-         "pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE') c"},
+         "pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE' UNION ALL " FOREIGN_KEY_COLUMNS(", x.column_name") ") c"},
         // The key columns of the primary and unique keys in their order.
         {"QSYS2/SYSKEYCST",
          {
@@ -145,7 +157,25 @@ const std::vector<CatalogueView>& Views()
          },
          "(SELECT k.*, p.name AS column_name, p.pk AS ordinal, p.cid + 1 AS position FROM hostsim_constraints k, "
          "pragma_table_info(k.sqlite_table) p WHERE k.kind = 'PRIMARY KEY' AND p.pk > 0 UNION ALL SELECT k.*, x.name, "
-         "x.seqno + 1, x.cid + 1 FROM hostsim_constraints k, pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE') c"},
+         "x.seqno + 1, x.cid + 1 FROM hostsim_constraints k, pragma_index_info(k.idx) x WHERE k.kind = 'UNIQUE' UNION "
+         "ALL " FOREIGN_KEY_COLUMNS(", x.column_name, x.ordinal, (SELECT t.cid + 1 FROM pragma_table_info(k.sqlite_table) "
+                                    "t WHERE t.name = x.column_name)") ") c"},
+        // The foreign keys: the parent's key each refers to and the rules of a change to it.
+        {"QSYS2/SYSREFCST",
+         {
+             {"CONSTRAINT_SCHEMA", "VARCHAR(128)", "f.library"},
+             {"CONSTRAINT_NAME", "VARCHAR(128)", "f.name"},
+             {"UNIQUE_CONSTRAINT_SCHEMA", "VARCHAR(128)", "f.parent_library"},
+             {"UNIQUE_CONSTRAINT_NAME", "VARCHAR(128)", "f.parent_key"},
+             {"MATCH_OPTION", "VARCHAR(7)", "'NONE'"},
+             {"UPDATE_RULE", "VARCHAR(11)", "f.update_rule"},
+             {"DELETE_RULE", "VARCHAR(11)", "f.delete_rule"},
+             {"COLUMN_COUNT", "INTEGER",
+              "(SELECT count(*) FROM hostsim_foreign_key_columns x WHERE x.library = f.library AND x.name = f.name)"},
+             {"SYSTEM_CONSTRAINT_SCHEMA", "CHAR(10)", "f.library"},
+             {"SYSTEM_UNIQUE_CONSTRAINT_SCHEMA", "CHAR(10)", "f.parent_library"},
+         },
+         "hostsim_foreign_keys f"},
         // The key columns of the indexes over the files, in their order and direction.
         {"QSYS2/SYSKEYS",
          {

@@ -18,6 +18,9 @@ namespace
 {
 // The database server's jobs run under this profile, as the host's prestart jobs do.
 const char* const kServerJobUser = "QUSER";
+// Rows a cursor reads ahead between two looks at the request queue: a request waits for
+// no more than that many.
+constexpr int kReadAheadRows = 32;
 
 std::string JobPadded(std::string text, size_t width)
 {
@@ -384,5 +387,14 @@ void ServerJob::Execute()
             End("link closed while answering");
             return;
         }
+        // While the client takes a statement's answer or a fetch's rows, the cursor reads its
+        // next ones, a few at a time, until the next request comes.
+        if (request.type == wire::kFetch || request.type == wire::kExecDirect || request.type == wire::kExecute)
+            while (m_database->ReadAhead(request.statementId, kReadAheadRows))
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (m_ending || !m_queue.empty())
+                    break;
+            }
     }
 }

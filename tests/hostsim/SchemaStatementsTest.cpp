@@ -82,7 +82,8 @@ TEST_F(SchemaStatementsTest, ASchemaThatIsThereOrIsNotIsRefused)
     };
     for (const auto& [sql, refused] : cases)
         EXPECT_EQ(Run(sql).substr(0, std::string(refused).size()), refused) << sql;
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TWICE'"), "5")
+    // The schema holds its six catalogue views.
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TWICE'"), "6")
         << "the refused CREATE left the schema's views as they were";
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME IN ('TWICE2', 'TOOLONGANA')"), "0");
     EXPECT_EQ(Run("DROP SCHEMA TWICE RESTRICT"), "");

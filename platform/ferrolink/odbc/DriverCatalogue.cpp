@@ -286,6 +286,46 @@ SQLRETURN DriverStatement::PrimaryKeys(const std::string& schema, const std::str
         {Pattern(schema), table});
 }
 
+SQLRETURN DriverStatement::ForeignKeys(const std::string& pkSchema, const std::string& pkTable,
+                                       const std::string& fkSchema, const std::string& fkTable)
+{
+    if (pkTable.empty() && fkTable.empty())
+    {
+        diagnostics.AddDriver("HY009", 0, "Invalid use of null pointer.");
+        return SQL_ERROR;
+    }
+    // SQL_CASCADE 0, SQL_RESTRICT 1, SQL_SET_NULL 2, SQL_NO_ACTION 3, SQL_SET_DEFAULT 4.
+    const auto rule = [](const std::string& column)
+    {
+        return "CAST(CASE " + column + " WHEN 'CASCADE' THEN 0 WHEN 'RESTRICT' THEN 1 WHEN 'SET NULL' THEN 2 WHEN " +
+               "'SET DEFAULT' THEN 4 ELSE 3 END AS SMALLINT)";
+    };
+    std::string where;
+    std::vector<std::string> arguments;
+    for (const auto& [column, value] : {std::pair{"P.TABLE_SCHEMA", &pkSchema}, std::pair{"P.TABLE_NAME", &pkTable},
+                                        std::pair{"F.TABLE_SCHEMA", &fkSchema}, std::pair{"F.TABLE_NAME", &fkTable}})
+        if (!value->empty())
+        {
+            where += std::string(where.empty() ? " WHERE " : " AND ") + column + " = ?";
+            arguments.push_back(*value);
+        }
+    // Ordered by the foreign key's table when the PK table is given, else by the parent's.
+    const std::string order = pkTable.empty() ? " ORDER BY 1, 2, 3, 9" : " ORDER BY 5, 6, 7, 9";
+    return CatalogueQuery(
+        "SELECT " + std::string(kNull) + " AS PKTABLE_CAT, CAST(P.TABLE_SCHEMA AS VARCHAR(128)) AS PKTABLE_SCHEM, " +
+            "CAST(P.TABLE_NAME AS VARCHAR(128)) AS PKTABLE_NAME, CAST(P.COLUMN_NAME AS VARCHAR(128)) AS " +
+            "PKCOLUMN_NAME, " + kNull + " AS FKTABLE_CAT, CAST(F.TABLE_SCHEMA AS VARCHAR(128)) AS FKTABLE_SCHEM, " +
+            "CAST(F.TABLE_NAME AS VARCHAR(128)) AS FKTABLE_NAME, CAST(F.COLUMN_NAME AS VARCHAR(128)) AS " +
+            "FKCOLUMN_NAME, CAST(F.ORDINAL_POSITION AS SMALLINT) AS KEY_SEQ, " + rule("R.UPDATE_RULE") +
+            " AS UPDATE_RULE, " + rule("R.DELETE_RULE") + " AS DELETE_RULE, CAST(R.CONSTRAINT_NAME AS " +
+            "VARCHAR(128)) AS FK_NAME, CAST(R.UNIQUE_CONSTRAINT_NAME AS VARCHAR(128)) AS PK_NAME, CAST(7 AS " +
+            "SMALLINT) AS DEFERRABILITY FROM " + CatalogueView("SYSREFCST") + " R JOIN " + CatalogueView("SYSKEYCST") +
+            " F ON F.CONSTRAINT_SCHEMA = R.CONSTRAINT_SCHEMA AND F.CONSTRAINT_NAME = R.CONSTRAINT_NAME JOIN " +
+            CatalogueView("SYSKEYCST") + " P ON P.CONSTRAINT_SCHEMA = R.UNIQUE_CONSTRAINT_SCHEMA AND " +
+            "P.CONSTRAINT_NAME = R.UNIQUE_CONSTRAINT_NAME AND P.ORDINAL_POSITION = F.ORDINAL_POSITION" + where + order,
+        std::move(arguments));
+}
+
 SQLRETURN DriverStatement::Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique)
 {
     if (table.empty())

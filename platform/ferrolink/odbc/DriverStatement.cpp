@@ -599,7 +599,7 @@ bool DriverStatement::LearnTotal()
     // Asking past the end has the server job read the rest; the last cached block stays.
     const int64_t cacheFirst = m_cacheFirst;
     const int64_t cacheRows = m_cacheRows;
-    std::vector<wire::Value> cache = std::move(m_cache);
+    CachedCells cache = std::move(m_cache);
     // The last row there can be: past MAX_ROWS, or past everything.
     const bool ok = EnsureRows(m_totalRows - 1, 1);
     if (ok && !m_totalKnown && m_cacheRows > 0)
@@ -650,21 +650,40 @@ bool DriverStatement::EnsureRows(int64_t first, int64_t count)
             return false;
         }
         if (uint64_t(rows) * columns <= reader.Remaining())
-            m_cache.reserve(m_cache.size() + size_t(rows) * columns);
+            m_cache.cells.reserve(m_cache.cells.size() + size_t(rows) * columns);
         for (uint64_t i = 0; i < uint64_t(rows) * columns && !reader.Failed(); ++i)
-            m_cache.push_back(wire::GetValue(reader));
+        {
+            const size_t at = reader.Position();
+            wire::SkipValue(reader);
+            m_cache.cells.emplace_back(reply.data() + at, static_cast<uint32_t>(reader.Position() - at));
+        }
         const int64_t total = reader.GetI64();
         if (reader.Failed() || (rows == 0 && total < 0))
         {
+            m_cache.clear();
+            m_cacheRows = 0;
             diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
             return false;
         }
+        m_cache.answers.push_back(std::move(reply));
         m_cacheRows += rows;
         NoteTotal(total);
         if (rows == 0)
             break;
     }
     return true;
+}
+
+const wire::Value& DriverStatement::Cell(size_t index)
+{
+    const auto& [at, size] = m_cache.cells[index];
+    WireReader reader(at, size);
+    m_cell.kind = wire::kNull;
+    m_cell.integer = 0;
+    m_cell.real = 0;
+    m_cell.bytes.clear(); // its room is kept for the next text
+    wire::GetValueInto(reader, m_cell);
+    return m_cell;
 }
 
 SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
@@ -773,7 +792,7 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
         {
             if (number > columnCount || !binding.Bound())
                 continue;
-            const wire::Value& value = m_cache[cacheRow * columnCount + number - 1];
+            const wire::Value& value = Cell(cacheRow * columnCount + number - 1);
             const SQLLEN element =
                 FixedCTypeSize(binding.conciseType) ? FixedCTypeSize(binding.conciseType) : binding.octetLength;
             const SQLULEN bindType = m_appRow->bindType;
@@ -857,8 +876,7 @@ SQLRETURN DriverStatement::GetData(SQLUSMALLINT number, SQLSMALLINT cType, SQLPO
         return SQL_NO_DATA;
     if (!EnsureRows(m_rowsetStart, 1))
         return SQL_ERROR;
-    const wire::Value& value =
-        m_cache[static_cast<size_t>(m_rowsetStart - m_cacheFirst) * m_columns.size() + number - 1u];
+    const wire::Value& value = Cell(static_cast<size_t>(m_rowsetStart - m_cacheFirst) * m_columns.size() + number - 1u);
     size_t written = 0;
     const CellResult result =
         WriteCell(value, *column, cType, data, bufferLength, indicator, m_getDataOffset, &written);

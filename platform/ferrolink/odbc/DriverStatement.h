@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr SQLINTEGER kAttrSyntaxErrorOffset = 2114;
@@ -69,6 +70,10 @@ public:
     SQLRETURN Columns(const std::string& schema, const std::string& table, const std::string& column);
     SQLRETURN GetTypeInfo(SQLSMALLINT dataType);
     SQLRETURN PrimaryKeys(const std::string& schema, const std::string& table);
+    // The foreign keys of the FK table, or those that refer to the PK table's key, or the
+    // one pair's; the names are ordinary arguments, an empty schema any schema.
+    SQLRETURN ForeignKeys(const std::string& pkSchema, const std::string& pkTable, const std::string& fkSchema,
+                          const std::string& fkTable);
     SQLRETURN Statistics(const std::string& schema, const std::string& table, SQLUSMALLINT unique);
     SQLRETURN SpecialColumns(SQLUSMALLINT identifier, const std::string& schema, const std::string& table);
     SQLRETURN Procedures(const std::string& schema, const std::string& procedure);
@@ -140,8 +145,22 @@ private:
     SQLLEN m_affectedRows = -1;
     int64_t m_syntaxOffset = 0;
 
-    // Rows held from the server job: [m_cacheFirst, m_cacheFirst + m_cacheRows).
-    std::vector<wire::Value> m_cache;
+    // Rows held from the server job: [m_cacheFirst, m_cacheFirst + m_cacheRows), as the
+    // answers that brought them and where each cell stands in them; a cell is read out only
+    // when the application takes it.
+    struct CachedCells
+    {
+        std::vector<std::vector<uint8_t>> answers;
+        std::vector<std::pair<const uint8_t*, uint32_t>> cells;
+        void clear()
+        {
+            answers.clear();
+            cells.clear();
+        }
+    };
+    CachedCells m_cache;
+    wire::Value m_cell; // the cell last read out
+    const wire::Value& Cell(size_t index);
     int64_t m_cacheFirst = 0;
     int64_t m_cacheRows = 0;
     // The cursor's first fetch has been asked for: later ones ask for every row left.

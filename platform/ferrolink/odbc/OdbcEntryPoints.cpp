@@ -23,6 +23,7 @@ const SQLUSMALLINT kFunctions[] = {
     SQL_API_SQLNATIVESQL,     SQL_API_SQLSETCURSORNAME,  SQL_API_SQLGETCURSORNAME,    SQL_API_SQLPARAMDATA,
     SQL_API_SQLPUTDATA,       SQL_API_SQLGETDESCFIELD,   SQL_API_SQLSETDESCFIELD,     SQL_API_SQLGETDESCREC,
     SQL_API_SQLSETDESCREC,    SQL_API_SQLCOPYDESC,       SQL_API_SQLPROCEDURECOLUMNS, SQL_API_SQLDESCRIBEPARAM,
+    SQL_API_SQLFOREIGNKEYS,
 };
 } // namespace
 
@@ -431,6 +432,19 @@ FKL_EXPORT SQLRETURN SQLPrimaryKeys(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLC
 {
     return OnStatement(handle, [&](DriverStatement& statement)
                        { return statement.PrimaryKeys(Text(schema, schemaLength), Text(table, tableLength)); });
+}
+
+FKL_EXPORT SQLRETURN SQLForeignKeys(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* pkSchema,
+                                    SQLSMALLINT pkSchemaLength, SQLCHAR* pkTable, SQLSMALLINT pkTableLength, SQLCHAR*,
+                                    SQLSMALLINT, SQLCHAR* fkSchema, SQLSMALLINT fkSchemaLength, SQLCHAR* fkTable,
+                                    SQLSMALLINT fkTableLength)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement)
+                       {
+                           return statement.ForeignKeys(Text(pkSchema, pkSchemaLength), Text(pkTable, pkTableLength),
+                                                        Text(fkSchema, fkSchemaLength), Text(fkTable, fkTableLength));
+                       });
 }
 
 FKL_EXPORT SQLRETURN SQLStatistics(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,

@@ -266,6 +266,26 @@ FKL_EXPORT SQLRETURN SQLPrimaryKeysW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMAL
                            { return statement.PrimaryKeys(library, file); });
 }
 
+FKL_EXPORT SQLRETURN SQLForeignKeysW(SQLHSTMT handle, SQLWCHAR* pkCatalog, SQLSMALLINT pkCatalogLength,
+                                     SQLWCHAR* pkSchema, SQLSMALLINT pkSchemaLength, SQLWCHAR* pkTable,
+                                     SQLSMALLINT pkTableLength, SQLWCHAR* fkCatalog, SQLSMALLINT fkCatalogLength,
+                                     SQLWCHAR* fkSchema, SQLSMALLINT fkSchemaLength, SQLWCHAR* fkTable,
+                                     SQLSMALLINT fkTableLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string ignored, fkLibrary, fkFile;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc,
+                 {{fkCatalog, fkCatalogLength, &ignored},
+                  {fkSchema, fkSchemaLength, &fkLibrary},
+                  {fkTable, fkTableLength, &fkFile}}))
+        return rc;
+    return OnSchemaAndName(handle, pkCatalog, pkCatalogLength, pkSchema, pkSchemaLength, pkTable, pkTableLength,
+                           [&](DriverStatement& statement, const std::string& library, const std::string& file)
+                           { return statement.ForeignKeys(library, file, fkLibrary, fkFile); });
+}
+
 FKL_EXPORT SQLRETURN SQLStatisticsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
                                     SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength,
                                     SQLUSMALLINT unique, SQLUSMALLINT)

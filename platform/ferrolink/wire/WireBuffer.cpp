@@ -1,6 +1,27 @@
 #include "WireBuffer.h"
 
+#include <bit>
 #include <cstring>
+
+namespace
+{
+// A big-endian number at pos, which moves past it.
+template <typename T>
+T BigEndian(const uint8_t* data, size_t& pos)
+{
+    T value = 0;
+    std::memcpy(&value, data + pos, sizeof value);
+    pos += sizeof value;
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        if constexpr (sizeof(T) == 8)
+            value = static_cast<T>(__builtin_bswap64(value));
+        else
+            value = static_cast<T>(__builtin_bswap32(value));
+    }
+    return value;
+}
+} // namespace
 
 void WireWriter::PutU32(uint32_t value)
 {
@@ -58,20 +79,14 @@ uint32_t WireReader::GetU32()
 {
     if (!Need(4))
         return 0;
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = (value << 8) | m_data[m_pos++];
-    return value;
+    return BigEndian<uint32_t>(m_data, m_pos);
 }
 
 int64_t WireReader::GetI64()
 {
     if (!Need(8))
         return 0;
-    uint64_t value = 0;
-    for (int i = 0; i < 8; ++i)
-        value = (value << 8) | m_data[m_pos++];
-    return static_cast<int64_t>(value);
+    return static_cast<int64_t>(BigEndian<uint64_t>(m_data, m_pos));
 }
 
 double WireReader::GetDouble()
@@ -84,10 +99,15 @@ double WireReader::GetDouble()
 
 std::string WireReader::GetText()
 {
+    return std::string(GetTextView());
+}
+
+std::string_view WireReader::GetTextView()
+{
     const uint32_t length = GetU32();
     if (!Need(length))
         return {};
-    std::string text(reinterpret_cast<const char*>(m_data + m_pos), length);
+    const std::string_view text(reinterpret_cast<const char*>(m_data + m_pos), length);
     m_pos += length;
     return text;
 }

@@ -35,10 +35,13 @@ public:
     int64_t GetI64();
     double GetDouble();
     std::string GetText();
+    // The text's bytes where they stand in the buffer, valid while it lives.
+    std::string_view GetTextView();
     bool Failed() const { return m_failed; }
     void Fail() { m_failed = true; }
     bool AtEnd() const { return m_pos == m_size; }
     size_t Remaining() const { return m_size - m_pos; }
+    size_t Position() const { return m_pos; }
 
 private:
     bool Need(size_t count);

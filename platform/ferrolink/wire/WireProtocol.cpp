@@ -38,6 +38,12 @@ void PutValue(WireWriter& writer, const Value& value)
 Value GetValue(WireReader& reader)
 {
     Value value;
+    GetValueInto(reader, value);
+    return value;
+}
+
+void GetValueInto(WireReader& reader, Value& value)
+{
     const uint8_t kind = reader.GetU8();
     switch (kind)
     {
@@ -54,13 +60,32 @@ Value GetValue(WireReader& reader)
     case kString:
     case kBinary:
         value.kind = static_cast<ValueKind>(kind);
-        value.bytes = reader.GetText();
+        value.bytes = reader.GetTextView();
         break;
     default:
         reader.Fail();
         break;
     }
-    return value;
+}
+
+void SkipValue(WireReader& reader)
+{
+    switch (reader.GetU8())
+    {
+    case kNull:
+        break;
+    case kInteger:
+    case kReal:
+        reader.GetI64();
+        break;
+    case kString:
+    case kBinary:
+        reader.GetTextView();
+        break;
+    default:
+        reader.Fail();
+        break;
+    }
 }
 
 void PutColumns(WireWriter& writer, const std::vector<Column>& columns)

@@ -129,6 +129,10 @@ struct ResultReply
 
 void PutValue(WireWriter& writer, const Value& value);
 Value GetValue(WireReader& reader);
+// The same into a value the caller keeps, whose text room is used again.
+void GetValueInto(WireReader& reader, Value& value);
+// Past one value without reading it out; the reader fails on a malformed one.
+void SkipValue(WireReader& reader);
 void PutColumns(WireWriter& writer, const std::vector<Column>& columns);
 std::vector<Column> GetColumns(WireReader& reader);
 void PutParameters(WireWriter& writer, const ParameterSet& parameters);

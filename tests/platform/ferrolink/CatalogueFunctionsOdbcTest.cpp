@@ -1,5 +1,5 @@
 // The driver's catalogue functions through unixODBC, on a table with a primary key, an index,
-// a view, an alias and a procedure made on the host: each result set has the columns ODBC 3
+// a view, an alias, foreign keys and a procedure made on the host: each result set has the columns ODBC 3
 // defines, in its order and with its types, and answers from the host's catalogue; patterns
 // match with the search pattern escape. SQLGetFunctions answers true for what the driver
 // exports, and that is every function of the Core level the driver claims; the descriptors
@@ -29,6 +29,11 @@ protected:
                                   {"CREATE TABLE QGPL/PARTS (PARTNO INTEGER NOT NULL, SITE CHAR(4) NOT NULL, "
                                    "NAME VARCHAR(30), PRICE DECIMAL(9, 2), MADE TIMESTAMP, PRIMARY KEY(SITE, PARTNO))",
                                    "CREATE TABLE QGPL/PART_X (K SMALLINT)",
+                                   "CREATE TABLE QGPL/ORDERS (ORDNO INTEGER NOT NULL PRIMARY KEY)",
+                                   "CREATE TABLE QGPL/ORDLINES (ORDNO INTEGER REFERENCES QGPL/ORDERS, SITE CHAR(4), "
+                                   "PARTNO INTEGER, CONSTRAINT ORDLINES_PART FOREIGN KEY (SITE, PARTNO) REFERENCES "
+                                   "QGPL/PARTS ON DELETE CASCADE)",
+                                   "CREATE TABLE QGPL/ORDARCH (ORDNO INTEGER REFERENCES QGPL/ORDERS ON DELETE SET NULL)",
                                    "CREATE INDEX QGPL/PARTSNAME ON QGPL/PARTS (NAME DESC, PRICE)",
                                    "CREATE VIEW QGPL/PARTSV AS SELECT PARTNO, NAME FROM QGPL/PARTS",
                                    "CREATE ALIAS QGPL/PARTSA FOR QGPL/PARTS",
@@ -235,6 +240,52 @@ TEST_F(CatalogueFunctionsOdbcTest, TheKeyIndexAndTypeFunctionsAnswerOdbcsResultS
                   .columns.front()
                   .substr(0, 11),
               "error HY009");
+}
+
+// SQLForeignKeys answers ODBC's 14 columns for the keys that refer to a PK table, ordered by
+// the dependent table, or for a FK table's keys, ordered by the parent, or for the one pair.
+TEST_F(CatalogueFunctionsOdbcTest, SQLForeignKeysAnswersTheKeysOfEitherTableInOdbcsOrder)
+{
+    const auto keys = [&](const char* pkTable, const char* fkTable)
+    {
+        return Call(
+            [&](SQLHSTMT s)
+            {
+                return SQLForeignKeys(s, nullptr, 0, T("QGPL"), SQL_NTS, pkTable ? T(pkTable) : nullptr,
+                                      pkTable ? SQL_NTS : 0, nullptr, 0, T("QGPL"), SQL_NTS,
+                                      fkTable ? T(fkTable) : nullptr, fkTable ? SQL_NTS : 0);
+            },
+            {3, 4, 7, 8, 9, 10, 11, 12, 13, 14});
+    };
+    const Result parts = keys("PARTS", nullptr);
+    EXPECT_EQ(parts.columns,
+              (Columns{"PKTABLE_CAT" + kName, "PKTABLE_SCHEM" + kName, "PKTABLE_NAME" + kName, "PKCOLUMN_NAME" + kName,
+                       "FKTABLE_CAT" + kName, "FKTABLE_SCHEM" + kName, "FKTABLE_NAME" + kName, "FKCOLUMN_NAME" + kName,
+                       "KEY_SEQ SMALLINT", "UPDATE_RULE SMALLINT", "DELETE_RULE SMALLINT", "FK_NAME" + kName,
+                       "PK_NAME" + kName, "DEFERRABILITY SMALLINT"}));
+    const std::string partsRows = "PARTS,SITE,ORDLINES,SITE,1,3,0,ORDLINES_PART,Q_QGPL_PARTS_SITE_00001,7;"
+                                  "PARTS,PARTNO,ORDLINES,PARTNO,2,3,0,ORDLINES_PART,Q_QGPL_PARTS_SITE_00001,7";
+    EXPECT_EQ(parts.rows, partsRows);
+    EXPECT_EQ(keys("ORDERS", nullptr).rows,
+              "ORDERS,ORDNO,ORDARCH,ORDNO,1,3,2,Q_QGPL_ORDARCH_ORDNO_00001,Q_QGPL_ORDERS_ORDNO_00001,7;"
+              "ORDERS,ORDNO,ORDLINES,ORDNO,1,3,3,Q_QGPL_ORDLINES_ORDNO_00001,Q_QGPL_ORDERS_ORDNO_00001,7");
+    EXPECT_EQ(keys(nullptr, "ORDLINES").rows,
+              "ORDERS,ORDNO,ORDLINES,ORDNO,1,3,3,Q_QGPL_ORDLINES_ORDNO_00001,Q_QGPL_ORDERS_ORDNO_00001,7;" +
+                  partsRows);
+    EXPECT_EQ(keys("PARTS", "ORDLINES").rows, partsRows);
+    EXPECT_EQ(keys("PARTS", "ORDARCH").rows, "");
+    EXPECT_EQ(keys(nullptr, nullptr).columns.front().substr(0, 11), "error HY009");
+    // The wide form answers the same.
+    const std::u16string schema = u"QGPL", table = u"ORDARCH";
+    const Result wide = Call(
+        [&](SQLHSTMT s)
+        {
+            return SQLForeignKeysW(s, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
+                                   reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(schema.c_str())), SQL_NTS,
+                                   reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(table.c_str())), SQL_NTS);
+        },
+        {3, 7, 12});
+    EXPECT_EQ(wide.rows, "ORDERS,ORDARCH,Q_QGPL_ORDARCH_ORDNO_00001");
 }
 
 // SQLGetFunctions says yes to a function exactly when the driver library exports it.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -758,6 +759,36 @@ TEST_F(FerrolinkOdbcTest, CursorsStreamInBlocksUnderTheirSnapshotAndScrollBack)
     while (SQLFetch(open.stmt) == SQL_SUCCESS)
         ++more;
     EXPECT_EQ(more, 101 * 100);
+}
+
+// A first rowset larger than the block the host reads with the statement comes back in one
+// answer, and so does each later one the host has read ahead meanwhile.
+TEST_F(FerrolinkOdbcTest, AFirstRowsetPastTheStatementsFirstBlockIsOneAnswer)
+{
+    OdbcStatement cursor(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(cursor.Exec("SELECT S.N, T.N FROM QGPL/SCROLL S, QGPL/SCROLL T"))) << cursor.Diag().text;
+    constexpr SQLULEN kRowset = 1000;
+    std::vector<SQLINTEGER> first(kRowset), second(kRowset);
+    SQLULEN fetched = 0;
+    SQLSetStmtAttr(cursor.stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRowset), 0);
+    SQLSetStmtAttr(cursor.stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    SQLBindCol(cursor.stmt, 1, SQL_C_SLONG, first.data(), 0, nullptr);
+    SQLBindCol(cursor.stmt, 2, SQL_C_SLONG, second.data(), 0, nullptr);
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ASSERT_EQ(SQLFetchScroll(cursor.stmt, SQL_FETCH_NEXT, 0), SQL_SUCCESS) << cursor.Diag().text;
+    ASSERT_EQ(fetched, kRowset);
+    const std::string counter = s_host->Control("counter");
+    EXPECT_EQ(std::atoi(counter.c_str() + counter.find("calls ") + 6), 1) << counter;
+    // Every row once, in order, through the rowsets the host read ahead.
+    std::set<std::pair<SQLINTEGER, SQLINTEGER>> rows;
+    do
+        for (SQLULEN r = 0; r < fetched; ++r)
+            rows.insert({first[r], second[r]});
+    while (SQLFetchScroll(cursor.stmt, SQL_FETCH_NEXT, 0) == SQL_SUCCESS);
+    const OdbcRows count = FetchRows(m_connection.dbc, "SELECT COUNT(*) FROM QGPL/SCROLL");
+    ASSERT_EQ(count.size(), 1u);
+    const size_t n = static_cast<size_t>(std::stoi(count[0][0]));
+    EXPECT_EQ(rows.size(), n * n);
 }
 
 // A row that fails past the first block fails its fetch with the host's error, and again

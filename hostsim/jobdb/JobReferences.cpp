@@ -1,0 +1,239 @@
+// The referential constraints a job's statements make and meet: FOREIGN KEY checked
+// against the files it joins when it is made, and after every statement that writes to
+// either file.
+#include "AsciiText.h"
+#include "HostCatalog.h"
+#include "HostLog.h"
+#include "HostReferences.h"
+#include "HostSql.h"
+#include "HostSqlTranslator.h"
+#include "JobDatabase.h"
+#include "JobDatabaseParts.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <set>
+
+using jobdb::BareTable;
+using jobdb::Std;
+
+namespace
+{
+// The primary and unique keys of a file, each with its columns in order.
+struct ParentKey
+{
+    std::string name;
+    bool primary = false;
+    std::vector<std::string> columns;
+};
+
+std::vector<ParentKey> KeysOf(sqlite3* db, const std::string& library, const std::string& name)
+{
+    std::vector<ParentKey> keys;
+    HostSql read(db, "SELECT k.CONSTRAINT_NAME, c.kind, k.COLUMN_NAME FROM main.\"QSYS2/SYSKEYCST\" k JOIN "
+                     "hostsim_constraints c ON c.library = k.TABLE_SCHEMA AND c.constraint_name = k.CONSTRAINT_NAME "
+                     "WHERE k.TABLE_SCHEMA = ? AND k.TABLE_NAME = ? AND c.kind IN ('PRIMARY KEY', 'UNIQUE') "
+                     "ORDER BY c.kind = 'UNIQUE', k.CONSTRAINT_NAME, k.ORDINAL_POSITION");
+    read.Bind(1, library).Bind(2, name);
+    while (read.Step())
+    {
+        if (keys.empty() || keys.back().name != read.Text(0))
+            keys.push_back({read.Text(0), read.Text(1) == "PRIMARY KEY", {}});
+        keys.back().columns.push_back(read.Text(2));
+    }
+    return keys;
+}
+
+int ConstraintCount(sqlite3* db, const std::string& library, const std::string& name)
+{
+    HostSql count(db, "SELECT count(*) FROM hostsim_constraints WHERE library = ? AND name = ?");
+    count.Bind(1, library).Bind(2, name).Step();
+    return static_cast<int>(count.Int(0));
+}
+
+bool ConstraintExists(sqlite3* db, const std::string& library, const std::string& name)
+{
+    HostSql found(db, "SELECT 1 FROM hostsim_constraints WHERE library = ? AND constraint_name = ?");
+    return found.Bind(1, library).Bind(2, name).Step();
+}
+} // namespace
+
+bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRows, wire::ErrorReply& error)
+{
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    // The job's own temporary files take part in no referential constraint.
+    if (library == "QTEMP")
+    {
+        error = HostError("55019", -7008, "SQL7008",
+                          AsciiUpper(Std(statement.createdObject.file)) + " in QTEMP not valid for operation.");
+        return false;
+    }
+    const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
+    if (!file)
+    {
+        error = HostError("42704", -204, "SQL0204",
+                          AsciiUpper(Std(statement.createdObject.file)) + " in " + library + " type *FILE not found.");
+        return false;
+    }
+    std::set<std::string> columns;
+    for (const HostCatalog::HostColumn& column : HostCatalog::Columns(m_db, *file))
+        columns.insert(column.name);
+    for (const HostForeignKey& key : statement.foreignKeys)
+    {
+        HostReferences::Constraint constraint;
+        constraint.library = library;
+        constraint.table = file->name;
+        constraint.name = Std(key.name);
+        constraint.deleteRule = Std(key.deleteRule);
+        constraint.updateRule = Std(key.updateRule);
+        for (const QString& column : key.columns)
+        {
+            constraint.columns.push_back(Std(column));
+            if (!columns.count(constraint.columns.back()))
+            {
+                error = HostError("42703", -205, "SQL0205",
+                                  "Column " + constraint.columns.back() + " not in table " + file->name + " in " +
+                                      library + ".");
+                return false;
+            }
+        }
+        constraint.parentLibrary = AsciiUpper(Std(key.parent.library));
+        const std::string parentName = AsciiUpper(Std(key.parent.file));
+        const auto parent = HostCatalog::FindFile(m_db, constraint.parentLibrary, parentName);
+        if (!parent || parent->kind != "TABLE")
+        {
+            error = HostError("42704", -204, "SQL0204",
+                              parentName + " in " + constraint.parentLibrary + " type *FILE not found.");
+            return false;
+        }
+        constraint.parentName = parent->name;
+        // The parent key: the primary key when the constraint names no columns, else the
+        // primary or unique key of exactly those columns.
+        std::vector<std::string> wanted;
+        for (const QString& column : key.parentColumns)
+            wanted.push_back(Std(column));
+        const ParentKey* match = nullptr;
+        const std::vector<ParentKey> keys = KeysOf(m_db, constraint.parentLibrary, parent->name);
+        for (const ParentKey& candidate : keys)
+            if (wanted.empty() ? candidate.primary : candidate.columns == wanted)
+            {
+                match = &candidate;
+                break;
+            }
+        if (!match)
+        {
+            error = HostError("42890", -573, "SQL0573",
+                              "Table " + parent->name + " in " + constraint.parentLibrary +
+                                  " does not have a matching parent key.");
+            return false;
+        }
+        if (match->columns.size() != constraint.columns.size())
+        {
+            error = HostError("42830", -538, "SQL0538",
+                              "FOREIGN KEY does not match the parent key of " + parent->name + " in " +
+                                  constraint.parentLibrary + ".");
+            return false;
+        }
+        constraint.parentKey = match->name;
+        constraint.parentColumns = match->columns;
+        if (constraint.name.empty())
+        {
+            // Named as the host names the constraints it makes: the file, its first column
+            // and the constraint's number on the file.
+            char number[16];
+            std::snprintf(number, sizeof number, "%05d", ConstraintCount(m_db, library, file->name) + 1);
+            constraint.name = "Q_" + library + "_" + file->name + "_" + constraint.columns.front() + "_" + number;
+        }
+        if (ConstraintExists(m_db, library, constraint.name))
+        {
+            error = HostError("42710", -601, "SQL0601", constraint.name + " in " + library + " type *N already exists.");
+            return false;
+        }
+        std::string failure;
+        if (!HostReferences::Add(m_db, constraint, failure))
+        {
+            HOSTSIM_LOG(Error, failure, "JobDatabase::AddForeignKeys");
+            error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            return false;
+        }
+        constraint.tableSqlite = file->sqliteTable;
+        constraint.parentSqlite = parent->sqliteTable;
+        if (existingRows)
+        {
+            if (HostReferences::HasOrphan(m_db, constraint))
+            {
+                error = HostError("23520", -667, "SQL0667",
+                                  "FOREIGN KEY " + constraint.name + " in " + library + " not valid.");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    std::set<std::string> written;
+    for (const HostTableRef& table : statement.tables)
+        written.insert(BareTable(Std(table.sqliteName)));
+    const std::vector<HostReferences::Constraint> constraints = HostReferences::All(m_db);
+    // The delete rules, down every file a cascade reaches.
+    std::set<std::string> deleted;
+    if (statement.kind == HostStatementKind::Delete)
+    {
+        deleted = written;
+        for (bool more = true; more;)
+        {
+            more = false;
+            for (const HostReferences::Constraint& constraint : constraints)
+            {
+                if (!deleted.count(constraint.parentSqlite) || constraint.deleteRule == "NO ACTION" ||
+                    constraint.deleteRule == "RESTRICT")
+                    continue;
+                const bool cascade = constraint.deleteRule == "CASCADE";
+                std::string sql = cascade ? "DELETE FROM " + HostReferences::DependentTable(constraint)
+                                          : "UPDATE " + HostReferences::DependentTable(constraint) + " SET ";
+                if (!cascade)
+                    for (size_t c = 0; c < constraint.columns.size(); ++c)
+                        sql += std::string(c ? ", " : "") + HostCatalog::QuoteIdentifier(constraint.columns[c]) +
+                               " = NULL";
+                sql += " WHERE " + HostReferences::OrphanCondition(constraint);
+                if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                {
+                    error = SqliteError(sqlite3_errcode(m_db), sql);
+                    return false;
+                }
+                // Rows a cascade deleted may be parents in their turn: another round, until
+                // a round changes nothing.
+                if (sqlite3_changes(m_db) > 0)
+                {
+                    written.insert(constraint.tableSqlite);
+                    if (cascade)
+                    {
+                        deleted.insert(constraint.tableSqlite);
+                        more = true;
+                    }
+                }
+            }
+        }
+    }
+    for (const HostReferences::Constraint& constraint : constraints)
+    {
+        const bool parentSide = written.count(constraint.parentSqlite) > 0;
+        if (!parentSide && !written.count(constraint.tableSqlite))
+            continue;
+        if (!HostReferences::HasOrphan(m_db, constraint))
+            continue;
+        const std::string where = constraint.name + " in " + constraint.library + ".";
+        if (statement.kind == HostStatementKind::Delete)
+            error = HostError("23504", -532, "SQL0532", "Delete prevented by referential constraint " + where);
+        else if (statement.kind == HostStatementKind::Update && parentSide &&
+                 constraint.parentSqlite != constraint.tableSqlite)
+            error = HostError("23504", -531, "SQL0531", "Update prevented by referential constraint " + where);
+        else
+            error = HostError("23503", -530, "SQL0530", "Operation not allowed by referential constraint " + where);
+        return false;
+    }
+    return true;
+}

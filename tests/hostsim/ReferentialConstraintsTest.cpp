@@ -1,0 +1,168 @@
+// Referential constraints on the host: FOREIGN KEY made by CREATE TABLE and ALTER TABLE,
+// shown by the catalogue views, enforced after every write with the host's errors (the
+// whole statement undone), with the delete rules applied down the files they reach; a
+// constraint that cannot be made is refused and leaves nothing behind.
+#include "HostSimFixture.h"
+#include "OdbcTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace
+{
+class ReferentialConstraintsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { StartSuiteHost(s_host); }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        ASSERT_TRUE(SQL_SUCCEEDED(m_connection.Connect(s_host->DefaultConnectionString()))) << m_connection.Diag().text;
+    }
+    std::string Rows(const std::string& sql) { return RowsText(m_connection.dbc, sql); }
+    // Empty when the statement ran, else its state and message.
+    std::string Run(const std::string& sql)
+    {
+        OdbcStatement statement(m_connection.dbc);
+        const SQLRETURN rc = statement.Exec(sql);
+        if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA)
+            return {};
+        const std::string text = statement.Diag().text;
+        const size_t id = text.find("SQL");
+        return statement.Diag().state + " " + (id == std::string::npos ? text : text.substr(id));
+    }
+    void RunAll(std::initializer_list<const char*> statements)
+    {
+        for (const char* sql : statements)
+            ASSERT_EQ(Run(sql), "") << sql;
+    }
+
+    static HostSimFixture* s_host;
+    OdbcConnection m_connection;
+};
+
+HostSimFixture* ReferentialConstraintsTest::s_host = nullptr;
+} // namespace
+
+TEST_F(ReferentialConstraintsTest, KeysAreMadeShownByTheCatalogueAndDroppedWithTheirFiles)
+{
+    RunAll({"CREATE TABLE QGPL/RCUST (CNO INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20))",
+            "CREATE TABLE QGPL/RSITE (REGION CHAR(2) NOT NULL, SITE INTEGER NOT NULL, UNIQUE (REGION, SITE))",
+            "CREATE TABLE QGPL/RORD (ONO INTEGER NOT NULL, CNO INTEGER REFERENCES QGPL/RCUST ON DELETE CASCADE, "
+            "REGION CHAR(2), SITE INTEGER, CONSTRAINT RORD_SITE FOREIGN KEY (REGION, SITE) REFERENCES "
+            "QGPL/RSITE (REGION, SITE) ON DELETE SET NULL ON UPDATE RESTRICT, PRIMARY KEY (ONO))",
+            "CREATE TABLE QGPL/RLINE (ONO INTEGER NOT NULL, LNO INTEGER NOT NULL)",
+            "ALTER TABLE QGPL/RLINE ADD CONSTRAINT RLINE_ORD FOREIGN KEY (ONO) REFERENCES QGPL/RORD"});
+    EXPECT_EQ(Rows("SELECT TABLE_NAME, CONSTRAINT_TYPE, CONSTRAINT_NAME, CONSTRAINT_KEYS FROM QSYS2/SYSCST WHERE "
+                   "TABLE_SCHEMA = 'QGPL' AND TABLE_NAME IN ('RORD', 'RLINE') ORDER BY 1, 2, 3"),
+              "RLINE,FOREIGN KEY,RLINE_ORD,1;"
+              "RORD,FOREIGN KEY,Q_QGPL_RORD_CNO_00002,1;RORD,FOREIGN KEY,RORD_SITE,2;"
+              "RORD,PRIMARY KEY,Q_QGPL_RORD_ONO_00001,1");
+    // Each foreign key names the parent's key it refers to and its rules.
+    EXPECT_EQ(Rows("SELECT CONSTRAINT_NAME, UNIQUE_CONSTRAINT_SCHEMA, UNIQUE_CONSTRAINT_NAME, UPDATE_RULE, "
+                   "DELETE_RULE, COLUMN_COUNT FROM QSYS2/SYSREFCST WHERE CONSTRAINT_SCHEMA = 'QGPL' AND "
+                   "CONSTRAINT_NAME IN ('RLINE_ORD', 'RORD_SITE', 'Q_QGPL_RORD_CNO_00002') ORDER BY 1"),
+              "Q_QGPL_RORD_CNO_00002,QGPL,Q_QGPL_RCUST_CNO_00001,NO ACTION,CASCADE,1;"
+              "RLINE_ORD,QGPL,Q_QGPL_RORD_ONO_00001,NO ACTION,NO ACTION,1;"
+              "RORD_SITE,QGPL,Q_QGPL_RSITE_REGION_00002,RESTRICT,SET NULL,2");
+    EXPECT_EQ(Rows("SELECT COLUMN_NAME, ORDINAL_POSITION, COLUMN_POSITION FROM QSYS2/SYSKEYCST WHERE "
+                   "CONSTRAINT_SCHEMA = 'QGPL' AND CONSTRAINT_NAME = 'RORD_SITE' ORDER BY 2"),
+              "REGION,1,3;SITE,2,4");
+    EXPECT_EQ(Rows("SELECT COLUMN_NAME FROM QSYS2/SYSCSTCOL WHERE CONSTRAINT_NAME = 'RLINE_ORD'"), "ONO");
+
+    ASSERT_EQ(Run("ALTER TABLE QGPL/RLINE DROP FOREIGN KEY RLINE_ORD"), "");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSREFCST WHERE CONSTRAINT_NAME = 'RLINE_ORD'"), "0");
+    EXPECT_EQ(Run("INSERT INTO QGPL/RLINE VALUES(99, 1)"), "");
+    // Dropping a parent drops the constraints that refer to it.
+    ASSERT_EQ(Run("DROP TABLE QGPL/RCUST"), "");
+    EXPECT_EQ(Rows("SELECT CONSTRAINT_NAME FROM QSYS2/SYSREFCST WHERE CONSTRAINT_SCHEMA = 'QGPL' AND "
+                   "CONSTRAINT_NAME LIKE '%RORD%' ORDER BY 1"),
+              "RORD_SITE");
+    RunAll({"DROP TABLE QGPL/RLINE", "DROP TABLE QGPL/RORD", "DROP TABLE QGPL/RSITE"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSREFCST WHERE CONSTRAINT_SCHEMA = 'QGPL'"), "0");
+}
+
+TEST_F(ReferentialConstraintsTest, AWriteThatBreaksAKeyIsRefusedWholeWithTheHostsError)
+{
+    RunAll({"CREATE TABLE QGPL/WPART (PNO INTEGER NOT NULL PRIMARY KEY)",
+            "CREATE TABLE QGPL/WSTOCK (SNO INTEGER NOT NULL, PNO INTEGER, CONSTRAINT WSTOCK_PART FOREIGN KEY (PNO) "
+            "REFERENCES QGPL/WPART)",
+            "INSERT INTO QGPL/WPART VALUES(1), (2)", "INSERT INTO QGPL/WSTOCK VALUES(10, 1), (11, NULL)"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"INSERT INTO QGPL/WSTOCK VALUES(12, 2), (13, 3)",
+         "23503 SQL0530 - Operation not allowed by referential constraint WSTOCK_PART in QGPL."},
+        {"UPDATE QGPL/WSTOCK SET PNO = 7 WHERE SNO = 10",
+         "23503 SQL0530 - Operation not allowed by referential constraint WSTOCK_PART in QGPL."},
+        {"DELETE FROM QGPL/WPART WHERE PNO = 1",
+         "23504 SQL0532 - Delete prevented by referential constraint WSTOCK_PART in QGPL."},
+        {"UPDATE QGPL/WPART SET PNO = PNO + 10",
+         "23504 SQL0531 - Update prevented by referential constraint WSTOCK_PART in QGPL."},
+    };
+    for (const auto& [sql, refusal] : cases)
+        EXPECT_EQ(Run(sql), refusal) << sql;
+    // Nothing of a refused statement stays; what breaks no key goes through.
+    EXPECT_EQ(Rows("SELECT SNO, COALESCE(PNO, 0) FROM QGPL/WSTOCK ORDER BY 1"), "10,1;11,0");
+    EXPECT_EQ(Rows("SELECT PNO FROM QGPL/WPART ORDER BY 1"), "1;2");
+    EXPECT_EQ(Run("INSERT INTO QGPL/WSTOCK VALUES(12, 2), (13, NULL)"), "");
+    EXPECT_EQ(Run("DELETE FROM QGPL/WSTOCK WHERE PNO = 2"), "");
+    EXPECT_EQ(Run("DELETE FROM QGPL/WPART WHERE PNO = 2"), "");
+
+    // CASCADE goes down every file it reaches; SET NULL leaves the rows without their key.
+    RunAll({"CREATE TABLE QGPL/WORD (ONO INTEGER NOT NULL PRIMARY KEY, PNO INTEGER REFERENCES QGPL/WPART ON DELETE "
+            "CASCADE)",
+            "CREATE TABLE QGPL/WLINE (ONO INTEGER REFERENCES QGPL/WORD ON DELETE CASCADE, LNO INTEGER)",
+            "CREATE TABLE QGPL/WNOTE (ONO INTEGER REFERENCES QGPL/WORD ON DELETE SET NULL, TXT VARCHAR(10))",
+            "INSERT INTO QGPL/WPART VALUES(5)", "INSERT INTO QGPL/WORD VALUES(100, 5), (101, 1)",
+            "INSERT INTO QGPL/WLINE VALUES(100, 1), (100, 2), (101, 1)",
+            "INSERT INTO QGPL/WNOTE VALUES(100, 'a'), (101, 'b')"});
+    ASSERT_EQ(Run("DELETE FROM QGPL/WPART WHERE PNO = 5"), "");
+    EXPECT_EQ(Rows("SELECT ONO FROM QGPL/WORD"), "101");
+    EXPECT_EQ(Rows("SELECT ONO, LNO FROM QGPL/WLINE"), "101,1");
+    EXPECT_EQ(Rows("SELECT COALESCE(ONO, 0), TXT FROM QGPL/WNOTE ORDER BY 2"), "0,a;101,b");
+    // A cascade that would reach a restricted row is refused as a whole.
+    EXPECT_EQ(Run("DELETE FROM QGPL/WPART WHERE PNO = 1"),
+              "23504 SQL0532 - Delete prevented by referential constraint WSTOCK_PART in QGPL.");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/WLINE"), "1");
+    RunAll({"DROP TABLE QGPL/WNOTE", "DROP TABLE QGPL/WLINE", "DROP TABLE QGPL/WORD", "DROP TABLE QGPL/WSTOCK",
+            "DROP TABLE QGPL/WPART"});
+}
+
+TEST_F(ReferentialConstraintsTest, AKeyThatCannotBeMadeIsRefusedAndLeavesNothing)
+{
+    RunAll({"CREATE TABLE QGPL/KPAR (A INTEGER NOT NULL, B INTEGER NOT NULL, C INTEGER, PRIMARY KEY (A, B))",
+            "CREATE TABLE QGPL/KDEP (A INTEGER, B INTEGER)", "INSERT INTO QGPL/KPAR VALUES(1, 1, 1), (2, 2, 2)",
+            "INSERT INTO QGPL/KDEP VALUES(1, 1), (3, 3)"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"CREATE TABLE QGPL/KNEW (A INTEGER REFERENCES QGPL/NOSUCH)", "42704 SQL0204 - NOSUCH in QGPL type *FILE not found."},
+        {"CREATE TABLE QGPL/KNEW (C INTEGER REFERENCES QGPL/KPAR (C))",
+         "42890 SQL0573 - Table KPAR in QGPL does not have a matching parent key."},
+        {"CREATE TABLE QGPL/KNEW (A INTEGER REFERENCES QGPL/KPAR)",
+         "42830 SQL0538 - FOREIGN KEY does not match the parent key of KPAR in QGPL."},
+        {"CREATE TABLE QGPL/KNEW (A INTEGER, FOREIGN KEY (A, Z) REFERENCES QGPL/KPAR)",
+         "42703 SQL0205 - Column Z not in table KNEW in QGPL."},
+        {"ALTER TABLE QGPL/KDEP ADD FOREIGN KEY (A, B) REFERENCES QGPL/KPAR",
+         "23520 SQL0667 - FOREIGN KEY Q_QGPL_KDEP_A_00001 in QGPL not valid."},
+        {"ALTER TABLE QGPL/KPAR ADD PRIMARY KEY (C)", "42889 SQL0624 - Table KPAR in QGPL already has a primary key."},
+        {"ALTER TABLE QGPL/KDEP DROP FOREIGN KEY NOSUCH", "42704 SQL0204 - NOSUCH in QGPL type *N not found."},
+        {"CREATE TABLE QTEMP/KNEW (A INTEGER, B INTEGER, FOREIGN KEY (A, B) REFERENCES QGPL/KPAR)",
+         "55019 SQL7008 - KNEW in QTEMP not valid for operation."},
+    };
+    for (const auto& [sql, refusal] : cases)
+        EXPECT_EQ(Run(sql), refusal) << sql;
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'KNEW'"), "0");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSREFCST WHERE CONSTRAINT_SCHEMA = 'QGPL'"), "0");
+
+    // A key added to a file that meets it; a unique key as the parent of a second constraint.
+    RunAll({"DELETE FROM QGPL/KDEP WHERE A = 3", "ALTER TABLE QGPL/KDEP ADD CONSTRAINT KDEP_PAR FOREIGN KEY (A, B) "
+            "REFERENCES QGPL/KPAR", "ALTER TABLE QGPL/KDEP ADD UNIQUE (A)"});
+    EXPECT_EQ(Run("ALTER TABLE QGPL/KDEP ADD CONSTRAINT KDEP_PAR FOREIGN KEY (B, A) REFERENCES QGPL/KPAR (B, A)"),
+              "42890 SQL0573 - Table KPAR in QGPL does not have a matching parent key.");
+    EXPECT_EQ(Run("INSERT INTO QGPL/KDEP VALUES(1, 1)"), "23505 SQL0803 - Duplicate key value specified.");
+    EXPECT_EQ(Run("ALTER TABLE QGPL/KPAR ADD UNIQUE (C)"), "");
+    EXPECT_EQ(Run("ALTER TABLE QGPL/KDEP ADD CONSTRAINT KDEP_PAR FOREIGN KEY (A) REFERENCES QGPL/KPAR (C)"),
+              "42710 SQL0601 - KDEP_PAR in QGPL type *N already exists.");
+    RunAll({"DROP TABLE QGPL/KDEP", "DROP TABLE QGPL/KPAR"});
+}
