@@ -17,6 +17,8 @@
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr UINT kAnalyzeCollectionCommand = 33831;
@@ -54,6 +56,9 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         start = kEarliest;
     if (end.IsEmpty())
         end = kLatest;
+    // A situation analysis takes its parameters from each situation.
+    if (IsSituationAnalysis(routine))
+        return TRUE;
     if (const auto prompt = AnalysisPromptHook().Get())
     {
         AnalysisPromptRequest request;
@@ -113,6 +118,15 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
     static const char* const kFunction = "CServerRoutineMgr::RunChosenAnalyses";
     const CString code = GetComponentCode(m_request.componentType);
     BOOL all = TRUE;
+    // The collections some analysis ran on, in the order first met: each cache row is
+    // refreshed once, after the run's last call.
+    std::vector<std::pair<CString, CString>> analysed;
+    auto ran = [&analysed](const CString& library, const CString& collection)
+    {
+        const std::pair<CString, CString> name{library, collection};
+        if (std::find(analysed.begin(), analysed.end(), name) == analysed.end())
+            analysed.push_back(name);
+    };
     for (const CString& routine : routines)
     {
         CString start;
@@ -140,15 +154,11 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
                 continue;
             }
             const CString success = GetSuccessMessage(routine, library, collection);
-            if (lines.empty())
-            {
-                if (CallAnalysis(routine, SqlLiteral(library) + ", " + SqlLiteral(collection), success))
-                    RefreshCachedFlags(code, library, collection);
-                else
-                    all = FALSE;
-                continue;
-            }
             bool called = true;
+            if (lines.empty())
+                called = IsSituationAnalysis(routine)
+                             ? RunSituationAnalysis(routine, library, collection)
+                             : CallAnalysis(routine, SqlLiteral(library) + ", " + SqlLiteral(collection), success);
             for (const CString& line : lines)
             {
                 const CString filled = AnalysisTemplate::FillLine(line, library, collection, release, code);
@@ -156,11 +166,13 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
                     called = false;
             }
             if (called)
-                RefreshCachedFlags(code, library, collection);
+                ran(library, collection);
             else
                 all = FALSE;
         }
     }
+    for (const auto& [library, collection] : analysed)
+        RefreshCachedFlags(code, library, collection);
     const bool queued = m_bQueued;
     SubmitAnalyses();
     if (queued)

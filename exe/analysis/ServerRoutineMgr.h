@@ -51,6 +51,10 @@ public:
                             CString& start, CString& end, int option, const CString& text1, const CString& text2,
                             CString& parmList) override;
     void SubmitAnalyses() override;
+    // A situation analysis (SituationAnalyses.cpp) queues its calls; any other routine runs at
+    // once. libraryMember is "LIBRARY/COLLECTION".
+    BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString& libraryMember,
+                     const CString& successMessage) override;
     BOOL RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries) override;
     int AppendAnalysesMenu(CMenu* menu, const CString& condition) override;
 
@@ -64,10 +68,22 @@ public:
     // request's component first; FALSE when no catalogue has it.
     BOOL FindLocalRoutine(const CString& routine, LocalRoutine& found);
 
+    // QZKMVKA3 and QZKMCSA3: not one call but one per situation.
+    static bool IsSituationAnalysis(const CString& routine);
+    // The statement as a quoted literal's text: apostrophes doubled, the filter value at
+    // "<<FILTER>>", the job-wait files' names in upper case.
+    static void PrepareSituationSQL(CString& statement, const CString& filter);
+    // Queues the situations of the collection: with createTable the empty situations table and
+    // the component's shipped situations, else the analyst's own of the component. FALSE when
+    // the names are not the host's or a call could not be queued.
+    BOOL RunSituations(const CString& routine, const CString& library, const CString& collection, BOOL createTable);
+
     // A host name of up to 10 characters; patterns may also hold "%" and "_".
     static bool IsRoutineName(const CString& name, bool pattern = false);
 
 private:
+    // Both runs of RunSituations; the graphs' situation counts are dropped first.
+    BOOL RunSituationAnalysis(const CString& routine, const CString& library, const CString& collection);
     // The collection's cached flags computed again after its analysis.
     void RefreshCachedFlags(const CString& code, const CString& library, const CString& collection);
     // Queued in batch mode, else run at once.

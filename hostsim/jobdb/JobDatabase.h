@@ -158,6 +158,18 @@ private:
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+    // The QTEMP aliases <FILE>_<library>_<member> over the member of every file of the
+    // collector ("VK", "CS", ...) that holds it; CPF3C26 when none does.
+    bool MakeCollectionAliases(const std::string& collector, const std::string& library, const std::string& member,
+                               wire::ErrorReply& error);
+    // QZKMVKA3, QZKMCSA3: with 'Y' the collection's situations table made empty; QZKMVKAU2,
+    // QZKMCSAU2: the rows of one situation's query added to it (SituationRoutines.cpp).
+    bool CreateSituationsTable(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error);
+    bool RunSituation(const NativeRoutine& routine, const HostSqlResult& statement,
+                      const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                      wire::ErrorReply& error);
     // QZKMCDBKT: the disk response-time bucket table made afresh (DiskBucketRoutine.cpp).
     bool CreateDiskBucketTable(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
@@ -335,6 +347,9 @@ private:
     // <library>/<name> made again from the select (SummaryTables.cpp).
     bool ReplaceSummaryTable(const std::string& library, const std::string& name, const std::string& select,
                              wire::ErrorReply& error);
+    // The same from a definition: "AS <select>" or "(<columns>)".
+    bool RemakeTable(const std::string& library, const std::string& name, const std::string& definition,
+                      wire::ErrorReply& error);
     // QZKMVKSUM3: a job-wait collection's interval summary (CollectionSummaryRoutines.cpp).
     bool SummariseCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,

@@ -29,6 +29,12 @@ bool JobDatabase::CollectionArguments(const NativeRoutine& routine, const HostSq
 bool JobDatabase::ReplaceSummaryTable(const std::string& library, const std::string& name, const std::string& select,
                                       wire::ErrorReply& error)
 {
+    return RemakeTable(library, name, "AS " + select, error);
+}
+
+bool JobDatabase::RemakeTable(const std::string& library, const std::string& name, const std::string& definition,
+                               wire::ErrorReply& error)
+{
     const std::string table = HostCatalog::TableNameFor(library, name);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
     std::string failure;
@@ -37,7 +43,7 @@ bool JobDatabase::ReplaceSummaryTable(const std::string& library, const std::str
         HostSqlExec(m_db, ("DROP TABLE IF EXISTS " + existing->sqliteName).c_str(), failure);
         HostCatalog::RemoveObject(m_db, library, name);
     }
-    if (!HostSqlExec(m_db, ("CREATE TABLE " + reference + " AS " + select).c_str(), failure) ||
+    if (!HostSqlExec(m_db, ("CREATE TABLE " + reference + " " + definition).c_str(), failure) ||
         !HostCatalog::AddObject(m_db, {library, name, "", "TABLE", reference, table}, failure))
     {
         error = HostError("58004", -901, "SQL0901", "SQL system error.");

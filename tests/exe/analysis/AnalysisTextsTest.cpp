@@ -2,6 +2,7 @@
 // carries and the statements that keep the host's collections cache.
 #include "CollectionsCacheStatements.h"
 #include "RoutineVersionCache.h"
+#include "ServerRoutineMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,50 @@ TEST(AnalysisTextsTest, VersionsAreThreeDigitsOrZeros)
                                                          {"", "000"},  {"-5", "000"}};
     for (const auto& [version, expected] : cases)
         EXPECT_EQ(NormalizedRoutineVersion(version), expected) << version;
+}
+
+TEST(AnalysisTextsTest, AVersionBelongsToItsOwnSystemAndRoutineNameOnly)
+{
+    CRoutineVersionCache::Clear();
+    CRoutineVersionCache::SetVersion("DEMO", "QZKMVKSUM3", "3");
+    CRoutineVersionCache::SetVersion("XDEMO", "QZKMCSA3", "2");
+    CRoutineVersionCache::SetVersion("DEMO_2", "QZKMGETJOB", "1");
+    CRoutineVersionCache::SetVersion("DEMO", "A_B", "4");
+    // Names that begin or end another's take nothing of its version.
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO", "QZKMVKSUM"), -1);
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO", "QZKMVKSUM33"), -1);
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO_A", "B"), -1);
+    EXPECT_EQ(CRoutineVersionCache::Version(" demo ", "qzkmvksum3"), 3);
+    EXPECT_EQ(CRoutineVersionCache::Report("DEMO"),
+              "\r\nStored procedure versions:\r\n  DEMO_A_B 004\r\n  DEMO_QZKMVKSUM3 003\r\n");
+    CRoutineVersionCache::Clear();
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO", "QZKMVKSUM3"), -1);
+}
+
+TEST(AnalysisTextsTest, ASituationsStatementTravelsAsALiteralWithItsFilterAndTheFilesInUpperCase)
+{
+    const struct
+    {
+        const char* statement;
+        const char* filter;
+        const char* expected;
+    } cases[] = {
+        {"SELECT 'A' AS X FROM T", "", "SELECT ''A'' AS X FROM T"},
+        // The filter goes in after the doubling: its own apostrophes stay single.
+        {"WHERE Q > <<FILTER>> AND N = 'x'", "5", "WHERE Q > 5 AND N = ''x''"},
+        {"WHERE N = <<FILTER>> OR M = <<FILTER>>", "'B'", "WHERE N = 'B' OR M = 'B'"},
+        {"FROM qtemp/qapyvktde_<<LIBNAME>> JOIN QaPyVkSts", "", "FROM qtemp/QAPYVKTDE_<<LIBNAME>> JOIN QAPYVKSTS"},
+        // A name that begins a longer one ends up whole in upper case.
+        {"FROM qapyvksqlh, qapyvksql", "", "FROM QAPYVKSQLH, QAPYVKSQL"},
+    };
+    for (const auto& c : cases)
+    {
+        CString statement = c.statement;
+        CServerRoutineMgr::PrepareSituationSQL(statement, c.filter);
+        EXPECT_EQ(statement, c.expected) << c.statement;
+    }
+    EXPECT_TRUE(CServerRoutineMgr::IsSituationAnalysis(" qzkmvka3"));
+    EXPECT_FALSE(CServerRoutineMgr::IsSituationAnalysis("QZKMVKA"));
 }
 
 TEST(AnalysisTextsTest, TheCacheKeyGivesItsComponentsLibrarysOrCollectionsStatements)

@@ -282,9 +282,9 @@ TEST_F(ServerRoutineMgrHostTest, TheHostsVersionsAreReadOncePerSystem)
 
 namespace
 {
-// The chosen analyses over collections of two libraries: each collection's call with its own
-// library, and behind it the refresh of that collection's cached flags; a library that is no
-// host object name gets neither.
+// Two chosen analyses over collections of two libraries: each collection's calls with its own
+// library, and behind the run's last call one refresh of each collection's cached flags; a
+// library that is no host object name gets neither.
 TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlagsInItsOwnLibrary)
 {
     CRemoteDBCommand::Clear();
@@ -294,15 +294,17 @@ TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlags
                                           PadOrTruncate("A'B", 10) + PadOrTruncate("COLA", 10) + "750",
                                           PadOrTruncate("vkLibB", 10) + PadOrTruncate("colB", 10) + "750",
                                           PadOrTruncate("VKLIBA", 10) + PadOrTruncate("C1'--", 10) + "750"};
-    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKCRTA"}, entries)) << "two entries were refused";
+    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKCRTA", "QZKMVKSUM3"}, entries)) << "two entries were refused";
     std::vector<CString> queued;
     for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
         queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
     const std::vector<CString> expected = {
         "CALL QZKMGUI/QZKMVKCRTA ('VKLIBA', 'COLA')",
+        "CALL QZKMGUI/QZKMVKCRTA ('vkLibB', 'colB')",
+        "CALL QZKMGUI/QZKMVKSUM3 ('VKLIBA', 'COLA')",
+        "CALL QZKMGUI/QZKMVKSUM3 ('vkLibB', 'colB')",
         "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBA', 'COLA') WHERE LIBNAME = 'VKLIBA' AND COLNAME = "
         "'COLA' AND COLTYPE = 'CS'",
-        "CALL QZKMGUI/QZKMVKCRTA ('vkLibB', 'colB')",
         "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLB') WHERE LIBNAME = 'VKLIBB' AND COLNAME = "
         "'COLB' AND COLTYPE = 'CS'"};
     EXPECT_EQ(queued, expected);
