@@ -271,7 +271,8 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
     EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
     ASSERT_TRUE(answer->shown);
     EXPECT_NE(answer->title.Find("Analyze Collection"), -1) << answer->title;
-    EXPECT_EQ(answer->offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}))
+    EXPECT_EQ(answer->offered,
+              (std::vector<CString>{"QZKMCSA3", "QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}))
         << "by position";
     EXPECT_FALSE(Exists("QAZKMCSJ_" + names[0]));
 
@@ -440,7 +441,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     // A collection's condition: its report version, the index analyses.
-    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 3)
+    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 4)
         << Logged().right(1500).toStdString();
     std::vector<CString> items;
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
@@ -449,7 +450,8 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
         menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
         items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
     }
-    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39141 Job summary index"}));
+    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39122 Situation analysis",
+                                           "39141 Job summary index"}));
     // The collection's menu takes them as its "Analyses" submenu.
     CMenu collectionMenu;
     ASSERT_TRUE(collectionMenu.CreatePopupMenu());
@@ -461,7 +463,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     EXPECT_EQ(submenu, "Analyses");
     CMenu* analyses = collectionMenu.GetSubMenu(0);
     ASSERT_NE(analyses, nullptr);
-    EXPECT_EQ(analyses->GetMenuItemCount(), 3);
+    EXPECT_EQ(analyses->GetMenuItemCount(), 4);
     EXPECT_EQ(analyses->GetMenuItemID(0), 33831u);
     collectionMenu.DestroyMenu();
     // An output table's condition selects none.
