@@ -3,6 +3,7 @@
 // a list of collections, and the analyses menu of a collection.
 #include "ServerRoutineMgr.h"
 
+#include "AnalysisParameterLists.h"
 #include "AnalysisPromptLink.h"
 #include "AnalysisTemplate.h"
 #include "AppLog.h"
@@ -10,12 +11,16 @@
 #include "CMenu.h"
 #include "CodeLookups.h"
 #include "HostNames.h"
+#include "MessageCore.h"
+#include "ModuleTexts.h"
 #include "ComponentTypes.h"
 #include "NumberText.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
 
 #include <algorithm>
 
@@ -28,6 +33,7 @@ constexpr int kMenuRows = 255;
 constexpr int kCacheNameWidth = 10;
 const char* const kEarliest = "2000-01-01-00.00.00.000000";
 const char* const kLatest = "2100-01-01-00.00.00.000000";
+const char* const kDiskBucketsRoutine = "QZKMCDBKT";
 } // namespace
 
 void CServerRoutineMgr::SetBatchMode(BOOL batch, BOOL combine)
@@ -59,6 +65,29 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
     // A situation analysis takes its parameters from each situation.
     if (IsSituationAnalysis(routine))
         return TRUE;
+    if (AnalysisParameterLists::NeedsDiskBuckets(routine) && !EnsureDiskBuckets())
+        return FALSE;
+    if (AnalysisParameterLists::AltersCollectionData(routine))
+    {
+        CVantrelConfirmDlg confirm("Warning:  This ALTERS YOUR DATA to replace anything that could be customer "
+                                   "sensitive that you do not want exposed in a demo or presentation.  This cannot be "
+                                   "undone.  Continue?",
+                                   "ConfirmSanitize", TRUE, CWnd::FromHandle(m_request.ownerHandle));
+        confirm.m_strTitle = "Run Change sensitive user data?";
+        if (confirm.DoModal() != IDOK)
+            return FALSE;
+    }
+    CString refusal;
+    switch (AnalysisParameterLists::FixedList(routine, entries, library, parmList, refusal))
+    {
+    case AnalysisParameterLists::Outcome::Listed:
+        return TRUE;
+    case AnalysisParameterLists::Outcome::Refused:
+        ShowInformation(refusal);
+        return FALSE;
+    case AnalysisParameterLists::Outcome::NotFixed:
+        break;
+    }
     if (const auto prompt = AnalysisPromptHook().Get())
     {
         AnalysisPromptRequest request;
@@ -96,6 +125,35 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CServerRoutineMgr::EnsureDiskBuckets()
+{
+    LookupRows rows;
+    if (!RunLookupQueryOnDataManager(m_request.system,
+                                     "SELECT TABLE_NAME FROM QSYS2" + m_request.namingSeparator +
+                                         "SYSTABLES WHERE TABLE_SCHEMA = 'QUSRSYS' AND TABLE_NAME = 'QAZKMDBKT'",
+                                     {}, 1, m_request.owner, rows))
+        return FALSE;
+    if (!rows.rows.empty())
+        return TRUE;
+    return CreateRoutine(kDiskBucketsRoutine) &&
+           CallAnalysis(kDiskBucketsRoutine, "'QUSRSYS'", "The disk response times table has been rebuilt in QUSRSYS.");
+}
+
+void CServerRoutineMgr::ShowInformation(const CString& text)
+{
+    VANTREL_LOG(m_request.system + " - " + text, LOG_INFO, "CServerRoutineMgr::ShowInformation");
+    if (!platform::IsMainThread())
+    {
+        if (CVantrelAppWndLink* app = GetAppWnd())
+            app->ShowMessageBarText(text, m_request.ownerHandle, 1);
+        return;
+    }
+    if (m_request.owner)
+        MsgBox(m_request.owner, text, MB_ICONINFORMATION, g_strProductTitle);
+    else
+        MsgBoxAppWnd(text, MB_ICONINFORMATION, g_strProductTitle);
 }
 
 void CServerRoutineMgr::RefreshCachedFlags(const CString& code, const CString& library, const CString& collection)

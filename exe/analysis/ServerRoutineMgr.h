@@ -82,6 +82,10 @@ public:
     static bool IsRoutineName(const CString& name, bool pattern = false);
 
 private:
+    // QUSRSYS/QAZKMDBKT, built by its routine when the host lacks it; FALSE when it could not be.
+    BOOL EnsureDiskBuckets();
+    // An information box on the user-interface thread, a message-bar text from others.
+    void ShowInformation(const CString& text);
     // Both runs of RunSituations; the graphs' situation counts are dropped first.
     BOOL RunSituationAnalysis(const CString& routine, const CString& library, const CString& collection);
     // The collection's cached flags computed again after its analysis.

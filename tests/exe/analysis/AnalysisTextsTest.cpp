@@ -1,7 +1,9 @@
 // The analysis manager's texts without a host: the routine versions an install-state text
 // carries and the statements that keep the host's collections cache.
 #include "CollectionsCacheStatements.h"
+#include "AnalysisParameterLists.h"
 #include "RoutineVersionCache.h"
+#include "NumberText.h"
 #include "ServerRoutineMgr.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,53 @@ TEST(AnalysisTextsTest, ASituationsStatementTravelsAsALiteralWithItsFilterAndThe
     }
     EXPECT_TRUE(CServerRoutineMgr::IsSituationAnalysis(" qzkmvka3"));
     EXPECT_FALSE(CServerRoutineMgr::IsSituationAnalysis("QZKMVKA"));
+}
+
+TEST(AnalysisTextsTest, FixedParameterListsAndTheirRefusals)
+{
+    using AnalysisParameterLists::Outcome;
+    const auto entry = [](const char* library, const char* collection)
+    { return PadOrTruncate(library, 10) + PadOrTruncate(collection, 10) + "750"; };
+    const struct
+    {
+        const char* routine;
+        std::vector<CString> entries;
+        Outcome outcome;
+        const char* text;
+    } cases[] = {
+        {"QZKMRUNDFU", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '<<COLTYPE>>'"},
+        {"QZKMVKSUM3", {entry("L", "C1"), "C2"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '<<COLLECTION>>'"},
+        {"QZKMVKSUM3", {"C@1"}, Outcome::Refused, "Collection C@1 contains an '@'"},
+        {"QZKMCDBKT", {}, Outcome::Listed, "'QUSRSYS'"},
+        {"QZKMGVHPMB", {entry("LIBA", "COLL1"), entry("LIBA", "COLL2")}, Outcome::Listed,
+         "'LIBA      ', 'COLL1     COLL2     '"},
+        // Bare names take the library argument.
+        {"QZKMGVHPMB", {"COLL1"}, Outcome::Listed, "'ARGLIB    ', 'COLL1     '"},
+        {"QZKMGVHPMB", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        {"QZKMGVHPMB", {entry("A'B", "C1")}, Outcome::Refused, "Error: A'B"},
+        {"QZKMGVHPMB", {entry("LIBA", "C1'--")}, Outcome::Refused, "Error: LIBA"},
+        {"QZKMCSCONF", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '', 'Y'"},
+        {"QZKMZGSBG", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>'"},
+        {"QZKMVKMODI", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '*LAST'\r\n"},
+        {"QZKMGV", {"C1"}, Outcome::NotFixed, ""},
+        {"qzkmrundfu", {"C1"}, Outcome::NotFixed, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.routine);
+        CString parms;
+        CString refusal;
+        EXPECT_EQ(AnalysisParameterLists::FixedList(c.routine, c.entries, "ARGLIB", parms, refusal), c.outcome);
+        const CString& text = c.outcome == Outcome::Refused ? refusal : parms;
+        EXPECT_EQ(text.Left(CString(c.text).GetLength()), c.text);
+        if (c.outcome != Outcome::Listed)
+        {
+            EXPECT_EQ(parms, "");
+        }
+    }
+    EXPECT_FALSE(AnalysisParameterLists::NeedsDiskBuckets("QZKMGV"));
+    EXPECT_TRUE(AnalysisParameterLists::NeedsDiskBuckets("QZKMGVSS1"));
+    EXPECT_TRUE(AnalysisParameterLists::AltersCollectionData("QZKMGVXRFA"));
 }
 
 TEST(AnalysisTextsTest, TheCacheKeyGivesItsComponentsLibrarysOrCollectionsStatements)

@@ -2,14 +2,18 @@
 // local catalogues' texts, kept while current, made again when outdated, and refused when
 // no catalogue and no host has them.
 #include "CodeLookups.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
+#include "ResourceLibrary.h"
 #include "NumberText.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "RoutineVersionCache.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
+#include "VantrelConfirmDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -310,5 +314,77 @@ TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlags
     EXPECT_EQ(queued, expected);
     PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
     CRemoteDBCommand::Clear();
+}
+} // namespace
+
+namespace
+{
+// The lists the manager makes itself: the disk bucket table a trace analysis needs, built
+// only while the host lacks it; a collection the routine cannot take refused with a box; an
+// analysis that alters data for good confirmed in a real dialog first.
+TEST_F(ServerRoutineMgrHostTest, ParameterListsBuildTheBucketTableOnceAndAskOrRefuseFirst)
+{
+    const auto bucketRows = [this]
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(System(), "SELECT DKEY FROM QUSRSYS/QAZKMDBKT ORDER BY DKEY", {}, 100,
+                                         nullptr, rows))
+            return CString("<none>");
+        CString keys;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            keys += CString(rows.Value(row, "DKEY")).Trim() + ";";
+        return keys;
+    };
+    Run("DROP TABLE QUSRSYS/QAZKMDBKT");
+    ASSERT_EQ(bucketRows(), "<none>");
+    CServerRoutineMgr manager(Request());
+    const std::vector<CString> entries = {PadOrTruncate("LIB", 10) + PadOrTruncate("GOOD", 10) + "750",
+                                          PadOrTruncate("LIB", 10) + PadOrTruncate("B@D", 10) + "750",
+                                          PadOrTruncate("LIB", 10) + PadOrTruncate("W@RSE", 10) + "750"};
+    CString start;
+    CString end;
+    CString parms;
+    // A routine of exactly six characters needs no buckets.
+    EXPECT_TRUE(manager.GetDefaultParmList("QZKMGV", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(bucketRows(), "<none>");
+    EXPECT_TRUE(manager.GetDefaultParmList("QZKMGVSS1", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(parms, "");
+    EXPECT_EQ(start, "2000-01-01-00.00.00.000000");
+    EXPECT_EQ(end, "2100-01-01-00.00.00.000000");
+    ASSERT_EQ(bucketRows(), "DFT;");
+    // There, the table is left as it is.
+    ASSERT_TRUE(Run("INSERT INTO QUSRSYS/QAZKMDBKT (DKEY) VALUES('MARK')"));
+    EXPECT_TRUE(manager.GetDefaultParmList("QZKMRUNDFU", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(parms, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '<<COLTYPE>>'");
+    EXPECT_EQ(bucketRows(), "DFT;MARK;");
+
+    parms.Empty();
+    EXPECT_FALSE(manager.GetDefaultParmList("QZKMCSSUM2", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(parms, "");
+    const std::vector<CString> shown = m_app->Texts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        CString("Collection B@D        contains an '@' which cannot be processed with this option.  "
+                                "Rename the collection in order to use this function.")),
+              shown.end());
+
+    // The confirmation's dialog template.
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    for (const UINT answer : {IDCANCEL, IDOK})
+    {
+        SCOPED_TRACE(answer);
+        CString asked;
+        OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                        [&asked, answer](CVantrelConfirmDlg& dialog)
+                                        {
+                                            asked = dialog.m_strTitle;
+                                            ClickDialogControl(dialog, answer);
+                                        });
+        EXPECT_EQ(manager.GetDefaultParmList("QZKMCSXRF1", entries, "LIB", start, end, 0, "", "", parms),
+                  answer == IDOK ? TRUE : FALSE);
+        EXPECT_EQ(asked, "Run Change sensitive user data?");
+        EXPECT_EQ(parms, "");
+    }
 }
 } // namespace
