@@ -91,3 +91,13 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSA3''',
      'QZKMCSAU2', 'DROP PROCEDURE QZKMGUI/QZKMCSA3', 2, 'Situation analysis', 'Finds the situations in the intervals of a system collection', '', '', '0',
      'Situation analysis of <<LIBNAME>>/<<MBRNAME>> made', '0', '');
+
+-- The job and user names of a system collection's job files replaced for good, so that the
+-- collection can be shown in a demonstration.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMCSXRF1', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCSXRF1 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10)) LANGUAGE C '
+         || 'PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSXRF1''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMCSXRF1', 3, 'Change sensitive user data', 'Replaces the job and user names of a system collection', '', '', '0',
+     'Job and user names of <<LIBNAME>>/<<MBRNAME>> replaced', '0', '');

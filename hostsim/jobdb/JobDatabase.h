@@ -170,6 +170,10 @@ private:
     bool RunSituation(const NativeRoutine& routine, const HostSqlResult& statement,
                       const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                       wire::ErrorReply& error);
+    // QZKMCSXRF1: a system collection's job and user names masked (SituationRoutines.cpp).
+    bool MaskSystemCollectionJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
     // QZKMCDBKT: the disk response-time bucket table made afresh (DiskBucketRoutine.cpp).
     bool CreateDiskBucketTable(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,

@@ -114,6 +114,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMCSA3", 3, "CS", &JobDatabase::CreateSituationsTable},
         {"QZKMVKAU2", 2, "VK", &JobDatabase::RunSituation},
         {"QZKMCSAU2", 2, "CS", &JobDatabase::RunSituation},
+        {"QZKMCSXRF1", 2, "CS", &JobDatabase::MaskSystemCollectionJobs},
         {"QZKMQXSUM1", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMQXSUM2", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},

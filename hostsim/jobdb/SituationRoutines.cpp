@@ -1,15 +1,22 @@
 // The server library's situation analyses of one collection, named by a key of its library
 // (characters 1-10) and its name (11-20): QZKMVKA3 and QZKMCSA3 make the collection's
-// situations table empty, QZKMVKAU2 and QZKMCSAU2 add the rows one situation's query finds.
+// situations table empty, QZKMVKAU2 and QZKMCSAU2 add the rows one situation's query finds;
+// and the masking of a system collection's job names for a demonstration.
 #include "AsciiText.h"
 #include "HostCatalog.h"
+#include "HostLog.h"
 #include "HostMembers.h"
+#include "HostSql.h"
 #include "HostSqlTranslator.h"
 #include "JobCursor.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 
+#include <sqlite3.h>
+
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using jobdb::IsRoutineObjectName;
 using jobdb::TrimmedBlanks;
@@ -129,5 +136,93 @@ bool JobDatabase::RunSituation(const NativeRoutine& routine, const HostSqlResult
         !Run(insert, {}, ignored, inserted, error))
         return false;
     reply.affectedRows = inserted.affectedRows;
+    return true;
+}
+
+namespace
+{
+// The system collector's job files and the name columns each holds.
+struct JobNameFile
+{
+    const char* file;
+    std::vector<const char*> users;
+};
+const JobNameFile kJobNameFiles[] = {
+    {"QAPMJOBMI", {"JBUSER", "JBCUSR"}}, {"QAPMJOBOS", {"JBUSER"}}, {"QAPMJOBWT", {"JBUSER"}}};
+
+// A member of an older release's layout may lack a column.
+bool HasColumn(sqlite3* db, const std::string& table, const char* column)
+{
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = std::string("SELECT ") + column + " FROM " + table + " LIMIT 0";
+    const bool found = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    return found;
+}
+} // namespace
+
+// QZKMCSXRF1: the job and user names of a system collection's job files replaced, alike in
+// every file, by JOBnnnnnnn and USRnnnnnnn in the order of the names.
+bool JobDatabase::MaskSystemCollectionJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                                           const wire::ParameterSet& parameters, JobCursor&,
+                                           wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    std::string library;
+    std::string collection;
+    if (!CollectionArguments(routine, statement, parameters, library, collection, error))
+        return false;
+    std::vector<std::pair<std::string, std::vector<const char*>>> members;
+    for (const JobNameFile& file : kJobNameFiles)
+        if (const auto member =
+                IsRoutineObjectName(collection) ? HostMembers::Find(m_db, library, file.file, collection) : std::nullopt;
+            member && HasColumn(m_db, member->SqliteName(), "JBNAME"))
+        {
+            std::vector<const char*> users;
+            for (const char* column : file.users)
+                if (HasColumn(m_db, member->SqliteName(), column))
+                    users.push_back(column);
+            members.emplace_back(member->SqliteName(), users);
+        }
+    if (members.empty())
+    {
+        error = HostError("38501", -443, "SQL0443",
+                          "CPF9898 - Collection " + collection + " has no job files in library " + library + ".");
+        return false;
+    }
+    // One numbering of the names over all the files, jobs and users apart.
+    std::string jobs;
+    std::string users;
+    for (const auto& [table, columns] : members)
+    {
+        jobs += std::string(jobs.empty() ? "" : " UNION ") + "SELECT JBNAME AS N FROM " + table;
+        for (const char* column : columns)
+            users += std::string(users.empty() ? "" : " UNION ") + "SELECT " + column + " AS N FROM " + table;
+    }
+    std::vector<std::string> steps = {
+        "DROP TABLE IF EXISTS temp.QZKMMASKJ", "DROP TABLE IF EXISTS temp.QZKMMASKU",
+        "CREATE TEMP TABLE QZKMMASKJ AS SELECT N, 'JOB' || printf('%07d', ROW_NUMBER() OVER (ORDER BY N)) AS M FROM (" +
+            jobs + ")",
+        "CREATE TEMP TABLE QZKMMASKU AS SELECT N, 'USR' || printf('%07d', ROW_NUMBER() OVER (ORDER BY N)) AS M FROM (" +
+            users + ")"};
+    for (const auto& [table, columns] : members)
+    {
+        std::string update = "UPDATE " + table + " SET JBNAME = (SELECT M FROM temp.QZKMMASKJ WHERE N = JBNAME)";
+        for (const char* column : columns)
+            update += std::string(", ") + column + " = (SELECT M FROM temp.QZKMMASKU WHERE N = " + column + ")";
+        steps.push_back(update);
+    }
+    steps.push_back("DROP TABLE temp.QZKMMASKJ");
+    steps.push_back("DROP TABLE temp.QZKMMASKU");
+    for (const std::string& step : steps)
+    {
+        std::string failure;
+        if (!HostSqlExec(m_db, step.c_str(), failure))
+        {
+            HOSTSIM_LOG(Error, step + ": " + failure, "JobDatabase::MaskSystemCollectionJobs");
+            error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            return false;
+        }
+    }
+    reply.affectedRows = 0;
     return true;
 }

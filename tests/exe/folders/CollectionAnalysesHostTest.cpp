@@ -272,7 +272,7 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
     ASSERT_TRUE(answer->shown);
     EXPECT_NE(answer->title.Find("Analyze Collection"), -1) << answer->title;
     EXPECT_EQ(answer->offered,
-              (std::vector<CString>{"QZKMCSA3", "QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}))
+              (std::vector<CString>{"QZKMCSA3", "QZKMCSXRF1", "QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}))
         << "by position";
     EXPECT_FALSE(Exists("QAZKMCSJ_" + names[0]));
 
@@ -441,7 +441,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     // A collection's condition: its report version, the index analyses.
-    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 4)
+    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 5)
         << Logged().right(1500).toStdString();
     std::vector<CString> items;
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
@@ -451,7 +451,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
         items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
     }
     EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39122 Situation analysis",
-                                           "39141 Job summary index"}));
+                                           "39123 Change sensitive user data", "39141 Job summary index"}));
     // The collection's menu takes them as its "Analyses" submenu.
     CMenu collectionMenu;
     ASSERT_TRUE(collectionMenu.CreatePopupMenu());
@@ -463,7 +463,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     EXPECT_EQ(submenu, "Analyses");
     CMenu* analyses = collectionMenu.GetSubMenu(0);
     ASSERT_NE(analyses, nullptr);
-    EXPECT_EQ(analyses->GetMenuItemCount(), 4);
+    EXPECT_EQ(analyses->GetMenuItemCount(), 5);
     EXPECT_EQ(analyses->GetMenuItemID(0), 33831u);
     collectionMenu.DestroyMenu();
     // An output table's condition selects none.
