@@ -129,6 +129,9 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
 
 BOOL CServerRoutineMgr::EnsureDiskBuckets()
 {
+    // A manager of no system has no host to prepare.
+    if (m_request.system.IsEmpty())
+        return TRUE;
     LookupRows rows;
     if (!RunLookupQueryOnDataManager(m_request.system,
                                      "SELECT TABLE_NAME FROM QSYS2" + m_request.namingSeparator +

@@ -29,11 +29,6 @@ const CollectionSummary kSummaries[] = {
      "CPUTIME FROM {R} I ORDER BY I.INTERVAL"},
 };
 
-void Fill(std::string& text, const char* marker, const std::string& value)
-{
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
-        text.replace(at, std::strlen(marker), value);
-}
 } // namespace
 
 bool JobDatabase::SummariseCollection(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -59,9 +54,10 @@ bool JobDatabase::SummariseCollection(const NativeRoutine& routine, const HostSq
     }
     const auto detail = HostMembers::Find(m_db, library, summary->detail, collection);
     std::string select = summary->select;
-    Fill(select, "{R}", required->SqliteName());
+    jobdb::ReplaceEvery(select, "{R}", required->SqliteName());
     // A collection without the detail file has nothing to total: an empty member stands in.
-    Fill(select, "{F}", detail ? detail->SqliteName() : "(SELECT * FROM " + required->SqliteName() + " WHERE 0)");
+    jobdb::ReplaceEvery(select, "{F}",
+                        detail ? detail->SqliteName() : "(SELECT * FROM " + required->SqliteName() + " WHERE 0)");
     if (!ReplaceSummaryTable(library, summary->prefix + collection, select, error))
         return false;
     reply.affectedRows = 0;

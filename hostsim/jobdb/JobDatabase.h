@@ -162,6 +162,11 @@ private:
     // collector ("VK", "CS", ...) that holds it; CPF3C26 when none does.
     bool MakeCollectionAliases(const std::string& collector, const std::string& library, const std::string& member,
                                wire::ErrorReply& error);
+    // The routine's arguments, the first a collection key: its library, which must exist, and
+    // its collection, which must be a name.
+    bool SituationArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                            const wire::ParameterSet& parameters, std::vector<std::string>& values,
+                            std::string& library, std::string& collection, wire::ErrorReply& error);
     // QZKMVKA3, QZKMCSA3: with 'Y' the collection's situations table made empty; QZKMVKAU2,
     // QZKMCSAU2: the rows of one situation's query added to it (SituationRoutines.cpp).
     bool CreateSituationsTable(const NativeRoutine& routine, const HostSqlResult& statement,

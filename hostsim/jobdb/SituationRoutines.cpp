@@ -46,14 +46,9 @@ const SituationTable* TableOf(const char* collector)
     return nullptr;
 }
 
-void FillMarker(std::string& text, const std::string& marker, const std::string& value)
-{
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
-        text.replace(at, marker.size(), value);
-}
 // The key's library, which must exist, and collection, which must be a name.
 bool SituationKey(sqlite3* db, const std::string& key, std::string& library, std::string& collection,
-                         wire::ErrorReply& error)
+                  wire::ErrorReply& error)
 {
     library = AsciiUpper(TrimmedBlanks(key.substr(0, 10)));
     collection = AsciiUpper(TrimmedBlanks(key.size() > 10 ? key.substr(10, 10) : std::string()));
@@ -71,6 +66,14 @@ bool SituationKey(sqlite3* db, const std::string& key, std::string& library, std
 }
 } // namespace
 
+bool JobDatabase::SituationArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                                     const wire::ParameterSet& parameters, std::vector<std::string>& values,
+                                     std::string& library, std::string& collection, wire::ErrorReply& error)
+{
+    return RoutineArguments(routine, statement, parameters, values, error) &&
+           SituationKey(m_db, values[0], library, collection, error);
+}
+
 bool JobDatabase::CreateSituationsTable(const NativeRoutine& routine, const HostSqlResult& statement,
                                         const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                         wire::ErrorReply& error)
@@ -79,8 +82,7 @@ bool JobDatabase::CreateSituationsTable(const NativeRoutine& routine, const Host
     std::vector<std::string> values;
     std::string library;
     std::string collection;
-    if (!table || !RoutineArguments(routine, statement, parameters, values, error) ||
-        !SituationKey(m_db, values[0], library, collection, error))
+    if (!table || !SituationArguments(routine, statement, parameters, values, library, collection, error))
         return false;
     const std::string create = AsciiUpper(TrimmedBlanks(values[1]));
     if (create != "Y" && create != "N")
@@ -109,8 +111,7 @@ bool JobDatabase::RunSituation(const NativeRoutine& routine, const HostSqlResult
     std::vector<std::string> values;
     std::string library;
     std::string collection;
-    if (!table || !RoutineArguments(routine, statement, parameters, values, error) ||
-        !SituationKey(m_db, values[0], library, collection, error))
+    if (!table || !SituationArguments(routine, statement, parameters, values, library, collection, error))
         return false;
     const std::string situations = table->prefix + collection;
     if (!HostCatalog::Find(m_db, library, situations, ""))
@@ -125,8 +126,8 @@ bool JobDatabase::RunSituation(const NativeRoutine& routine, const HostSqlResult
         error = HostError("38501", -443, "SQL0443", "CPF9898 - The situation statement is not a query.");
         return false;
     }
-    FillMarker(query, "<<LIBNAME>>", library);
-    FillMarker(query, "<<MBRNAME>>", collection);
+    jobdb::ReplaceEvery(query, "<<LIBNAME>>", library);
+    jobdb::ReplaceEvery(query, "<<MBRNAME>>", collection);
     if (!MakeCollectionAliases(routine.collector, library, collection, error))
         return false;
     HostSqlResult insert;

@@ -9,6 +9,12 @@
 using jobdb::IsRoutineObjectName;
 using jobdb::TrimmedBlanks;
 
+void jobdb::ReplaceEvery(std::string& text, const std::string& marker, const std::string& value)
+{
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
+}
+
 bool JobDatabase::CollectionArguments(const NativeRoutine& routine, const HostSqlResult& statement,
                                       const wire::ParameterSet& parameters, std::string& library,
                                       std::string& collection, wire::ErrorReply& error)
