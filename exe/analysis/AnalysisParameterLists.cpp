@@ -100,4 +100,9 @@ bool NeedsDiskBuckets(const CString& routine)
 {
     return (routine.GetLength() > 6 && routine.Left(6) == "QZKMGV") || routine == "QZKMRUNDFU";
 }
+bool NeedsCallStackKeys(const CString& routine)
+{
+    return IsOneOf(routine, {"QZKMGVPIO3", "QZKMGVLIO3", "QZKMGVDTA3", "QZKMGVDTQ3", "QZKMGVOPN3", "QZKMGVACTD",
+                             "QZKMGVIFS2", "QZKMGVASM3", "QZKMGVSR3", "QZKMGVSMT2", "QZKMGVSAR1", "QZKMGVACT2"});
+}
 } // namespace AnalysisParameterLists

@@ -26,4 +26,6 @@ Outcome FixedList(const CString& routine, const std::vector<CString>& entries, c
 bool AltersCollectionData(const CString& routine);
 // Routines whose trace analyses need the disk response-time bucket table QUSRSYS/QAZKMDBKT.
 bool NeedsDiskBuckets(const CString& routine);
+// Trace analyses that read the collection's call-stack key table PEXMIKEYS_<collection>.
+bool NeedsCallStackKeys(const CString& routine);
 } // namespace AnalysisParameterLists

@@ -34,6 +34,7 @@ constexpr int kCacheNameWidth = 10;
 const char* const kEarliest = "2000-01-01-00.00.00.000000";
 const char* const kLatest = "2100-01-01-00.00.00.000000";
 const char* const kDiskBucketsRoutine = "QZKMCDBKT";
+const char* const kCallStackKeysRoutine = "QZKMGVMI2";
 } // namespace
 
 void CServerRoutineMgr::SetBatchMode(BOOL batch, BOOL combine)
@@ -111,7 +112,7 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         if (result.handled)
         {
             parmList = result.parmList;
-            return TRUE;
+            return EnsureCallStackKeys(routine, entries, library, start, end);
         }
     }
     LocalRoutine local;
@@ -123,6 +124,49 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         VANTREL_LOG("The parameters of " + routine + " are none an analysis can fill", LOG_ERROR,
                     "CServerRoutineMgr::GetDefaultParmList");
         return FALSE;
+    }
+    return EnsureCallStackKeys(routine, entries, library, start, end);
+}
+
+BOOL CServerRoutineMgr::EnsureCallStackKeys(const CString& routine, const std::vector<CString>& entries,
+                                            const CString& library, const CString& start, const CString& end)
+{
+    if (!AnalysisParameterLists::NeedsCallStackKeys(routine) || m_request.system.IsEmpty())
+        return TRUE;
+    for (const CString& entry : entries)
+    {
+        CString owner = library;
+        CString collection = entry;
+        if (entry.GetLength() >= 2 * kCacheNameWidth)
+        {
+            owner = entry.Left(kCacheNameWidth);
+            collection = entry.Mid(kCacheNameWidth, kCacheNameWidth);
+        }
+        TrimUpper(owner);
+        TrimUpper(collection);
+        // The names stand in a literal and in the table's name.
+        if (!IsHostObjectName(owner) || !IsHostObjectName(collection))
+        {
+            VANTREL_LOG("Not a collection of a library: " + entry, LOG_ERROR, "CServerRoutineMgr::EnsureCallStackKeys");
+            return FALSE;
+        }
+        const CString table = "PEXMIKEYS_" + collection;
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(m_request.system,
+                                         "SELECT TABLE_NAME FROM QSYS2" + m_request.namingSeparator +
+                                             "SYSTABLES WHERE TABLE_SCHEMA = " + SqlLiteral(owner) +
+                                             " AND TABLE_NAME = " + SqlLiteral(table),
+                                         {}, 1, m_request.owner, rows))
+            return FALSE;
+        if (!rows.rows.empty())
+            continue;
+        if (!CreateRoutine(kCallStackKeysRoutine) ||
+            !CallAnalysis(kCallStackKeysRoutine,
+                          SqlLiteral(owner) + ", " + SqlLiteral(collection) + ", " + SqlLiteral(start) + ", " +
+                              SqlLiteral(end) + ", '1'",
+                          "The required MI entry/exit (or Format 2) call stacks table " + table +
+                              " has been created successfully."))
+            return FALSE;
     }
     return TRUE;
 }

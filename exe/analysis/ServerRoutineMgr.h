@@ -68,6 +68,11 @@ public:
     // request's component first; FALSE when no catalogue has it.
     BOOL FindLocalRoutine(const CString& routine, LocalRoutine& found);
 
+    // The call-stack key table PEXMIKEYS_<collection> of each entry's collection, built by its
+    // routine when the host lacks it, for the trace analyses that read it (the last step of their
+    // parameter list).
+    BOOL EnsureCallStackKeys(const CString& routine, const std::vector<CString>& entries, const CString& library,
+                             const CString& start, const CString& end);
     // QZKMVKA3 and QZKMCSA3: not one call but one per situation.
     static bool IsSituationAnalysis(const CString& routine);
     // The statement as a quoted literal's text: apostrophes doubled, the filter value at

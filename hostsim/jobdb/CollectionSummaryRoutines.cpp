@@ -1,6 +1,6 @@
 // The server library's summaries of one collection from its own files, each into
 // <library>/<prefix><collection>: QZKMVKSUM3, a job-wait collection's intervals with the
-// threads seen and the processor time they used.
+// threads seen and the processor time they used; QZKMGVMI2, a trace's call-stack keys.
 #include "HostMembers.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
@@ -27,6 +27,9 @@ const CollectionSummary kSummaries[] = {
      "SELECT I.INTERVAL, I.INTSTART, I.INTEND, I.INTDUR, (SELECT COUNT(*) FROM {F} T WHERE T.INTERVAL = "
      "I.INTERVAL) AS THREADS, (SELECT COALESCE(SUM(T.DELTACPU), 0) FROM {F} T WHERE T.INTERVAL = I.INTERVAL) AS "
      "CPUTIME FROM {R} I ORDER BY I.INTERVAL"},
+    // QZKMGVMI2: a trace's events with the procedure key of their call level 1.
+    {"QZKMGVMI2", "PEXMIKEYS_", "QAYPEIAD", "QAYPEIAD",
+     "SELECT I.QRECN, I.QIAKEY1 AS QPRKEY FROM {R} I ORDER BY I.QRECN"},
 };
 
 } // namespace

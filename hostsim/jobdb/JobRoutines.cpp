@@ -109,6 +109,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVGRI9", 4, "GV", &JobDatabase::ListTraceCollections, true},
         {"QZKMQXGRI9", 4, "QX", &JobDatabase::ListDiskCollections},
         {"QZKMVKSUM3", 2, nullptr, &JobDatabase::SummariseCollection},
+        {"QZKMGVMI2", 5, nullptr, &JobDatabase::SummariseCollection},
         // The situation analyses of job-wait and system collections.
         {"QZKMVKA3", 2, "VK", &JobDatabase::CreateSituationsTable},
         {"QZKMCSA3", 3, "CS", &JobDatabase::CreateSituationsTable},

@@ -2,6 +2,7 @@
 // the summary table that a run replaces.
 #include "AsciiText.h"
 #include "HostCatalog.h"
+#include "HostLog.h"
 #include "HostSql.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
@@ -52,6 +53,7 @@ bool JobDatabase::RemakeTable(const std::string& library, const std::string& nam
     if (!HostSqlExec(m_db, ("CREATE TABLE " + reference + " " + definition).c_str(), failure) ||
         !HostCatalog::AddObject(m_db, {library, name, "", "TABLE", reference, table}, failure))
     {
+        HOSTSIM_LOG(Error, library + "/" + name + " not made: " + failure, "JobDatabase::RemakeTable");
         error = HostError("58004", -901, "SQL0901", "SQL system error.");
         return false;
     }

@@ -4,6 +4,7 @@
 #include "CodeLookups.h"
 #include "RemoteDBCommand.h"
 #include "RoutineVersionCache.h"
+#include "NumberText.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
 
@@ -160,5 +161,58 @@ TEST_F(SituationAnalysesHostTest, TheCallsCarryTheCollectionKeyAndEachSituations
         EXPECT_FALSE(jobWait.RunSituations("QZKMVKA3", library, "C1", TRUE)) << library;
         EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << library;
     }
+}
+} // namespace
+
+namespace
+{
+// A trace analysis that reads the call-stack keys: each collection lacking its PEXMIKEYS_
+// table gets one queued build, one that has it none; the build makes the table from the
+// trace's events.
+TEST_F(SituationAnalysesHostTest, EachTraceCollectionWithoutItsCallStackKeysGetsOneBuild)
+{
+    std::vector<std::pair<CString, CString>> traces;
+    for (const auto& row : Rows("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = "
+                                "'QAYPEIAD' ORDER BY 1, 2"))
+        traces.emplace_back(row[0], row[1]);
+    ASSERT_FALSE(traces.empty()) << "a trace collection with call stacks";
+    const auto [library, collection] = traces.front();
+    RunStatementOnDataManager(System(), "DROP TABLE " + library + "/PEXMIKEYS_" + collection, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(System(), "CREATE TABLE " + library + "/PEXMIKEYS_HASKEYS (QRECN BIGINT)",
+                                          nullptr));
+    const auto entry = [](const CString& owner, const CString& name)
+    { return PadOrTruncate(owner, 10) + PadOrTruncate(name, 10) + "750"; };
+
+    CServerRoutineMgr manager(Request(0));
+    manager.SetBatchMode(TRUE, FALSE);
+    // The parameter list's last step, after the trace dialogs' list (exe/trace's, not here).
+    ASSERT_TRUE(manager.EnsureCallStackKeys(
+        "QZKMGVPIO3", {entry(library, collection), entry(library, "HASKEYS"), entry(library, "NOEVENTS")}, library,
+        "2000-01-01-00.00.00.000000", "2100-01-01-00.00.00.000000"));
+    // An analysis that reads no keys builds none.
+    ASSERT_TRUE(manager.EnsureCallStackKeys("QZKMGVEVTS", {entry(library, "NOKEYS")}, library, "", ""));
+    std::vector<CString> builds;
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        if (CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand.Find("QZKMGVMI2") >= 0)
+            builds.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+    EXPECT_EQ(builds, (std::vector<CString>{
+                          "CALL QZKMGUI/QZKMGVMI2 ('" + library + "', '" + collection +
+                              "', '2000-01-01-00.00.00.000000', '2100-01-01-00.00.00.000000', '1')",
+                          "CALL QZKMGUI/QZKMGVMI2 ('" + library +
+                              "', 'NOEVENTS', '2000-01-01-00.00.00.000000', '2100-01-01-00.00.00.000000', '1')"}));
+    // The first build makes the trace's keys, one row per event; the host refuses the second.
+    CommandInfo first = CRemoteDBCommand::GetCommandInfoAt(CRemoteDBCommand::GetCommandCount() - 2);
+    CommandInfo second = CRemoteDBCommand::GetCommandInfoAt(CRemoteDBCommand::GetCommandCount() - 1);
+    EXPECT_TRUE(CRemoteDBCommand::RunCommand(System(), first, FALSE))
+        << first.m_strErrorText.ToStdString() << " / " << first.m_strStatus.ToStdString();
+    EXPECT_FALSE(CRemoteDBCommand::RunCommand(System(), second, FALSE));
+    const auto count = [this](const CString& table) { return Rows("SELECT COUNT(*) AS N FROM " + table)[0][0]; };
+    ASSERT_TRUE(RunStatementOnDataManager(
+        System(), "CREATE OR REPLACE ALIAS QGPL/H122IAD FOR " + library + "/QAYPEIAD(" + collection + ")", nullptr));
+    EXPECT_EQ(count(library + "/PEXMIKEYS_" + collection), count("QGPL/H122IAD"));
+    EXPECT_NE(count("QGPL/H122IAD"), "0");
+    RunStatementOnDataManager(System(), "DROP ALIAS QGPL/H122IAD", nullptr);
+    RunStatementOnDataManager(System(), "DROP TABLE " + library + "/PEXMIKEYS_HASKEYS", nullptr);
+    CRemoteDBCommand::Clear();
 }
 } // namespace
