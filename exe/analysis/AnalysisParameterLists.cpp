@@ -8,6 +8,7 @@ namespace
 {
 constexpr int kEntryNameWidth = 10;
 const char* const kMarkers = "'<<LIBRARYXYZ>>', '<<COLLECTION>>'";
+const char* const kNoCollections = "Error: Select the collections to analyze.";
 
 bool IsOneOf(const CString& routine, std::initializer_list<const char*> names)
 {
@@ -30,11 +31,6 @@ CString HostName(const CString& text)
 AnalysisParameterLists::Outcome CollectionsInOneLiteral(const std::vector<CString>& entries, const CString& library,
                                                         CString& parms, CString& refusal)
 {
-    if (entries.empty())
-    {
-        refusal = "Error: Select the collections to analyze.";
-        return AnalysisParameterLists::Outcome::Refused;
-    }
     const CString& first = entries.front();
     // The names go into literals: only host object names are taken.
     const CString owner = HostName(first.GetLength() < kEntryNameWidth ? library : first.Left(kEntryNameWidth));
@@ -59,6 +55,13 @@ namespace AnalysisParameterLists
 Outcome FixedList(const CString& routine, const std::vector<CString>& entries, const CString& library,
                   CString& parms, CString& refusal)
 {
+    // These read the first collection of the list: without one there is nothing to ask for.
+    if (entries.empty() && IsOneOf(routine, {"QZKMGVSH2", "QZKMCSJSUM", "QZKMVKJSUM", "QZKMCSCJS1", "QZKMVKCJS",
+                                             "QZKMGVHPMB", "QZKMCSMJS"}))
+    {
+        refusal = kNoCollections;
+        return Outcome::Refused;
+    }
     if (routine == "QZKMRUNDFU")
         parms = CString(kMarkers) + ", '<<COLTYPE>>'";
     else if (IsOneOf(routine, {"QZKMCSSUM2", "QZKMVKSUM3"}))

@@ -28,6 +28,8 @@ namespace
 {
 constexpr UINT kAnalyzeCollectionCommand = 33831;
 constexpr UINT kFirstAnalysisCommand = 39120;
+constexpr UINT kRunDefaultAnalysesCommand = 39375;
+constexpr UINT kScheduleDefaultAnalysesCommand = 39119;
 constexpr int kMenuRows = 255;
 // The library and the collection of a collections cache key.
 constexpr int kCacheNameWidth = 10;
@@ -288,12 +290,13 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
 
 int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)
 {
-    if (!menu)
+    const CString code = GetComponentCode(m_request.componentType);
+    if (!menu || code == "BA")
         return 0;
-    const CString source = "LOCAL_VANTREL_" + GetComponentCode(m_request.componentType);
+    const CString source = "LOCAL_VANTREL_" + code;
     // The routine table keeps no report version of its own: the version test of the
     // condition reads none.
-    CString sql = "SELECT PROGRAM, POS, ANALNAME FROM (SELECT P.*, NULL AS SQRYVER FROM PROCEDURES P) "
+    CString sql = "SELECT PROGRAM, POS, ANALNAME, ACTIVEONLY FROM (SELECT P.*, NULL AS SQRYVER FROM PROCEDURES P) "
                   "WHERE DBTYPE = 0 AND POS IS NOT NULL AND POS < 255";
     std::vector<CString> parameters;
     if (TextToInt(m_request.release) > 0)
@@ -301,21 +304,39 @@ int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)
         sql += " AND MINVRM <= ? AND (MAXVRM = 0 OR MAXVRM >= ?)";
         parameters = {m_request.release, m_request.release};
     }
+    const CString order = CVantrelPreferences::GetInt("AnalSort", 0) == 1 ? " ORDER BY ANALNAME" : " ORDER BY POS, PROGRAM";
     LookupRows rows;
-    if (!RunLookupQueryOnDataManager(source, sql + " " + condition + " ORDER BY POS", parameters, kMenuRows,
-                                     m_request.owner, rows))
+    if (!RunLookupQueryOnDataManager(source, sql + " " + condition + order, parameters, kMenuRows, m_request.owner,
+                                     rows))
         return 0;
+    std::vector<std::pair<UINT, CString>> analyses;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+    {
+        CString name = rows.Value(row, "ANALNAME");
+        CString program = rows.Value(row, "PROGRAM");
+        // The list ends at the first row that names no analysis.
+        if (name.Trim().IsEmpty() || program.Trim().IsEmpty())
+            break;
+        // Analyses of running collections only belong to their own menus.
+        if (!CString(rows.Value(row, "ACTIVEONLY")).Trim().IsEmpty())
+            continue;
+        analyses.emplace_back(kFirstAnalysisCommand + static_cast<UINT>(TextToInt(rows.Value(row, "POS"))), name);
+    }
     menu->AppendMenu(MF_STRING, kAnalyzeCollectionCommand, "Analyze Collection...");
     menu->AppendMenu(MF_SEPARATOR);
     int appended = 2;
-    for (size_t row = 0; row < rows.rows.size(); ++row)
+    // The default analyses, where the component has them and the condition leaves analyses to
+    // run (an output table's leaves none).
+    const bool traceTables = code == "GV" && (condition.Find(", 17") >= 0 || condition.Find(", 18") >= 0);
+    if (!analyses.empty() && code != "QX" && code != "SQ" && code != "ZR" && code != "PC" && !traceTables)
     {
-        const int position = TextToInt(rows.Value(row, "POS"));
-        CString name = rows.Value(row, "ANALNAME");
-        name.Trim();
-        if (name.IsEmpty())
-            name = rows.Value(row, "PROGRAM").Trim();
-        menu->AppendMenu(MF_STRING, kFirstAnalysisCommand + static_cast<UINT>(position), name.GetString());
+        menu->AppendMenu(MF_STRING, kRunDefaultAnalysesCommand, "Run ALL Default Analyses");
+        menu->AppendMenu(MF_STRING, kScheduleDefaultAnalysesCommand, "Schedule Run ALL Default Analyses...");
+        appended += 2;
+    }
+    for (const auto& [command, name] : analyses)
+    {
+        menu->AppendMenu(MF_STRING, command, name.GetString());
         ++appended;
     }
     return appended;

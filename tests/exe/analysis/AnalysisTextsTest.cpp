@@ -119,6 +119,11 @@ TEST(AnalysisTextsTest, FixedParameterListsAndTheirRefusals)
         // Bare names take the library argument.
         {"QZKMGVHPMB", {"COLL1"}, Outcome::Listed, "'ARGLIB    ', 'COLL1     '"},
         {"QZKMGVHPMB", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        // The dialogs' rules read the first collection: an empty list is refused before them.
+        {"QZKMCSMJS", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        {"QZKMGVSH2", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        {"QZKMVKJSUM", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        {"QZKMVKJSUM", {"C1"}, Outcome::NotFixed, ""},
         {"QZKMGVHPMB", {entry("A'B", "C1")}, Outcome::Refused, "Error: A'B"},
         {"QZKMGVHPMB", {entry("LIBA", "C1'--")}, Outcome::Refused, "Error: LIBA"},
         {"QZKMCSCONF", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '', 'Y'"},

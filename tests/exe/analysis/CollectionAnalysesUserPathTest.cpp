@@ -104,6 +104,9 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
         ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 60000))
             << Logged().right(2500).toStdString();
         EXPECT_EQ(states.texts[c.command], c.text);
+        // The job-wait component runs its default analyses from the same submenu.
+        EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
+        EXPECT_EQ(states.texts[39119], "Schedule Run ALL Default Analyses...");
         const CString table = "VKDATA1/" + CString(c.table) + c.collection;
         EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + table) == c.expected; }, 60000))
             << Logged().right(2500).toStdString();

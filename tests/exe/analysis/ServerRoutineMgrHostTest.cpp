@@ -1,6 +1,7 @@
 // The least stored-procedure manager against a simulated host: routines made from the
 // local catalogues' texts, kept while current, made again when outdated, and refused when
 // no catalogue and no host has them.
+#include "CMenu.h"
 #include "CodeLookups.h"
 #include "ModalDialogRun.h"
 #include "NextModalDialog.h"
@@ -13,6 +14,7 @@
 #include "RoutineVersionCache.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
+#include "VantrelPreferences.h"
 #include "VantrelConfirmDlg.h"
 
 #include <gtest/gtest.h>
@@ -386,5 +388,56 @@ TEST_F(ServerRoutineMgrHostTest, ParameterListsBuildTheBucketTableOnceAndAskOrRe
         EXPECT_EQ(asked, "Run Change sensitive user data?");
         EXPECT_EQ(parms, "");
     }
+}
+} // namespace
+
+namespace
+{
+// A collection's analyses menu from the component's catalogue: the chooser, the default runs
+// where the component has them, then the analyses by position or, with AnalSort, by name.
+TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComponentHasThem)
+{
+    const struct
+    {
+        const char* what;
+        int componentType;
+        const char* condition;
+        int analSort;
+        std::vector<CString> first;
+    } cases[] = {
+        {"job-wait", 1, " AND TYPE IN(11) ", 0,
+         {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+          "39119 Schedule Run ALL Default Analyses...", "39121 Interval summary", "39122 Situation analysis"}},
+        {"job-wait by name", 1, " AND TYPE IN(11) ", 1,
+         {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+          "39119 Schedule Run ALL Default Analyses...", "39153 Call stack reports"}},
+        {"trace", 0, " AND TYPE IN(11) ", 0,
+         {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+          "39119 Schedule Run ALL Default Analyses...", "39160 Events by type in a time range"}},
+        {"trace tables", 0, " AND TYPE IN(11, 17) ", 0,
+         {"33831 Analyze Collection...", "0 ", "39160 Events by type in a time range"}},
+        {"explorer", 11, " AND TYPE IN(11) ", 0, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CVantrelPreferences::SetInt("AnalSort", c.analSort, FALSE);
+        StoredProcedureMgrRequest request = Request();
+        request.componentType = c.componentType;
+        CServerRoutineMgr manager(request);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        manager.AppendAnalysesMenu(&menu, c.condition);
+        std::vector<CString> items;
+        for (int i = 0; i < menu.GetMenuItemCount() && items.size() < c.first.size(); ++i)
+        {
+            CString text;
+            menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
+        }
+        EXPECT_EQ(items, c.first);
+        menu.DestroyMenu();
+    }
+    CVantrelPreferences::SetInt("AnalSort", 0, FALSE);
 }
 } // namespace

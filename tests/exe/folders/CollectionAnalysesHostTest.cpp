@@ -441,7 +441,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     // A collection's condition: its report version, the index analyses.
-    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 5)
+    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 7)
         << Logged().right(1500).toStdString();
     std::vector<CString> items;
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
@@ -450,7 +450,8 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
         menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
         items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
     }
-    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39122 Situation analysis",
+    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+                                           "39119 Schedule Run ALL Default Analyses...", "39122 Situation analysis",
                                            "39123 Change sensitive user data", "39141 Job summary index"}));
     // The collection's menu takes them as its "Analyses" submenu.
     CMenu collectionMenu;
@@ -463,7 +464,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     EXPECT_EQ(submenu, "Analyses");
     CMenu* analyses = collectionMenu.GetSubMenu(0);
     ASSERT_NE(analyses, nullptr);
-    EXPECT_EQ(analyses->GetMenuItemCount(), 5);
+    EXPECT_EQ(analyses->GetMenuItemCount(), 7);
     EXPECT_EQ(analyses->GetMenuItemID(0), 33831u);
     collectionMenu.DestroyMenu();
     // An output table's condition selects none.
