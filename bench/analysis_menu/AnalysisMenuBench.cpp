@@ -69,9 +69,9 @@ TEST(AnalysisMenuBench, ManagersFillingTheMenuAgainstItsStatementAlone)
         }
         bestPlain = std::min(bestPlain, SecondsSince(started));
     }
-    // The header and its separator, then one entry per row.
+    // The header and its separator, the two default runs, then one entry per row.
     ASSERT_GT(rows, 0u);
-    ASSERT_EQ(static_cast<size_t>(items), rows + 2);
+    ASSERT_EQ(static_cast<size_t>(items), rows + 4);
     std::printf("menus %d, %zu analyses each: managers %.3f s, statement alone %.3f s\n", kMenus, rows, best,
                 bestPlain);
     std::printf("ratio %.2f\n", best / bestPlain);

@@ -76,3 +76,28 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSLIB1''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMCSLIB1', NULL, '', 'Prepare a library for system collections', '', '', '0',
      'QAPM* files copied to library successfully', '0', '');
+
+-- The situation analysis of a system collection: QZKMCSA3 with 'Y' makes the collection's
+-- empty situations table; QZKMCSAU2 adds the rows one situation's statement finds in it.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMCSAU2', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCSAU2 (IN COLKEY CHAR(20), IN STMT VARCHAR(32000)) LANGUAGE C '
+         || 'PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSAU2''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMCSAU2', NULL, '', 'Runs one situation over a system collection', '', '', '0',
+     'Situation executed successfully', '0', ''),
+    ('QZKMCSA3', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCSA3 (IN COLKEY CHAR(20), IN CRTTBL CHAR(1), IN VRM INTEGER) LANGUAGE C '
+         || 'PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSA3''',
+     'QZKMCSAU2', 'DROP PROCEDURE QZKMGUI/QZKMCSA3', 2, 'Situation analysis', 'Finds the situations in the intervals of a system collection', '', '', '0',
+     'Situation analysis of <<LIBNAME>>/<<MBRNAME>> made', '0', '');
+
+-- The job and user names of a system collection's job files replaced for good, so that the
+-- collection can be shown in a demonstration.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMCSXRF1', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMCSXRF1 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10)) LANGUAGE C '
+         || 'PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMCSXRF1''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMCSXRF1', 3, 'Change sensitive user data', 'Replaces the job and user names of a system collection', '', '', '0',
+     'Job and user names of <<LIBNAME>>/<<MBRNAME>> replaced', '0', '');

@@ -133,3 +133,14 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVCDFN''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMGVCDFN', NULL, '', 'Supplied trace definitions', '', '', '0',
      'KVD-supplied PEX definitions reloaded', '0', '');
+
+-- The call-stack keys of a trace collection: each event's procedure key of call level 1, in
+-- <library>/PEXMIKEYS_<collection>, which the trace analyses of programs and objects read.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMGVMI2', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVMI2 (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10), IN STARTTS CHAR(26), '
+         || 'IN ENDTS CHAR(26), IN OPTION CHAR(1)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMGVMI2''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMGVMI2', NULL, '', 'Call-stack keys of a trace collection', '', '', '0',
+     'Call-stack keys of <<LIBNAME>>/<<MBRNAME>> made', '0', '');

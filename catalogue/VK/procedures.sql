@@ -86,3 +86,18 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'LANGUAGE C PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMJVMDMP''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMJVMDMP', NULL, '', 'Garbage collection tables of a job''s JVM', '', '', '0',
      'JVM GC table generated successfully', '0', '');
+
+-- The situation analysis of a job-wait collection: QZKMVKA3 with 'Y' makes the collection's
+-- empty situations table; QZKMVKAU2 adds the rows one situation's statement finds in it.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMVKAU2', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMVKAU2 (IN COLKEY CHAR(20), IN STMT VARCHAR(32000)) LANGUAGE C '
+         || 'PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKAU2''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMVKAU2', NULL, '', 'Runs one situation over a job-wait collection', '', '', '0',
+     'Situation executed successfully', '0', ''),
+    ('QZKMVKA3', 11, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMVKA3 (IN COLKEY CHAR(20), IN CRTTBL CHAR(1)) LANGUAGE C '
+         || 'PARAMETER STYLE GENERAL MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKA3''',
+     'QZKMVKAU2', 'DROP PROCEDURE QZKMGUI/QZKMVKA3', 2, 'Situation analysis', 'Finds the situations in the intervals of a job-wait collection', '', '', '0',
+     'Situation analysis of <<LIBNAME>>/<<MBRNAME>> made', '0', '');

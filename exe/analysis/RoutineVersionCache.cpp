@@ -16,13 +16,20 @@ constexpr int kNameLength = 10;
 constexpr int kLongestWithoutVersions = 250;
 
 std::mutex g_mutex;
-std::map<CString, CString> g_versions;
+// (system, routine), each trimmed and upper-cased: a name that begins another's finds only its own.
+std::map<std::pair<CString, CString>, CString> g_versions;
 std::set<CString> g_prepared;
 
 CString SystemKey(const CString& system)
 {
     CString key = system;
     return TrimUpper(key);
+}
+
+std::pair<CString, CString> VersionKey(const CString& system, const CString& routine)
+{
+    CString name = routine;
+    return {SystemKey(system), TrimUpper(name)};
 }
 } // namespace
 
@@ -37,20 +44,20 @@ CString CRoutineVersionCache::Key(const CString& system, const CString& routine)
 int CRoutineVersionCache::Version(const CString& system, const CString& routine)
 {
     std::lock_guard<std::mutex> guard(g_mutex);
-    const auto found = g_versions.find(Key(system, routine));
+    const auto found = g_versions.find(VersionKey(system, routine));
     return found == g_versions.end() ? -1 : TextToInt(found->second);
 }
 
 void CRoutineVersionCache::SetVersion(const CString& system, const CString& routine, const CString& version)
 {
     std::lock_guard<std::mutex> guard(g_mutex);
-    g_versions[Key(system, routine)] = NormalizedRoutineVersion(version);
+    g_versions[VersionKey(system, routine)] = NormalizedRoutineVersion(version);
 }
 
 void CRoutineVersionCache::AddVersion(const CString& system, const CString& routine, const CString& version)
 {
     std::lock_guard<std::mutex> guard(g_mutex);
-    g_versions.emplace(Key(system, routine), NormalizedRoutineVersion(version));
+    g_versions.emplace(VersionKey(system, routine), NormalizedRoutineVersion(version));
 }
 
 bool CRoutineVersionCache::MarkPrepared(const CString& system)
@@ -67,12 +74,12 @@ bool CRoutineVersionCache::IsPrepared(const CString& system)
 
 CString CRoutineVersionCache::Report(const CString& system)
 {
-    const CString prefix = SystemKey(system) + "_";
+    const CString own = SystemKey(system);
     CString report = "\r\nStored procedure versions:\r\n";
     std::lock_guard<std::mutex> guard(g_mutex);
     for (const auto& [key, version] : g_versions)
-        if (key.Find(prefix) >= 0)
-            report += "  " + key + " " + version + "\r\n";
+        if (key.first == own)
+            report += "  " + Key(key.first, key.second) + " " + version + "\r\n";
     return report;
 }
 

@@ -20,8 +20,8 @@ public:
     // Marks the system prepared; FALSE when it already was.
     static bool MarkPrepared(const CString& system);
     static bool IsPrepared(const CString& system);
-    // "\r\nStored procedure versions:\r\n" and a line "  KEY VERSION" for each key holding
-    // "SYSTEM_".
+    // "\r\nStored procedure versions:\r\n" and a line "  KEY VERSION" for each routine of
+    // the system.
     static CString Report(const CString& system);
 
     // Empties both; the next manager of a system prepares it again.

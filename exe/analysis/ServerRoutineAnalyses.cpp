@@ -3,6 +3,7 @@
 // a list of collections, and the analyses menu of a collection.
 #include "ServerRoutineMgr.h"
 
+#include "AnalysisParameterLists.h"
 #include "AnalysisPromptLink.h"
 #include "AnalysisTemplate.h"
 #include "AppLog.h"
@@ -10,22 +11,32 @@
 #include "CMenu.h"
 #include "CodeLookups.h"
 #include "HostNames.h"
+#include "MessageCore.h"
+#include "ModuleTexts.h"
 #include "ComponentTypes.h"
 #include "NumberText.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
+
+#include <algorithm>
 
 namespace
 {
 constexpr UINT kAnalyzeCollectionCommand = 33831;
 constexpr UINT kFirstAnalysisCommand = 39120;
+constexpr UINT kRunDefaultAnalysesCommand = 39375;
+constexpr UINT kScheduleDefaultAnalysesCommand = 39119;
 constexpr int kMenuRows = 255;
 // The library and the collection of a collections cache key.
 constexpr int kCacheNameWidth = 10;
 const char* const kEarliest = "2000-01-01-00.00.00.000000";
 const char* const kLatest = "2100-01-01-00.00.00.000000";
+const char* const kDiskBucketsRoutine = "QZKMCDBKT";
+const char* const kCallStackKeysRoutine = "QZKMGVMI2";
 } // namespace
 
 void CServerRoutineMgr::SetBatchMode(BOOL batch, BOOL combine)
@@ -54,6 +65,32 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         start = kEarliest;
     if (end.IsEmpty())
         end = kLatest;
+    // A situation analysis takes its parameters from each situation.
+    if (IsSituationAnalysis(routine))
+        return TRUE;
+    if (AnalysisParameterLists::NeedsDiskBuckets(routine) && !EnsureDiskBuckets())
+        return FALSE;
+    if (AnalysisParameterLists::AltersCollectionData(routine))
+    {
+        CVantrelConfirmDlg confirm("Warning:  This ALTERS YOUR DATA to replace anything that could be customer "
+                                   "sensitive that you do not want exposed in a demo or presentation.  This cannot be "
+                                   "undone.  Continue?",
+                                   "ConfirmSanitize", TRUE, CWnd::FromHandle(m_request.ownerHandle));
+        confirm.m_strTitle = "Run Change sensitive user data?";
+        if (confirm.DoModal() != IDOK)
+            return FALSE;
+    }
+    CString refusal;
+    switch (AnalysisParameterLists::FixedList(routine, entries, library, parmList, refusal))
+    {
+    case AnalysisParameterLists::Outcome::Listed:
+        return TRUE;
+    case AnalysisParameterLists::Outcome::Refused:
+        ShowInformation(refusal);
+        return FALSE;
+    case AnalysisParameterLists::Outcome::NotFixed:
+        break;
+    }
     if (const auto prompt = AnalysisPromptHook().Get())
     {
         AnalysisPromptRequest request;
@@ -77,7 +114,7 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
         if (result.handled)
         {
             parmList = result.parmList;
-            return TRUE;
+            return EnsureCallStackKeys(routine, entries, library, start, end);
         }
     }
     LocalRoutine local;
@@ -90,7 +127,82 @@ BOOL CServerRoutineMgr::GetDefaultParmList(const CString& routine, const std::ve
                     "CServerRoutineMgr::GetDefaultParmList");
         return FALSE;
     }
+    return EnsureCallStackKeys(routine, entries, library, start, end);
+}
+
+BOOL CServerRoutineMgr::EnsureCallStackKeys(const CString& routine, const std::vector<CString>& entries,
+                                            const CString& library, const CString& start, const CString& end)
+{
+    if (!AnalysisParameterLists::NeedsCallStackKeys(routine) || m_request.system.IsEmpty())
+        return TRUE;
+    for (const CString& entry : entries)
+    {
+        CString owner = library;
+        CString collection = entry;
+        if (entry.GetLength() >= 2 * kCacheNameWidth)
+        {
+            owner = entry.Left(kCacheNameWidth);
+            collection = entry.Mid(kCacheNameWidth, kCacheNameWidth);
+        }
+        TrimUpper(owner);
+        TrimUpper(collection);
+        // The names stand in a literal and in the table's name.
+        if (!IsHostObjectName(owner) || !IsHostObjectName(collection))
+        {
+            VANTREL_LOG("Not a collection of a library: " + entry, LOG_ERROR, "CServerRoutineMgr::EnsureCallStackKeys");
+            return FALSE;
+        }
+        const CString table = "PEXMIKEYS_" + collection;
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(m_request.system,
+                                         "SELECT TABLE_NAME FROM QSYS2" + m_request.namingSeparator +
+                                             "SYSTABLES WHERE TABLE_SCHEMA = " + SqlLiteral(owner) +
+                                             " AND TABLE_NAME = " + SqlLiteral(table),
+                                         {}, 1, m_request.owner, rows))
+            return FALSE;
+        if (!rows.rows.empty())
+            continue;
+        if (!CreateRoutine(kCallStackKeysRoutine) ||
+            !CallAnalysis(kCallStackKeysRoutine,
+                          SqlLiteral(owner) + ", " + SqlLiteral(collection) + ", " + SqlLiteral(start) + ", " +
+                              SqlLiteral(end) + ", '1'",
+                          "The required MI entry/exit (or Format 2) call stacks table " + table +
+                              " has been created successfully."))
+            return FALSE;
+    }
     return TRUE;
+}
+
+BOOL CServerRoutineMgr::EnsureDiskBuckets()
+{
+    // A manager of no system has no host to prepare.
+    if (m_request.system.IsEmpty())
+        return TRUE;
+    LookupRows rows;
+    if (!RunLookupQueryOnDataManager(m_request.system,
+                                     "SELECT TABLE_NAME FROM QSYS2" + m_request.namingSeparator +
+                                         "SYSTABLES WHERE TABLE_SCHEMA = 'QUSRSYS' AND TABLE_NAME = 'QAZKMDBKT'",
+                                     {}, 1, m_request.owner, rows))
+        return FALSE;
+    if (!rows.rows.empty())
+        return TRUE;
+    return CreateRoutine(kDiskBucketsRoutine) &&
+           CallAnalysis(kDiskBucketsRoutine, "'QUSRSYS'", "The disk response times table has been rebuilt in QUSRSYS.");
+}
+
+void CServerRoutineMgr::ShowInformation(const CString& text)
+{
+    VANTREL_LOG(m_request.system + " - " + text, LOG_INFO, "CServerRoutineMgr::ShowInformation");
+    if (!platform::IsMainThread())
+    {
+        if (CVantrelAppWndLink* app = GetAppWnd())
+            app->ShowMessageBarText(text, m_request.ownerHandle, 1);
+        return;
+    }
+    if (m_request.owner)
+        MsgBox(m_request.owner, text, MB_ICONINFORMATION, g_strProductTitle);
+    else
+        MsgBoxAppWnd(text, MB_ICONINFORMATION, g_strProductTitle);
 }
 
 void CServerRoutineMgr::RefreshCachedFlags(const CString& code, const CString& library, const CString& collection)
@@ -113,6 +225,15 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
     static const char* const kFunction = "CServerRoutineMgr::RunChosenAnalyses";
     const CString code = GetComponentCode(m_request.componentType);
     BOOL all = TRUE;
+    // The collections some analysis ran on, in the order first met: each cache row is
+    // refreshed once, after the run's last call.
+    std::vector<std::pair<CString, CString>> analysed;
+    auto ran = [&analysed](const CString& library, const CString& collection)
+    {
+        const std::pair<CString, CString> name{library, collection};
+        if (std::find(analysed.begin(), analysed.end(), name) == analysed.end())
+            analysed.push_back(name);
+    };
     for (const CString& routine : routines)
     {
         CString start;
@@ -140,15 +261,11 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
                 continue;
             }
             const CString success = GetSuccessMessage(routine, library, collection);
-            if (lines.empty())
-            {
-                if (CallAnalysis(routine, SqlLiteral(library) + ", " + SqlLiteral(collection), success))
-                    RefreshCachedFlags(code, library, collection);
-                else
-                    all = FALSE;
-                continue;
-            }
             bool called = true;
+            if (lines.empty())
+                called = IsSituationAnalysis(routine)
+                             ? RunSituationAnalysis(routine, library, collection)
+                             : CallAnalysis(routine, SqlLiteral(library) + ", " + SqlLiteral(collection), success);
             for (const CString& line : lines)
             {
                 const CString filled = AnalysisTemplate::FillLine(line, library, collection, release, code);
@@ -156,11 +273,13 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
                     called = false;
             }
             if (called)
-                RefreshCachedFlags(code, library, collection);
+                ran(library, collection);
             else
                 all = FALSE;
         }
     }
+    for (const auto& [library, collection] : analysed)
+        RefreshCachedFlags(code, library, collection);
     const bool queued = m_bQueued;
     SubmitAnalyses();
     if (queued)
@@ -171,12 +290,13 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
 
 int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)
 {
-    if (!menu)
+    const CString code = GetComponentCode(m_request.componentType);
+    if (!menu || code == "BA")
         return 0;
-    const CString source = "LOCAL_VANTREL_" + GetComponentCode(m_request.componentType);
+    const CString source = "LOCAL_VANTREL_" + code;
     // The routine table keeps no report version of its own: the version test of the
     // condition reads none.
-    CString sql = "SELECT PROGRAM, POS, ANALNAME FROM (SELECT P.*, NULL AS SQRYVER FROM PROCEDURES P) "
+    CString sql = "SELECT PROGRAM, POS, ANALNAME, ACTIVEONLY FROM (SELECT P.*, NULL AS SQRYVER FROM PROCEDURES P) "
                   "WHERE DBTYPE = 0 AND POS IS NOT NULL AND POS < 255";
     std::vector<CString> parameters;
     if (TextToInt(m_request.release) > 0)
@@ -184,21 +304,39 @@ int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)
         sql += " AND MINVRM <= ? AND (MAXVRM = 0 OR MAXVRM >= ?)";
         parameters = {m_request.release, m_request.release};
     }
+    const CString order = CVantrelPreferences::GetInt("AnalSort", 0) == 1 ? " ORDER BY ANALNAME" : " ORDER BY POS, PROGRAM";
     LookupRows rows;
-    if (!RunLookupQueryOnDataManager(source, sql + " " + condition + " ORDER BY POS", parameters, kMenuRows,
-                                     m_request.owner, rows))
+    if (!RunLookupQueryOnDataManager(source, sql + " " + condition + order, parameters, kMenuRows, m_request.owner,
+                                     rows))
         return 0;
+    std::vector<std::pair<UINT, CString>> analyses;
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+    {
+        CString name = rows.Value(row, "ANALNAME");
+        CString program = rows.Value(row, "PROGRAM");
+        // The list ends at the first row that names no analysis.
+        if (name.Trim().IsEmpty() || program.Trim().IsEmpty())
+            break;
+        // Analyses of running collections only belong to their own menus.
+        if (!CString(rows.Value(row, "ACTIVEONLY")).Trim().IsEmpty())
+            continue;
+        analyses.emplace_back(kFirstAnalysisCommand + static_cast<UINT>(TextToInt(rows.Value(row, "POS"))), name);
+    }
     menu->AppendMenu(MF_STRING, kAnalyzeCollectionCommand, "Analyze Collection...");
     menu->AppendMenu(MF_SEPARATOR);
     int appended = 2;
-    for (size_t row = 0; row < rows.rows.size(); ++row)
+    // The default analyses, where the component has them and the condition leaves analyses to
+    // run (an output table's leaves none).
+    const bool traceTables = code == "GV" && (condition.Find(", 17") >= 0 || condition.Find(", 18") >= 0);
+    if (!analyses.empty() && code != "QX" && code != "SQ" && code != "ZR" && code != "PC" && !traceTables)
     {
-        const int position = TextToInt(rows.Value(row, "POS"));
-        CString name = rows.Value(row, "ANALNAME");
-        name.Trim();
-        if (name.IsEmpty())
-            name = rows.Value(row, "PROGRAM").Trim();
-        menu->AppendMenu(MF_STRING, kFirstAnalysisCommand + static_cast<UINT>(position), name.GetString());
+        menu->AppendMenu(MF_STRING, kRunDefaultAnalysesCommand, "Run ALL Default Analyses");
+        menu->AppendMenu(MF_STRING, kScheduleDefaultAnalysesCommand, "Schedule Run ALL Default Analyses...");
+        appended += 2;
+    }
+    for (const auto& [command, name] : analyses)
+    {
+        menu->AppendMenu(MF_STRING, command, name.GetString());
         ++appended;
     }
     return appended;

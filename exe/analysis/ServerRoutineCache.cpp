@@ -22,10 +22,10 @@ void CServerRoutineMgr::UpdateCollectionsCache(const CString& key, int act)
         VANTREL_LOG("Not a collections cache key: " + key, LOG_ERROR, "CServerRoutineMgr::UpdateCollectionsCache");
         return;
     }
-    // Behind the queued calls in batch mode, which SubmitAnalyses starts; else at once, as the
-    // calls ran.
+    // Behind the queued calls in batch mode or when calls wait in the queue, which
+    // SubmitAnalyses starts; else at once, as the calls ran.
     for (const CollectionsCacheStatement& statement : statements)
-        if (m_bBatch)
+        if (m_bBatch || m_bQueued)
         {
             CRemoteDBCommand::AddCommand(m_request.system, statement.sql, statement.completionText, 0, FALSE);
             m_bCacheQueued = true;

@@ -125,19 +125,19 @@ BOOL CServerRoutineMgr::ListServerRoutines(std::map<CString, CString>& routines)
 {
     routines.clear();
     LookupRows rows;
-    // The server library's functions are its routines as much as its procedures are.
-    const CString where = " WHERE ROUTINE_SCHEMA = '" + g_strServerLib + "'";
+    // The server library's functions are its routines as much as its procedures are. The
+    // labels are read as text: the host's own routines carry none, and a conversion in the
+    // statement would end it at the first of them.
     if (!RunLookupQueryOnDataManager(m_request.system,
                                      "SELECT ROUTINE_NAME, ROUTINE_TEXT FROM QSYS2" + m_request.namingSeparator +
-                                         "SYSPROCS" + where + " UNION ALL SELECT ROUTINE_NAME, ROUTINE_TEXT FROM QSYS2" +
-                                         m_request.namingSeparator + "SYSFUNCS" + where,
-                                     {}, 10000, m_request.owner, rows))
+                                         "SYSROUTINES WHERE ROUTINE_SCHEMA = '" + g_strServerLib + "'",
+                                     {}, kCatalogueRows, m_request.owner, rows))
         return FALSE;
     for (size_t row = 0; row < rows.rows.size(); ++row)
     {
         CString name = rows.Value(row, "ROUTINE_NAME");
         CString text = rows.Value(row, "ROUTINE_TEXT");
-        routines[name.Trim()] = text.Trim();
+        routines[TrimUpper(name)] = text.Trim();
     }
     return TRUE;
 }
@@ -212,21 +212,14 @@ void CServerRoutineMgr::Prepare()
         CRoutineVersionCache::AddVersion(m_request.system, name, version);
     if (!installed.empty() || !platform::IsMainThread())
         return;
-    // The labels are read as text: the host's own routines carry none, and a conversion in
-    // the statement would end it at the first of them.
-    LookupRows rows;
-    if (!RunLookupQueryOnDataManager(m_request.system,
-                                     "SELECT ROUTINE_NAME, ROUTINE_TEXT FROM QSYS2" + m_request.namingSeparator +
-                                         "SYSROUTINES WHERE ROUTINE_SCHEMA = '" + g_strServerLib +
-                                         "' AND ROUTINE_TEXT <> ''",
-                                     {}, kCatalogueRows, m_request.owner, rows))
+    if (!ListServerRoutines(m_serverRoutines))
         return;
-    for (size_t row = 0; row < rows.rows.size(); ++row)
+    m_bServerRoutinesRead = true;
+    for (const auto& [name, label] : m_serverRoutines)
     {
-        CString name = rows.Value(row, "ROUTINE_NAME");
-        const CString version = NormalizedRoutineVersion(rows.Value(row, "ROUTINE_TEXT"));
+        const CString version = NormalizedRoutineVersion(label);
         if (version != "000")
-            CRoutineVersionCache::AddVersion(m_request.system, TrimUpper(name), version);
+            CRoutineVersionCache::AddVersion(m_request.system, name, version);
     }
 }
 

@@ -51,6 +51,10 @@ public:
                             CString& start, CString& end, int option, const CString& text1, const CString& text2,
                             CString& parmList) override;
     void SubmitAnalyses() override;
+    // A situation analysis (SituationAnalyses.cpp) queues its calls; any other routine runs at
+    // once. libraryMember is "LIBRARY/COLLECTION".
+    BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString& libraryMember,
+                     const CString& successMessage) override;
     BOOL RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries) override;
     int AppendAnalysesMenu(CMenu* menu, const CString& condition) override;
 
@@ -64,10 +68,31 @@ public:
     // request's component first; FALSE when no catalogue has it.
     BOOL FindLocalRoutine(const CString& routine, LocalRoutine& found);
 
+    // The call-stack key table PEXMIKEYS_<collection> of each entry's collection, built by its
+    // routine when the host lacks it, for the trace analyses that read it (the last step of their
+    // parameter list).
+    BOOL EnsureCallStackKeys(const CString& routine, const std::vector<CString>& entries, const CString& library,
+                             const CString& start, const CString& end);
+    // QZKMVKA3 and QZKMCSA3: not one call but one per situation.
+    static bool IsSituationAnalysis(const CString& routine);
+    // The statement as a quoted literal's text: apostrophes doubled, the filter value at
+    // "<<FILTER>>", the job-wait files' names in upper case.
+    static void PrepareSituationSQL(CString& statement, const CString& filter);
+    // Queues the situations of the collection: with createTable the empty situations table and
+    // the component's shipped situations, else the analyst's own of the component. FALSE when
+    // the names are not the host's or a call could not be queued.
+    BOOL RunSituations(const CString& routine, const CString& library, const CString& collection, BOOL createTable);
+
     // A host name of up to 10 characters; patterns may also hold "%" and "_".
     static bool IsRoutineName(const CString& name, bool pattern = false);
 
 private:
+    // QUSRSYS/QAZKMDBKT, built by its routine when the host lacks it; FALSE when it could not be.
+    BOOL EnsureDiskBuckets();
+    // An information box on the user-interface thread, a message-bar text from others.
+    void ShowInformation(const CString& text);
+    // Both runs of RunSituations; the graphs' situation counts are dropped first.
+    BOOL RunSituationAnalysis(const CString& routine, const CString& library, const CString& collection);
     // The collection's cached flags computed again after its analysis.
     void RefreshCachedFlags(const CString& code, const CString& library, const CString& collection);
     // Queued in batch mode, else run at once.

@@ -1,6 +1,6 @@
 // The server library's summaries of one collection from its own files, each into
 // <library>/<prefix><collection>: QZKMVKSUM3, a job-wait collection's intervals with the
-// threads seen and the processor time they used.
+// threads seen and the processor time they used; QZKMGVMI2, a trace's call-stack keys.
 #include "HostMembers.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
@@ -27,13 +27,11 @@ const CollectionSummary kSummaries[] = {
      "SELECT I.INTERVAL, I.INTSTART, I.INTEND, I.INTDUR, (SELECT COUNT(*) FROM {F} T WHERE T.INTERVAL = "
      "I.INTERVAL) AS THREADS, (SELECT COALESCE(SUM(T.DELTACPU), 0) FROM {F} T WHERE T.INTERVAL = I.INTERVAL) AS "
      "CPUTIME FROM {R} I ORDER BY I.INTERVAL"},
+    // QZKMGVMI2: a trace's events with the procedure key of their call level 1.
+    {"QZKMGVMI2", "PEXMIKEYS_", "QAYPEIAD", "QAYPEIAD",
+     "SELECT I.QRECN, I.QIAKEY1 AS QPRKEY FROM {R} I ORDER BY I.QRECN"},
 };
 
-void Fill(std::string& text, const char* marker, const std::string& value)
-{
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
-        text.replace(at, std::strlen(marker), value);
-}
 } // namespace
 
 bool JobDatabase::SummariseCollection(const NativeRoutine& routine, const HostSqlResult& statement,
@@ -59,9 +57,10 @@ bool JobDatabase::SummariseCollection(const NativeRoutine& routine, const HostSq
     }
     const auto detail = HostMembers::Find(m_db, library, summary->detail, collection);
     std::string select = summary->select;
-    Fill(select, "{R}", required->SqliteName());
+    jobdb::ReplaceEvery(select, "{R}", required->SqliteName());
     // A collection without the detail file has nothing to total: an empty member stands in.
-    Fill(select, "{F}", detail ? detail->SqliteName() : "(SELECT * FROM " + required->SqliteName() + " WHERE 0)");
+    jobdb::ReplaceEvery(select, "{F}",
+                        detail ? detail->SqliteName() : "(SELECT * FROM " + required->SqliteName() + " WHERE 0)");
     if (!ReplaceSummaryTable(library, summary->prefix + collection, select, error))
         return false;
     reply.affectedRows = 0;

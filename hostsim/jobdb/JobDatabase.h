@@ -161,6 +161,27 @@ private:
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+    // The QTEMP aliases <FILE>_<library>_<member> over the member of every file of the
+    // collector ("VK", "CS", ...) that holds it; CPF3C26 when none does.
+    bool MakeCollectionAliases(const std::string& collector, const std::string& library, const std::string& member,
+                               wire::ErrorReply& error);
+    // The routine's arguments, the first a collection key: its library, which must exist, and
+    // its collection, which must be a name.
+    bool SituationArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                            const wire::ParameterSet& parameters, std::vector<std::string>& values,
+                            std::string& library, std::string& collection, wire::ErrorReply& error);
+    // QZKMVKA3, QZKMCSA3: with 'Y' the collection's situations table made empty; QZKMVKAU2,
+    // QZKMCSAU2: the rows of one situation's query added to it (SituationRoutines.cpp).
+    bool CreateSituationsTable(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error);
+    bool RunSituation(const NativeRoutine& routine, const HostSqlResult& statement,
+                      const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                      wire::ErrorReply& error);
+    // QZKMCSXRF1: a system collection's job and user names masked (SituationRoutines.cpp).
+    bool MaskSystemCollectionJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                  wire::ErrorReply& error);
     // QZKMCDBKT: the disk response-time bucket table made afresh (DiskBucketRoutine.cpp).
     bool CreateDiskBucketTable(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
@@ -344,6 +365,9 @@ private:
     // <library>/<name> made again from the select (SummaryTables.cpp).
     bool ReplaceSummaryTable(const std::string& library, const std::string& name, const std::string& select,
                              wire::ErrorReply& error);
+    // The same from a definition: "AS <select>" or "(<columns>)".
+    bool RemakeTable(const std::string& library, const std::string& name, const std::string& definition,
+                      wire::ErrorReply& error);
     // QZKMVKSUM3: a job-wait collection's interval summary (CollectionSummaryRoutines.cpp).
     bool SummariseCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                              const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,

@@ -51,6 +51,8 @@ inline bool IsRangeSizeText(const std::string& text)
 }
 // The text without its leading and trailing blanks.
 std::string TrimmedBlanks(const std::string& text);
+// Every occurrence of the marker in the text replaced by the value (SummaryTables.cpp).
+void ReplaceEvery(std::string& text, const std::string& marker, const std::string& value);
 // 'text' with each apostrophe doubled: an SQL string literal.
 inline std::string SqlText(const std::string& text)
 {

@@ -109,6 +109,13 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMGVGRI9", 4, "GV", &JobDatabase::ListTraceCollections, true},
         {"QZKMQXGRI9", 4, "QX", &JobDatabase::ListDiskCollections},
         {"QZKMVKSUM3", 2, nullptr, &JobDatabase::SummariseCollection},
+        {"QZKMGVMI2", 5, nullptr, &JobDatabase::SummariseCollection},
+        // The situation analyses of job-wait and system collections.
+        {"QZKMVKA3", 2, "VK", &JobDatabase::CreateSituationsTable},
+        {"QZKMCSA3", 3, "CS", &JobDatabase::CreateSituationsTable},
+        {"QZKMVKAU2", 2, "VK", &JobDatabase::RunSituation},
+        {"QZKMCSAU2", 2, "CS", &JobDatabase::RunSituation},
+        {"QZKMCSXRF1", 2, "CS", &JobDatabase::MaskSystemCollectionJobs},
         {"QZKMQXSUM1", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMQXSUM2", 2, nullptr, &JobDatabase::SummariseDiskCollection},
         {"QZKMGFTPD", 1, nullptr, &JobDatabase::ListTransferDefinitions},
@@ -485,11 +492,20 @@ bool JobDatabase::CreateCollectionAliases(const NativeRoutine& routine, const Ho
         error = HostError("38501", -443, "SQL0443", "CPF3C27 - Member name " + member + " not valid.");
         return false;
     }
+    if (!MakeCollectionAliases(routine.collector, library, member, error))
+        return false;
+    reply.affectedRows = 0;
+    return true;
+}
+
+bool JobDatabase::MakeCollectionAliases(const std::string& collector, const std::string& library,
+                                        const std::string& member, wire::ErrorReply& error)
+{
     // One alias over the member of every file of the collector that holds it.
     int made = 0;
     for (const CollectionFileLayout& layout : CollectionLayouts::Files())
     {
-        if (std::string(layout.kind) != routine.collector || !HostMembers::Find(m_db, library, layout.file, member))
+        if (std::string(layout.kind) != collector || !HostMembers::Find(m_db, library, layout.file, member))
             continue;
         const std::string alias = std::string(layout.file) + "_" + library + "_" + member;
         const std::string sql =
@@ -499,7 +515,7 @@ bool JobDatabase::CreateCollectionAliases(const NativeRoutine& routine, const Ho
         wire::ResultReply created;
         if (!Translate(sql, create, error) || !Run(create, {}, ignored, created, error))
         {
-            HOSTSIM_LOG(Error, "alias " + alias + " not made: " + error.text, "JobDatabase::CreateCollectionAliases");
+            HOSTSIM_LOG(Error, "alias " + alias + " not made: " + error.text, "JobDatabase::MakeCollectionAliases");
             return false;
         }
         ++made;
@@ -510,6 +526,5 @@ bool JobDatabase::CreateCollectionAliases(const NativeRoutine& routine, const Ho
                           "CPF3C26 - Member " + member + " not found in the collection files of " + library + ".");
         return false;
     }
-    reply.affectedRows = 0;
     return true;
 }

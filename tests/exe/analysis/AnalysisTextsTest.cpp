@@ -1,7 +1,10 @@
 // The analysis manager's texts without a host: the routine versions an install-state text
 // carries and the statements that keep the host's collections cache.
 #include "CollectionsCacheStatements.h"
+#include "AnalysisParameterLists.h"
 #include "RoutineVersionCache.h"
+#include "NumberText.h"
+#include "ServerRoutineMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,102 @@ TEST(AnalysisTextsTest, VersionsAreThreeDigitsOrZeros)
                                                          {"", "000"},  {"-5", "000"}};
     for (const auto& [version, expected] : cases)
         EXPECT_EQ(NormalizedRoutineVersion(version), expected) << version;
+}
+
+TEST(AnalysisTextsTest, AVersionBelongsToItsOwnSystemAndRoutineNameOnly)
+{
+    CRoutineVersionCache::Clear();
+    CRoutineVersionCache::SetVersion("DEMO", "QZKMVKSUM3", "3");
+    CRoutineVersionCache::SetVersion("XDEMO", "QZKMCSA3", "2");
+    CRoutineVersionCache::SetVersion("DEMO_2", "QZKMGETJOB", "1");
+    CRoutineVersionCache::SetVersion("DEMO", "A_B", "4");
+    // Names that begin or end another's take nothing of its version.
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO", "QZKMVKSUM"), -1);
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO", "QZKMVKSUM33"), -1);
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO_A", "B"), -1);
+    EXPECT_EQ(CRoutineVersionCache::Version(" demo ", "qzkmvksum3"), 3);
+    EXPECT_EQ(CRoutineVersionCache::Report("DEMO"),
+              "\r\nStored procedure versions:\r\n  DEMO_A_B 004\r\n  DEMO_QZKMVKSUM3 003\r\n");
+    CRoutineVersionCache::Clear();
+    EXPECT_EQ(CRoutineVersionCache::Version("DEMO", "QZKMVKSUM3"), -1);
+}
+
+TEST(AnalysisTextsTest, ASituationsStatementTravelsAsALiteralWithItsFilterAndTheFilesInUpperCase)
+{
+    const struct
+    {
+        const char* statement;
+        const char* filter;
+        const char* expected;
+    } cases[] = {
+        {"SELECT 'A' AS X FROM T", "", "SELECT ''A'' AS X FROM T"},
+        // The filter goes in after the doubling: its own apostrophes stay single.
+        {"WHERE Q > <<FILTER>> AND N = 'x'", "5", "WHERE Q > 5 AND N = ''x''"},
+        {"WHERE N = <<FILTER>> OR M = <<FILTER>>", "'B'", "WHERE N = 'B' OR M = 'B'"},
+        {"FROM qtemp/qapyvktde_<<LIBNAME>> JOIN QaPyVkSts", "", "FROM qtemp/QAPYVKTDE_<<LIBNAME>> JOIN QAPYVKSTS"},
+        // A name that begins a longer one ends up whole in upper case.
+        {"FROM qapyvksqlh, qapyvksql", "", "FROM QAPYVKSQLH, QAPYVKSQL"},
+    };
+    for (const auto& c : cases)
+    {
+        CString statement = c.statement;
+        CServerRoutineMgr::PrepareSituationSQL(statement, c.filter);
+        EXPECT_EQ(statement, c.expected) << c.statement;
+    }
+    EXPECT_TRUE(CServerRoutineMgr::IsSituationAnalysis(" qzkmvka3"));
+    EXPECT_FALSE(CServerRoutineMgr::IsSituationAnalysis("QZKMVKA"));
+}
+
+TEST(AnalysisTextsTest, FixedParameterListsAndTheirRefusals)
+{
+    using AnalysisParameterLists::Outcome;
+    const auto entry = [](const char* library, const char* collection)
+    { return PadOrTruncate(library, 10) + PadOrTruncate(collection, 10) + "750"; };
+    const struct
+    {
+        const char* routine;
+        std::vector<CString> entries;
+        Outcome outcome;
+        const char* text;
+    } cases[] = {
+        {"QZKMRUNDFU", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '<<COLTYPE>>'"},
+        {"QZKMVKSUM3", {entry("L", "C1"), "C2"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '<<COLLECTION>>'"},
+        {"QZKMVKSUM3", {"C@1"}, Outcome::Refused, "Collection C@1 contains an '@'"},
+        {"QZKMCDBKT", {}, Outcome::Listed, "'QUSRSYS'"},
+        {"QZKMGVHPMB", {entry("LIBA", "COLL1"), entry("LIBA", "COLL2")}, Outcome::Listed,
+         "'LIBA      ', 'COLL1     COLL2     '"},
+        // Bare names take the library argument.
+        {"QZKMGVHPMB", {"COLL1"}, Outcome::Listed, "'ARGLIB    ', 'COLL1     '"},
+        {"QZKMGVHPMB", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        // The dialogs' rules read the first collection: an empty list is refused before them.
+        {"QZKMCSMJS", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        {"QZKMGVSH2", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        {"QZKMVKJSUM", {}, Outcome::Refused, "Error: Select the collections to analyze."},
+        {"QZKMVKJSUM", {"C1"}, Outcome::NotFixed, ""},
+        {"QZKMGVHPMB", {entry("A'B", "C1")}, Outcome::Refused, "Error: A'B"},
+        {"QZKMGVHPMB", {entry("LIBA", "C1'--")}, Outcome::Refused, "Error: LIBA"},
+        {"QZKMCSCONF", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '', 'Y'"},
+        {"QZKMZGSBG", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>'"},
+        {"QZKMVKMODI", {"C1"}, Outcome::Listed, "'<<LIBRARYXYZ>>', '*LAST'\r\n"},
+        {"QZKMGV", {"C1"}, Outcome::NotFixed, ""},
+        {"qzkmrundfu", {"C1"}, Outcome::NotFixed, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.routine);
+        CString parms;
+        CString refusal;
+        EXPECT_EQ(AnalysisParameterLists::FixedList(c.routine, c.entries, "ARGLIB", parms, refusal), c.outcome);
+        const CString& text = c.outcome == Outcome::Refused ? refusal : parms;
+        EXPECT_EQ(text.Left(CString(c.text).GetLength()), c.text);
+        if (c.outcome != Outcome::Listed)
+        {
+            EXPECT_EQ(parms, "");
+        }
+    }
+    EXPECT_FALSE(AnalysisParameterLists::NeedsDiskBuckets("QZKMGV"));
+    EXPECT_TRUE(AnalysisParameterLists::NeedsDiskBuckets("QZKMGVSS1"));
+    EXPECT_TRUE(AnalysisParameterLists::AltersCollectionData("QZKMGVXRFA"));
 }
 
 TEST(AnalysisTextsTest, TheCacheKeyGivesItsComponentsLibrarysOrCollectionsStatements)

@@ -1,18 +1,21 @@
 // The analyses of a job-wait collection's row menu on the real main window and the demo host,
 // by real events: Analyses → Interval summary makes the host's summary, a row per interval of
 // the collection, and the collections cache then holds the collection's flags computed again,
-// which say it is summarised.
+// which say it is summarised; Analyses → Situation analysis makes the collection's situations
+// table again with the rows the demo planted.
 #include "JobWaitReportUserPath.h"
 
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "ListRowMouse.h"
 #include "PopupChooser.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
 
 namespace
 {
 constexpr UINT kIntervalSummary = 39120 + 1;
+constexpr UINT kSituationAnalysis = 39120 + 2;
 const char* const kCollection = "VKWORK1";
 
 class CollectionAnalysesUserPathTest : public JobWaitReportUserPath
@@ -41,17 +44,22 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
     {
         UINT command;
         const char* text;
+        CString collection;
         const char* table;
         CString expected;
     } cases[] = {
-        {kIntervalSummary, "Interval summary", "QAZKMVKSUM_",
+        {kIntervalSummary, "Interval summary", member, "QAZKMVKSUM_",
          Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
                "'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'")},
+        // The collection had no situations table and none of its intervals holds a situation:
+        // the table is made, and stays empty. (The demo's one planted collection of the library
+        // is the running one, which offers no analyses; the host test compares planted rows.)
+        {kSituationAnalysis, "Situation analysis", member, "QAZKMVKANL_DTL_", "0"},
     };
     for (const auto& c : cases)
     {
-        ASSERT_GT(TextToInt(c.expected), 0) << c.text;
-        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + member, nullptr);
+        ASSERT_TRUE(c.expected == "0" || TextToInt(c.expected) > 0) << c.text;
+        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + c.collection, nullptr);
     }
     // The cache says what it said before the summary: not summarised.
     ASSERT_TRUE(RunStatementOnDataManager(kSystem,
@@ -84,7 +92,7 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
                 for (size_t i = 0; i < shown.size(); ++i)
                     if (auto* found =
                             CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
-                        found && found->m_strCollectionName == kCollection)
+                        found && found->m_strCollectionName == c.collection)
                         row = static_cast<int>(i);
                 return row >= 0;
             },
@@ -96,14 +104,29 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
         ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 60000))
             << Logged().right(2500).toStdString();
         EXPECT_EQ(states.texts[c.command], c.text);
-        const CString table = "VKDATA1/" + CString(c.table) + member;
+        // The job-wait component runs its default analyses from the same submenu.
+        EXPECT_EQ(states.texts[39375], "Run ALL Default Analyses");
+        EXPECT_EQ(states.texts[39119], "Schedule Run ALL Default Analyses...");
+        const CString table = "VKDATA1/" + CString(c.table) + c.collection;
         EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + table) == c.expected; }, 60000))
             << Logged().right(2500).toStdString();
     }
+    // Every statement the analyses queued ran on the host.
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const int count = CRemoteDBCommand::GetCommandCount();
+            return !CRemoteDBCommand::m_bRunning && count > 0 &&
+                   !CRemoteDBCommand::GetCommandInfoAt(count - 1).m_strCompleted.IsEmpty();
+        },
+        60000));
+    for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+        EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+            << CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand.Left(200).ToStdString();
     // After the SQL worker: the cached flags computed again by the host's flags function, while
     // the interval summary was there.
     EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000)) << Logged().right(2500).toStdString();
     for (const auto& c : cases)
-        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + member, nullptr);
+        RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + c.collection, nullptr);
 }
 } // namespace

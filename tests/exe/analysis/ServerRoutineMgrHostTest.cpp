@@ -1,15 +1,21 @@
 // The least stored-procedure manager against a simulated host: routines made from the
 // local catalogues' texts, kept while current, made again when outdated, and refused when
 // no catalogue and no host has them.
+#include "CMenu.h"
 #include "CodeLookups.h"
+#include "ModalDialogRun.h"
+#include "NextModalDialog.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
+#include "ResourceLibrary.h"
 #include "NumberText.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "RoutineVersionCache.h"
 #include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
+#include "VantrelPreferences.h"
+#include "VantrelConfirmDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -282,9 +288,9 @@ TEST_F(ServerRoutineMgrHostTest, TheHostsVersionsAreReadOncePerSystem)
 
 namespace
 {
-// The chosen analyses over collections of two libraries: each collection's call with its own
-// library, and behind it the refresh of that collection's cached flags; a library that is no
-// host object name gets neither.
+// Two chosen analyses over collections of two libraries: each collection's calls with its own
+// library, and behind the run's last call one refresh of each collection's cached flags; a
+// library that is no host object name gets neither.
 TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlagsInItsOwnLibrary)
 {
     CRemoteDBCommand::Clear();
@@ -294,19 +300,144 @@ TEST_F(ServerRoutineMgrHostTest, ChosenAnalysesRefreshEachCollectionsCachedFlags
                                           PadOrTruncate("A'B", 10) + PadOrTruncate("COLA", 10) + "750",
                                           PadOrTruncate("vkLibB", 10) + PadOrTruncate("colB", 10) + "750",
                                           PadOrTruncate("VKLIBA", 10) + PadOrTruncate("C1'--", 10) + "750"};
-    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKCRTA"}, entries)) << "two entries were refused";
+    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKCRTA", "QZKMVKSUM3"}, entries)) << "two entries were refused";
     std::vector<CString> queued;
     for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
         queued.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
     const std::vector<CString> expected = {
         "CALL QZKMGUI/QZKMVKCRTA ('VKLIBA', 'COLA')",
+        "CALL QZKMGUI/QZKMVKCRTA ('vkLibB', 'colB')",
+        "CALL QZKMGUI/QZKMVKSUM3 ('VKLIBA', 'COLA')",
+        "CALL QZKMGUI/QZKMVKSUM3 ('vkLibB', 'colB')",
         "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBA', 'COLA') WHERE LIBNAME = 'VKLIBA' AND COLNAME = "
         "'COLA' AND COLTYPE = 'CS'",
-        "CALL QZKMGUI/QZKMVKCRTA ('vkLibB', 'colB')",
         "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLB') WHERE LIBNAME = 'VKLIBB' AND COLNAME = "
         "'COLB' AND COLTYPE = 'CS'"};
     EXPECT_EQ(queued, expected);
     PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
     CRemoteDBCommand::Clear();
+}
+} // namespace
+
+namespace
+{
+// The lists the manager makes itself: the disk bucket table a trace analysis needs, built
+// only while the host lacks it; a collection the routine cannot take refused with a box; an
+// analysis that alters data for good confirmed in a real dialog first.
+TEST_F(ServerRoutineMgrHostTest, ParameterListsBuildTheBucketTableOnceAndAskOrRefuseFirst)
+{
+    const auto bucketRows = [this]
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(System(), "SELECT DKEY FROM QUSRSYS/QAZKMDBKT ORDER BY DKEY", {}, 100,
+                                         nullptr, rows))
+            return CString("<none>");
+        CString keys;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            keys += CString(rows.Value(row, "DKEY")).Trim() + ";";
+        return keys;
+    };
+    Run("DROP TABLE QUSRSYS/QAZKMDBKT");
+    ASSERT_EQ(bucketRows(), "<none>");
+    CServerRoutineMgr manager(Request());
+    const std::vector<CString> entries = {PadOrTruncate("LIB", 10) + PadOrTruncate("GOOD", 10) + "750",
+                                          PadOrTruncate("LIB", 10) + PadOrTruncate("B@D", 10) + "750",
+                                          PadOrTruncate("LIB", 10) + PadOrTruncate("W@RSE", 10) + "750"};
+    CString start;
+    CString end;
+    CString parms;
+    // A routine of exactly six characters needs no buckets.
+    EXPECT_TRUE(manager.GetDefaultParmList("QZKMGV", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(bucketRows(), "<none>");
+    EXPECT_TRUE(manager.GetDefaultParmList("QZKMGVSS1", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(parms, "");
+    EXPECT_EQ(start, "2000-01-01-00.00.00.000000");
+    EXPECT_EQ(end, "2100-01-01-00.00.00.000000");
+    ASSERT_EQ(bucketRows(), "DFT;");
+    // There, the table is left as it is.
+    ASSERT_TRUE(Run("INSERT INTO QUSRSYS/QAZKMDBKT (DKEY) VALUES('MARK')"));
+    EXPECT_TRUE(manager.GetDefaultParmList("QZKMRUNDFU", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(parms, "'<<LIBRARYXYZ>>', '<<COLLECTION>>', '<<COLTYPE>>'");
+    EXPECT_EQ(bucketRows(), "DFT;MARK;");
+
+    parms.Empty();
+    EXPECT_FALSE(manager.GetDefaultParmList("QZKMCSSUM2", entries, "LIB", start, end, 0, "", "", parms));
+    EXPECT_EQ(parms, "");
+    const std::vector<CString> shown = m_app->Texts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        CString("Collection B@D        contains an '@' which cannot be processed with this option.  "
+                                "Rename the collection in order to use this function.")),
+              shown.end());
+
+    // The confirmation's dialog template.
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    for (const UINT answer : {IDCANCEL, IDOK})
+    {
+        SCOPED_TRACE(answer);
+        CString asked;
+        OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                        [&asked, answer](CVantrelConfirmDlg& dialog)
+                                        {
+                                            asked = dialog.m_strTitle;
+                                            ClickDialogControl(dialog, answer);
+                                        });
+        EXPECT_EQ(manager.GetDefaultParmList("QZKMCSXRF1", entries, "LIB", start, end, 0, "", "", parms),
+                  answer == IDOK ? TRUE : FALSE);
+        EXPECT_EQ(asked, "Run Change sensitive user data?");
+        EXPECT_EQ(parms, "");
+    }
+}
+} // namespace
+
+namespace
+{
+// A collection's analyses menu from the component's catalogue: the chooser, the default runs
+// where the component has them, then the analyses by position or, with AnalSort, by name.
+TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComponentHasThem)
+{
+    const struct
+    {
+        const char* what;
+        int componentType;
+        const char* condition;
+        int analSort;
+        std::vector<CString> first;
+    } cases[] = {
+        {"job-wait", 1, " AND TYPE IN(11) ", 0,
+         {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+          "39119 Schedule Run ALL Default Analyses...", "39121 Interval summary", "39122 Situation analysis"}},
+        {"job-wait by name", 1, " AND TYPE IN(11) ", 1,
+         {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+          "39119 Schedule Run ALL Default Analyses...", "39153 Call stack reports"}},
+        {"trace", 0, " AND TYPE IN(11) ", 0,
+         {"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+          "39119 Schedule Run ALL Default Analyses...", "39160 Events by type in a time range"}},
+        {"trace tables", 0, " AND TYPE IN(11, 17) ", 0,
+         {"33831 Analyze Collection...", "0 ", "39160 Events by type in a time range"}},
+        {"explorer", 11, " AND TYPE IN(11) ", 0, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CVantrelPreferences::SetInt("AnalSort", c.analSort, FALSE);
+        StoredProcedureMgrRequest request = Request();
+        request.componentType = c.componentType;
+        CServerRoutineMgr manager(request);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        manager.AppendAnalysesMenu(&menu, c.condition);
+        std::vector<CString> items;
+        for (int i = 0; i < menu.GetMenuItemCount() && items.size() < c.first.size(); ++i)
+        {
+            CString text;
+            menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+            items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
+        }
+        EXPECT_EQ(items, c.first);
+        menu.DestroyMenu();
+    }
+    CVantrelPreferences::SetInt("AnalSort", 0, FALSE);
 }
 } // namespace

@@ -271,8 +271,9 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
     EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
     ASSERT_TRUE(answer->shown);
     EXPECT_NE(answer->title.Find("Analyze Collection"), -1) << answer->title;
-    EXPECT_EQ(answer->offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS", "QZKMCSJSUM",
-                                                     "QZKMCSCJS1"}))
+    EXPECT_EQ(answer->offered,
+              (std::vector<CString>{"QZKMCSA3", "QZKMCSXRF1", "QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS",
+                                     "QZKMCSJSUM", "QZKMCSCJS1"}))
         << "by position";
     EXPECT_FALSE(Exists("QAZKMCSJ_" + names[0]));
 
@@ -441,7 +442,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     // A collection's condition: its report version, the index analyses and the job summaries.
-    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 5)
+    EXPECT_EQ(manager->AppendAnalysesMenu(&menu, collection->GetReportVersionFilter() + " AND TYPE IN(11) "), 9)
         << Logged().right(1500).toStdString();
     std::vector<CString> items;
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
@@ -450,7 +451,9 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
         menu.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
         items.push_back(CString::Formatted("%u ", menu.GetMenuItemID(i)) + text);
     }
-    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39141 Job summary index",
+    EXPECT_EQ(items, (std::vector<CString>{"33831 Analyze Collection...", "0 ", "39375 Run ALL Default Analyses",
+                                           "39119 Schedule Run ALL Default Analyses...", "39122 Situation analysis",
+                                           "39123 Change sensitive user data", "39141 Job summary index",
                                            "39321 Job summary", "39322 Combined job summary"}));
     // The collection's menu takes them as its "Analyses" submenu.
     CMenu collectionMenu;
@@ -463,7 +466,7 @@ TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalyses
     EXPECT_EQ(submenu, "Analyses");
     CMenu* analyses = collectionMenu.GetSubMenu(0);
     ASSERT_NE(analyses, nullptr);
-    EXPECT_EQ(analyses->GetMenuItemCount(), 5);
+    EXPECT_EQ(analyses->GetMenuItemCount(), 9);
     EXPECT_EQ(analyses->GetMenuItemID(0), 33831u);
     collectionMenu.DestroyMenu();
     // An output table's condition selects none.

@@ -2,7 +2,8 @@
 // only: the collector's library in the tree, the collection's menu in the list, "Analyze
 // Collection..." in its analyses, the chooser's job summary ticked and OK; the host made
 // the collection's job summary from its job data, and the collection's SQL tables list it.
-// The job totals over a time range ask for their range and output library first.
+// The job totals over a time range ask for their range and output library first. The change
+// of sensitive user data asks before it masks the collection's job names.
 #include "ComponentWindowUserPath.h"
 
 #include "AnalysisPromptLink.h"
@@ -12,6 +13,7 @@
 #include "FolderZYVLib.h"
 #include "JobWaitAnalysisPrompts.h"
 #include "ListRowMouse.h"
+#include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -19,6 +21,7 @@
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
 #include "TextHelpers.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelJobSummaryDlg.h"
 #include "VantrelJobSummaryTimeDlg.h"
 #include "VantrelListView.h"
@@ -531,4 +534,41 @@ TEST_F(SysCollAnalysesUserPathTest, TheCombinedJobSummaryOfTwoCollectionsTotalsE
         RunStatementOnDataManager(kSystem, "DROP ALIAS " + alias, nullptr);
     RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMCSCJS", nullptr);
     RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
+}
+
+// The analysis that alters a collection for good asks first: by clicks, the row's Analyses →
+// "Change sensitive user data", the warning answered with OK; the host then holds masked job
+// and user names in the collection's job data, and no name it held before.
+TEST_F(SysCollAnalysesUserPathTest, ChangingSensitiveUserDataAsksFirstAndMasksTheCollectionsJobNames)
+{
+    constexpr UINT kChangeSensitiveData = 39120 + 3;
+    Unanalysed found;
+    OpenUnanalysedCollectionsLibrary(found);
+    if (HasFatalFailure())
+        return;
+    const CString name = found.collection->m_strCollectionName;
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE OR REPLACE ALIAS QGPL/H122MASK FOR " + found.library + "/QAPMJOBMI(" + name + ")", nullptr));
+    const CString unmasked = "SELECT COUNT(*) AS N FROM QGPL/H122MASK WHERE JBNAME NOT LIKE 'JOB%' OR JBUSER NOT "
+                             "LIKE 'USR%' OR JBCUSR NOT LIKE 'USR%'";
+    const CString jobs = First("SELECT COUNT(DISTINCT JBNAME) AS N FROM QGPL/H122MASK");
+    ASSERT_NE(First(unmasked), "0");
+
+    CString asked;
+    OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&asked](CVantrelConfirmDlg& dialog)
+                                    {
+                                        asked = dialog.m_strTitle;
+                                        ClickDialogControl(dialog, IDOK);
+                                    });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), found.listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(kChangeSensitiveData, &states);
+    RightClickRow(found.listRow);
+    ASSERT_TRUE(PumpUntil([&] { return First(unmasked) == "0"; }, 60000)) << Logged().right(1500).toStdString();
+    EXPECT_EQ(states.texts[kChangeSensitiveData], "Change sensitive user data");
+    EXPECT_EQ(asked, "Run Change sensitive user data?");
+    // Each job keeps a name of its own.
+    EXPECT_EQ(First("SELECT COUNT(DISTINCT JBNAME) AS N FROM QGPL/H122MASK"), jobs);
+    RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H122MASK", nullptr);
 }

@@ -2582,6 +2582,8 @@ TEST_F(TraceSheetUserPathTest, TheDiskIOAnalysisFromARowCountsTheHostsOperations
     // The server library's routine makes the bucket table with its default mapping.
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMCDBKT('QUSRSYS')", nullptr));
     RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/QAZKMGVPIO", nullptr);
+    // The analysis reads the trace's call-stack keys, which it builds when they are missing.
+    RunStatementOnDataManager(kSystem, "DROP TABLE PEXLAB/PEXMIKEYS_TRACE1", nullptr);
     CPexCollection* trace = PexlabCollection("TRACE1");
     ASSERT_NE(trace, nullptr);
     constexpr UINT kDiskIO = 39120 + 42;
@@ -2678,6 +2680,11 @@ TEST_F(TraceSheetUserPathTest, TheDiskIOAnalysisFromARowCountsTheHostsOperations
         180000))
         << Logged().right(3000).toStdString();
     ASSERT_EQ(buckets.rows.size(), 11u);
+    LookupRows keys;
+    EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM PEXLAB/PEXMIKEYS_TRACE1", {}, 1,
+                                            nullptr, keys) &&
+                !keys.rows.empty() && CString(keys.Value(0, "N")).Trim() != "0")
+        << "the call-stack keys built before the analysis";
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85DASD", nullptr);
     RunStatementOnDataManager(kSystem, "DROP ALIAS QGPL/H85TIDX", nullptr);
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE ALIAS QGPL/H85DASD FOR PEXLAB/QAYPEDASD(TRACE1)", nullptr));
