@@ -1,5 +1,6 @@
 #include "VantrelMDIChildWndEx.h"
 
+#include "ActiveExplorerLink.h"
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "ChildFrameView.h"
@@ -663,6 +664,8 @@ LRESULT CVantrelMDIChildWndEx::OnMDIActivateMsg(WPARAM, LPARAM lParam)
     // The layer's own activation follows this handler.
     if (active)
     {
+        // The pair the main window refreshes after a command queue is the active window's own.
+        SetActiveExplorer(dynamic_cast<IActiveExplorer*>(GetFrameView(FrameViewRole::SplitterPaneA)));
         UpdateMainFrameTitle();
         if (CMainFrame* frame = GetMainFrame())
             frame->ShowViewStatusText(GetActiveView());

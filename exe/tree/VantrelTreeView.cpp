@@ -4,6 +4,8 @@
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDocument.h"
+#include "CMDIChildWnd.h"
+#include "CMDIFrameWnd.h"
 #include "DrawingObjects.h"
 #include "Folder.h"
 #include "FolderIconTable.h"
@@ -341,6 +343,10 @@ void CVantrelTreeView::RedrawTreeAndList()
 
 void CVantrelTreeView::RegisterActiveViews()
 {
+    // A window in the background keeps its pair to itself.
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
+        if (CMDIFrameWnd* frame = child->GetMDIFrame(); frame && frame->MDIGetActive() != child)
+            return;
     SetActiveExplorer(GetListView() ? this : nullptr);
 }
 
