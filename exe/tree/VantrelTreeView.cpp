@@ -343,10 +343,13 @@ void CVantrelTreeView::RedrawTreeAndList()
 
 void CVantrelTreeView::RegisterActiveViews()
 {
-    // A window in the background keeps its pair to itself.
+    // A window in the background takes nothing from the active explorer window.
     if (auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
-        if (CMDIFrameWnd* frame = child->GetMDIFrame(); frame && frame->MDIGetActive() != child)
-            return;
+        if (CMDIFrameWnd* frame = child->GetMDIFrame())
+            if (auto* active = dynamic_cast<CVantrelMDIChildWndEx*>(frame->MDIGetActive());
+                active && active != child &&
+                dynamic_cast<IActiveExplorer*>(active->GetFrameView(FrameViewRole::SplitterPaneA)))
+                return;
     SetActiveExplorer(GetListView() ? this : nullptr);
 }
 

@@ -160,7 +160,7 @@ TEST_F(StatusBarUserPathTest, AClickOnTheWindowsTabSetsTheFrameAndTheMainWindowT
 
 // Two components launched one after the other from the components dialog: the later launch
 // leaves the first window's list as it stands, and the active pair is the pair of the
-// window whose tab the user clicks, whichever list loaded last.
+// explorer window whose tab the user clicks, whichever list loaded last.
 TEST_F(StatusBarUserPathTest, TheActiveExplorerPairIsTheActivatedWindowsOwn)
 {
     InstallMinor();
@@ -188,6 +188,13 @@ TEST_F(StatusBarUserPathTest, TheActiveExplorerPairIsTheActivatedWindowsOwn)
 
     ClickTabOf(vorsker);
     ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == vorsker; }, 10000));
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(vorskerTree));
+
+    // A window without a pair, such as the connection list, leaves the pair as it was.
+    CWnd* connections = m_window->GetHalvosConnectionsFrame();
+    ASSERT_NE(connections, nullptr);
+    ClickTabOf(connections);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == connections; }, 10000));
     EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(vorskerTree));
 
     ClickTabOf(m_frame);
