@@ -26,6 +26,7 @@
 #include "VantrelWindowsManagerDlg.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualListView.h"
+#include "CFrameWnd.h"
 #include "CListCtrl.h"
 
 #include <QtCore/QCoreApplication>
@@ -405,4 +406,20 @@ TEST_F(AppWndDemoHostEventsTest, TheConnectionListOpenedFromTheViewMenuShowsItsH
     EXPECT_EQ(again.headerHeight, first.headerHeight);
     EXPECT_EQ(again.widths, first.widths);
     EXPECT_TRUE(again.cut.empty()) << again.cut.front();
+}
+
+// An empty list opened from the View menu says it holds nothing; its columns are sized once
+// rows come, so it never says it is resizing them.
+TEST_F(AppWndDemoHostEventsTest, TheEmptyTasksListFromTheViewMenuSaysNoDataFound)
+{
+    ChooseFromMenuBar("&View", ID_VIEW_TASKS);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetTasksFrame() != nullptr; }));
+    auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetTasksFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* tasks = dynamic_cast<CVirtualListView*>(frame->GetActiveView());
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(tasks->GetListCtrl().GetItemCount(), 0);
+    // What the list last painted: its first paint follows the show without another event.
+    EXPECT_TRUE(PumpUntil([&] { return !tasks->GetLastStatusMessage().IsEmpty(); }, 10000));
+    EXPECT_EQ(tasks->GetLastStatusMessage(), "No data found.");
 }
