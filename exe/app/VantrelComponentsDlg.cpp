@@ -8,8 +8,10 @@
 #include "ComponentsDlgIds.h"
 #include "CoreMessages.h"
 #include "DocumentOpener.h"
+#include "FolderMakers.h"
 #include "HostApi.h"
 #include "HostNames.h"
+#include "NotAvailable.h"
 #include "NumberText.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
@@ -176,6 +178,9 @@ void CVantrelComponentsDlg::AddRow(int type, const CString& status)
     const QChar flag = m_strInstall.GetLength() > 9 ? m_strInstall.Q().at(9) : QChar();
     if ((type == 0 || type == 7) && status == "Available" && m_iServerVRM > 710 && !(flag >= '1' && flag <= '9'))
         shown = kN100KMissing;
+    // Without its subsystem's root folder the component's window would open empty.
+    if (!CFolderMakers::IsRegistered(FolderRole::ComponentRoot, GetComponentCode(type)))
+        shown = NotAvailableText(GetComponentName(type));
     const int row = list->InsertItem(list->GetItemCount(), GetComponentName(type).GetString());
     list->SetItemData(row, static_cast<DWORD_PTR>(type));
     list->SetItemText(row, 1, BuildDateText(m_strInstall, type).GetString());
@@ -333,6 +338,8 @@ void CVantrelComponentsDlg::OnLaunch()
         }
         SetError("Loading interface, please wait...", 2, 0, 0, FALSE, FALSE);
         bool walked = true;
+        // A refused row's reason stays on the error line.
+        bool refused = false;
         for (int row = list->GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list->GetNextItem(row, LVNI_SELECTED))
         {
             const int type = static_cast<int>(list->GetItemData(row));
@@ -354,6 +361,7 @@ void CVantrelComponentsDlg::OnLaunch()
                 {
                     SetError("Unable to launch " + GetComponentName(type) + "\r\n\r\n" + status, 0, 0, 0, FALSE, FALSE);
                     walked = false;
+                    refused = true;
                     break;
                 }
             }
@@ -368,7 +376,7 @@ void CVantrelComponentsDlg::OnLaunch()
         close = walked && m_iCloseOption;
         // A window that opened without all it needs says so on the error line that stays.
         const CString warning = window->TakeLaunchWarning();
-        if (!close)
+        if (!close && !refused)
         {
             ResetMessageBar();
             if (!warning.IsEmpty())

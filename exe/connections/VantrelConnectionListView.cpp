@@ -20,6 +20,7 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelToolTipCtrl.h"
 #include "ViewRecords.h"
+#include "VirtualHeaderCtrl.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 #include "fklco.h"
@@ -32,6 +33,7 @@ IMPLEMENT_DYNCREATE(CVantrelConnectionListView, CVirtualListView)
 BEGIN_MESSAGE_MAP(CVantrelConnectionListView, CVirtualListView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_SIZE()
 ON_WM_KEYUP()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
@@ -336,6 +338,16 @@ CString CVantrelConnectionListView::SelectSystemInMainWindow()
     if (!system.IsEmpty())
         GetConnectionListHost().SelectCurrentSystem(system);
     return system;
+}
+
+void CVantrelConnectionListView::OnSize(UINT nType, int cx, int cy)
+{
+    CVirtualListView::OnSize(nType, cx, cy);
+    // Filled before its frame gave it a size, the list formatted no headings: it does once it has one.
+    CVirtualHeaderCtrl* header = GetHeaderCtrl();
+    if (cx > 0 && cy > 0 && header && header->GetHeadingHeight() == -1 && GetListCtrl().GetItemCount() > 0 &&
+        !IsBusy())
+        SizeColumns();
 }
 
 void CVantrelConnectionListView::OnDestroy()

@@ -39,6 +39,7 @@ public:
     int OnCreate(LPCREATESTRUCT create);
     void OnInitialUpdate() override;
     void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
     void OnKeyUp(UINT nChar, UINT nRepeat, UINT nFlags);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);

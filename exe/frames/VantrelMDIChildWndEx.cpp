@@ -1,5 +1,6 @@
 #include "VantrelMDIChildWndEx.h"
 
+#include "ActiveExplorerLink.h"
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "ChildFrameView.h"
@@ -663,6 +664,10 @@ LRESULT CVantrelMDIChildWndEx::OnMDIActivateMsg(WPARAM, LPARAM lParam)
     // The layer's own activation follows this handler.
     if (active)
     {
+        // An explorer window made active takes the pair the main window refreshes after a
+        // command queue; any other window leaves it as it was.
+        if (auto* pair = dynamic_cast<IActiveExplorer*>(GetFrameView(FrameViewRole::SplitterPaneA)))
+            SetActiveExplorer(pair);
         UpdateMainFrameTitle();
         if (CMainFrame* frame = GetMainFrame())
             frame->ShowViewStatusText(GetActiveView());

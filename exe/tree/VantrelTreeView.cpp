@@ -4,6 +4,8 @@
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDocument.h"
+#include "CMDIChildWnd.h"
+#include "CMDIFrameWnd.h"
 #include "DrawingObjects.h"
 #include "Folder.h"
 #include "FolderIconTable.h"
@@ -341,6 +343,13 @@ void CVantrelTreeView::RedrawTreeAndList()
 
 void CVantrelTreeView::RegisterActiveViews()
 {
+    // A window in the background takes nothing from the active explorer window.
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(GetParentFrame()))
+        if (CMDIFrameWnd* frame = child->GetMDIFrame())
+            if (auto* active = dynamic_cast<CVantrelMDIChildWndEx*>(frame->MDIGetActive());
+                active && active != child &&
+                dynamic_cast<IActiveExplorer*>(active->GetFrameView(FrameViewRole::SplitterPaneA)))
+                return;
     SetActiveExplorer(GetListView() ? this : nullptr);
 }
 

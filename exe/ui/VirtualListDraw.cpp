@@ -225,7 +225,8 @@ CVirtualList::StatusStates CVirtualList::GatherStatusStates()
     states.bBusy = IsStatementBusy();
     states.bCanceled = IsCanceled();
     states.bCanceling = IsCanceling();
-    states.bResizing = (header && header->IsFormatting()) || !m_bColumnsSized;
+    // Columns added to an empty list wait for rows to be sized by: nothing is resizing.
+    states.bResizing = (header && header->IsFormatting()) || (!m_bColumnsSized && !states.bEmpty);
     states.bLoadingInterface = IsLoading();
     if (manager)
     {

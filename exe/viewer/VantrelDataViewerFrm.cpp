@@ -84,6 +84,26 @@ CVantrelDataViewerFrm::~CVantrelDataViewerFrm()
     }
 }
 
+BOOL CVantrelDataViewerFrm::PreCreateWindow(CREATESTRUCT& cs)
+{
+    // The layer's default size leaves a report a handful of rows and cuts off a graph's legend.
+    if (auto* main = dynamic_cast<CWnd*>(GetAppWnd()); main && main != this && main->GetSafeHwnd() &&
+                                                       main->IsWindowVisible())
+    {
+        CRect client;
+        main->GetClientRect(&client);
+        main->ClientToScreen(&client);
+        if (client.Width() >= cs.cx && client.Height() >= cs.cy)
+        {
+            cs.x = client.left;
+            cs.y = client.top;
+            cs.cx = client.Width();
+            cs.cy = client.Height();
+        }
+    }
+    return CMainFrame::PreCreateWindow(cs);
+}
+
 int CVantrelDataViewerFrm::OnCreate(LPCREATESTRUCT create)
 {
     if (CMainFrame::OnCreate(create) == -1)

@@ -17,6 +17,9 @@ public:
     CVantrelDataViewerFrm(const CVantrelDataViewerFrm&) = delete;
     CVantrelDataViewerFrm& operator=(const CVantrelDataViewerFrm&) = delete;
 
+    // A new viewer covers the shown application window's client area; a saved frame
+    // placement still wins.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT create);
     // WM_DESTROY: a listed frame leaves the main window's list and, closed by the user,
     // deletes itself with its window; an unlisted one is its owner's to delete.

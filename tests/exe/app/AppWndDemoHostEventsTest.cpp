@@ -24,6 +24,10 @@
 #include "VantrelComponentsDlg.h"
 #include "VantrelSignonDlg.h"
 #include "VantrelWindowsManagerDlg.h"
+#include "VirtualHeaderCtrl.h"
+#include "VirtualListView.h"
+#include "CFrameWnd.h"
+#include "CListCtrl.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -334,4 +338,88 @@ TEST_F(AppWndDemoHostEventsTest, TheHelpDocumentsAreGreyedUntilTheirFileIsBeside
     EXPECT_TRUE(states[ID_HELP_FAQ]) << "its file is there";
     EXPECT_FALSE(states[ID_HELP_UPDATES_SUMMARY]);
     QFile::remove(document);
+}
+
+namespace
+{
+// The connection list's header as shown: its height, the height its heading lines need,
+// and the cells whose text is wider than their column.
+struct ListLayout
+{
+    int headerHeight = 0;
+    int linesHeight = -1;
+    std::vector<int> widths;
+    std::vector<std::string> cut;
+};
+ListLayout ShownLayout(CVantrelAppWnd& window)
+{
+    ListLayout layout;
+    auto* view = dynamic_cast<CVirtualListView*>(CWnd::FromHandle(window.GetConnectionListWindow()));
+    if (!view)
+        return layout;
+    CListCtrl& list = view->GetListCtrl();
+    CVirtualHeaderCtrl* header = view->GetHeaderCtrl();
+    if (!header || !header->GetWidget())
+        return layout;
+    layout.headerHeight = header->GetWidget()->height();
+    layout.linesHeight = header->GetHeadingHeight();
+    const QFontMetrics metrics(list.GetWidget()->font());
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+    {
+        layout.widths.push_back(list.GetColumnWidth(column));
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            if (const CString text = list.GetItemText(row, column);
+                metrics.horizontalAdvance(text.Q()) > list.GetColumnWidth(column))
+                layout.cut.push_back(text.ToStdString());
+    }
+    return layout;
+}
+} // namespace
+
+// Opened from the View menu, as after it was closed, the list's headings take the lines
+// they wrap onto and its cells show whole; closed and opened again, it is laid out the same.
+TEST_F(AppWndDemoHostEventsTest, TheConnectionListOpenedFromTheViewMenuShowsItsHeadingsAndCellsWhole)
+{
+    const auto open = [&]
+    {
+        ChooseFromMenuBar("&View", ID_VIEW_CONNECTIONS);
+        EXPECT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() != nullptr; }));
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const ListLayout shown = ShownLayout(*m_window);
+                return shown.linesHeight > 0 && shown.headerHeight == shown.linesHeight;
+            },
+            10000))
+            << "header " << ShownLayout(*m_window).headerHeight << " for lines of "
+            << ShownLayout(*m_window).linesHeight;
+        return ShownLayout(*m_window);
+    };
+    const ListLayout first = open();
+    const int line = QFontMetrics(m_window->GetWidget()->font()).height();
+    EXPECT_GT(first.headerHeight, 2 * line) << "long headings wrap onto more lines";
+    EXPECT_TRUE(first.cut.empty()) << first.cut.front();
+
+    ChooseFromMenuBar("&View", ID_VIEW_CONNECTIONS);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
+    const ListLayout again = open();
+    EXPECT_EQ(again.headerHeight, first.headerHeight);
+    EXPECT_EQ(again.widths, first.widths);
+    EXPECT_TRUE(again.cut.empty()) << again.cut.front();
+}
+
+// An empty list opened from the View menu says it holds nothing; its columns are sized once
+// rows come, so it never says it is resizing them.
+TEST_F(AppWndDemoHostEventsTest, TheEmptyTasksListFromTheViewMenuSaysNoDataFound)
+{
+    ChooseFromMenuBar("&View", ID_VIEW_TASKS);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetTasksFrame() != nullptr; }));
+    auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetTasksFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* tasks = dynamic_cast<CVirtualListView*>(frame->GetActiveView());
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(tasks->GetListCtrl().GetItemCount(), 0);
+    // What the list last painted: its first paint follows the show without another event.
+    EXPECT_TRUE(PumpUntil([&] { return !tasks->GetLastStatusMessage().IsEmpty(); }, 10000));
+    EXPECT_EQ(tasks->GetLastStatusMessage(), "No data found.");
 }

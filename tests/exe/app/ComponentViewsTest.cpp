@@ -5,6 +5,7 @@
 #include "CButton.h"
 #include "CDocument.h"
 #include "CListCtrl.h"
+#include "ComponentRootDoubles.h"
 #include "ComponentTypes.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
@@ -680,6 +681,8 @@ protected:
         return rows;
     }
     std::unique_ptr<AnsweringComponentsDlg> m_pDialog;
+    // The subsystems of the components the program's start-up installs.
+    ComponentRootDoubles m_landed{kLandedComponentTypes};
 };
 } // namespace
 

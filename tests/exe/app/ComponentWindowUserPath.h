@@ -128,7 +128,9 @@ protected:
                                  return;
                              if (clicked)
                              {
-                                 if (m_window->FindComponentView(kSystem, m_iComponentType))
+                                 // Closed once the window is there or the launch was refused.
+                                 if (m_window->FindComponentView(kSystem, m_iComponentType) ||
+                                     dialog->m_strLastError.Find("Unable to launch") == 0)
                                      modal->close();
                                  return;
                              }
@@ -485,7 +487,8 @@ protected:
         return window;
     }
 
-    const int m_iComponentType;
+    // The component the next launch opens.
+    int m_iComponentType;
     // The components dialog's rows as it offered them: component type and build date.
     std::vector<std::pair<int, CString>> m_componentsRows;
     CVantrelSplitterChildWnd* m_frame = nullptr;

@@ -9,7 +9,8 @@
 inline CListCtrl* ConnectionListRow(CVantrelAppWnd& window, const CString& system, int& row)
 {
     row = -1;
-    if (!window.CreateConnections())
+    // A list already open is brought to the front.
+    if (!window.CreateConnections() && !window.GetHalvosConnectionsFrame())
         return nullptr;
     auto* frame = dynamic_cast<CFrameWnd*>(window.GetHalvosConnectionsFrame());
     auto* list = frame ? dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView()) : nullptr;

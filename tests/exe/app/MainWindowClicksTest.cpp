@@ -5,6 +5,7 @@
 
 #include "CButton.h"
 #include "CListCtrl.h"
+#include "ComponentRootDoubles.h"
 #include "ComponentTypes.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionsIds.h"
@@ -91,6 +92,9 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     }
 
+    // The subsystems of the components the program's start-up installs.
+    ComponentRootDoubles m_landed{kLandedComponentTypes};
+
     // The main window's connection list, opened as its menu opens it, and the host's row in it.
     CListCtrl* SystemRow(int& row) { return ConnectionListRow(*m_window, kSystem, row); }
 
@@ -100,12 +104,15 @@ protected:
         std::vector<std::pair<int, CString>> rows;
         std::vector<CString> otherModals;
         CString lastError;
+        // What the dialog's message line showed as it closed.
+        CString shownError;
         bool launched = false;
         qint64 openedAfterMs = -1;
     };
     // Runs the components dialog modal, as the menu runs it; from a timer while it runs the
-    // dialog's rows are read, the Halvos Explorer row is clicked and then Launch.
-    DialogRun RunComponentsDialog(const std::function<void()>& open)
+    // dialog's rows are read, the target's row (by default the Halvos Explorer's) is clicked
+    // and then Launch. The dialog is closed once the window is there or the launch refused.
+    DialogRun RunComponentsDialog(const std::function<void()>& open, int target = kDefaultComponentType)
     {
         DialogRun run;
         QElapsedTimer sinceLaunch;
@@ -128,11 +135,14 @@ protected:
                     return;
                 if (run.launched)
                 {
-                    if (m_window->FindComponentView(kSystem, kDefaultComponentType) && run.openedAfterMs < 0)
+                    if (m_window->FindComponentView(kSystem, target) && run.openedAfterMs < 0)
                         run.openedAfterMs = sinceLaunch.elapsed();
-                    if (run.openedAfterMs >= 0 || sinceLaunch.elapsed() > 5000)
+                    if (run.openedAfterMs >= 0 || dialog->m_strLastError.Find("Unable to launch") == 0 ||
+                        sinceLaunch.elapsed() > 5000)
                     {
                         run.lastError = dialog->m_strLastError;
+                        if (CWnd* line = dialog->GetMessageBar())
+                            line->GetWindowText(run.shownError);
                         modal->close();
                     }
                     return;
@@ -146,7 +156,7 @@ protected:
                 {
                     const int type = static_cast<int>(list->GetItemData(i));
                     run.rows.emplace_back(type, list->GetItemText(i, 2));
-                    if (type == kDefaultComponentType)
+                    if (type == target)
                         explorer = i;
                 }
                 if (explorer < 0)
@@ -157,7 +167,7 @@ protected:
                 ListRowMouse::ClickRow(*list, explorer);
                 if (list->GetSelectedCount() != 1 || list->GetNextItem(-1, LVNI_SELECTED) != explorer)
                 {
-                    ADD_FAILURE() << "the click did not select the Halvos Explorer row alone";
+                    ADD_FAILURE() << "the click did not select the component's row alone";
                     modal->close();
                     return;
                 }
@@ -169,7 +179,7 @@ protected:
         timer.stop();
         // With its close option on the dialog ends at once: the window may still be taking its tab.
         if (run.launched && run.openedAfterMs < 0 && sinceLaunch.isValid())
-            if (PumpUntil([&] { return m_window->FindComponentView(kSystem, kDefaultComponentType) != nullptr; },
+            if (PumpUntil([&] { return m_window->FindComponentView(kSystem, target) != nullptr; },
                           static_cast<int>(std::max<qint64>(0, 5000 - sinceLaunch.elapsed()))))
                 run.openedAfterMs = sinceLaunch.elapsed();
         return run;
@@ -198,18 +208,39 @@ TEST_F(MainWindowClicksTest, LaunchOfTheHalvosExplorerOpensItsWindowAskingNothin
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog has ended";
 }
 
-TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
+// Every component this build holds is listed available; one whose subsystem is not in the
+// build says so on its row, and its Launch says why and opens nothing, until a subsystem
+// registers its root.
+TEST_F(MainWindowClicksTest, TheComponentsDialogSaysWhichComponentsThisBuildHolds)
 {
-    const DialogRun run = RunComponentsDialog([&] { m_window->OpenConnectionDlg(kSystem); });
-    ASSERT_GE(run.rows.size(), 9u) << Shown();
+    constexpr int kNmon = 22;
+    const DialogRun refused = RunComponentsDialog([&] { m_window->OpenConnectionDlg(kSystem); }, kNmon);
+    ASSERT_GE(refused.rows.size(), 9u) << Shown();
     std::vector<int> types;
-    for (const auto& [type, status] : run.rows)
+    for (const auto& [type, status] : refused.rows)
     {
-        EXPECT_EQ(status, "Available") << "component " << type;
+        const bool landed = std::find(kLandedComponentTypes.begin(), kLandedComponentTypes.end(), type) !=
+                            kLandedComponentTypes.end();
+        EXPECT_EQ(status, landed ? CString("Available") : GetComponentName(type) + " is not available in this build")
+            << "component " << type;
         types.push_back(type);
     }
-    for (int type : {0, 1, 7, kDefaultComponentType})
+    for (int type : {0, 1, 7, kDefaultComponentType, kNmon, 24, 19})
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "component " << type << " is listed";
+    ASSERT_TRUE(refused.launched);
+    EXPECT_EQ(refused.lastError, "Unable to launch Nmon\r\n\r\nNmon is not available in this build");
+    EXPECT_NE(refused.shownError.Find("Nmon is not available in this build"), -1)
+        << "the line shows the reason: " << refused.shownError.GetString();
+    EXPECT_LT(refused.openedAfterMs, 0);
+    EXPECT_EQ(m_window->FindComponentView(kSystem, kNmon), nullptr);
+
+    const ComponentRootDoubles nmon({kNmon});
+    const DialogRun launched = RunComponentsDialog([&] { m_window->OpenConnectionDlg(kSystem); }, kNmon);
+    const auto row = std::find_if(launched.rows.begin(), launched.rows.end(),
+                                  [](const auto& shown) { return shown.first == kNmon; });
+    ASSERT_NE(row, launched.rows.end());
+    EXPECT_EQ(row->second, "Available");
+    EXPECT_GE(launched.openedAfterMs, 0) << launched.lastError.GetString();
 }
 
 // Enter on the selected row opens it as the menu's "Open  Enter" says; Shift+F10 shows that

@@ -3,6 +3,7 @@
 // it holds, even when the root has no rows yet.
 #include "ComponentWindowUserPath.h"
 
+#include "ComponentRootDoubles.h"
 #include "Minor.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
@@ -28,6 +29,8 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallMinor();
     }
+    // The Halvos Explorer's subsystem is not in this program: a plain root stands in for it.
+    ComponentRootDoubles m_explorerRoot{{kDefaultComponentType}};
 
     // The window launched from the components dialog, once its root lists "Libraries";
     // the root's name, empty (the test failed) otherwise.

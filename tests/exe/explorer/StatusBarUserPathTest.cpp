@@ -1,14 +1,17 @@
 // The main window's first status pane follows the window the user activates, on the real
 // main window and the demo host: a folder opened in a component's tree names itself there,
 // a click on the connection list's tab leaves no trace of it, and a click back on the
-// component's tab brings it back.
+// component's tab brings it back. The explorer pair the main window refreshes after a
+// command queue is the activated window's only.
 #include "ComponentWindowUserPath.h"
 
+#include "ActiveExplorerLink.h"
 #include "CMDIClientAreaWnd.h"
 #include "CMFCTabCtrl.h"
 #include "FolderLib.h"
 #include "JobWait.h"
 #include "ListCtrlView.h"
+#include "Minor.h"
 #include "VantrelListView.h"
 #include "VantrelTreeView.h"
 
@@ -17,6 +20,7 @@
 namespace
 {
 constexpr int kJobWaitType = 1;
+constexpr int kTamriskType = 16;
 
 class StatusBarUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
 {
@@ -152,4 +156,48 @@ TEST_F(StatusBarUserPathTest, AClickOnTheWindowsTabSetsTheFrameAndTheMainWindowT
     EXPECT_EQ(m_frame->m_strLibrary, library);
     EXPECT_EQ(m_frame->m_strSystem.CompareNoCase(kSystem), 0) << m_frame->m_strSystem.GetString();
     EXPECT_EQ(m_window->GetCurrentSystem().CompareNoCase(kSystem), 0) << m_window->GetCurrentSystem().GetString();
+}
+
+// Two components launched one after the other from the components dialog: the later launch
+// leaves the first window's list as it stands, and the active pair is the pair of the
+// explorer window whose tab the user clicks, whichever list loaded last.
+TEST_F(StatusBarUserPathTest, TheActiveExplorerPairIsTheActivatedWindowsOwn)
+{
+    InstallMinor();
+    LaunchAndOpenLibraries();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && !m_list->GetFolderArray().empty(); }, 30000));
+    CVantrelSplitterChildWnd* vorsker = m_frame;
+    CVantrelTreeView* vorskerTree = m_tree;
+    CVantrelListView* vorskerList = m_list;
+    const std::vector<CFolder*> vorskerRows = vorskerList->GetFolderArray();
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(vorskerTree));
+
+    m_iComponentType = kTamriskType;
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(m_frame, vorsker);
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && !m_list->GetFolderArray().empty(); }, 30000));
+    ASSERT_TRUE(PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000));
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+    EXPECT_EQ(vorskerList->GetFolderArray(), vorskerRows) << "the first window's list was not loaded again";
+
+    ClickTabOf(vorsker);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == vorsker; }, 10000));
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(vorskerTree));
+
+    // A window without a pair, such as the connection list, leaves the pair as it was.
+    CWnd* connections = m_window->GetHalvosConnectionsFrame();
+    ASSERT_NE(connections, nullptr);
+    ClickTabOf(connections);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == connections; }, 10000));
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(vorskerTree));
+
+    ClickTabOf(m_frame);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->MDIGetActive() == m_frame; }, 10000));
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
 }

@@ -19,6 +19,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
 
 namespace
@@ -463,4 +464,38 @@ TEST(CSConfigSysMonChoices, TheCategoryChoicesFollowTheHostsRelease)
                                {42, 15}, {56, 30}, {70, 60}};
     for (const auto& [offset, value] : expected)
         EXPECT_EQ(ReadBinary4Signed(buffer.data(), offset), value) << offset;
+}
+
+// As shown from the root's menu, the explanation's wrapped lines fit its label, which ends
+// above the status line, and every control lies inside the dialog.
+TEST_F(CSConfigUserPathTest, TheDialogShowsItsWholeExplanationAndEveryControl)
+{
+    int needed = 0;
+    int height = 0;
+    int statusTop = 0;
+    int explanationBottom = 0;
+    std::vector<std::string> outside;
+    OpenFromRoot(
+        [&](CVantrelCSConfigDlg& dialog)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return dialog.GetWidget()->isVisible(); }, 10000));
+            auto* label = qobject_cast<QLabel*>(dialog.GetDlgItem(IDC_CSCFG_EXPLANATION)->GetWidget());
+            ASSERT_NE(label, nullptr);
+            ASSERT_TRUE(label->wordWrap());
+            needed = label->heightForWidth(label->width());
+            height = label->height();
+            explanationBottom = label->geometry().bottom();
+            statusTop = dialog.GetDlgItem(IDC_CSCFG_STATUS)->GetWidget()->geometry().top();
+            const QRect inside = dialog.GetWidget()->rect();
+            for (QWidget* child : dialog.GetWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible() && !inside.contains(child->geometry()))
+                    outside.push_back(child->objectName().toStdString() + " " +
+                                      std::string(child->metaObject()->className()));
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_GT(needed, 0);
+    EXPECT_GE(height, needed) << "the explanation's last line is cut off";
+    EXPECT_LT(explanationBottom, statusTop) << "the explanation runs into the status line";
+    EXPECT_TRUE(outside.empty()) << outside.front();
 }

@@ -115,6 +115,8 @@ protected:
     CSWIntervalReportPageBuckets* OpenWaitsPage(Sheet*& sheet)
     {
         ListCtrlView* table = OpenThreadIntervals();
+        if (table && !SizeViewerForSheets(table))
+            return nullptr;
         sheet = table ? OpenQuickView<Sheet>(*table, 0, [](Sheet& shown) { return shown.m_pageCallStack.m_bInitDone; })
                       : nullptr;
         if (!sheet || !ClickTab(*sheet, "Waits"))

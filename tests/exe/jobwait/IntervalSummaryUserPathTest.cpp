@@ -459,6 +459,9 @@ TEST_F(IntervalSummaryUserPathTest, AStatementWithoutARecordedLengthReadsAs32000
 
 TEST_F(IntervalSummaryUserPathTest, AThreadsSQLPageShowsItsStatementAndCountersOfTheInterval)
 {
+    // A main window narrower than a new viewer's default size: the viewer opens at that
+    // size, from which the page below is grown.
+    m_window->MoveWindow(0, 0, 600, 800);
     ListCtrlView* table = OpenReportTable("Thread intervals");
     ASSERT_NE(table, nullptr);
     // The second row: the server job's secondary thread 1001, which runs the demo's statement.

@@ -143,6 +143,16 @@ protected:
             << Logged().right(3000).toStdString();
         return sheet;
     }
+    // The data viewer holding the table set by a real resize to the size the interval sheets
+    // layout cases were written for: a new viewer opens over the whole main window, which
+    // fills the offscreen screen, and a sheet opened from it could not grow there.
+    static bool SizeViewerForSheets(QWidget* table)
+    {
+        QWidget* viewer = table->window();
+        const QSize size(644, 504);
+        viewer->resize(size);
+        return PumpUntil([&] { return viewer->size() == size; }, 15000);
+    }
     static CString Text(CWnd& page, int id)
     {
         CString text;

@@ -2764,3 +2764,38 @@ TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysTreeMenuRebui
               (std::vector<CString>{"CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ",
                                     "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') "}));
 }
+
+// A graph chosen from a collection's menu opens a new Data Viewer over the main window's
+// client area, where the graph's legend (its share of the width) shows its rows whole; at
+// the layer's default size it was cut off.
+TEST_F(SysCollUserPathTest, ANewDataViewerOpensOverTheMainWindowAndShowsTheWholeLegend)
+{
+    // A main window of a usual desktop's size.
+    m_window->MoveWindow(0, 0, 1400, 900);
+    CVantrelGraphWnd* window = nullptr;
+    CVantrelSRGraphView* view = nullptr;
+    CFolderCollection* collection = nullptr;
+    OpenCpuGraph(window, view, collection);
+    if (HasFatalFailure())
+        return;
+    CMDIFrameWnd* viewer = window->GetMDIFrame();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(viewer, static_cast<CWnd*>(m_window.get())) << "the graph opened in a Data Viewer";
+    CRect client;
+    m_window->GetClientRect(&client);
+    m_window->ClientToScreen(&client);
+    CRect shown;
+    viewer->GetWindowRect(&shown);
+    EXPECT_EQ(shown, client) << shown.Width() << "x" << shown.Height() << " at " << shown.left << "," << shown.top;
+
+    auto* legend = dynamic_cast<CVantrelLegendView*>(window->GetLegendView(0));
+    ASSERT_NE(legend, nullptr);
+    // The legend's size is the one its last paint laid out.
+    ASSERT_TRUE(PumpUntil([&] { return legend->GetTotalSize() != CSize(100, 100); }, 30000));
+    QApplication::processEvents();
+    CRect area;
+    legend->GetClientRect(&area);
+    const CSize total = legend->GetTotalSize();
+    EXPECT_LE(total.cy, area.Height()) << "the legend's last rows are cut off";
+    EXPECT_LE(total.cx, area.Width()) << "the legend's texts are cut off";
+}

@@ -650,6 +650,13 @@ TEST_F(DataViewerCommandsHostTest, AHoveredToolbarButtonsTipIsItsCommandsAndTheV
 {
     CVantrelDataViewerFrm* frame = nullptr;
     ASSERT_NE(OpenJobsByCPU(frame), nullptr);
+    // The viewer opened over the main window's client area. The offscreen platform gives a
+    // cursor move to the older of two overlapping windows: the viewer's toolbar is moved
+    // above the main window.
+    CRect placed;
+    frame->GetWindowRect(&placed);
+    frame->MoveWindow(0, 0, placed.Width(), placed.Height());
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetWidget()->geometry().top() <= 0; }));
     CMFCToolBar& bar = frame->m_wndToolBar;
     const int index = bar.CommandToIndex(ID_FRAME_CASCADE);
     ASSERT_GE(index, 0);
