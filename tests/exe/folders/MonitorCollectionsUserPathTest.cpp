@@ -608,6 +608,31 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWi
                                           m_window.get()));
 }
 
+// A monitor of a kind that has no monitor table is refused before any statement: its code
+// would be part of the table's name.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorCopyOfAnUnknownKindIsRefusedBeforeAnyStatement)
+{
+    Control("counter reset");
+    CCopyMonitorRecDlg dialog(m_window.get(), kSystem, "VKDATA1", "M", "ZZ");
+    CString refused;
+    bool stayed = false;
+    const INT_PTR result = RunModalWithStep<CCopyMonitorRecDlg>(
+        dialog,
+        [&](CCopyMonitorRecDlg& d)
+        {
+            ClickAndType(d, CopyMonitorRecIds::kName, "zcopy");
+            ClickDialogControl(d, IDOK);
+            stayed = d.GetSafeHwnd() && d.IsWindowVisible();
+            if (CWnd* line = d.GetMessageBar())
+                line->GetWindowText(refused);
+            ClickDialogControl(d, IDCANCEL);
+        });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refused, "Monitors of type ZZ cannot be copied.");
+    EXPECT_EQ(QString::fromStdString(Control("statements")).indexOf("QAZKMZZ"), -1);
+}
+
 // The server library's STRVKMON, submitted as the wizard submits it: its batch job records
 // the monitor with the values given and stays active as the monitor's job until it is
 // ended; values the command refuses, and a name a running or another collector's monitor
@@ -1055,6 +1080,60 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     ChooseRowByKeys(combo, 0);
     EXPECT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() == FALSE; }, 10000)) << "*NONE greys Actions";
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
+}
+
+// Of two definitions where one name begins the other, the one chosen stays chosen and is
+// the one deleted: AB goes from the list and the host, ABC stays on both.
+TEST_F(MonitorCollectionsUserPathTest, TheTransferPageDeletesTheDefinitionOfTheChosenNameOnly)
+{
+    InstallTransfer();
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(AB) TEXT('Shorter') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(ABC) TEXT('Longer') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    const CString level = "V7R5M0   V7R5M0  01380 ";
+    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2024-03-01-10.00.00')"), 0);
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this, level]
+              {
+                  Run("ROVADEZ/RMVFTPDFN DFN(AB)");
+                  Run("ROVADEZ/RMVFTPDFN DFN(ABC)");
+                  Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
+              }};
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
+    if (HasFatalFailure())
+        return;
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
+    ASSERT_NE(transfer, nullptr);
+    auto* combo = dynamic_cast<CComboBox*>(transfer->GetDlgItem(MonitorWizIds::kFTPDefinition));
+    ASSERT_NE(combo, nullptr);
+    CWnd* actions = transfer->GetDlgItem(MonitorWizIds::kFTPActions);
+    const int shorter = combo->FindStringExact(-1, "AB");
+    ASSERT_GT(shorter, 0);
+    ASSERT_GT(combo->FindStringExact(-1, "ABC"), 0);
+    ChooseRowByKeys(combo, shorter);
+    ASSERT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() != FALSE; }, 10000));
+    CString chosen;
+    combo->GetWindowText(chosen);
+    EXPECT_EQ(chosen, "AB") << "the chosen entry stays chosen";
+
+    EXPECT_TRUE(ChooseAction(actions, MonitorWizIds::kDfnDelete));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'AB'", "N") == "0"; }, 30000))
+        << Logged().right(2000).toStdString();
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'ABC'", "N"), "1");
+    EXPECT_LT(combo->FindStringExact(-1, "AB"), 0);
+    EXPECT_GT(combo->FindStringExact(-1, "ABC"), 0) << "the longer name stays listed";
     CRemoteCommandQueue::Install().Clear();
 }
 
