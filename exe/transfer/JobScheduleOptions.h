@@ -29,6 +29,13 @@ public:
     }
     CString GetScheduleSummary() override { return GetConfirmationText(); }
     void SetDailyAt(const CString& time) override;
+    void GetSchedule(CString& date, CString& time, int& frequency, int& day) const override
+    {
+        date = m_strScheduleDate;
+        time = m_strScheduleTime;
+        frequency = m_iFrequency;
+        day = m_iDayOfWeek;
+    }
     BOOL SubmitCommand(const CString& jobName, const CString& command, const CString& description,
                        const CString& extraParameters, BOOL showResult, BOOL wrapInSubmitJob) override;
 
