@@ -108,6 +108,13 @@ protected:
         const LookupRows rows = Query(sql);
         return rows.rows.empty() ? CString("<none>") : rows.Value(0, column).Trim();
     }
+    // The library's first system collection with job data.
+    static CString AnyCollection()
+    {
+        return First(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") + kLibrary +
+                         "' AND TABLE_NAME = 'QAPMJOBMI' ORDER BY TABLE_PARTITION FETCH FIRST 1 ROWS ONLY",
+                     "TABLE_PARTITION");
+    }
     // The library's system collections with job data and no job summary yet, oldest first.
     static std::vector<CString> Unanalysed()
     {
@@ -633,12 +640,11 @@ TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopeni
     schedule.frequency = 1;
     schedule.day = 4;
     const RecordingScheduleOptions::Installed scheduler(schedule);
-    const std::vector<CString> names = Unanalysed();
-    ASSERT_GE(names.size(), 1u);
+    const CString name = AnyCollection();
     const auto open = [&](const std::function<void(CVantrelSummaryPrompterDlg&)>& step)
     {
         PrompterRun run;
-        CVantrelSummaryPrompterDlg dialog(kSystem, kLibrary, names[0], "750", 5, m_window.get(), CString(), FALSE);
+        CVantrelSummaryPrompterDlg dialog(kSystem, kLibrary, name, "750", 5, m_window.get(), CString(), FALSE);
         run.result = RunModalWithStep<CVantrelSummaryPrompterDlg>(
             dialog,
             [&](CVantrelSummaryPrompterDlg& d)
@@ -758,10 +764,10 @@ TEST_F(CollectionAnalysesHostTest, AScheduledAnalysisRunsNothingAndSaysSo)
     RecordedSchedule schedule;
     schedule.scheduleText = "Daily at 03:00";
     const RecordingScheduleOptions::Installed scheduler(schedule);
-    const std::vector<CString> names = Unanalysed();
-    ASSERT_GE(names.size(), 1u);
-    auto collection = Collection(kLibrary, names[0]);
-    std::vector<CString> entries = {Entry(names[0])};
+    const CString name = AnyCollection();
+    auto collection = Collection(kLibrary, name);
+    std::vector<CString> entries = {Entry(name)};
+    Control("counter reset");
     CString shownText;
     auto done = std::make_shared<bool>(false);
     OnNextModal<CVantrelSummaryPrompterDlg>(
@@ -788,6 +794,7 @@ TEST_F(CollectionAnalysesHostTest, AScheduledAnalysisRunsNothingAndSaysSo)
                         CString("Scheduled analysis runs are not available yet.")),
               bar.end());
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
-    EXPECT_FALSE(Exists("QAZKMCSJ_" + names[0])) << "nothing ran at once";
+    EXPECT_EQ(QString::fromStdString(Control("statements")).indexOf("CALL QZKMGUI/QZKMJBSMCS"), -1)
+        << "nothing ran at once";
     CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
 }
