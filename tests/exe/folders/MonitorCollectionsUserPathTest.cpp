@@ -24,6 +24,8 @@
 #include "MonitorWizWelcome.h"
 #include "MonitorWizData.h"
 #include "RemoteCommand.h"
+#include "ScheduleEntryList.h"
+#include "HostInfoQueries.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "HostActions.h"
@@ -804,6 +806,83 @@ TEST_F(MonitorCollectionsUserPathTest, TheWizardsStartLeavesTheMonitorRunningOnT
     EXPECT_TRUE(RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get()));
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
     CRemoteCommandQueue::Install().Clear();
+}
+
+// A job-wait monitor keeping two collections of one minute each: its job starts MON1001 in
+// the monitor's library, a minute later on the host's clock MON1002, another minute later
+// MON1003 with MON1001 gone; an end scheduled under QZKMENDMON runs once the host's clock
+// passes it and the monitor shows ended; ending it again is refused as not active.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsClockMovesUntilItsEndRuns)
+{
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONLIB)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Control("clock 0");
+                  Run("ROVADEZ/ENDVKMON MONITOR(MON1)");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONLIB)") == 0; }, 30000);
+                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'",
+                                            m_window.get());
+                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+                  CRemoteCommandQueue::Install().Clear();
+              }};
+    CMonitorWizData data(nullptr, kSystem, "mon1", "MONLIB", "Q10SEC", "", "", 1, "", "", FALSE, "", FALSE);
+    data.m_strMaxCollections = "2";
+    data.m_strDuration = "1";
+    data.m_vecPartitions = {kSystem};
+    ASSERT_TRUE(data.RegisterMonitorSystems());
+    ASSERT_TRUE(data.StartOnSystem());
+    CRemoteCommand::StartThread();
+    const auto collected = [&](const char* collection)
+    {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                 "'MONLIB' AND COLNAME = '") +
+                             collection + "'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(PumpUntil([&] { return collected("MON1001"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'", "STATUS"), "A");
+    EXPECT_FALSE(collected("MON1002")) << "the next waits for the gap";
+
+    ASSERT_EQ(Control("clock 61"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return collected("MON1002"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON1'", "ACTIVEIDX"), "002");
+    ASSERT_EQ(Control("clock 122"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return collected("MON1003") && !collected("MON1001"); }, 30000))
+        << "two kept, the oldest deleted\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(collected("MON1002"));
+
+    // The end, once on the host's clock two minutes from now.
+    const QDateTime at =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(GetHostScheduleTime(Session(), FALSE, 2)));
+    ASSERT_EQ(Run("QSYS/ADDJOBSCDE JOB(QZKMENDMON) CMD(ROVADEZ/ENDVKMON MONITOR(MON1)) FRQ(*ONCE) SCDDATE(" +
+                  CString(at.toString(QStringLiteral("MMddyy"))) + ") SCDTIME(" +
+                  CString(at.toString(QStringLiteral("HHmm"))) + ") JOBQ(QGPL/QZKMVK)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                           [](const ScheduleEntryRow& row)
+                           {
+                               return CString(row.m_strJob).Trim() == "QZKMENDMON" &&
+                                      row.m_strCommand == "ROVADEZ/ENDVKMON MONITOR(MON1)";
+                           }),
+              rows.end());
+    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'", "STATUS"), "A");
+    ASSERT_EQ(Control("clock 300"), "ok");
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'", "STATUS") == "C"; },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_NE(Run("ROVADEZ/ENDVKMON MONITOR(MON1)"), 0);
+    EXPECT_GE(Session()->GetHostMessages().Find("is not active"), 0) << Session()->GetHostMessages().GetString();
 }
 
 // The same copy from M's item in the tree: the copy is on the host and the folder refreshed.
