@@ -885,6 +885,50 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsC
     EXPECT_GE(Session()->GetHostMessages().Find("is not active"), 0) << Session()->GetHostMessages().GetString();
 }
 
+// A monitor whose definition is gone by the time its next collection is due ends there.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorWhoseDefinitionIsGoneEndsWhenItsNextCollectionIsDue)
+{
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(GONEDFN) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Control("clock 0");
+                  Run("ROVADEZ/ENDVKMON MONITOR(MON2)");
+                  Run("QSYS/RMVVKDFN DFN(GONEDFN)");
+                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON2'",
+                                            m_window.get());
+                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+                  CRemoteCommandQueue::Install().Clear();
+              }};
+    CMonitorWizData data(nullptr, kSystem, "mon2", "VKDATA1", "GONEDFN", "", "", 1, "", "", FALSE, "", FALSE);
+    data.m_strMaxCollections = "2";
+    data.m_strDuration = "1";
+    data.m_vecPartitions = {kSystem};
+    ASSERT_TRUE(data.RegisterMonitorSystems());
+    ASSERT_TRUE(data.StartOnSystem());
+    CRemoteCommand::StartThread();
+    const auto collected = [&](const char* collection)
+    {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                 "'VKDATA1' AND COLNAME = '") +
+                             collection + "'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(PumpUntil([&] { return collected("MON2001"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Run("QSYS/RMVVKDFN DFN(GONEDFN)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Control("clock 61"), "ok");
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON2'", "STATUS") == "C"; },
+        30000));
+    EXPECT_FALSE(collected("MON2002"));
+    PumpUntil([    Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)");] { return Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)") == 0; }, 10000);
+}
+
 // The same copy from M's item in the tree: the copy is on the host and the folder refreshed.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsTreeItemIsOnTheHost)
 {
