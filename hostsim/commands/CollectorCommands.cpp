@@ -139,8 +139,10 @@ std::optional<CommandOutcome> CommandInterpreter::RunProductCommand(const ClComm
     const std::string collector = command.name.substr(3, 2);
     if ((verb != "HLD" && verb != "RLS" && verb != "STR" && verb != "END") ||
         (collector != "VK" && collector != "QX" && collector != "GV" && collector != "CS") ||
-        ((verb == "STR" || verb == "END") && collector == "CS") || !HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        (verb == "END" && collector == "CS") || !HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return std::nullopt;
+    if (verb == "STR" && collector == "CS")
+        return CsMonitorStart(command);
     if (verb == "STR")
         return MonitorStart(command, collector);
     if (verb == "END")

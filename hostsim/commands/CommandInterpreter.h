@@ -207,6 +207,8 @@ private:
     CommandOutcome MonitorStart(const ClCommand& command, const std::string& collector);
     // END<code>MON of ROVADEZ: the monitor's end, as its QZKM<code>ENDM routine ends it.
     CommandOutcome MonitorEnd(const ClCommand& command, const std::string& collector);
+    // STRCSMON of ROVADEZ: the Collection Services monitor of an FTP definition.
+    CommandOutcome CsMonitorStart(const ClCommand& command);
     CommandOutcome Endsbs(const ClCommand& command);
     // ENDVK and ENDQX: the job-wait or disk collection's end, and its collection job's.
     CommandOutcome EndCollection(const ClCommand& command, const std::string& collector);

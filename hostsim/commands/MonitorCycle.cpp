@@ -100,6 +100,12 @@ bool MonitorCycle::Tick()
     const CollectorCommands* commands = CommandsOf(m_settings.collector);
     if (!commands || !m_job.store)
         return true;
+    // A held monitor starts nothing until it is released.
+    {
+        HostSql state(m_job.db, "SELECT STATUS FROM \"QUSRSYS/QAZKMMON\" WHERE MONITOR = ? AND COLTYPE = ?");
+        if (state.Bind(1, m_settings.monitor).Bind(2, m_settings.collector).Step() && state.Text(0) == "H")
+            return true;
+    }
     const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
     if (m_index == 0)
     {

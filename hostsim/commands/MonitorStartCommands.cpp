@@ -251,3 +251,56 @@ CommandOutcome CommandInterpreter::MonitorEnd(const ClCommand& command, const st
         return EscapeOutcome("CPF9897", {message});
     return Completed("ZKM0101", {monitor});
 }
+
+// STRCSMON of ROVADEZ: a Collection Services monitor that sends each cycle's data with the
+// FTP definition it is named after.
+CommandOutcome CommandInterpreter::CsMonitorStart(const ClCommand& command)
+{
+    for (const auto& [keyword, value] : command.keywords)
+        if (keyword != "FTPDFN" && keyword != "COLTYPE" && keyword != "CRTPFRDTA")
+            return ParameterError("CPD0043", {keyword});
+    const std::string transfer = command.Value("FTPDFN");
+    if (transfer.empty())
+        return ParameterError("CPD0074", {"FTPDFN"});
+    if (!IsValidName(transfer))
+        return ParameterError("CPD0071", {transfer, "FTPDFN"});
+    std::string kind = command.Value("COLTYPE");
+    if (kind.empty())
+        kind = "*CSFILE";
+    if (kind != "*CSFILE" && kind != "*CSMGTCOL")
+        return ParameterError("CPD0071", {kind, "COLTYPE"});
+    std::string files = command.Value("CRTPFRDTA");
+    if (files.empty())
+        files = "*NO";
+    if (files != "*YES" && files != "*NO")
+        return ParameterError("CPD0071", {files, "CRTPFRDTA"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Monitor " + transfer + " not started"});
+    if (!HostCatalog::Find(m_job.db, "QUSRSYS", "QAZKMXDFN", "") || !TransferDefinitionExists(m_job.db, transfer))
+        return EscapeOutcome("CPF9898", {"FTP definition " + transfer + " not found"});
+    {
+        HostSql found(m_job.db,
+                      (std::string("SELECT COLTYPE FROM ") + kMonitorStore + " WHERE MONITOR = ?").c_str());
+        if (found.Bind(1, transfer).Step() && found.Text(0) != "CS")
+            return EscapeOutcome("CPF9898", {"Monitor " + transfer + " already exists"});
+    }
+    HostWriteUnit unit(m_job.db);
+    int code = 0;
+    if (!unit.Begin(code))
+        return EscapeOutcome("CPF9898", {"Monitor " + transfer + " not started"});
+    HostSql(m_job.db, (std::string("DELETE FROM ") + kMonitorStore + " WHERE MONITOR = ?").c_str())
+        .Bind(1, transfer)
+        .Run();
+    HostSql insert(m_job.db, (std::string("INSERT INTO ") + kMonitorStore +
+                              "(MONITOR, COLTYPE, LIB, DFNNAME, COLNS, MAXSIZE, STRGAP, STATUS, STARTTIME, COLLJOB, "
+                              "ACTIVEIDX, \"DESC\", SYSTEMCOUNT, DTAOPT, RES2, STROVRLAP, RES1) "
+                              "VALUES(?, 'CS', 'QPFRDATA', '*STANDARD', 0, 0, 0, 'A', ?, ?, '', "
+                              "'Collection Services transfer', 1, ?, ?, 0, ?)")
+                                 .c_str());
+    insert.Bind(1, transfer);
+    insert.Bind(2, HostClock::Now(*m_job.store).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString());
+    insert.Bind(3, m_job.Qualified()).Bind(4, kind).Bind(5, transfer).Bind(6, files);
+    if (!insert.Run() || !unit.Commit(code))
+        return EscapeOutcome("CPF9898", {"Monitor " + transfer + " not started"});
+    return Completed("CPC0A41", {transfer, "QPFRDATA"});
+}

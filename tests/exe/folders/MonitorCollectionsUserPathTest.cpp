@@ -926,7 +926,38 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorWhoseDefinitionIsGoneEndsWhenItsN
         [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON2'", "STATUS") == "C"; },
         30000));
     EXPECT_FALSE(collected("MON2002"));
-    PumpUntil([    Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)");] { return Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)") == 0; }, 10000);
+    PumpUntil([&] { return Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)") == 0; }, 10000);
+}
+
+// STRCSMON records the Collection Services monitor of an FTP definition the host holds, with
+// its data type and database files choice; one the host lacks is refused; ENDCSMON ends it.
+TEST_F(MonitorCollectionsUserPathTest, ACollectionServicesMonitorIsRecordedForAnFTPDefinitionTheHostHolds)
+{
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Run("ROVADEZ/RMVFTPDFN DFN(CSSEND)");
+                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'CSSEND'",
+                                            m_window.get());
+              }};
+    EXPECT_NE(Run("ROVADEZ/STRCSMON FTPDFN(CSSEND) COLTYPE(*CSMGTCOL) CRTPFRDTA(*YES)"), 0);
+    EXPECT_GE(Session()->GetHostMessages().Find("FTP definition CSSEND not found"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(CSSEND) TEXT('CS transfer') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    EXPECT_NE(Run("ROVADEZ/STRCSMON FTPDFN(CSSEND) COLTYPE(*ALL)"), 0) << "an unknown data type";
+    ASSERT_EQ(Run("ROVADEZ/STRCSMON FTPDFN(CSSEND) COLTYPE(*CSMGTCOL) CRTPFRDTA(*YES)"), 0)
+        << Session()->GetHostMessages().GetString();
+    for (const auto& [column, value] : {std::pair<const char*, const char*>{"COLTYPE", "CS"}, {"STATUS", "A"},
+                                        {"RES2", "CSSEND"}, {"DTAOPT", "*CSMGTCOL"}, {"RES1", "*YES"}})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'CSSEND'", column),
+                  value)
+            << column;
+    ASSERT_EQ(Run("ROVADEZ/ENDCSMON MONITOR(CSSEND)"), 0) << Session()->GetHostMessages().GetString();
+    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'CSSEND'", "STATUS"), "C");
 }
 
 // The same copy from M's item in the tree: the copy is on the host and the folder refreshed.
