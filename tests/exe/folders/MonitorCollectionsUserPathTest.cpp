@@ -25,6 +25,8 @@
 #include "MonitorWizData.h"
 #include "RemoteCommand.h"
 #include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
 #include "HostInfoQueries.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
@@ -1112,6 +1114,126 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
     CRemoteCommandQueue::Install().Clear();
+}
+
+// A job-wait monitor made by clicks with its end scheduled an hour ahead on the host: Finish
+// leaves the end under QZKMENDMON, the monitor's job starts MON3001 and, half an hour on the
+// host's clock later, MON3002; once the host's clock has passed the end, the Monitors folder
+// lists the monitor ended.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorFromTheWizardRunsItsCollectionsUntilItsScheduledEnd)
+{
+    InstallTransfer();
+    InstallHostActions();
+    CRemoteCommandQueue::Install().Clear();
+    CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                   FALSE);
+    // The schedules' default start: an hour ahead.
+    CVantrelPreferences::SetString("SchedDays", "0", FALSE);
+    CVantrelPreferences::SetString("SchedHours", "1", FALSE);
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Control("clock 0");
+                  CVantrelPreferences::SetString("SchedDays", "5", FALSE);
+                  CVantrelPreferences::SetString("SchedHours", "0", FALSE);
+                  Run("ROVADEZ/ENDVKMON MONITOR(MON3)");
+                  std::vector<ScheduleEntryRow> rows;
+                  CScheduleEntryList::ReadEntries(Session(), rows);
+                  for (const ScheduleEntryRow& row : rows)
+                      if (CString(row.m_strJob).Trim() == "QZKMENDMON")
+                          Run("QSYS/RMVJOBSCDE JOB(QZKMENDMON) ENTRYNBR(" + row.m_strEntryNumber + ")");
+                  for (const char* collection : {"MON3001", "MON3002"})
+                      PumpUntil([&]
+                                { return Run(CString("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(") + collection + ")") == 0; },
+                                10000);
+                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON3'",
+                                            m_window.get());
+                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+                  CRemoteCommandQueue::Install().Clear();
+              }};
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
+    if (HasFatalFailure())
+        return;
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    ClickAndType(*options, MonitorWizIds::kMonitorName, "mon3");
+    ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
+    ClickAndType(*options, MonitorWizIds::kDuration, "30");
+    ClickAndType(*options, MonitorWizIds::kMaxCollections, "2");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* scheduling = ShowingPage<CMonitorWizScheduling>(*sheet);
+    ASSERT_NE(scheduling, nullptr) << Logged().right(1500).toStdString();
+    const bool answered = AnswerModalDuring<CSchedulingOptionsDlg>(
+        [](CSchedulingOptionsDlg& dialog)
+        {
+            ChooseRowByKeys(dialog.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kOnce);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ClickControl(scheduling->GetDlgItem(MonitorWizIds::kEndButton)); });
+    ASSERT_TRUE(answered) << "the end's scheduling dialog opens";
+    CString end;
+    scheduling->GetDlgItem(MonitorWizIds::kEndText)->GetWindowText(end);
+    EXPECT_NE(end, "Immediate");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CMonitorWizFinish>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON3'", "STATUS") == "A"; },
+        60000))
+        << Logged().right(3000).toStdString();
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
+                           [](const ScheduleEntryRow& row)
+                           {
+                               return CString(row.m_strJob).Trim() == "QZKMENDMON" &&
+                                      row.m_strCommand == "ROVADEZ/ENDVKMON MONITOR(MON3)";
+                           }),
+              rows.end());
+    const auto collected = [&](const char* collection)
+    {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                 "'VKDATA1' AND COLNAME = '") +
+                             collection + "'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(PumpUntil([&] { return collected("MON3001"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("clock " + std::to_string(31 * 60)), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return collected("MON3002"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("clock " + std::to_string(62 * 60)), "ok");
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON3'", "STATUS") == "C"; },
+        30000))
+        << Logged().right(2000).toStdString();
+
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root, "Monitors"}, false);
+    CFolderMonitor* ended = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            ended = nullptr;
+            if (!m_list->IsListBusy())
+                for (CFolder* folder : m_list->GetFolderArray())
+                    if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
+                        monitor && monitor->GetRecord().m_strMonitor == "MON3")
+                        ended = monitor;
+            return ended != nullptr;
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+    if (ended)
+    {
+        EXPECT_EQ(ended->GetRecord().m_strStatusText, "Ended");
+    }
 }
 
 // On a host whose server build has transfer, the transfer page follows the welcome page: a
