@@ -145,11 +145,11 @@ std::optional<CommandOutcome> CommandInterpreter::RunProductCommand(const ClComm
         return CsMonitorStart(command);
     if (verb == "STR")
         return MonitorStart(command, collector);
-    if (verb == "END")
-        return MonitorEnd(command, collector);
     for (const auto& [keyword, value] : command.keywords)
         if (keyword != "MONITOR")
             return ParameterError("CPD0043", {keyword});
+    if (verb == "END")
+        return MonitorEnd(command, collector);
     return MonitorHold(command, collector, verb == "HLD");
 }
 

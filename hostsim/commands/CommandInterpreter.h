@@ -205,7 +205,7 @@ private:
     CommandOutcome MonitorHold(const ClCommand& command, const std::string& collector, bool hold);
     // STRVKMON, STRQXMON and STRGVMON of ROVADEZ, in the batch job they keep (MonitorStartCommands.cpp).
     CommandOutcome MonitorStart(const ClCommand& command, const std::string& collector);
-    // END<code>MON of ROVADEZ: the monitor's end, as its QZKM<code>ENDM routine ends it.
+    // END<code>MON of ROVADEZ (ENDCSMON too): the monitor's end, as its QZKM<code>ENDM routine ends it.
     CommandOutcome MonitorEnd(const ClCommand& command, const std::string& collector);
     // STRCSMON of ROVADEZ: the Collection Services monitor of an FTP definition.
     CommandOutcome CsMonitorStart(const ClCommand& command);

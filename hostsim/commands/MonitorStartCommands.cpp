@@ -236,9 +236,6 @@ CommandOutcome CommandInterpreter::MonitorStart(const ClCommand& command, const 
 
 CommandOutcome CommandInterpreter::MonitorEnd(const ClCommand& command, const std::string& collector)
 {
-    for (const auto& [keyword, value] : command.keywords)
-        if (keyword != "MONITOR")
-            return ParameterError("CPD0043", {keyword});
     const std::string monitor = command.Value("MONITOR", 0);
     if (monitor.empty())
         return ParameterError("CPD0074", {"MONITOR"});

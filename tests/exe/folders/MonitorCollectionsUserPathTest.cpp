@@ -156,6 +156,53 @@ protected:
         return ShowingPage<CMonitorWizBasicOptions>(*sheet);
     }
 
+    // A job-wait monitor of two collections a minute apart, started as the wizard starts it;
+    // false when it could not be.
+    bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition)
+    {
+        CRemoteCommandQueue::Install().Clear();
+        CMonitorWizData data(nullptr, kSystem, name, library, definition, "", "", 1, "", "", FALSE, "", FALSE);
+        data.m_strMaxCollections = "2";
+        data.m_strDuration = "1";
+        data.m_vecPartitions = {kSystem};
+        if (!data.RegisterMonitorSystems() || !data.StartOnSystem())
+            return false;
+        CRemoteCommand::StartThread();
+        return true;
+    }
+    // The monitor ended and forgotten, the host's clock back, the command queue idle.
+    void ForgetMonitor(const CString& name)
+    {
+        Control("clock 0");
+        Run("ROVADEZ/ENDVKMON MONITOR(" + name + ")");
+        RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = '" + name + "'",
+                                  m_window.get());
+        RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+        CRemoteCommandQueue::Install().Clear();
+    }
+    // Whether the host lists the job-wait collection of the library.
+    bool Collected(const CString& library, const CString& collection)
+    {
+        return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = '" + library +
+                             "' AND COLNAME = '" + collection + "'",
+                         "N") == "1";
+    }
+    // The monitor's status as its collector's file holds it.
+    CString MonitorStatus(const CString& name)
+    {
+        return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = '" + name + "'", "STATUS");
+    }
+    // Whether the host's job scheduler holds the command under the job name.
+    bool Scheduled(const CString& job, const CString& command)
+    {
+        std::vector<ScheduleEntryRow> rows;
+        if (CScheduleEntryList::ReadEntries(Session(), rows) != CScheduleEntryList::Result::Read)
+            return false;
+        return std::any_of(rows.begin(), rows.end(), [&](const ScheduleEntryRow& row)
+                           { return CString(row.m_strJob).Trim() == job && row.m_strCommand == command; });
+    }
+
     // The first graph view of a Data Viewer, once its result is in.
     static CVantrelSRGraphView* ShownGraph()
     {
@@ -816,7 +863,6 @@ TEST_F(MonitorCollectionsUserPathTest, TheWizardsStartLeavesTheMonitorRunningOnT
 // passes it and the monitor shows ended; ending it again is refused as not active.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsClockMovesUntilItsEndRuns)
 {
-    CRemoteCommandQueue::Install().Clear();
     ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONLIB)"), 0) << Session()->GetHostMessages().GetString();
     struct Restore
     {
@@ -824,41 +870,22 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsC
         ~Restore() { run(); }
     } restore{[this]
               {
-                  Control("clock 0");
-                  Run("ROVADEZ/ENDVKMON MONITOR(MON1)");
+                  ForgetMonitor("MON1");
                   PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONLIB)") == 0; }, 30000);
-                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'",
-                                            m_window.get());
-                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
-                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
-                  CRemoteCommandQueue::Install().Clear();
               }};
-    CMonitorWizData data(nullptr, kSystem, "mon1", "MONLIB", "Q10SEC", "", "", 1, "", "", FALSE, "", FALSE);
-    data.m_strMaxCollections = "2";
-    data.m_strDuration = "1";
-    data.m_vecPartitions = {kSystem};
-    ASSERT_TRUE(data.RegisterMonitorSystems());
-    ASSERT_TRUE(data.StartOnSystem());
-    CRemoteCommand::StartThread();
-    const auto collected = [&](const char* collection)
-    {
-        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
-                                 "'MONLIB' AND COLNAME = '") +
-                             collection + "'",
-                         "N") == "1";
-    };
-    ASSERT_TRUE(PumpUntil([&] { return collected("MON1001"); }, 30000)) << Logged().right(2000).toStdString();
-    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'", "STATUS"), "A");
-    EXPECT_FALSE(collected("MON1002")) << "the next waits for the gap";
+    ASSERT_TRUE(StartMinuteMonitor("mon1", "MONLIB", "Q10SEC"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONLIB", "MON1001"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(MonitorStatus("MON1"), "A");
+    EXPECT_FALSE(Collected("MONLIB", "MON1002")) << "the next waits for the gap";
 
     ASSERT_EQ(Control("clock 61"), "ok");
-    ASSERT_TRUE(PumpUntil([&] { return collected("MON1002"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONLIB", "MON1002"); }, 30000)) << Logged().right(2000).toStdString();
     EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON1'", "ACTIVEIDX"), "002");
     ASSERT_EQ(Control("clock 122"), "ok");
-    ASSERT_TRUE(PumpUntil([&] { return collected("MON1003") && !collected("MON1001"); }, 30000))
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONLIB", "MON1003") && !Collected("MONLIB", "MON1001"); }, 30000))
         << "two kept, the oldest deleted\n"
         << Logged().right(2000).toStdString();
-    EXPECT_TRUE(collected("MON1002"));
+    EXPECT_TRUE(Collected("MONLIB", "MON1002"));
 
     // The end, once on the host's clock two minutes from now.
     const QDateTime at =
@@ -868,21 +895,10 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsC
                   CString(at.toString(QStringLiteral("HHmm"))) + ") JOBQ(QGPL/QZKMVK)"),
               0)
         << Session()->GetHostMessages().GetString();
-    std::vector<ScheduleEntryRow> rows;
-    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
-    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
-                           [](const ScheduleEntryRow& row)
-                           {
-                               return CString(row.m_strJob).Trim() == "QZKMENDMON" &&
-                                      row.m_strCommand == "ROVADEZ/ENDVKMON MONITOR(MON1)";
-                           }),
-              rows.end());
-    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'", "STATUS"), "A");
+    EXPECT_TRUE(Scheduled("QZKMENDMON", "ROVADEZ/ENDVKMON MONITOR(MON1)"));
+    EXPECT_EQ(MonitorStatus("MON1"), "A");
     ASSERT_EQ(Control("clock 300"), "ok");
-    EXPECT_TRUE(PumpUntil(
-        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON1'", "STATUS") == "C"; },
-        30000))
-        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON1") == "C"; }, 30000)) << Logged().right(2000).toStdString();
     EXPECT_NE(Run("ROVADEZ/ENDVKMON MONITOR(MON1)"), 0);
     EXPECT_GE(Session()->GetHostMessages().Find("is not active"), 0) << Session()->GetHostMessages().GetString();
 }
@@ -890,7 +906,6 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsC
 // A monitor whose definition is gone by the time its next collection is due ends there.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorWhoseDefinitionIsGoneEndsWhenItsNextCollectionIsDue)
 {
-    CRemoteCommandQueue::Install().Clear();
     ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(GONEDFN) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
     struct Restore
     {
@@ -898,37 +913,16 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorWhoseDefinitionIsGoneEndsWhenItsN
         ~Restore() { run(); }
     } restore{[this]
               {
-                  Control("clock 0");
-                  Run("ROVADEZ/ENDVKMON MONITOR(MON2)");
+                  ForgetMonitor("MON2");
                   Run("QSYS/RMVVKDFN DFN(GONEDFN)");
-                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON2'",
-                                            m_window.get());
-                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
-                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
-                  CRemoteCommandQueue::Install().Clear();
+                  PumpUntil([&] { return Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)") == 0; }, 10000);
               }};
-    CMonitorWizData data(nullptr, kSystem, "mon2", "VKDATA1", "GONEDFN", "", "", 1, "", "", FALSE, "", FALSE);
-    data.m_strMaxCollections = "2";
-    data.m_strDuration = "1";
-    data.m_vecPartitions = {kSystem};
-    ASSERT_TRUE(data.RegisterMonitorSystems());
-    ASSERT_TRUE(data.StartOnSystem());
-    CRemoteCommand::StartThread();
-    const auto collected = [&](const char* collection)
-    {
-        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
-                                 "'VKDATA1' AND COLNAME = '") +
-                             collection + "'",
-                         "N") == "1";
-    };
-    ASSERT_TRUE(PumpUntil([&] { return collected("MON2001"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(StartMinuteMonitor("mon2", "VKDATA1", "GONEDFN"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("VKDATA1", "MON2001"); }, 30000)) << Logged().right(2000).toStdString();
     ASSERT_EQ(Run("QSYS/RMVVKDFN DFN(GONEDFN)"), 0) << Session()->GetHostMessages().GetString();
     ASSERT_EQ(Control("clock 61"), "ok");
-    EXPECT_TRUE(PumpUntil(
-        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON2'", "STATUS") == "C"; },
-        30000));
-    EXPECT_FALSE(collected("MON2002"));
-    PumpUntil([&] { return Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)") == 0; }, 10000);
+    EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON2") == "C"; }, 30000));
+    EXPECT_FALSE(Collected("VKDATA1", "MON2002"));
 }
 
 // STRCSMON records the Collection Services monitor of an FTP definition the host holds, with
@@ -1136,10 +1130,9 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorFromTheWizardRunsItsCollectionsUn
         ~Restore() { run(); }
     } restore{[this]
               {
-                  Control("clock 0");
                   CVantrelPreferences::SetString("SchedDays", "5", FALSE);
                   CVantrelPreferences::SetString("SchedHours", "0", FALSE);
-                  Run("ROVADEZ/ENDVKMON MONITOR(MON3)");
+                  ForgetMonitor("MON3");
                   std::vector<ScheduleEntryRow> rows;
                   CScheduleEntryList::ReadEntries(Session(), rows);
                   for (const ScheduleEntryRow& row : rows)
@@ -1149,11 +1142,6 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorFromTheWizardRunsItsCollectionsUn
                       PumpUntil([&]
                                 { return Run(CString("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(") + collection + ")") == 0; },
                                 10000);
-                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON3'",
-                                            m_window.get());
-                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
-                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
-                  CRemoteCommandQueue::Install().Clear();
               }};
     CMonitorWizSheet* sheet = nullptr;
     CMonitorWizWelcome* welcome = nullptr;
@@ -1185,34 +1173,13 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorFromTheWizardRunsItsCollectionsUn
     ClickControl(sheet->GetButton(ID_WIZNEXT));
     ASSERT_NE(ShowingPage<CMonitorWizFinish>(*sheet), nullptr);
     ClickControl(sheet->GetButton(ID_WIZFINISH));
-    ASSERT_TRUE(PumpUntil(
-        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON3'", "STATUS") == "A"; },
-        60000))
-        << Logged().right(3000).toStdString();
-    std::vector<ScheduleEntryRow> rows;
-    ASSERT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
-    EXPECT_NE(std::find_if(rows.begin(), rows.end(),
-                           [](const ScheduleEntryRow& row)
-                           {
-                               return CString(row.m_strJob).Trim() == "QZKMENDMON" &&
-                                      row.m_strCommand == "ROVADEZ/ENDVKMON MONITOR(MON3)";
-                           }),
-              rows.end());
-    const auto collected = [&](const char* collection)
-    {
-        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
-                                 "'VKDATA1' AND COLNAME = '") +
-                             collection + "'",
-                         "N") == "1";
-    };
-    ASSERT_TRUE(PumpUntil([&] { return collected("MON3001"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_TRUE(PumpUntil([&] { return MonitorStatus("MON3") == "A"; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(Scheduled("QZKMENDMON", "ROVADEZ/ENDVKMON MONITOR(MON3)"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("VKDATA1", "MON3001"); }, 30000)) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("clock " + std::to_string(31 * 60)), "ok");
-    EXPECT_TRUE(PumpUntil([&] { return collected("MON3002"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return Collected("VKDATA1", "MON3002"); }, 30000)) << Logged().right(2000).toStdString();
     ASSERT_EQ(Control("clock " + std::to_string(62 * 60)), "ok");
-    EXPECT_TRUE(PumpUntil(
-        [&] { return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = 'MON3'", "STATUS") == "C"; },
-        30000))
-        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON3") == "C"; }, 30000)) << Logged().right(2000).toStdString();
 
     const QString root = TreeWidget()->topLevelItem(0)->text(0);
     Open({root, "Monitors"}, false);
