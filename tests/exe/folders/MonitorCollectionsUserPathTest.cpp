@@ -156,6 +156,48 @@ protected:
         return ShowingPage<CMonitorWizBasicOptions>(*sheet);
     }
 
+    // The wizard's transfer page on the current system, from Q10SEC's row, the server build
+    // dated as one that has transfer; null when a step fails. RestoreServerBuild undoes the date.
+    CMonitorWizFTP* OpenTransferPage(CMonitorWizSheet*& sheet)
+    {
+        if (Run(CString("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('") + kServerLevel + "2024-03-01-10.00.00')") != 0)
+            return nullptr;
+        CMonitorWizWelcome* welcome = nullptr;
+        OpenStartMonitorWizard(sheet, welcome);
+        if (!welcome)
+            return nullptr;
+        ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CMonitorWizFTP>(*sheet);
+    }
+    void RestoreServerBuild()
+    {
+        Run(CString("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('") + kServerLevel + "2022-07-15-12.00.00')");
+    }
+    static constexpr const char* kServerLevel = "V7R5M0   V7R5M0  01380 ";
+
+    // The monitor's row in the Monitors folder, opened from the tree's root; null when it
+    // does not show.
+    CFolderMonitor* ListedMonitor(const CString& name)
+    {
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root, "Monitors"}, false);
+        CFolderMonitor* listed = nullptr;
+        PumpUntil(
+            [&]
+            {
+                listed = nullptr;
+                if (!m_list->IsListBusy())
+                    for (CFolder* folder : m_list->GetFolderArray())
+                        if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
+                            monitor && monitor->GetRecord().m_strMonitor == name)
+                            listed = monitor;
+                return listed != nullptr;
+            },
+            30000);
+        return listed;
+    }
+
     // A job-wait monitor of two collections a minute apart, started as the wizard starts it;
     // false when it could not be.
     bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition)
@@ -1073,22 +1115,8 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
         << "the partition row names the wizard's system";
     EXPECT_EQ(s_host->Control("counter program QZKMCHKJQS"), "QZKMCHKJQS 2");
 
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root, "Monitors"}, false);
-    CFolderMonitor* made = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            made = nullptr;
-            if (!m_list->IsListBusy())
-                for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
-                        monitor && monitor->GetRecord().m_strMonitor == "UPMON")
-                        made = monitor;
-            return made != nullptr;
-        },
-        30000))
-        << ListedNames().join(" | ").toStdString();
+    CFolderMonitor* made = ListedMonitor("UPMON");
+    ASSERT_NE(made, nullptr) << ListedNames().join(" | ").toStdString();
     const MonitorRecord& record = made->GetRecord();
     EXPECT_EQ(record.m_strMonitorLibrary, "VKDATA1");
     EXPECT_EQ(record.m_strCollector, "VK");
@@ -1181,26 +1209,9 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorFromTheWizardRunsItsCollectionsUn
     ASSERT_EQ(Control("clock " + std::to_string(62 * 60)), "ok");
     EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON3") == "C"; }, 30000)) << Logged().right(2000).toStdString();
 
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root, "Monitors"}, false);
-    CFolderMonitor* ended = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            ended = nullptr;
-            if (!m_list->IsListBusy())
-                for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
-                        monitor && monitor->GetRecord().m_strMonitor == "MON3")
-                        ended = monitor;
-            return ended != nullptr;
-        },
-        30000))
-        << ListedNames().join(" | ").toStdString();
-    if (ended)
-    {
-        EXPECT_EQ(ended->GetRecord().m_strStatusText, "Ended");
-    }
+    CFolderMonitor* ended = ListedMonitor("MON3");
+    ASSERT_NE(ended, nullptr) << ListedNames().join(" | ").toStdString();
+    EXPECT_EQ(ended->GetRecord().m_strStatusText, "Ended");
 }
 
 // On a host whose server build has transfer, the transfer page follows the welcome page: a
@@ -1212,26 +1223,20 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     CRemoteCommandQueue::Install().Clear();
     ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(WIZDEL) TEXT('Wizard delete') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
         << Session()->GetHostMessages().GetString();
-    const CString level = "V7R5M0   V7R5M0  01380 ";
-    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2024-03-01-10.00.00')"), 0);
     struct Restore
     {
         std::function<void()> run;
         ~Restore() { run(); }
-    } restore{[this, level]
+    } restore{[this]
               {
                   Run("ROVADEZ/RMVFTPDFN DFN(WIZDEL)");
                   Run("ROVADEZ/RMVFTPDFN DFN(SIMHOST)");
-                  Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
+                  RestoreServerBuild();
               }};
     CMonitorWizSheet* sheet = nullptr;
-    CMonitorWizWelcome* welcome = nullptr;
-    OpenStartMonitorWizard(sheet, welcome);
+    auto* transfer = OpenTransferPage(sheet);
     if (HasFatalFailure())
         return;
-    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
     ASSERT_NE(transfer, nullptr) << "the server build has transfer";
     auto* combo = dynamic_cast<CComboBox*>(transfer->GetDlgItem(MonitorWizIds::kFTPDefinition));
     ASSERT_NE(combo, nullptr);
@@ -1336,26 +1341,20 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPageDeletesTheDefinitionOfTheC
         << Session()->GetHostMessages().GetString();
     ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(ABC) TEXT('Longer') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
         << Session()->GetHostMessages().GetString();
-    const CString level = "V7R5M0   V7R5M0  01380 ";
-    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2024-03-01-10.00.00')"), 0);
     struct Restore
     {
         std::function<void()> run;
         ~Restore() { run(); }
-    } restore{[this, level]
+    } restore{[this]
               {
                   Run("ROVADEZ/RMVFTPDFN DFN(AB)");
                   Run("ROVADEZ/RMVFTPDFN DFN(ABC)");
-                  Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
+                  RestoreServerBuild();
               }};
     CMonitorWizSheet* sheet = nullptr;
-    CMonitorWizWelcome* welcome = nullptr;
-    OpenStartMonitorWizard(sheet, welcome);
+    auto* transfer = OpenTransferPage(sheet);
     if (HasFatalFailure())
         return;
-    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
     ASSERT_NE(transfer, nullptr);
     auto* combo = dynamic_cast<CComboBox*>(transfer->GetDlgItem(MonitorWizIds::kFTPDefinition));
     ASSERT_NE(combo, nullptr);
