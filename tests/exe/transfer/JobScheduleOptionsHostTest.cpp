@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -417,4 +418,39 @@ TEST_F(JobScheduleOptionsHostTest, EntriesRunTheirCommandsWhenTheHostsClockPasse
     EXPECT_FALSE(LibraryExists("SCDLIB2")) << "a held entry waits";
     RemoveEntries("QZKMTEST");
     Run("QSYS/DLTLIB LIB(SCDLIB1)");
+}
+
+// A once start tomorrow in each of the host's date formats: the date text the dialog makes
+// for the format is the day the host's scheduler keeps, and a four-digit time its minute.
+TEST_F(JobScheduleOptionsHostTest, AOnceStartKeepsItsDayInEachOfTheHostsDateFormats)
+{
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Run("CHGSYSVAL SYSVAL(QDATFMT) VALUE(MDY)");
+                  RemoveEntries("QZKMTEST");
+              }};
+    for (const char* format : {"YMD", "MDY", "DMY", "JUL"})
+    {
+        SCOPED_TRACE(format);
+        RemoveEntries("QZKMTEST");
+        ASSERT_EQ(Run(CString("CHGSYSVAL SYSVAL(QDATFMT) VALUE(") + format + ")"), 0);
+        CJobScheduleOptions options;
+        options.Initialize(kSystem, "collection start", TRUE, 0);
+        EXPECT_EQ(options.m_strDateFormat, format);
+        const QDateTime tomorrow =
+            QDateTime::fromSecsSinceEpoch(static_cast<qint64>(GetHostScheduleTime(Session(), FALSE, 24 * 60)));
+        OnceAt(options, static_cast<std::time_t>(tomorrow.toSecsSinceEpoch()));
+        const QDate day = tomorrow.date();
+        options.m_strScheduleDate =
+            CSchedulingOptionsDlg::DateText(day.year(), day.month(), day.day(), day.dayOfYear(), format);
+        ASSERT_TRUE(options.SubmitCommand("QZKMTEST", "QSYS/DLYJOB DLY(1)", "Format", CString(), FALSE, FALSE));
+        const std::vector<ScheduleEntryRow> rows = Entries("QZKMTEST");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_GE(rows[0].m_strDate.Find(day.toString(QStringLiteral("yyMMdd"))), 0) << rows[0].m_strDate.GetString();
+        EXPECT_EQ(rows[0].m_strTime.Left(4), tomorrow.toString(QStringLiteral("HHmm")));
+    }
 }
