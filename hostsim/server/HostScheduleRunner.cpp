@@ -19,10 +19,6 @@ void HostScheduleRunner::Look()
 {
     const QDateTime now = HostClock::Now(m_store);
     const int64_t seconds = now.toSecsSinceEpoch();
-    const int64_t last = m_lastLook;
-    m_lastLook = seconds;
-    if (last == 0 || seconds <= last)
-        return;
     for (const HostScheduleEntry& entry : HostScheduleEntries::List(m_store, "*ALL"))
     {
         if (entry.status != "SCD")
@@ -30,8 +26,9 @@ void HostScheduleRunner::Look()
         const std::optional<QDateTime> due = HostScheduleCalendar::DueAt(entry, now);
         if (!due || due->toSecsSinceEpoch() > seconds)
             continue;
-        if (due->toSecsSinceEpoch() > last)
-            Submit(entry);
+        // Whatever is due runs once, however long ago its time passed: a look that came late,
+        // or could not read the entries, loses none.
+        Submit(entry);
         if (entry.frequency == "*ONCE")
         {
             HostScheduleEntries::Remove(m_store, entry.job, entry.number);

@@ -87,7 +87,17 @@ protected:
         return std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(std::min(from, texts.size())), texts.end(),
                            [&](const CString& shown) { return shown.Find(text) >= 0; });
     }
-    bool LibraryExists(const CString& library) { return Run("QSYS/CHKOBJ OBJ(QSYS/" + library + ") OBJTYPE(*LIB)") == 0; }
+    // Read through the database server: a command in a loop would keep the storage's write
+    // lock from the batch job that is to make the library.
+    bool LibraryExists(const CString& library)
+    {
+        LookupRows rows;
+        return RunLookupQueryOnDataManager(kSystem,
+                                           "SELECT COUNT(*) AS N FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = '" + library +
+                                               "'",
+                                           {}, 1, m_window.get(), rows) &&
+               !rows.rows.empty() && CString(rows.Value(0, "N")).Trim() == "1";
+    }
 };
 } // namespace
 
