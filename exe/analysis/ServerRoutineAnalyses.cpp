@@ -37,6 +37,7 @@ const char* const kEarliest = "2000-01-01-00.00.00.000000";
 const char* const kLatest = "2100-01-01-00.00.00.000000";
 const char* const kDiskBucketsRoutine = "QZKMCDBKT";
 const char* const kCallStackKeysRoutine = "QZKMGVMI2";
+const char* const kNoScheduledRuns = "Scheduled analysis runs are not available yet.";
 } // namespace
 
 void CServerRoutineMgr::SetBatchMode(BOOL batch, BOOL combine)
@@ -223,6 +224,13 @@ void CServerRoutineMgr::SubmitAnalyses()
 BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries)
 {
     static const char* const kFunction = "CServerRoutineMgr::RunChosenAnalyses";
+    // A run the prompter scheduled is the analysis runner's to schedule; this manager has
+    // none, and never runs at once what was asked for later.
+    if (m_bBatch && CVantrelPreferences::GetInt("ScheduleAnalyses", 0) == 1)
+    {
+        MsgBoxAppWnd(kNoScheduledRuns, MB_OK | MB_ICONINFORMATION, CString());
+        return FALSE;
+    }
     const CString code = GetComponentCode(m_request.componentType);
     BOOL all = TRUE;
     // The collections some analysis ran on, in the order first met: each cache row is

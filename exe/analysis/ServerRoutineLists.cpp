@@ -31,7 +31,7 @@ BOOL CServerRoutineMgr::LoadProcedureList(std::vector<ProcedureEntry>& list)
     list.clear();
     const CString source = "LOCAL_VANTREL_" + GetComponentCode(m_request.componentType);
     CString sql = "SELECT PROGRAM, TYPE, SYSLEVEL, POS, VERSION, MINVRM, MAXVRM, ANALNAME, DEPENDENCIES, PROCCONTENTS, "
-                  "REMOVESQL FROM PROCEDURES";
+                  "REMOVESQL, DESCRIPTION, GUIUSE, RUNDEFAULT FROM PROCEDURES";
     std::vector<CString> parameters;
     const int release = TextToInt(m_request.release);
     if (release > 0)
@@ -57,6 +57,9 @@ BOOL CServerRoutineMgr::LoadProcedureList(std::vector<ProcedureEntry>& list)
         entry.dependencies = rows.Value(row, "DEPENDENCIES");
         entry.contents = rows.Value(row, "PROCCONTENTS");
         entry.removeSQL = rows.Value(row, "REMOVESQL");
+        entry.description = rows.Value(row, "DESCRIPTION");
+        entry.usedBy = rows.Value(row, "GUIUSE");
+        entry.runDefault = rows.Value(row, "RUNDEFAULT");
         list.push_back(entry);
     }
     return TRUE;

@@ -141,8 +141,8 @@ BOOL CFolderCollection::Summarize(int analysis, std::vector<CString>& entries, c
 }
 
 BOOL CFolderCollection::AnalyzeCollection(const CString& system, int componentType, const CString& /*componentCode*/,
-                                          std::vector<CString>& entries, const CString& start, const CString& end,
-                                          int mode, const CString& /*versionFilter*/)
+                                          std::vector<CString>& entries, const CString& /*start*/,
+                                          const CString& /*end*/, int mode, const CString& versionFilter)
 {
     if (entries.empty())
     {
@@ -160,15 +160,17 @@ BOOL CFolderCollection::AnalyzeCollection(const CString& system, int componentTy
     CString release = m_strVRM;
     AnalysisTemplate::SplitEntry(entries.front(), library, collection, release);
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderCollection::AnalyzeCollection");
-    CVantrelSummaryPrompterDlg chooser(system, library, collection, release, componentType, start, end,
-                                       CWnd::FromHandle(owner->GetWindowHandle()), mode);
-    if (chooser.DoModal() != IDOK)
+    // The default analyses' path (mode 1) starts with the analyses run by default ticked.
+    CVantrelSummaryPrompterDlg prompter(system, library, collection, release, componentType,
+                                        CWnd::FromHandle(owner->GetWindowHandle()), versionFilter,
+                                        mode == 1 ? TRUE : FALSE);
+    if (prompter.DoModal() != IDOK)
         return FALSE;
     std::unique_ptr<IStoredProcedureMgr> manager = CreateProcedureMgr(release, componentType);
     if (!manager)
         return FALSE;
-    manager->SetBatchMode(chooser.m_bBatch ? TRUE : FALSE, chooser.m_bBatch && chooser.m_bCombine ? TRUE : FALSE);
-    return manager->RunChosenAnalyses(chooser.m_vecChosenRoutines, entries);
+    manager->SetBatchMode(prompter.m_bRunAsJob ? TRUE : FALSE, prompter.m_bUseHighPriority ? TRUE : FALSE);
+    return manager->RunChosenAnalyses(prompter.m_vecChosenRoutines, entries);
 }
 
 int CFolderCollection::DisplayProperties(IVantrelWindow* window)

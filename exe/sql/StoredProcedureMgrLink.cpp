@@ -4,6 +4,12 @@
 #include "PathTemplates.h"
 #include "VantrelQueryDefinition.h"
 
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <algorithm>
 #include <mutex>
 
 namespace
@@ -88,4 +94,104 @@ std::unique_ptr<IStoredProcedureMgr> CreateStoredProcedureMgr(const StoredProced
         if (std::unique_ptr<IStoredProcedureMgr> manager = factory(request))
             return manager;
     return std::make_unique<CRoutineStatementRunner>(request);
+}
+
+namespace
+{
+constexpr int kDefaultAnalysesPosition = 255;
+constexpr int kNotAnAnalysisType = 9;
+
+// A LIKE pattern as a whole-text expression: "%" any run, "_" one character.
+bool Like(const CString& text, const CString& pattern)
+{
+    QString expression;
+    for (const QChar c : pattern.Q())
+        expression += c == '%' ? QStringLiteral(".*") : c == '_' ? QStringLiteral(".") : QRegularExpression::escape(c);
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                              QRegularExpression::CaseInsensitiveOption)
+        .match(text.Q())
+        .hasMatch();
+}
+} // namespace
+
+bool ProcedureMatches(const ProcedureEntry& entry, const CString& types, const CString& pattern,
+                      const CString& releaseFilter)
+{
+    if (CString(types).Trim().IsEmpty())
+    {
+        if (entry.type == kNotAnAnalysisType)
+            return false;
+    }
+    else
+    {
+        bool listed = false;
+        for (const CString& type : SplitDelimitedString(types, ','))
+            listed = listed || (!CString(type).Trim().IsEmpty() && TextToInt(CString(type).Trim()) == entry.type);
+        if (!listed)
+            return false;
+    }
+    if (!pattern.IsEmpty() && !Like(entry.program, pattern))
+        return false;
+    const int release = TextToInt(releaseFilter);
+    return release <= 0 || (entry.minVRM <= release && (entry.maxVRM == 0 || entry.maxVRM >= release));
+}
+
+std::vector<AnalysisChoice> AnalysisChoices(const std::vector<ProcedureEntry>& routines, const CString& types,
+                                            const CString& pattern, const CString& releaseFilter,
+                                            BOOL checkRunDefault, const CString& storedSelection)
+{
+    std::vector<const ProcedureEntry*> shown;
+    for (const ProcedureEntry& entry : routines)
+        if (entry.pos > 0 && entry.pos < kDefaultAnalysesPosition && ProcedureMatches(entry, types, pattern, releaseFilter) &&
+            CString(entry.analysisName).Trim().Find("Job Summaries") != 0)
+            shown.push_back(&entry);
+    const bool byName = CVantrelPreferences::GetInt("AnalSort", 0) == 1;
+    std::stable_sort(shown.begin(), shown.end(),
+                     [byName](const ProcedureEntry* a, const ProcedureEntry* b)
+                     {
+                         if (byName)
+                             return a->analysisName < b->analysisName;
+                         return a->pos != b->pos ? a->pos < b->pos : a->program < b->program;
+                     });
+    std::vector<AnalysisChoice> rows;
+    for (const ProcedureEntry* entry : shown)
+    {
+        AnalysisChoice row;
+        const CString name = CString(entry->analysisName).Trim();
+        row.description = name.IsEmpty() ? CString(entry->description).Trim() : name;
+        row.usedBy = CString(entry->usedBy).Trim();
+        row.program = CString(entry->program).Trim();
+        row.runDefault = CString(entry->runDefault).Trim();
+        // By the whole program name: one program's name may begin another's.
+        row.checked = (", " + storedSelection).Find(", " + row.program + ", ") >= 0 ||
+                      (checkRunDefault && row.runDefault == "1");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+BOOL IStoredProcedureMgr::PrepareProcedures(const CString& types, const CString& pattern,
+                                            const CString& releaseFilter)
+{
+    std::vector<ProcedureEntry> routines;
+    if (!LoadProcedureList(routines))
+        return FALSE;
+    std::vector<CString> names;
+    for (const ProcedureEntry& entry : routines)
+        if (entry.pos > 0 && !CString(entry.contents).Trim().IsEmpty() &&
+            ProcedureMatches(entry, types, pattern, releaseFilter))
+            names.push_back(entry.program);
+    return CreateRoutineList(names, TRUE);
+}
+
+BOOL IStoredProcedureMgr::FillAnalysisList(std::vector<AnalysisChoice>& rows, const CString& types,
+                                           const CString& pattern, const CString& releaseFilter,
+                                           BOOL checkRunDefault, const CString& storedSelection)
+{
+    rows.clear();
+    std::vector<ProcedureEntry> routines;
+    if (!LoadProcedureList(routines))
+        return FALSE;
+    rows = AnalysisChoices(routines, types, pattern, releaseFilter, checkRunDefault, storedSelection);
+    return TRUE;
 }

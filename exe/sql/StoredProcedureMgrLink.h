@@ -28,7 +28,32 @@ struct ProcedureEntry
     CString dependencies;
     CString contents;
     CString removeSQL;
+    CString description;
+    CString usedBy;     // GUIUSE
+    CString runDefault; // RUNDEFAULT: "1" runs with the default analyses
 };
+
+// One row of the analysis prompter's list.
+struct AnalysisChoice
+{
+    CString description; // the analysis name, else its description
+    CString usedBy;
+    CString program;
+    CString runDefault;
+    bool checked = false;
+};
+
+// Whether a routine row is one of the types ("1, 11"; every type but 9 for none), matches
+// the LIKE pattern ("QZKMVK%") and lies in the release window of the filter (none: any).
+bool ProcedureMatches(const ProcedureEntry& entry, const CString& types, const CString& pattern,
+                      const CString& releaseFilter);
+// The prompter's rows of the routine table: the matching analyses with a position, without
+// those named "Job Summaries...", by position and program (by name with the preference
+// AnalSort 1); a row is ticked when its program followed by ", " is in the stored selection,
+// or with checkRunDefault when it runs with the default analyses.
+std::vector<AnalysisChoice> AnalysisChoices(const std::vector<ProcedureEntry>& routines, const CString& types,
+                                            const CString& pattern, const CString& releaseFilter,
+                                            BOOL checkRunDefault, const CString& storedSelection);
 
 class IStoredProcedureMgr
 {
@@ -80,6 +105,14 @@ public:
         list.clear();
         return FALSE;
     }
+    // Makes sure the routines of the matching analyses (ProcedureMatches, with their text
+    // and a position) exist on the host; FALSE when the table cannot be read or one fails.
+    virtual BOOL PrepareProcedures(const CString& types, const CString& pattern, const CString& releaseFilter);
+    // The analysis prompter's rows (AnalysisChoices); FALSE when the table cannot be read.
+    virtual BOOL FillAnalysisList(std::vector<AnalysisChoice>& rows, const CString& types, const CString& pattern,
+                                  const CString& releaseFilter, BOOL checkRunDefault, const CString& storedSelection);
+    // Whether the host could be prepared when the manager was made.
+    virtual BOOL IsHostPrepared() const { return TRUE; }
     // The PROGRAM of the routine of one of the types ("1, 11") at the analysis position.
     virtual CString GetAnalysisProgram(const CString& /*types*/, const CString& /*position*/) { return CString(); }
     // Starts a series of analysis calls; FALSE stops the run.

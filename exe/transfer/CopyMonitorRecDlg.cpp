@@ -51,8 +51,15 @@ CString CCopyMonitorRecDlg::CopyStatement() const
            table + " where MONITOR = " + SqlLiteral(m_strMonitor) + " AND LIB = " + SqlLiteral(m_strLibrary) + ")";
 }
 
+bool CCopyMonitorRecDlg::IsCopyableType() const
+{
+    return m_strMonitorType == "VK" || m_strMonitorType == "QX" || m_strMonitorType == "GV";
+}
+
 BOOL CCopyMonitorRecDlg::MonitorExists()
 {
+    if (!IsCopyableType())
+        return FALSE;
     CVantrelRPC* session = GetRPCConnection();
     if (!session || !FileExists(session, "QUSRSYS", MonitorTable()))
         return FALSE;
@@ -121,6 +128,8 @@ void CCopyMonitorRecDlg::OnOK()
         TrimUpper(m_strNewLibrary);
         TrimUpper(m_strNewMonitor);
         using namespace CopyMonitorRecIds;
+        if (!IsCopyableType())
+            return Refuse("Monitors of type " + m_strMonitorType + " cannot be copied.", 0);
         if (!IsValidObjectName(m_strNewLibrary, false))
             return Refuse("The new library name is invalid.", kLibrary);
         if (!IsValidObjectName(m_strNewMonitor, false))

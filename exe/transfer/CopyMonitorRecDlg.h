@@ -15,6 +15,8 @@ public:
 
     // The collector's monitor file in QUSRSYS: "QAZKM" + code + "M2".
     CString MonitorTable() const { return "QAZKM" + m_strMonitorType + "M2"; }
+    // The kinds whose monitors have a table: VK, QX and GV; the code is part of its name.
+    bool IsCopyableType() const;
     // The copy of the record under the new name and library.
     CString CopyStatement() const;
     // TRUE when the collector's file holds a monitor of the new name in the new library.

@@ -228,6 +228,17 @@ BOOL CJobScheduleOptions::SubmitCommand(const CString& jobName, const CString& c
     if (!CVantrelRPCMgr::GetConnection(m_strSystem, m_pOwner, error, 0))
         return FALSE;
     const CString prepared = PrepareCommand(jobName, command, wrapInSubmitJob);
+    // The server programs keep at most that much: a longer command would be stored cut.
+    if (prepared.GetLength() > kStoredCommand)
+    {
+        Say(m_pOwner, CString(kScheduleError) + "\r\n" + kTooLongText, CString());
+        return FALSE;
+    }
+    if (m_iFrequency == CSchedulingOptionsDlg::kOnce && OnceHasPassed())
+    {
+        Say(m_pOwner, kPastText, "Scheduled time is in the past");
+        return FALSE;
+    }
     ClearObjectCheckCache(TRUE);
     {
         CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystem, m_pOwner, error, 0);
@@ -242,6 +253,14 @@ BOOL CJobScheduleOptions::SubmitCommand(const CString& jobName, const CString& c
     const Kind kind =
         m_iFrequency >= 0 && m_iFrequency < static_cast<int>(std::size(kKinds)) ? kKinds[m_iFrequency] : Kind{1, 0};
     CString result;
+    // A schedule is made whole or not at all: what this call made goes again on a failure.
+    std::vector<CString> made;
+    const auto undo = [&]
+    {
+        for (const CString& number : made)
+            RemoveScheduleEntry(jobName, number);
+        return FALSE;
+    };
     for (int i = 0; i < kind.entries; ++i)
     {
         CString entry =
@@ -250,18 +269,8 @@ BOOL CJobScheduleOptions::SubmitCommand(const CString& jobName, const CString& c
         switch (m_iFrequency)
         {
         case CSchedulingOptionsDlg::kOnce:
-        {
-            const QDate day = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_tmDate)).date();
-            const QTime at = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_tmTime)).time();
-            // By the second: a start at the current second is still to come.
-            if (QDateTime(day, at).toSecsSinceEpoch() < QDateTime::currentSecsSinceEpoch())
-            {
-                Say(m_pOwner, kPastText, "Scheduled time is in the past");
-                return FALSE;
-            }
             entry += "FRQ(*ONCE) SCDDATE(" + m_strScheduleDate + ") ";
             break;
-        }
         case CSchedulingOptionsDlg::kWeekly:
             entry += CString("FRQ(*WEEKLY) SCDDATE(*NONE) SCDDAY(") + kDayKeywords[DayIndex(m_iDayOfWeek)] + ") ";
             break;
@@ -287,7 +296,7 @@ BOOL CJobScheduleOptions::SubmitCommand(const CString& jobName, const CString& c
 
         CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystem, m_pOwner, error, 0);
         if (!session)
-            return FALSE;
+            return undo();
         const int code = session->RunCommand(m_strSystem, entry);
         CString number = session->GetHostMessageCount() > 0 ? session->GetHostMessageData(0) : CString();
         number = number.GetLength() > 35 ? number.Mid(30, 6) : CString();
@@ -296,39 +305,47 @@ BOOL CJobScheduleOptions::SubmitCommand(const CString& jobName, const CString& c
         if (code != 0)
         {
             session->DisplayHostError(CString(kScheduleError) + "\r\n" + number, FALSE);
-            return FALSE;
+            return undo();
         }
+        made.push_back(number);
         if (longCommand)
         {
             const int value = TextToInt(number);
             if (value < 1 || value > 999999)
             {
                 session->DisplayHostError(kScheduleError, FALSE);
-                return FALSE;
+                return undo();
             }
             if (session->RunCommand(m_strSystem, "QSYS/CHGJOBSCDE JOB(" + jobName + ") ENTRYNBR(" + number + ") " +
                                                      "CMD(CALL PGM(" + kServerLibrary + "/QZKMSTRSCD) PARM('" + number +
                                                      "')) ") != 0)
             {
                 session->DisplayHostError(kScheduleError, FALSE);
-                RemoveScheduleEntry(jobName, number);
-                return FALSE;
+                return undo();
             }
             session->RunCommand(m_strSystem, CString("QSYS/OVRDBF FILE(") + kCommandFile + ") TOFILE(QGPL/" +
                                                  kCommandFile + ") MBR(*FIRST) OVRSCOPE(*JOB)");
             const BOOL stored = StoreLongCommand(number, prepared);
             session->RunCommand(m_strSystem, CString("QSYS/DLTOVR FILE(") + kCommandFile + ") LVL(*JOB)");
             if (!stored)
-            {
-                RemoveScheduleEntry(jobName, number);
-                return FALSE;
-            }
+                return undo();
         }
         result += "Job scheduled entry# " + number + " created.\n";
     }
     if (showResult)
         Say(m_pOwner, result, CString());
     return TRUE;
+}
+
+bool CJobScheduleOptions::OnceHasPassed() const
+{
+    const QDate day = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_tmDate)).date();
+    const QTime at = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(m_tmTime)).time();
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystem, m_pOwner, error, 0);
+    // By the second, against the host's clock, which the schedule is in: a start at the
+    // host's current second is still to come.
+    return QDateTime(day, at).toSecsSinceEpoch() < GetHostScheduleTime(session, FALSE, 0);
 }
 
 BOOL CJobScheduleOptions::StoreLongCommand(const CString& entry, const CString& command)
@@ -354,7 +371,8 @@ BOOL CJobScheduleOptions::StoreLongCommand(const CString& entry, const CString& 
     if (!session->InitProgramCall("QZKMADDSCD", kServerLibrary, 2, "CJobScheduleOptions::StoreLongCommand"))
         return FALSE;
     session->AddParm(CVantrelRPC::kParmTextInput, 6, 0, entry, FALSE);
-    session->AddParm(CVantrelRPC::kParmTextInput, 6500, 1, PadOrTruncate(command.Left(6500), 6500), FALSE);
+    session->AddParm(CVantrelRPC::kParmTextInput, kStoredCommand, 1,
+                     PadOrTruncate(command.Left(kStoredCommand), kStoredCommand), FALSE);
     if (!session->CallProgram())
     {
         session->DisplayHostError(kScheduleError, FALSE);

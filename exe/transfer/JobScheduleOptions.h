@@ -15,7 +15,9 @@ class CJobScheduleOptions : public IJobScheduleOptions
 public:
     static constexpr const char* kScheduleError = "An error occurred while attempting to schedule the collection.";
     static constexpr const char* kPastText = "The scheduled date and time has already passed.";
+    static constexpr const char* kTooLongText = "The command is longer than 6500 characters.";
     static constexpr int kLongCommand = 500;
+    static constexpr int kStoredCommand = 6500;
 
     explicit CJobScheduleOptions(CWnd* owner = nullptr);
 
@@ -27,6 +29,13 @@ public:
     }
     CString GetScheduleSummary() override { return GetConfirmationText(); }
     void SetDailyAt(const CString& time) override;
+    void GetSchedule(CString& date, CString& time, int& frequency, int& day) const override
+    {
+        date = m_strScheduleDate;
+        time = m_strScheduleTime;
+        frequency = m_iFrequency;
+        day = m_iDayOfWeek;
+    }
     BOOL SubmitCommand(const CString& jobName, const CString& command, const CString& description,
                        const CString& extraParameters, BOOL showResult, BOOL wrapInSubmitJob) override;
 
@@ -68,4 +77,6 @@ public:
 private:
     // The command as the entries run it: partitions named, wrapped in SBMJOB when asked.
     CString PrepareCommand(const CString& jobName, const CString& command, BOOL wrapInSubmitJob) const;
+    // A once schedule whose moment is before the host's current second.
+    bool OnceHasPassed() const;
 };

@@ -34,6 +34,7 @@
 #include "WindowRouting.h"
 
 #include <memory>
+#include <tuple>
 
 IMPLEMENT_DYNAMIC(CMonitorWizBasicOptions, CMonitorWizStartPage)
 
@@ -305,21 +306,39 @@ void CMonitorWizBasicOptions::ShowSizeNote()
     }
 }
 
+std::vector<std::pair<CString, int>> CMonitorWizBasicOptions::PartitionLibraries(const CMonitorWizData& data,
+                                                                                 const CString& partition)
+{
+    if (data.m_iCurrentSystemOnly)
+        return {{ResolveLibrary(data.m_strMonitorLibrary, partition), 1}};
+    // On several partitions the host names each kind's library after the partition, as the
+    // start command's COLLIB does: the kind code and the partition's name.
+    std::vector<std::pair<CString, int>> libraries;
+    for (const auto& [chosen, code, type] : {std::tuple<int, const char*, int>{data.m_iCollectVK, "VK", 1},
+                                             {data.m_iCollectQX, "QX", 7},
+                                             {data.m_iCollectGV, "GV", 0}})
+        if (chosen)
+            libraries.emplace_back(ResolveLibrary(CString(code) + "<LPAR>", partition), type);
+    return libraries;
+}
+
 BOOL CMonitorWizBasicOptions::PreparePartition(const CString& partition)
 {
     CMonitorWizData& data = *GetData();
     using namespace MonitorWizIds;
-    // On several partitions the field holds "<LPAR>": each partition's checks name its own library.
-    const CString library = ResolveLibrary(data.m_strMonitorLibrary, partition);
+    const std::vector<std::pair<CString, int>> libraries = PartitionLibraries(data, partition);
     const CString ownRelease = CSystemCache::GetOSVRM(GetRPCConnection(data.m_strSystem));
-    const CString libraryRelease = CSystemCache::GetLibVRM(1, partition, library, this);
-    if (!libraryRelease.IsEmpty() && libraryRelease != ownRelease)
+    for (const auto& [library, type] : libraries)
     {
-        ShowError("Library " + library +
-                      " contains collections of a release different than the current release.  Choose a different "
-                      "library.",
-                  kLibrary);
-        return FALSE;
+        const CString libraryRelease = CSystemCache::GetLibVRM(type, partition, library, this);
+        if (!libraryRelease.IsEmpty() && libraryRelease != ownRelease)
+        {
+            ShowError("Library " + library +
+                          " contains collections of a release different than the current release.  Choose a "
+                          "different library.",
+                      kLibrary);
+            return FALSE;
+        }
     }
     CString error;
     CVantrelRPC* session = CVantrelRPCMgr::GetConnection(partition, this, error, 0);
@@ -335,11 +354,21 @@ BOOL CMonitorWizBasicOptions::PreparePartition(const CString& partition)
         if (chosen)
             CopyDefinition(partition, type);
     }
-    if (!CreateLibrary_CRTLIB(session, library, "1", TRUE, this))
-        return FALSE;
+    for (const auto& [library, type] : libraries)
+        if (!CreateLibrary_CRTLIB(session, library, "1", TRUE, this))
+            return FALSE;
     if (session->RunCommand(partition, "QSYS/CHGDTAARA DTAARA(ROVADEZ/QMONASPLMT) VALUE('" + data.m_strASPLimit +
                                            "')") != 0)
         session->DisplayHostError("Unable to set ASP limit data area QMONASPLMT", FALSE);
+    for (const auto& [library, type] : libraries)
+        if (!CheckASPLimit(session, partition, library))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CMonitorWizBasicOptions::CheckASPLimit(CVantrelRPC* session, const CString& partition, const CString& library)
+{
+    using namespace MonitorWizIds;
     // The flag tells this test's own reconnect apart from an earlier one.
     session->m_bReconnected = FALSE;
     for (int attempt = 0;; ++attempt)

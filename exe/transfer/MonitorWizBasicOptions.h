@@ -4,6 +4,12 @@
 // partition (library, ASP limit data area, the server's ASP check).
 #include "MonitorWizStartPage.h"
 
+#include <utility>
+#include <vector>
+
+class CMonitorWizData;
+class CVantrelRPC;
+
 class CMonitorWizBasicOptions : public CMonitorWizStartPage
 {
     DECLARE_DYNAMIC(CMonitorWizBasicOptions)
@@ -17,6 +23,10 @@ public:
     // without dots, at most 8 characters.
     static CString ResolveLibrary(const CString& library, const CString& partition);
     BOOL PreparePartition(const CString& partition);
+    // The libraries the partition's monitor collects into, each with its collector's
+    // component type: the library field on the current system only, else one per chosen kind.
+    static std::vector<std::pair<CString, int>> PartitionLibraries(const CMonitorWizData& data,
+                                                                  const CString& partition);
     // The collector's chosen definition written to the partition with the monitor's ASP limit as
     // its ASP thresholds (a trace definition the partition holds stays as it is).
     void CopyDefinition(const CString& partition, int componentType);
@@ -31,6 +41,9 @@ protected:
     // server routine, then its definition list read again.
     void ReloadSuppliedDefinitions(const char* code);
     void ShowSizeNote();
+    // False after the server's answer that the library's ASP is over the limit, shown on the
+    // ASP limit field, or when the server cannot be asked.
+    BOOL CheckASPLimit(CVantrelRPC* session, const CString& partition, const CString& library);
     // One collector's definition commands: its Actions menu, a new or changed definition through
     // its own wizard, and its stored definition's sheet.
     struct Collector;

@@ -64,7 +64,8 @@ void CMonitorWizFTP::DoDataExchange(CDataExchange* pDX)
     CMonitorWizData* data = GetData();
     if (!data || !GetDlgItem(MonitorWizIds::kFTPDefinition))
         return;
-    DDX_CBString(pDX, MonitorWizIds::kFTPDefinition, data->m_strFTPDefinition);
+    // The entry of that very name, whatever its case: one name may begin another.
+    DDX_CBStringExact(pDX, MonitorWizIds::kFTPDefinition, data->m_strFTPDefinition);
     DDX_Text(pDX, MonitorWizIds::kTransferNote, data->m_strNote);
     DDX_Check(pDX, MonitorWizIds::kTransferCS, data->m_iTransferCS);
     DDX_Check(pDX, MonitorWizIds::kCSOnly, data->m_iCSOnly);
@@ -88,7 +89,7 @@ void CMonitorWizFTP::FillDefinitionList()
                                     {}, 10000, this, rows))
         for (size_t row = 0; row < rows.rows.size(); ++row)
             combo->AddString(CString(rows.Value(row, "DFN")).Trim().GetString());
-    const int found = combo->FindString(-1, data->m_strFTPDefinition.GetString());
+    const int found = combo->FindStringExact(-1, data->m_strFTPDefinition.GetString());
     combo->SetCurSel(found >= 0 ? found : 0);
 }
 
@@ -175,7 +176,7 @@ void CMonitorWizFTP::OnDfnDelete()
                                "Definition deleted successfully");
     CRemoteCommand::StartThread();
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(MonitorWizIds::kFTPDefinition)))
-        if (const int found = combo->FindString(-1, data->m_strFTPDefinition.GetString()); found >= 0)
+        if (const int found = combo->FindStringExact(-1, data->m_strFTPDefinition.GetString()); found >= 0)
             combo->DeleteString(found);
     UpdateControls(FALSE);
 }

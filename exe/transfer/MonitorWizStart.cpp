@@ -3,6 +3,8 @@
 #include "MonitorWizData.h"
 
 #include "CodeLookups.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "Quoting.h"
@@ -35,30 +37,43 @@ BOOL CMonitorWizData::RegisterMonitorSystems()
         return TRUE;
     TrimUpper(m_strMonitorName);
     const CString name = SqlLiteral(m_strMonitorName);
+    auto* owner = dynamic_cast<IVantrelWindow*>(GetOwnerWnd());
     for (const CString& partition : m_vecPartitions)
     {
-        CVantrelRPC* session = GetRPCConnection();
-        if (session && !FileExists(session, "QUSRSYS", kSystemsFile) &&
+        // The table is each partition's own: its statements run there.
+        CString error;
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(partition, GetOwnerWnd(), error, 0);
+        if (!session)
+            return FALSE;
+        if (!FileExists(session, "QUSRSYS", kSystemsFile) &&
             !CreateDuplicateObject_CRTDUPOBJ(session, kSystemsFile, kServerLibrary, "*FILE", kSystemsFile, "QUSRSYS",
                                              "*NO"))
         {
-            MsgBox(dynamic_cast<IVantrelWindow*>(GetOwnerWnd()),
-                   "Unable to create duplicate object DURIREZAZ in library QUSRSYS (from ROVADEZ.)",
+            MsgBox(owner, "Unable to create duplicate object DURIREZAZ in library QUSRSYS (from ROVADEZ.)",
                    MB_OK | MB_ICONWARNING, kStartCaption);
             return FALSE;
         }
-        // The results are the data manager's to report.
-        RunStatementOnDataManager(partition, CString("DELETE FROM QUSRSYS/") + kSystemsFile + " WHERE MONITOR = " + name,
-                                  nullptr);
+        // One data manager per partition; a statement it cannot run stops the start with its error.
+        CVantrelQueryDefinition definition(partition, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+        const auto run = [&](const CString& sql)
+        {
+            definition.SetSQL(sql);
+            if (manager.ExecuteSQLStatement(sql, TRUE))
+                return true;
+            MsgBox(owner, "Unable to execute SQL statement on " + partition + ":\r\n" + manager.m_strStatementError,
+                   MB_OK | MB_ICONWARNING, kStartCaption);
+            return false;
+        };
+        if (!run(CString("DELETE FROM QUSRSYS/") + kSystemsFile + " WHERE MONITOR = " + name))
+            return FALSE;
         for (const CString& member : m_vecPartitions)
             for (const auto& [chosen, code] : {std::pair<int, const char*>{m_iCollectQX, "QX"},
                                                {m_iCollectVK, "VK"},
                                                {m_iCollectGV, "GV"}})
-                if (chosen)
-                    RunStatementOnDataManager(partition,
-                                              CString("INSERT INTO QUSRSYS/") + kSystemsFile + " VALUES(" + name +
-                                                  ", '" + code + "', " + SqlLiteral(member) + ")",
-                                              nullptr, false);
+                if (chosen && !run(CString("INSERT INTO QUSRSYS/") + kSystemsFile + " VALUES(" + name + ", '" + code +
+                                   "', " + SqlLiteral(member) + ")"))
+                    return FALSE;
     }
     return TRUE;
 }

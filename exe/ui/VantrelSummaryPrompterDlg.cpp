@@ -1,132 +1,244 @@
 #include "VantrelSummaryPrompterDlg.h"
 
+#include "AppLog.h"
+#include "BusyGuard.h"
 #include "CDataExchange.h"
-#include "CListCtrl.h"
+#include "ComponentTypes.h"
+#include "HostApiWrappers.h"
+#include "ListCtrlBusyGuard.h"
+#include "MessageMap.h"
 #include "SummaryPrompterIds.h"
+#include "ThreadHelpers.h"
 #include "VantrelPreferences.h"
-
-#include <algorithm>
+#include "VantrelRPC.h"
 
 IMPLEMENT_DYNAMIC(CVantrelSummaryPrompterDlg, CVantrelDlg)
 
 BEGIN_MESSAGE_MAP(CVantrelSummaryPrompterDlg, CVantrelDlg)
+ON_BN_CLICKED(IDC_SUMMARY_CLEAR, OnClear)
+ON_BN_CLICKED(IDC_SUMMARY_TOGGLE, OnToggleSelected)
+ON_BN_CLICKED(IDC_SUMMARY_RUN_AS_JOB, OnRunAsJob)
+ON_BN_CLICKED(IDC_SUMMARY_SCHEDULE, OnSchedule)
 END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kDefaultsPosition = 255;
 const char* const kBatchPreference = "RunAnalysesInBatch";
-const char* const kCombinePreference = "CVantrelSummaryPrompterDlg_m_bCombine";
+const char* const kPriorityPreference = "UseHighPriority";
+// The analyses and their indexes of the server library: the local tables name analyses
+// of types 1 and 11, not all of them after their component.
+const char* const kAnalysisTypes = "1, 11";
+const char* const kAnalysisPattern = "QZKM%";
+const char* const kDiskAnalysis = "QZKMGVPIO3";
+constexpr int kLoadingKind = 2;
 } // namespace
 
 CVantrelSummaryPrompterDlg::CVantrelSummaryPrompterDlg(const CString& system, const CString& library,
                                                        const CString& collection, const CString& release,
-                                                       int componentType, const CString& start, const CString& end,
-                                                       CWnd* parent, int mode)
+                                                       int componentType, CWnd* parent, const CString& versionFilter,
+                                                       BOOL checkRunDefault)
     : CVantrelDlg(IDD_SUMMARY_PROMPTER, system, parent, FALSE), m_strLibrary(library), m_strCollection(collection),
-      m_strRelease(release), m_iComponentType(componentType), m_strStart(start), m_strEnd(end), m_iMode(mode),
-      m_bBatch(CVantrelPreferences::GetInt(kBatchPreference, 0) == 1),
-      m_bCombine(CVantrelPreferences::GetInt(kCombinePreference, 0) == 1)
+      m_strCollectionRelease(release), m_iComponentType(componentType), m_strVersionFilter(versionFilter),
+      m_bCheckRunDefault(checkRunDefault), m_bRunAnalysesInBatch(CVantrelPreferences::GetInt(kBatchPreference, 0)),
+      m_bUseHighPriority(CVantrelPreferences::GetInt(kPriorityPreference, 0))
 {
+    if (const auto maker = JobScheduleOptionsLink().Get())
+        m_ScheduleOptions = maker();
 }
 
-std::vector<ProcedureEntry> CVantrelSummaryPrompterDlg::ChoosableAnalyses(const std::vector<ProcedureEntry>& routines)
+CString CVantrelSummaryPrompterDlg::SelectionPreference(int componentType, const CString& release)
 {
-    std::vector<ProcedureEntry> analyses;
-    for (const ProcedureEntry& routine : routines)
-        if ((routine.type == 1 || routine.type == 11) && routine.pos > 0 && routine.pos < kDefaultsPosition)
-            analyses.push_back(routine);
-    std::stable_sort(analyses.begin(), analyses.end(),
-                     [](const ProcedureEntry& a, const ProcedureEntry& b) { return a.pos < b.pos; });
-    return analyses;
+    return GetComponentCode(componentType) + release.Left(2) + "_1_ProcDefault";
 }
 
-CListCtrl* CVantrelSummaryPrompterDlg::GetAnalysesList() const
+BOOL CVantrelSummaryPrompterDlg::OnInitDialog()
 {
-    return dynamic_cast<CListCtrl*>(GetDlgItem(static_cast<int>(IDC_SUMMARY_ANALYSES)));
+    SetSmallIcon(IDI_SUMMARY_PROMPTER);
+    return CVantrelDlg::OnInitDialog();
 }
 
 void CVantrelSummaryPrompterDlg::DoDataExchange(CDataExchange* dx)
 {
     CVantrelDlg::DoDataExchange(dx);
-    DDX_Check(dx, static_cast<int>(IDC_SUMMARY_BATCH), m_bBatch);
-    DDX_Check(dx, static_cast<int>(IDC_SUMMARY_COMBINE), m_bCombine);
+    DDX_Control(dx, static_cast<int>(IDC_SUMMARY_ANALYSES), m_list);
+    DDX_Check(dx, static_cast<int>(IDC_SUMMARY_RUN_AS_JOB), m_bRunAsJob);
+    DDX_Check(dx, static_cast<int>(IDC_SUMMARY_BATCH), m_bRunAnalysesInBatch);
+    DDX_Check(dx, static_cast<int>(IDC_SUMMARY_HIGH_PRIORITY), m_bUseHighPriority);
+    DDX_Text(dx, static_cast<int>(IDC_SUMMARY_SCHEDULE_TEXT), m_strScheduleText);
 }
 
 BOOL CVantrelSummaryPrompterDlg::DoInit()
 {
     if (!CVantrelDlg::DoInit())
         return FALSE;
+    SetError("Loading interface, please wait...", kLoadingKind, 0, 0, FALSE, FALSE);
+    if (m_ScheduleOptions)
+        m_ScheduleOptions->Initialize(m_strSystemName, "Analyze");
     SetTitleWithSystem("Analyze Collection");
-    CString text = "Analyses of " + m_strLibrary + "/" + m_strCollection;
-    if (!m_strRelease.IsEmpty())
-        text += " (release " + m_strRelease + ")";
-    SetDlgItemText(static_cast<int>(IDC_SUMMARY_COLLECTION), text);
-    CListCtrl* list = GetAnalysesList();
-    if (!list)
-        return FALSE;
-    list->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
-    list->InsertColumn(0, "Analysis", LVCFMT_LEFT, 260);
-    list->InsertColumn(1, "Program", LVCFMT_LEFT, 100);
-    StoredProcedureMgrRequest request;
-    request.owner = this;
-    request.ownerHandle = GetSafeHwnd();
-    request.system = m_strSystemName;
-    request.release = m_strRelease;
-    request.componentType = m_iComponentType;
-    std::vector<ProcedureEntry> routines;
-    if (std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request))
-        manager->LoadProcedureList(routines);
-    m_vecAnalyses = ChoosableAnalyses(routines);
-    for (size_t i = 0; i < m_vecAnalyses.size(); ++i)
+    CString heading = "Analyses of " + m_strLibrary + "/" + m_strCollection;
+    if (!m_strCollectionRelease.IsEmpty())
+        heading += " (release " + m_strCollectionRelease + ")";
+    SetDlgItemText(static_cast<int>(IDC_SUMMARY_COLLECTION), heading);
+    if (m_iComponentType == 0)
+        if (CWnd* clear = GetDlgItem(static_cast<int>(IDC_SUMMARY_CLEAR)))
+            clear->ShowWindow(SW_HIDE);
     {
-        CString name = m_vecAnalyses[i].analysisName;
-        name.Trim();
-        const int row = list->InsertItem(static_cast<int>(i), name.IsEmpty() ? m_vecAnalyses[i].program.GetString()
-                                                                             : name.GetString());
-        list->SetItemText(row, 1, m_vecAnalyses[i].program.GetString());
-        list->SetItemData(row, i);
+        CListCtrlBusyGuard busy(&m_list, 0);
+        m_list.Init(this, true, this);
+        PeekAndPump();
+        m_list.InsertColumn(kDescriptionColumn, "Description", LVCFMT_LEFT, 230);
+        m_list.InsertColumn(kUsedByColumn, "Used by", LVCFMT_LEFT, 90);
+        m_list.InsertColumn(kProgramColumn, "Program", LVCFMT_LEFT, 90);
+        m_list.InsertColumn(kRunDefaultColumn, "Run All Default", LVCFMT_LEFT, 90);
+        const CString pattern = kAnalysisPattern;
+        StoredProcedureMgrRequest request;
+        request.owner = this;
+        request.ownerHandle = GetSafeHwnd();
+        request.system = m_strSystemName;
+        request.release = m_strCollectionRelease;
+        request.componentType = m_iComponentType;
+        const std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+        if (!manager)
+            return FALSE;
+        const BOOL prepared = manager->IsHostPrepared();
+        for (const UINT id : {IDC_SUMMARY_RUN_AS_JOB, IDC_SUMMARY_SCHEDULE_TEXT, IDC_SUMMARY_SCHEDULE,
+                              IDC_SUMMARY_HIGH_PRIORITY, IDC_SUMMARY_BATCH})
+            if (CWnd* control = GetDlgItem(static_cast<int>(id)))
+                control->EnableWindow(prepared && (id != IDC_SUMMARY_SCHEDULE || m_ScheduleOptions));
+        if (!manager->PrepareProcedures(kAnalysisTypes, pattern, m_strVersionFilter))
+            return FALSE;
+        std::vector<AnalysisChoice> rows;
+        manager->FillAnalysisList(
+            rows, kAnalysisTypes, pattern, m_strVersionFilter, m_bCheckRunDefault,
+            CVantrelPreferences::GetString(SelectionPreference(m_iComponentType, m_strCollectionRelease), CString()));
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            const int row = m_list.InsertItem(static_cast<int>(i), rows[i].description.GetString());
+            m_list.SetItemText(row, kUsedByColumn, rows[i].usedBy.GetString());
+            m_list.SetItemText(row, kProgramColumn, rows[i].program.GetString());
+            m_list.SetItemText(row, kRunDefaultColumn, rows[i].runDefault.GetString());
+            m_list.SetCheck(row, rows[i].checked ? TRUE : FALSE);
+        }
     }
-    if (m_vecAnalyses.empty())
-        m_strPendingMessage = "No analyses are available for this collection.";
+    ShowJobControls();
     ClearLoadingMessage();
+    UpdateData(FALSE);
     return TRUE;
+}
+
+void CVantrelSummaryPrompterDlg::ShowJobControls()
+{
+    for (const UINT id : {IDC_SUMMARY_HIGH_PRIORITY, IDC_SUMMARY_SCHEDULE, IDC_SUMMARY_SCHEDULE_TEXT})
+        if (CWnd* control = GetDlgItem(static_cast<int>(id)))
+            control->ShowWindow(m_bRunAsJob ? SW_SHOW : SW_HIDE);
+}
+
+bool CVantrelSummaryPrompterDlg::RefuseWhileBusy(const char* function)
+{
+    if (!IsBusy())
+        return false;
+    SetError(kInUse, 0, 0, 0, FALSE, FALSE);
+    VANTREL_LOG(CString(kInUse) + function, LOG_ERROR, function);
+    return true;
+}
+
+void CVantrelSummaryPrompterDlg::OnRunAsJob()
+{
+    UpdateData(TRUE);
+    ShowJobControls();
+}
+
+void CVantrelSummaryPrompterDlg::OnSchedule()
+{
+    if (RefuseWhileBusy("CVantrelSummaryPrompterDlg::OnSchedule") || !m_ScheduleOptions)
+        return;
+    UpdateData(TRUE);
+    m_strScheduleText = m_ScheduleOptions->GetScheduleText(this, m_bScheduleAnalyses);
+    UpdateData(FALSE);
+}
+
+void CVantrelSummaryPrompterDlg::OnClear()
+{
+    if (RefuseWhileBusy("CVantrelSummaryPrompterDlg::OnClear"))
+        return;
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        m_list.SetCheck(row, FALSE);
+}
+
+void CVantrelSummaryPrompterDlg::OnToggleSelected()
+{
+    m_list.ToggleSelected();
 }
 
 void CVantrelSummaryPrompterDlg::OnOK()
 {
-    SetError("", 0, 0, 0, FALSE, FALSE);
+    if (RefuseWhileBusy("CVantrelSummaryPrompterDlg::OnOK"))
+        return;
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
     UpdateData(TRUE);
-    m_vecChosenRoutines.clear();
-    if (CListCtrl* list = GetAnalysesList())
-        for (int row = 0; row < list->GetItemCount(); ++row)
-            if (list->GetCheck(row))
-            {
-                const size_t index = static_cast<size_t>(list->GetItemData(row));
-                if (index < m_vecAnalyses.size())
-                    m_vecChosenRoutines.push_back(m_vecAnalyses[index].program);
-            }
-    if (m_vecChosenRoutines.empty())
+    CString selection;
+    std::vector<CString> chosen;
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
     {
-        SetError("Select at least one analysis to run.", 1, static_cast<int>(IDC_SUMMARY_ANALYSES), 0, TRUE, TRUE);
+        if (!m_list.GetCheck(row))
+            continue;
+        const CString program = GetListCellText(&m_list, row, kProgramColumn);
+        if (program == kDiskAnalysis)
+        {
+            CVantrelRPC* session = GetRPCConnection();
+            if (!session || !FileExists(session, m_strLibrary, "QAPMHDWR"))
+            {
+                SetError(kMissingDiskFile, 0, 0, 0, FALSE, FALSE);
+                return;
+            }
+        }
+        chosen.push_back(program);
+        selection += program + ", ";
+    }
+    if (chosen.empty())
+    {
+        SetError(kNoneTicked, 0, 0, 0, FALSE, FALSE);
         return;
     }
-    CVantrelPreferences::SetInt(kCombinePreference, m_bCombine, TRUE);
+    m_vecChosenRoutines = chosen;
+    CVantrelPreferences::SetString(SelectionPreference(m_iComponentType, m_strCollectionRelease), selection, TRUE);
+    CVantrelPreferences::SetInt(kBatchPreference, m_bRunAnalysesInBatch, TRUE);
+    CVantrelPreferences::SetInt(kPriorityPreference, m_bUseHighPriority, TRUE);
+    CVantrelPreferences::SetInt("ScheduleAnalyses", m_bScheduleAnalyses, TRUE);
+    CString date;
+    CString time;
+    int frequency = 0;
+    int day = 0;
+    if (m_ScheduleOptions)
+        m_ScheduleOptions->GetSchedule(date, time, frequency, day);
+    CVantrelPreferences::SetString("SchedulerDate", date, TRUE);
+    CVantrelPreferences::SetString("SchedulerTime", time, TRUE);
+    CVantrelPreferences::SetInt("SchedulerFrequency", frequency, TRUE);
+    CVantrelPreferences::SetInt("SchedulerDay", day, TRUE);
     CVantrelDlg::OnOK();
 }
 
+// A heading row with Clear and Toggle at its right, the list taking the spare height, then
+// run as job beside high priority, the schedule button beside its text, and batch beside
+// OK and Cancel.
 void CVantrelSummaryPrompterDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    constexpr double rows = 14;
-    constexpr double columns = 7;
+    constexpr double rows = 16;
+    constexpr double columns = 8;
     m_grid.m_dRows = rows;
     m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    PlaceInCells(IDC_SUMMARY_COLLECTION, 0, 4, r, bFirstPass);
-    PlaceInCells(IDOK, 5, 5, r, bFirstPass);
-    PlaceInCells(IDC_SUMMARY_BATCH, 0, 2, r + 1, bFirstPass);
-    PlaceInCells(IDC_SUMMARY_COMBINE, 3, 4, r + 1, bFirstPass);
-    PlaceInCells(IDCANCEL, 5, 5, r + 1, bFirstPass);
-    PlaceControl(static_cast<int>(IDC_SUMMARY_ANALYSES), 0, (r + 2) / rows, 1, 1, bFirstPass, r + 2, nullptr, 1);
+    PlaceInCells(IDC_SUMMARY_COLLECTION, 0, 5, r, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_CLEAR, 6, 6, r, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_TOGGLE, 7, 7, r, bFirstPass);
+    PlaceControl(static_cast<int>(IDC_SUMMARY_ANALYSES), 0, (r + 1) / rows, 1, (rows - 3) / rows, bFirstPass, r + 1,
+                 nullptr, 1);
+    PlaceInCells(IDC_SUMMARY_RUN_AS_JOB, 0, 3, rows - 3, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_HIGH_PRIORITY, 4, 7, rows - 3, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_SCHEDULE, 0, 1, rows - 2, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_SCHEDULE_TEXT, 2, 7, rows - 2, bFirstPass);
+    PlaceInCells(IDC_SUMMARY_BATCH, 0, 3, rows - 1, bFirstPass);
+    PlaceInCells(IDOK, 5, 5, rows - 1, bFirstPass);
+    PlaceInCells(IDCANCEL, 6, 7, rows - 1, bFirstPass);
 }

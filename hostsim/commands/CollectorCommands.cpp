@@ -137,15 +137,19 @@ std::optional<CommandOutcome> CommandInterpreter::RunProductCommand(const ClComm
         return std::nullopt;
     const std::string verb = command.name.substr(0, 3);
     const std::string collector = command.name.substr(3, 2);
-    if ((verb != "HLD" && verb != "RLS" && verb != "STR") ||
+    if ((verb != "HLD" && verb != "RLS" && verb != "STR" && verb != "END") ||
         (collector != "VK" && collector != "QX" && collector != "GV" && collector != "CS") ||
-        (verb == "STR" && collector == "CS") || !HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
+        (verb == "END" && collector == "CS") || !HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return std::nullopt;
+    if (verb == "STR" && collector == "CS")
+        return CsMonitorStart(command);
     if (verb == "STR")
         return MonitorStart(command, collector);
     for (const auto& [keyword, value] : command.keywords)
         if (keyword != "MONITOR")
             return ParameterError("CPD0043", {keyword});
+    if (verb == "END")
+        return MonitorEnd(command, collector);
     return MonitorHold(command, collector, verb == "HLD");
 }
 

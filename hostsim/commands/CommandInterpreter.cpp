@@ -1,4 +1,5 @@
 #include "CommandInterpreter.h"
+#include "CommandFaults.h"
 
 #include "HostBytes.h"
 #include "HostCatalog.h"
@@ -321,6 +322,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         HOSTSIM_LOG(Info, "command does not parse: " + error, "CommandInterpreter::Run");
         return EscapeOutcome("CPF0006", {});
     }
+    if (m_job.store && CommandFaults::TakeFailure(*m_job.store, command.name))
+        return EscapeOutcome("CPF9898", {command.name + " failed as the test asked"});
     // The one command of a server library: there only while that library is installed.
     if (command.library == "ROVADEZ" && command.name == "ENDCSMON" && HostCatalog::LibraryExists(m_job.db, "ROVADEZ"))
         return Endcsmon(command);

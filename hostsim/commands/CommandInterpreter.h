@@ -210,6 +210,10 @@ private:
     CommandOutcome MonitorHold(const ClCommand& command, const std::string& collector, bool hold);
     // STRVKMON, STRQXMON and STRGVMON of ROVADEZ, in the batch job they keep (MonitorStartCommands.cpp).
     CommandOutcome MonitorStart(const ClCommand& command, const std::string& collector);
+    // END<code>MON of ROVADEZ (ENDCSMON too): the monitor's end, as its QZKM<code>ENDM routine ends it.
+    CommandOutcome MonitorEnd(const ClCommand& command, const std::string& collector);
+    // STRCSMON of ROVADEZ: the Collection Services monitor of an FTP definition.
+    CommandOutcome CsMonitorStart(const ClCommand& command);
     CommandOutcome Endsbs(const ClCommand& command);
     // ENDVK and ENDQX: the job-wait or disk collection's end, and its collection job's.
     CommandOutcome EndCollection(const ClCommand& command, const std::string& collector);

@@ -7,7 +7,6 @@
 #include "HostClock.h"
 #include "HostJobControl.h"
 #include "HostJobTable.h"
-#include "MonitorTables.h"
 #include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -348,17 +347,7 @@ CommandOutcome CommandInterpreter::SubmitJob(const ClCommand& command, std::stri
 
 CommandOutcome CommandInterpreter::Endcsmon(const ClCommand& command)
 {
-    const std::string monitor = command.Value("MONITOR", 0);
-    if (monitor.empty())
-        return ParameterError("CPD0074", {"MONITOR"});
-    if (!IsValidName(monitor))
-        return ParameterError("CPD0071", {monitor, "MONITOR"});
-    if (!m_job.store)
-        return EscapeOutcome("CPF9898", {"Monitor " + monitor + " not ended"});
-    std::string message;
-    if (!MonitorTables::EndMonitor(m_job.db, *m_job.store, "CS", monitor, true, message))
-        return EscapeOutcome("CPF9897", {message});
-    return Completed("ZKM0101", {monitor});
+    return MonitorEnd(command, "CS");
 }
 
 CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)

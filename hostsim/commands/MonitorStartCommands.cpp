@@ -1,16 +1,19 @@
 // The product's monitor start commands of ROVADEZ: STRVKMON, STRQXMON and STRGVMON, run by
 // a submitted job, record the monitor (its collector's file QUSRSYS/QAZKM<code>M2, kept in
-// the monitor store) and keep that job active until the monitor is ended or deleted.
+// the monitor store) and keep that job active, running the monitor's collections, until the
+// monitor is ended or deleted; END<code>MON ends one.
 #include "CommandInterpreter.h"
 
 #include "HostCatalog.h"
 #include "HostClock.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "MonitorTables.h"
 #include "HostMembers.h"
 #include "HostSql.h"
 #include "HostStore.h"
 #include "HostWriteUnit.h"
+#include "MonitorCycle.h"
 
 #include <QtCore/QDateTime>
 #include <sqlite3.h>
@@ -209,8 +212,18 @@ CommandOutcome CommandInterpreter::MonitorStart(const ClCommand& command, const 
                                     .c_str());
         return state.Bind(1, monitor).Bind(2, collector).Bind(3, self.Qualified()).Step() && state.Text(0) != "C";
     };
-    while (!*m_job.ending && running())
+    MonitorCycle::Settings settings;
+    settings.collector = collector;
+    settings.monitor = monitor;
+    settings.library = library;
+    settings.definition = definition;
+    settings.keep = std::stoi(numbers["COLNS"]);
+    settings.gapMinutes = std::stoi(numbers["STRGAP"]);
+    settings.overlapSeconds = std::stoi(numbers["OVRLAP"]);
+    MonitorCycle cycle(m_job, settings, [&] { return DefinitionExists(m_job.db, collector, definition); });
+    while (!*m_job.ending && running() && cycle.Tick())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    cycle.Stop();
     HostSql(m_job.db, (std::string("UPDATE ") + kMonitorStore +
                        " SET STATUS = 'C' WHERE MONITOR = ? AND COLTYPE = ? AND COLLJOB = ?")
                           .c_str())
@@ -219,4 +232,72 @@ CommandOutcome CommandInterpreter::MonitorStart(const ClCommand& command, const 
         .Bind(3, self.Qualified())
         .Run();
     return Completed("CPC0A41", {monitor, library});
+}
+
+CommandOutcome CommandInterpreter::MonitorEnd(const ClCommand& command, const std::string& collector)
+{
+    const std::string monitor = command.Value("MONITOR", 0);
+    if (monitor.empty())
+        return ParameterError("CPD0074", {"MONITOR"});
+    if (!IsValidName(monitor))
+        return ParameterError("CPD0071", {monitor, "MONITOR"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Monitor " + monitor + " not ended"});
+    std::string message;
+    if (!MonitorTables::EndMonitor(m_job.db, *m_job.store, collector, monitor, true, message))
+        return EscapeOutcome("CPF9897", {message});
+    return Completed("ZKM0101", {monitor});
+}
+
+// STRCSMON of ROVADEZ: a Collection Services monitor that sends each cycle's data with the
+// FTP definition it is named after.
+CommandOutcome CommandInterpreter::CsMonitorStart(const ClCommand& command)
+{
+    for (const auto& [keyword, value] : command.keywords)
+        if (keyword != "FTPDFN" && keyword != "COLTYPE" && keyword != "CRTPFRDTA")
+            return ParameterError("CPD0043", {keyword});
+    const std::string transfer = command.Value("FTPDFN");
+    if (transfer.empty())
+        return ParameterError("CPD0074", {"FTPDFN"});
+    if (!IsValidName(transfer))
+        return ParameterError("CPD0071", {transfer, "FTPDFN"});
+    std::string kind = command.Value("COLTYPE");
+    if (kind.empty())
+        kind = "*CSFILE";
+    if (kind != "*CSFILE" && kind != "*CSMGTCOL")
+        return ParameterError("CPD0071", {kind, "COLTYPE"});
+    std::string files = command.Value("CRTPFRDTA");
+    if (files.empty())
+        files = "*NO";
+    if (files != "*YES" && files != "*NO")
+        return ParameterError("CPD0071", {files, "CRTPFRDTA"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"Monitor " + transfer + " not started"});
+    if (!HostCatalog::Find(m_job.db, "QUSRSYS", "QAZKMXDFN", "") || !TransferDefinitionExists(m_job.db, transfer))
+        return EscapeOutcome("CPF9898", {"FTP definition " + transfer + " not found"});
+    {
+        HostSql found(m_job.db,
+                      (std::string("SELECT COLTYPE FROM ") + kMonitorStore + " WHERE MONITOR = ?").c_str());
+        if (found.Bind(1, transfer).Step() && found.Text(0) != "CS")
+            return EscapeOutcome("CPF9898", {"Monitor " + transfer + " already exists"});
+    }
+    HostWriteUnit unit(m_job.db);
+    int code = 0;
+    if (!unit.Begin(code))
+        return EscapeOutcome("CPF9898", {"Monitor " + transfer + " not started"});
+    HostSql(m_job.db, (std::string("DELETE FROM ") + kMonitorStore + " WHERE MONITOR = ?").c_str())
+        .Bind(1, transfer)
+        .Run();
+    HostSql insert(m_job.db, (std::string("INSERT INTO ") + kMonitorStore +
+                              "(MONITOR, COLTYPE, LIB, DFNNAME, COLNS, MAXSIZE, STRGAP, STATUS, STARTTIME, COLLJOB, "
+                              "ACTIVEIDX, \"DESC\", SYSTEMCOUNT, DTAOPT, RES2, STROVRLAP, RES1) "
+                              "VALUES(?, 'CS', 'QPFRDATA', '*STANDARD', 0, 0, 0, 'A', ?, ?, '', "
+                              "'Collection Services transfer', 1, ?, ?, 0, ?)")
+                                 .c_str());
+    insert.Bind(1, transfer);
+    insert.Bind(2, HostClock::Now(*m_job.store).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString());
+    insert.Bind(3, m_job.Qualified()).Bind(4, kind).Bind(5, transfer).Bind(6, files);
+    if (!insert.Run() || !unit.Commit(code))
+        return EscapeOutcome("CPF9898", {"Monitor " + transfer + " not started"});
+    return Completed("CPC0A41", {transfer, "QPFRDATA"});
 }

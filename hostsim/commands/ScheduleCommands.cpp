@@ -4,9 +4,11 @@
 
 #include "HostBytes.h"
 #include "HostCatalog.h"
+#include "HostClock.h"
 #include "HostJobTable.h"
 #include "HostObjectDirectory.h"
 #include "HostProfiles.h"
+#include "HostScheduleCalendar.h"
 #include "HostScheduleEntries.h"
 #include "HostStore.h"
 
@@ -60,8 +62,9 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
         return ParameterError("CPD0074", {"CMD"});
     if (!m_job.store)
         return EscapeOutcome("CPF9898", {"The job scheduler is not available"});
-    // The job table's clock: CYYMMDDHHMMSS.
-    const std::string now = HostJobTable::NowText();
+    // The host's clock: CYYMMDDHHMMSS.
+    const QDateTime hostNow = HostClock::Now(*m_job.store);
+    const std::string now = HostClock::DateTimeText(*m_job.store, hostNow.toSecsSinceEpoch());
     const std::string frequency = command.Value("FRQ");
     entry.frequency = frequency.empty() ? "*ONCE" : frequency;
     if (entry.frequency != "*ONCE" && entry.frequency != "*WEEKLY" && entry.frequency != "*MONTHLY")
@@ -87,6 +90,8 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
         return EscapeOutcome("CPF1060", {});
     entry.time = time;
     entry.next = entry.date.size() == 7 ? entry.date : now.substr(0, 7);
+    if (const auto next = HostScheduleCalendar::NextRun(entry, hostNow))
+        entry.next = HostScheduleCalendar::DateText(next->date());
     const ClValue* text = command.Find("TEXT");
     entry.text = text ? text->First() : std::string();
     entry.user = HostBytes::TrimRight(m_job.ActingUser());

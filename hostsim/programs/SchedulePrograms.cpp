@@ -1,4 +1,6 @@
-// The job scheduler's list API QWCLSCDE: the entries of a job name in format SCDL0200.
+// The job scheduler's list API QWCLSCDE: the entries of a job name in format SCDL0200; the
+// server library's programs that keep, drop and run the long commands of entries.
+#include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostProgramTable.h"
@@ -94,6 +96,28 @@ CommandOutcome AddStoredCommand(ProgramCall& call)
         return EscapeOutcome("CPF9898", {sqlite3_errmsg(call.Job().db)});
     return {};
 }
+// QZKMSTRSCD (entry number): runs, in the calling job, the command kept under the number,
+// as the one command it is.
+CommandOutcome StartStoredCommand(ProgramCall& call)
+{
+    if (call.Count() != 1)
+        return call.WrongCount();
+    const auto file = CommandFile(call);
+    if (!file)
+        return EscapeOutcome("CPF9801", {"QAZKMJBSCD", "QGPL"});
+    const std::string number = HostBytes::TrimRight(call.Text(0));
+    std::string command;
+    {
+        const std::string select = "SELECT COMMAND FROM " + file->sqliteName + " WHERE TRIM(ENTRY) = ?";
+        HostSql stored(call.Job().db, select.c_str());
+        stored.Bind(1, number);
+        if (number.empty() || !stored.Step())
+            return EscapeOutcome("CPF9898", {"No command is kept for schedule entry " + number});
+        command = HostBytes::TrimRight(stored.Text(0));
+    }
+    CommandInterpreter commands(call.Job());
+    return commands.Run(command);
+}
 } // namespace
 
 void RegisterSchedulePrograms(HostProgramTable& table)
@@ -101,4 +125,5 @@ void RegisterSchedulePrograms(HostProgramTable& table)
     table.AddProgram("QSYS", "QWCLSCDE", ListScheduleEntries);
     table.AddProgram("QZKMGUI", "QZKMDLTSCD", DeleteStoredCommand);
     table.AddProgram("QZKMGUI", "QZKMADDSCD", AddStoredCommand);
+    table.AddProgram("QZKMGUI", "QZKMSTRSCD", StartStoredCommand);
 }

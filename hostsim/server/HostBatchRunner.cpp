@@ -9,6 +9,7 @@
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
+#include "HostScheduleRunner.h"
 #include "HostStore.h"
 #include "JobLogInfo.h"
 
@@ -121,6 +122,7 @@ void HostBatchRunner::Reap(bool all)
 
 void HostBatchRunner::Loop()
 {
+    HostScheduleRunner schedule(m_store);
     for (;;)
     {
         {
@@ -135,6 +137,7 @@ void HostBatchRunner::Loop()
                     running->ending = true;
         }
         Reap(false);
+        schedule.Look();
         // Most looks find no job waiting: they cost one read of the state file.
         if (!HostBatchJobs::AnyWaiting(m_store))
             continue;

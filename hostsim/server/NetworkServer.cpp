@@ -1,4 +1,5 @@
 #include "NetworkServer.h"
+#include "CommandFaults.h"
 
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
@@ -450,6 +451,17 @@ std::string NetworkServer::Control(const std::string& command)
         if (!m_store.SetSystemValue("CLOCKOFFSET", std::to_string(std::atoll(argument.c_str()))))
             return "clock not set";
         m_batch->Wake();
+        return "ok";
+    }
+    if (verb == "failnth")
+    {
+        // "failnth ADDJOBSCDE 3": the third next run of the command fails with CPF9898.
+        std::string count;
+        words >> count;
+        const int n = std::atoi(count.c_str());
+        if (argument.empty() || n < 0)
+            return "failnth takes a command and a count";
+        CommandFaults::FailNth(m_store, AsciiUpper(argument), n);
         return "ok";
     }
     if (verb == "endsubsystem")

@@ -106,6 +106,12 @@ bool SetCommand(HostStore& store, const std::string& job, const std::string& num
                        number, command);
 }
 
+bool SetNext(HostStore& store, const std::string& job, const std::string& number, const std::string& next)
+{
+    return UpdateEntry(store, "UPDATE job_schedule_entries SET next = ? WHERE job = ? AND CAST(number AS INTEGER) = ?",
+                       job, number, next);
+}
+
 bool Remove(HostStore& store, const std::string& job, const std::string& number)
 {
     bool removed = false;

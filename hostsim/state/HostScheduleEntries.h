@@ -35,6 +35,8 @@ std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, 
 // False when no entry has that job name and number.
 // The command an entry runs; false when there is no such entry.
 bool SetCommand(HostStore& store, const std::string& job, const std::string& number, const std::string& command);
+// The date (CYYMMDD) the entry next runs on; false when there is no such entry.
+bool SetNext(HostStore& store, const std::string& job, const std::string& number, const std::string& next);
 bool Remove(HostStore& store, const std::string& job, const std::string& number);
 // The entry's status ("SCD", "HLD", "SAV"); false when no entry has that job name and number.
 bool SetStatus(HostStore& store, const std::string& job, const std::string& number, const std::string& status);

@@ -15,6 +15,9 @@ struct RecordedSchedule
     CString entry, command, description, jobOptions;
     // The time of a daily schedule set without the dialog.
     CString dailyAt;
+    // What GetSchedule answers.
+    CString date, time;
+    int frequency = 0, day = 0;
     int submits = 0;
 };
 
@@ -37,6 +40,13 @@ public:
         return m_record.summaryText.IsEmpty() ? m_record.scheduleText : m_record.summaryText;
     }
     void SetDailyAt(const CString& time) override { m_record.dailyAt = time; }
+    void GetSchedule(CString& date, CString& time, int& frequency, int& day) const override
+    {
+        date = m_record.date;
+        time = m_record.time;
+        frequency = m_record.frequency;
+        day = m_record.day;
+    }
     BOOL SubmitCommand(const CString& entryName, const CString& command, const CString& description,
                        const CString& jobOptions, BOOL, BOOL) override
     {

@@ -12,13 +12,16 @@
 #include "FolderTestSupport.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "ModalDialogRun.h"
 #include "PumpUntil.h"
+#include "RecordingScheduleOptions.h"
 #include "RemoteDBCommand.h"
 #include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "SummaryPrompterSteps.h"
 #include "TestComponentCS.h"
 #include "Util.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +107,13 @@ protected:
     {
         const LookupRows rows = Query(sql);
         return rows.rows.empty() ? CString("<none>") : rows.Value(0, column).Trim();
+    }
+    // The library's first system collection with job data.
+    static CString AnyCollection()
+    {
+        return First(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") + kLibrary +
+                         "' AND TABLE_NAME = 'QAPMJOBMI' ORDER BY TABLE_PARTITION FETCH FIRST 1 ROWS ONLY",
+                     "TABLE_PARTITION");
     }
     // The library's system collections with job data and no job summary yet, oldest first.
     static std::vector<CString> Unanalysed()
@@ -506,4 +516,290 @@ TEST_F(CollectionAnalysesHostTest, JobTotalsOverATimeRangeAreRefusedWithoutALibr
     EXPECT_FALSE(Exists("QAZKMCSMJS"));
     EXPECT_EQ(call(kLibrary, "2000-01-01-00.00.00.000000", "2100-01-01-00.00.00.999999"), "");
     EXPECT_TRUE(Exists("QAZKMCSMJS"));
+}
+
+namespace
+{
+ProcedureEntry Routine(const char* program, int type, int pos, const char* name, int minVRM = 710, int maxVRM = 0,
+                       const char* runDefault = "0")
+{
+    ProcedureEntry entry;
+    entry.program = program;
+    entry.type = type;
+    entry.pos = pos;
+    entry.analysisName = name;
+    entry.description = CString("About ") + program;
+    entry.minVRM = minVRM;
+    entry.maxVRM = maxVRM;
+    entry.runDefault = runDefault;
+    return entry;
+}
+
+// The prompter's dialog, its step applied by real events once it has listed its analyses.
+struct PrompterRun
+{
+    INT_PTR result = 0;
+    std::vector<CString> offered;
+    std::vector<CString> ticked; // as the list showed them when it opened
+};
+
+void ClickBox(CWnd& dialog, UINT id)
+{
+    QWidget* box = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// A real click on the check box of the program's row.
+void ClickProgramBox(CVantrelSummaryPrompterDlg& dialog, const CString& program)
+{
+    CListCtrl* list = dialog.GetAnalysesList();
+    auto* view = dynamic_cast<ListCtrlView*>(list->GetWidget());
+    for (int row = 0; view && row < list->GetItemCount(); ++row)
+        if (list->GetItemText(row, CVantrelSummaryPrompterDlg::kProgramColumn) == program)
+        {
+            const QModelIndex index = view->model()->index(row, 0);
+            view->scrollTo(index);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              ListCellDelegate::CheckBoxRect(view->visualRect(index), view).center());
+        }
+}
+
+CString ErrorLine(CVantrelSummaryPrompterDlg& dialog)
+{
+    CString text;
+    if (CWnd* line = dialog.GetMessageBar())
+        line->GetWindowText(text);
+    return text;
+}
+
+bool Shown(CVantrelSummaryPrompterDlg& dialog, UINT id)
+{
+    return dialog.GetDlgItem(static_cast<int>(id))->IsWindowVisible() != FALSE;
+}
+} // namespace
+
+// The analyses of the component's table: of the types and pattern asked, within the
+// release filter, with a position below the default analyses' and not a job summaries
+// report; ticked by the stored choice, a whole program name at a time, or as run by default.
+TEST(AnalysisChoicesTest, TheListHoldsTheMatchingAnalysesTickedByTheStoredChoiceOrTheDefaultMark)
+{
+    const std::vector<ProcedureEntry> routines = {
+        Routine("QZKMVK10", 11, 30, "Later one"),
+        Routine("QZKMVK1", 11, 10, "First one"),
+        Routine("QZKMVKOLD", 11, 12, "Old one", 710, 730),
+        Routine("QZKMVKIDX", 1, 14, "Index kind"),
+        Routine("QZKMVKJS", 11, 16, "Job Summaries by user"),
+        Routine("QZKMRUNDFU", 11, 255, "The default analyses"),
+        Routine("QZKMVKNOP", 11, 0, "No position"),
+        Routine("QZKMGVX", 11, 18, "Another component"),
+        Routine("QZKMVKDF", 11, 20, "", 710, 0, "1"),
+    };
+    struct Case
+    {
+        const char* types;
+        const char* pattern;
+        const char* filter;
+        BOOL runDefault;
+        const char* stored;
+        std::vector<CString> listed;
+        std::vector<CString> ticked;
+    };
+    const Case cases[] = {
+        {"11", "QZKMVK%", "", FALSE, "QZKMVK1, ", {"QZKMVK1", "QZKMVKOLD", "QZKMVKDF", "QZKMVK10"}, {"QZKMVK1"}},
+        {"11", "QZKMVK%", "750", TRUE, "QZKMVK10, ", {"QZKMVK1", "QZKMVKDF", "QZKMVK10"}, {"QZKMVKDF", "QZKMVK10"}},
+        {"1, 11", "QZKM%", "720", FALSE, "", {"QZKMVK1", "QZKMVKOLD", "QZKMVKIDX", "QZKMGVX", "QZKMVKDF", "QZKMVK10"},
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.types) + " " + c.pattern + " " + c.filter);
+        std::vector<CString> listed;
+        std::vector<CString> ticked;
+        for (const AnalysisChoice& row : AnalysisChoices(routines, c.types, c.pattern, c.filter, c.runDefault, c.stored))
+        {
+            listed.push_back(row.program);
+            if (row.checked)
+                ticked.push_back(row.program);
+            if (row.program == "QZKMVKDF")
+            {
+                EXPECT_EQ(row.description, "About QZKMVKDF") << "no name: the description";
+            }
+        }
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(ticked, c.ticked);
+    }
+}
+
+// The prompter over a system collection, by real clicks: OK with nothing ticked is refused,
+// the job boxes show the priority and schedule only for a job, a busy OK is refused; the
+// choice and the eight preferences are stored, and reopening for the same component and
+// release ticks exactly the stored programs.
+TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopening)
+{
+    CVantrelPreferences::SetString(CVantrelSummaryPrompterDlg::SelectionPreference(5, "750"), CString(), TRUE);
+    CVantrelPreferences::SetInt("RunAnalysesInBatch", 0, TRUE);
+    CVantrelPreferences::SetInt("UseHighPriority", 0, TRUE);
+    RecordedSchedule schedule;
+    schedule.date = "010527";
+    schedule.time = "0300";
+    schedule.frequency = 1;
+    schedule.day = 4;
+    const RecordingScheduleOptions::Installed scheduler(schedule);
+    const CString name = AnyCollection();
+    const auto open = [&](const std::function<void(CVantrelSummaryPrompterDlg&)>& step)
+    {
+        PrompterRun run;
+        CVantrelSummaryPrompterDlg dialog(kSystem, kLibrary, name, "750", 5, m_window.get(), CString(), FALSE);
+        run.result = RunModalWithStep<CVantrelSummaryPrompterDlg>(
+            dialog,
+            [&](CVantrelSummaryPrompterDlg& d)
+            {
+                CListCtrl* list = d.GetAnalysesList();
+                for (int row = 0; row < list->GetItemCount(); ++row)
+                {
+                    const CString program = list->GetItemText(row, CVantrelSummaryPrompterDlg::kProgramColumn);
+                    run.offered.push_back(program);
+                    if (list->GetCheck(row))
+                        run.ticked.push_back(program);
+                }
+                step(d);
+            });
+        return run;
+    };
+    CString empty;
+    CString busy;
+    bool jobBoxesHidden = false;
+    bool jobBoxesShown = false;
+    const PrompterRun first = open(
+        [&](CVantrelSummaryPrompterDlg& d)
+        {
+            ClickDialogControl(d, IDOK);
+            empty = ErrorLine(d);
+            jobBoxesHidden = !Shown(d, IDC_SUMMARY_HIGH_PRIORITY) && !Shown(d, IDC_SUMMARY_SCHEDULE) &&
+                             !Shown(d, IDC_SUMMARY_SCHEDULE_TEXT);
+            ClickProgramBox(d, "QZKMJBSMCS");
+            ClickProgramBox(d, "QZKMCSMJS");
+            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            jobBoxesShown = Shown(d, IDC_SUMMARY_HIGH_PRIORITY) && Shown(d, IDC_SUMMARY_SCHEDULE) &&
+                            Shown(d, IDC_SUMMARY_SCHEDULE_TEXT);
+            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            jobBoxesHidden = jobBoxesHidden && !Shown(d, IDC_SUMMARY_HIGH_PRIORITY) &&
+                             !Shown(d, IDC_SUMMARY_SCHEDULE) && !Shown(d, IDC_SUMMARY_SCHEDULE_TEXT);
+            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            ClickBox(d, IDC_SUMMARY_HIGH_PRIORITY);
+            ClickBox(d, IDC_SUMMARY_BATCH);
+            d.SetBusy(TRUE, FALSE);
+            ClickDialogControl(d, IDOK);
+            busy = ErrorLine(d);
+            d.SetBusy(FALSE, FALSE);
+            ClickDialogControl(d, IDOK);
+        });
+    EXPECT_EQ(first.offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}));
+    EXPECT_TRUE(first.ticked.empty());
+    EXPECT_EQ(empty, CVantrelSummaryPrompterDlg::kNoneTicked);
+    EXPECT_TRUE(jobBoxesHidden);
+    EXPECT_TRUE(jobBoxesShown);
+    EXPECT_EQ(busy, CVantrelSummaryPrompterDlg::kInUse);
+    ASSERT_EQ(first.result, IDOK);
+    EXPECT_EQ(CVantrelPreferences::GetString("CS75_1_ProcDefault", CString()), "QZKMJBSMCS, QZKMCSMJS, ");
+    EXPECT_EQ(CVantrelPreferences::GetInt("RunAnalysesInBatch", -1), 1);
+    EXPECT_EQ(CVantrelPreferences::GetInt("UseHighPriority", -1), 1);
+    EXPECT_EQ(CVantrelPreferences::GetInt("ScheduleAnalyses", -1), 0);
+    EXPECT_EQ(CVantrelPreferences::GetString("SchedulerDate", CString()), "010527");
+    EXPECT_EQ(CVantrelPreferences::GetString("SchedulerTime", CString()), "0300");
+    EXPECT_EQ(CVantrelPreferences::GetInt("SchedulerFrequency", -1), 1);
+    EXPECT_EQ(CVantrelPreferences::GetInt("SchedulerDay", -1), 4);
+    EXPECT_EQ(schedule.kind, "Analyze");
+
+    int batch = -1;
+    const PrompterRun again = open([&](CVantrelSummaryPrompterDlg& d) { batch = d.m_bRunAnalysesInBatch; });
+    EXPECT_EQ(again.ticked, (std::vector<CString>{"QZKMJBSMCS", "QZKMCSMJS"}));
+    EXPECT_EQ(batch, 1) << "the batch box starts from its preference";
+}
+
+// The physical disk I/O analysis of a trace needs the hardware file of a system collection
+// in the trace's library: refused where it is missing, stored where it is there.
+TEST_F(CollectionAnalysesHostTest, ThePhysicalDiskAnalysisNeedsTheHardwareFileInTheLibrary)
+{
+    const CString withFile =
+        First("SELECT TABLE_SCHEMA FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAPMHDWR' FETCH FIRST 1 ROWS ONLY",
+              "TABLE_SCHEMA");
+    ASSERT_NE(withFile, "<none>");
+    ASSERT_EQ(First("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                    "'QAPMHDWR'",
+                    "N"),
+              "0");
+    CVantrelPreferences::SetString(CVantrelSummaryPrompterDlg::SelectionPreference(0, "750"), CString(), TRUE);
+    struct Case
+    {
+        CString library;
+        bool stored;
+    };
+    for (const Case& c : {Case{"QGPL", false}, Case{withFile, true}})
+    {
+        SCOPED_TRACE(c.library.GetString());
+        CVantrelSummaryPrompterDlg dialog(kSystem, c.library, "PEXCOL", "750", 0, m_window.get(), CString(), FALSE);
+        CString refused;
+        bool listed = false;
+        const INT_PTR result = RunModalWithStep<CVantrelSummaryPrompterDlg>(
+            dialog,
+            [&](CVantrelSummaryPrompterDlg& d)
+            {
+                CListCtrl* list = d.GetAnalysesList();
+                for (int row = 0; row < list->GetItemCount(); ++row)
+                    listed = listed ||
+                             list->GetItemText(row, CVantrelSummaryPrompterDlg::kProgramColumn) == "QZKMGVPIO3";
+                ClickProgramBox(d, "QZKMGVPIO3");
+                ClickDialogControl(d, IDOK);
+                if (d.GetSafeHwnd() && d.IsWindowVisible())
+                    refused = ErrorLine(d);
+            });
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(result, c.stored ? IDOK : IDCANCEL);
+        EXPECT_EQ(refused, c.stored ? CString() : CString(CVantrelSummaryPrompterDlg::kMissingDiskFile));
+        EXPECT_EQ(CVantrelPreferences::GetString("GV75_1_ProcDefault", CString()),
+                  c.stored ? CString("QZKMGVPIO3, ") : CString());
+    }
+}
+
+// Analyses asked to run as a job later: the prompter keeps the schedule, and the run that
+// follows says it cannot schedule yet and runs nothing now.
+TEST_F(CollectionAnalysesHostTest, AScheduledAnalysisRunsNothingAndSaysSo)
+{
+    RecordedSchedule schedule;
+    schedule.scheduleText = "Daily at 03:00";
+    const RecordingScheduleOptions::Installed scheduler(schedule);
+    const CString name = AnyCollection();
+    auto collection = Collection(kLibrary, name);
+    std::vector<CString> entries = {Entry(name)};
+    Control("counter reset");
+    CString shownText;
+    auto done = std::make_shared<bool>(false);
+    OnNextModal<CVantrelSummaryPrompterDlg>(
+        [](CVantrelSummaryPrompterDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+        [&shownText, done](CVantrelSummaryPrompterDlg& d)
+        {
+            for (int row = 0; row < d.GetAnalysesList()->GetItemCount(); ++row)
+                if (d.GetAnalysesList()->GetCheck(row))
+                    ClickProgramBox(d, d.GetAnalysesList()->GetItemText(row, CVantrelSummaryPrompterDlg::kProgramColumn));
+            ClickProgramBox(d, "QZKMJBSMCS");
+            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            ClickDialogControl(d, IDC_SUMMARY_SCHEDULE);
+            d.GetDlgItem(static_cast<int>(IDC_SUMMARY_SCHEDULE_TEXT))->GetWindowText(shownText);
+            *done = true;
+            ClickDialogControl(d, IDOK);
+        });
+    const size_t before = m_window->GetMessageBarTexts().size();
+    EXPECT_FALSE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
+    ASSERT_TRUE(*done);
+    EXPECT_EQ(shownText, "Daily at 03:00");
+    EXPECT_EQ(CVantrelPreferences::GetInt("ScheduleAnalyses", -1), 1);
+    const std::vector<CString> bar = m_window->GetMessageBarTexts();
+    EXPECT_NE(std::find(bar.begin() + static_cast<std::ptrdiff_t>(std::min(before, bar.size())), bar.end(),
+                        CString("Scheduled analysis runs are not available yet.")),
+              bar.end());
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    EXPECT_EQ(QString::fromStdString(Control("statements")).indexOf("CALL QZKMGUI/QZKMJBSMCS"), -1)
+        << "nothing ran at once";
+    CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
 }

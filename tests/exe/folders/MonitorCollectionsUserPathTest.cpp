@@ -24,6 +24,10 @@
 #include "MonitorWizWelcome.h"
 #include "MonitorWizData.h"
 #include "RemoteCommand.h"
+#include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
+#include "HostInfoQueries.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "HostActions.h"
@@ -150,6 +154,95 @@ protected:
         ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
         ClickControl(sheet->GetButton(ID_WIZNEXT));
         return ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    }
+
+    // The wizard's transfer page on the current system, from Q10SEC's row, the server build
+    // dated as one that has transfer; null when a step fails. RestoreServerBuild undoes the date.
+    CMonitorWizFTP* OpenTransferPage(CMonitorWizSheet*& sheet)
+    {
+        if (Run(CString("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('") + kServerLevel + "2024-03-01-10.00.00')") != 0)
+            return nullptr;
+        CMonitorWizWelcome* welcome = nullptr;
+        OpenStartMonitorWizard(sheet, welcome);
+        if (!welcome)
+            return nullptr;
+        ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+        ClickControl(sheet->GetButton(ID_WIZNEXT));
+        return ShowingPage<CMonitorWizFTP>(*sheet);
+    }
+    void RestoreServerBuild()
+    {
+        Run(CString("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('") + kServerLevel + "2022-07-15-12.00.00')");
+    }
+    static constexpr const char* kServerLevel = "V7R5M0   V7R5M0  01380 ";
+
+    // The monitor's row in the Monitors folder, opened from the tree's root; null when it
+    // does not show.
+    CFolderMonitor* ListedMonitor(const CString& name)
+    {
+        const QString root = TreeWidget()->topLevelItem(0)->text(0);
+        Open({root, "Monitors"}, false);
+        CFolderMonitor* listed = nullptr;
+        PumpUntil(
+            [&]
+            {
+                listed = nullptr;
+                if (!m_list->IsListBusy())
+                    for (CFolder* folder : m_list->GetFolderArray())
+                        if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
+                            monitor && monitor->GetRecord().m_strMonitor == name)
+                            listed = monitor;
+                return listed != nullptr;
+            },
+            30000);
+        return listed;
+    }
+
+    // A job-wait monitor of two collections a minute apart, started as the wizard starts it;
+    // false when it could not be.
+    bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition)
+    {
+        CRemoteCommandQueue::Install().Clear();
+        CMonitorWizData data(nullptr, kSystem, name, library, definition, "", "", 1, "", "", FALSE, "", FALSE);
+        data.m_strMaxCollections = "2";
+        data.m_strDuration = "1";
+        data.m_vecPartitions = {kSystem};
+        if (!data.RegisterMonitorSystems() || !data.StartOnSystem())
+            return false;
+        CRemoteCommand::StartThread();
+        return true;
+    }
+    // The monitor ended and forgotten, the host's clock back, the command queue idle.
+    void ForgetMonitor(const CString& name)
+    {
+        Control("clock 0");
+        Run("ROVADEZ/ENDVKMON MONITOR(" + name + ")");
+        RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = '" + name + "'",
+                                  m_window.get());
+        RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+        CRemoteCommandQueue::Install().Clear();
+    }
+    // Whether the host lists the job-wait collection of the library.
+    bool Collected(const CString& library, const CString& collection)
+    {
+        return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = '" + library +
+                             "' AND COLNAME = '" + collection + "'",
+                         "N") == "1";
+    }
+    // The monitor's status as its collector's file holds it.
+    CString MonitorStatus(const CString& name)
+    {
+        return HostValue("SELECT STATUS FROM QUSRSYS/QAZKMVKM2 WHERE MONITOR = '" + name + "'", "STATUS");
+    }
+    // Whether the host's job scheduler holds the command under the job name.
+    bool Scheduled(const CString& job, const CString& command)
+    {
+        std::vector<ScheduleEntryRow> rows;
+        if (CScheduleEntryList::ReadEntries(Session(), rows) != CScheduleEntryList::Result::Read)
+            return false;
+        return std::any_of(rows.begin(), rows.end(), [&](const ScheduleEntryRow& row)
+                           { return CString(row.m_strJob).Trim() == job && row.m_strCommand == command; });
     }
 
     // The first graph view of a Data Viewer, once its result is in.
@@ -608,6 +701,31 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsRowIsListedWi
                                           m_window.get()));
 }
 
+// A monitor of a kind that has no monitor table is refused before any statement: its code
+// would be part of the table's name.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorCopyOfAnUnknownKindIsRefusedBeforeAnyStatement)
+{
+    Control("counter reset");
+    CCopyMonitorRecDlg dialog(m_window.get(), kSystem, "VKDATA1", "M", "ZZ");
+    CString refused;
+    bool stayed = false;
+    const INT_PTR result = RunModalWithStep<CCopyMonitorRecDlg>(
+        dialog,
+        [&](CCopyMonitorRecDlg& d)
+        {
+            ClickAndType(d, CopyMonitorRecIds::kName, "zcopy");
+            ClickDialogControl(d, IDOK);
+            stayed = d.GetSafeHwnd() && d.IsWindowVisible();
+            if (CWnd* line = d.GetMessageBar())
+                line->GetWindowText(refused);
+            ClickDialogControl(d, IDCANCEL);
+        });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refused, "Monitors of type ZZ cannot be copied.");
+    EXPECT_EQ(QString::fromStdString(Control("statements")).indexOf("QAZKMZZ"), -1);
+}
+
 // The server library's STRVKMON, submitted as the wizard submits it: its batch job records
 // the monitor with the values given and stays active as the monitor's job until it is
 // ended; values the command refuses, and a name a running or another collector's monitor
@@ -781,6 +899,105 @@ TEST_F(MonitorCollectionsUserPathTest, TheWizardsStartLeavesTheMonitorRunningOnT
     CRemoteCommandQueue::Install().Clear();
 }
 
+// A job-wait monitor keeping two collections of one minute each: its job starts MON1001 in
+// the monitor's library, a minute later on the host's clock MON1002, another minute later
+// MON1003 with MON1001 gone; an end scheduled under QZKMENDMON runs once the host's clock
+// passes it and the monitor shows ended; ending it again is refused as not active.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsClockMovesUntilItsEndRuns)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONLIB)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  ForgetMonitor("MON1");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONLIB)") == 0; }, 30000);
+              }};
+    ASSERT_TRUE(StartMinuteMonitor("mon1", "MONLIB", "Q10SEC"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONLIB", "MON1001"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(MonitorStatus("MON1"), "A");
+    EXPECT_FALSE(Collected("MONLIB", "MON1002")) << "the next waits for the gap";
+
+    ASSERT_EQ(Control("clock 61"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONLIB", "MON1002"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON1'", "ACTIVEIDX"), "002");
+    ASSERT_EQ(Control("clock 122"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONLIB", "MON1003") && !Collected("MONLIB", "MON1001"); }, 30000))
+        << "two kept, the oldest deleted\n"
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(Collected("MONLIB", "MON1002"));
+
+    // The end, once on the host's clock two minutes from now.
+    const QDateTime at =
+        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(GetHostScheduleTime(Session(), FALSE, 2)));
+    ASSERT_EQ(Run("QSYS/ADDJOBSCDE JOB(QZKMENDMON) CMD(ROVADEZ/ENDVKMON MONITOR(MON1)) FRQ(*ONCE) SCDDATE(" +
+                  CString(at.toString(QStringLiteral("MMddyy"))) + ") SCDTIME(" +
+                  CString(at.toString(QStringLiteral("HHmm"))) + ") JOBQ(QGPL/QZKMVK)"),
+              0)
+        << Session()->GetHostMessages().GetString();
+    EXPECT_TRUE(Scheduled("QZKMENDMON", "ROVADEZ/ENDVKMON MONITOR(MON1)"));
+    EXPECT_EQ(MonitorStatus("MON1"), "A");
+    ASSERT_EQ(Control("clock 300"), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON1") == "C"; }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_NE(Run("ROVADEZ/ENDVKMON MONITOR(MON1)"), 0);
+    EXPECT_GE(Session()->GetHostMessages().Find("is not active"), 0) << Session()->GetHostMessages().GetString();
+}
+
+// A monitor whose definition is gone by the time its next collection is due ends there.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorWhoseDefinitionIsGoneEndsWhenItsNextCollectionIsDue)
+{
+    ASSERT_EQ(Run("QSYS/ADDVKDFN DFN(GONEDFN) COLITV(15)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  ForgetMonitor("MON2");
+                  Run("QSYS/RMVVKDFN DFN(GONEDFN)");
+                  PumpUntil([&] { return Run("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(MON2001)") == 0; }, 10000);
+              }};
+    ASSERT_TRUE(StartMinuteMonitor("mon2", "VKDATA1", "GONEDFN"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("VKDATA1", "MON2001"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Run("QSYS/RMVVKDFN DFN(GONEDFN)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Control("clock 61"), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON2") == "C"; }, 30000));
+    EXPECT_FALSE(Collected("VKDATA1", "MON2002"));
+}
+
+// STRCSMON records the Collection Services monitor of an FTP definition the host holds, with
+// its data type and database files choice; one the host lacks is refused; ENDCSMON ends it.
+TEST_F(MonitorCollectionsUserPathTest, ACollectionServicesMonitorIsRecordedForAnFTPDefinitionTheHostHolds)
+{
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Run("ROVADEZ/RMVFTPDFN DFN(CSSEND)");
+                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'CSSEND'",
+                                            m_window.get());
+              }};
+    EXPECT_NE(Run("ROVADEZ/STRCSMON FTPDFN(CSSEND) COLTYPE(*CSMGTCOL) CRTPFRDTA(*YES)"), 0);
+    EXPECT_GE(Session()->GetHostMessages().Find("FTP definition CSSEND not found"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(CSSEND) TEXT('CS transfer') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    EXPECT_NE(Run("ROVADEZ/STRCSMON FTPDFN(CSSEND) COLTYPE(*ALL)"), 0) << "an unknown data type";
+    ASSERT_EQ(Run("ROVADEZ/STRCSMON FTPDFN(CSSEND) COLTYPE(*CSMGTCOL) CRTPFRDTA(*YES)"), 0)
+        << Session()->GetHostMessages().GetString();
+    for (const auto& [column, value] : {std::pair<const char*, const char*>{"COLTYPE", "CS"}, {"STATUS", "A"},
+                                        {"RES2", "CSSEND"}, {"DTAOPT", "*CSMGTCOL"}, {"RES1", "*YES"}})
+        EXPECT_EQ(HostValue(CString("SELECT ") + column + " FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'CSSEND'", column),
+                  value)
+            << column;
+    ASSERT_EQ(Run("ROVADEZ/ENDCSMON MONITOR(CSSEND)"), 0) << Session()->GetHostMessages().GetString();
+    EXPECT_EQ(HostValue("SELECT STATUS FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'CSSEND'", "STATUS"), "C");
+}
+
 // The same copy from M's item in the tree: the copy is on the host and the folder refreshed.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorsRecordCopiedFromItsTreeItemIsOnTheHost)
 {
@@ -898,22 +1115,8 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
         << "the partition row names the wizard's system";
     EXPECT_EQ(s_host->Control("counter program QZKMCHKJQS"), "QZKMCHKJQS 2");
 
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({root, "Monitors"}, false);
-    CFolderMonitor* made = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            made = nullptr;
-            if (!m_list->IsListBusy())
-                for (CFolder* folder : m_list->GetFolderArray())
-                    if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder);
-                        monitor && monitor->GetRecord().m_strMonitor == "UPMON")
-                        made = monitor;
-            return made != nullptr;
-        },
-        30000))
-        << ListedNames().join(" | ").toStdString();
+    CFolderMonitor* made = ListedMonitor("UPMON");
+    ASSERT_NE(made, nullptr) << ListedNames().join(" | ").toStdString();
     const MonitorRecord& record = made->GetRecord();
     EXPECT_EQ(record.m_strMonitorLibrary, "VKDATA1");
     EXPECT_EQ(record.m_strCollector, "VK");
@@ -935,6 +1138,82 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorMadeWithTheWizardIsListedWithTheC
     CRemoteCommandQueue::Install().Clear();
 }
 
+// A job-wait monitor made by clicks with its end scheduled an hour ahead on the host: Finish
+// leaves the end under QZKMENDMON, the monitor's job starts MON3001 and, half an hour on the
+// host's clock later, MON3002; once the host's clock has passed the end, the Monitors folder
+// lists the monitor ended.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorFromTheWizardRunsItsCollectionsUntilItsScheduledEnd)
+{
+    InstallTransfer();
+    InstallHostActions();
+    CRemoteCommandQueue::Install().Clear();
+    CVantrelPreferences::SetString("VK" + CSystemCache::GetServerSlicVRM(Session()) + "PTFs", "000001SI75101   ",
+                                   FALSE);
+    // The schedules' default start: an hour ahead.
+    CVantrelPreferences::SetString("SchedDays", "0", FALSE);
+    CVantrelPreferences::SetString("SchedHours", "1", FALSE);
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  CVantrelPreferences::SetString("SchedDays", "5", FALSE);
+                  CVantrelPreferences::SetString("SchedHours", "0", FALSE);
+                  ForgetMonitor("MON3");
+                  std::vector<ScheduleEntryRow> rows;
+                  CScheduleEntryList::ReadEntries(Session(), rows);
+                  for (const ScheduleEntryRow& row : rows)
+                      if (CString(row.m_strJob).Trim() == "QZKMENDMON")
+                          Run("QSYS/RMVJOBSCDE JOB(QZKMENDMON) ENTRYNBR(" + row.m_strEntryNumber + ")");
+                  for (const char* collection : {"MON3001", "MON3002"})
+                      PumpUntil([&]
+                                { return Run(CString("ROVADEZ/DLTVKCOL LIB(VKDATA1) WCHNAME(") + collection + ")") == 0; },
+                                10000);
+              }};
+    CMonitorWizSheet* sheet = nullptr;
+    CMonitorWizWelcome* welcome = nullptr;
+    OpenStartMonitorWizard(sheet, welcome);
+    if (HasFatalFailure())
+        return;
+    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* options = ShowingPage<CMonitorWizBasicOptions>(*sheet);
+    ASSERT_NE(options, nullptr);
+    ClickAndType(*options, MonitorWizIds::kMonitorName, "mon3");
+    ClickAndType(*options, MonitorWizIds::kLibrary, "VKDATA1");
+    ClickAndType(*options, MonitorWizIds::kDuration, "30");
+    ClickAndType(*options, MonitorWizIds::kMaxCollections, "2");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    auto* scheduling = ShowingPage<CMonitorWizScheduling>(*sheet);
+    ASSERT_NE(scheduling, nullptr) << Logged().right(1500).toStdString();
+    const bool answered = AnswerModalDuring<CSchedulingOptionsDlg>(
+        [](CSchedulingOptionsDlg& dialog)
+        {
+            ChooseRowByKeys(dialog.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kOnce);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ClickControl(scheduling->GetDlgItem(MonitorWizIds::kEndButton)); });
+    ASSERT_TRUE(answered) << "the end's scheduling dialog opens";
+    CString end;
+    scheduling->GetDlgItem(MonitorWizIds::kEndText)->GetWindowText(end);
+    EXPECT_NE(end, "Immediate");
+    ClickControl(sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CMonitorWizFinish>(*sheet), nullptr);
+    ClickControl(sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return MonitorStatus("MON3") == "A"; }, 60000)) << Logged().right(3000).toStdString();
+    EXPECT_TRUE(Scheduled("QZKMENDMON", "ROVADEZ/ENDVKMON MONITOR(MON3)"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("VKDATA1", "MON3001"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("clock " + std::to_string(31 * 60)), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return Collected("VKDATA1", "MON3002"); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("clock " + std::to_string(62 * 60)), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON3") == "C"; }, 30000)) << Logged().right(2000).toStdString();
+
+    CFolderMonitor* ended = ListedMonitor("MON3");
+    ASSERT_NE(ended, nullptr) << ListedNames().join(" | ").toStdString();
+    EXPECT_EQ(ended->GetRecord().m_strStatusText, "Ended");
+}
+
 // On a host whose server build has transfer, the transfer page follows the welcome page: a
 // definition chosen there enables Actions, whose menu shows it read only, adds a definition
 // the list then shows, and deletes it on the host and from the list; "*NONE" greys Actions.
@@ -944,26 +1223,20 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     CRemoteCommandQueue::Install().Clear();
     ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(WIZDEL) TEXT('Wizard delete') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
         << Session()->GetHostMessages().GetString();
-    const CString level = "V7R5M0   V7R5M0  01380 ";
-    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2024-03-01-10.00.00')"), 0);
     struct Restore
     {
         std::function<void()> run;
         ~Restore() { run(); }
-    } restore{[this, level]
+    } restore{[this]
               {
                   Run("ROVADEZ/RMVFTPDFN DFN(WIZDEL)");
                   Run("ROVADEZ/RMVFTPDFN DFN(SIMHOST)");
-                  Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('" + level + "2022-07-15-12.00.00')");
+                  RestoreServerBuild();
               }};
     CMonitorWizSheet* sheet = nullptr;
-    CMonitorWizWelcome* welcome = nullptr;
-    OpenStartMonitorWizard(sheet, welcome);
+    auto* transfer = OpenTransferPage(sheet);
     if (HasFatalFailure())
         return;
-    ClickBox(welcome->GetDlgItem(MonitorWizIds::kCurrentSystemOnly));
-    ClickControl(sheet->GetButton(ID_WIZNEXT));
-    auto* transfer = ShowingPage<CMonitorWizFTP>(*sheet);
     ASSERT_NE(transfer, nullptr) << "the server build has transfer";
     auto* combo = dynamic_cast<CComboBox*>(transfer->GetDlgItem(MonitorWizIds::kFTPDefinition));
     ASSERT_NE(combo, nullptr);
@@ -1055,6 +1328,54 @@ TEST_F(MonitorCollectionsUserPathTest, TheTransferPagesActionsDeleteTheChosenDef
     ChooseRowByKeys(combo, 0);
     EXPECT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() == FALSE; }, 10000)) << "*NONE greys Actions";
     PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    CRemoteCommandQueue::Install().Clear();
+}
+
+// Of two definitions where one name begins the other, the one chosen stays chosen and is
+// the one deleted: AB goes from the list and the host, ABC stays on both.
+TEST_F(MonitorCollectionsUserPathTest, TheTransferPageDeletesTheDefinitionOfTheChosenNameOnly)
+{
+    InstallTransfer();
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(AB) TEXT('Shorter') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    ASSERT_EQ(Run("ROVADEZ/ADDFTPDFN DFN(ABC) TEXT('Longer') RMTSYS(simhost) USR(QPERFUSR) PWD('x')"), 0)
+        << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Run("ROVADEZ/RMVFTPDFN DFN(AB)");
+                  Run("ROVADEZ/RMVFTPDFN DFN(ABC)");
+                  RestoreServerBuild();
+              }};
+    CMonitorWizSheet* sheet = nullptr;
+    auto* transfer = OpenTransferPage(sheet);
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(transfer, nullptr);
+    auto* combo = dynamic_cast<CComboBox*>(transfer->GetDlgItem(MonitorWizIds::kFTPDefinition));
+    ASSERT_NE(combo, nullptr);
+    CWnd* actions = transfer->GetDlgItem(MonitorWizIds::kFTPActions);
+    const int shorter = combo->FindStringExact(-1, "AB");
+    ASSERT_GT(shorter, 0);
+    ASSERT_GT(combo->FindStringExact(-1, "ABC"), 0);
+    ChooseRowByKeys(combo, shorter);
+    ASSERT_TRUE(PumpUntil([&] { return actions->IsWindowEnabled() != FALSE; }, 10000));
+    CString chosen;
+    combo->GetWindowText(chosen);
+    EXPECT_EQ(chosen, "AB") << "the chosen entry stays chosen";
+
+    EXPECT_TRUE(ChooseAction(actions, MonitorWizIds::kDfnDelete));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'AB'", "N") == "0"; }, 30000))
+        << Logged().right(2000).toStdString();
+    PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMXDFN WHERE DFN = 'ABC'", "N"), "1");
+    EXPECT_LT(combo->FindStringExact(-1, "AB"), 0);
+    EXPECT_GT(combo->FindStringExact(-1, "ABC"), 0) << "the longer name stays listed";
     CRemoteCommandQueue::Install().Clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Answers the next analysis chooser as a user does: once it has listed its analyses, the
-// boxes of the named routines are clicked, "Submit to batch" when asked, then OK (or
-// Cancel). What the chooser offered is kept.
+// Answers the next analysis prompter as a user does: once it has listed its analyses, the
+// boxes are clicked so that the named routines alone are ticked, "Run as a host job" when asked, then OK (or
+// Cancel). What the prompter offered is kept.
 #include "CListCtrl.h"
 #include "ListCellDelegate.h"
 #include "ListCtrlView.h"
@@ -31,12 +31,15 @@ inline void AnswerNextSummaryPrompter(const std::vector<CString>& ticked, bool b
             answer->shown = true;
             dialog.GetWindowText(answer->title);
             CListCtrl* list = dialog.GetAnalysesList();
+            const int programColumn = CVantrelSummaryPrompterDlg::kProgramColumn;
             auto* view = list ? dynamic_cast<ListCtrlView*>(list->GetWidget()) : nullptr;
             for (int row = 0; view && row < list->GetItemCount(); ++row)
             {
-                const CString program = list->GetItemText(row, 1);
+                const CString program = list->GetItemText(row, programColumn);
                 answer->offered.push_back(program);
-                if (std::find(ticked.begin(), ticked.end(), program) == ticked.end())
+                // Rows ticked beforehand (the stored choice) are clicked off unless named.
+                const bool wanted = std::find(ticked.begin(), ticked.end(), program) != ticked.end();
+                if (wanted == (list->GetCheck(row) != FALSE))
                     continue;
                 const QModelIndex index = view->model()->index(row, 0);
                 view->scrollTo(index);
@@ -45,7 +48,7 @@ inline void AnswerNextSummaryPrompter(const std::vector<CString>& ticked, bool b
             }
             if (batch)
             {
-                QWidget* box = dialog.GetDlgItem(static_cast<int>(IDC_SUMMARY_BATCH))->GetWidget();
+                QWidget* box = dialog.GetDlgItem(static_cast<int>(IDC_SUMMARY_RUN_AS_JOB))->GetWidget();
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             }
             QWidget* button = dialog.GetDlgItem(ok ? IDOK : IDCANCEL)->GetWidget();

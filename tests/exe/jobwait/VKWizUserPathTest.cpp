@@ -31,6 +31,10 @@
 #include "PumpUntil.h"
 #include "RecordingScheduleOptions.h"
 #include "RightClick.h"
+#include "ScheduleEntryList.h"
+#include "SchedulingOptionsDlg.h"
+#include "SchedulingOptionsIds.h"
+#include "Transfer.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "TreeViews.h"
@@ -546,6 +550,84 @@ TEST_F(VKWizLibraryUserPathTest, AnHourlyStartAsksToCutItsNameToEightCharacters)
     EXPECT_NE(NextAnsweringYes(*start, asked), nullptr) << "Yes goes on";
     EXPECT_EQ(asked, question);
     EXPECT_EQ(m_sheet->GetVKData()->m_strCollectionName, "HOURLYCO");
+}
+
+// Started every 2 hours from the root's wizard: twelve entries at 00 to 22 and the name's
+// placeholder, each naming its hour's collection; once the host's clock has moved on past
+// one of them, the host has run it and the collection of its hour is there.
+TEST_F(VKWizLibraryUserPathTest, AStartEveryTwoHoursLeavesTwelveEntriesThatRunAsTheHostsClockPasses)
+{
+    InstallTransfer();
+    struct Uninstall
+    {
+        std::function<void()> run;
+        ~Uninstall() { run(); }
+    } uninstall{[this]
+                {
+                    Control("clock 0");
+                    UninstallTransfer();
+                }};
+    const auto entries = [&]
+    {
+        std::vector<ScheduleEntryRow> rows;
+        EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+        std::erase_if(rows, [](const ScheduleEntryRow& row) { return CString(row.m_strJob).Trim() != "QZKMSCDVK"; });
+        return rows;
+    };
+    for (const ScheduleEntryRow& row : entries())
+        Run("QSYS/RMVJOBSCDE JOB(QZKMSCDVK) ENTRYNBR(" + row.m_strEntryNumber + ")");
+    CVKWizStartOptions* start = OpenStartPage();
+    ASSERT_NE(start, nullptr);
+    const bool answered = AnswerModalDuring<CSchedulingOptionsDlg>(
+        [&](CSchedulingOptionsDlg& dialog)
+        {
+            ChooseRowByKeys(dialog.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kEvery2Hours);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { ClickControl(start->GetDlgItem(VKWizIds::kScheduleConfigure)); });
+    ASSERT_TRUE(answered) << "the scheduling dialog opens";
+    ASSERT_TRUE(PumpUntil([&] { return m_sheet->GetVKData()->m_bScheduled == TRUE && !start->IsBusy(); }));
+    ClickControl(start->GetDlgItem(VKWizIds::kSpecificName));
+    TypeText(start->GetDlgItem(VKWizIds::kCollectionName), "TWOHR");
+    TypeText(start->GetDlgItem(VKWizIds::kLibrary), "VKDATA1");
+    ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizTermOptions>(*m_sheet), nullptr) << Logged().right(1500).toStdString();
+    ClickControl(m_sheet->GetButton(ID_WIZNEXT));
+    ASSERT_NE(ShowingPage<CVKWizFinish>(*m_sheet), nullptr);
+    ClickControl(m_sheet->GetButton(ID_WIZFINISH));
+    ASSERT_TRUE(PumpUntil([&] { return HostedVKWizard(*m_window) == nullptr; }, 60000))
+        << Logged().right(2000).toStdString();
+
+    const std::vector<ScheduleEntryRow> rows = entries();
+    ASSERT_EQ(rows.size(), 12u);
+    const CString minutes = CString(rows[0].m_strTime).Mid(2, 2);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const CString hour = CString::Formatted("%02d", static_cast<int>(2 * i));
+        EXPECT_EQ(rows[i].m_strTime.Left(4), hour + minutes);
+        EXPECT_GE(rows[i].m_strCommand.Find("COL(TWOHR" + hour + ")"), 0) << rows[i].m_strCommand.GetString();
+        EXPECT_LT(rows[i].m_strCommand.Find("<<NN>>"), 0);
+    }
+
+    const auto made = [&]
+    {
+        return Value("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = 'VKDATA1' AND "
+                     "COLNAME LIKE 'TWOHR%'",
+                     "N");
+    };
+    ASSERT_EQ(made(), "0");
+    ASSERT_EQ(Control("clock " + std::to_string(2 * 3600 + 60)), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return made() != "0"; }, 60000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(entries().size(), 12u) << "repeating entries stay";
+    LookupRows collections;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                            "'VKDATA1' AND COLNAME LIKE 'TWOHR%'",
+                                            {}, 10, nullptr, collections));
+    for (size_t i = 0; i < collections.rows.size(); ++i)
+        Run("QSYS/ENDVK COL(" + CString(collections.Value(i, "COLNAME")).Trim() + ") LIB(VKDATA1)");
+    for (const ScheduleEntryRow& row : entries())
+        Run("QSYS/RMVJOBSCDE JOB(QZKMSCDVK) ENTRYNBR(" + row.m_strEntryNumber + ")");
 }
 
 TEST_F(VKWizAddUserPathTest, ANewDefinitionsOptionsFromTheAddDialogsAndTheSheetReachTheCollectionItStarts)

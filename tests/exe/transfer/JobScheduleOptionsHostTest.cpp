@@ -8,6 +8,7 @@
 #include "HostedWizardSteps.h"
 #include "JobScheduleOptions.h"
 #include "ModalDialogRun.h"
+#include "PumpUntil.h"
 #include "ScheduleEntryList.h"
 #include "SchedulingOptionsDlg.h"
 #include "SchedulingOptionsIds.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -62,6 +64,39 @@ protected:
     {
         for (const ScheduleEntryRow& row : Entries(job))
             Run("QSYS/RMVJOBSCDE JOB(" + job + ") ENTRYNBR(" + row.m_strEntryNumber + ")");
+    }
+    void TearDown() override
+    {
+        Control("clock 0");
+        Control("failnth ADDJOBSCDE 0");
+        AppHostSuite::TearDown();
+    }
+    // A once schedule at the host's current time plus the minutes, as the dialog leaves it
+    // on a host whose date format is MDY.
+    static void OnceAt(CJobScheduleOptions& options, std::time_t at)
+    {
+        const QDateTime when = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(at));
+        options.m_iFrequency = CSchedulingOptionsDlg::kOnce;
+        options.m_tmDate = options.m_tmTime = at;
+        options.m_strScheduleDate = when.toString(QStringLiteral("MMddyy"));
+        options.m_strScheduleTime = when.toString(QStringLiteral("HHmm"));
+    }
+    bool NewTexts(size_t from, const CString& text) const
+    {
+        const auto texts = m_window->GetMessageBarTexts();
+        return std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(std::min(from, texts.size())), texts.end(),
+                           [&](const CString& shown) { return shown.Find(text) >= 0; });
+    }
+    // Read through the database server: a command in a loop would keep the storage's write
+    // lock from the batch job that is to make the library.
+    bool LibraryExists(const CString& library)
+    {
+        LookupRows rows;
+        return RunLookupQueryOnDataManager(kSystem,
+                                           "SELECT COUNT(*) AS N FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = '" + library +
+                                               "'",
+                                           {}, 1, m_window.get(), rows) &&
+               !rows.rows.empty() && CString(rows.Value(0, "N")).Trim() == "1";
     }
 };
 } // namespace
@@ -292,4 +327,140 @@ TEST_F(JobScheduleOptionsHostTest, AScheduleAskedWithoutTheUserIsTheOneGiven)
     const QDateTime at = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(later));
     EXPECT_EQ(results.dateText, at.toString(QStringLiteral("yyMMdd")));
     EXPECT_EQ(results.timeText, at.toString(QStringLiteral("HHmm")));
+}
+
+// A schedule is made whole or not at all: when the third of 24 hourly entries is refused,
+// the two made before it go too; a command longer than the server programs keep is refused
+// before any entry, where one of 6500 characters is kept whole.
+TEST_F(JobScheduleOptionsHostTest, AScheduleThatCannotBeMadeWholeLeavesNoEntry)
+{
+    RemoveEntries("QZKMTEST");
+    CJobScheduleOptions options;
+    options.Initialize(kSystem, "collection start", TRUE, 0);
+    options.m_strScheduleTime = "1415";
+    options.m_iFrequency = CSchedulingOptionsDlg::kEveryHour;
+    ASSERT_EQ(Control("failnth ADDJOBSCDE 3"), "ok");
+    EXPECT_FALSE(options.SubmitCommand("QZKMTEST", "QSYS/DLYJOB DLY(1)", "Hourly", CString(), FALSE, FALSE));
+    EXPECT_TRUE(Entries("QZKMTEST").empty()) << "none of the call's entries stays";
+
+    const CString prefix = "QSYS/SNDMSG TOUSR(*SYSOPR) MSG(";
+    options.m_iFrequency = CSchedulingOptionsDlg::kDaily;
+    for (const int length : {6500, 6501})
+    {
+        SCOPED_TRACE(length);
+        const CString text = prefix + CString('Y', length - prefix.GetLength() - 1) + ")";
+        const size_t shown = m_window->GetMessageBarTexts().size();
+        const BOOL made = options.SubmitCommand("QZKMTEST", text, "Longest", CString(), FALSE, FALSE);
+        const std::vector<ScheduleEntryRow> rows = Entries("QZKMTEST");
+        if (length == 6500)
+        {
+            ASSERT_TRUE(made);
+            ASSERT_EQ(rows.size(), 1u);
+            LookupRows stored;
+            ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                    "SELECT LENGTH(TRIM(COMMAND)) AS N FROM QGPL/QAZKMJBSCD WHERE "
+                                                    "ENTRY = '" + rows[0].m_strEntryNumber + "'",
+                                                    {}, 10, m_window.get(), stored));
+            EXPECT_EQ(CString(stored.Value(0, "N")).Trim(), "6500");
+        }
+        else
+        {
+            EXPECT_FALSE(made);
+            EXPECT_TRUE(rows.empty());
+            EXPECT_TRUE(NewTexts(shown, CJobScheduleOptions::kTooLongText));
+        }
+        RemoveEntries("QZKMTEST");
+    }
+}
+
+// On a host whose clock is two hours behind the workstation, a once start an hour ahead of
+// the host is taken (the workstation's clock has passed it) and one a minute behind it is
+// refused before the scheduler hears of it.
+TEST_F(JobScheduleOptionsHostTest, AOnceStartIsCheckedAgainstTheHostsClock)
+{
+    RemoveEntries("QZKMTEST");
+    ASSERT_EQ(Control("clock -7200"), "ok");
+    CJobScheduleOptions options;
+    options.Initialize(kSystem, "collection start", TRUE, 0);
+    OnceAt(options, static_cast<std::time_t>(GetHostScheduleTime(Session(), FALSE, 60)));
+    EXPECT_TRUE(options.SubmitCommand("QZKMTEST", "QSYS/DLYJOB DLY(1)", "Ahead", CString(), FALSE, FALSE));
+    EXPECT_EQ(Entries("QZKMTEST").size(), 1u);
+    RemoveEntries("QZKMTEST");
+
+    OnceAt(options, static_cast<std::time_t>(GetHostScheduleTime(Session(), FALSE, 0)) - 60);
+    const size_t shown = m_window->GetMessageBarTexts().size();
+    EXPECT_FALSE(options.SubmitCommand("QZKMTEST", "QSYS/DLYJOB DLY(1)", "Behind", CString(), FALSE, FALSE));
+    EXPECT_TRUE(Entries("QZKMTEST").empty());
+    EXPECT_TRUE(NewTexts(shown, CJobScheduleOptions::kPastText));
+}
+
+// The host's scheduler runs what falls due as its clock moves: a once entry of a command
+// too long for an entry runs the kept command through the server program and goes; a held
+// daily entry of the same time waits and keeps its place.
+TEST_F(JobScheduleOptionsHostTest, EntriesRunTheirCommandsWhenTheHostsClockPassesThem)
+{
+    RemoveEntries("QZKMTEST");
+    Run("QSYS/DLTLIB LIB(SCDLIB1)");
+    Run("QSYS/DLTLIB LIB(SCDLIB2)");
+    CJobScheduleOptions options;
+    options.Initialize(kSystem, "collection start", TRUE, 0);
+    const std::time_t soon = static_cast<std::time_t>(GetHostScheduleTime(Session(), FALSE, 2));
+    const CString head = "QSYS/CRTLIB LIB(SCDLIB1)";
+    const CString tail = "TEXT('Made by the scheduler')";
+    const CString text = head + CString(' ', 501 - head.GetLength() - tail.GetLength()) + tail;
+    ASSERT_EQ(text.GetLength(), 501);
+    OnceAt(options, soon);
+    const CString queue = " JOBQ(QGPL/QZKMVK)";
+    ASSERT_TRUE(options.SubmitCommand("QZKMTEST", text, "Long once", queue, FALSE, FALSE));
+    options.m_iFrequency = CSchedulingOptionsDlg::kDaily;
+    ASSERT_TRUE(options.SubmitCommand("QZKMTEST", "QSYS/CRTLIB LIB(SCDLIB2)", "Held daily", queue, FALSE, FALSE));
+    std::vector<ScheduleEntryRow> rows = Entries("QZKMTEST");
+    ASSERT_EQ(rows.size(), 2u);
+    const CString today = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(soon)).toString("yyMMdd");
+    EXPECT_GE(rows[1].m_strNextDate.Find(today), 0) << "next today: " << rows[1].m_strNextDate.GetString();
+    ASSERT_EQ(Run("QSYS/HLDJOBSCDE JOB(QZKMTEST) ENTRYNBR(" + rows[1].m_strEntryNumber + ")"), 0);
+
+    ASSERT_EQ(Control("clock " + std::to_string(4 * 60)), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return LibraryExists("SCDLIB1"); }, 30000)) << "the kept command ran";
+    rows = Entries("QZKMTEST");
+    ASSERT_EQ(rows.size(), 1u) << "the once entry is gone";
+    EXPECT_EQ(CString(rows[0].m_strText).Trim(), "Held daily");
+    EXPECT_FALSE(LibraryExists("SCDLIB2")) << "a held entry waits";
+    RemoveEntries("QZKMTEST");
+    Run("QSYS/DLTLIB LIB(SCDLIB1)");
+}
+
+// A once start tomorrow in each of the host's date formats: the date text the dialog makes
+// for the format is the day the host's scheduler keeps, and a four-digit time its minute.
+TEST_F(JobScheduleOptionsHostTest, AOnceStartKeepsItsDayInEachOfTheHostsDateFormats)
+{
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Run("CHGSYSVAL SYSVAL(QDATFMT) VALUE(MDY)");
+                  RemoveEntries("QZKMTEST");
+              }};
+    for (const char* format : {"YMD", "MDY", "DMY", "JUL"})
+    {
+        SCOPED_TRACE(format);
+        RemoveEntries("QZKMTEST");
+        ASSERT_EQ(Run(CString("CHGSYSVAL SYSVAL(QDATFMT) VALUE(") + format + ")"), 0);
+        CJobScheduleOptions options;
+        options.Initialize(kSystem, "collection start", TRUE, 0);
+        EXPECT_EQ(options.m_strDateFormat, format);
+        const QDateTime tomorrow =
+            QDateTime::fromSecsSinceEpoch(static_cast<qint64>(GetHostScheduleTime(Session(), FALSE, 24 * 60)));
+        OnceAt(options, static_cast<std::time_t>(tomorrow.toSecsSinceEpoch()));
+        const QDate day = tomorrow.date();
+        options.m_strScheduleDate =
+            CSchedulingOptionsDlg::DateText(day.year(), day.month(), day.day(), day.dayOfYear(), format);
+        ASSERT_TRUE(options.SubmitCommand("QZKMTEST", "QSYS/DLYJOB DLY(1)", "Format", CString(), FALSE, FALSE));
+        const std::vector<ScheduleEntryRow> rows = Entries("QZKMTEST");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_GE(rows[0].m_strDate.Find(day.toString(QStringLiteral("yyMMdd"))), 0) << rows[0].m_strDate.GetString();
+        EXPECT_EQ(rows[0].m_strTime.Left(4), tomorrow.toString(QStringLiteral("HHmm")));
+    }
 }

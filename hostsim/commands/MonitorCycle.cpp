@@ -1,0 +1,143 @@
+#include "MonitorCycle.h"
+
+#include "CommandInterpreter.h"
+#include "HostClock.h"
+#include "HostJob.h"
+#include "HostLog.h"
+#include "HostSql.h"
+#include "HostStore.h"
+
+#include <cstdio>
+
+namespace
+{
+struct CollectorCommands
+{
+    const char* code;
+    const char* start; // followed by DFN(...) COL(...) LIB(...) and the options
+    const char* options;
+    const char* end;   // followed by COL(...) LIB(...)
+    const char* remove; // followed by LIB(...) WCHNAME(...)
+    const char* jobName;
+};
+const CollectorCommands kCollectors[] = {
+    {"VK", "QSYS/STRVK", " RPLDTA(*YES)", "QSYS/ENDVK", "ROVADEZ/DLTVKCOL", "QPYVKCOL"},
+    {"QX", "QSYS/STRQX", "", "QSYS/ENDQX", "ROVADEZ/DLTQXCOL", "QPYQXCOL"},
+};
+
+const CollectorCommands* CommandsOf(const std::string& collector)
+{
+    for (const CollectorCommands& commands : kCollectors)
+        if (collector == commands.code)
+            return &commands;
+    return nullptr;
+}
+} // namespace
+
+MonitorCycle::MonitorCycle(HostJob& job, Settings settings, std::function<bool()> definitionExists)
+    : m_job(job), m_settings(std::move(settings)), m_definitionExists(std::move(definitionExists))
+{
+}
+
+std::string MonitorCycle::CollectionName(const std::string& monitor, int index)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", index % 1000);
+    return monitor + digits;
+}
+
+std::string MonitorCycle::Run(const std::string& command)
+{
+    CommandInterpreter commands(m_job);
+    const CommandOutcome outcome = commands.Run(command);
+    return outcome.ok ? std::string() : outcome.messageId;
+}
+
+bool MonitorCycle::Start(int index)
+{
+    const CollectorCommands* commands = CommandsOf(m_settings.collector);
+    if (!m_definitionExists())
+    {
+        m_job.log.push_back("Definition " + m_settings.definition + " of type " + m_settings.collector +
+                            " not found.  Monitor " + m_settings.monitor + " ended.");
+        return false;
+    }
+    const std::string name = CollectionName(m_settings.monitor, index);
+    const std::string failed =
+        Run("QSYS/SBMJOB CMD(" + std::string(commands->start) + " DFN(" + m_settings.definition + ") COL(" + name +
+            ") LIB(" + m_settings.library + ")" + commands->options + ") JOB(" + commands->jobName +
+            ") JOBQ(QGPL/QZKMVK)");
+    if (!failed.empty())
+    {
+        m_job.log.push_back("Collection " + name + " of monitor " + m_settings.monitor + " not started: " + failed);
+        return false;
+    }
+    char active[8];
+    std::snprintf(active, sizeof active, "%03d", index % 1000);
+    HostSql(m_job.db, "UPDATE \"QUSRSYS/QAZKMMON\" SET ACTIVEIDX = ? WHERE MONITOR = ? AND COLTYPE = ?")
+        .Bind(1, std::string(active))
+        .Bind(2, m_settings.monitor)
+        .Bind(3, m_settings.collector)
+        .Run();
+    m_kept.push_back(name);
+    while (static_cast<int>(m_kept.size()) > m_settings.keep)
+    {
+        m_toDelete.push_back(m_kept.front());
+        m_kept.pop_front();
+    }
+    m_index = index;
+    return true;
+}
+
+void MonitorCycle::End(const std::string& collection)
+{
+    if (const CollectorCommands* commands = CommandsOf(m_settings.collector))
+        Run(std::string(commands->end) + " COL(" + collection + ") LIB(" + m_settings.library + ")");
+}
+
+bool MonitorCycle::Tick()
+{
+    const CollectorCommands* commands = CommandsOf(m_settings.collector);
+    if (!commands || !m_job.store)
+        return true;
+    // A held monitor starts nothing until it is released.
+    {
+        HostSql state(m_job.db, "SELECT STATUS FROM \"QUSRSYS/QAZKMMON\" WHERE MONITOR = ? AND COLTYPE = ?");
+        if (state.Bind(1, m_settings.monitor).Bind(2, m_settings.collector).Step() && state.Text(0) == "H")
+            return true;
+    }
+    const int64_t now = HostClock::Now(*m_job.store).toSecsSinceEpoch();
+    if (m_index == 0)
+    {
+        m_startedAt = now;
+        return Start(1);
+    }
+    if (m_previousEndsAt != 0 && now >= m_previousEndsAt && m_kept.size() >= 2)
+    {
+        End(m_kept[m_kept.size() - 2]);
+        m_previousEndsAt = 0;
+    }
+    // A collection past the number to keep ends at once; its deletion waits until its
+    // collector has let it go.
+    for (auto it = m_toDelete.begin(); it != m_toDelete.end();)
+    {
+        End(*it);
+        if (Run(std::string(commands->remove) + " LIB(" + m_settings.library + ") WCHNAME(" + *it + ")").empty())
+            it = m_toDelete.erase(it);
+        else
+            ++it;
+    }
+    if (now < m_startedAt + int64_t{m_settings.gapMinutes} * 60)
+        return true;
+    m_startedAt = now;
+    m_previousEndsAt = now + m_settings.overlapSeconds;
+    return Start(m_index + 1);
+}
+
+void MonitorCycle::Stop()
+{
+    for (const std::string& collection : m_kept)
+        End(collection);
+    for (const std::string& collection : m_toDelete)
+        End(collection);
+}
