@@ -694,7 +694,8 @@ TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopeni
             d.SetBusy(FALSE, FALSE);
             ClickDialogControl(d, IDOK);
         });
-    EXPECT_EQ(first.offered, (std::vector<CString>{"QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS", "QZKMANLCS"}));
+    EXPECT_EQ(first.offered, (std::vector<CString>{"QZKMCSA3", "QZKMCSXRF1", "QZKMJBSMCS", "QZKMIXSMCS", "QZKMCSMJS",
+                                                   "QZKMANLCS", "QZKMCSJSUM", "QZKMCSCJS1"}));
     EXPECT_TRUE(first.ticked.empty());
     EXPECT_EQ(empty, CVantrelSummaryPrompterDlg::kNoneTicked);
     EXPECT_TRUE(jobBoxesHidden);
