@@ -133,16 +133,8 @@ BOOL CHSKLJobSearchBrowseDlg::OnInitDialog()
 void CHSKLJobSearchBrowseDlg::OnOK()
 {
     static const char* const kFunction = "CHSKLJobSearchBrowseDlg::OnOK";
-    SetError(CString(), 0, 0, 0, FALSE, FALSE);
-    if (!GetSafeHwnd())
+    if (RefusesOK(kFunction))
         return;
-    if (IsBusy())
-    {
-        const CString text = CString("Interface already in use.") + kFunction;
-        SetError(text, 0, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(text, LOG_ERROR, kFunction);
-        return;
-    }
     if (m_list.GetSelectedCount() != 1)
     {
         SetError("Nothing selected", 0, 0, 0, FALSE, FALSE);

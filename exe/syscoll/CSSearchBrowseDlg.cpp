@@ -114,16 +114,8 @@ BOOL CCSSearchBrowseDlg::OnInitDialog()
 void CCSSearchBrowseDlg::OnOK()
 {
     static const char* const kFunction = "CCSSearchBrowseDlg::OnOK";
-    SetError(CString(), 0, 0, 0, FALSE, FALSE);
-    if (!GetSafeHwnd())
+    if (RefusesOK(kFunction))
         return;
-    if (IsBusy())
-    {
-        const CString text = CString("Interface already in use.") + kFunction;
-        SetError(text, 0, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(text, LOG_ERROR, kFunction);
-        return;
-    }
     SetBusy(TRUE, FALSE);
     UpdateData(TRUE);
     if (m_list.GetSelectedCount() != 1)

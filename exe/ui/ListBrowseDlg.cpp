@@ -1,5 +1,6 @@
 #include "ListBrowseDlg.h"
 
+#include "AppLog.h"
 #include "CDataExchange.h"
 #include "MessageMap.h"
 #include "ODBCDataManager.h"
@@ -98,4 +99,17 @@ BOOL CListBrowseDlg::OnListDoubleClick(UINT id, NMHDR*, LRESULT* result)
     else if (!IsSQLRunning())
         OnOK();
     return TRUE;
+}
+
+bool CListBrowseDlg::RefusesOK(const char* function)
+{
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    if (!GetSafeHwnd())
+        return true;
+    if (!IsBusy())
+        return false;
+    const CString text = CString("Interface already in use.") + function;
+    SetError(text, 0, 0, 0, FALSE, FALSE);
+    VANTREL_LOG(text, LOG_ERROR, function);
+    return true;
 }

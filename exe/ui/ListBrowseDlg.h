@@ -60,6 +60,9 @@ protected:
     void AttachList();
     // The dialog's grid of rows and columns, and each control's place on it.
     void LayOutGrid(double rows, double columns, BOOL bFirstPass, std::initializer_list<GridPlace> places);
+    // The start of an OK: the message line cleared; true (the OK goes no further) when the
+    // dialog has no window or is busy, which the line and the log then say.
+    bool RefusesOK(const char* function);
     // A double click of kind Handled.
     virtual void OnListDoubleClicked() {}
     // After the arrived rows are in the list.
