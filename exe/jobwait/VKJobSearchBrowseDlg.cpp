@@ -115,13 +115,7 @@ BOOL CVKJobSearchBrowseDlg::DoInit()
         return FALSE;
     auto owned = std::make_unique<CVorskDataDefinition>(m_strSystemName, m_strLibrary, "QAPYVKTDE", m_strMember);
     CVorskDataDefinition* definition = owned.get();
-    definition->SetOwnerWnd(this);
-    definition->m_vecOfCollections = m_vecOfCollections;
-    definition->SetReportOSVRM(m_strVRM);
-
-    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
-    filter.m_strCategory = "JFB";
-    const CReportCatalogListPtr entries = CReportCatalog::GetGraphCatalog(filter);
+    const CReportCatalogListPtr entries = FindBrowseEntries(*definition, m_vecOfCollections, m_strVRM);
     if (!entries || entries->empty())
     {
         ShowMessageBox(GetSafeHwnd(), kNoBrowseQuery, 0, CString(), 0, 0, FALSE);

@@ -90,12 +90,7 @@ BOOL CHSKLJobSearchBrowseDlg::OnInitDialog()
     SetTitleWithSystem(AppendSystemName("Browse Hoskel processes"));
     auto owned = std::make_unique<CHSKLDataDefinition>(m_strSystemName, m_strLibrary, "HSKLDTL", m_strCollection);
     CHSKLDataDefinition* definition = owned.get();
-    definition->SetOwnerWnd(this);
-    definition->m_vecOfCollections = m_vecCollections;
-    definition->SetReportOSVRM(m_strRelease);
-    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
-    filter.m_strCategory = "JFB";
-    const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+    const CReportCatalogListPtr entries = FindBrowseEntries(*definition, m_vecCollections, m_strRelease);
     if (!entries || entries->empty())
     {
         // The end of the initialisation clears the message line: the text waits for it.

@@ -12,8 +12,6 @@ class CHSKLJobSearchBrowseDlg : public CListBrowseDlg
 public:
     static constexpr UINT kTemplate = 3286;
     static constexpr UINT kList = 2348;
-    static constexpr const char* kNoBrowseQuery =
-        "The query to produce the browse function could not be found on this system.";
     enum SearchType
     {
         kApplicationAndUser = 130,

@@ -72,14 +72,7 @@ BOOL CCSSearchBrowseDlg::OnInitDialog()
     SetTitleWithSystem(AppendSystemName("Browse System Collections"));
     auto owned = std::make_unique<CZYVDataDefinition>(m_strSystemName, m_strLibrary, "QAPMJOBMI", m_strCollection);
     CZYVDataDefinition* definition = owned.get();
-    definition->SetOwnerWnd(this);
-    definition->m_vecOfCollections = m_vecCollections;
-    definition->SetReportOSVRM(m_strRelease);
-
-    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
-    filter.m_strCategory = "JFB";
-    // The catalogue answers an empty list, never none, when it has no browse entries.
-    const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+    const CReportCatalogListPtr entries = FindBrowseEntries(*definition, m_vecCollections, m_strRelease);
     if (!entries || entries->empty())
     {
         // The end of the initialisation clears the message line: the text waits for it.

@@ -12,8 +12,6 @@ class CCSSearchBrowseDlg : public CListBrowseDlg
     DECLARE_DYNAMIC(CCSSearchBrowseDlg)
 public:
     static constexpr UINT kTemplate = IDD_CS_SEARCH_BROWSE;
-    static constexpr const char* kNoBrowseQuery =
-        "The query to produce the browse function could not be found on this system.";
     static constexpr const char* kSelectOne = "Select a value from the list and try again.";
 
     CCSSearchBrowseDlg(CWnd* owner, const CString& system, const CString& library,

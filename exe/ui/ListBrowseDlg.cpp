@@ -4,6 +4,7 @@
 #include "CDataExchange.h"
 #include "MessageMap.h"
 #include "ODBCDataManager.h"
+#include "ReportCatalogLink.h"
 #include "SqlMessages.h"
 #include "VantrelQueryDefinition.h"
 
@@ -112,4 +113,15 @@ bool CListBrowseDlg::RefusesOK(const char* function)
     SetError(text, 0, 0, 0, FALSE, FALSE);
     VANTREL_LOG(text, LOG_ERROR, function);
     return true;
+}
+
+CReportCatalogListPtr CListBrowseDlg::FindBrowseEntries(CVantrelQueryDefinition& definition,
+                                                        const std::vector<CString>& collections, const CString& release)
+{
+    definition.SetOwnerWnd(this);
+    definition.m_vecOfCollections = collections;
+    definition.SetReportOSVRM(release);
+    CReportCatalogFilter filter = definition.GetReportCatalogFilter();
+    filter.m_strCategory = "JFB";
+    return GetGraphCatalog(filter);
 }

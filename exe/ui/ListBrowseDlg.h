@@ -5,6 +5,7 @@
 // the list's double click where the dialog says so. Each dialog keeps its statement and its
 // OK.
 #include "ODBCDialogDataSource.h"
+#include "ReportCatalogEntry.h"
 #include "VantrelDlg.h"
 #include "VirtualListCtrl.h"
 
@@ -37,6 +38,9 @@ public:
                    DoubleClick doubleClick);
     ~CListBrowseDlg() override;
 
+    static constexpr const char* kNoBrowseQuery =
+        "The query to produce the browse function could not be found on this system.";
+
     CODBCDataManager* GetListDataManager() const { return m_pManager.get(); }
     CVirtualListCtrl m_list;
 
@@ -60,6 +64,10 @@ protected:
     void AttachList();
     // The dialog's grid of rows and columns, and each control's place on it.
     void LayOutGrid(double rows, double columns, BOOL bFirstPass, std::initializer_list<GridPlace> places);
+    // The catalogue's browse entries (category JFB) of the definition, which takes the dialog
+    // as its owner, the chosen collections and the release; empty when the catalogue has none.
+    CReportCatalogListPtr FindBrowseEntries(CVantrelQueryDefinition& definition, const std::vector<CString>& collections,
+                                            const CString& release);
     // The start of an OK: the message line cleared; true (the OK goes no further) when the
     // dialog has no window or is busy, which the line and the log then say.
     bool RefusesOK(const char* function);
