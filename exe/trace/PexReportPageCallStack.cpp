@@ -165,11 +165,13 @@ BOOL CPexReportPageCallStack::OnInitDialog()
         if (auto* combo = static_cast<CComboBox*>(GetDlgItem(id)); combo && combo->GetCount() == 0)
             for (const char* entry : entries)
                 combo->AddString(entry);
-    m_bInitDone = FALSE;
+    // The base's own initialisation ends on its deferred message, which may come while the
+    // first refresh waits on the host or after it.
+    m_bFieldsShown = false;
     Refresh();
     UpdateData(FALSE);
     OnModeChanged();
-    m_bInitDone = TRUE;
+    m_bFieldsShown = true;
     return TRUE;
 }
 
@@ -314,7 +316,7 @@ void CPexReportPageCallStack::OnRefreshButton()
 
 void CPexReportPageCallStack::OnRecordChanged()
 {
-    if (m_bInitDone)
+    if (m_bFieldsShown)
         m_bRequery = true;
 }
 

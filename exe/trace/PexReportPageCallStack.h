@@ -96,6 +96,8 @@ public:
     CString m_strTimestamp;
     int m_iMode = 2;
     bool m_bRequery = false;
+    // The fields hold what the first refresh read; a record typed after that asks again.
+    bool m_bFieldsShown = false;
     int m_iSkipMode = 0;
     std::vector<CString> m_arrProcNames;
     CString m_strThread;

@@ -37,6 +37,8 @@
 #include "VantrelPreferences.h"
 #include "fklco.h"
 
+#include <algorithm>
+
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -449,8 +451,15 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
         << note.GetString();
     EXPECT_EQ(CVantrelPreferences::GetString("AutoImportLib", ""), "MYLIB");
     const CString system = CSystemCache::GetDefaultSystem(FALSE);
+    // The text was shown; a later one may already stand in its place on a loaded machine.
+    const CString shown = "Set auto import library to MYLIB on " + system;
     EXPECT_TRUE(PumpUntil(
-        [&] { return m_window->ShowsMessageBarText("Set auto import library to MYLIB on " + system); }, 15000));
+        [&]
+        {
+            const std::vector<CString> texts = m_window->GetMessageBarTexts();
+            return std::find(texts.begin(), texts.end(), shown) != texts.end();
+        },
+        15000));
     EXPECT_EQ(m_watcher->GetImportLibrary(), "MYLIB");
     g_strHoskelImportLib = before;
     CVantrelPreferences::SetString("AutoImportLib", before, TRUE);
