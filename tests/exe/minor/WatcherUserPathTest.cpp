@@ -78,6 +78,13 @@ protected:
         RegisterGraphWindowClasses();
         InstallGraphViews();
     }
+    // Whether the bar showed the text since the window opened: the frame's sampling may
+    // already have put a later text in its place.
+    bool WasShown(const CString& text) const
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
     void TearDown() override
     {
         if (m_window)
@@ -297,7 +304,7 @@ TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayThei
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            return m_window->ShowsMessageBarText(saving
+            return WasShown(saving
                                                      ? "Hoskel snapshot data will NOT be saved to "
                                                        "C:\\CrashDumps\\Vantrel"
                                                      : "Hoskel snapshot data will be saved to C:\\CrashDumps\\Vantrel");
@@ -309,7 +316,7 @@ TEST_F(WatcherUserPathTest, TheOptionsSwitchFromTheMenuAndTheDetailGraphsSayThei
     EXPECT_TRUE(PumpUntil([&] { return m_watcher->IsSavingSnapshots() == saving; }, 15000));
 
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherGraph10));
-    ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel details cache is empty"); }, 15000));
+    ASSERT_TRUE(PumpUntil([&] { return WasShown("Hoskel details cache is empty"); }, 15000));
     EXPECT_EQ(CSVWindow(), nullptr);
 }
 
@@ -373,10 +380,10 @@ TEST_F(WatcherRunsUserPathTest, TheAutomaticImportsFirstTextCreatesTheMonthsTabl
             ? "Launching Start auto import.  Snapshots and PID details will be collected."
             : "Launching Start auto import.  Snapshots only.  PID details are only available if running Vantrel as "
               "the administrator.";
-    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText(launching); }, 15000));
+    EXPECT_TRUE(PumpUntil([&] { return WasShown(launching); }, 15000));
     // Its handle stays set: a second start only says so.
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherStartAutoImport));
-    EXPECT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Start auto import already running"); }, 15000));
+    EXPECT_TRUE(PumpUntil([&] { return WasShown("Start auto import already running"); }, 15000));
     SetPCStatsImportWorkers(&CVantrelAppWnd::RunHalvosAutoImport, GetPCStatsManualImportWorker());
     if (!m_watcher->IsElevated())
         GTEST_SKIP() << "the per-minute run builds the import text only for an elevated workbench";
@@ -451,15 +458,7 @@ TEST_F(WatcherUserPathTest, TheImportLibraryTypedInItsDialogIsStoredTrimmedInUpp
         << note.GetString();
     EXPECT_EQ(CVantrelPreferences::GetString("AutoImportLib", ""), "MYLIB");
     const CString system = CSystemCache::GetDefaultSystem(FALSE);
-    // The text was shown; a later one may already stand in its place on a loaded machine.
-    const CString shown = "Set auto import library to MYLIB on " + system;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            const std::vector<CString> texts = m_window->GetMessageBarTexts();
-            return std::find(texts.begin(), texts.end(), shown) != texts.end();
-        },
-        15000));
+    EXPECT_TRUE(PumpUntil([&] { return WasShown("Set auto import library to MYLIB on " + system); }, 15000));
     EXPECT_EQ(m_watcher->GetImportLibrary(), "MYLIB");
     g_strHoskelImportLib = before;
     CVantrelPreferences::SetString("AutoImportLib", before, TRUE);
@@ -517,7 +516,7 @@ TEST_F(WatcherUserPathTest, ImportFilesSendsEachChosenCacheFileToItsMonthsTableI
     // Eleven files are too many: nothing is imported.
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherImportFiles));
     ASSERT_TRUE(PumpUntil(
-        [&] { return m_window->ShowsMessageBarText("Maximum number of files you can import at once is 10"); }, 15000));
+        [&] { return WasShown("Maximum number of files you can import at once is 10"); }, 15000));
     EXPECT_EQ(filter, "Text Files (*.txt)");
 
     // The import goes to the default system of the client-access environment.
@@ -623,7 +622,7 @@ TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFr
         GTEST_SKIP() << "the processes are measured only by an elevated workbench";
     ASSERT_FALSE(m_watcher->IsCaptureMode());
     ASSERT_TRUE(ChooseWatcherCommand(MinorIds::kWatcherCollectEveryMinute));
-    ASSERT_TRUE(PumpUntil([&] { return m_window->ShowsMessageBarText("Hoskel PID details will collect every minute"); },
+    ASSERT_TRUE(PumpUntil([&] { return WasShown("Hoskel PID details will collect every minute"); },
                           15000));
     // The first run records each process; from the second on the busy ones give rows, this test's own among them.
     const DWORD self = static_cast<DWORD>(QCoreApplication::applicationPid());
@@ -645,7 +644,7 @@ TEST_F(WatcherRunsUserPathTest, TheApplicationsGraphDrawsThisMachinesProcessesFr
         ASSERT_TRUE(
             ChooseWatcherCommand(CString(graph) == "11" ? MinorIds::kWatcherGraph11 : MinorIds::kWatcherGraph12));
         ASSERT_TRUE(PumpUntil(
-            [&] { return m_window->ShowsMessageBarText(CString("Hoskel graph #") + graph + " is not yet available"); },
+            [&] { return WasShown(CString("Hoskel graph #") + graph + " is not yet available"); },
             15000))
             << MessageBarTexts();
         EXPECT_EQ(CSVWindow(), nullptr);
