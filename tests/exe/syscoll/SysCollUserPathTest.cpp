@@ -2765,6 +2765,40 @@ TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysTreeMenuRebui
                                     "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') "}));
 }
 
+// A catalogue report chosen from a collection's menu opens in a new Data Viewer over the main
+// window's client area, its hidden panes taking no room: the report's list shows 20 rows or
+// more whole (half of a 640 x 500 viewer under an empty pane group showed 4 or 5).
+TEST_F(SysCollUserPathTest, AReportInANewDataViewerShowsTwentyRowsOrMore)
+{
+    m_window->MoveWindow(0, 0, 1400, 900);
+    CFolderCollection* collection = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenRunningCollection(collection));
+    UINT report = 0;
+    CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(collection, report);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    CMDIFrameWnd* viewer = window->GetMDIFrame();
+    ASSERT_NE(viewer, static_cast<CWnd*>(m_window.get())) << "the report opened in a Data Viewer";
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_GE(model->rowCount(), 20) << "the report has rows enough to fill the window";
+    ListCtrlView* table = ListRowMouse::Table(view->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    QApplication::processEvents();
+    const int height = table->viewport()->height();
+    int whole = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (table->rowViewportPosition(row) >= 0 && table->rowViewportPosition(row) + table->rowHeight(row) <= height)
+            ++whole;
+    EXPECT_GE(whole, 20) << "rows shown whole in a viewport " << height << " px high, rows "
+                         << table->rowHeight(0) << " px";
+    // The list takes most of the viewer: no pane group stands beside it.
+    CRect frame;
+    viewer->GetClientRect(&frame);
+    EXPECT_GT(table->viewport()->height(), frame.Height() / 2)
+        << table->viewport()->height() << " of " << frame.Height();
+}
+
 // A graph chosen from a collection's menu opens a new Data Viewer over the main window's
 // client area, where the graph's legend (its share of the width) shows its rows whole; at
 // the layer's default size it was cut off.
