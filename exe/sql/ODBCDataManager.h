@@ -261,8 +261,8 @@ public:
     static void ReleaseFromClosedView(std::unique_ptr<CODBCDataManager> manager);
     // No worker runs on the manager and no call on the user-interface thread waits in it.
     bool IsUnused() const;
-    // Calls that wait for the statement worker while they pump events, the closing view's
-    // among them; the manager is not freed under one.
+    // Calls on the user-interface thread that pump events while they wait for the statement
+    // worker: a closed view's manager is not freed while one runs.
     std::atomic<int> m_nWaitingCalls{0};
     class CWaitingCall
     {
