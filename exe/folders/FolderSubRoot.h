@@ -71,6 +71,8 @@ public:
     virtual void AddActiveJobFields();
     virtual void AddCommandFields();
     virtual BOOL BuildCollectionLibs();
+    // The statement that lists the component's collection libraries; "" lists nothing.
+    virtual CString CollectionLibrariesSQL();
     virtual BOOL BuildAllCollections() { return TRUE; }
     // The collection files the utility object lists for the folder's system and component
     // (texts as CUtil::ListCollectionObjects gives them); only while a tree is bound.

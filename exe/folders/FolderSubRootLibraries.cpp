@@ -94,15 +94,20 @@ BOOL CFolderSubRoot::BuildCollectionLibs()
         m_bSortAscending = TRUE;
         SetSortColumn("LIB");
     }
-    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
-    const BOOL alternate = m_iFolderType == kLibrariesAlt ? TRUE : FALSE;
-    CString sql = !m_strReserved.IsEmpty() ? util.BuildCollectionLibsSQL(m_strReserved, CString())
-                                           : util.GetCollectionLibrariesSQL(CString(), alternate);
+    CString sql = CollectionLibrariesSQL();
     if (sql.IsEmpty())
         return FALSE;
     sql += " order by " + GetOrderBy();
     ShowLibraryFilterInName();
     return RetrievePagedList(sql, kFirstBlock);
+}
+
+CString CFolderSubRoot::CollectionLibrariesSQL()
+{
+    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+    const BOOL alternate = m_iFolderType == kLibrariesAlt ? TRUE : FALSE;
+    return !m_strReserved.IsEmpty() ? util.BuildCollectionLibsSQL(m_strReserved, CString())
+                                    : util.GetCollectionLibrariesSQL(CString(), alternate);
 }
 
 BOOL CFolderSubRoot::FailList(CODBCDataManager* manager)

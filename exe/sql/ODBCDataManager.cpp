@@ -17,11 +17,17 @@
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <mutex>
 #include <thread>
 
 namespace
 {
+// How often a closed view's manager is looked at until nothing works on it.
+constexpr int kReleasePollMs = 50;
+
 std::mutex g_fieldSourceMutex;
 FieldDefinitionSource g_fieldSource;
 
@@ -117,6 +123,34 @@ CODBCDataManager::~CODBCDataManager()
         if (UseDataViewerConnections() && m_pConnection->m_iConnection >= 10 && m_pConnection->m_iConnection <= 999)
             m_pConnection->m_bInUse = false;
     }
+}
+
+bool CODBCDataManager::IsUnused() const
+{
+    return m_nWorkerOwnership.load() == 2 && !m_bCancelWorkerActive.load() && m_nWaitingCalls.load() == 0 &&
+           !m_bFetching.load() && !m_bFilling.load() && !m_bReconnecting.load();
+}
+
+void CODBCDataManager::ReleaseFromClosedView(std::unique_ptr<CODBCDataManager> manager)
+{
+    if (!manager)
+        return;
+    // A cancel worker may still touch the manager after the statement worker's end.
+    if (!manager->m_bCancelWorkerActive.load() && manager->HandToWorker())
+    {
+        manager.release();
+        return;
+    }
+    QCoreApplication* application = QCoreApplication::instance();
+    // Without an event loop the destructor's own wait is the guard.
+    if (manager->IsUnused() || !application)
+    {
+        manager.reset();
+        return;
+    }
+    // Looked at again from the event loop, never inside a call that waits in the manager.
+    QTimer::singleShot(kReleasePollMs, application,
+                       [held = manager.release()] { ReleaseFromClosedView(std::unique_ptr<CODBCDataManager>(held)); });
 }
 
 void CODBCDataManager::LeaveUserList()
@@ -229,6 +263,7 @@ BOOL CODBCDataManager::RunSQL()
     }
     if (!m_bWaitForWorker)
         return TRUE;
+    const CWaitingCall waiting(*this);
     const BOOL waited = WaitForSQLThread(thread.Get());
     m_bRunning = false;
     if (m_bPostFinished)
@@ -432,7 +467,10 @@ void CODBCDataManager::CancelSQL(BOOL cancel)
         m_bCancelWorkerActive = true;
         CThreadHandle thread = StartAutoDeleteThread(&CODBCDataManager::CancelSQLProc, this);
         if (!thread)
+        {
+            m_bCancelWorkerActive = false;
             LogMsg("CancelSQLProc failed", 0);
+        }
         return;
     }
     m_bStop = true;
@@ -455,6 +493,7 @@ SQLRETURN CODBCDataManager::RunSQLCancel()
     {
         VANTREL_LOG("CODBCDataManager::RunSQLCancel aborting; m_pConnection is NULL", LOG_ERROR,
                     "CODBCDataManager::RunSQLCancel");
+        m_bCancelWorkerActive = false;
         return 1;
     }
     // Not under the statement lock: the running call holds it, and the cancel must
@@ -464,7 +503,6 @@ SQLRETURN CODBCDataManager::RunSQLCancel()
     {
         AddMessage(rc != SQL_SUCCESS ? CString::Formatted("Error: FAILED rc = %d", static_cast<int>(rc))
                                      : CString("Success!"));
-        m_bCancelWorkerActive = false;
         if (!m_bMultiBlockFetch)
             m_bCancelRequested = false;
         if (IsOwnerWindow())
@@ -473,8 +511,8 @@ SQLRETURN CODBCDataManager::RunSQLCancel()
             m_strLastCancel.Empty();
         }
     }
-    else
-        m_bCancelWorkerActive = false;
+    // The worker's last touch: a closed view's manager may be freed from here on.
+    m_bCancelWorkerActive = false;
     return rc;
 }
 

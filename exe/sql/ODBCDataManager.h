@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -254,6 +255,26 @@ public:
         int running = 0;
         return m_nWorkerOwnership.compare_exchange_strong(running, 1);
     }
+    // The closing view's end of its manager: freed at once when nothing works on it, handed
+    // to its running statement worker when that can take it, else freed on the user-interface
+    // thread once its workers and every call waiting on them have ended.
+    static void ReleaseFromClosedView(std::unique_ptr<CODBCDataManager> manager);
+    // No worker runs on the manager and no call on the user-interface thread waits in it.
+    bool IsUnused() const;
+    // Calls on the user-interface thread that pump events while they wait for the statement
+    // worker: a closed view's manager is not freed while one runs.
+    std::atomic<int> m_nWaitingCalls{0};
+    class CWaitingCall
+    {
+    public:
+        explicit CWaitingCall(CODBCDataManager& manager) : m_manager(manager) { ++m_manager.m_nWaitingCalls; }
+        ~CWaitingCall() { --m_manager.m_nWaitingCalls; }
+        CWaitingCall(const CWaitingCall&) = delete;
+        CWaitingCall& operator=(const CWaitingCall&) = delete;
+
+    private:
+        CODBCDataManager& m_manager;
+    };
     // Set once the run's statement has gone to the driver.
     std::atomic<bool> m_bRunStatementSent{false};
     BYTE m_bPostFinished = TRUE;

@@ -30,6 +30,7 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
 {
     if (!HasConnection() && !CreateConnectionHandles(TRUE))
         return FALSE;
+    const CWaitingCall waiting(*this);
     const auto started = std::chrono::steady_clock::now();
     const CWaitCursorOnUIThread cursor(GetOwnerWindow());
     m_bNoRowLimit = noRowLimit;
@@ -223,6 +224,7 @@ void CODBCDataManager::Resort(int column, BYTE ascending, BYTE replace)
         LogMsg("Can't resort when query definition is NULL", 0);
         return;
     }
+    const CWaitingCall waiting(*this);
     const auto started = std::chrono::steady_clock::now();
     const CWaitCursorOnUIThread cursor(GetOwnerWindow());
     FreeCacheRows(-1, -1);

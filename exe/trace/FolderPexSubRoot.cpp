@@ -206,26 +206,14 @@ BOOL CFolderPexSubRoot::BuildList()
     }
 }
 
-BOOL CFolderPexSubRoot::BuildCollectionLibs()
+CString CFolderPexSubRoot::CollectionLibrariesSQL()
 {
-    CODBCDataManager* manager = GetDataManager();
-    CVantrelQueryDefinition* definition = GetQueryDefinition();
-    if (!manager || !definition || manager->IsRunning() || !GetAppWnd() || GetValueCount() < 1)
-        return FALSE;
-    if (m_strSortColumn.IsEmpty())
-    {
-        m_bSortAscending = TRUE;
-        SetSortColumn("LIB");
-    }
     CUtil util(m_strSystem, TraceIds::kComponentType, GetOwnerWindow());
     util.m_strTableCondition = kLibraryTables;
-    CString sql = util.BuildCollectionLibsSQL(CString(), CString());
-    if (sql.IsEmpty())
-        return FALSE;
-    sql += " order by " + GetOrderBy();
-    definition->SetReportDesc("List collection libraries");
-    ShowLibraryFilterInName();
-    return RetrievePagedList(sql, kFirstBlock);
+    const CString sql = util.BuildCollectionLibsSQL(CString(), CString());
+    if (!sql.IsEmpty())
+        GetQueryDefinition()->SetReportDesc("List collection libraries");
+    return sql;
 }
 
 CFolder* CFolderPexSubRoot::CreateLibraryFolder(const LibraryListEntry& row)

@@ -18,7 +18,7 @@ public:
     CString GetKeyColumn() const override;
     FolderFieldList* GetFieldDefinitions() override;
     BOOL BuildList() override;
-    BOOL BuildCollectionLibs() override;
+    CString CollectionLibrariesSQL() override;
     CFolder* CreateLibraryFolder(const LibraryListEntry& row) override;
 
     BOOL BuildMgtColObjectList();

@@ -7,6 +7,7 @@
 #include "FTPTransfer.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
+#include "HostFileHelpers.h"
 #include "HostNames.h"
 #include "HostReceivers.h"
 #include "ListFormats.h"
@@ -60,7 +61,9 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
             DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
         return fail(notFound);
     }
-    CString job;
+    CString jobName;
+    CString user;
+    CString jobNumber;
     CString number;
     const BOOL read = ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
                                         [&](const BYTE* entry, const BYTE* raw)
@@ -69,11 +72,10 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
                                             if (file == name &&
                                                 ReadText(entry, hostfmt::SPLF0300::UserData) == userData)
                                             {
-                                                // The last listed of the matching files is the one;
-                                                // each of its values goes in as one CL word.
-                                                job = ClWord(ReadText(entry, hostfmt::SPLF0300::JobNumber)) + "/" +
-                                                      ClWord(ReadText(entry, hostfmt::SPLF0300::UserName)) + "/" +
-                                                      ClWord(ReadText(entry, hostfmt::SPLF0300::JobName));
+                                                // The last listed of the matching files is the one.
+                                                jobName = ReadText(entry, hostfmt::SPLF0300::JobName);
+                                                user = ReadText(entry, hostfmt::SPLF0300::UserName);
+                                                jobNumber = ReadText(entry, hostfmt::SPLF0300::JobNumber);
                                                 number = IntToString(ReadInt(raw, hostfmt::SPLF0300::FileNumber));
                                             }
                                             return true;
@@ -81,8 +83,10 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
     if (!read)
         return fail(prefix + "opensplf ERROR - the spooled-file list could not be read");
-    if (job.IsEmpty())
+    if (jobName.IsEmpty())
         return fail(notFound);
+    // Each value goes in as one CL word.
+    const CString job = ClWord(jobNumber) + "/" + ClWord(user) + "/" + ClWord(jobName);
 
     const bool pdf = TextToInt(GetServerVRM(session)) >= kPdfRelease;
     const CString extension = pdf ? ".pdf" : ".txt";
@@ -99,11 +103,9 @@ int CFTPTransferEngine::OpenSpooledFile(CFTPTransfer& transfer, CommandInfo& inf
     {
         // Older releases copy no spooled file to a stream file: through a database file of
         // the queue's own job, whose QTEMP the three commands share.
-        CRemoteCommand::AddCommand(system, "QSYS/CRTPF FILE(QTEMP/TMPGUI) RCDLEN(378)", "File created");
-        CRemoteCommand::AddCommand(system,
-                                   "QSYS/CPYSPLF FILE(" + file + ") TOFILE(QTEMP/TMPGUI) JOB(" + job + ") SPLNBR(" +
-                                       number + ") MBROPT(*REPLACE)",
-                                   "File copied successfully");
+        const CString qualifiedJob = PadOrTruncate(jobName, 10) + PadOrTruncate(user, 10) + PadOrTruncate(jobNumber, 6);
+        if (!CopySpooledFileToDatabaseFile(session, qualifiedJob, name, number, "QTEMP", "TMPGUI", FALSE))
+            return fail(prefix + "opensplf ERROR - the record length of spooled file " + name + " could not be read");
         CRemoteCommand::AddCommand(system,
                                    "QSYS/CPYTOIMPF FROMFILE(QTEMP/TMPGUI) TOSTMF('" + hostFile + "') RCDDLM(*CRLF)",
                                    "File copied successfully");

@@ -203,13 +203,9 @@ void CVantrelDataView::OnDestroy()
 {
     KillTimer(kAutoRefreshTimer);
     CVirtualListView::OnDestroy();
-    // A statement still running keeps its manager: the worker ends on it and frees it.
-    if (m_pManager && m_pManager->IsBusy())
-    {
-        m_pManager->HandToWorker();
-        m_pManager.release();
-    }
-    m_pManager.reset();
+    // A statement still running keeps its manager until its worker and any call waiting on it
+    // have ended.
+    CODBCDataManager::ReleaseFromClosedView(std::move(m_pManager));
 }
 
 void CVantrelDataView::OnClose()

@@ -38,6 +38,16 @@ bool Generate(sqlite3* state, std::string& error)
             return false;
         }
     }
+    // The report job prints through a printer file of 132-character records.
+    if (!HostSql(state, "INSERT OR IGNORE INTO spooled_file_sources(job_name, job_user, job_number, file, number, "
+                        "printer_file, printer_file_library, record_length) "
+                        "SELECT job_name, job_user, job_number, file, number, file, 'QSYS', 132 FROM spooled_files "
+                        "WHERE job_name = 'QZKMRPTJOB' AND output_queue = 'VANTREL' AND output_queue_library = 'QZKMGUI'")
+             .Run())
+    {
+        error = sqlite3_errmsg(state);
+        return false;
+    }
     return true;
 }
 } // namespace DemoSpooledFiles

@@ -86,11 +86,14 @@ std::optional<CommandOutcome> FindSpooledFile(ProgramCall& call, size_t errorCod
     const std::string job = call.Text(jobIndex, 0, 26);
     std::string name, user, number;
     const std::string qualified = job == "*" ? call.Job().Qualified() : job;
-    if (!HostJobTable::SplitQualified(qualified, name, user, number) ||
-        !HostJobTable::Find(call.Store(), name, user, number))
+    if (!HostJobTable::SplitQualified(qualified, name, user, number))
+        return call.Error(errorCode, "CPF3C53", {name, user, number});
+    // A job that has ended stays known while its spooled files remain.
+    std::vector<HostSpooledFile> files = HostJobTable::SpooledFiles(call.Store(), qualified, "", "", "", "");
+    if (files.empty() && !HostJobTable::Find(call.Store(), name, user, number))
         return call.Error(errorCode, "CPF3C53", {name, user, number});
     std::vector<HostSpooledFile> matching;
-    for (HostSpooledFile& file : HostJobTable::SpooledFiles(call.Store(), qualified, "", "", "", ""))
+    for (HostSpooledFile& file : files)
         if (file.file == fileName && (fileNumber <= 0 || file.number == fileNumber))
             matching.push_back(std::move(file));
     if (matching.empty() || (fileNumber == 0 && matching.size() > 1))

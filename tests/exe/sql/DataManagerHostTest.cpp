@@ -18,6 +18,7 @@
 #include "VantrelQueryDefinition.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,47 @@ TEST_F(DataManagerHostTest, AManagerIsFreedOnItsFinishedMessageOrByTheWorkerItWa
     ASSERT_TRUE(owner.WaitForFinished(1, 10000));
     EXPECT_EQ(owner.Finished(), std::vector<LPARAM>{1});
     EXPECT_TRUE(PumpUntil([&] { return !uses(handed); }, 10000)) << "the worker freed the manager";
+}
+
+// A view that closes while a call waits for its statement worker cannot hand the manager to
+// that worker (the waiting call reads it afterwards): the manager outlives the waiting call
+// and is freed once the worker has ended too, instead of being left behind.
+TEST_F(DataManagerHostTest, AClosedViewsManagerThatAWaitingCallHoldsIsFreedAfterTheCallAndItsWorker)
+{
+    auto definition = Definition(kDummy);
+    auto owner = std::make_unique<SqlOwnerWindow>();
+    auto manager = Manager(definition.get(), *owner, TRUE, TRUE);
+    ASSERT_TRUE(manager->HasConnection());
+    CODBCConnection* connection = manager->GetConnection();
+    const auto uses = [connection](const CODBCDataManager* user)
+    {
+        CSingleLock lock(&connection->m_csUsers, TRUE);
+        const auto& users = connection->m_vecUsers;
+        return std::find(users.begin(), users.end(), user) != users.end();
+    };
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ASSERT_EQ(s_host->Control("delay 1500"), "ok");
+    CODBCDataManager* const waited = manager.get();
+    bool closed = false;
+    // The view closes from the events the waiting call pumps, once the host holds the statement.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         const std::string counter = s_host->Control("counter");
+                         if (closed || std::atoi(counter.c_str() + std::string("statements ").size()) < 1)
+                             return;
+                         closed = true;
+                         EXPECT_FALSE(waited->HandToWorker()) << "the waiting call still reads the manager";
+                         CODBCDataManager::ReleaseFromClosedView(std::move(manager));
+                         owner.reset();
+                     });
+    poll.start(20);
+    EXPECT_FALSE(waited->RunSQL()) << "the wait ends with its owner";
+    poll.stop();
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(uses(waited)) << "not freed under the call, nor while its worker runs";
+    EXPECT_TRUE(PumpUntil([&] { return !uses(waited); }, 10000)) << "freed once the worker has ended";
 }
 
 // A statement step takes the connection's lock through the manager: with the connection it

@@ -63,6 +63,7 @@
 #include "SysColl.h"
 #include "SysCollIds.h"
 #include "SysCollTestSupport.h"
+#include "Search.h"
 #include "NumberText.h"
 #include "TextHelpers.h"
 #include "TreeViews.h"
@@ -2763,6 +2764,58 @@ TEST_F(SysCollUserPathTest, RefreshCollectionCatalogueFromALibrarysTreeMenuRebui
     EXPECT_EQ(queue.m_commands,
               (std::vector<CString>{"CALL PGM(QPMCCRBD) PARM('*CSMGTCOL ' X'00000000' '*ALL      ') ",
                                     "CALL PGM(QPMCCRBD) PARM('*CSFILE   ' X'00000000' '*ALL      ') "}));
+}
+
+// A catalogue report chosen from a collection's menu opens in a new Data Viewer over the main
+// window's client area, its panes hidden or at their small size: the report's list shows 20
+// rows or more whole (half of a 640 x 500 viewer under an empty pane group showed 4 or 5).
+TEST_F(SysCollUserPathTest, AReportInANewDataViewerShowsTwentyRowsOrMore)
+{
+    InstallSearch();
+    m_window->MoveWindow(0, 0, 1400, 900);
+    CFolderCollection* collection = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenRunningCollection(collection));
+    for (const bool findShown : {false, true})
+    {
+        SCOPED_TRACE(findShown ? "the Find pane shown" : "the Find pane hidden");
+        CloseDataViewers();
+        CVantrelPreferences::SetInt("FindPane3", findShown ? 1 : 0, FALSE);
+        UINT report = 0;
+        CVantrelSQLChildWnd* window = OpenFirstCatalogueReport(collection, report);
+        ASSERT_NE(window, nullptr);
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        auto* viewer = dynamic_cast<CMainFrame*>(window->GetMDIFrame());
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_NE(viewer, static_cast<CWnd*>(m_window.get())) << "the report opened in a Data Viewer";
+        QAbstractItemModel* model = Model(*view);
+        ASSERT_GE(model->rowCount(), 20) << "the report has rows enough to fill the window";
+        ListCtrlView* table = ListRowMouse::Table(view->GetListCtrl());
+        ASSERT_NE(table, nullptr);
+        QApplication::processEvents();
+        const int height = table->viewport()->height();
+        int whole = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (table->rowViewportPosition(row) >= 0 &&
+                table->rowViewportPosition(row) + table->rowHeight(row) <= height)
+                ++whole;
+        EXPECT_GE(whole, 20) << "rows shown whole in a viewport " << height << " px high, rows "
+                             << table->rowHeight(0) << " px";
+        CRect frame;
+        viewer->GetClientRect(&frame);
+        CVantrelPane* find = viewer->m_findPane.Get();
+        ASSERT_NE(find, nullptr) << "the viewer made its Find pane";
+        EXPECT_EQ(find->IsPaneShown() != FALSE, findShown);
+        if (findShown)
+        {
+            CRect pane;
+            find->GetWindowRect(&pane);
+            EXPECT_LE(pane.Height(), frame.Height() / 4) << "the pane stands at its small size";
+        }
+        else
+            EXPECT_GT(height, frame.Height() * 2 / 3) << "no empty pane group takes the list's room";
+    }
+    CVantrelPreferences::SetInt("FindPane3", 0, FALSE);
 }
 
 // A graph chosen from a collection's menu opens a new Data Viewer over the main window's

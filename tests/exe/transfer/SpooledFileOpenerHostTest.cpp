@@ -185,16 +185,18 @@ TEST_F(SpooledFileOpenerCurrentTest, NameAndUserDataPickTheFile)
     }
 }
 
-// Before release 7.1 the copy goes through a database file of the queue's job and a text
-// file, downloaded in ASCII.
+// Before release 7.1 the copy goes through a database file of the queue's job, as long as
+// the spooled file's records, and a text file, downloaded in ASCII.
 TEST_F(SpooledFileOpenerOlderTest, QueuesTheTextCopyThroughADatabaseFile)
 {
-    ASSERT_EQ(Open("opensplf QPZKMRPT CPU REPORT"), 0);
+    CString status;
+    ASSERT_EQ(Open("opensplf QPZKMRPT CPU REPORT", &status), 0) << status.GetString();
     EXPECT_EQ(Queued(),
               (std::vector<CString>{
-                  "0|1|QSYS/CRTPF FILE(QTEMP/TMPGUI) RCDLEN(378)|File created||",
-                  "0|1|QSYS/CPYSPLF FILE(QPZKMRPT) TOFILE(QTEMP/TMPGUI) JOB(104711/QUSER/QZKMRPTJOB) SPLNBR(1) "
-                  "MBROPT(*REPLACE)|File copied successfully||",
+                  "0|1|QSYS/CRTPF QTEMP/TMPGUI RCDLEN(132) MAXMBRS(*NOMAX) SIZE(*NOMAX) LVLCHK(*NO)|File created "
+                  "successfully||",
+                  "0|1|QSYS/CPYSPLF FILE(QPZKMRPT) TOFILE(QTEMP/TMPGUI) JOB(104711/QUSER/QZKMRPTJOB) SPLNBR(1)|File "
+                  "copied successfully||",
                   "0|1|QSYS/CPYTOIMPF FROMFILE(QTEMP/TMPGUI) TOSTMF('/tmp/tmpGUI_<use>.txt') RCDDLM(*CRLF)|File copied "
                   "successfully||",
                   "99|0|get /tmp/tmpGUI_<use>.txt <temp>/tmpGUI_<use>.txt||<temp>/tmpGUI_<use>.txt|/tmp/tmpGUI_<use>.txt",
