@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
+#include "HostReferences.h"
 #include "HostLog.h"
 #include "HostMembers.h"
 #include "HostMessages.h"
@@ -254,6 +255,12 @@ bool RelocateFile(HostJob& job, const HostObjectInfo& object, const std::string&
                  .Bind(4, newName)
                  .Run())
             return false;
+    // Its constraints, and those that refer to it, go with it.
+    if (!HostReferences::MoveFile(job.db, object.library, object.name, toLibrary, newName))
+    {
+        error = "the file's constraints could not go with it";
+        return false;
+    }
     if (!DropFile(job.db, object.library, object.name, error))
         return false;
     HostObjectInfo moved = object;

@@ -733,11 +733,14 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     // with the constraint's work: all of it holds, or none.
     const bool writes = statement.kind == HostStatementKind::Insert || statement.kind == HostStatementKind::Update ||
                         statement.kind == HostStatementKind::Delete;
-    const bool createsKeys = statement.kind == HostStatementKind::CreateTable && !statement.foreignKeys.empty();
+    const bool createsKeys = statement.kind == HostStatementKind::CreateTable &&
+                             (!statement.foreignKeys.empty() || !statement.namedKeys.empty());
     if (!createsKeys && !(writes && HostReferences::Any(m_db)))
         return run();
     sqlite3_exec(m_db, "SAVEPOINT host_references", nullptr, nullptr, nullptr);
-    if (run() && (writes ? EnforceReferences(statement, error) : AddForeignKeys(statement, false, error)))
+    if (run() && (writes ? EnforceReferences(statement, error)
+                         : NameKeys(statement, error) &&
+                               (statement.foreignKeys.empty() || AddForeignKeys(statement, false, error))))
         return sqlite3_exec(m_db, "RELEASE host_references", nullptr, nullptr, nullptr), true;
     sqlite3_exec(m_db, "ROLLBACK TO host_references; RELEASE host_references", nullptr, nullptr, nullptr);
     return false;

@@ -52,6 +52,15 @@ int ConstraintCount(sqlite3* db, const std::string& library, const std::string& 
     return static_cast<int>(count.Int(0));
 }
 
+// The column's default as its file's declaration gives it, NULL where it gives none.
+std::string ColumnDefault(sqlite3* db, const std::string& table, const std::string& column)
+{
+    HostSql read(db, "SELECT dflt_value FROM pragma_table_info(?) WHERE name = ?");
+    read.Bind(1, table).Bind(2, column);
+    const std::string value = read.Step() ? read.Text(0) : std::string();
+    return value.empty() ? "NULL" : "(" + value + ")";
+}
+
 bool ConstraintExists(sqlite3* db, const std::string& library, const std::string& name)
 {
     HostSql found(db, "SELECT 1 FROM hostsim_constraints WHERE library = ? AND constraint_name = ?");
@@ -197,7 +206,9 @@ bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorR
                 if (!cascade)
                     for (size_t c = 0; c < constraint.columns.size(); ++c)
                         sql += std::string(c ? ", " : "") + HostCatalog::QuoteIdentifier(constraint.columns[c]) +
-                               " = NULL";
+                               " = " + (constraint.deleteRule == "SET DEFAULT"
+                                            ? ColumnDefault(m_db, constraint.tableSqlite, constraint.columns[c])
+                                            : std::string("NULL"));
                 sql += " WHERE " + HostReferences::OrphanCondition(constraint);
                 if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
                 {
@@ -235,5 +246,93 @@ bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorR
             error = HostError("23503", -530, "SQL0530", "Operation not allowed by referential constraint " + where);
         return false;
     }
+    return true;
+}
+
+bool JobDatabase::NameKeys(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    if (statement.namedKeys.empty())
+        return true;
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
+    if (!file)
+    {
+        error = HostError("42704", -204, "SQL0204",
+                          AsciiUpper(Std(statement.createdObject.file)) + " in " + library + " type *FILE not found.");
+        return false;
+    }
+    for (const HostNamedKey& key : statement.namedKeys)
+    {
+        const std::string name = Std(key.name);
+        if (ConstraintExists(m_db, library, name))
+        {
+            error = HostError("42710", -601, "SQL0601", name + " in " + library + " type *N already exists.");
+            return false;
+        }
+        std::vector<std::string> columns;
+        for (const QString& column : key.columns)
+            columns.push_back(Std(column));
+        if (!HostReferences::NameKey(m_db, library, file->name, key.primary ? "PRIMARY KEY" : "UNIQUE", columns,
+                                     name))
+        {
+            HOSTSIM_LOG(Error, "key name " + name + " not stored", "JobDatabase::NameKeys");
+            error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JobDatabase::DropConstraint(const HostSqlResult& statement, const std::set<std::string>& tables,
+                                 JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
+    const std::string kind = Std(statement.droppedConstraintKind);
+    const std::string name = Std(statement.droppedConstraint);
+    std::string foundKind;
+    std::string foundName;
+    if (file)
+    {
+        HostSql find(m_db, "SELECT kind, constraint_name FROM hostsim_constraints WHERE library = ?1 AND name = ?2 "
+                           "AND (?3 = '' OR constraint_name = ?3) AND (?4 = '' OR kind = ?4)");
+        find.Bind(1, library).Bind(2, file->name).Bind(3, name).Bind(4, kind);
+        if (find.Step())
+            foundKind = find.Text(0), foundName = find.Text(1);
+    }
+    if (foundKind.empty())
+    {
+        error = kind == "PRIMARY KEY"
+                    ? HostError("42888", -539, "SQL0539",
+                                "Table " + (file ? file->name : std::string()) + " in " + library +
+                                    " does not have a primary or unique key.")
+                    : HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+        return false;
+    }
+    if (foundKind == "FOREIGN KEY")
+        return HostReferences::Remove(m_db, library, foundName);
+    std::vector<std::string> columns;
+    for (const ParentKey& key : KeysOf(m_db, library, file->name))
+        if (key.name == foundName)
+            columns = key.columns;
+    // The foreign keys over this key go with it, unless RESTRICT keeps them all.
+    std::vector<HostReferences::Constraint> dependents;
+    for (HostReferences::Constraint& constraint : HostReferences::All(m_db))
+        if (constraint.parentLibrary == library && constraint.parentName == file->name &&
+            constraint.parentColumns == columns)
+            dependents.push_back(std::move(constraint));
+    if (!dependents.empty() && statement.dropRestrict)
+    {
+        error = HostError("42893", -478, "SQL0478",
+                          "DROP, ALTER, TRANSFER OWNERSHIP or REVOKE on object " + foundName + " in " + library +
+                              " type *N not allowed.");
+        return false;
+    }
+    for (const HostReferences::Constraint& constraint : dependents)
+        HostReferences::Remove(m_db, constraint.library, constraint.name);
+    for (const std::string& table : tables)
+        if (!RebuildWithoutKey(table, foundKind, columns, cursor, reply, error))
+            return false;
+    HostReferences::ForgetKeyName(m_db, library, foundName);
     return true;
 }
