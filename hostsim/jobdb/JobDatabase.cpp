@@ -726,7 +726,12 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
                 return false;
         }
         else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
+        {
+            // A unique index over rows that repeat its key is not made: the host names why.
+            if (statement.kind == HostStatementKind::CreateIndex && error.text.rfind("SQL0803", 0) == 0)
+                error = HostError("23515", -603, "SQL0603", "Unique index cannot be created because of duplicate keys.");
             return false;
+        }
         return UpdateCatalogue(statement, error);
     };
     // A write that meets a referential constraint, and a file made with one, is one unit

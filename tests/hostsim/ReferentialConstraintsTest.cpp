@@ -166,6 +166,14 @@ TEST_F(ReferentialConstraintsTest, AKeyThatCannotBeMadeIsRefusedAndLeavesNothing
     EXPECT_EQ(Run("ALTER TABLE QGPL/KDEP ADD CONSTRAINT KDEP_PAR FOREIGN KEY (A) REFERENCES QGPL/KPAR (C)"),
               "42710 SQL0601 - KDEP_PAR in QGPL type *N already exists.");
     RunAll({"DROP TABLE QGPL/KDEP", "DROP TABLE QGPL/KPAR"});
+
+    // A unique index over rows that repeat its key is not made, and the file stays as it was.
+    RunAll({"CREATE TABLE QGPL/KDUP (A INTEGER)", "INSERT INTO QGPL/KDUP VALUES(1), (1), (2)"});
+    EXPECT_EQ(Run("CREATE UNIQUE INDEX QGPL/KDUPIX ON QGPL/KDUP (A)"),
+              "23515 SQL0603 - Unique index cannot be created because of duplicate keys.");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QGPL' AND INDEX_NAME = 'KDUPIX'"), "0");
+    EXPECT_EQ(Rows("SELECT A FROM QGPL/KDUP ORDER BY 1"), "1;1;2");
+    RunAll({"CREATE INDEX QGPL/KDUPIX ON QGPL/KDUP (A)", "DROP INDEX QGPL/KDUPIX", "DROP TABLE QGPL/KDUP"});
 }
 
 TEST_F(ReferentialConstraintsTest, ANamedKeyKeepsItsNameInTheCatalogueAndIsDroppedByIt)
