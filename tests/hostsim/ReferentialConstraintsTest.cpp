@@ -263,6 +263,10 @@ TEST_F(ReferentialConstraintsTest, CommandsThatWriteOrMoveAFileKeepItsConstraint
     // The parent's rows cannot go while a dependent row refers to them; the dependent's can.
     EXPECT_EQ(command("RMVM FILE(QGPL/CPAR) MBR(*ALL)"),
               "38501 SQL0443 - CPF7310 - Member *ALL not removed from file CPAR in QGPL.");
+    // Nor through an alias of its member, as the product clears a member.
+    ASSERT_EQ(Run("CREATE ALIAS QTEMP/CPARA FOR QGPL/CPAR (CPAR)"), "");
+    EXPECT_EQ(Run("DELETE FROM QTEMP/CPARA"),
+              "23504 SQL0532 - Delete prevented by referential constraint CDEP_K in QGPL.");
     EXPECT_EQ(Rows("SELECT K FROM QGPL/CPAR ORDER BY 1"), "1;2");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'CPAR'"),
               "1");
