@@ -256,6 +256,7 @@ bool RelocateFile(HostJob& job, const HostObjectInfo& object, const std::string&
                  .Run())
             return false;
     // Its constraints, and those that refer to it, go with it.
+    HostReferences::PinKeyNames(job.db, object.library, object.name);
     if (!HostReferences::MoveFile(job.db, object.library, object.name, toLibrary, newName))
     {
         error = "the file's constraints could not go with it";

@@ -67,8 +67,7 @@ bool HostSqlParser::AlterTable()
                 quoted << Quote(name);
             m_result.addedKey = (primary ? QStringLiteral("PRIMARY KEY (") : QStringLiteral("UNIQUE (")) +
                                 quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
-            if (!key.name.isEmpty())
-                m_result.namedKeys.push_back({key.name, primary, names});
+            m_result.namedKeys.push_back({key.name, primary, names});
         }
         else if (Tok().Is("FOREIGN") && Tok(1).Is("KEY"))
         {

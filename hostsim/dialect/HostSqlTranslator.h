@@ -192,7 +192,8 @@ struct HostForeignKey
     QString updateRule = QStringLiteral("NO ACTION"); // RESTRICT
 };
 
-// CONSTRAINT name PRIMARY KEY | UNIQUE (columns): a key whose name the host keeps.
+// [CONSTRAINT name] PRIMARY KEY | UNIQUE (columns): a key whose name the host keeps; one that
+// ALTER TABLE adds without a name gets the host's own.
 struct HostNamedKey
 {
     QString name;

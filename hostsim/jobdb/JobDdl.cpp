@@ -144,6 +144,7 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
     if (!statement.alteredColumn.isEmpty() || !statement.addedKey.isEmpty())
     {
         sqlite3_exec(m_db, "SAVEPOINT host_alter_column", nullptr, nullptr, nullptr);
+        HostReferences::PinKeyNames(m_db, library, entry->name);
         for (const std::string& table : tables)
             if (!RebuildWithColumn(table, statement, cursor, reply, error))
             {

@@ -61,6 +61,15 @@ std::string ColumnDefault(sqlite3* db, const std::string& table, const std::stri
     return value.empty() ? "NULL" : "(" + value + ")";
 }
 
+// Named as the host names the constraints it makes: the file, its first column and the
+// constraint's number on the file.
+std::string HostName(const std::string& library, const std::string& file, const std::string& column, int number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%05d", number);
+    return "Q_" + library + "_" + file + "_" + column + "_" + digits;
+}
+
 bool ConstraintExists(sqlite3* db, const std::string& library, const std::string& name)
 {
     HostSql found(db, "SELECT 1 FROM hostsim_constraints WHERE library = ? AND constraint_name = ?");
@@ -145,15 +154,11 @@ bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRo
             return false;
         }
         constraint.parentKey = match->name;
+        HostReferences::PinKeyNames(m_db, constraint.parentLibrary, parent->name);
         constraint.parentColumns = match->columns;
         if (constraint.name.empty())
-        {
-            // Named as the host names the constraints it makes: the file, its first column
-            // and the constraint's number on the file.
-            char number[16];
-            std::snprintf(number, sizeof number, "%05d", ConstraintCount(m_db, library, file->name) + 1);
-            constraint.name = "Q_" + library + "_" + file->name + "_" + constraint.columns.front() + "_" + number;
-        }
+            constraint.name =
+                HostName(library, file->name, constraint.columns.front(), ConstraintCount(m_db, library, file->name) + 1);
         if (ConstraintExists(m_db, library, constraint.name))
         {
             error = HostError("42710", -601, "SQL0601", constraint.name + " in " + library + " type *N already exists.");
@@ -263,7 +268,12 @@ bool JobDatabase::NameKeys(const HostSqlResult& statement, wire::ErrorReply& err
     }
     for (const HostNamedKey& key : statement.namedKeys)
     {
-        const std::string name = Std(key.name);
+        std::string name = Std(key.name);
+        // Unnamed, it is named as the host names the constraints it makes, by its number on the file.
+        for (int number = ConstraintCount(m_db, library, file->name); name.empty(); ++number)
+            if (const std::string made = HostName(library, file->name, Std(key.columns.front()), number);
+                !ConstraintExists(m_db, library, made))
+                name = made;
         if (ConstraintExists(m_db, library, name))
         {
             error = HostError("42710", -601, "SQL0601", name + " in " + library + " type *N already exists.");
@@ -330,6 +340,7 @@ bool JobDatabase::DropConstraint(const HostSqlResult& statement, const std::set<
     }
     for (const HostReferences::Constraint& constraint : dependents)
         HostReferences::Remove(m_db, constraint.library, constraint.name);
+    HostReferences::PinKeyNames(m_db, library, file->name);
     for (const std::string& table : tables)
         if (!RebuildWithoutKey(table, foundKind, columns, cursor, reply, error))
             return false;

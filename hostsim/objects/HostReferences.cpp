@@ -121,6 +121,16 @@ bool NameKey(sqlite3* db, const std::string& library, const std::string& file, c
         .Run();
 }
 
+void PinKeyNames(sqlite3* db, const std::string& library, const std::string& file)
+{
+    HostSql(db, "INSERT OR IGNORE INTO hostsim_key_names(library, file, kind, key_columns, constraint_name) SELECT "
+                "library, name, kind, key_columns, constraint_name FROM hostsim_constraints WHERE library = ? AND "
+                "name = ? AND kind IN ('PRIMARY KEY', 'UNIQUE')")
+        .Bind(1, library)
+        .Bind(2, file)
+        .Run();
+}
+
 void ForgetKeyName(sqlite3* db, const std::string& library, const std::string& name)
 {
     HostSql(db, "DELETE FROM hostsim_key_names WHERE library = ? AND constraint_name = ?")

@@ -39,6 +39,9 @@ bool Remove(sqlite3* db, const std::string& library, const std::string& name);
 // ("UNIQUE") of those columns; without one the catalogue names it as the host does.
 bool NameKey(sqlite3* db, const std::string& library, const std::string& file, const std::string& kind,
              const std::vector<std::string>& columns, const std::string& name);
+// The names the file's keys have now kept as they are: a key the file gains or loses later,
+// or a new name of the file, renames none of the others.
+void PinKeyNames(sqlite3* db, const std::string& library, const std::string& file);
 void ForgetKeyName(sqlite3* db, const std::string& library, const std::string& name);
 // The constraints of a file that moves or is renamed go with it, and those that refer to it
 // follow it. False when the store could not be changed (a name the target library holds).

@@ -16,7 +16,7 @@ SELECT k.library, k.name, k.sqlite_table, k.kind, k.idx, k.keys,
     coalesce((SELECT n.constraint_name FROM hostsim_key_names n WHERE n.library = k.library AND n.file = k.name
                   AND n.kind = k.kind AND n.key_columns = k.key_columns),
         'Q_' || k.library || '_' || k.name || '_' || k.first_column || '_' || printf('%05d', k.ordinal))
-        AS constraint_name
+        AS constraint_name, k.key_columns
 FROM (SELECT o.library, o.name, o.sqlite_table, 'PRIMARY KEY' AS kind, '' AS idx, 1 AS ordinal,
           (SELECT p.name FROM pragma_table_info(o.sqlite_table) p WHERE p.pk = 1) AS first_column,
           (SELECT count(*) FROM pragma_table_info(o.sqlite_table) p WHERE p.pk > 0) AS keys,
@@ -34,7 +34,9 @@ FROM (SELECT o.library, o.name, o.sqlite_table, 'PRIMARY KEY' AS kind, '' AS idx
       WHERE o.member = '' AND o.kind = 'TABLE' AND l.origin = 'u') k
 UNION ALL
 SELECT f.library, f.table_name, o.sqlite_table, 'FOREIGN KEY', '',
-    (SELECT count(*) FROM hostsim_foreign_key_columns x WHERE x.library = f.library AND x.name = f.name), f.name
+    (SELECT count(*) FROM hostsim_foreign_key_columns x WHERE x.library = f.library AND x.name = f.name), f.name,
+    (SELECT group_concat(c.column_name, ',') FROM (SELECT x.column_name FROM hostsim_foreign_key_columns x
+         WHERE x.library = f.library AND x.name = f.name ORDER BY x.ordinal) c)
 FROM hostsim_foreign_keys f JOIN hostsim_objects o ON o.library = f.library AND o.name = f.table_name AND o.member = '';
 )SQL";
 

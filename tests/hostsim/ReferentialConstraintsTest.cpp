@@ -229,6 +229,20 @@ TEST_F(ReferentialConstraintsTest, ANamedKeyKeepsItsNameInTheCatalogueAndIsDropp
     // The name is free again once its key is gone.
     EXPECT_EQ(Run("ALTER TABLE QGPL/NDEP ADD CONSTRAINT NPAR_PK UNIQUE (B)"), "");
     RunAll({"DROP TABLE QGPL/NDEP", "DROP TABLE QGPL/NPAR"});
+
+    // The name the host gave a key stays its name as the file gains and loses other keys.
+    RunAll({"CREATE TABLE QGPL/UPAR (A INTEGER NOT NULL, B INTEGER NOT NULL, C INTEGER NOT NULL, UNIQUE (C), "
+            "UNIQUE (A))",
+            "CREATE TABLE QGPL/UDEP (A INTEGER REFERENCES QGPL/UPAR (A))"});
+    const std::string keys = "SELECT CONSTRAINT_NAME, COLUMN_NAME FROM QSYS2/SYSKEYCST WHERE TABLE_SCHEMA = 'QGPL' "
+                             "AND TABLE_NAME = 'UPAR' ORDER BY 2";
+    EXPECT_EQ(Rows(keys), "Q_QGPL_UPAR_A_00002,A;Q_QGPL_UPAR_C_00003,C");
+    RunAll({"ALTER TABLE QGPL/UPAR ADD UNIQUE (B)", "ALTER TABLE QGPL/UPAR DROP CONSTRAINT Q_QGPL_UPAR_C_00003"});
+    EXPECT_EQ(Rows(keys), "Q_QGPL_UPAR_A_00002,A;Q_QGPL_UPAR_B_00003,B");
+    EXPECT_EQ(Rows("SELECT UNIQUE_CONSTRAINT_NAME FROM QSYS2/SYSREFCST WHERE CONSTRAINT_SCHEMA = 'QGPL' AND "
+                   "CONSTRAINT_NAME LIKE 'Q_QGPL_UDEP%'"),
+              "Q_QGPL_UPAR_A_00002");
+    RunAll({"DROP TABLE QGPL/UDEP", "DROP TABLE QGPL/UPAR"});
 }
 
 TEST_F(ReferentialConstraintsTest, SetDefaultGivesTheDependentRowsTheirColumnsDefaults)
