@@ -256,9 +256,10 @@ bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorR
 
 bool JobDatabase::NameKeys(const HostSqlResult& statement, wire::ErrorReply& error)
 {
-    if (statement.namedKeys.empty())
-        return true;
     const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    // The job's own temporary files are not in the host's catalogue.
+    if (statement.namedKeys.empty() || library == "QTEMP")
+        return true;
     const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
     if (!file)
     {

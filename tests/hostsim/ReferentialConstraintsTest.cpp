@@ -208,6 +208,7 @@ TEST_F(ReferentialConstraintsTest, ANamedKeyKeepsItsNameInTheCatalogueAndIsDropp
     for (const auto& [sql, refusal] : refusals)
         EXPECT_EQ(Run(sql), refusal) << sql;
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'NOTHER'"), "0");
+    EXPECT_EQ(Run("CREATE TABLE QTEMP/NTEMP (A INTEGER NOT NULL CONSTRAINT NTEMP_PK PRIMARY KEY)"), "");
 
     // A dropped key takes the foreign keys over it; the rows stay and the key no longer binds.
     ASSERT_EQ(Run("ALTER TABLE QGPL/NPAR DROP CONSTRAINT NPAR_BC"), "");
