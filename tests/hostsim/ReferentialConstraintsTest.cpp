@@ -286,6 +286,16 @@ TEST_F(ReferentialConstraintsTest, CommandsThatWriteOrMoveAFileKeepItsConstraint
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'CPAR'"),
               "1");
 
+    // A restore that would take back a parent row a dependent row refers to restores nothing.
+    ASSERT_EQ(command("CRTSAVF FILE(QGPL/RCSAVF)"), "");
+    RunAll({"DELETE FROM QGPL/CDEP", "DELETE FROM QGPL/CPAR WHERE K = 1"});
+    ASSERT_EQ(command("SAVOBJ OBJ(CPAR) LIB(QGPL) DEV(*SAVF) SAVF(QGPL/RCSAVF)"), "");
+    RunAll({"INSERT INTO QGPL/CPAR VALUES(1)", "INSERT INTO QGPL/CDEP VALUES(1)"});
+    EXPECT_EQ(command("RSTOBJ OBJ(CPAR) SAVLIB(QGPL) DEV(*SAVF) SAVF(QGPL/RCSAVF) MBROPT(*ALL)"),
+              "38501 SQL0443 - CPF3773 - Objects not restored: CPAR in QGPL differs from what was saved.");
+    EXPECT_EQ(Rows("SELECT K FROM QGPL/CPAR ORDER BY 1"), "1;2");
+    ASSERT_EQ(command("DLTF FILE(QGPL/RCSAVF)"), "");
+
     // A renamed or moved file takes its constraints, and those over it follow it.
     ASSERT_EQ(command("RNMOBJ OBJ(QGPL/CPAR) OBJTYPE(*FILE) NEWOBJ(CPARENT)"), "");
     ASSERT_EQ(command("CRTLIB LIB(RCMOVE)"), "");
