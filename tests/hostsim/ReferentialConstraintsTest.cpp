@@ -310,9 +310,13 @@ TEST_F(ReferentialConstraintsTest, CommandsThatWriteOrMoveAFileKeepItsConstraint
               "23504 SQL0532 - Delete prevented by referential constraint CDEP_K in RCMOVE.");
     EXPECT_EQ(Run("INSERT INTO RCMOVE/CDEP VALUES(7)"),
               "23503 SQL0530 - Operation not allowed by referential constraint CDEP_K in RCMOVE.");
-    ASSERT_EQ(command("RMVM FILE(RCMOVE/CDEP) MBR(*ALL)"), "");
+    // So does every file of a renamed library.
+    ASSERT_EQ(command("RNMOBJ OBJ(RCMOVE) OBJTYPE(*LIB) NEWOBJ(RCMOVED)"), "");
+    EXPECT_EQ(Run("INSERT INTO RCMOVED/CDEP VALUES(7)"),
+              "23503 SQL0530 - Operation not allowed by referential constraint CDEP_K in RCMOVED.");
+    ASSERT_EQ(command("RMVM FILE(RCMOVED/CDEP) MBR(*ALL)"), "");
     EXPECT_EQ(command("RMVM FILE(QGPL/CPARENT) MBR(*ALL)"), "");
-    EXPECT_EQ(command("DLTLIB LIB(RCMOVE)"), "");
+    EXPECT_EQ(command("DLTLIB LIB(RCMOVED)"), "");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSREFCST WHERE CONSTRAINT_NAME = 'CDEP_K'"), "0");
     EXPECT_EQ(command("DLTF FILE(QGPL/CPARENT)"), "");
 }
