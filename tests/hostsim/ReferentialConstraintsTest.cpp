@@ -296,6 +296,15 @@ TEST_F(ReferentialConstraintsTest, CommandsThatWriteOrMoveAFileKeepItsConstraint
     EXPECT_EQ(Rows("SELECT K FROM QGPL/CPAR ORDER BY 1"), "1;2");
     ASSERT_EQ(command("DLTF FILE(QGPL/RCSAVF)"), "");
 
+    // Lines a spooled file copies in that meet no parent row leave the file as it was.
+    RunAll({"CREATE TABLE QGPL/SPLPAR (LINE CHAR(378) NOT NULL PRIMARY KEY)",
+            "CREATE TABLE QGPL/SPLDEP (LINE CHAR(378) REFERENCES QGPL/SPLPAR)"});
+    ASSERT_EQ(command("DSPJOB OUTPUT(*PRINT)"), "");
+    EXPECT_EQ(command("CPYSPLF FILE(QPDSPJOB) TOFILE(QGPL/SPLDEP) JOB(*) SPLNBR(*LAST) MBROPT(*ADD)"),
+              "38501 SQL0443 - CPF3220 - Cannot do operation on file SPLDEP in QGPL.");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/SPLDEP"), "0");
+    RunAll({"DROP TABLE QGPL/SPLDEP", "DROP TABLE QGPL/SPLPAR"});
+
     // A renamed or moved file takes its constraints, and those over it follow it.
     ASSERT_EQ(command("RNMOBJ OBJ(QGPL/CPAR) OBJTYPE(*FILE) NEWOBJ(CPARENT)"), "");
     ASSERT_EQ(command("CRTLIB LIB(RCMOVE)"), "");
