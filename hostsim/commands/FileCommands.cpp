@@ -5,10 +5,10 @@
 
 #include "HostBytes.h"
 #include "HostCatalog.h"
-#include "HostReferences.h"
 #include "HostJobTable.h"
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
+#include "HostReferences.h"
 #include "HostSaveFiles.h"
 #include "HostSql.h"
 #include "HostStore.h"

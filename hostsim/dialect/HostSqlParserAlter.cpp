@@ -84,8 +84,8 @@ bool HostSqlParser::AlterTable()
     const bool dropForeign = Tok().Is("DROP") && Tok(1).Is("FOREIGN") && Tok(2).Is("KEY");
     if (dropPrimary || dropForeign || (Tok().Is("DROP") && (Tok(1).Is("UNIQUE") || Tok(1).Is("CONSTRAINT"))))
     {
-        m_result.droppedConstraintKind = dropPrimary ? QStringLiteral("PRIMARY KEY")
-                                         : dropForeign ? QStringLiteral("FOREIGN KEY")
+        m_result.droppedConstraintKind = dropPrimary           ? QStringLiteral("PRIMARY KEY")
+                                         : dropForeign         ? QStringLiteral("FOREIGN KEY")
                                          : Tok(1).Is("UNIQUE") ? QStringLiteral("UNIQUE")
                                                                : QString();
         m_i += dropPrimary || dropForeign ? 3 : 2;

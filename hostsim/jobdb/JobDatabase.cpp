@@ -729,7 +729,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         {
             // A unique index over rows that repeat its key is not made: the host names why.
             if (statement.kind == HostStatementKind::CreateIndex && error.text.rfind("SQL0803", 0) == 0)
-                error = HostError("23515", -603, "SQL0603", "Unique index cannot be created because of duplicate keys.");
+                error =
+                    HostError("23515", -603, "SQL0603", "Unique index cannot be created because of duplicate keys.");
             return false;
         }
         return UpdateCatalogue(statement, error);

@@ -447,9 +447,8 @@ private:
     // ALTER COLUMN … SET DATA TYPE and ADD or DROP of a PRIMARY KEY | UNIQUE on one table:
     // SQLite changes no column in place, so the table is made again with the new definition
     // (without the key of kind and columns), its rows, indexes and triggers kept.
-    bool RebuildWithoutKey(const std::string& table, const std::string& kind,
-                           const std::vector<std::string>& columns, JobCursor& cursor, wire::ResultReply& reply,
-                           wire::ErrorReply& error);
+    bool RebuildWithoutKey(const std::string& table, const std::string& kind, const std::vector<std::string>& columns,
+                           JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
     bool RebuildWithColumn(const std::string& table, const HostSqlResult& statement, JobCursor& cursor,
                            wire::ResultReply& reply, wire::ErrorReply& error);
     // The table dropped and made by `create` again, its rows and its dependents' texts with it.

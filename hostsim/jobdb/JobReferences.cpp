@@ -157,8 +157,8 @@ bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRo
         HostReferences::PinKeyNames(m_db, constraint.parentLibrary, parent->name);
         constraint.parentColumns = match->columns;
         if (constraint.name.empty())
-            constraint.name =
-                HostName(library, file->name, constraint.columns.front(), ConstraintCount(m_db, library, file->name) + 1);
+            constraint.name = HostName(library, file->name, constraint.columns.front(),
+                                       ConstraintCount(m_db, library, file->name) + 1);
         if (ConstraintExists(m_db, library, constraint.name))
         {
             error = HostError("42710", -601, "SQL0601", constraint.name + " in " + library + " type *N already exists.");
@@ -211,9 +211,10 @@ bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorR
                 if (!cascade)
                     for (size_t c = 0; c < constraint.columns.size(); ++c)
                         sql += std::string(c ? ", " : "") + HostCatalog::QuoteIdentifier(constraint.columns[c]) +
-                               " = " + (constraint.deleteRule == "SET DEFAULT"
-                                            ? ColumnDefault(m_db, constraint.tableSqlite, constraint.columns[c])
-                                            : std::string("NULL"));
+                               " = " +
+                               (constraint.deleteRule == "SET DEFAULT"
+                                    ? ColumnDefault(m_db, constraint.tableSqlite, constraint.columns[c])
+                                    : std::string("NULL"));
                 sql += " WHERE " + HostReferences::OrphanCondition(constraint);
                 if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
                 {
@@ -283,8 +284,7 @@ bool JobDatabase::NameKeys(const HostSqlResult& statement, wire::ErrorReply& err
         std::vector<std::string> columns;
         for (const QString& column : key.columns)
             columns.push_back(Std(column));
-        if (!HostReferences::NameKey(m_db, library, file->name, key.primary ? "PRIMARY KEY" : "UNIQUE", columns,
-                                     name))
+        if (!HostReferences::NameKey(m_db, library, file->name, key.primary ? "PRIMARY KEY" : "UNIQUE", columns, name))
         {
             HOSTSIM_LOG(Error, "key name " + name + " not stored", "JobDatabase::NameKeys");
             error = HostError("58004", -901, "SQL0901", "SQL system error.");
@@ -294,8 +294,8 @@ bool JobDatabase::NameKeys(const HostSqlResult& statement, wire::ErrorReply& err
     return true;
 }
 
-bool JobDatabase::DropConstraint(const HostSqlResult& statement, const std::set<std::string>& tables,
-                                 JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error)
+bool JobDatabase::DropConstraint(const HostSqlResult& statement, const std::set<std::string>& tables, JobCursor& cursor,
+                                 wire::ResultReply& reply, wire::ErrorReply& error)
 {
     const std::string library = AsciiUpper(Std(statement.createdObject.library));
     const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));

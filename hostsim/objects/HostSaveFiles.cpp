@@ -2,10 +2,10 @@
 
 #include "HostBytes.h"
 #include "HostCatalog.h"
-#include "HostReferences.h"
 #include "HostJob.h"
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
+#include "HostReferences.h"
 #include "HostSql.h"
 #include "HostStore.h"
 

@@ -197,7 +197,8 @@ TEST_F(ReferentialConstraintsTest, ANamedKeyKeepsItsNameInTheCatalogueAndIsDropp
 
     // A name is the library's once; a refused CREATE TABLE leaves no file.
     const std::pair<const char*, const char*> refusals[] = {
-        {"ALTER TABLE QGPL/NDEP ADD CONSTRAINT NPAR_PK UNIQUE (B)", "42710 SQL0601 - NPAR_PK in QGPL type *N already exists."},
+        {"ALTER TABLE QGPL/NDEP ADD CONSTRAINT NPAR_PK UNIQUE (B)",
+         "42710 SQL0601 - NPAR_PK in QGPL type *N already exists."},
         {"CREATE TABLE QGPL/NOTHER (X INTEGER NOT NULL, CONSTRAINT NDEP_U PRIMARY KEY (X))",
          "42710 SQL0601 - NDEP_U in QGPL type *N already exists."},
         {"ALTER TABLE QGPL/NPAR DROP UNIQUE NPAR_BC RESTRICT",
