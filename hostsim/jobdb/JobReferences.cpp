@@ -70,6 +70,17 @@ std::string HostName(const std::string& library, const std::string& file, const 
     return "Q_" + library + "_" + file + "_" + column + "_" + digits;
 }
 
+// The file a CREATE TABLE made or an ALTER TABLE changes; SQL0204 when it is not there.
+std::optional<HostObjectEntry> CreatedFile(sqlite3* db, const HostSqlResult& statement, const std::string& library,
+                                           wire::ErrorReply& error)
+{
+    const std::string name = AsciiUpper(Std(statement.createdObject.file));
+    auto file = HostCatalog::FindFile(db, library, name);
+    if (!file)
+        error = JobDatabase::HostError("42704", -204, "SQL0204", name + " in " + library + " type *FILE not found.");
+    return file;
+}
+
 bool ConstraintExists(sqlite3* db, const std::string& library, const std::string& name)
 {
     HostSql found(db, "SELECT 1 FROM hostsim_constraints WHERE library = ? AND constraint_name = ?");
@@ -87,13 +98,9 @@ bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRo
                           AsciiUpper(Std(statement.createdObject.file)) + " in QTEMP not valid for operation.");
         return false;
     }
-    const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
+    const auto file = CreatedFile(m_db, statement, library, error);
     if (!file)
-    {
-        error = HostError("42704", -204, "SQL0204",
-                          AsciiUpper(Std(statement.createdObject.file)) + " in " + library + " type *FILE not found.");
         return false;
-    }
     std::set<std::string> columns;
     for (const HostCatalog::HostColumn& column : HostCatalog::Columns(m_db, *file))
         columns.insert(column.name);
@@ -261,13 +268,9 @@ bool JobDatabase::NameKeys(const HostSqlResult& statement, wire::ErrorReply& err
     // The job's own temporary files are not in the host's catalogue.
     if (statement.namedKeys.empty() || library == "QTEMP")
         return true;
-    const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
+    const auto file = CreatedFile(m_db, statement, library, error);
     if (!file)
-    {
-        error = HostError("42704", -204, "SQL0204",
-                          AsciiUpper(Std(statement.createdObject.file)) + " in " + library + " type *FILE not found.");
         return false;
-    }
     for (const HostNamedKey& key : statement.namedKeys)
     {
         std::string name = Std(key.name);
