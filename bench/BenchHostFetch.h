@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 // One in-process job on the host's files that runs statement after statement.
 class BenchHostJob
@@ -20,12 +21,24 @@ public:
     explicit BenchHostJob(const std::string& hostDirectory)
     {
         std::string error;
-        if (!m_store.Open(hostDirectory, error))
+        // The daemon holds the host's files for a moment now and then (a job that ends writes
+        // its end): a locked store is tried again, for a few seconds at most.
+        for (int attempt = 0; attempt < 40 && !m_store; ++attempt)
+        {
+            auto store = std::make_unique<HostStore>();
+            if (store->Open(hostDirectory, error))
+                m_store = std::move(store);
+            else if (error.find("locked") == std::string::npos)
+                break;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!m_store)
         {
             std::printf("the host cannot be opened: %s\n", error.c_str());
             return;
         }
-        m_job = std::make_unique<JobDatabase>(m_store);
+        m_job = std::make_unique<JobDatabase>(*m_store);
         // As the driver's connection opens its job: system naming, QGPL first, extended column information.
         if (!m_job->Open(true, "QGPL", false, error))
         {
@@ -69,7 +82,7 @@ public:
     }
 
 private:
-    HostStore m_store;
+    std::unique_ptr<HostStore> m_store;
     std::unique_ptr<JobDatabase> m_job;
 };
 

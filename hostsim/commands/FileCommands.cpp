@@ -8,6 +8,7 @@
 #include "HostJobTable.h"
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
+#include "HostReferences.h"
 #include "HostSaveFiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -276,7 +277,9 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
         return EscapeOutcome("CPF9898", {"File " + name.name + " is not a program-described file"});
     const size_t recordLength = static_cast<size_t>(std::atoi(columns.front().type.c_str() + open + 1));
 
+    // The copy holds whole or not at all, and only where the file's constraints still hold.
     std::string error;
+    HostSqlSavepoint savepoint(m_job.db, "copy_spooled_file");
     if (option != "*ADD" &&
         !HostSqlExec(m_job.db, ("DELETE FROM " + entry->sqliteName).c_str(), error))
         return EscapeOutcome("CPF9898", {error});
@@ -286,6 +289,9 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
         if (!HostSql(m_job.db, ("INSERT INTO " + entry->sqliteName + " VALUES(?)").c_str()).Bind(1, line).Run())
             return EscapeOutcome("CPF9898", {sqlite3_errmsg(m_job.db)});
     }
+    if (HostReferences::Broken(m_job.db, library, toFile->name))
+        return EscapeOutcome("CPF3220", {toFile->name, library});
+    savepoint.Release();
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "HostCatalog.h"
 #include "HostMembers.h"
+#include "HostReferences.h"
 #include "HostSql.h"
 
 namespace
@@ -95,6 +96,13 @@ CommandOutcome CommandInterpreter::Rmvm(const ClCommand& command)
             return EscapeOutcome("CPF7310", {member.name, name, library}, {Diagnostic("CPF9898", {error})});
         }
         outcome.messages.push_back(Completed("CPC7309", {member.name, name, library}).messages.front());
+    }
+    // A parent's rows go only where no dependent row still refers to them.
+    if (HostReferences::Broken(m_job.db, library, name))
+    {
+        std::string ignored;
+        HostSqlExec(m_job.db, "ROLLBACK TO rmvm; RELEASE rmvm", ignored);
+        return EscapeOutcome("CPF7310", {pattern, name, library}, {Diagnostic("CPF3220", {name, library})});
     }
     HostSqlExec(m_job.db, "RELEASE rmvm", error);
     return outcome;

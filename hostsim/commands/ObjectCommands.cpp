@@ -9,6 +9,7 @@
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "HostReferences.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -254,6 +255,13 @@ bool RelocateFile(HostJob& job, const HostObjectInfo& object, const std::string&
                  .Bind(4, newName)
                  .Run())
             return false;
+    // Its constraints, and those that refer to it, go with it.
+    HostReferences::PinKeyNames(job.db, object.library, object.name);
+    if (!HostReferences::MoveFile(job.db, object.library, object.name, toLibrary, newName))
+    {
+        error = "the file's constraints could not go with it";
+        return false;
+    }
     if (!DropFile(job.db, object.library, object.name, error))
         return false;
     HostObjectInfo moved = object;

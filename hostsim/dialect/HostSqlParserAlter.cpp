@@ -1,6 +1,7 @@
 // ALTER TABLE file ADD [COLUMN] definition | DROP [COLUMN] name [CASCADE | RESTRICT]
 // | ALTER [COLUMN] name SET DATA TYPE type [CCSID n] [NOT NULL] [WITH DEFAULT …]
-// | ADD [CONSTRAINT name] PRIMARY KEY | UNIQUE | FOREIGN KEY … | DROP FOREIGN KEY name.
+// | ADD [CONSTRAINT name] PRIMARY KEY | UNIQUE | FOREIGN KEY …
+// | DROP FOREIGN KEY | UNIQUE | CONSTRAINT name | DROP PRIMARY KEY [CASCADE | RESTRICT].
 #include "HostSqlParser.h"
 #include "HostSqlParserWords.h"
 
@@ -66,6 +67,7 @@ bool HostSqlParser::AlterTable()
                 quoted << Quote(name);
             m_result.addedKey = (primary ? QStringLiteral("PRIMARY KEY (") : QStringLiteral("UNIQUE (")) +
                                 quoted.join(QStringLiteral(", ")) + QLatin1Char(')');
+            m_result.namedKeys.push_back({key.name, primary, names});
         }
         else if (Tok().Is("FOREIGN") && Tok(1).Is("KEY"))
         {
@@ -78,15 +80,25 @@ bool HostSqlParser::AlterTable()
             return Syntax(m_i, QStringLiteral("FOREIGN PRIMARY UNIQUE"));
         return Tok().type == Type::End || Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
     }
-    if (Tok().Is("DROP") && Tok(1).Is("FOREIGN") && Tok(2).Is("KEY"))
+    const bool dropPrimary = Tok().Is("DROP") && Tok(1).Is("PRIMARY") && Tok(2).Is("KEY");
+    const bool dropForeign = Tok().Is("DROP") && Tok(1).Is("FOREIGN") && Tok(2).Is("KEY");
+    if (dropPrimary || dropForeign || (Tok().Is("DROP") && (Tok(1).Is("UNIQUE") || Tok(1).Is("CONSTRAINT"))))
     {
-        m_i += 3;
-        if (!IsNameToken(m_i))
-            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
-        m_result.droppedForeignKey = NamePart(m_i++);
+        m_result.droppedConstraintKind = dropPrimary           ? QStringLiteral("PRIMARY KEY")
+                                         : dropForeign         ? QStringLiteral("FOREIGN KEY")
+                                         : Tok(1).Is("UNIQUE") ? QStringLiteral("UNIQUE")
+                                                               : QString();
+        m_i += dropPrimary || dropForeign ? 3 : 2;
+        if (!dropPrimary)
+        {
+            if (!IsNameToken(m_i))
+                return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+            m_result.droppedConstraint = NamePart(m_i++);
+        }
+        m_result.dropRestrict = Tok().Is("RESTRICT");
         if (Tok().Is("CASCADE") || Tok().Is("RESTRICT"))
             ++m_i;
-        return Tok().type == Type::End || Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+        return Tok().type == Type::End || Syntax(m_i, QStringLiteral("CASCADE RESTRICT <END-OF-STATEMENT>"));
     }
     if (Tok().Is("ADD"))
     {

@@ -77,6 +77,8 @@ bool HostSqlParser::References(HostForeignKey& key)
             rule = QStringLiteral("CASCADE"), ++m_i;
         else if (onDelete && Tok().Is("SET") && Tok(1).Is("NULL"))
             rule = QStringLiteral("SET NULL"), m_i += 2;
+        else if (onDelete && Tok().Is("SET") && Tok(1).Is("DEFAULT"))
+            rule = QStringLiteral("SET DEFAULT"), m_i += 2;
         else
             return Syntax(m_i, onDelete ? QStringLiteral("CASCADE NO RESTRICT SET") : QStringLiteral("NO RESTRICT"));
         (onDelete ? key.deleteRule : key.updateRule) = rule;

@@ -422,6 +422,23 @@ bool HostSqlParser::CreateTableColumns(const QString& head)
         // Referential constraints are the host's own, kept apart from the SQLite table: a
         // table constraint [CONSTRAINT name] FOREIGN KEY (…) REFERENCES … leaves the text,
         // a column's [CONSTRAINT name] REFERENCES … leaves the column's definition.
+        // CONSTRAINT name PRIMARY KEY | UNIQUE stays in the SQLite text; the host keeps its name.
+        if (depth == 1 && token.Is("CONSTRAINT") && IsNameToken(k + 1) &&
+            ((At(k + 2).Is("PRIMARY") && At(k + 3).Is("KEY")) || At(k + 2).Is("UNIQUE")))
+        {
+            HostNamedKey named{NamePart(k + 1), At(k + 2).Is("PRIMARY"), {}};
+            const int list = k + (named.primary ? 4 : 3);
+            if (k == itemStart && At(list).IsSymbol("("))
+            {
+                for (int c = list + 1; c < m_match[static_cast<size_t>(list)]; ++c)
+                    if (IsNameToken(c))
+                        named.columns << NamePart(c);
+            }
+            else if (k > itemStart)
+                named.columns << NamePart(itemStart);
+            if (!named.columns.isEmpty())
+                m_result.namedKeys.push_back(std::move(named));
+        }
         if (depth == 1)
         {
             int at = k;

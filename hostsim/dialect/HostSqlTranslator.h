@@ -188,8 +188,17 @@ struct HostForeignKey
     QStringList columns;   // the dependent columns
     HostObjectName parent; // library filled in
     QStringList parentColumns; // empty: the parent's primary key
-    QString deleteRule = QStringLiteral("NO ACTION"); // CASCADE, RESTRICT, SET NULL
+    QString deleteRule = QStringLiteral("NO ACTION"); // CASCADE, RESTRICT, SET NULL, SET DEFAULT
     QString updateRule = QStringLiteral("NO ACTION"); // RESTRICT
+};
+
+// [CONSTRAINT name] PRIMARY KEY | UNIQUE (columns): a key whose name the host keeps; one that
+// ALTER TABLE adds without a name gets the host's own.
+struct HostNamedKey
+{
+    QString name;
+    bool primary = false;
+    QStringList columns;
 };
 
 struct HostSqlResult
@@ -230,10 +239,15 @@ struct HostSqlResult
     QString alteredDefinition;
     // CREATE TABLE and ALTER TABLE … ADD: the referential constraints. ALTER TABLE … ADD
     // PRIMARY KEY | UNIQUE: the key as a table constraint in CREATE TABLE terms, for a
-    // rebuild; DROP FOREIGN KEY name: the constraint dropped.
+    // rebuild; the keys given a name. DROP FOREIGN KEY | UNIQUE | CONSTRAINT name and DROP
+    // PRIMARY KEY: the constraint dropped, its kind ("FOREIGN KEY", "UNIQUE", "PRIMARY KEY",
+    // empty for any), and whether RESTRICT keeps it while foreign keys refer to it.
     std::vector<HostForeignKey> foreignKeys;
     QString addedKey;
-    QString droppedForeignKey;
+    std::vector<HostNamedKey> namedKeys;
+    QString droppedConstraint;
+    QString droppedConstraintKind;
+    bool dropRestrict = false;
     // CREATE TABLE … AS (query) WITH [NO] DATA: the query in SQLite terms, and where it
     // stands in the host statement ([from, to) characters); empty for any other statement.
     QString createQuery;

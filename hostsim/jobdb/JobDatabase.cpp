@@ -726,18 +726,27 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
                 return false;
         }
         else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
+        {
+            // A unique index over rows that repeat its key is not made: the host names why.
+            if (statement.kind == HostStatementKind::CreateIndex && error.text.rfind("SQL0803", 0) == 0)
+                error =
+                    HostError("23515", -603, "SQL0603", "Unique index cannot be created because of duplicate keys.");
             return false;
+        }
         return UpdateCatalogue(statement, error);
     };
     // A write that meets a referential constraint, and a file made with one, is one unit
     // with the constraint's work: all of it holds, or none.
     const bool writes = statement.kind == HostStatementKind::Insert || statement.kind == HostStatementKind::Update ||
                         statement.kind == HostStatementKind::Delete;
-    const bool createsKeys = statement.kind == HostStatementKind::CreateTable && !statement.foreignKeys.empty();
+    const bool createsKeys = statement.kind == HostStatementKind::CreateTable &&
+                             (!statement.foreignKeys.empty() || !statement.namedKeys.empty());
     if (!createsKeys && !(writes && HostReferences::Any(m_db)))
         return run();
     sqlite3_exec(m_db, "SAVEPOINT host_references", nullptr, nullptr, nullptr);
-    if (run() && (writes ? EnforceReferences(statement, error) : AddForeignKeys(statement, false, error)))
+    if (run() && (writes ? EnforceReferences(statement, error)
+                         : NameKeys(statement, error) &&
+                               (statement.foreignKeys.empty() || AddForeignKeys(statement, false, error))))
         return sqlite3_exec(m_db, "RELEASE host_references", nullptr, nullptr, nullptr), true;
     sqlite3_exec(m_db, "ROLLBACK TO host_references; RELEASE host_references", nullptr, nullptr, nullptr);
     return false;

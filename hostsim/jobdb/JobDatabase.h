@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -433,14 +434,26 @@ private:
     // The FOREIGN KEYs of a CREATE TABLE or ALTER TABLE … ADD, checked against the files and
     // stored; with existingRows the file's rows must meet them too (SQL0667).
     bool AddForeignKeys(const HostSqlResult& statement, bool existingRows, wire::ErrorReply& error);
+    // The names a CREATE TABLE or ALTER TABLE … ADD gave its primary and unique keys, kept
+    // once the keys are made; a name the library already holds is SQL0601.
+    bool NameKeys(const HostSqlResult& statement, wire::ErrorReply& error);
+    // ALTER TABLE … DROP PRIMARY KEY | UNIQUE | FOREIGN KEY | CONSTRAINT: a key goes with the
+    // foreign keys that refer to it (none may with RESTRICT), its tables made again without it.
+    bool DropConstraint(const HostSqlResult& statement, const std::set<std::string>& tables, JobCursor& cursor,
+                        wire::ResultReply& reply, wire::ErrorReply& error);
     // After a statement that wrote: the delete rules applied and every constraint on what it
     // wrote checked, with the host's SQL0530, SQL0531 or SQL0532 when one no longer holds.
     bool EnforceReferences(const HostSqlResult& statement, wire::ErrorReply& error);
-    // ALTER COLUMN … SET DATA TYPE and ADD PRIMARY KEY | UNIQUE on one table: SQLite changes no
-    // column in place, so the table is made again with the new definition, its rows, indexes
-    // and triggers kept.
+    // ALTER COLUMN … SET DATA TYPE and ADD or DROP of a PRIMARY KEY | UNIQUE on one table:
+    // SQLite changes no column in place, so the table is made again with the new definition
+    // (without the key of kind and columns), its rows, indexes and triggers kept.
+    bool RebuildWithoutKey(const std::string& table, const std::string& kind, const std::vector<std::string>& columns,
+                           JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
     bool RebuildWithColumn(const std::string& table, const HostSqlResult& statement, JobCursor& cursor,
                            wire::ResultReply& reply, wire::ErrorReply& error);
+    // The table dropped and made by `create` again, its rows and its dependents' texts with it.
+    bool RemakeTable(const std::string& table, const std::string& create, const std::vector<std::string>& dependents,
+                     JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
     // The catalogue rows of a created or dropped object; false with the error when they
     // could not be written, so that the statement fails with them.
     bool UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error);

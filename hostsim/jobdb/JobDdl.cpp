@@ -126,13 +126,14 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
                      nullptr, nullptr);
         return added;
     }
-    if (!statement.droppedForeignKey.isEmpty())
+    if (!statement.droppedConstraint.isEmpty() || !statement.droppedConstraintKind.isEmpty())
     {
-        const std::string key = Std(statement.droppedForeignKey);
-        if (HostReferences::Remove(m_db, library, key))
-            return true;
-        error = HostError("42704", -204, "SQL0204", key + " in " + library + " type *N not found.");
-        return false;
+        sqlite3_exec(m_db, "SAVEPOINT host_drop_key", nullptr, nullptr, nullptr);
+        const bool dropped = DropConstraint(statement, tables, cursor, reply, error);
+        sqlite3_exec(m_db, dropped ? "RELEASE host_drop_key" : "ROLLBACK TO host_drop_key; RELEASE host_drop_key",
+                     nullptr, nullptr, nullptr);
+        reply.affectedRows = 0;
+        return dropped;
     }
     if (statement.addedKey.startsWith(QLatin1String("PRIMARY")) &&
         HostSql(m_db, "SELECT 1 FROM pragma_table_info(?) WHERE pk > 0").Bind(1, entry->sqliteTable).Step())
@@ -143,6 +144,7 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
     if (!statement.alteredColumn.isEmpty() || !statement.addedKey.isEmpty())
     {
         sqlite3_exec(m_db, "SAVEPOINT host_alter_column", nullptr, nullptr, nullptr);
+        HostReferences::PinKeyNames(m_db, library, entry->name);
         for (const std::string& table : tables)
             if (!RebuildWithColumn(table, statement, cursor, reply, error))
             {
@@ -158,6 +160,11 @@ bool JobDatabase::AlterTable(const HostSqlResult& statement, JobCursor& cursor, 
                                       "Unique index cannot be created because of duplicate keys.");
                 return false;
             }
+        if (!NameKeys(statement, error))
+        {
+            sqlite3_exec(m_db, "ROLLBACK TO host_alter_column; RELEASE host_alter_column", nullptr, nullptr, nullptr);
+            return false;
+        }
         sqlite3_exec(m_db, "RELEASE host_alter_column", nullptr, nullptr, nullptr);
         reply.affectedRows = 0;
         return true;
@@ -263,17 +270,140 @@ std::string ItemColumn(const std::string& item)
 }
 } // namespace
 
-bool JobDatabase::RebuildWithColumn(const std::string& table, const HostSqlResult& statement, JobCursor& cursor,
-                                    wire::ResultReply& reply, wire::ErrorReply& error)
+namespace
+{
+// A table's CREATE text split up, and the texts of its indexes and triggers.
+bool ReadTableText(sqlite3* db, const std::string& table, TableText& text, std::vector<std::string>& dependents)
 {
     std::string sql;
-    std::vector<std::string> dependents; // the table's indexes and triggers, made again after it
-    HostSql read(m_db, "SELECT type, sql FROM main.sqlite_schema WHERE tbl_name = ? AND sql IS NOT NULL");
+    HostSql read(db, "SELECT type, sql FROM main.sqlite_schema WHERE tbl_name = ? AND sql IS NOT NULL");
     read.Bind(1, table);
     while (read.Step())
         (read.Text(0) == "table" ? sql : dependents.emplace_back()) = read.Text(1);
+    return !sql.empty() && SplitTableText(sql, text);
+}
+
+std::string TableCreateText(const TableText& text)
+{
+    std::string columns;
+    for (const std::string& item : text.items)
+        columns += (columns.empty() ? "" : ",") + item;
+    return text.head + "(" + columns + ")" + text.tail;
+}
+
+// The words of an item outside quotes and parentheses: where each starts and ends, upper-cased.
+struct ItemWord
+{
+    size_t from;
+    size_t to;
+    std::string upper;
+};
+
+std::vector<ItemWord> ItemWords(const std::string& item)
+{
+    std::vector<ItemWord> words;
+    int depth = 0;
+    for (size_t i = 0; i < item.size();)
+    {
+        const char c = item[i];
+        if (std::isspace(static_cast<unsigned char>(c)))
+        {
+            ++i;
+            continue;
+        }
+        const size_t from = i;
+        if (c == '"' || c == '\'')
+        {
+            for (++i; i < item.size() && item[i] != c; ++i)
+            {
+            }
+            ++i;
+        }
+        else if (c == '(' || c == ')')
+        {
+            depth += c == '(' ? 1 : -1;
+            ++i;
+        }
+        else
+            while (i < item.size() && !std::isspace(static_cast<unsigned char>(item[i])) && item[i] != '(' &&
+                   item[i] != ')')
+                ++i;
+        if (depth == 0 || (depth == 1 && c == '('))
+            words.push_back({from, std::min(i, item.size()), AsciiUpper(item.substr(from, i - from))});
+    }
+    return words;
+}
+
+// The column names between the parentheses that open at `open`, unquoted and upper-cased.
+std::vector<std::string> ListColumns(const std::string& item, size_t open)
+{
+    std::vector<std::string> columns;
+    const size_t close = item.find(')', open);
+    std::string name;
+    for (size_t i = open + 1; i < close && i < item.size(); ++i)
+        if (item[i] == ',')
+            columns.push_back(AsciiUpper(name)), name.clear();
+        else if (item[i] != '"' && !std::isspace(static_cast<unsigned char>(item[i])))
+            name += item[i];
+    columns.push_back(AsciiUpper(name));
+    return columns;
+}
+
+// The item without the key of kind and columns: false when it is the key's own table
+// constraint, which goes whole.
+bool StripKey(std::string& item, const std::string& kind, const std::vector<std::string>& columns)
+{
+    const std::vector<ItemWord> words = ItemWords(item);
+    const bool primary = kind == "PRIMARY KEY";
+    for (size_t w = 0; w < words.size(); ++w)
+    {
+        const bool isKey = primary ? words[w].upper == "PRIMARY" && w + 1 < words.size() && words[w + 1].upper == "KEY"
+                                   : words[w].upper == "UNIQUE";
+        if (!isKey)
+            continue;
+        const size_t named = w >= 2 && words[w - 2].upper == "CONSTRAINT" ? w - 2 : w;
+        const size_t last = primary ? w + 1 : w;
+        if (ItemColumn(item).empty())
+        {
+            // A table constraint: the key itself when its list is the key's columns.
+            if (last + 1 < words.size() && item[words[last + 1].from] == '(' &&
+                ListColumns(item, words[last + 1].from) == columns)
+                return false;
+            continue;
+        }
+        if (columns.size() == 1 && ItemColumn(item) == columns.front())
+            item.erase(words[named].from, words[last].to - words[named].from);
+    }
+    return true;
+}
+} // namespace
+
+bool JobDatabase::RebuildWithoutKey(const std::string& table, const std::string& kind,
+                                    const std::vector<std::string>& columns, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error)
+{
     TableText text;
-    if (sql.empty() || !SplitTableText(sql, text))
+    std::vector<std::string> dependents;
+    if (!ReadTableText(m_db, table, text, dependents))
+    {
+        HOSTSIM_LOG(Error, "drop key: no table text for " + table, "JobDatabase::RebuildWithoutKey");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    std::vector<std::string> kept;
+    for (std::string& item : text.items)
+        if (StripKey(item, kind, columns))
+            kept.push_back(std::move(item));
+    text.items = std::move(kept);
+    return RemakeTable(table, TableCreateText(text), dependents, cursor, reply, error);
+}
+
+bool JobDatabase::RebuildWithColumn(const std::string& table, const HostSqlResult& statement, JobCursor& cursor,
+                                    wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    TableText text;
+    std::vector<std::string> dependents; // the table's indexes and triggers, made again after it
+    if (!ReadTableText(m_db, table, text, dependents))
     {
         HOSTSIM_LOG(Error, "alter column: no table text for " + table, "JobDatabase::RebuildWithColumn");
         error = HostError("58004", -901, "SQL0901", "SQL system error.");
@@ -295,14 +425,18 @@ bool JobDatabase::RebuildWithColumn(const std::string& table, const HostSqlResul
         error.text = "SQL0205";
         return false;
     }
-    std::string columns;
-    for (const std::string& item : text.items)
-        columns += (columns.empty() ? "" : ",") + item;
+    return RemakeTable(table, TableCreateText(text), dependents, cursor, reply, error);
+}
+
+bool JobDatabase::RemakeTable(const std::string& table, const std::string& create,
+                              const std::vector<std::string>& dependents, JobCursor& cursor, wire::ResultReply& reply,
+                              wire::ErrorReply& error)
+{
     const std::string quoted = "main." + HostCatalog::QuoteIdentifier(table);
     const std::string steps[] = {
         "CREATE TEMP TABLE hostsim_rebuild AS SELECT * FROM " + quoted,
         "DROP TABLE " + quoted,
-        text.head + "(" + columns + ")" + text.tail,
+        create,
         "INSERT INTO " + quoted + " SELECT * FROM temp.hostsim_rebuild",
         "DROP TABLE temp.hostsim_rebuild",
     };

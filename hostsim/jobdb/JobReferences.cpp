@@ -52,6 +52,35 @@ int ConstraintCount(sqlite3* db, const std::string& library, const std::string& 
     return static_cast<int>(count.Int(0));
 }
 
+// The column's default as its file's declaration gives it, NULL where it gives none.
+std::string ColumnDefault(sqlite3* db, const std::string& table, const std::string& column)
+{
+    HostSql read(db, "SELECT dflt_value FROM pragma_table_info(?) WHERE name = ?");
+    read.Bind(1, table).Bind(2, column);
+    const std::string value = read.Step() ? read.Text(0) : std::string();
+    return value.empty() ? "NULL" : "(" + value + ")";
+}
+
+// Named as the host names the constraints it makes: the file, its first column and the
+// constraint's number on the file.
+std::string HostName(const std::string& library, const std::string& file, const std::string& column, int number)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%05d", number);
+    return "Q_" + library + "_" + file + "_" + column + "_" + digits;
+}
+
+// The file a CREATE TABLE made or an ALTER TABLE changes; SQL0204 when it is not there.
+std::optional<HostObjectEntry> CreatedFile(sqlite3* db, const HostSqlResult& statement, const std::string& library,
+                                           wire::ErrorReply& error)
+{
+    const std::string name = AsciiUpper(Std(statement.createdObject.file));
+    auto file = HostCatalog::FindFile(db, library, name);
+    if (!file)
+        error = JobDatabase::HostError("42704", -204, "SQL0204", name + " in " + library + " type *FILE not found.");
+    return file;
+}
+
 bool ConstraintExists(sqlite3* db, const std::string& library, const std::string& name)
 {
     HostSql found(db, "SELECT 1 FROM hostsim_constraints WHERE library = ? AND constraint_name = ?");
@@ -69,13 +98,9 @@ bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRo
                           AsciiUpper(Std(statement.createdObject.file)) + " in QTEMP not valid for operation.");
         return false;
     }
-    const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
+    const auto file = CreatedFile(m_db, statement, library, error);
     if (!file)
-    {
-        error = HostError("42704", -204, "SQL0204",
-                          AsciiUpper(Std(statement.createdObject.file)) + " in " + library + " type *FILE not found.");
         return false;
-    }
     std::set<std::string> columns;
     for (const HostCatalog::HostColumn& column : HostCatalog::Columns(m_db, *file))
         columns.insert(column.name);
@@ -136,15 +161,11 @@ bool JobDatabase::AddForeignKeys(const HostSqlResult& statement, bool existingRo
             return false;
         }
         constraint.parentKey = match->name;
+        HostReferences::PinKeyNames(m_db, constraint.parentLibrary, parent->name);
         constraint.parentColumns = match->columns;
         if (constraint.name.empty())
-        {
-            // Named as the host names the constraints it makes: the file, its first column
-            // and the constraint's number on the file.
-            char number[16];
-            std::snprintf(number, sizeof number, "%05d", ConstraintCount(m_db, library, file->name) + 1);
-            constraint.name = "Q_" + library + "_" + file->name + "_" + constraint.columns.front() + "_" + number;
-        }
+            constraint.name = HostName(library, file->name, constraint.columns.front(),
+                                       ConstraintCount(m_db, library, file->name) + 1);
         if (ConstraintExists(m_db, library, constraint.name))
         {
             error = HostError("42710", -601, "SQL0601", constraint.name + " in " + library + " type *N already exists.");
@@ -197,7 +218,10 @@ bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorR
                 if (!cascade)
                     for (size_t c = 0; c < constraint.columns.size(); ++c)
                         sql += std::string(c ? ", " : "") + HostCatalog::QuoteIdentifier(constraint.columns[c]) +
-                               " = NULL";
+                               " = " +
+                               (constraint.deleteRule == "SET DEFAULT"
+                                    ? ColumnDefault(m_db, constraint.tableSqlite, constraint.columns[c])
+                                    : std::string("NULL"));
                 sql += " WHERE " + HostReferences::OrphanCondition(constraint);
                 if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
                 {
@@ -235,5 +259,95 @@ bool JobDatabase::EnforceReferences(const HostSqlResult& statement, wire::ErrorR
             error = HostError("23503", -530, "SQL0530", "Operation not allowed by referential constraint " + where);
         return false;
     }
+    return true;
+}
+
+bool JobDatabase::NameKeys(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    // The job's own temporary files are not in the host's catalogue.
+    if (statement.namedKeys.empty() || library == "QTEMP")
+        return true;
+    const auto file = CreatedFile(m_db, statement, library, error);
+    if (!file)
+        return false;
+    for (const HostNamedKey& key : statement.namedKeys)
+    {
+        std::string name = Std(key.name);
+        // Unnamed, it is named as the host names the constraints it makes, by its number on the file.
+        for (int number = ConstraintCount(m_db, library, file->name); name.empty(); ++number)
+            if (const std::string made = HostName(library, file->name, Std(key.columns.front()), number);
+                !ConstraintExists(m_db, library, made))
+                name = made;
+        if (ConstraintExists(m_db, library, name))
+        {
+            error = HostError("42710", -601, "SQL0601", name + " in " + library + " type *N already exists.");
+            return false;
+        }
+        std::vector<std::string> columns;
+        for (const QString& column : key.columns)
+            columns.push_back(Std(column));
+        if (!HostReferences::NameKey(m_db, library, file->name, key.primary ? "PRIMARY KEY" : "UNIQUE", columns, name))
+        {
+            HOSTSIM_LOG(Error, "key name " + name + " not stored", "JobDatabase::NameKeys");
+            error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JobDatabase::DropConstraint(const HostSqlResult& statement, const std::set<std::string>& tables, JobCursor& cursor,
+                                 wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    const auto file = HostCatalog::FindFile(m_db, library, AsciiUpper(Std(statement.createdObject.file)));
+    const std::string kind = Std(statement.droppedConstraintKind);
+    const std::string name = Std(statement.droppedConstraint);
+    std::string foundKind;
+    std::string foundName;
+    if (file)
+    {
+        HostSql find(m_db, "SELECT kind, constraint_name FROM hostsim_constraints WHERE library = ?1 AND name = ?2 "
+                           "AND (?3 = '' OR constraint_name = ?3) AND (?4 = '' OR kind = ?4)");
+        find.Bind(1, library).Bind(2, file->name).Bind(3, name).Bind(4, kind);
+        if (find.Step())
+            foundKind = find.Text(0), foundName = find.Text(1);
+    }
+    if (foundKind.empty())
+    {
+        error = kind == "PRIMARY KEY"
+                    ? HostError("42888", -539, "SQL0539",
+                                "Table " + (file ? file->name : std::string()) + " in " + library +
+                                    " does not have a primary or unique key.")
+                    : HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+        return false;
+    }
+    if (foundKind == "FOREIGN KEY")
+        return HostReferences::Remove(m_db, library, foundName);
+    std::vector<std::string> columns;
+    for (const ParentKey& key : KeysOf(m_db, library, file->name))
+        if (key.name == foundName)
+            columns = key.columns;
+    // The foreign keys over this key go with it, unless RESTRICT keeps them all.
+    std::vector<HostReferences::Constraint> dependents;
+    for (HostReferences::Constraint& constraint : HostReferences::All(m_db))
+        if (constraint.parentLibrary == library && constraint.parentName == file->name &&
+            constraint.parentColumns == columns)
+            dependents.push_back(std::move(constraint));
+    if (!dependents.empty() && statement.dropRestrict)
+    {
+        error = HostError("42893", -478, "SQL0478",
+                          "DROP, ALTER, TRANSFER OWNERSHIP or REVOKE on object " + foundName + " in " + library +
+                              " type *N not allowed.");
+        return false;
+    }
+    for (const HostReferences::Constraint& constraint : dependents)
+        HostReferences::Remove(m_db, constraint.library, constraint.name);
+    HostReferences::PinKeyNames(m_db, library, file->name);
+    for (const std::string& table : tables)
+        if (!RebuildWithoutKey(table, foundKind, columns, cursor, reply, error))
+            return false;
+    HostReferences::ForgetKeyName(m_db, library, foundName);
     return true;
 }

@@ -388,7 +388,8 @@ bool ClearLibrary(sqlite3* db, const std::string& library, std::string& error, b
           "DELETE FROM hostsim_foreign_key_columns WHERE (library, name) IN (SELECT library, name FROM "
           "hostsim_foreign_keys WHERE library = ?1 OR parent_library = ?1)",
           "DELETE FROM hostsim_foreign_keys WHERE library = ?1 OR parent_library = ?1",
-          "DELETE FROM hostsim_library_attributes WHERE name = ?", "DELETE FROM hostsim_libraries WHERE name = ?"})
+          "DELETE FROM hostsim_key_names WHERE library = ?", "DELETE FROM hostsim_library_attributes WHERE name = ?",
+          "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
         // Clearing keeps the library itself and its attributes.
         if (!andLibrary && std::string(remove).find("WHERE name") != std::string::npos)

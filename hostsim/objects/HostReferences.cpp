@@ -13,6 +13,8 @@ CREATE INDEX IF NOT EXISTS hostsim_foreign_keys_parents ON hostsim_foreign_keys(
 CREATE TABLE IF NOT EXISTS hostsim_foreign_key_columns(library TEXT NOT NULL, name TEXT NOT NULL,
     ordinal INTEGER NOT NULL, column_name TEXT NOT NULL, parent_column TEXT NOT NULL,
     PRIMARY KEY(library, name, ordinal));
+CREATE TABLE IF NOT EXISTS hostsim_key_names(library TEXT NOT NULL, file TEXT NOT NULL, kind TEXT NOT NULL,
+    key_columns TEXT NOT NULL, constraint_name TEXT NOT NULL, PRIMARY KEY(library, file, kind, key_columns));
 )SQL";
 
 std::string Table(const std::string& sqliteTable)
@@ -103,8 +105,58 @@ bool Remove(sqlite3* db, const std::string& library, const std::string& name)
     return true;
 }
 
+bool NameKey(sqlite3* db, const std::string& library, const std::string& file, const std::string& kind,
+             const std::vector<std::string>& columns, const std::string& name)
+{
+    std::string joined;
+    for (const std::string& column : columns)
+        joined += (joined.empty() ? "" : ",") + column;
+    return HostSql(db, "INSERT OR REPLACE INTO hostsim_key_names(library, file, kind, key_columns, constraint_name) "
+                       "VALUES(?, ?, ?, ?, ?)")
+        .Bind(1, library)
+        .Bind(2, file)
+        .Bind(3, kind)
+        .Bind(4, joined)
+        .Bind(5, name)
+        .Run();
+}
+
+void PinKeyNames(sqlite3* db, const std::string& library, const std::string& file)
+{
+    HostSql(db, "INSERT OR IGNORE INTO hostsim_key_names(library, file, kind, key_columns, constraint_name) SELECT "
+                "library, name, kind, key_columns, constraint_name FROM hostsim_constraints WHERE library = ? AND "
+                "name = ? AND kind IN ('PRIMARY KEY', 'UNIQUE')")
+        .Bind(1, library)
+        .Bind(2, file)
+        .Run();
+}
+
+void ForgetKeyName(sqlite3* db, const std::string& library, const std::string& name)
+{
+    HostSql(db, "DELETE FROM hostsim_key_names WHERE library = ? AND constraint_name = ?")
+        .Bind(1, library)
+        .Bind(2, name)
+        .Run();
+}
+
+bool MoveFile(sqlite3* db, const std::string& library, const std::string& name, const std::string& toLibrary,
+              const std::string& toName)
+{
+    for (const char* move :
+         {"UPDATE hostsim_foreign_key_columns SET library = ?3 WHERE ?1 <> ?3 AND (library, name) IN (SELECT "
+          "library, name FROM hostsim_foreign_keys WHERE library = ?1 AND table_name = ?2)",
+          "UPDATE hostsim_foreign_keys SET library = ?3, table_name = ?4 WHERE library = ?1 AND table_name = ?2",
+          "UPDATE hostsim_foreign_keys SET parent_library = ?3, parent_name = ?4 WHERE parent_library = ?1 AND "
+          "parent_name = ?2",
+          "UPDATE hostsim_key_names SET library = ?3, file = ?4 WHERE library = ?1 AND file = ?2"})
+        if (!HostSql(db, move).Bind(1, library).Bind(2, name).Bind(3, toLibrary).Bind(4, toName).Run())
+            return false;
+    return true;
+}
+
 void RemoveFile(sqlite3* db, const std::string& library, const std::string& name)
 {
+    HostSql(db, "DELETE FROM hostsim_key_names WHERE library = ? AND file = ?").Bind(1, library).Bind(2, name).Run();
     HostSql(db, "DELETE FROM hostsim_foreign_key_columns WHERE (library, name) IN (SELECT library, name FROM "
                 "hostsim_foreign_keys WHERE (library = ?1 AND table_name = ?2) OR (parent_library = ?1 AND "
                 "parent_name = ?2))")
@@ -144,5 +196,17 @@ bool HasOrphan(sqlite3* db, const Constraint& constraint)
                         " LIMIT 1")
                            .c_str());
     return orphan.Step();
+}
+
+std::optional<Constraint> Broken(sqlite3* db, const std::string& library, const std::string& name)
+{
+    if (!Any(db))
+        return std::nullopt;
+    for (Constraint& constraint : All(db))
+        if (((constraint.library == library && constraint.table == name) ||
+             (constraint.parentLibrary == library && constraint.parentName == name)) &&
+            HasOrphan(db, constraint))
+            return std::move(constraint);
+    return std::nullopt;
 }
 } // namespace HostReferences

@@ -5,6 +5,7 @@
 #include "HostJob.h"
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
+#include "HostReferences.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -622,6 +623,7 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
     }
     // The state file's objects go in only once the files are all in.
     std::vector<QJsonObject> stateObjects;
+    std::vector<std::string> replaced;
     int restored = 0;
     for (const QJsonValue& value : content["objects"].toArray())
     {
@@ -642,7 +644,9 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
                 values = {name, library};
                 return -1;
             }
-            if (!exists)
+            if (exists)
+                replaced.push_back(name);
+            else
             {
                 HostCatalog::SetText(job.db, library, name, "", S(object["text"]));
                 HostObjectDirectory::SetOwner(job, {library, name, "*FILE", "", "", ""}, S(object["owner"]));
@@ -652,6 +656,14 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
             stateObjects.push_back(object);
         ++restored;
     }
+    // Rows restored into files that exist still meet those files' referential constraints.
+    for (const std::string& name : replaced)
+        if (HostReferences::Broken(job.db, library, name))
+        {
+            messageId = "CPF3773";
+            values = {name, library};
+            return -1;
+        }
     for (const QJsonObject& object : stateObjects)
     {
         const std::string type = S(object["type"]);

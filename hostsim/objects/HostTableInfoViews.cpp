@@ -7,27 +7,36 @@
 namespace
 {
 // Primary keys from the table's own declaration, unique constraints from SQLite's
-// constraint indexes, each named as the host names a constraint it made itself; foreign
-// keys from the host's own store.
+// constraint indexes, each with the name its statement gave it or else named as the host
+// names a constraint it made itself; foreign keys from the host's own store.
 const char* const kConstraints = R"SQL(
 DROP VIEW IF EXISTS hostsim_constraints;
 CREATE VIEW hostsim_constraints AS
 SELECT k.library, k.name, k.sqlite_table, k.kind, k.idx, k.keys,
-    'Q_' || k.library || '_' || k.name || '_' || k.first_column || '_' || printf('%05d', k.ordinal) AS constraint_name
+    coalesce((SELECT n.constraint_name FROM hostsim_key_names n WHERE n.library = k.library AND n.file = k.name
+                  AND n.kind = k.kind AND n.key_columns = k.key_columns),
+        'Q_' || k.library || '_' || k.name || '_' || k.first_column || '_' || printf('%05d', k.ordinal))
+        AS constraint_name, k.key_columns
 FROM (SELECT o.library, o.name, o.sqlite_table, 'PRIMARY KEY' AS kind, '' AS idx, 1 AS ordinal,
           (SELECT p.name FROM pragma_table_info(o.sqlite_table) p WHERE p.pk = 1) AS first_column,
-          (SELECT count(*) FROM pragma_table_info(o.sqlite_table) p WHERE p.pk > 0) AS keys
+          (SELECT count(*) FROM pragma_table_info(o.sqlite_table) p WHERE p.pk > 0) AS keys,
+          (SELECT group_concat(c.name, ',') FROM (SELECT p.name FROM pragma_table_info(o.sqlite_table) p
+               WHERE p.pk > 0 ORDER BY p.pk) c) AS key_columns
       FROM hostsim_objects o WHERE o.member = '' AND o.kind = 'TABLE'
           AND EXISTS (SELECT 1 FROM pragma_table_info(o.sqlite_table) p WHERE p.pk > 0)
       UNION ALL
       SELECT o.library, o.name, o.sqlite_table, 'UNIQUE', l.name, l.seq + 2,
           (SELECT x.name FROM pragma_index_info(l.name) x WHERE x.seqno = 0),
-          (SELECT count(*) FROM pragma_index_info(l.name) x)
+          (SELECT count(*) FROM pragma_index_info(l.name) x),
+          (SELECT group_concat(c.name, ',') FROM (SELECT x.name FROM pragma_index_info(l.name) x
+               ORDER BY x.seqno) c)
       FROM hostsim_objects o, pragma_index_list(o.sqlite_table) l
       WHERE o.member = '' AND o.kind = 'TABLE' AND l.origin = 'u') k
 UNION ALL
 SELECT f.library, f.table_name, o.sqlite_table, 'FOREIGN KEY', '',
-    (SELECT count(*) FROM hostsim_foreign_key_columns x WHERE x.library = f.library AND x.name = f.name), f.name
+    (SELECT count(*) FROM hostsim_foreign_key_columns x WHERE x.library = f.library AND x.name = f.name), f.name,
+    (SELECT group_concat(c.column_name, ',') FROM (SELECT x.column_name FROM hostsim_foreign_key_columns x
+         WHERE x.library = f.library AND x.name = f.name ORDER BY x.ordinal) c)
 FROM hostsim_foreign_keys f JOIN hostsim_objects o ON o.library = f.library AND o.name = f.table_name AND o.member = '';
 )SQL";
 
