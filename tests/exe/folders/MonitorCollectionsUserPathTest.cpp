@@ -200,12 +200,15 @@ protected:
 
     // A job-wait monitor of two collections a minute apart, started as the wizard starts it;
     // false when it could not be.
-    bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition)
+    bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition,
+                            const CString& keep = "2", const CString& gapMinutes = "1",
+                            const CString& overlapSeconds = "30")
     {
         CRemoteCommandQueue::Install().Clear();
         CMonitorWizData data(nullptr, kSystem, name, library, definition, "", "", 1, "", "", FALSE, "", FALSE);
-        data.m_strMaxCollections = "2";
-        data.m_strDuration = "1";
+        data.m_strMaxCollections = keep;
+        data.m_strDuration = gapMinutes;
+        data.m_strOverlap = overlapSeconds;
         data.m_vecPartitions = {kSystem};
         if (!data.RegisterMonitorSystems() || !data.StartOnSystem())
             return false;
@@ -943,6 +946,41 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsC
     EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON1") == "C"; }, 30000)) << Logged().right(2000).toStdString();
     EXPECT_NE(Run("ROVADEZ/ENDVKMON MONITOR(MON1)"), 0);
     EXPECT_GE(Session()->GetHostMessages().Find("is not active"), 0) << Session()->GetHostMessages().GetString();
+}
+
+// At the largest gap, overlap and number kept: the next collection a day later on the host's
+// clock, the one before ended only once ten minutes have passed, and nothing deleted.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorAtItsLargestValuesStartsTheNextADayLaterAndEndsThePreviousAfterTenMinutes)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONBIG)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  ForgetMonitor("MON4");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONBIG)") == 0; }, 30000);
+              }};
+    const auto collecting = [this](const char* collection)
+    {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                 "'MONBIG' AND ENDTOD IS NULL AND COLNAME = '") +
+                             collection + "'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(StartMinuteMonitor("mon4", "MONBIG", "Q10SEC", "999", "1440", "600"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONBIG", "MON4001"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT COLNS * 10000 + STRGAP AS V FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON4'", "V"),
+              "9991440");
+
+    ASSERT_EQ(Control("clock 86401"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONBIG", "MON4002"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(collecting("MON4001")) << "the overlap of ten minutes has not passed";
+    ASSERT_EQ(Control("clock 87002"), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return !collecting("MON4001"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(Collected("MONBIG", "MON4001")) << "999 kept: nothing deleted";
+    EXPECT_TRUE(collecting("MON4002"));
 }
 
 // A monitor whose definition is gone by the time its next collection is due ends there.
