@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "HostClock.h"
 #include "HostJob.h"
+#include "JobLogInfo.h"
 #include "HostLog.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -89,6 +90,43 @@ bool MonitorCycle::Start(int index)
     return true;
 }
 
+void MonitorCycle::Log(const std::string& line)
+{
+    // The running monitor's log, as JOBLOG_INFO shows it while the job is active.
+    m_job.log.push_back(line);
+    if (m_job.store)
+        HostJobLog::Publish(*m_job.store, m_job.Qualified(), m_job.log);
+}
+
+bool MonitorCycle::HasEnded(const std::string& collection)
+{
+    HostSql state(m_job.db, "SELECT ENDTOD IS NOT NULL FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = ? AND LIBNAME = ? "
+                            "AND COLNAME = ?");
+    return state.Bind(1, m_settings.collector).Bind(2, m_settings.library).Bind(3, collection).Step() &&
+           state.Int(0) != 0;
+}
+
+std::optional<bool> MonitorCycle::Resubmit(int64_t now)
+{
+    if (m_settings.resubmits <= 0 || m_kept.empty() || !HasEnded(m_kept.back()))
+        return std::nullopt;
+    if (m_resubmitted >= m_settings.resubmits)
+    {
+        if (!m_noneLeftLogged)
+            Log("Collection " + m_kept.back() + " of monitor " + m_settings.monitor +
+                " ended early.  No resubmits left.");
+        m_noneLeftLogged = true;
+        return std::nullopt;
+    }
+    ++m_resubmitted;
+    Log("Collection " + m_kept.back() + " of monitor " + m_settings.monitor + " ended early.  Resubmit " +
+        std::to_string(m_resubmitted) + " of " + std::to_string(m_settings.resubmits) + ".");
+    // The one before has ended already: no overlap to wait out.
+    m_startedAt = now;
+    m_previousEndsAt = 0;
+    return Start(m_index + 1);
+}
+
 void MonitorCycle::End(const std::string& collection)
 {
     if (const CollectorCommands* commands = CommandsOf(m_settings.collector))
@@ -127,6 +165,8 @@ bool MonitorCycle::Tick()
         else
             ++it;
     }
+    if (const std::optional<bool> resubmitted = Resubmit(now))
+        return *resubmitted;
     if (now < m_startedAt + int64_t{m_settings.gapMinutes} * 60)
         return true;
     m_startedAt = now;

@@ -202,13 +202,16 @@ protected:
     // false when it could not be.
     bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition,
                             const CString& keep = "2", const CString& gapMinutes = "1",
-                            const CString& overlapSeconds = "30")
+                            const CString& overlapSeconds = "30", const CString& resubmits = "")
     {
         CRemoteCommandQueue::Install().Clear();
         CMonitorWizData data(nullptr, kSystem, name, library, definition, "", "", 1, "", "", FALSE, "", FALSE);
         data.m_strMaxCollections = keep;
         data.m_strDuration = gapMinutes;
         data.m_strOverlap = overlapSeconds;
+        data.m_iResubmit = resubmits.IsEmpty() ? 0 : 1;
+        if (!resubmits.IsEmpty())
+            data.m_strMaxResubmits = resubmits;
         data.m_vecPartitions = {kSystem};
         if (!data.RegisterMonitorSystems() || !data.StartOnSystem())
             return false;
@@ -981,6 +984,70 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorAtItsLargestValuesStartsTheNextAD
     EXPECT_TRUE(PumpUntil([&] { return !collecting("MON4001"); }, 30000)) << Logged().right(2000).toStdString();
     EXPECT_TRUE(Collected("MONBIG", "MON4001")) << "999 kept: nothing deleted";
     EXPECT_TRUE(collecting("MON4002"));
+}
+
+// RESUBMIT(*YES) MAXTRIES(1): a collection that ends before its time is followed at once by
+// the next; once the one resubmit is used, the next waits for the gap on the host's clock.
+TEST_F(MonitorCollectionsUserPathTest, AResubmittingMonitorFollowsAnEarlyEndAtOnceUntilItsTriesAreUsed)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONRES)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  ForgetMonitor("MON5");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONRES)") == 0; }, 30000);
+              }};
+    const auto ended = [this](const char* collection)
+    {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                 "'MONRES' AND ENDTOD IS NOT NULL AND COLNAME = '") +
+                             collection + "'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(StartMinuteMonitor("mon5", "MONRES", "Q10SEC", "5", "60", "30", "1"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONRES", "MON5001"); }, 30000)) << Logged().right(2000).toStdString();
+
+    // Ended early, by hand: the next follows at once, the host's clock unmoved.
+    ASSERT_EQ(Run("QSYS/ENDVK COL(MON5001) LIB(MONRES)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONRES", "MON5002"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'", "ACTIVEIDX"), "002");
+
+    // The try is used: after the next early end, MON5003 starts only once the gap has passed.
+    ASSERT_EQ(Run("QSYS/ENDVK COL(MON5002) LIB(MONRES)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_TRUE(PumpUntil([&] { return ended("MON5002"); }, 30000));
+    // The monitor's job says so in its log, and starts nothing more before the gap.
+    const CString job = HostValue("SELECT SUBSTR(COLLJOB, 21, 6) || '/' || TRIM(SUBSTR(COLLJOB, 11, 10)) || '/' || "
+                                  "TRIM(SUBSTR(COLLJOB, 1, 10)) AS J FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'",
+                                  "J");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return HostValue("SELECT COUNT(*) AS N FROM TABLE(QSYS2.JOBLOG_INFO('" + job +
+                                 "')) A WHERE MESSAGE_TEXT LIKE '%MON5002%No resubmits left.%'",
+                             "N") == "1";
+        },
+        30000))
+        << job.Q().toStdString();
+    EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'", "ACTIVEIDX"), "002");
+    ASSERT_EQ(Control("clock 3601"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONRES", "MON5003"); }, 30000)) << Logged().right(2000).toStdString();
+    const auto startedAt = [this](const char* collection)
+    {
+        return QDateTime::fromString(HostValue(CString("SELECT VARCHAR_FORMAT(STARTTOD, 'YYYY-MM-DD HH24:MI:SS') AS T "
+                                                       "FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                                       "'MONRES' AND COLNAME = '") +
+                                                   collection + "'",
+                                               "T")
+                                         .Q(),
+                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    const QDateTime second = startedAt("MON5002");
+    const QDateTime third = startedAt("MON5003");
+    ASSERT_TRUE(second.isValid() && third.isValid());
+    EXPECT_GE(second.secsTo(third), 3000) << "started by the gap, not resubmitted before the clock moved";
 }
 
 // A monitor whose definition is gone by the time its next collection is due ends there.
