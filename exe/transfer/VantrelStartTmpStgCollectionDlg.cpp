@@ -100,13 +100,6 @@ CString CVantrelStartTmpStgCollectionDlg::ParameterText(const Request& request)
            request.description + "'";
 }
 
-void CVantrelStartTmpStgCollectionDlg::Refuse(const Refusal& refusal)
-{
-    SetError(refusal.text, 2, refusal.control, 0, FALSE, FALSE);
-    if (CWnd* target = refusal.control ? GetDlgItem(refusal.control) : nullptr)
-        target->SetFocus();
-}
-
 void CVantrelStartTmpStgCollectionDlg::OnOK()
 {
     SetError(CString(), 0, 0, 0, FALSE, FALSE);
@@ -116,14 +109,14 @@ void CVantrelStartTmpStgCollectionDlg::OnOK()
     request.Clean();
     m_strDescription = request.description;
     if (const Refusal refusal = CheckLibrary(request); refusal.IsRefused())
-        return Refuse(refusal);
+        return ShowRefusal(*this, refusal);
     CVantrelRPC* session = GetRPCConnection();
     if (!session)
         return;
     if (!CreateLibrary_CRTLIB(session, request.library, "1", TRUE, this))
         return;
     if (const Refusal refusal = CheckValues(request); refusal.IsRefused())
-        return Refuse(refusal);
+        return ShowRefusal(*this, refusal);
 
     CVantrelPreferences::SetString(Preference("m_strIntervalDuration"), request.duration, TRUE);
     CVantrelPreferences::SetString(Preference("m_strMaxIntervals"), request.intervals, TRUE);

@@ -2,6 +2,7 @@
 // Starts a temporary-storage collection on a host: the output library, the collection's
 // name, the job filter, the interval and their number, a description, and whether the
 // server library's collector QZKMSYSTMP runs as a submitted job or in the interactive job.
+#include "DialogRefusal.h"
 #include "VantrelDlg.h"
 
 class CVantrelStartTmpStgCollectionDlg : public CVantrelDlg
@@ -31,12 +32,7 @@ public:
         CString library, name, filter, duration, intervals, description;
         void Clean();
     };
-    struct Refusal
-    {
-        int control = 0;
-        CString text;
-        bool IsRefused() const { return !text.IsEmpty(); }
-    };
+    using Refusal = DialogRefusal;
     static Refusal CheckLibrary(const Request& request);
     // Name, interval duration, number of intervals and description, in that order.
     static Refusal CheckValues(const Request& request);
@@ -58,7 +54,4 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-
-private:
-    void Refuse(const Refusal& refusal);
 };

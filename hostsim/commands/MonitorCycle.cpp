@@ -15,15 +15,44 @@ namespace
 struct CollectorCommands
 {
     const char* code;
-    const char* start; // followed by DFN(...) COL(...) LIB(...) and the options
-    const char* options;
-    const char* end;   // followed by COL(...) LIB(...)
-    const char* remove; // followed by LIB(...) WCHNAME(...)
-    const char* jobName;
+    // Each command of a collection of the library, from the definition where it takes one.
+    std::string (*start)(const std::string& definition, const std::string& collection, const std::string& library);
+    std::string (*end)(const std::string& collection, const std::string& library);
+    std::string (*remove)(const std::string& collection, const std::string& library);
 };
+// The job-wait and disk collectors run in a job the monitor submits to the collectors' queue;
+// the trace collector's start submits its own collector job and session.
 const CollectorCommands kCollectors[] = {
-    {"VK", "QSYS/STRVK", " RPLDTA(*YES)", "QSYS/ENDVK", "ROVADEZ/DLTVKCOL", "QPYVKCOL"},
-    {"QX", "QSYS/STRQX", "", "QSYS/ENDQX", "ROVADEZ/DLTQXCOL", "QPYQXCOL"},
+    {"VK",
+     [](const std::string& definition, const std::string& collection, const std::string& library)
+     {
+         return "QSYS/SBMJOB CMD(QSYS/STRVK DFN(" + definition + ") COL(" + collection + ") LIB(" + library +
+                ") RPLDTA(*YES)) JOB(QPYVKCOL) JOBQ(QGPL/QZKMVK)";
+     },
+     [](const std::string& collection, const std::string& library)
+     { return "QSYS/ENDVK COL(" + collection + ") LIB(" + library + ")"; },
+     [](const std::string& collection, const std::string& library)
+     { return "ROVADEZ/DLTVKCOL LIB(" + library + ") WCHNAME(" + collection + ")"; }},
+    {"QX",
+     [](const std::string& definition, const std::string& collection, const std::string& library)
+     {
+         return "QSYS/SBMJOB CMD(QSYS/STRQX DFN(" + definition + ") COL(" + collection + ") LIB(" + library +
+                ")) JOB(QPYQXCOL) JOBQ(QGPL/QZKMVK)";
+     },
+     [](const std::string& collection, const std::string& library)
+     { return "QSYS/ENDQX COL(" + collection + ") LIB(" + library + ")"; },
+     [](const std::string& collection, const std::string& library)
+     { return "ROVADEZ/DLTQXCOL LIB(" + library + ") WCHNAME(" + collection + ")"; }},
+    {"GV",
+     [](const std::string& definition, const std::string& collection, const std::string& library)
+     {
+         return "QZKMGV/STRGVCOL COLLECTION(" + collection + ") PROBLEM(" + definition + ") DATALIB(" + library +
+                ") JOBQ(QZKMVK) JOBQLIB(QGPL)";
+     },
+     [](const std::string& collection, const std::string& library)
+     { return "QZKMGV/ENDGVCOL DATALIB(" + library + ") DATAOPT(*CRTDBFILES) COLNAME(" + collection + ")"; },
+     [](const std::string& collection, const std::string& library)
+     { return "QZKMGV/DLTGVCOL LIB(" + library + ") COLNAME(" + collection + ")"; }},
 };
 
 const CollectorCommands* CommandsOf(const std::string& collector)
@@ -64,10 +93,7 @@ bool MonitorCycle::Start(int index)
         return false;
     }
     const std::string name = CollectionName(m_settings.monitor, index);
-    const std::string failed =
-        Run("QSYS/SBMJOB CMD(" + std::string(commands->start) + " DFN(" + m_settings.definition + ") COL(" + name +
-            ") LIB(" + m_settings.library + ")" + commands->options + ") JOB(" + commands->jobName +
-            ") JOBQ(QGPL/QZKMVK)");
+    const std::string failed = Run(commands->start(m_settings.definition, name, m_settings.library));
     if (!failed.empty())
     {
         m_job.log.push_back("Collection " + name + " of monitor " + m_settings.monitor + " not started: " + failed);
@@ -130,7 +156,7 @@ std::optional<bool> MonitorCycle::Resubmit(int64_t now)
 void MonitorCycle::End(const std::string& collection)
 {
     if (const CollectorCommands* commands = CommandsOf(m_settings.collector))
-        Run(std::string(commands->end) + " COL(" + collection + ") LIB(" + m_settings.library + ")");
+        Run(commands->end(collection, m_settings.library));
 }
 
 bool MonitorCycle::Tick()
@@ -160,7 +186,7 @@ bool MonitorCycle::Tick()
     for (auto it = m_toDelete.begin(); it != m_toDelete.end();)
     {
         End(*it);
-        if (Run(std::string(commands->remove) + " LIB(" + m_settings.library + ") WCHNAME(" + *it + ")").empty())
+        if (Run(commands->remove(*it, m_settings.library)).empty())
             it = m_toDelete.erase(it);
         else
             ++it;

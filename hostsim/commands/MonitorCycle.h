@@ -17,7 +17,7 @@ class MonitorCycle
 public:
     struct Settings
     {
-        std::string collector; // VK or QX; another kind records its monitor only
+        std::string collector; // VK, QX or GV; another kind records its monitor only
         std::string monitor;
         std::string library;
         std::string definition;

@@ -1050,6 +1050,58 @@ TEST_F(MonitorCollectionsUserPathTest, AResubmittingMonitorFollowsAnEarlyEndAtOn
     EXPECT_GE(second.secsTo(third), 3000) << "started by the gap, not resubmitted before the clock moved";
 }
 
+// A trace monitor starts its collections as trace sessions of the product's collector: the
+// first at once, the next after the gap on the host's clock, the one before then ended into
+// its database files once the overlap has passed.
+TEST_F(MonitorCollectionsUserPathTest, ATraceMonitorStartsItsCollectionsAsTraceSessions)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONGV)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Control("clock 0");
+                  Run("ROVADEZ/ENDGVMON MONITOR(MON6)");
+                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMGVM2 WHERE MONITOR = 'MON6'",
+                                            m_window.get());
+                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+                  CRemoteCommandQueue::Install().Clear();
+                  for (const char* collection : {"MON6001", "MON6002"})
+                      Run(CString("QZKMGV/ENDGVCOL DATALIB(MONGV) DATAOPT(*DELETE) COLNAME(") + collection + ")");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONGV)") == 0; }, 30000);
+              }};
+    // The session's status in the library's trace collections file; empty before it is there.
+    const auto status = [this](const char* collection)
+    {
+        if (HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'MONGV' AND TABLE_NAME = "
+                      "'QAZKMGVCI'",
+                      "N") == "0")
+            return CString();
+        return HostValue(CString("SELECT PACSTS AS S FROM MONGV/QAZKMGVCI WHERE PACNAM = '") + collection + "'", "S");
+    };
+    CRemoteCommandQueue::Install().Clear();
+    CMonitorWizData data(nullptr, kSystem, "mon6", "MONGV", "", "", "PGMSTATS", 0, "", "", FALSE, "", FALSE);
+    data.m_iCollectVK = 0;
+    data.m_iCollectGV = 1;
+    data.m_strGVDefinition = "PGMSTATS";
+    data.m_strMaxCollections = "2";
+    data.m_strDuration = "1";
+    data.m_vecPartitions = {kSystem};
+    ASSERT_TRUE(data.RegisterMonitorSystems() && data.StartOnSystem());
+    CRemoteCommand::StartThread();
+
+    ASSERT_TRUE(PumpUntil([&] { return !status("MON6001").IsEmpty(); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_NE(status("MON6001"), "C") << "the first session collects";
+    ASSERT_EQ(Control("clock 61"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return !status("MON6002").IsEmpty(); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("clock 92"), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return status("MON6001") == "C"; }, 30000)) << status("MON6001").Q().toStdString();
+    EXPECT_NE(status("MON6002"), "C");
+}
+
 // A monitor whose definition is gone by the time its next collection is due ends there.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorWhoseDefinitionIsGoneEndsWhenItsNextCollectionIsDue)
 {

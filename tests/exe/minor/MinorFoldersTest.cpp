@@ -59,13 +59,22 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
 
 // The analysis-output lists make the collections of both codes; a JVM collection gets its job
 // parts from the name.
+namespace
+{
+// The JVM collection ABC_USER1_123456 of JVMDATA as the makers by code make it.
+std::unique_ptr<CFolder> MadeJvmCollection(FolderMakeArgs& args)
+{
+    args.library = "JVMDATA";
+    args.collection = "ABC_USER1_123456";
+    return std::unique_ptr<CFolder>(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+}
+} // namespace
+
 TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
 {
     InstallMinor();
     FolderMakeArgs args;
-    args.library = "JVMDATA";
-    args.collection = "ABC_USER1_123456";
-    std::unique_ptr<CFolder> jvm(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+    std::unique_ptr<CFolder> jvm = MadeJvmCollection(args);
     auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
     ASSERT_NE(collection, nullptr);
     EXPECT_EQ(collection->m_strTable, "QAZKMJVMGC_ABC_USER1_123456");
@@ -85,9 +94,7 @@ TEST(MinorFoldersTest, AJvmCollectionsReportsNameTheTimeRangeGroupingAndOfferQui
 {
     InstallMinor();
     FolderMakeArgs args;
-    args.library = "JVMDATA";
-    args.collection = "ABC_USER1_123456";
-    std::unique_ptr<CFolder> jvm(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+    std::unique_ptr<CFolder> jvm = MadeJvmCollection(args);
     auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
     ASSERT_NE(collection, nullptr);
     std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());

@@ -54,22 +54,7 @@ protected:
         EXPECT_GE(row, 0);
         if (row < 0)
             return false;
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        bool ran = false;
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(MinorIds::kTmpStgStartCollection, &states);
-        const bool shown = AnswerModalDuring<Dialog>(
-            [&](Dialog& dialog)
-            {
-                ran = true;
-                step(dialog);
-            },
-            [&]
-            {
-                RightClickRow(row);
-                PumpUntil([&] { return ran; }, 30000);
-            });
-        return shown && ran;
+        return RunRowCommandDialog<Dialog>(row, MinorIds::kTmpStgStartCollection, step);
     }
     static void Type(Dialog& dialog, int control, const QString& text)
     {
