@@ -13,6 +13,7 @@
 #include "PathTemplates.h"
 #include "RemoteDBCommand.h"
 #include "TextHelpers.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "Workstation.h"
@@ -414,6 +415,26 @@ BOOL CServerRoutineMgr::CallProcedure(const CString& routine, const CString& par
         return FALSE;
     if (!expectedText.IsEmpty())
         VANTREL_LOG(m_request.system + " - " + expectedText, LOG_INFO, "CServerRoutineMgr::CallProcedure");
+    return TRUE;
+}
+
+BOOL CServerRoutineMgr::SubmitProcedureCall(const CString& routine, const CString& parameters,
+                                            const CString& jobName)
+{
+    CString name = routine;
+    name.Trim();
+    name.MakeUpper();
+    if (!IsRoutineName(name) || !IsRoutineName(jobName) || m_request.system.IsEmpty())
+        return FALSE;
+    // The batch job's statement runs with the system naming of CL.
+    CString call = RoutineCallStatement("/", name, parameters);
+    call.Replace("'", "''");
+    const CString command = CString("QSYS/SBMJOB CMD(") + g_strServerLib + "/QRUNSQL SQL('" + call + "')) JOB(" +
+                            jobName + ")";
+    if (!RunOnHost(CVantrelDBConnectionMap::BuildQcmdexcCall(command, m_request.namingSeparator, TRUE)))
+        return FALSE;
+    VANTREL_LOG(m_request.system + " - " + name + " submitted as job " + jobName, LOG_INFO,
+                "CServerRoutineMgr::SubmitProcedureCall");
     return TRUE;
 }
 

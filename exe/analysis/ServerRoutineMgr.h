@@ -40,6 +40,8 @@ public:
     BOOL CallProcedure(const CString& routine, const CString& parameters, const CString& expectedText) override;
     BOOL QueueProcedureCall(const CString& routine, const CString& parameters, const CString& completionText,
                             BOOL startQueue) override;
+    // SBMJOB of the server library's QRUNSQL with the CALL statement.
+    BOOL SubmitProcedureCall(const CString& routine, const CString& parameters, const CString& jobName) override;
     // The component's routine table (ServerRoutineLists.cpp).
     BOOL LoadProcedureList(std::vector<ProcedureEntry>& list) override;
     CString GetAnalysisProgram(const CString& types, const CString& position) override;

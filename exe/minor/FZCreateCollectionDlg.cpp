@@ -101,13 +101,6 @@ CString CFZCreateCollectionDlg::SubmitCommand(const Request& request)
            ") DESC('" + request.description + "')) JOB(QWCHMEM) ";
 }
 
-void CFZCreateCollectionDlg::Refuse(const Refusal& refusal)
-{
-    SetError(refusal.text, 2, refusal.control, 0, FALSE, FALSE);
-    if (CWnd* target = refusal.control ? GetDlgItem(refusal.control) : nullptr)
-        target->SetFocus();
-}
-
 void CFZCreateCollectionDlg::OnOK()
 {
     SetError(CString(), 0, 0, 0, FALSE, FALSE);
@@ -116,7 +109,7 @@ void CFZCreateCollectionDlg::OnOK()
     request.Clean();
     if (const Refusal refusal = CheckNames(request); refusal.IsRefused())
     {
-        Refuse(refusal);
+        ShowRefusal(*this, refusal);
         return;
     }
     CVantrelRPC* session = GetRPCConnection();
@@ -136,7 +129,7 @@ void CFZCreateCollectionDlg::OnOK()
     }
     if (const Refusal refusal = CheckNumbers(request); refusal.IsRefused())
     {
-        Refuse(refusal);
+        ShowRefusal(*this, refusal);
         return;
     }
     if (session->RunCommand(GetSystemName(), SubmitCommand(request)) != 0)

@@ -2,6 +2,7 @@
 // The new Fenzor memory collection of a system: its name, library, intervals, pages and
 // description; OK checks them, makes sure the library exists, asks before a collection of
 // that name is overwritten and submits the server library's WCHMEM in batch.
+#include "DialogRefusal.h"
 #include "VantrelDlg.h"
 
 class CFZCreateCollectionDlg : public CVantrelDlg
@@ -31,12 +32,7 @@ public:
         // and apostrophes.
         void Clean();
     };
-    struct Refusal
-    {
-        int control = 0;
-        CString text;
-        bool IsRefused() const { return !text.IsEmpty(); }
-    };
+    using Refusal = DialogRefusal;
     // The checks before the host is asked: description, name, library.
     static Refusal CheckNames(const Request& request);
     // The numbers' ranges, each read with its thousands commas removed.
@@ -56,9 +52,6 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-
-private:
-    void Refuse(const Refusal& refusal);
 };
 
 class CFolder;

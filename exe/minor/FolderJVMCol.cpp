@@ -1,6 +1,8 @@
 #include "FolderJVMCol.h"
 
+#include "FolderJVMReport.h"
 #include "MinorIds.h"
+#include "VantrelQueryDefinition.h"
 
 IMPLEMENT_DYNAMIC(CFolderJVMCol, CFolderMinorCol)
 
@@ -67,4 +69,17 @@ CString CFolderJVMCol::DeleteRoutine() const
 int CFolderJVMCol::DeleteComponentType() const
 {
     return MinorIds::kJvmDeleteComponentType;
+}
+
+CVantrelQueryDefinition* CFolderJVMCol::CreateDefinition()
+{
+    CVantrelQueryDefinition* definition = CFolderMinorCol::CreateDefinition();
+    if (definition)
+        definition->m_bGraphMode = true;
+    return definition;
+}
+
+CFolder* CFolderJVMCol::NewSection(CFolder* parent, int folderType, int sectionKind, const CString& tableFilter)
+{
+    return new CFolderJVMColSection(parent, folderType, sectionKind, tableFilter);
 }

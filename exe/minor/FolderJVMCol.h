@@ -14,6 +14,8 @@ public:
     bool HasProperties() override { return false; }
     int DisplayProperties(IVantrelWindow* window) override;
     void SetRowValues(CODBCDataManager* rows) override;
+    // The collection's definition, whose properties offer "Quick View".
+    CVantrelQueryDefinition* CreateDefinition() override;
     int GetImageIndex() const override
     {
         return m_bSQLTable ? IDI_FOLDER_VK_SQL_TABLE : m_bSQLIndex ? IDI_FOLDER_VK_SQL_INDEX : IDI_FOLDER_JV_COLLECTION;
@@ -32,4 +34,5 @@ protected:
     CString OwnTablesCondition() const override;
     CString DeleteRoutine() const override;
     int DeleteComponentType() const override;
+    CFolder* NewSection(CFolder* parent, int folderType, int sectionKind, const CString& tableFilter) override;
 };

@@ -43,14 +43,19 @@ CString CFolderMinorCol::GetReportVersionFilter()
     return m_strVersionFilter;
 }
 
+CFolder* CFolderMinorCol::NewSection(CFolder* parent, int folderType, int sectionKind, const CString& tableFilter)
+{
+    return new CFolderMinorSection(parent, folderType, sectionKind, tableFilter);
+}
+
 CFolder* CFolderMinorCol::CreateSectionFolder(CFolder* parent)
 {
-    return new CFolderMinorSection(parent, MinorIds::kSectionFolderType, CFolderSection::kReportKind, CString());
+    return NewSection(parent, MinorIds::kSectionFolderType, CFolderSection::kReportKind, CString());
 }
 
 void CFolderMinorCol::AddSection(int folderType, int sectionKind)
 {
-    auto* section = new CFolderMinorSection(this, folderType, sectionKind, OwnTablesCondition());
+    auto* section = static_cast<CFolderSection*>(NewSection(this, folderType, sectionKind, OwnTablesCondition()));
     section->SetSectionKind(sectionKind);
     AddChild(section, -1);
 }

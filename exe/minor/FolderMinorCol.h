@@ -26,4 +26,6 @@ protected:
     // routine table it is made from.
     virtual CString DeleteRoutine() const = 0;
     virtual int DeleteComponentType() const = 0;
+    // A section of the family's own class.
+    virtual CFolder* NewSection(CFolder* parent, int folderType, int sectionKind, const CString& tableFilter);
 };

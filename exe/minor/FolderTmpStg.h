@@ -15,6 +15,7 @@ public:
     CString GetViewInfo(CString& title) override;
     BOOL BuildList() override;
     int GetImageIndex() const override { return IDI_FOLDER_TS_ROOT; }
+    UINT GetMenuId() override { return IDI_FOLDER_TS_ROOT; }
 };
 
 class CFolderTmpStgSubRoot : public CFolderSubRoot

@@ -14,6 +14,7 @@ public:
     CString GetColumnSetVersion() const override { return "TmpStgLib_24_10_10"; }
     FolderFieldList* GetFieldDefinitions() override;
     int GetImageIndex() const override { return IDI_FOLDER_TS_LIBRARY; }
+    UINT GetMenuId() override { return IDI_FOLDER_TS_LIBRARY; }
     BOOL BuildList() override;
     BOOL BuildCollections() override;
 

@@ -14,6 +14,7 @@
 #include "FolderTmpStg.h"
 #include "FolderTmpStgCol.h"
 #include "HSKLDataDefinition.h"
+#include "TmpStgDataDefinition.h"
 #include "HSKLViews.h"
 #include "Hoskel.h"
 #include "JVMListView.h"
@@ -61,6 +62,7 @@ void InstallMinor(std::function<bool()> blinkPhase)
     RegisterExplorerViewClasses(MinorIds::kWatcherComponentType, RUNTIME_CLASS(CHSKLTreeView),
                                 RUNTIME_CLASS(CHSKLListView));
     InstallHSKLDefinitions();
+    InstallTmpStgDefinitions();
     // The job-pair dialog over a month: the detail table's definition and the process browse;
     // the dialog keeps the month it was opened on.
     CJobPairComponent watcher;

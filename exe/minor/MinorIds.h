@@ -19,6 +19,8 @@ constexpr int kTmpStgCollectionFolderType = 667;
 constexpr const char* kTmpStgRunFile = "QAZKMSYSTMPSTGRUNI";
 constexpr const char* kTmpStgTablePrefix = "QAZKMSYSTMPSTG";
 constexpr const char* kTmpStgDeleteProgram = "QZKMSTDLT";
+// The views' start-collection command.
+constexpr unsigned int kTmpStgStartCollection = 37278;
 
 constexpr int kFzComponentType = 6;
 constexpr const char* kFzComponentCode = "FZ";

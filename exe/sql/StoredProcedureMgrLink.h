@@ -90,6 +90,14 @@ public:
     {
         return FALSE;
     }
+    // Submits the call of a routine of the server library as a batch job of that name, which
+    // runs the call on the host; TRUE once the host took the job. FALSE while no manager
+    // that submits calls is registered.
+    virtual BOOL SubmitProcedureCall(const CString& /*routine*/, const CString& /*parameters*/,
+                                     const CString& /*jobName*/)
+    {
+        return FALSE;
+    }
     // Queues the call of a routine of the server library on the SQL statement queue with
     // its completion text, starting the queue when asked; the outcome shows in the queue's
     // status view. FALSE while no manager that queues calls is registered.

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "CListCtrl.h"
+#include "CMenu.h"
 #include "ComponentTypes.h"
 #include "ControlMessages.h"
 #include "NumberReleaseText.h"
@@ -730,6 +731,19 @@ void CVantrelQueryDefinition::AddComponentMenus(HMENU menu, CVirtualDataManager*
 {
     int position = 0;
     BuildReportMenu(menu, manager, position);
+}
+
+void CVantrelQueryDefinition::AddReportMenuAndSeparator(HMENU menu, CVirtualDataManager* manager)
+{
+    CMenu* target = CMenu::FromHandle(menu);
+    if (!target)
+        return;
+    const int before = target->GetMenuItemCount();
+    int position = 0;
+    BuildReportMenu(menu, manager, position);
+    const int added = target->GetMenuItemCount() - before;
+    if (added > 0)
+        target->InsertMenu(static_cast<UINT>(added), MF_BYPOSITION | MF_SEPARATOR);
 }
 
 void CVantrelQueryDefinition::BuildReportMenu(HMENU menu, CVirtualDataManager* manager, int& position)

@@ -164,6 +164,9 @@ public:
     // The catalogue's report and drill-down entries of the row menu, from position 0.
     virtual void AddComponentMenus(HMENU menu, CVirtualDataManager* manager);
     virtual void BuildReportMenu(HMENU menu, CVirtualDataManager* manager, int& position);
+    // The catalogue's entries at the top of the menu, set apart from what follows by a
+    // separator when there were any.
+    void AddReportMenuAndSeparator(HMENU menu, CVirtualDataManager* manager);
     // A report menu command (sub-query blocks 56900 to 56998): TRUE when a report window
     // was requested.
     virtual BOOL InstantiateReport(int id, const std::vector<int>& rows, CVirtualDataManager* manager);

@@ -162,15 +162,7 @@ int CPlanCacheDataDefinition::PrepareContextMenu(HMENU menu, HWND list, int list
 
 void CPlanCacheDataDefinition::AddComponentMenus(HMENU menu, CVirtualDataManager* manager)
 {
-    CMenu* target = CMenu::FromHandle(menu);
-    if (!target)
-        return;
-    const int before = target->GetMenuItemCount();
-    int position = 0;
-    BuildReportMenu(menu, manager, position);
-    const int added = target->GetMenuItemCount() - before;
-    if (added > 0)
-        target->InsertMenu(static_cast<UINT>(added), MF_BYPOSITION | MF_SEPARATOR);
+    AddReportMenuAndSeparator(menu, manager);
 }
 
 CString CPlanCacheDataDefinition::GetStatementText(const std::vector<int>& selection, CVirtualDataManager* manager,

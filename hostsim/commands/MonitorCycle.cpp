@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "HostClock.h"
 #include "HostJob.h"
+#include "JobLogInfo.h"
 #include "HostLog.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -14,15 +15,44 @@ namespace
 struct CollectorCommands
 {
     const char* code;
-    const char* start; // followed by DFN(...) COL(...) LIB(...) and the options
-    const char* options;
-    const char* end;   // followed by COL(...) LIB(...)
-    const char* remove; // followed by LIB(...) WCHNAME(...)
-    const char* jobName;
+    // Each command of a collection of the library, from the definition where it takes one.
+    std::string (*start)(const std::string& definition, const std::string& collection, const std::string& library);
+    std::string (*end)(const std::string& collection, const std::string& library);
+    std::string (*remove)(const std::string& collection, const std::string& library);
 };
+// The job-wait and disk collectors run in a job the monitor submits to the collectors' queue;
+// the trace collector's start submits its own collector job and session.
 const CollectorCommands kCollectors[] = {
-    {"VK", "QSYS/STRVK", " RPLDTA(*YES)", "QSYS/ENDVK", "ROVADEZ/DLTVKCOL", "QPYVKCOL"},
-    {"QX", "QSYS/STRQX", "", "QSYS/ENDQX", "ROVADEZ/DLTQXCOL", "QPYQXCOL"},
+    {"VK",
+     [](const std::string& definition, const std::string& collection, const std::string& library)
+     {
+         return "QSYS/SBMJOB CMD(QSYS/STRVK DFN(" + definition + ") COL(" + collection + ") LIB(" + library +
+                ") RPLDTA(*YES)) JOB(QPYVKCOL) JOBQ(QGPL/QZKMVK)";
+     },
+     [](const std::string& collection, const std::string& library)
+     { return "QSYS/ENDVK COL(" + collection + ") LIB(" + library + ")"; },
+     [](const std::string& collection, const std::string& library)
+     { return "ROVADEZ/DLTVKCOL LIB(" + library + ") WCHNAME(" + collection + ")"; }},
+    {"QX",
+     [](const std::string& definition, const std::string& collection, const std::string& library)
+     {
+         return "QSYS/SBMJOB CMD(QSYS/STRQX DFN(" + definition + ") COL(" + collection + ") LIB(" + library +
+                ")) JOB(QPYQXCOL) JOBQ(QGPL/QZKMVK)";
+     },
+     [](const std::string& collection, const std::string& library)
+     { return "QSYS/ENDQX COL(" + collection + ") LIB(" + library + ")"; },
+     [](const std::string& collection, const std::string& library)
+     { return "ROVADEZ/DLTQXCOL LIB(" + library + ") WCHNAME(" + collection + ")"; }},
+    {"GV",
+     [](const std::string& definition, const std::string& collection, const std::string& library)
+     {
+         return "QZKMGV/STRGVCOL COLLECTION(" + collection + ") PROBLEM(" + definition + ") DATALIB(" + library +
+                ") JOBQ(QZKMVK) JOBQLIB(QGPL)";
+     },
+     [](const std::string& collection, const std::string& library)
+     { return "QZKMGV/ENDGVCOL DATALIB(" + library + ") DATAOPT(*CRTDBFILES) COLNAME(" + collection + ")"; },
+     [](const std::string& collection, const std::string& library)
+     { return "QZKMGV/DLTGVCOL LIB(" + library + ") COLNAME(" + collection + ")"; }},
 };
 
 const CollectorCommands* CommandsOf(const std::string& collector)
@@ -63,10 +93,7 @@ bool MonitorCycle::Start(int index)
         return false;
     }
     const std::string name = CollectionName(m_settings.monitor, index);
-    const std::string failed =
-        Run("QSYS/SBMJOB CMD(" + std::string(commands->start) + " DFN(" + m_settings.definition + ") COL(" + name +
-            ") LIB(" + m_settings.library + ")" + commands->options + ") JOB(" + commands->jobName +
-            ") JOBQ(QGPL/QZKMVK)");
+    const std::string failed = Run(commands->start(m_settings.definition, name, m_settings.library));
     if (!failed.empty())
     {
         m_job.log.push_back("Collection " + name + " of monitor " + m_settings.monitor + " not started: " + failed);
@@ -89,10 +116,47 @@ bool MonitorCycle::Start(int index)
     return true;
 }
 
+void MonitorCycle::Log(const std::string& line)
+{
+    // The running monitor's log, as JOBLOG_INFO shows it while the job is active.
+    m_job.log.push_back(line);
+    if (m_job.store)
+        HostJobLog::Publish(*m_job.store, m_job.Qualified(), m_job.log);
+}
+
+bool MonitorCycle::HasEnded(const std::string& collection)
+{
+    HostSql state(m_job.db, "SELECT ENDTOD IS NOT NULL FROM \"QUSRSYS/QAZKMCOLS\" WHERE COLTYPE = ? AND LIBNAME = ? "
+                            "AND COLNAME = ?");
+    return state.Bind(1, m_settings.collector).Bind(2, m_settings.library).Bind(3, collection).Step() &&
+           state.Int(0) != 0;
+}
+
+std::optional<bool> MonitorCycle::Resubmit(int64_t now)
+{
+    if (m_settings.resubmits <= 0 || m_kept.empty() || !HasEnded(m_kept.back()))
+        return std::nullopt;
+    if (m_resubmitted >= m_settings.resubmits)
+    {
+        if (!m_noneLeftLogged)
+            Log("Collection " + m_kept.back() + " of monitor " + m_settings.monitor +
+                " ended early.  No resubmits left.");
+        m_noneLeftLogged = true;
+        return std::nullopt;
+    }
+    ++m_resubmitted;
+    Log("Collection " + m_kept.back() + " of monitor " + m_settings.monitor + " ended early.  Resubmit " +
+        std::to_string(m_resubmitted) + " of " + std::to_string(m_settings.resubmits) + ".");
+    // The one before has ended already: no overlap to wait out.
+    m_startedAt = now;
+    m_previousEndsAt = 0;
+    return Start(m_index + 1);
+}
+
 void MonitorCycle::End(const std::string& collection)
 {
     if (const CollectorCommands* commands = CommandsOf(m_settings.collector))
-        Run(std::string(commands->end) + " COL(" + collection + ") LIB(" + m_settings.library + ")");
+        Run(commands->end(collection, m_settings.library));
 }
 
 bool MonitorCycle::Tick()
@@ -122,11 +186,13 @@ bool MonitorCycle::Tick()
     for (auto it = m_toDelete.begin(); it != m_toDelete.end();)
     {
         End(*it);
-        if (Run(std::string(commands->remove) + " LIB(" + m_settings.library + ") WCHNAME(" + *it + ")").empty())
+        if (Run(commands->remove(*it, m_settings.library)).empty())
             it = m_toDelete.erase(it);
         else
             ++it;
     }
+    if (const std::optional<bool> resubmitted = Resubmit(now))
+        return *resubmitted;
     if (now < m_startedAt + int64_t{m_settings.gapMinutes} * 60)
         return true;
     m_startedAt = now;

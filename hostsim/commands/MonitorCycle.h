@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct HostJob;
@@ -16,13 +17,16 @@ class MonitorCycle
 public:
     struct Settings
     {
-        std::string collector; // VK or QX; another kind records its monitor only
+        std::string collector; // VK, QX or GV; another kind records its monitor only
         std::string monitor;
         std::string library;
         std::string definition;
         int keep = 5;       // COLNS
         int gapMinutes = 60; // STRGAP
         int overlapSeconds = 30; // OVRLAP
+        // RESUBMIT(*YES) MAXTRIES(n): the newest collection ended before its time is followed
+        // at once by the next, at most n times in the monitor's life; 0 without RESUBMIT.
+        int resubmits = 0;
     };
     MonitorCycle(HostJob& job, Settings settings, std::function<bool()> definitionExists);
 
@@ -38,6 +42,12 @@ private:
     bool Start(int index);
     void End(const std::string& collection);
     std::string Run(const std::string& command);
+    void Log(const std::string& line);
+    // The collection's collector has ended it (its end time is set).
+    bool HasEnded(const std::string& collection);
+    // The newest ended early and resubmits are left: the next one's start (false when the
+    // monitor must end); nothing otherwise.
+    std::optional<bool> Resubmit(int64_t now);
 
     HostJob& m_job;
     Settings m_settings;
@@ -49,4 +59,6 @@ private:
     // Collections kept, oldest first, and those past the number to keep still to delete.
     std::deque<std::string> m_kept;
     std::deque<std::string> m_toDelete;
+    int m_resubmitted = 0;
+    bool m_noneLeftLogged = false;
 };

@@ -220,6 +220,8 @@ CommandOutcome CommandInterpreter::MonitorStart(const ClCommand& command, const 
     settings.keep = std::stoi(numbers["COLNS"]);
     settings.gapMinutes = std::stoi(numbers["STRGAP"]);
     settings.overlapSeconds = std::stoi(numbers["OVRLAP"]);
+    if (collector == "VK" && command.Value("RESUBMIT") == "*YES")
+        settings.resubmits = std::stoi(numbers["MAXTRIES"]);
     MonitorCycle cycle(m_job, settings, [&] { return DefinitionExists(m_job.db, collector, definition); });
     while (!*m_job.ending && running() && cycle.Tick())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

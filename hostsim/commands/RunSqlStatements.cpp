@@ -291,6 +291,7 @@ CommandOutcome CommandInterpreter::Qrunsql(const ClCommand& command)
         if (!session->Open(true, std::string(), true, failure, 0))
             return EscapeOutcome("CPF9898", {failure});
         session->SetJobName(m_job.Qualified());
+        session->SetEndingFlag(m_job.ending);
         m_job.sqlSession = std::move(session);
     }
     if (const auto refused = RunOneStatement(*m_job.sqlSession, statement))

@@ -906,6 +906,10 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
                              AsciiUpper(Std(statement.call.procedure)) == "QCMDEXC" &&
                              ArgumentValue(statement, 0, parameters, command) && HostWriteUnit::RunsOutsideUnit(command))
         writes = false;
+    // The temporary-storage collector commits each interval on its own and waits between them.
+    if (statement.kind == HostStatementKind::Call && m_autocommit &&
+        AsciiUpper(Std(statement.call.procedure)) == "QZKMSYSTMP")
+        writes = false;
     HostWriteUnit unit(m_db);
     if (writes)
     {

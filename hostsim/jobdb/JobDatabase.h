@@ -54,6 +54,8 @@ public:
     // Called from another thread: the running statement ends with HY008.
     void Interrupt();
     void ClearInterrupt() { m_interrupted = false; }
+    // The batch job whose commands run statements here: a routine that waits stops once it is to end.
+    void SetEndingFlag(const std::atomic<bool>* ending) { m_job.ending = ending; }
     bool Interrupted() const { return m_interrupted; }
 
     // EXTCOLINFO: result columns carry their base column, file and library, and their
@@ -288,6 +290,11 @@ private:
     bool DeleteMinorCollection(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error);
+    // QZKMSYSTMP (filter, library, collection, intervals, seconds, text): the temporary storage
+    // of the matching jobs, an interval of the host's clock at a time (TmpStgCollectorRoutine.cpp).
+    bool CollectTemporaryStorage(const NativeRoutine& routine, const HostSqlResult& statement,
+                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                 wire::ErrorReply& error);
     bool DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);

@@ -343,6 +343,28 @@ protected:
             });
         return shown && answered && remove.enabled[ID_FOLDER_DELETE];
     }
+    // The row's command chosen from its menu by a click and a right click, and the step run
+    // on the dialog it opens: whether the dialog came and the step ran.
+    template <class Dialog>
+    bool RunRowCommandDialog(int listRow, UINT command, const std::function<void(Dialog&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        bool ran = false;
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        const bool shown = AnswerModalDuring<Dialog>(
+            [&](Dialog& dialog)
+            {
+                ran = true;
+                step(dialog);
+            },
+            [&]
+            {
+                RightClickRow(listRow);
+                PumpUntil([&] { return ran; }, 30000);
+            });
+        return shown && ran;
+    }
     // The enabled commands from first to last of the row's menu, with their texts; the menu
     // is closed again.
     void ReadRowMenu(int listRow, UINT first, UINT last, std::vector<std::pair<UINT, QString>>& found)

@@ -200,12 +200,18 @@ protected:
 
     // A job-wait monitor of two collections a minute apart, started as the wizard starts it;
     // false when it could not be.
-    bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition)
+    bool StartMinuteMonitor(const CString& name, const CString& library, const CString& definition,
+                            const CString& keep = "2", const CString& gapMinutes = "1",
+                            const CString& overlapSeconds = "30", const CString& resubmits = "")
     {
         CRemoteCommandQueue::Install().Clear();
         CMonitorWizData data(nullptr, kSystem, name, library, definition, "", "", 1, "", "", FALSE, "", FALSE);
-        data.m_strMaxCollections = "2";
-        data.m_strDuration = "1";
+        data.m_strMaxCollections = keep;
+        data.m_strDuration = gapMinutes;
+        data.m_strOverlap = overlapSeconds;
+        data.m_iResubmit = resubmits.IsEmpty() ? 0 : 1;
+        if (!resubmits.IsEmpty())
+            data.m_strMaxResubmits = resubmits;
         data.m_vecPartitions = {kSystem};
         if (!data.RegisterMonitorSystems() || !data.StartOnSystem())
             return false;
@@ -943,6 +949,157 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobRunsItsCollectionsAsTheHostsC
     EXPECT_TRUE(PumpUntil([&] { return MonitorStatus("MON1") == "C"; }, 30000)) << Logged().right(2000).toStdString();
     EXPECT_NE(Run("ROVADEZ/ENDVKMON MONITOR(MON1)"), 0);
     EXPECT_GE(Session()->GetHostMessages().Find("is not active"), 0) << Session()->GetHostMessages().GetString();
+}
+
+// At the largest gap, overlap and number kept: the next collection a day later on the host's
+// clock, the one before ended only once ten minutes have passed, and nothing deleted.
+TEST_F(MonitorCollectionsUserPathTest, AMonitorAtItsLargestValuesStartsTheNextADayLaterAndEndsThePreviousAfterTenMinutes)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONBIG)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  ForgetMonitor("MON4");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONBIG)") == 0; }, 30000);
+              }};
+    const auto collecting = [this](const char* collection)
+    {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                 "'MONBIG' AND ENDTOD IS NULL AND COLNAME = '") +
+                             collection + "'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(StartMinuteMonitor("mon4", "MONBIG", "Q10SEC", "999", "1440", "600"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONBIG", "MON4001"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT COLNS * 10000 + STRGAP AS V FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON4'", "V"),
+              "9991440");
+
+    ASSERT_EQ(Control("clock 86401"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONBIG", "MON4002"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(collecting("MON4001")) << "the overlap of ten minutes has not passed";
+    ASSERT_EQ(Control("clock 87002"), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return !collecting("MON4001"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(Collected("MONBIG", "MON4001")) << "999 kept: nothing deleted";
+    EXPECT_TRUE(collecting("MON4002"));
+}
+
+// RESUBMIT(*YES) MAXTRIES(1): a collection that ends before its time is followed at once by
+// the next; once the one resubmit is used, the next waits for the gap on the host's clock.
+TEST_F(MonitorCollectionsUserPathTest, AResubmittingMonitorFollowsAnEarlyEndAtOnceUntilItsTriesAreUsed)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONRES)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  ForgetMonitor("MON5");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONRES)") == 0; }, 30000);
+              }};
+    const auto ended = [this](const char* collection)
+    {
+        return HostValue(CString("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                 "'MONRES' AND ENDTOD IS NOT NULL AND COLNAME = '") +
+                             collection + "'",
+                         "N") == "1";
+    };
+    ASSERT_TRUE(StartMinuteMonitor("mon5", "MONRES", "Q10SEC", "5", "60", "30", "1"));
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONRES", "MON5001"); }, 30000)) << Logged().right(2000).toStdString();
+
+    // Ended early, by hand: the next follows at once, the host's clock unmoved.
+    ASSERT_EQ(Run("QSYS/ENDVK COL(MON5001) LIB(MONRES)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONRES", "MON5002"); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'", "ACTIVEIDX"), "002");
+
+    // The try is used: after the next early end, MON5003 starts only once the gap has passed.
+    ASSERT_EQ(Run("QSYS/ENDVK COL(MON5002) LIB(MONRES)"), 0) << Session()->GetHostMessages().GetString();
+    ASSERT_TRUE(PumpUntil([&] { return ended("MON5002"); }, 30000));
+    // The monitor's job says so in its log, and starts nothing more before the gap.
+    const CString job = HostValue("SELECT SUBSTR(COLLJOB, 21, 6) || '/' || TRIM(SUBSTR(COLLJOB, 11, 10)) || '/' || "
+                                  "TRIM(SUBSTR(COLLJOB, 1, 10)) AS J FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'",
+                                  "J");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return HostValue("SELECT COUNT(*) AS N FROM TABLE(QSYS2.JOBLOG_INFO('" + job +
+                                 "')) A WHERE MESSAGE_TEXT LIKE '%MON5002%No resubmits left.%'",
+                             "N") == "1";
+        },
+        30000))
+        << job.Q().toStdString();
+    EXPECT_EQ(HostValue("SELECT ACTIVEIDX FROM QUSRSYS/QAZKMMON WHERE MONITOR = 'MON5'", "ACTIVEIDX"), "002");
+    ASSERT_EQ(Control("clock 3601"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return Collected("MONRES", "MON5003"); }, 30000)) << Logged().right(2000).toStdString();
+    const auto startedAt = [this](const char* collection)
+    {
+        return QDateTime::fromString(HostValue(CString("SELECT VARCHAR_FORMAT(STARTTOD, 'YYYY-MM-DD HH24:MI:SS') AS T "
+                                                       "FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'VK' AND LIBNAME = "
+                                                       "'MONRES' AND COLNAME = '") +
+                                                   collection + "'",
+                                               "T")
+                                         .Q(),
+                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    const QDateTime second = startedAt("MON5002");
+    const QDateTime third = startedAt("MON5003");
+    ASSERT_TRUE(second.isValid() && third.isValid());
+    EXPECT_GE(second.secsTo(third), 3000) << "started by the gap, not resubmitted before the clock moved";
+}
+
+// A trace monitor starts its collections as trace sessions of the product's collector: the
+// first at once, the next after the gap on the host's clock, the one before then ended into
+// its database files once the overlap has passed.
+TEST_F(MonitorCollectionsUserPathTest, ATraceMonitorStartsItsCollectionsAsTraceSessions)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(MONGV)"), 0) << Session()->GetHostMessages().GetString();
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  Control("clock 0");
+                  Run("ROVADEZ/ENDGVMON MONITOR(MON6)");
+                  RunStatementOnDataManager(kSystem, "DELETE FROM QUSRSYS/QAZKMGVM2 WHERE MONITOR = 'MON6'",
+                                            m_window.get());
+                  RunStatementOnDataManager(kSystem, "DROP TABLE QUSRSYS/DURIREZAZ", m_window.get());
+                  PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+                  CRemoteCommandQueue::Install().Clear();
+                  for (const char* collection : {"MON6001", "MON6002"})
+                      Run(CString("QZKMGV/ENDGVCOL DATALIB(MONGV) DATAOPT(*DELETE) COLNAME(") + collection + ")");
+                  PumpUntil([&] { return Run("QSYS/DLTLIB LIB(MONGV)") == 0; }, 30000);
+              }};
+    // The session's status in the library's trace collections file; empty before it is there.
+    const auto status = [this](const char* collection)
+    {
+        if (HostValue("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'MONGV' AND TABLE_NAME = "
+                      "'QAZKMGVCI'",
+                      "N") == "0")
+            return CString();
+        return HostValue(CString("SELECT PACSTS AS S FROM MONGV/QAZKMGVCI WHERE PACNAM = '") + collection + "'", "S");
+    };
+    CRemoteCommandQueue::Install().Clear();
+    CMonitorWizData data(nullptr, kSystem, "mon6", "MONGV", "", "", "PGMSTATS", 0, "", "", FALSE, "", FALSE);
+    data.m_iCollectVK = 0;
+    data.m_iCollectGV = 1;
+    data.m_strGVDefinition = "PGMSTATS";
+    data.m_strMaxCollections = "2";
+    data.m_strDuration = "1";
+    data.m_vecPartitions = {kSystem};
+    ASSERT_TRUE(data.RegisterMonitorSystems() && data.StartOnSystem());
+    CRemoteCommand::StartThread();
+
+    ASSERT_TRUE(PumpUntil([&] { return !status("MON6001").IsEmpty(); }, 30000)) << Logged().right(2000).toStdString();
+    EXPECT_NE(status("MON6001"), "C") << "the first session collects";
+    ASSERT_EQ(Control("clock 61"), "ok");
+    ASSERT_TRUE(PumpUntil([&] { return !status("MON6002").IsEmpty(); }, 30000)) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("clock 92"), "ok");
+    EXPECT_TRUE(PumpUntil([&] { return status("MON6001") == "C"; }, 30000)) << status("MON6001").Q().toStdString();
+    EXPECT_NE(status("MON6002"), "C");
 }
 
 // A monitor whose definition is gone by the time its next collection is due ends there.

@@ -88,22 +88,7 @@ protected:
         EXPECT_GE(row, 0);
         if (row < 0)
             return false;
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        bool ran = false;
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(MinorIds::kFzCreateCollection, &states);
-        const bool shown = AnswerModalDuring<CFZCreateCollectionDlg>(
-            [&](CFZCreateCollectionDlg& dialog)
-            {
-                ran = true;
-                step(dialog);
-            },
-            [&]
-            {
-                RightClickRow(row);
-                PumpUntil([&] { return ran; }, 30000);
-            });
-        return shown && ran;
+        return RunRowCommandDialog<CFZCreateCollectionDlg>(row, MinorIds::kFzCreateCollection, step);
     }
     static void Type(CFZCreateCollectionDlg& dialog, int control, const QString& text)
     {

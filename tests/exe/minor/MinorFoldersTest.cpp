@@ -3,11 +3,14 @@
 #include "FZCreateCollectionDlg.h"
 #include "FolderFZ.h"
 #include "FolderJVMCol.h"
+#include "FolderJVMReport.h"
 #include "FolderJVMLib.h"
 #include "FolderMakers.h"
 #include "FolderTmpStgCol.h"
 #include "FolderTmpStgLib.h"
 #include "Minor.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +59,22 @@ TEST(MinorFoldersTest, TheCollectionsStatementsReadTheLibrarysOwnTables)
 
 // The analysis-output lists make the collections of both codes; a JVM collection gets its job
 // parts from the name.
+namespace
+{
+// The JVM collection ABC_USER1_123456 of JVMDATA as the makers by code make it.
+std::unique_ptr<CFolder> MadeJvmCollection(FolderMakeArgs& args)
+{
+    args.library = "JVMDATA";
+    args.collection = "ABC_USER1_123456";
+    return std::unique_ptr<CFolder>(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+}
+} // namespace
+
 TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
 {
     InstallMinor();
     FolderMakeArgs args;
-    args.library = "JVMDATA";
-    args.collection = "ABC_USER1_123456";
-    std::unique_ptr<CFolder> jvm(CFolderMakers::Make(FolderRole::CollectionFolder, "JV", args));
+    std::unique_ptr<CFolder> jvm = MadeJvmCollection(args);
     auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
     ASSERT_NE(collection, nullptr);
     EXPECT_EQ(collection->m_strTable, "QAZKMJVMGC_ABC_USER1_123456");
@@ -73,6 +85,34 @@ TEST(MinorFoldersTest, TheCollectionMakersByCodeMakeEachFamilysCollection)
     std::unique_ptr<CFolder> tmpStg(CFolderMakers::Make(FolderRole::CollectionFolder, "TS", args));
     ASSERT_NE(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get()), nullptr);
     EXPECT_EQ(dynamic_cast<CFolderTmpStgCol*>(tmpStg.get())->m_strCollectionName, "TS0101");
+}
+
+// A JVM collection's definition offers "Quick View"; its product reports show the default
+// time-range grouping where the catalogue's title leaves the marker, user sections keep
+// the base's folders.
+TEST(MinorFoldersTest, AJvmCollectionsReportsNameTheTimeRangeGroupingAndOfferQuickView)
+{
+    InstallMinor();
+    FolderMakeArgs args;
+    std::unique_ptr<CFolder> jvm = MadeJvmCollection(args);
+    auto* collection = dynamic_cast<CFolderJVMCol*>(jvm.get());
+    ASSERT_NE(collection, nullptr);
+    std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_TRUE(definition->m_bGraphMode);
+    EXPECT_EQ(definition->GetMemberName(), "ABC_USER1_123456");
+
+    std::unique_ptr<CFolder> section(collection->CreateSectionFolder(collection));
+    auto* own = dynamic_cast<CFolderJVMColSection*>(section.get());
+    ASSERT_NE(own, nullptr);
+    CReportCatalogEntry entry;
+    entry.m_strTitle = "Cycles by <<TIMERANGEDESC>>";
+    std::unique_ptr<CFolder> report(own->CreateProductReportFolder(&entry));
+    ASSERT_NE(dynamic_cast<CFolderJVMVantrelReport*>(report.get()), nullptr);
+    const CString grouping = CVantrelPreferences::GetDefaultTimeRangeGrouping();
+    ASSERT_FALSE(grouping.IsEmpty());
+    EXPECT_EQ(report->GetValue(0), "Cycles by " + grouping);
+    EXPECT_EQ(dynamic_cast<CFolderJVMVantrelReport*>(report.get())->GetEntry().m_strTitle, "Cycles by " + grouping);
 }
 
 // A memory collection's run row: the status letters (a running one by whether its job is
