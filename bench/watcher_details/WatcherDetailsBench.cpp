@@ -3,7 +3,7 @@
 // (1,000 unless set) the bench starts each write 70,000 bytes to /dev/null five times a
 // second. The baseline is a plain loop over the same /proc: readdir, then each process's
 // stat, status and io read with open/read and the same fields parsed by hand, its user
-// looked up as the watcher looks it up. Both must see every child: the watcher lists each
+// looked up once per pass as the watcher does. Both must see every child: the watcher lists each
 // among its detail rows (it moved more than 65,536 bytes since its last sample), the plain
 // loop reads each one's written bytes grown by as much. Three runs a little over a second
 // apart (the watcher measures over at least one second), each timed on both sides, the
@@ -99,6 +99,8 @@ std::map<pid_t, PlainReading> PlainPass()
     char path[64];
     char text[8192];
     char names[1024];
+    // Each user looked up once per pass, as the watcher does.
+    std::map<uid_t, std::string> users;
     while (const dirent* entry = readdir(proc))
     {
         char* end = nullptr;
@@ -134,11 +136,16 @@ std::map<pid_t, PlainReading> PlainPass()
         {
             reading.rss = Field(text, "VmRSS:") * 1024;
             reading.swap = Field(text, "VmSwap:") * 1024;
-            passwd entryBuffer{};
-            passwd* found = nullptr;
-            if (getpwuid_r(static_cast<uid_t>(Field(text, "Uid:")), &entryBuffer, names, sizeof names, &found) == 0 &&
-                found)
-                reading.user = found->pw_name;
+            const uid_t uid = static_cast<uid_t>(Field(text, "Uid:"));
+            auto user = users.find(uid);
+            if (user == users.end())
+            {
+                passwd entryBuffer{};
+                passwd* found = nullptr;
+                const bool named = getpwuid_r(uid, &entryBuffer, names, sizeof names, &found) == 0 && found;
+                user = users.emplace(uid, named ? std::string(found->pw_name) : std::string()).first;
+            }
+            reading.user = user->second;
         }
         std::snprintf(path, sizeof path, "/proc/%ld/io", pid);
         if (ReadFile(path, text, sizeof text) > 0)
