@@ -2,12 +2,12 @@
 // overridden) over this machine's /proc while WATCHER_DETAILS_CHILDREN child processes
 // (1,000 unless set) the bench starts each write 70,000 bytes to /dev/null five times a
 // second. The baseline is a plain loop over the same /proc: readdir, then each process's
-// stat, status and io read with open/read and the same fields parsed by hand, its user
-// looked up once per pass as the watcher does. Both must see every child: the watcher lists each
-// among its detail rows (it moved more than 65,536 bytes since its last sample), the plain
-// loop reads each one's written bytes grown by as much. Three runs a little over a second
-// apart (the watcher measures over at least one second), each timed on both sides, the
-// best of each kept. Prints "ratio <x>" (watcher / plain).
+// stat, status and io read with open/read and the same fields parsed by hand, each user
+// looked up once per pass as the watcher does. Both must see every child: the watcher
+// lists each among its detail rows (it moved more than 65,536 bytes since its last
+// sample), the plain loop reads each one's written bytes grown by as much. Three runs a
+// little over a second apart (the watcher measures over at least one second), each timed
+// on both sides, the best of each kept. Prints "ratio <x>" (watcher / plain).
 #include "BenchSizes.h"
 #include "Hoskel.h"
 #include "MainFrm.h"
@@ -197,13 +197,13 @@ TEST_F(WatcherDetailsBench, TheWatchersRunAgainstAPlainProcLoop)
     for (;;)
     {
         const std::map<pid_t, PlainReading> readings = PlainPass();
-        const size_t written = static_cast<size_t>(std::count_if(
-            m_children.begin(), m_children.end(),
-            [&](pid_t child)
-            {
-                const auto found = readings.find(child);
-                return found != readings.end() && found->second.writeBytes >= kChildWrite;
-            }));
+        const size_t written = static_cast<size_t>(std::count_if(m_children.begin(), m_children.end(),
+                                                                 [&](pid_t child)
+                                                                 {
+                                                                     const auto found = readings.find(child);
+                                                                     return found != readings.end() &&
+                                                                            found->second.writeBytes >= kChildWrite;
+                                                                 }));
         if (written == children.size())
             break;
         ASSERT_LT(Seconds(Clock::now() - started), 60.0) << written << " of " << count << " children wrote";
@@ -241,15 +241,15 @@ TEST_F(WatcherDetailsBench, TheWatchersRunAgainstAPlainProcLoop)
         const auto start = Clock::now();
         const std::map<pid_t, PlainReading> now = PlainPass();
         bestPlain = std::min(bestPlain, Seconds(Clock::now() - start));
-        const size_t grown = static_cast<size_t>(std::count_if(
-            m_children.begin(), m_children.end(),
-            [&](pid_t child)
-            {
-                const auto was = before.find(child);
-                const auto is = now.find(child);
-                return was != before.end() && is != now.end() &&
-                       is->second.writeBytes > was->second.writeBytes + 65536;
-            }));
+        const size_t grown =
+            static_cast<size_t>(std::count_if(m_children.begin(), m_children.end(),
+                                              [&](pid_t child)
+                                              {
+                                                  const auto was = before.find(child);
+                                                  const auto is = now.find(child);
+                                                  return was != before.end() && is != now.end() &&
+                                                         is->second.writeBytes > was->second.writeBytes + 65536;
+                                              }));
         ASSERT_EQ(grown, children.size()) << "run " << run << ": the plain loop sees every child's bytes grow";
         before = now;
     }
