@@ -3,6 +3,7 @@
 // by clicks, the list showing the collections M made, a report of one of them opened from its
 // row's menu with the collection's rows, and the job-wait submenu's commands on M's collector job.
 #include "ComponentWindowUserPath.h"
+#include "DrawnGraphView.h"
 
 #include "AppPropertySheet.h"
 #include "CopyMonitorRecDlg.h"
@@ -248,16 +249,9 @@ protected:
     // The first graph view of a Data Viewer, once its result is in.
     static CVantrelSRGraphView* ShownGraph()
     {
-        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-        {
-            std::vector<CVantrelMDIChildWndEx*> children;
-            viewer->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                        view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
-                        return view;
-        }
+        for (CVantrelSRGraphView* view : GraphViews())
+            if (view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+                return view;
         return nullptr;
     }
 };
@@ -494,20 +488,13 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsWatcherCommandsWorkOnTheMonthThe
         EXPECT_EQ(category, "ODG");
         EXPECT_EQ(component, 24);
     }
-    // The graph windows the two commands open, newest last.
+    // The definitions of the graph windows the two commands open, newest last.
     const auto graphed = []
     {
         std::vector<CVantrelQueryDefinition*> definitions;
-        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-        {
-            std::vector<CVantrelMDIChildWndEx*> children;
-            viewer->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)))
-                        if (CVantrelQueryDefinition* definition = view->GetReportDefinition())
-                            definitions.push_back(definition);
-        }
+        for (CVantrelSRGraphView* view : GraphViews())
+            if (CVantrelQueryDefinition* definition = view->GetReportDefinition())
+                definitions.push_back(definition);
         return definitions;
     };
     struct Case

@@ -6,6 +6,7 @@
 
 #include "BrowseRowPick.h"
 #include "CComboBox.h"
+#include "DrawnGraphView.h"
 #include "FolderHSKL.h"
 #include "FolderHSKLCol.h"
 #include "HSKLDataDefinition.h"
@@ -20,11 +21,9 @@
 #include "GraphViews.h"
 #include "VantrelGraphNewDataManager.h"
 #include "VantrelDataView.h"
-#include "VantrelGraphWnd.h"
 #include "VantrelJobPairDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-#include "VantrelSRGraphView.h"
 #include "VantrelListView.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelTreeView.h"
@@ -108,24 +107,16 @@ struct DrawnGraph
 std::vector<DrawnGraph> DrawnGraphs()
 {
     std::vector<DrawnGraph> graphs;
-    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        viewer->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                    view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager() &&
-                    view->GetReportDefinition())
-                {
-                    CVantrelQueryDefinition* definition = view->GetReportDefinition();
-                    CString cpu;
-                    view->GetDataManager()->GetFieldValue("CPUPCT", cpu, 0);
-                    graphs.push_back({CString(definition->GetLibraryName()).Trim() + "/" +
-                                          CString(definition->GetCollectionName()).Trim(),
-                                      definition->m_strReportID, definition->GetGroupValue(), cpu.Q().toDouble()});
-                }
-    }
+    for (CVantrelSRGraphView* view : GraphViews())
+        if (CVantrelQueryDefinition* definition = view->GetReportDefinition();
+            definition && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+        {
+            CString cpu;
+            view->GetDataManager()->GetFieldValue("CPUPCT", cpu, 0);
+            graphs.push_back({CString(definition->GetLibraryName()).Trim() + "/" +
+                                  CString(definition->GetCollectionName()).Trim(),
+                              definition->m_strReportID, definition->GetGroupValue(), cpu.Q().toDouble()});
+        }
     return graphs;
 }
 
