@@ -6,6 +6,7 @@
 
 #include "BrowseRowPick.h"
 #include "CComboBox.h"
+#include "ComboDropDown.h"
 #include "DrawnGraphView.h"
 #include "FolderHSKL.h"
 #include "FolderHSKLCol.h"
@@ -121,8 +122,9 @@ std::vector<DrawnGraph> DrawnGraphs()
 }
 
 // A month's "Graph job intervals" with keep-open set: graph 20 of every process of the month
-// opens and the job-pair dialog stays up with the library's months; its Browse lists the
-// month's processes, and OK graphs the picked process alone, each as the host's rows say.
+// opens and the job-pair dialog stays up with the library's months and the watcher's
+// groupings; a User search's Browse lists that user's processes, and OK graphs the picked
+// process alone, each as the host's rows say.
 TEST_F(HoskelTablesUserPathTest, AMonthsJobIntervalsGraphEveryProcessAndBrowseGraphsThePickedOne)
 {
     InstallGraphDefinitions();
@@ -136,7 +138,10 @@ TEST_F(HoskelTablesUserPathTest, AMonthsJobIntervalsGraphEveryProcessAndBrowseGr
     ASSERT_GE(row, 0);
     constexpr UINT kGraphJobIntervals = 38394;
     constexpr UINT kBrowse1 = 4;
+    constexpr int kGrouping1 = 1300;
+    constexpr int kSearch1 = 1778;
     QStringList months;
+    std::vector<CString> groupings;
     BrowseRowPick pick;
     CString filter;
     std::vector<DrawnGraph> every;
@@ -150,6 +155,10 @@ TEST_F(HoskelTablesUserPathTest, AMonthsJobIntervalsGraphEveryProcessAndBrowseGr
                 dialog.m_cbCollection1.GetLBText(i, text);
                 months << text.Q();
             }
+            groupings = ComboDropDown::DropDown(dialog, kGrouping1);
+            ComboDropDown::CloseDropDown(dialog, kGrouping1);
+            ComboDropDown::Pick(dialog, kGrouping1, "User");
+            TypeInto(dialog, kSearch1, "anal");
             pick = PickBrowseRowDuring<CHSKLJobSearchBrowseDlg>([](int) { return 0; },
                                                                 [&] { ClickDialogControl(dialog, kBrowse1); });
             filter = dialog.m_strFilter1;
@@ -186,8 +195,12 @@ TEST_F(HoskelTablesUserPathTest, AMonthsJobIntervalsGraphEveryProcessAndBrowseGr
         },
         60000);
     EXPECT_EQ(months, QStringList({"2025_04", "2025_03", "2025_01"})) << "the library's months";
+    EXPECT_EQ(groupings, std::vector<CString>({"User/app", "User", "App", "PID"}));
     ASSERT_TRUE(pick.shown);
     ASSERT_FALSE(pick.cells.empty());
+    // The user search lists the processes of ANALYST alone.
+    EXPECT_EQ(CString(IntToString(pick.listed)),
+              HostValue("SELECT COUNT(DISTINCT PID) AS N FROM HSKLLIB/HSKLDTL_2025_04 WHERE USERNAME = 'ANALYST'", "N"));
     EXPECT_EQ(filter, pick.cells[0]) << "the picked process id is the filter";
     ASSERT_EQ(every.size(), 1u);
     ASSERT_EQ(picked.size(), 1u);
