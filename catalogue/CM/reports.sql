@@ -26,7 +26,12 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
     ('CM', 'SUM', 'SNAP', 4, 0, '1',
      'SELECT SUBSTR(CHAR(CURTIME), 1, 13) AS SNAPHOUR, COUNT(*) AS SNAPSHOTS, AVG(CPUPCT) AS CPUPCT, MAX(CPUPCT) AS MAXCPUPCT, AVG(DISKPCT) AS DISKPCT FROM <<LIBNAME>>/HSKLSUM_<<MBRNAME>> GROUP BY SUBSTR(CHAR(CURTIME), 1, 13) ORDER BY 1',
      'Snapshots by hour', 'Snapshots by hour', 'The workstation''s processor and disk busy percents, hour by hour.',
-     '2026-01-05-10.00.00.000000', 0, '', 0, 710, 0, '');
+     '2026-01-05-10.00.00.000000', 0, '', 0, 710, 0, ''),
+    ('CM', 'SUM', 'PID', 5, 0, '1',
+     'SELECT CURTIME, INTERVAL, SUM(CPUPCT) AS CPUPCT, SUM(CPUSEC) AS CPUSEC, SUM(WRKSETSZ) AS WRKSETSZ FROM <<LIBNAME>>/HSKLDTL_<<MBRNAME>> WHERE <<SELECTION>> IN ('''', TRIM(CHAR(PID))) GROUP BY CURTIME, INTERVAL ORDER BY CURTIME',
+     'Process intervals', 'Process intervals',
+     'The chosen process minute by minute (every process when none is chosen).',
+     '2026-01-05-10.00.00.000000', 20, '', 0, 710, 0, '');
 
 INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
     FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS, FLYOVERS,
@@ -45,7 +50,10 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
      'APPNAME', 'READBYTES,WRITEBYTES', '', 'STRATAHBAR'),
     ('CM', 12, 'Workstation users by CPU', 'Users by CPU', 'The processor percent of each user.', 'SUM', 'PID', 2, '1',
      0, '', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, 'User', 'Percent', 'USERNAME', 'CPUPCT', '',
-     'STRATAHBAR');
+     'STRATAHBAR'),
+    ('CM', 20, 'Workstation process intervals', 'Process intervals',
+     'The processor percent of the chosen process, minute by minute.', 'SUM', 'PID', 5, '1', 0, '', '',
+     '2026-01-05-10.00.00.000000', 0, 0, 710, 0, 'Time', 'Percent', 'CURTIME', 'CPUPCT', 'INTERVAL', 'LINE');
 
 INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, BORDERWIDTH, PATTERNINDEX,
     LINESTYLE, WIDGET, WIDGETCOLOR) VALUES
@@ -61,7 +69,9 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('SAMPLES', 'Samples', '', '', '', '', '', '', '', 'NONE', ''),
     ('MAXCPUPCT', 'Highest CPU (%)', '200,30,30', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
     ('SNAPSHOTS', 'Snapshots', '', '', '', '', '', '', '', 'NONE', ''),
-    ('SNAPHOUR', 'Hour', '', '', '', '', '', '', '', 'NONE', '');
+    ('SNAPHOUR', 'Hour', '', '', '', '', '', '', '', 'NONE', ''),
+    ('CPUSEC', 'Processor seconds', '', '', '', '', '', '', '', 'NONE', ''),
+    ('WRKSETSZ', 'Working set (bytes)', '', '', '', '', '', '', '', 'NONE', '');
 
 -- The process browse of a month's detail table (category JFB): the process id to pick
 -- first, its processor seconds last; the search's condition goes in before its GROUP BY.

@@ -44,6 +44,38 @@ CString Trimmed(CString text)
     text.Trim();
     return text;
 }
+
+// One of the active-job commands, carried out on the collection for the job.
+void RunActiveJobAction(CFolderCollection& collection, int action, const CString& job, IVantrelWindow* owner)
+{
+    switch (action)
+    {
+    case 0:
+        collection.GraphJob(job);
+        break;
+    case 1:
+        collection.GraphJobSummary(job);
+        break;
+    case 2:
+        collection.GraphAllJobs();
+        break;
+    case 3:
+        collection.ShowJobProperties(job);
+        break;
+    case 4:
+        collection.GraphJobs(nullptr, owner, "ODG", CString());
+        break;
+    case 5:
+        collection.SearchCollection(CString(), 0, job);
+        break;
+    case 6:
+        // The run is over this collection alone.
+        collection.GenerateReports(FALSE, CString(), FALSE);
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 bool CFolder::SetActiveCollection(int componentType)
@@ -180,6 +212,13 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
 {
     if (!IsValid())
         return false;
+    // A collection of the component is itself the one the command works on.
+    if (auto* own = dynamic_cast<CFolderCollection*>(this);
+        own && static_cast<int>(own->m_doc.m_iComponentType) == componentType)
+    {
+        RunActiveJobAction(*own, action, GetJobName(), GetOwnerWindow());
+        return true;
+    }
     if (!SetActiveCollection(componentType))
     {
         SetMessage("An active " + GetComponentName(componentType) + " collection was not detected on this system.", 0);
@@ -213,33 +252,7 @@ bool CFolder::OpenActiveCollection(int componentType, int action)
     collection->m_bTemporary = true;
     collection->RefreshFlags(CString());
     collection->LocateJob(job);
-    switch (action)
-    {
-    case 0:
-        collection->GraphJob(job);
-        break;
-    case 1:
-        collection->GraphJobSummary(job);
-        break;
-    case 2:
-        collection->GraphAllJobs();
-        break;
-    case 3:
-        collection->ShowJobProperties(job);
-        break;
-    case 4:
-        collection->GraphJobs(nullptr, GetOwnerWindow(), "ODG", CString());
-        break;
-    case 5:
-        collection->SearchCollection(CString(), 0, job);
-        break;
-    case 6:
-        // The temporary folder is no row of the list: the run is over it alone.
-        collection->GenerateReports(FALSE, CString(), FALSE);
-        break;
-    default:
-        break;
-    }
+    RunActiveJobAction(*collection, action, job, GetOwnerWindow());
     // A sheet the command opened shows the folder's data: the folder stays while it is open.
     if (!collection->GetOpenSheets()->empty())
     {

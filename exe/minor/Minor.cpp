@@ -11,6 +11,7 @@
 #include "FolderLinks.h"
 #include "FolderMakers.h"
 #include "HSKLJobSearchBrowseDlg.h"
+#include "JobPairLibrary.h"
 #include "FolderTmpStg.h"
 #include "FolderTmpStgCol.h"
 #include "HSKLDataDefinition.h"
@@ -63,9 +64,11 @@ void InstallMinor(std::function<bool()> blinkPhase)
                                 RUNTIME_CLASS(CHSKLListView));
     InstallHSKLDefinitions();
     InstallTmpStgDefinitions();
-    // The job-pair dialog over a month: the detail table's definition and the process browse;
-    // the dialog keeps the month it was opened on.
+    // The job-pair dialog over a month: the library's months, the detail table's definition
+    // and the process browse.
     CJobPairComponent watcher;
+    watcher.libraryFolder = [](CFolderCollection* start, const CString& system, const CString& library, CUtil* util)
+    { return MakeJobPairLibrary<CFolderHSKLLib>(start, system, library, util, &CFolderHSKLLib::BuildCollections); };
     watcher.createDefinition = [](CFolderCollection* collection) -> CVantrelQueryDefinition*
     {
         auto* definition = new CHSKLDataDefinition(collection->GetSystem(), collection->m_strCollectionLib, "HSKLDTL",

@@ -1,5 +1,6 @@
 #include "LibFilterRules.h"
 
+#include "ComponentTypes.h"
 #include "HostNames.h"
 #include "LibFilterPaneIds.h"
 #include "VantrelPreferences.h"
@@ -81,7 +82,9 @@ CString CodeOf(const CString& caption)
     for (const ComponentEntry& entry : kComponents)
         if (caption.Find(entry.name) == 0)
             return entry.code;
-    return "VK";
+    // A component the box does not list by default (the watcher's tables, the session history).
+    const CString code = GetComponentCodeFromName(caption);
+    return code.IsEmpty() ? CString("VK") : code;
 }
 
 CString EntryOf(const CString& name)

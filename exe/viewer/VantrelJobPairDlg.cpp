@@ -8,6 +8,7 @@
 #include "FolderCollection.h"
 #include "FramesResourceIds.h"
 #include "FolderLinks.h"
+#include "GroupTypes.h"
 #include "HostApiWrappers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -79,6 +80,10 @@ struct GroupingRow
 };
 constexpr GroupingRow kGroupings[] = {
     {"Thread", 0, 6}, {"Job", 1, 11}, {"Generic job", 3, 12}, {"Current user", 4, 3}, {"Subsystem", 7, 1}};
+// The workstation watcher's months group by user and application, user, application or process id.
+constexpr int kWatcherComponent = 24;
+constexpr int kWatcherGroupings[] = {130, 131, 132, 133};
+constexpr int kWatcherProcessId = 133;
 
 CString CollectionFileOf(int componentType, const CFolderCollection* start)
 {
@@ -223,6 +228,16 @@ int CVantrelJobPairDlg::SearchTypeOf(int index)
     return index >= 0 && index < static_cast<int>(std::size(kGroupings)) ? kGroupings[index].searchType : 6;
 }
 
+int CVantrelJobPairDlg::GroupingTypeOf(int side, bool search)
+{
+    const int index = side == 1 ? m_iGrouping1 : m_iGrouping2;
+    if (m_iComponentType != kWatcherComponent)
+        return search ? SearchTypeOf(index) : JobGroupTypeOf(index);
+    const CComboBox& combo = side == 1 ? m_cbGrouping1 : m_cbGrouping2;
+    const int selected = combo.GetCurSel();
+    return selected >= 0 ? static_cast<int>(combo.GetItemData(selected)) : kWatcherGroupings[0];
+}
+
 CVantrelJobPairDlg::Side CVantrelJobPairDlg::SideOf(int number)
 {
     if (number == 2)
@@ -327,13 +342,27 @@ BOOL CVantrelJobPairDlg::OnInitDialog()
 {
     SetSmallIcon(kIcon);
     CVantrelDlg::OnInitDialog();
+    const bool watcher = m_iComponentType == kWatcherComponent;
     for (CComboBox* combo : {&m_cbGrouping1, &m_cbGrouping2})
     {
-        for (const GroupingRow& row : kGroupings)
-            combo->AddString(row.text);
+        if (watcher)
+            for (const int type : kWatcherGroupings)
+                combo->SetItemData(combo->AddString(CGroupTypes::GetGroupTypeName(type).GetString()),
+                                   static_cast<DWORD_PTR>(type));
+        else
+            for (const GroupingRow& row : kGroupings)
+                combo->AddString(row.text);
         combo->SetCurSel(0);
     }
-    m_strGrouping1 = m_strGrouping2 = kGroupings[0].text;
+    m_strGrouping1 = m_strGrouping2 =
+        watcher ? CGroupTypes::GetGroupTypeName(kWatcherGroupings[0]) : CString(kGroupings[0].text);
+    if (watcher)
+    {
+        for (const int id : {IDC_JP_SEARCH1_LABEL, IDC_JP_SEARCH2_LABEL})
+            SetDlgItemText(id, "User/app:");
+        for (const int id : {IDC_JP_FILTER1_LABEL, IDC_JP_FILTER2_LABEL})
+            SetDlgItemText(id, "Value:");
+    }
     UpdateData(FALSE);
     return TRUE;
 }
@@ -745,12 +774,18 @@ void CVantrelJobPairDlg::Browse(int side)
     if (CFolder::IsValidFolder(s.colFolder))
         s.vrm = s.colFolder->m_strVRM;
     request.release = s.vrm;
-    request.searchType = SearchTypeOf(s.grouping);
+    request.searchType = GroupingTypeOf(side, true);
     request.searchText = s.search;
     const std::optional<CJobPairComponent::BrowsePick> pick = component->browse(this, request);
     if (!pick)
         return;
-    if (s.grouping > 1)
+    if (m_iComponentType == kWatcherComponent)
+    {
+        s.filter = pick->value;
+        s.search = pick->text;
+        s.jobKey = side == 1 ? pick->value : pick->text;
+    }
+    else if (s.grouping > 1)
         s.filter = s.search = s.jobKey = pick->value;
     else
     {
@@ -770,9 +805,16 @@ void CVantrelJobPairDlg::GroupingChanged(int side)
     UpdateData(TRUE);
     Side s = SideOf(side);
     CString label = kJobOrTask;
-    const bool valueOnly = s.grouping >= 2;
+    bool valueOnly = s.grouping >= 2;
     if (valueOnly)
         label = s.groupingText + " value";
+    if (m_iComponentType == kWatcherComponent)
+    {
+        // Side 1 keeps its value field; side 2 searches, a process id by its value.
+        valueOnly = side == 2;
+        label = s.groupingText +
+                (side == 1 || GroupingTypeOf(side, true) == kWatcherProcessId ? " value" : " contains");
+    }
     for (const int id : {s.filterLabel, s.filterField})
         if (CWnd* control = GetDlgItem(id))
             control->ShowWindow(valueOnly ? SW_HIDE : SW_SHOW);
@@ -789,6 +831,30 @@ BOOL CVantrelJobPairDlg::ValidateSide(int side)
 {
     Side s = SideOf(side);
     const CString which = side == 1 ? "job 1" : "job 2";
+    // A watcher month needs a search and the value Browse picked; its first side is the
+    // month the dialog was opened on.
+    if (m_iComponentType == kWatcherComponent)
+    {
+        const int control = side == 1 ? 3 : IDC_JP_GROUPING2;
+        if (side == 2 && !MemberExists(GetRPCConnection(), s.library, m_strCollectionFile, s.collection))
+        {
+            SetError("Collection " + s.library + "/" + s.collection + " not found", 0, IDC_JP_COLLECTION2, 0, FALSE,
+                     FALSE);
+            return FALSE;
+        }
+        if (s.search.IsEmpty())
+        {
+            SetError("Provide a " + s.groupingText + " filter and try again.", 0, control, 0, FALSE, FALSE);
+            return FALSE;
+        }
+        if (s.filter.IsEmpty() || s.filter == kNotSet)
+        {
+            SetError("Value is not set.  Click Browse first and make a selection before continuing.", 0, control, 0,
+                     FALSE, FALSE);
+            return FALSE;
+        }
+        return TRUE;
+    }
     if (!MemberExists(GetRPCConnection(), s.library, m_strCollectionFile, s.collection))
     {
         SetError("Collection " + s.library + "/" + s.collection + " not found", 0,
@@ -980,7 +1046,7 @@ BOOL CVantrelJobPairDlg::OpenGraph(int side, CFolderCollection* folder, const CS
     }
     CReportCatalogEntry prepared = *chosen;
     const BOOL ready = folder->PrepareDefinitionForReportID(&prepared, definition.get(), this);
-    const int groupType = JobGroupTypeOf(side == 1 ? m_iGrouping1 : m_iGrouping2);
+    const int groupType = GroupingTypeOf(side, false);
     if (groupType < 0)
         return FALSE;
     definition->SetJobGroupType(IntToString(groupType));

@@ -41,6 +41,9 @@ public:
     // The job grouping type and browse search type of a grouping index; -1 and 6 outside the table.
     static int JobGroupTypeOf(int index);
     static int SearchTypeOf(int index);
+    // The side's grouping type: the watcher's entries carry theirs (130 to 133, both the job
+    // grouping and the search type); the others map their index by the table.
+    int GroupingTypeOf(int side, bool search);
     // The checks of OK; the first failing rule is shown.
     BOOL ValidateSelections();
     // Remembers the text: before the dialog has initialised the base shows it on the main

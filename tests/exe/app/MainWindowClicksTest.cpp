@@ -108,6 +108,9 @@ protected:
         CString shownError;
         bool launched = false;
         qint64 openedAfterMs = -1;
+        // Rows the list showed only after a scroll, and rows more it has room for.
+        int hiddenRows = 0;
+        int roomForRows = 0;
     };
     // Runs the components dialog modal, as the menu runs it; from a timer while it runs the
     // dialog's rows are read, the target's row (by default the Halvos Explorer's) is clicked
@@ -151,6 +154,15 @@ protected:
                 if (!dialog->m_bInitDone || !list || list->GetItemCount() == 0)
                     return;
                 run.launched = true;
+                if (ListCtrlView* table = ListRowMouse::Table(*list))
+                    for (int i = 0; i < list->GetItemCount(); ++i)
+                    {
+                        const QRect rect = table->visualRect(table->model()->index(i, 0));
+                        if (!table->viewport()->rect().contains(rect))
+                            ++run.hiddenRows;
+                        if (i == list->GetItemCount() - 1 && rect.height() > 0)
+                            run.roomForRows = (table->viewport()->height() - rect.bottom()) / rect.height();
+                    }
                 int explorer = -1;
                 for (int i = 0; i < list->GetItemCount(); ++i)
                 {
@@ -227,6 +239,8 @@ TEST_F(MainWindowClicksTest, TheComponentsDialogSaysWhichComponentsThisBuildHold
     }
     for (int type : {0, 1, 7, kDefaultComponentType, kNmon, 24, 19})
         EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "component " << type << " is listed";
+    EXPECT_EQ(refused.hiddenRows, 0) << "every row of " << refused.rows.size() << " shows without a scroll";
+    EXPECT_GE(refused.roomForRows, 2) << "and the requests and Fenzor rows would too";
     ASSERT_TRUE(refused.launched);
     EXPECT_EQ(refused.lastError, "Unable to launch Nmon\r\n\r\nNmon is not available in this build");
     EXPECT_NE(refused.shownError.Find("Nmon is not available in this build"), -1)

@@ -3,6 +3,7 @@
 // by clicks, the list showing the collections M made, a report of one of them opened from its
 // row's menu with the collection's rows, and the job-wait submenu's commands on M's collector job.
 #include "ComponentWindowUserPath.h"
+#include "DrawnGraphView.h"
 
 #include "AppPropertySheet.h"
 #include "CopyMonitorRecDlg.h"
@@ -254,16 +255,9 @@ protected:
     // The first graph view of a Data Viewer, once its result is in.
     static CVantrelSRGraphView* ShownGraph()
     {
-        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-        {
-            std::vector<CVantrelMDIChildWndEx*> children;
-            viewer->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0));
-                        view && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
-                        return view;
-        }
+        for (CVantrelSRGraphView* view : GraphViews())
+            if (view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+                return view;
         return nullptr;
     }
 };
@@ -434,10 +428,14 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsJobPairsOpenTheJobPairDialogOver
 }
 
 // The workstation watcher's submenu on M's row: nothing while the host has no table of this
-// month; then the job graphs open the job-pair dialog over that month of QUSRSYS with the
-// watcher's graphs, and the search says it has no form for the watcher yet.
+// month; then "Graph jobs..." opens the job-pair dialog over that month of QUSRSYS, the job
+// intervals and all jobs open the watcher's graphs 20 and 1 of that month at once, and the
+// search says it has no form for the watcher yet.
 TEST_F(MonitorCollectionsUserPathTest, AMonitorsWatcherCommandsWorkOnTheMonthTheWatcherWritesNow)
 {
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
     CVantrelJobPairDlg::Install();
     InstallMinor();
     CSystemCache::SetDefaultSystem(kSystem, CString());
@@ -470,20 +468,10 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsWatcherCommandsWorkOnTheMonthThe
         << Logged().right(3000).toStdString();
 
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + table + " (APPNAME CHAR(20))", nullptr));
-    struct Case
     {
-        UINT id;
-        const char* category;
-        const char* graph;
-    };
-    for (const Case& c :
-         {Case{kGraphJobs, "ODG", ""}, Case{kGraphJobIntervals, "SUM", "20"}, Case{kGraphAllJobs, "SUM", "1"}})
-    {
-        SCOPED_TRACE(c.id);
         CString library;
         CString collection;
         CString category;
-        CString graph;
         int component = 0;
         bool seen = false;
         const bool opened = AnswerModalDuring<CVantrelJobPairDlg>(
@@ -492,21 +480,45 @@ TEST_F(MonitorCollectionsUserPathTest, AMonitorsWatcherCommandsWorkOnTheMonthThe
                 library = dialog.m_strLibrary1;
                 collection = dialog.m_strCollection1;
                 category = dialog.m_strGraphCategory;
-                graph = dialog.m_strPresetGraphID;
                 component = dialog.m_iComponentType;
                 seen = true;
             },
             [&]
             {
-                ChooseFromRowMenu(row, c.id);
+                ChooseFromRowMenu(row, kGraphJobs);
                 PumpUntil([&] { return seen; }, 60000);
             });
         ASSERT_TRUE(opened) << Logged().right(3000).toStdString();
         EXPECT_EQ(CString(library).Trim(), "QUSRSYS");
         EXPECT_EQ(CString(collection).Trim(), month);
-        EXPECT_EQ(category, c.category);
-        EXPECT_EQ(graph, c.graph);
+        EXPECT_EQ(category, "ODG");
         EXPECT_EQ(component, 24);
+    }
+    // The definitions of the graph windows the two commands open, newest last.
+    const auto graphed = []
+    {
+        std::vector<CVantrelQueryDefinition*> definitions;
+        for (CVantrelSRGraphView* view : GraphViews())
+            if (CVantrelQueryDefinition* definition = view->GetReportDefinition())
+                definitions.push_back(definition);
+        return definitions;
+    };
+    struct Case
+    {
+        UINT id;
+        const char* report;
+    };
+    for (const Case& c : {Case{kGraphJobIntervals, "5"}, Case{kGraphAllJobs, "1"}})
+    {
+        SCOPED_TRACE(c.id);
+        const size_t before = graphed().size();
+        ChooseFromRowMenu(row, c.id);
+        ASSERT_TRUE(PumpUntil([&] { return graphed().size() > before; }, 60000)) << Logged().right(3000).toStdString();
+        CVantrelQueryDefinition* definition = graphed().back();
+        EXPECT_EQ(CString(definition->GetLibraryName()).Trim(), "QUSRSYS");
+        EXPECT_EQ(CString(definition->GetCollectionName()).Trim(), month);
+        EXPECT_EQ(definition->m_strReportCategory, "SUM");
+        EXPECT_EQ(definition->m_strReportID, c.report);
     }
 
     m_window->ClearMessageBarTexts();

@@ -4,6 +4,10 @@
 // month's two DROP TABLE statements, of which the missing table's fails in the queue.
 #include "ComponentWindowUserPath.h"
 
+#include "BrowseRowPick.h"
+#include "CComboBox.h"
+#include "ComboDropDown.h"
+#include "DrawnGraphView.h"
 #include "FolderHSKL.h"
 #include "FolderHSKLCol.h"
 #include "HSKLDataDefinition.h"
@@ -14,7 +18,13 @@
 #include "Minor.h"
 #include "MinorIds.h"
 #include "NumberText.h"
+#include "GraphDefinitions.h"
+#include "GraphViews.h"
+#include "VantrelGraphNewDataManager.h"
 #include "VantrelDataView.h"
+#include "VantrelJobPairDlg.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelListView.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelTreeView.h"
@@ -83,6 +93,128 @@ TEST_F(HoskelTablesUserPathTest, ALibraryListsItsMonthsNewestFirstAndAMonthsRepo
     EXPECT_EQ(CString(IntToString(rows->rowCount())),
               HostValue("SELECT COUNT(*) AS N FROM (SELECT DISTINCT USERNAME, APPNAME FROM HSKLLIB/HSKLDTL_2025_04) X", "N"));
     window->DestroyWindow();
+}
+
+// A drawn graph: its collection, report, chosen process and first row's processor percent.
+struct DrawnGraph
+{
+    CString collection;
+    CString report;
+    CString process;
+    double cpu = 0;
+};
+
+// The graph views that have drawn their rows.
+std::vector<DrawnGraph> DrawnGraphs()
+{
+    std::vector<DrawnGraph> graphs;
+    for (CVantrelSRGraphView* view : GraphViews())
+        if (CVantrelQueryDefinition* definition = view->GetReportDefinition();
+            definition && view->m_bResultReady && !view->IsSQLRunning() && view->GetDataManager())
+        {
+            CString cpu;
+            view->GetDataManager()->GetFieldValue("CPUPCT", cpu, 0);
+            graphs.push_back({CString(definition->GetLibraryName()).Trim() + "/" +
+                                  CString(definition->GetCollectionName()).Trim(),
+                              definition->m_strReportID, definition->GetGroupValue(), cpu.Q().toDouble()});
+        }
+    return graphs;
+}
+
+// A month's "Graph job intervals" with keep-open set: graph 20 of every process of the month
+// opens and the job-pair dialog stays up with the library's months and the watcher's
+// groupings; a User search's Browse lists that user's processes, and OK graphs the picked
+// process alone, each as the host's rows say.
+TEST_F(HoskelTablesUserPathTest, AMonthsJobIntervalsGraphEveryProcessAndBrowseGraphsThePickedOne)
+{
+    InstallGraphDefinitions();
+    RegisterGraphWindowClasses();
+    InstallGraphViews();
+    CVantrelJobPairDlg::Install();
+    CVantrelPreferences::SetInt("CVantrelJobPairDlg_m_iKeepOpen", 1, TRUE);
+    OpenMonths();
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = static_cast<int>(ListedNames().indexOf("2025_04"));
+    ASSERT_GE(row, 0);
+    constexpr UINT kGraphJobIntervals = 38394;
+    constexpr UINT kBrowse1 = 4;
+    constexpr int kGrouping1 = 1300;
+    constexpr int kSearch1 = 1778;
+    QStringList months;
+    std::vector<CString> groupings;
+    BrowseRowPick pick;
+    CString filter;
+    std::vector<DrawnGraph> every;
+    std::vector<DrawnGraph> picked;
+    const bool shown = AnswerModalDuring<CVantrelJobPairDlg>(
+        [&](CVantrelJobPairDlg& dialog)
+        {
+            for (int i = 0; i < dialog.m_cbCollection1.GetCount(); ++i)
+            {
+                CString text;
+                dialog.m_cbCollection1.GetLBText(i, text);
+                months << text.Q();
+            }
+            groupings = ComboDropDown::DropDown(dialog, kGrouping1);
+            ComboDropDown::CloseDropDown(dialog, kGrouping1);
+            ComboDropDown::Pick(dialog, kGrouping1, "User");
+            TypeInto(dialog, kSearch1, "anal");
+            pick = PickBrowseRowDuring<CHSKLJobSearchBrowseDlg>([](int) { return 0; },
+                                                                [&] { ClickDialogControl(dialog, kBrowse1); });
+            filter = dialog.m_strFilter1;
+            ClickDialogControl(dialog, IDOK);
+            PumpUntil(
+                [&]
+                {
+                    picked.clear();
+                    for (const DrawnGraph& graph : DrawnGraphs())
+                        if (!graph.process.IsEmpty())
+                            picked.push_back(graph);
+                    return !picked.empty();
+                },
+                60000);
+            ClickDialogControl(dialog, IDCANCEL);
+        },
+        [&]
+        {
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+            ChooseFromPopupWhenShown(kGraphJobIntervals);
+            RightClickRow(row);
+        });
+    CVantrelPreferences::SetInt("CVantrelJobPairDlg_m_iKeepOpen", 0, TRUE);
+    ASSERT_TRUE(shown) << "keep-open shows the dialog after the graph";
+    // The first graph's window draws once the modal dialog has let go of the viewer.
+    PumpUntil(
+        [&]
+        {
+            every.clear();
+            for (const DrawnGraph& graph : DrawnGraphs())
+                if (graph.process.IsEmpty())
+                    every.push_back(graph);
+            return !every.empty();
+        },
+        60000);
+    EXPECT_EQ(months, QStringList({"2025_04", "2025_03", "2025_01"})) << "the library's months";
+    EXPECT_EQ(groupings, std::vector<CString>({"User/app", "User", "App", "PID"}));
+    ASSERT_TRUE(pick.shown);
+    ASSERT_FALSE(pick.cells.empty());
+    // The user search lists the processes of ANALYST alone.
+    EXPECT_EQ(CString(IntToString(pick.listed)),
+              HostValue("SELECT COUNT(DISTINCT PID) AS N FROM HSKLLIB/HSKLDTL_2025_04 WHERE USERNAME = 'ANALYST'", "N"));
+    EXPECT_EQ(filter, pick.cells[0]) << "the picked process id is the filter";
+    ASSERT_EQ(every.size(), 1u);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(every[0].process, "");
+    EXPECT_EQ(picked[0].process, pick.cells[0]);
+    const CString sum = "SELECT SUM(CPUPCT) AS N FROM HSKLLIB/HSKLDTL_2025_04 WHERE INTERVAL = 1";
+    for (const DrawnGraph& graph : {every[0], picked[0]})
+    {
+        EXPECT_EQ(graph.collection, "HSKLLIB/2025_04");
+        EXPECT_EQ(graph.report, "5");
+    }
+    EXPECT_DOUBLE_EQ(every[0].cpu, HostValue(sum, "N").Q().toDouble()) << "every process";
+    EXPECT_DOUBLE_EQ(picked[0].cpu, HostValue(sum + " AND PID = " + pick.cells[0], "N").Q().toDouble())
+        << "the picked one alone";
 }
 
 TEST_F(HoskelTablesUserPathTest, DeletingAMonthQueuesBothDropsAndTheMonthsTableGoes)

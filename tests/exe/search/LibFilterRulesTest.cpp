@@ -158,4 +158,8 @@ TEST(LibFilterRules, TheComponentBoxListsTheRequestsEntryOnlyForTheRequestsHost)
     EXPECT_EQ(CodeOf("Knowledge Base"), "KB");
     EXPECT_EQ(EntryOf("Knowledge Base"), "Knowledge Base (KB)");
     EXPECT_EQ(EntryOf("Nmon (ZR)"), "Nmon (ZR)");
+    // Names the box adds are named by their own code.
+    EXPECT_EQ(EntryOf("Hoskel"), "Hoskel (CM)");
+    EXPECT_EQ(EntryOf("Session History"), "Session History (SH)");
+    EXPECT_EQ(CodeOf("Tirvane"), "VK");
 }

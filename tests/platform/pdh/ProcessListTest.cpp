@@ -45,6 +45,14 @@ TEST(ProcessListTest, IoAndStatusGiveTheCountersInBytes)
     EXPECT_EQ(reading.workingSet, 2048u * 1024);
     EXPECT_EQ(reading.pageFileUse, 16u * 1024);
     EXPECT_TRUE(reading.memoryRead);
+
+    // A name is read only where its line begins; three of the four I/O counters are no reading.
+    ProcessReading partial;
+    EXPECT_FALSE(proccounters::ParsePidIo("rchar: 5\nwchar: 7\nsyscr: 1\nxsyscw: 2\n", partial));
+    uid = 99;
+    EXPECT_FALSE(proccounters::ParsePidStatus("Name:\tUid: 5\nVmRSS:\t4 kB\n", partial, uid));
+    EXPECT_EQ(uid, 99u);
+    EXPECT_EQ(partial.workingSet, 4096u);
 }
 
 TEST(ProcessListTest, TheListHoldsThisProcessWithItsOwnCounters)
