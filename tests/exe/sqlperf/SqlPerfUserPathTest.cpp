@@ -551,8 +551,19 @@ TEST_F(SqlPerfUserPathTest, TheSnapshotListsMenuOpensOneImportDialogAtATime)
     EXPECT_EQ(filter->m_listCtrl.GetItemCount(), 1);
     Click(*filter, IDOK);
     EXPECT_TRUE(PumpUntil([&] { return !filter->GetSafeHwnd() || !filter->IsWindowVisible(); }, 15000));
-    dialog->GetWidget()->activateWindow();
-    EXPECT_TRUE(PumpUntil([&] { return dialog->m_strFilterText == "QZKM*"; }, 15000))
+    // The user comes back to the import dialog, which reads the filter when it is active
+    // again: from the main window when it already was active, as a click on it does.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (dialog->m_strFilterText == "QZKM*")
+                return true;
+            QWidget* shown = dialog->GetWidget();
+            if (!dialog->IsBusy())
+                (QApplication::activeWindow() == shown->window() ? m_window->GetWidget() : shown)->activateWindow();
+            return false;
+        },
+        15000))
         << dialog->m_strFilterText.ToStdString();
     CVantrelPreferences::SetString(LibraryFilterRecordsKey(kSystem, ""), CString(), TRUE);
     Click(*dialog, IDCANCEL);
