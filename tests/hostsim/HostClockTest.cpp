@@ -27,6 +27,13 @@ std::string ZoneTimeText(sqlite3* db, const char* argument)
     sqlite3_finalize(statement);
     return text;
 }
+
+std::string CalendarText(long long seconds, const QTimeZone& zone)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, zone)
+        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
+        .toStdString();
+}
 } // namespace
 
 TEST(HostClockTest, ZoneTimesAreTheZonesOwnCalendarTexts)
@@ -70,15 +77,10 @@ TEST(HostClockTest, ZoneTimesAreTheZonesOwnCalendarTexts)
         EXPECT_EQ(ZoneTimeText(db, c.argument), c.text);
         if (std::string(c.argument) != "NULL")
         {
-            EXPECT_EQ(ZoneTimeText(db, c.argument),
-                      QDateTime::fromSecsSinceEpoch(std::stoll(c.argument), berlin)
-                          .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
-                          .toStdString());
+            EXPECT_EQ(ZoneTimeText(db, c.argument), CalendarText(std::stoll(c.argument), berlin));
         }
     }
     // Past the four digits the zone's calendar writes the year its own way.
-    EXPECT_EQ(ZoneTimeText(db, "253402300800"), QDateTime::fromSecsSinceEpoch(253402300800LL, berlin)
-                                                     .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
-                                                     .toStdString());
+    EXPECT_EQ(ZoneTimeText(db, "253402300800"), CalendarText(253402300800LL, berlin));
     sqlite3_close(db);
 }
