@@ -203,6 +203,28 @@ int ListCellDarkPixels(const QImage& image, const QRect& area)
     return dark;
 }
 
+// How many pixels of two images of one size differ, and by how much a channel at most.
+struct PixelChanges
+{
+    int differing = 0;
+    int most = 0;
+};
+
+PixelChanges ListCellPixelChanges(const QImage& was, const QImage& is)
+{
+    PixelChanges changes;
+    for (int y = 0; y < was.height(); ++y)
+        for (int x = 0; x < was.width(); ++x)
+        {
+            const QRgb a = was.pixel(x, y);
+            const QRgb b = is.pixel(x, y);
+            changes.differing += a != b ? 1 : 0;
+            changes.most = std::max({changes.most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))});
+        }
+    return changes;
+}
+
 TEST(ListCellPaintTest, TextsStayInTheirCellsOnTheirSide)
 {
     ListHostWindow host;
@@ -279,19 +301,9 @@ TEST(ListCellPaintTest, RepaintedTextsKeepTheirPixels)
     // one text overlap, the copy may round a channel the other way.
     const QImage second = view->viewport()->grab().toImage();
     ASSERT_EQ(second.size(), drawn.size());
-    int differing = 0;
-    int most = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-        {
-            const QRgb was = drawn.pixel(x, y);
-            const QRgb is = second.pixel(x, y);
-            differing += was != is ? 1 : 0;
-            most = std::max({most, std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)),
-                             std::abs(qBlue(was) - qBlue(is))});
-        }
-    EXPECT_LE(most, 1);
-    EXPECT_LT(differing, 10);
+    const PixelChanges changes = ListCellPixelChanges(drawn, second);
+    EXPECT_LE(changes.most, 1);
+    EXPECT_LT(changes.differing, 10);
     EXPECT_TRUE(view->viewport()->grab().toImage() == second) << "the third paint copies the same pictures";
     host.DestroyWindow();
 }
@@ -341,19 +353,9 @@ TEST(ListCellPaintTest, TextsBeyondThePicturesRoomAreNotPicturedAnew)
     paintAll(false);
     EXPECT_EQ(delegate->PicturesMade(), made) << "texts painted again are not pictured anew";
     ASSERT_EQ(pictured.size(), drawn.size());
-    int differing = 0;
-    int most = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-        {
-            const QRgb was = drawn.pixel(x, y);
-            const QRgb is = pictured.pixel(x, y);
-            differing += was != is ? 1 : 0;
-            most = std::max({most, std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)),
-                             std::abs(qBlue(was) - qBlue(is))});
-        }
-    EXPECT_LE(most, 1);
-    EXPECT_LT(differing, 40);
+    const PixelChanges changes = ListCellPixelChanges(drawn, pictured);
+    EXPECT_LE(changes.most, 1);
+    EXPECT_LT(changes.differing, 40);
     host.DestroyWindow();
 }
 } // namespace
