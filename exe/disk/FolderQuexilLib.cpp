@@ -4,6 +4,7 @@
 #include "CachedRowReader.h"
 #include "DiskIds.h"
 #include "DiskResourceIds.h"
+#include "FolderCollection.h"
 #include "FolderQuexil.h"
 #include "FolderQuexilCol.h"
 #include "FolderQuexilSection.h"
@@ -118,6 +119,7 @@ BOOL CFolderQuexilLib::BuildCollections()
         return FALSE;
     }
     const CCachedRowReader field(manager);
+    const CCollectionListRelease release(*this);
     for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
     {
         if (manager->m_bStop)

@@ -121,7 +121,31 @@ CFolderCollection::CFolderCollection(CFolder* parent, const CString& library, co
     m_strCollection = m_strCollectionName;
     m_bReportGenDebug = preferences.reportGenDebug;
     if (parent)
-        m_strVRM = parent->GetServerVRM();
+        m_strVRM = CCollectionListRelease::Of(*parent);
+}
+
+namespace
+{
+thread_local CCollectionListRelease* t_pListRelease = nullptr;
+} // namespace
+
+CCollectionListRelease::CCollectionListRelease(CFolder& library)
+    : m_library(library), m_strRelease(library.GetServerVRM()), m_pOuter(t_pListRelease)
+{
+    t_pListRelease = this;
+}
+
+CCollectionListRelease::~CCollectionListRelease()
+{
+    t_pListRelease = m_pOuter;
+}
+
+CString CCollectionListRelease::Of(CFolder& parent)
+{
+    for (const CCollectionListRelease* listing = t_pListRelease; listing; listing = listing->m_pOuter)
+        if (&listing->m_library == &parent)
+            return listing->m_strRelease;
+    return parent.GetServerVRM();
 }
 
 CFolderCollection::CFolderCollection(const CFolderCollection& other)

@@ -17,6 +17,25 @@ struct CReportCatalogFilter;
 
 using CatalogEntryList = std::vector<CReportCatalogEntry*>;
 
+// While one lives on a thread, the collection folders made there under its library take
+// the library's server release as read once, instead of asking the library's connection
+// for each folder: a listing makes thousands of them.
+class CCollectionListRelease
+{
+public:
+    explicit CCollectionListRelease(CFolder& library);
+    ~CCollectionListRelease();
+    CCollectionListRelease(const CCollectionListRelease&) = delete;
+    CCollectionListRelease& operator=(const CCollectionListRelease&) = delete;
+    // The parent's server release: the listing's when the parent is its library.
+    static CString Of(CFolder& parent);
+
+private:
+    CFolder& m_library;
+    CString m_strRelease;
+    CCollectionListRelease* m_pOuter = nullptr;
+};
+
 class CFolderCollection : public CFolder
 {
     DECLARE_DYNAMIC(CFolderCollection)

@@ -80,12 +80,13 @@ BOOL CFolderBaseLib::BuildList()
 
 int CFolderBaseLib::LoadNewRows()
 {
+    std::vector<int> columns;
     return LoadPagedRows(
-        [this](const PagedRow& row)
+        [this, &columns](const PagedRow& row)
         {
             // An empty name ends the window: the rest waits for the next fetch.
-            CFolderBaseObject* child =
-                MakeObjectRow(this, [&row](const char* column) { return row.Value(column); }, true, false);
+            CFolderBaseObject* child = MakeObjectRow(
+                this, [&row](const char* column) { return row.Value(column); }, true, false, &columns);
             if (!child)
                 return RowStep::EndOfWindow;
             AddChild(child, row.row);

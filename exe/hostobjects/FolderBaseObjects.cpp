@@ -91,12 +91,13 @@ BOOL CFolderBaseObjects::BuildList()
 
 int CFolderBaseObjects::LoadNewRows()
 {
+    std::vector<int> columns;
     return LoadPagedRows(
-        [this](const PagedRow& row)
+        [this, &columns](const PagedRow& row)
         {
             // An empty name ends the window: the rest waits for the next fetch.
             CFolderBaseObject* child = MakeObjectRow(
-                this, [&row](const char* column) { return row.Value(column); }, false, true);
+                this, [&row](const char* column) { return row.Value(column); }, false, true, &columns);
             if (!child)
                 return RowStep::EndOfWindow;
             AddChild(child, row.row);

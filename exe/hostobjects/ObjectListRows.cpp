@@ -118,7 +118,7 @@ CString ObjectRowAttribute(const CString& type, const CString& attribute, const 
 }
 
 CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(const char*)>& value, bool withCounts,
-                                 bool shownOnly)
+                                 bool shownOnly, std::vector<int>* columns)
 {
     const CString object = value("OBJNAME");
     if (object.IsEmpty())
@@ -135,13 +135,29 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
                                    : new CFolderBaseObject(parent, value("LIB"), object, type, attribute,
                                                            value("OBJTEXT"), object, members, rows);
     child->SetValue(0, CapitalizeFirst(object));
-    if (const FolderFieldList* fields = parent->GetFieldDefinitions())
+    const FolderFieldList* fields = parent->GetFieldDefinitions();
+    if (!fields)
+        return child;
+    // A row's place for a column depends on its parent alone.
+    std::vector<int> own;
+    if (!columns)
+        columns = &own;
+    if (columns->size() != fields->size())
+    {
+        columns->clear();
         for (const CFolderField& field : *fields)
-        {
-            if (field.m_strColumn == "OBJATTR")
-                child->SetValueByName(field.m_strColumn, attribute);
-            else if (!field.m_strColumn.IsEmpty() && (!shownOnly || field.m_bShown))
-                child->SetValueByName(field.m_strColumn, value(field.m_strColumn.GetString()));
-        }
+            columns->push_back(child->GetColumnIndex(field.m_strColumn));
+    }
+    for (size_t i = 0; i < fields->size(); ++i)
+    {
+        const CFolderField& field = (*fields)[i];
+        const int index = (*columns)[i];
+        if (index < 0)
+            continue;
+        if (field.m_strColumn == "OBJATTR")
+            child->SetValue(index, attribute);
+        else if (!field.m_strColumn.IsEmpty() && (!shownOnly || field.m_bShown))
+            child->SetValue(index, value(field.m_strColumn.GetString()));
+    }
     return child;
 }

@@ -2,6 +2,7 @@
 
 #include "AppWndLink.h"
 #include "CachedRowReader.h"
+#include "FolderCollection.h"
 #include "FolderLib.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -25,6 +26,7 @@ BOOL BuildMinorCollections(CFolderLib& library, const CString& statement, const 
         return FALSE;
     }
     const CCachedRowReader field(manager);
+    const CCollectionListRelease release(library);
     for (manager->m_lCurrentRow = 0; !manager->IsEOF(); manager->MoveNextRow())
     {
         if (manager->m_bStop)

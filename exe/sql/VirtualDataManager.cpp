@@ -156,6 +156,30 @@ void CVirtualDataManager::MoveNextRow()
         ++m_lCurrentRow;
 }
 
+namespace
+{
+// Whether two names of one length are the same without case: ASCII characters compared
+// directly, any other by the full case rules.
+bool SameNameNoCase(const CString& name, const CString& column)
+{
+    const QString& a = name.Q();
+    const QString& b = column.Q();
+    for (qsizetype i = 0; i < a.size(); ++i)
+    {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0x80 || y >= 0x80)
+            return name.CompareNoCase(column) == 0;
+        const char16_t lower = x | 0x20;
+        if (lower != (y | 0x20) || lower < u'a' || lower > u'z')
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 BOOL CVirtualDataManager::GetFieldValue(const CString& column, CString& value, long row, int)
 {
     value.Empty();
@@ -163,7 +187,7 @@ BOOL CVirtualDataManager::GetFieldValue(const CString& column, CString& value, l
     for (size_t i = 0; i < m_vecColumnNames.size(); ++i)
     {
         // Names that match without case have the same length: the length test skips most.
-        if (m_vecColumnNames[i].GetLength() == length && m_vecColumnNames[i].CompareNoCase(column) == 0)
+        if (m_vecColumnNames[i].GetLength() == length && SameNameNoCase(m_vecColumnNames[i], column))
         {
             GetCachedText(static_cast<int>(i), value, row < 0 ? m_lCurrentRow : row);
             return TRUE;

@@ -208,6 +208,7 @@ BOOL CFolderZYVLib::BuildCollections()
         return FALSE;
     }
     const CCachedRowReader field(manager);
+    const CCollectionListRelease listRelease(*this);
     // Only the newest "Q" collection of the collector's library can be the one it writes.
     bool marker = m_bCurrentCollector;
     int listed = 0;

@@ -108,8 +108,28 @@ void ZoneTime(sqlite3_context* ctx, int, sqlite3_value** argv)
         return sqlite3_result_null(ctx);
     const auto* zone = static_cast<const QTimeZone*>(sqlite3_user_data(ctx));
     const QDateTime when = QDateTime::fromSecsSinceEpoch(sqlite3_value_int64(argv[0]), *zone);
-    const std::string text = when.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
-    sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    const QDate date = when.date();
+    const QTime time = when.time();
+    // Written digit by digit, as the format below writes it: formatting through the
+    // locale costs more than the rest of a row of an object list.
+    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
+    {
+        const std::string text = when.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
+        return sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    char text[] = "0000-00-00-00.00.00.000000";
+    auto put = [&text](int at, int digits, int value)
+    {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = static_cast<char>('0' + value % 10);
+    };
+    put(0, 4, date.year());
+    put(5, 2, date.month());
+    put(8, 2, date.day());
+    put(11, 2, time.hour());
+    put(14, 2, time.minute());
+    put(17, 2, time.second());
+    sqlite3_result_text(ctx, text, static_cast<int>(sizeof text - 1), SQLITE_TRANSIENT);
 }
 
 // host_current_timestamp(), _date(), _time(): the host's clock in its own zone; the

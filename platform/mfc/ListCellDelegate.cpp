@@ -17,7 +17,7 @@
 
 namespace
 {
-// The glyphs and pictures one list keeps, in bytes.
+// The glyphs one list keeps, in bytes; its pictures have a room of their own.
 constexpr qsizetype kRunCacheBytes = qsizetype{4} << 20;
 // Room around a picture's glyph boxes for the edges that rasterising adds.
 constexpr int kPicturePadding = 3;
@@ -102,11 +102,10 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont&
     run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, key.text, width, true);
     if (!run->simple)
         run->glyphs = QGlyphRun();
-    // The picture's room counts from the start: the entry's cost does not change.
+    // The picture has its own room: a run costs its glyphs.
     const qsizetype glyphs = run->glyphs.glyphIndexes().size();
     const qsizetype cost = static_cast<qsizetype>(sizeof(Run)) + text.size() * 2 +
-                           glyphs * static_cast<qsizetype>(sizeof(quint32) + sizeof(QPointF)) +
-                           (run->simple ? qsizetype{4} * run->pictureSize.width() * run->pictureSize.height() : 0);
+                           glyphs * static_cast<qsizetype>(sizeof(quint32) + sizeof(QPointF));
     Run* kept = run.get();
     // An entry dearer than the whole cache is dropped at once.
     if (!m_runs.insert(std::move(key), run.release(), std::max<qsizetype>(1, cost)))
@@ -181,15 +180,59 @@ bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width, bool wi
 
 void ListCellDelegate::MakePicture(Run& run, QRgb colour, QPainter::RenderHints hints) const
 {
-    run.picture = QImage(run.pictureSize, QImage::Format_ARGB32_Premultiplied);
-    run.pictureColour = colour;
-    if (run.picture.isNull())
+    run.picture.reset();
+    // A black text's picture keeps only its coverage, as the alpha of black pixels.
+    const bool black = (colour & RGB_MASK) == 0;
+    const qsizetype most = (black ? 1 : 4) * qsizetype{run.pictureSize.width()} * run.pictureSize.height();
+    if (m_nPictureBytes + most > PictureRoom)
         return;
-    run.picture.fill(Qt::transparent);
-    QPainter painter(&run.picture);
-    painter.setRenderHints(hints);
-    painter.setPen(QColor::fromRgba(colour));
-    painter.drawGlyphRun(-QPointF(run.pictureOffset), run.glyphs);
+    QImage drawn(run.pictureSize, QImage::Format_ARGB32_Premultiplied);
+    if (drawn.isNull())
+        return;
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHints(hints);
+        painter.setPen(QColor::fromRgba(colour));
+        painter.drawGlyphRun(-QPointF(run.pictureOffset), run.glyphs);
+    }
+    // The picture keeps the box of the pixels drawn: those around it change nothing.
+    const int width = drawn.width();
+    const int height = drawn.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    bool coverageOnly = black;
+    for (int y = 0; y < height; ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+        {
+            if (!line[x])
+                continue;
+            coverageOnly = coverageOnly && (line[x] & RGB_MASK) == 0;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    auto picture = std::make_unique<Run::Picture>();
+    picture->colour = colour;
+    if (right < 0)
+        picture->image = QImage(1, 1, QImage::Format_Alpha8);
+    else
+    {
+        const QRect box(left, top, right - left + 1, bottom - top + 1);
+        picture->image = coverageOnly ? drawn.copy(box).convertToFormat(QImage::Format_Alpha8) : drawn.copy(box);
+        picture->offset = run.pictureOffset + box.topLeft();
+    }
+    if (picture->image.isNull())
+        return;
+    if (right < 0)
+        picture->image.fill(0);
+    picture->spent = &m_nPictureBytes;
+    m_nPictureBytes += picture->image.sizeInBytes();
+    ++m_nPicturesMade;
+    run.picture = std::move(picture);
 }
 
 QRect ListCellDelegate::CheckBoxRect(const QRect& cell, const QWidget* widget)
@@ -271,11 +314,11 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             // A text painted again is copied from its picture.
             if (++run->paints > 1 && ListCellPictureFits(painter, colour))
             {
-                if (run->picture.isNull() || run->pictureColour != colour.rgba())
+                if (!run->picture || run->picture->colour != colour.rgba())
                     MakePicture(*run, colour.rgba(), painter->renderHints());
-                if (!run->picture.isNull())
+                if (run->picture)
                 {
-                    painter->drawImage(origin + run->pictureOffset, run->picture);
+                    painter->drawImage(origin + run->picture->offset, run->picture->image);
                     run = nullptr;
                 }
             }

@@ -5,7 +5,10 @@
 // every character in the font) are set glyph by glyph from the font's own advances,
 // without a text layout per cell; any other text is laid out as usual. The glyphs of a
 // text seen before are kept for its next paint, and a text painted again keeps its
-// picture: later paints copy it, with the same pixels as the glyphs drawn one by one.
+// picture while the list's room for pictures lasts: later paints copy it, with the same
+// pixels as the glyphs drawn one by one. Pictures never push out others, so texts that
+// come and go faster than the room holds them are drawn from their glyphs instead of
+// being pictured anew.
 #include <QtCore/QCache>
 #include <QtCore/QSet>
 #include <QtGui/QFont>
@@ -14,6 +17,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QRawFont>
 #include <QtWidgets/QStyledItemDelegate>
+
+#include <memory>
 
 class ListCellDelegate final : public QStyledItemDelegate
 {
@@ -24,6 +29,11 @@ public:
     // Where a check-box list shows the check box of a row's first cell.
     static QRect CheckBoxRect(const QRect& cell, const QWidget* widget);
 
+    // The room a list's pictures share, in bytes; what they hold now; how many were made.
+    static constexpr qsizetype PictureRoom = qsizetype{4} << 20;
+    qsizetype PictureBytes() const { return m_nPictureBytes; }
+    int PicturesMade() const { return m_nPicturesMade; }
+
     // The glyphs of one text cut to one width, and once painted twice its picture.
     struct Run
     {
@@ -32,8 +42,21 @@ public:
         QGlyphRun glyphs;
         qreal width = 0;
         int paints = 0;
-        QImage picture;
-        QRgb pictureColour = 0;
+        // What a picture holds counts against its list's room for pictures until it goes.
+        struct Picture
+        {
+            QImage image;
+            QRgb colour = 0;
+            // Where the image's top left lies from the run's origin.
+            QPoint offset;
+            qsizetype* spent = nullptr;
+            ~Picture()
+            {
+                if (spent)
+                    *spent -= image.sizeInBytes();
+            }
+        };
+        std::unique_ptr<Picture> picture;
         // Where the picture's top left lies from the run's origin, and its size: the
         // glyphs' boxes with room for the edges their rasterising adds.
         QPoint pictureOffset;
@@ -52,11 +75,15 @@ private:
     Run* GlyphRun(QStringView text, const QFont& font, int width) const;
     // withPicture: also the room of the text's picture, which a run painted once never needs.
     bool MakeRun(Run& run, const QString& text, int width, bool withPicture) const;
+    // No picture when the room for pictures is spent.
     void MakePicture(Run& run, QRgb colour, QPainter::RenderHints hints) const;
 
     mutable QFont m_font;
     mutable QRawFont m_rawFont;
     mutable bool m_bHasFont = false;
+    // The bytes of the pictures the runs hold; declared before the runs, which return them.
+    mutable qsizetype m_nPictureBytes = 0;
+    mutable int m_nPicturesMade = 0;
     mutable QCache<RunKey, Run> m_runs;
     // The texts seen once (their keys' hashes), and the run of one seen for the first time.
     mutable QSet<size_t> m_seen;

@@ -1,6 +1,7 @@
 // The owner-data list's cell texts straight from the row cache, against the display
 // notification, and the painting of cells that no owner draws.
 #include "CListCtrl.h"
+#include "ListCellDelegate.h"
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "ListHostWindow.h"
@@ -202,6 +203,28 @@ int ListCellDarkPixels(const QImage& image, const QRect& area)
     return dark;
 }
 
+// How many pixels of two images of one size differ, and by how much a channel at most.
+struct PixelChanges
+{
+    int differing = 0;
+    int most = 0;
+};
+
+PixelChanges ListCellPixelChanges(const QImage& was, const QImage& is)
+{
+    PixelChanges changes;
+    for (int y = 0; y < was.height(); ++y)
+        for (int x = 0; x < was.width(); ++x)
+        {
+            const QRgb a = was.pixel(x, y);
+            const QRgb b = is.pixel(x, y);
+            changes.differing += a != b ? 1 : 0;
+            changes.most = std::max({changes.most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))});
+        }
+    return changes;
+}
+
 TEST(ListCellPaintTest, TextsStayInTheirCellsOnTheirSide)
 {
     ListHostWindow host;
@@ -278,20 +301,61 @@ TEST(ListCellPaintTest, RepaintedTextsKeepTheirPixels)
     // one text overlap, the copy may round a channel the other way.
     const QImage second = view->viewport()->grab().toImage();
     ASSERT_EQ(second.size(), drawn.size());
-    int differing = 0;
-    int most = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-        {
-            const QRgb was = drawn.pixel(x, y);
-            const QRgb is = second.pixel(x, y);
-            differing += was != is ? 1 : 0;
-            most = std::max({most, std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)),
-                             std::abs(qBlue(was) - qBlue(is))});
-        }
-    EXPECT_LE(most, 1);
-    EXPECT_LT(differing, 10);
+    const PixelChanges changes = ListCellPixelChanges(drawn, second);
+    EXPECT_LE(changes.most, 1);
+    EXPECT_LT(changes.differing, 10);
     EXPECT_TRUE(view->viewport()->grab().toImage() == second) << "the third paint copies the same pictures";
+    host.DestroyWindow();
+}
+// A list whose texts need more pictures than their room keeps the ones it made and draws
+// the others from their glyphs: painting the same pages again makes no picture anew, and
+// a page of pictures has the pixels of its glyphs.
+TEST(ListCellPaintTest, TextsBeyondThePicturesRoomAreNotPicturedAnew)
+{
+    ListHostWindow host;
+    CListCtrl list;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 420, 240), nullptr, 0));
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 400, 220), &host, 2352));
+    list.InsertColumn(0, "A", LVCFMT_LEFT, 380);
+    constexpr int kRows = 2500;
+    for (int row = 0; row < kRows; ++row)
+        list.InsertItem(row, CString::Formatted("Row %04d of a list that outgrows its pictures", row).GetString());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    ASSERT_TRUE(view);
+    auto* delegate = dynamic_cast<ListCellDelegate*>(view->itemDelegate());
+    ASSERT_TRUE(delegate);
+    QApplication::processEvents();
+    QScrollBar* bar = view->verticalScrollBar();
+    const int pageRows = std::max(1, bar->pageStep());
+    QImage firstPage;
+    auto paintAll = [&](bool grabFirst)
+    {
+        for (int top = 0; top <= bar->maximum(); top += pageRows)
+        {
+            bar->setValue(top);
+            if (top == 0)
+                firstPage = grabFirst ? view->viewport()->grab().toImage() : firstPage;
+            else
+                view->viewport()->repaint();
+        }
+    };
+    paintAll(true);
+    const QImage drawn = firstPage;
+    paintAll(false);
+    const int made = delegate->PicturesMade();
+    EXPECT_GT(made, 0);
+    EXPECT_GT(delegate->PictureBytes(), ListCellDelegate::PictureRoom / 2) << "the room is used";
+    EXPECT_LE(delegate->PictureBytes(), ListCellDelegate::PictureRoom);
+    EXPECT_LT(made, kRows) << "the texts need more than the room";
+
+    bar->setValue(0);
+    const QImage pictured = view->viewport()->grab().toImage();
+    paintAll(false);
+    EXPECT_EQ(delegate->PicturesMade(), made) << "texts painted again are not pictured anew";
+    ASSERT_EQ(pictured.size(), drawn.size());
+    const PixelChanges changes = ListCellPixelChanges(drawn, pictured);
+    EXPECT_LE(changes.most, 1);
+    EXPECT_LT(changes.differing, 40);
     host.DestroyWindow();
 }
 } // namespace
