@@ -12,7 +12,7 @@ std::map<QString, HANDLE> g_helperProcesses;
 
 QString HelperProcessKey(const CString& key)
 {
-    return key.Q().toLower();
+    return key.Q().trimmed().toLower();
 }
 } // namespace
 
