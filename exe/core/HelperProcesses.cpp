@@ -39,6 +39,18 @@ BOOL IsHelperProcessRunning(const CString& key)
     return GetExitCodeProcess(found->second, &exitCode) && exitCode == STILL_ACTIVE ? TRUE : FALSE;
 }
 
+BOOL GetHelperProcessExitCode(const CString& key, DWORD* exitCode)
+{
+    std::lock_guard<std::mutex> lock(g_helperProcessesMutex);
+    const auto found = g_helperProcesses.find(HelperProcessKey(key));
+    DWORD code = 0;
+    if (found == g_helperProcesses.end() || !found->second || !GetExitCodeProcess(found->second, &code))
+        return FALSE;
+    if (exitCode)
+        *exitCode = code;
+    return TRUE;
+}
+
 namespace
 {
 void EndAndClose(HANDLE process)
