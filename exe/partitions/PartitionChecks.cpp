@@ -93,7 +93,8 @@ CString CPartitionHelper::CheckPellorLevel()
         m_strPellorLevel.Empty();
         return CString();
     }
-    m_strPellorLevel = output.Mid(found + command.GetLength() + 2);
+    // The level follows the echoed command's line end, however the console ends its lines.
+    m_strPellorLevel = output.Mid(found + command.GetLength());
     m_strPellorLevel.Replace("\r", "");
     m_strPellorLevel.Replace("\n", "");
     return m_strPellorLevel;

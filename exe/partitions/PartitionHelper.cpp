@@ -4,6 +4,7 @@
 #include "AppWndLink.h"
 #include "DataManagerLink.h"
 #include "HelperProcesses.h"
+#include "MessageCore.h"
 #include "PartitionTexts.h"
 #include "PuttyLocation.h"
 #include "TextHelpers.h"
@@ -35,7 +36,7 @@ CPartitionHelper::CPartitionHelper(HWND owner, const CString& system, int compon
         m_hOwner = owner;
     else if (GetAppWndHwnd() && IsWindow(GetAppWndHwnd()))
         m_hOwner = GetAppWndHwnd();
-    m_pOwnerWnd = m_hOwner ? GetValidWnd(nullptr, m_hOwner, TRUE) : nullptr;
+    m_pOwnerWnd = m_hOwner ? dynamic_cast<IVantrelWindow*>(platform::GetWindowTarget(m_hOwner)) : nullptr;
     InitSettings();
     m_bSettingsFlag = partitionSettings;
     if (componentType == -1 && !system.IsEmpty())
