@@ -180,8 +180,10 @@ bool ShellInterpreter::Path(const std::string& tool, const ShellWord& word, fs::
     return true;
 }
 
-int ShellInterpreter::RunLine(const std::string& line, std::string& output, std::string& errors)
+int ShellInterpreter::RunLine(const std::string& line, std::string& output, std::string& errors,
+                              const std::string& input)
 {
+    bool inputTaken = false;
     std::vector<ShellToken> tokens;
     std::string error;
     if (!SplitShellLine(line, tokens, error))
@@ -204,7 +206,10 @@ int ShellInterpreter::RunLine(const std::string& line, std::string& output, std:
     const auto finishPipeline = [&]()
     {
         if (!pipeline.empty() && !skip)
-            status = RunPipeline(pipeline, output, errors);
+        {
+            status = RunPipeline(pipeline, inputTaken ? std::string() : input, output, errors);
+            inputTaken = true;
+        }
         pipeline.clear();
     };
     for (size_t i = 0; i < tokens.size(); ++i)
@@ -242,7 +247,8 @@ int ShellInterpreter::RunLine(const std::string& line, std::string& output, std:
     return status;
 }
 
-int ShellInterpreter::RunPipeline(const std::vector<Command>& pipeline, std::string& output, std::string& errors)
+int ShellInterpreter::RunPipeline(const std::vector<Command>& pipeline, const std::string& given, std::string& output,
+                                  std::string& errors)
 {
     if (m_bRestricted)
     {
@@ -259,7 +265,7 @@ int ShellInterpreter::RunPipeline(const std::vector<Command>& pipeline, std::str
         if (pipeline.size() > 1)
             return NotFound(pipeline[1].words[0].text, errors);
     }
-    std::string input;
+    std::string input = given;
     int status = 0;
     for (const Command& command : pipeline)
     {

@@ -19,8 +19,9 @@ public:
     ShellInterpreter(std::filesystem::path state, SystemState system, bool restricted);
 
     // Runs the line; what it prints goes to output, its errors to errors. The status of
-    // the last command run.
-    int RunLine(const std::string& line, std::string& output, std::string& errors);
+    // the last command run. The input, when given, is what the line's first command reads.
+    int RunLine(const std::string& line, std::string& output, std::string& errors,
+                const std::string& input = std::string());
 
 private:
     struct Command
@@ -29,7 +30,8 @@ private:
         std::string redirect; // ">" or ">>", with its target
         ShellWord target;
     };
-    int RunPipeline(const std::vector<Command>& pipeline, std::string& output, std::string& errors);
+    int RunPipeline(const std::vector<Command>& pipeline, const std::string& input, std::string& output,
+                    std::string& errors);
     int RunCommand(const Command& command, const std::string& input, std::string& output, std::string& errors);
     int NotFound(const std::string& name, std::string& errors) const;
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -50,9 +51,11 @@ int main(int argc, char** argv)
     const char* original = std::getenv("SSH_ORIGINAL_COMMAND");
     if (original && *original)
     {
+        // What the client sends is the command's standard input (a tar or scp stream).
+        const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
         std::string output;
         std::string errors;
-        const int status = shell.RunLine(original, output, errors);
+        const int status = shell.RunLine(original, output, errors, input);
         WriteAll(STDOUT_FILENO, output);
         WriteAll(STDERR_FILENO, errors);
         return status;
