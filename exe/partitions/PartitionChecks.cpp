@@ -152,6 +152,10 @@ bool CPartitionHelper::FileExistsFTP(const CString& remotePath)
                                   GENERIC_READ, FTP_TRANSFER_TYPE_ASCII | INTERNET_FLAG_RELOAD, 0);
     if (!file)
         return false;
+    // The transfer starts with the first read: a file that is not there fails it.
+    char first = 0;
+    DWORD read = 0;
+    const BOOL readable = InternetReadFile(file, &first, 1, &read);
     InternetCloseHandle(file);
-    return true;
+    return readable != FALSE;
 }

@@ -4,6 +4,7 @@
 // SSH view's console session and the queued commands of a Pellor server; every queued
 // entry in the Remote Command Status view.
 #include "AppHostSuite.h"
+#include "OpenedDocuments.h"
 #include "PartitionPeerFixture.h"
 
 #include "CoreMessages.h"
@@ -24,6 +25,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 
@@ -301,4 +303,28 @@ TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommand
     helper->CloseSSHConnection();
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0));
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1));
+}
+
+TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
+{
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/report.txt", "line 1\nline 2\n"));
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01");
+    EXPECT_TRUE(helper->FileExistsFTP("report.txt"));
+    EXPECT_FALSE(helper->FileExistsFTP("nothing.txt"));
+
+    OpenedDocuments opened;
+    QTemporaryDir local;
+    const CString folder = CString(local.path()) + "/";
+    ASSERT_TRUE(helper->DownloadFile("report.txt", folder, "", 1, -1, 0, 0, 1, 0, 0, -1.0));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].m_strCommand, "get report.txt " + folder + "report.txt");
+    EXPECT_EQ(records[1].m_strCommand, "open " + folder + "report.txt");
+    for (const CommandInfo& record : records)
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    QFile fetched(local.filePath("report.txt"));
+    ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "line 1\nline 2\n");
+    EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{folder + "report.txt"});
 }
