@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "PartitionTexts.h"
 #include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "TextHelpers.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
@@ -44,18 +45,7 @@ CString CPartitionHelper::BuildScript(const std::vector<CString>& commands, int 
 
 std::vector<CPartitionHelper::CommandResult> CPartitionHelper::PairResults(const CString& output)
 {
-    std::vector<CString> lines;
-    int start = 0;
-    for (int end = output.Find("\r\n"); end >= 0; start = end + 2, end = output.Find("\r\n", start))
-    {
-        CString line = output.Mid(start, end - start);
-        line.Trim();
-        if (line.IsEmpty())
-            continue;
-        if (!lines.empty() && line == lines.back() && line.Left(1) != ">")
-            continue;
-        lines.push_back(line);
-    }
+    const std::vector<CString> lines = CRemoteCommandQueue::KeptOutputLines(output);
     std::vector<CommandResult> results;
     for (size_t k = 0; k < lines.size();)
     {

@@ -183,29 +183,10 @@ public:
                 continue;
             if (ready < 0)
                 return false;
-            char buffer[65536];
             if (errors >= 0 && watched[1].revents)
-            {
-                const ssize_t got = read(errors, buffer, sizeof buffer);
-                if (got > 0)
-                    errorText.append(buffer, static_cast<size_t>(got));
-                else if (got == 0 || errno != EINTR)
-                {
-                    close(errors);
-                    errors = -1;
-                }
-            }
+                ReadSome(errors, errorText);
             if (watched[0].revents)
-            {
-                const ssize_t got = read(output, buffer, sizeof buffer);
-                if (got > 0)
-                    m_pending.append(buffer, static_cast<size_t>(got));
-                else if (got == 0 || errno != EINTR)
-                {
-                    close(output);
-                    output = -1;
-                }
-            }
+                ReadSome(output, m_pending);
         }
     }
 
@@ -226,17 +207,7 @@ public:
         {
         }
         while (errors >= 0)
-        {
-            char buffer[4096];
-            const ssize_t got = read(errors, buffer, sizeof buffer);
-            if (got > 0)
-                errorText.append(buffer, static_cast<size_t>(got));
-            else if (got == 0 || errno != EINTR)
-            {
-                close(errors);
-                errors = -1;
-            }
-        }
+            ReadSome(errors, errorText);
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR)
         {
@@ -247,6 +218,20 @@ public:
     }
 
 private:
+    // What the pipe has now, appended; at its end (or on an error) it is closed and -1.
+    static void ReadSome(int& descriptor, std::string& text)
+    {
+        char buffer[65536];
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<size_t>(got));
+        else if (got == 0 || errno != EINTR)
+        {
+            close(descriptor);
+            descriptor = -1;
+        }
+    }
+
     std::string m_pending;
 };
 
