@@ -2,6 +2,7 @@
 #include "PartitionHelper.h"
 
 #include "AppLog.h"
+#include "FolderData.h"
 #include "AppWndLink.h"
 #include "NumberText.h"
 #include "PartitionTexts.h"
@@ -12,6 +13,7 @@
 #include "Workstation.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 
 namespace
 {
@@ -167,4 +169,75 @@ void CPartitionHelper::SplitOutputPerCommand(const std::vector<CString>& command
         }
         WriteStringToFile(folder + "/" + MakeValidFileName(commands[i]) + ".txt", part, false);
     }
+}
+
+bool CPartitionHelper::RunCommandsOnSystems(const std::vector<CString>& systems, const std::vector<CString>& commands,
+                                            int limitMs)
+{
+    for (const CString& system : systems)
+    {
+        SetSystem(system);
+        CString input;
+        CString output;
+        RunSSHCommands(commands, input, output, false, false, false, 2, true, true);
+    }
+    for (const CString& system : systems)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        const CString pending = GetAppDataDir() + "/" + system + CString::Formatted("_%d_SSHKeepAlive.txt", m_iSession);
+        while (QFile::exists(pending.Q()))
+        {
+            if (waited.elapsed() > limitMs)
+                return false;
+            WaitStep();
+        }
+    }
+    return true;
+}
+
+CString CPartitionHelper::RunScriptToBuildFile(const std::vector<CString>& commands)
+{
+    CString input;
+    CString outputFile;
+    if (!RunSSHCommands(commands, input, outputFile, true, true, false, 2, true, true))
+        return CString();
+    CString output = ReadFileIntoString(outputFile, false);
+    for (const CString& command : commands)
+        output.Replace("> " + WrapForPellor(command) + "\r\n", "");
+    return output;
+}
+
+bool CPartitionHelper::BuildFolderDataRows(const std::vector<CString>& commands, CFolder* parent, int rowKind,
+                                           std::vector<CFolderData*>& rows, bool wrapForPellor, bool splitColumns)
+{
+    const int kind = m_iConnectionKind;
+    if (!wrapForPellor)
+        m_iConnectionKind = 4;
+    CString text = RunScriptToBuildFile(commands);
+    m_iConnectionKind = kind;
+    while (true)
+    {
+        const int end = text.Find('\n');
+        CString line = end < 0 ? text : text.Left(end);
+        line.TrimRight("\r");
+        auto* row = new CFolderData(parent, rowKind);
+        if (splitColumns)
+        {
+            std::vector<CString> columns;
+            SplitDelimitedString(line, &columns, false, ",", false, true);
+            for (size_t i = 0; i < columns.size(); ++i)
+                row->SetValue(static_cast<int>(i), columns[i]);
+        }
+        else
+            row->SetValue(0, line);
+        rows.push_back(row);
+        if (end < 0)
+            break;
+        text = text.Mid(end + 1);
+        text.TrimRight();
+        if (text.IsEmpty())
+            break;
+    }
+    return true;
 }

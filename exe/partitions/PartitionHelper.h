@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CFolder;
+class CFolderData;
 class IVantrelWindow;
 
 class CPartitionHelper : public CZebrunHelper
@@ -49,6 +51,8 @@ public:
     bool EnsureSSHSession(const CString& system, int session) override;
     void EndSSHSessions(const CString& system);
     void CloseSSHConnection() override { EndSSHSessions(m_strSystem); }
+    // A 10 ms step of a wait: events go on on the user-interface thread.
+    static void WaitStep();
     // The console's text for an exit code 1 to 8, "" for any other.
     static CString ConsoleExitText(int code);
 
@@ -62,6 +66,16 @@ public:
     bool RunSSHCommand(const CString& command, CString* result, bool returnOutput, bool trimLeft,
                        bool wrapForPellor) override;
     CString WrapForPellor(const CString& command) const override;
+    // Queues the commands for each listed system, then waits until every system's session
+    // has taken its script; false when the limit (ms) passes first.
+    bool RunCommandsOnSystems(const std::vector<CString>& systems, const std::vector<CString>& commands,
+                              int limitMs);
+    // The run's output without the echoed command lines; "" when the run fails.
+    CString RunScriptToBuildFile(const std::vector<CString>& commands);
+    // One new row under the parent per output line (columns split at commas when asked),
+    // appended to rows, which the caller then owns.
+    bool BuildFolderDataRows(const std::vector<CString>& commands, CFolder* parent, int rowKind,
+                             std::vector<CFolderData*>& rows, bool wrapForPellor, bool splitColumns);
     // The SEND script of the commands, closed by the wait line for modes 1 and 2.
     static CString BuildScript(const std::vector<CString>& commands, int sessionMode);
     // The console output's command lines paired with their result lines.

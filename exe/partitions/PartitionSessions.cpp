@@ -43,15 +43,6 @@ std::recursive_mutex& SessionLock(const CString& key)
     return *lock;
 }
 
-// A 10 ms step of a wait: events go on on the user-interface thread.
-void WaitStep()
-{
-    if (platform::IsMainThread())
-        platform::PumpEvents(nullptr, 10);
-    else
-        Sleep(10);
-}
-
 // The source's bytes under the target's name, whole or not at all.
 bool CopyWhole(const CString& source, const CString& target)
 {
@@ -68,6 +59,14 @@ CString DataFile(const CString& name)
     return GetAppDataDir() + "/" + name;
 }
 } // namespace
+
+void CPartitionHelper::WaitStep()
+{
+    if (platform::IsMainThread())
+        platform::PumpEvents(nullptr, 10);
+    else
+        Sleep(10);
+}
 
 CString CPartitionHelper::ConsoleExitText(int code)
 {

@@ -7,6 +7,7 @@
 
 #include "AppWndTestSupport.h"
 #include "DataManagerLink.h"
+#include "FolderData.h"
 #include "HelperProcesses.h"
 #include "PartitionHelper.h"
 #include "PartitionTexts.h"
@@ -300,4 +301,29 @@ TEST_F(PartitionPeerTest, ASilentPortEndsTheSessionStartAfterThirtySeconds)
     EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
     EXPECT_TRUE(PumpUntil([] { return ConsolesFor(GetAppDataDir().Q() + "/LP01_0_SSHKeepAlive.txt") == 0; }, 10000));
     close(silent);
+}
+
+TEST_F(PartitionPeerTest, OutputWithoutItsEchoesBecomesFolderRows)
+{
+    const auto vios = Helper("VIOS1");
+    // Wrapped for the root shell, the echoes are cut out as they were sent.
+    EXPECT_EQ(vios->RunScriptToBuildFile({"echo p1,Running", "cat /nope"}),
+              "p1,Running\r\ncat: /nope: No such file or directory\r\n");
+
+    const auto lp01 = Helper("LP01");
+    std::vector<CFolderData*> rows;
+    ASSERT_TRUE(lp01->BuildFolderDataRows({"echo lp1,Running,7", "echo lp2,Not Activated"}, nullptr, 5, rows, false,
+                                          true));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->GetValue(0), "lp1");
+    EXPECT_EQ(rows[0]->GetValue(2), "7");
+    EXPECT_EQ(rows[1]->GetValue(1), "Not Activated");
+    for (CFolderData* row : rows)
+        delete row;
+
+    // Queued for each system; the worker runs them in its own session.
+    EXPECT_TRUE(lp01->RunCommandsOnSystems({"LP01", "LP02"}, {"mkdir -p /tmp/both"}, 30000));
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000));
+    EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/both"));
+    EXPECT_TRUE(s_peer->Exists("LP02", "/tmp/both"));
 }
