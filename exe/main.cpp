@@ -43,6 +43,7 @@
 #include "HostActions.h"
 #include "HostObjects.h"
 #include "Minor.h"
+#include "Partitions.h"
 #include "SqlPerf.h"
 #include "Trace.h"
 #include "Transfer.h"
@@ -144,6 +145,7 @@ int main(int argc, char* argv[])
     InstallHostObjects();
     InstallHostActions();
     InstallTransfer();
+    InstallPartitions();
     InstallGraphViews();
     InstallLiveWork();
     InstallSearch();

@@ -80,6 +80,7 @@ ConnectionInfoPtr CVantrelAppWnd::IsSSHConnectionAvailable(const CString& system
     // The console's host key pin and port, when the system has them.
     const CString port = CVantrelPreferences::GetConnectionString(system, "SSHPort", own).Trim();
     const CString hostKey = CVantrelPreferences::GetConnectionString(system, "SSHHostKey", own).Trim();
+    const CString address = CVantrelPreferences::GetConnectionString(system, "IP Address", own).Trim();
 
     const auto askToOpenLog = [&]()
     {
@@ -117,6 +118,11 @@ ConnectionInfoPtr CVantrelAppWnd::IsSSHConnectionAvailable(const CString& system
         {
             arguments << "-hostkey" << hostKey.Q();
             shown += " -hostkey " + hostKey;
+        }
+        if (!address.IsEmpty())
+        {
+            arguments << "-address" << address.Q();
+            shown += " -address " + address;
         }
         arguments << system.Q() << user.Q() << scriptFile.Q() << outputFile.Q();
         shown += " " + system + " " + user + " <password> " + Quoted(scriptFile) + " " + Quoted(outputFile);
@@ -185,7 +191,8 @@ ConnectionInfoPtr CVantrelAppWnd::IsSSHConnectionAvailable(const CString& system
                       ".  rc=6  No ssh server may exist or there may be proxy server or firewall blocking access to "
                       "it.\r\n\r\n";
         else
-            details = "Unable to connect using SSH to system " + system + ".  rc=2\r\n\r\n";
+            details = "Unable to connect using SSH to system " + system + CString::Formatted(".  rc=%d", exitCode) +
+                      "\r\n\r\n";
         askToOpenLog();
         return nullptr;
     }

@@ -252,7 +252,9 @@ BOOL CVantrelAppWnd::OpenSSHConnectionView(const CString& system, const CString&
                        "KVD Vantrel for Halvos", 0, 0, FALSE);
         return FALSE;
     }
-    if (!CreateZebrunHelper(GetSafeHwnd(), system, type))
+    // The view's commands run in the system's console session 0, started before it opens.
+    const std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(GetSafeHwnd(), system, type);
+    if (!helper || !helper->EnsureSSHSession(system, 0))
         return FALSE;
     return CreateComponentView(this, system, type, 0, info->m_strUserID, nullptr, CString(), CString(), CString(),
                                connectionType) != nullptr;

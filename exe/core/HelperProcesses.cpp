@@ -12,7 +12,7 @@ std::map<QString, HANDLE> g_helperProcesses;
 
 QString HelperProcessKey(const CString& key)
 {
-    return key.Q().toLower();
+    return key.Q().trimmed().toLower();
 }
 } // namespace
 
@@ -37,6 +37,18 @@ BOOL IsHelperProcessRunning(const CString& key)
         return FALSE;
     DWORD exitCode = 0;
     return GetExitCodeProcess(found->second, &exitCode) && exitCode == STILL_ACTIVE ? TRUE : FALSE;
+}
+
+BOOL GetHelperProcessExitCode(const CString& key, DWORD* exitCode)
+{
+    std::lock_guard<std::mutex> lock(g_helperProcessesMutex);
+    const auto found = g_helperProcesses.find(HelperProcessKey(key));
+    DWORD code = 0;
+    if (found == g_helperProcesses.end() || !found->second || !GetExitCodeProcess(found->second, &code))
+        return FALSE;
+    if (exitCode)
+        *exitCode = code;
+    return TRUE;
 }
 
 namespace

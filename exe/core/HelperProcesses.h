@@ -9,6 +9,9 @@
 void KeepHelperProcess(const CString& key, HANDLE process);
 // TRUE while the process kept under the key (case-insensitive) still runs.
 BOOL IsHelperProcessRunning(const CString& key);
+// The exit code of the process kept under the key (STILL_ACTIVE while it runs); FALSE
+// when none is kept.
+BOOL GetHelperProcessExitCode(const CString& key, DWORD* exitCode);
 // Ends the process kept under the key (case-insensitive) and forgets it; nothing when none
 // is kept or it has ended.
 void EndHelperProcess(const CString& key);

@@ -91,7 +91,7 @@ public:
     static void AddCommand(const CString& system, const CString& command, const CString& expectedResult,
                            int kind = COMMAND_KIND_HOST, const TransferParms* parms = nullptr, BOOL runNow = FALSE);
     // Appends a prepared record (a finished script run listed as a note); the caller's
-    // command text becomes the library-qualified one.
+    // command text of a host command becomes the library-qualified one.
     static void AddCommand(CommandInfo& info);
     // Starts the queue's worker unless it runs already; callers start it after adding.
     static void StartThread(BYTE noRefresh = FALSE);

@@ -34,3 +34,12 @@ CString GetConsoleCaptureFolder()
     std::lock_guard<std::mutex> guard(g_captureMutex);
     return g_captureFolder;
 }
+
+bool CZebrunHelper::IsBinaryTransfer(const CString& fileName)
+{
+    const QString name = fileName.Q().toLower();
+    for (const char* text : {".txt", ".html", ".log", ".bat", ".out", ".nmon", ".npiv"})
+        if (name.contains(QLatin1String(text)))
+            return false;
+    return true;
+}

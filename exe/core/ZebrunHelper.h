@@ -69,8 +69,87 @@ public:
         (void)batchIndex, (void)batchCount, (void)option, (void)showWindow, (void)sizeKB;
         return false;
     }
-    // Closes the helper's SSH connection to its system; nothing when none is open.
+    // Ends the console sessions 0 and 1 of the helper's system; nothing when none runs.
     virtual void CloseSSHConnection() {}
+
+    // The system the helper works on (a list separated by "," for the list operations);
+    // pointing it at another forgets the server build texts.
+    const CString& GetSystem() const { return m_strSystem; }
+    virtual void SetSystem(const CString& system) { m_strSystem = system; }
+    // The component type: 3 a console connection, 4 Zebrun, 10 Pellor, 11 anything else.
+    int GetComponentType() const { return m_iConnectionKind; }
+    // The console session the helper's runs use: 0 the user-interface thread's, 1 the
+    // remote-command worker's.
+    virtual void SetSession(int session) { (void)session; }
+    // Starts the system's console session and waits until it is connected.
+    virtual bool EnsureSSHSession(const CString& system, int session)
+    {
+        (void)system, (void)session;
+        return false;
+    }
+
+    // The commands as one console script (Part of the partition layer): file names are
+    // in-out, "" the defaults; mode 0 one-shot, 1 opens a session, 2 uses it; without
+    // wait in mode 2 the commands are only queued. With addToStatus each command's result
+    // is listed in the remote-command status view.
+    virtual bool RunSSHCommands(const std::vector<CString>& commands, CString& inputFile, CString& outputFile,
+                                bool showWindow, bool wait, bool viewOutput, int sessionMode, bool wrapForPellor,
+                                bool addToStatus)
+    {
+        (void)commands, (void)inputFile, (void)outputFile, (void)showWindow, (void)wait, (void)viewOutput;
+        (void)sessionMode, (void)wrapForPellor, (void)addToStatus;
+        return false;
+    }
+    // One command in the user-interface session; with returnOutput its own output.
+    virtual bool RunSSHCommand(const CString& command, CString* result, bool returnOutput, bool trimLeft,
+                               bool wrapForPellor)
+    {
+        (void)command, (void)result, (void)returnOutput, (void)trimLeft, (void)wrapForPellor;
+        return false;
+    }
+    // On a Pellor server the command through the root shell, else unchanged.
+    virtual CString WrapForPellor(const CString& command) const { return command; }
+
+    // The checks of what is installed on the partition; "" or false while unknown.
+    virtual CString CheckServerBuild() { return CString(); }
+    virtual CString CheckPellorLevel() { return CString(); }
+    virtual bool CheckOvelkLevel(CString* level)
+    {
+        (void)level;
+        return false;
+    }
+    virtual bool CreateProblemInfo(const CString& remoteDirectory)
+    {
+        (void)remoteDirectory;
+        return false;
+    }
+    virtual bool FileExistsFTP(const CString& remotePath)
+    {
+        (void)remotePath;
+        return false;
+    }
+    // Installs the server scripts on the listed systems ("" the helper's own) after asking.
+    virtual bool InstallServerScripts(const CString& systems)
+    {
+        (void)systems;
+        return false;
+    }
+    // A download of the full paths, always binary, queued like DownloadFile.
+    virtual bool DownloadFileTo(const CString& remotePath, const CString& localPath, int open, int transferMethod,
+                                int runNow, int batchIndex, int batchCount, int option, int showWindow, double size)
+    {
+        (void)remotePath, (void)localPath, (void)open, (void)transferMethod, (void)runNow, (void)batchIndex;
+        (void)batchCount, (void)option, (void)showWindow, (void)size;
+        return false;
+    }
+    // False for a name holding one of the text extensions (.txt, .html, .log, .bat, .out,
+    // .nmon, .npiv), case-insensitive, anywhere in it.
+    static bool IsBinaryTransfer(const CString& fileName);
+
+    // What the checks found: the server scripts' build and date, the Pellor level.
+    CString m_strServerBuild;
+    CString m_strServerBuildDate;
+    CString m_strPellorLevel;
     // The analysis system that holds the partition data of the system; "" when none.
     virtual CString GetDefaultAnalysisSystem(const CString& system, const CString& systemKind)
     {

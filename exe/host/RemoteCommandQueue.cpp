@@ -119,7 +119,9 @@ void CRemoteCommandQueue::AddCommand(const CString& system, const CString& comma
 
 void CRemoteCommandQueue::AddCommand(CommandInfo& given)
 {
-    given.m_strCommand = QualifyCommandWithQSYS(given.m_strCommand);
+    // Only a host's CL command is library-qualified: a partition's command line stays as it ran.
+    if (given.m_iKind == COMMAND_KIND_HOST)
+        given.m_strCommand = QualifyCommandWithQSYS(given.m_strCommand);
     EnsureSession(given.m_strSystem, given.m_iKind);
     CommandInfo info;
     info.m_iKind = given.m_iKind;

@@ -50,6 +50,12 @@ QString SshServerFixture::UserKeyFile() const
     return m_work ? WorkFile("user.ppk") : QString();
 }
 
+QByteArray SshServerFixture::UserPublicKey() const
+{
+    QFile key(m_work ? WorkFile("user.pub") : QString());
+    return m_work && key.open(QIODevice::ReadOnly) ? key.readAll() : QByteArray();
+}
+
 bool SshServerFixture::AllowUserKey(bool allow) const
 {
     if (!m_work)
@@ -68,6 +74,11 @@ bool SshServerFixture::AllowUserKey(bool allow) const
 }
 
 bool SshServerFixture::Start(QString* error)
+{
+    return Start(error, {}, {});
+}
+
+bool SshServerFixture::Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig)
 {
     const QString sshd = Tool("sshd");
     const QString keygen = Tool("ssh-keygen");
@@ -124,7 +135,7 @@ bool SshServerFixture::Start(QString* error)
     }
 
     m_port = FreeLoopbackPort();
-    const QStringList lines = {
+    QStringList lines = {
         QStringLiteral("Port %1").arg(m_port),
         QStringLiteral("ListenAddress 127.0.0.1"),
         QStringLiteral("HostKey ") + WorkFile("host"),
@@ -139,6 +150,9 @@ bool SshServerFixture::Start(QString* error)
         QStringLiteral("MaxAuthTries 20"),
         QStringLiteral("LogLevel VERBOSE"),
     };
+    for (const uint16_t port : morePorts)
+        lines.insert(1, QStringLiteral("Port %1").arg(port));
+    lines += moreConfig;
     QFile config(WorkFile("sshd_config"));
     if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

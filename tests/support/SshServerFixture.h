@@ -5,7 +5,9 @@
 // on only the user it runs as, and no sshd checks a password without a system account
 // that has one: the fixture signs the test's user on by key (a PuTTY key file for
 // plink), which the test allows or withdraws; every password login is refused.
+#include <QtCore/QList>
 #include <QtCore/QProcess>
+#include <QtCore/QStringList>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
@@ -23,6 +25,9 @@ public:
     // Makes the keys, starts the server and waits until it takes connections. FALSE
     // with the reason when this machine cannot run one.
     bool Start(QString* error);
+    // The same, listening on the further ports too, with the lines added at the end of
+    // the server's configuration (Match blocks).
+    bool Start(QString* error, const QList<uint16_t>& morePorts, const QStringList& moreConfig);
     void Stop();
 
     uint16_t Port() const { return m_port; }
@@ -30,6 +35,8 @@ public:
     QString HostKeyFingerprint() const { return m_fingerprint; }
     // The user's private key in PuTTY's format.
     QString UserKeyFile() const;
+    // The user's public key, one authorized_keys line.
+    QByteArray UserPublicKey() const;
     // Whether the user's key signs on; sshd reads the file for every connection.
     bool AllowUserKey(bool allow) const;
 

@@ -1,11 +1,21 @@
-// SSHConsole: runs a console script on a host over SSH (PuTTY's plink).
-//   SSHConsole [-P PORT] [-hostkey FINGERPRINT] SYSTEM USER SCRIPT OUTPUT [KEYFILE]
+// SSHConsole: runs console scripts on a partition or host over SSH (PuTTY's plink).
+//   SSHConsole [-P PORT] [-hostkey FINGERPRINT] [-address ADDRESS] SYSTEM USER INPUT OUTPUT [KEYFILE]
 // The password comes on standard input (one line) and goes on to plink through a pipe
-// (-pwfile on a descriptor), never on a command line. Every SEND "text"; of the script
-// is sent to the session, which echoes it into OUTPUT; the log is SSHConsole.log beside
-// OUTPUT. Exit codes: 0 every text came back, 3 the sign-on was refused, 6 no SSH
-// server could be reached, 2 anything else.
+// (-pwfile on a descriptor), never on a command line. plink connects to ADDRESS (else
+// SYSTEM) with the host key pinned; the remote side is the login shell, fed one command
+// line at a time. Every SEND "text"; of INPUT is written to OUTPUT as "> text" and the
+// command's output, lines ended by CR LF; a command ends where the shell echoes a marker
+// of this run, which is never written. "<<ENDSCRIPT>>" ends the session; "<<WAIT>>"
+// keeps it: INPUT is removed, and the next script is INPUT again once INPUT.GO appears
+// beside it (OUTPUT emptied first, INPUT removed after the last output byte). The log is
+// SSHConsole.log in the program's temporary folder.
+// Exit codes: 0 done, 1 bad arguments or an unexpected failure, 2 unknown host, 3 the
+// sign-on was refused, 4 the input cannot be read, 5 the session ended during a
+// command, 6 no SSH server could be reached or its host key is not the pinned one (or
+// none is pinned), 7 the key file is missing, 8 the key file cannot be used.
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,38 +24,63 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
+#include <poll.h>
+#include <random>
 #include <string>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
 constexpr int kOk = 0;
-constexpr int kFailed = 2;
+constexpr int kFailed = 1;
+constexpr int kUnknownHost = 2;
 constexpr int kSignonRefused = 3;
+constexpr int kInputUnreadable = 4;
+constexpr int kSessionLost = 5;
 constexpr int kUnreachable = 6;
+constexpr int kKeyFileMissing = 7;
+constexpr int kKeyFileUnusable = 8;
 constexpr int kPasswordDescriptor = 3;
 
 std::ofstream g_log;
+std::string g_prefix;
 
 void Log(const std::string& text)
 {
     const std::time_t now = std::time(nullptr);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-    g_log << stamp << "  " << text << '\n';
+    g_log << stamp << "  " << g_prefix << text << '\n';
     g_log.flush();
 }
 
-std::string Folder(const std::string& path)
+std::string TempFolder()
 {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    std::string folder;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        folder = std::string(runtime) + "/Vantrel";
+    else
+    {
+        const char* user = std::getenv("USER");
+        folder = "/tmp/Vantrel-" + (user && *user ? std::string(user) : std::to_string(getuid()));
+    }
+    mkdir(folder.c_str(), 0700);
+    return folder;
 }
 
-// The texts of the script's SEND "text"; statements; false on anything else.
+bool Exists(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
+}
+
+// The texts of the script's SEND "text"; statements; false when it cannot be read or
+// holds anything else.
 bool ReadScript(const std::string& path, std::vector<std::string>& texts)
 {
     std::ifstream script(path);
@@ -54,6 +89,7 @@ bool ReadScript(const std::string& path, std::vector<std::string>& texts)
         Log("cannot read the script " + path);
         return false;
     }
+    texts.clear();
     std::string line;
     while (std::getline(script, line))
     {
@@ -83,12 +119,19 @@ bool Contains(const std::string& text, const char* part)
 // plink ends with 1 on every failure: its messages tell which.
 int ClassifyFailure(const std::string& errors)
 {
+    if (Contains(errors, "Unable to use key file") || Contains(errors, "Unable to load key file") ||
+        Contains(errors, "Couldn't load private key") || Contains(errors, "Wrong passphrase"))
+        return kKeyFileUnusable;
     if (Contains(errors, "Access denied") || Contains(errors, "password was not accepted") ||
-        Contains(errors, "No supported authentication methods") || Contains(errors, "Unable to authenticate"))
+        Contains(errors, "No supported authentication methods") || Contains(errors, "Unable to authenticate") ||
+        Contains(errors, "Server refused our key"))
         return kSignonRefused;
+    if (Contains(errors, "Host does not exist") || Contains(errors, "Name or service not known") ||
+        Contains(errors, "Temporary failure in name resolution"))
+        return kUnknownHost;
     if (Contains(errors, "Connection refused") || Contains(errors, "Network error") ||
-        Contains(errors, "Host does not exist") || Contains(errors, "timed out") ||
-        Contains(errors, "Name or service not known") || Contains(errors, "No route to host"))
+        Contains(errors, "timed out") || Contains(errors, "No route to host") ||
+        Contains(errors, "host key") || Contains(errors, "Host key"))
         return kUnreachable;
     return kFailed;
 }
@@ -108,27 +151,139 @@ bool WriteAll(int descriptor, const std::string& text)
     return true;
 }
 
-std::string ReadAll(int descriptor)
+// plink's side of the session: its input, its output read line by line, its errors kept.
+class Session
 {
-    std::string text;
-    char buffer[4096];
-    while (true)
+public:
+    pid_t child = -1;
+    int input = -1;
+    int output = -1;
+    int errors = -1;
+    std::string errorText;
+
+    // The next output line without its line end; false when plink's output ended.
+    bool ReadLine(std::string& line)
     {
-        const ssize_t got = read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        text.append(buffer, static_cast<size_t>(got));
+        while (true)
+        {
+            const size_t end = m_pending.find('\n');
+            if (end != std::string::npos)
+            {
+                line = m_pending.substr(0, end);
+                m_pending.erase(0, end + 1);
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                return true;
+            }
+            if (output < 0)
+                return false;
+            pollfd watched[2] = {{output, POLLIN, 0}, {errors, POLLIN, 0}};
+            const int ready = poll(watched, errors >= 0 ? 2 : 1, -1);
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready < 0)
+                return false;
+            if (errors >= 0 && watched[1].revents)
+                ReadSome(errors, errorText);
+            if (watched[0].revents)
+                ReadSome(output, m_pending);
+        }
     }
+
+    // Sends the line and the marker's echo; false when plink no longer reads.
+    bool Send(const std::string& text, const std::string& marker)
+    {
+        return WriteAll(input, text + "\n" + "echo " + marker + "\n");
+    }
+
+    // plink's exit code once it ended; its remaining errors are read first.
+    int Finish()
+    {
+        if (input >= 0)
+            close(input);
+        input = -1;
+        std::string rest;
+        while (ReadLine(rest))
+        {
+        }
+        while (errors >= 0)
+            ReadSome(errors, errorText);
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        if (!errorText.empty())
+            Log("plink: " + errorText);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    // What the pipe has now, appended; at its end (or on an error) it is closed and -1.
+    static void ReadSome(int& descriptor, std::string& text)
+    {
+        char buffer[65536];
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<size_t>(got));
+        else if (got == 0 || errno != EINTR)
+        {
+            close(descriptor);
+            descriptor = -1;
+        }
+    }
+
+    std::string m_pending;
+};
+
+std::string MakeMarker()
+{
+    std::random_device device;
+    std::mt19937_64 generator((static_cast<unsigned long long>(device()) << 32) ^ device() ^
+                              static_cast<unsigned long long>(getpid()));
+    char text[40];
+    std::snprintf(text, sizeof text, "VTLEND%016llx", static_cast<unsigned long long>(generator()));
     return text;
 }
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: SSHConsole [-P PORT] [-hostkey FINGERPRINT] SYSTEM USER SCRIPT OUTPUT [KEYFILE]\n"
-                         "       the password is read from standard input\n");
+    std::fprintf(stderr, "usage: SSHConsole [-P PORT] [-hostkey FINGERPRINT] [-address ADDRESS] SYSTEM USER INPUT "
+                         "OUTPUT [KEYFILE]\n       the password is read from standard input\n");
     return kFailed;
+}
+
+// Runs one script's texts; the end or wait text found stops it. 0 for a script that
+// ended the session, 1 for one that waits, else the exit code.
+int RunTexts(Session& session, const std::vector<std::string>& texts, int output, const std::string& marker)
+{
+    for (const std::string& text : texts)
+    {
+        if (text == "<<ENDSCRIPT>>")
+            return 0;
+        if (text == "<<WAIT>>")
+            return 1;
+        WriteAll(output, "> " + text + "\r\n");
+        if (!session.Send(text, marker))
+            return -kSessionLost;
+        std::string line;
+        while (true)
+        {
+            if (!session.ReadLine(line))
+            {
+                Log("the session ended during: " + text);
+                return -kSessionLost;
+            }
+            if (line == marker)
+                break;
+            WriteAll(output, line + "\r\n");
+        }
+    }
+    return 0;
+}
+
+int OpenOutput(const std::string& path)
+{
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
 }
 } // namespace
 
@@ -136,6 +291,7 @@ int main(int argc, char** argv)
 {
     std::string port;
     std::string hostKey;
+    std::string address;
     std::vector<std::string> positional;
     for (int index = 1; index < argc; ++index)
     {
@@ -144,6 +300,8 @@ int main(int argc, char** argv)
             port = argv[++index];
         else if (positional.empty() && argument == "-hostkey" && index + 1 < argc)
             hostKey = argv[++index];
+        else if (positional.empty() && argument == "-address" && index + 1 < argc)
+            address = argv[++index];
         else
             positional.push_back(argument);
     }
@@ -151,15 +309,17 @@ int main(int argc, char** argv)
         return Usage();
     const std::string& system = positional[0];
     const std::string& user = positional[1];
-    const std::string& scriptPath = positional[2];
+    const std::string& inputPath = positional[2];
     const std::string& outputPath = positional[3];
     const std::string keyFile = positional.size() == 5 ? positional[4] : std::string();
-
-    if (system.empty() || system[0] == '-')
+    const std::string host = address.empty() ? system : address;
+    if (system.empty() || system[0] == '-' || host[0] == '-')
         return Usage();
 
-    g_log.open(Folder(outputPath) + "/SSHConsole.log", std::ios::out | std::ios::trunc);
-    Log("SSH console for " + user + "@" + system + (port.empty() ? std::string() : " port " + port));
+    g_log.open(TempFolder() + "/SSHConsole.log", std::ios::out | std::ios::app);
+    g_prefix = "[" + std::to_string(getpid()) + "] ";
+    Log("SSH console for " + user + "@" + system + " <password> at " + host +
+        (port.empty() ? std::string() : " port " + port));
 
     std::string password((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     if (!password.empty() && password.back() == '\n')
@@ -169,54 +329,59 @@ int main(int argc, char** argv)
         Log("a password cannot hold a line break");
         return kSignonRefused;
     }
-
+    if (!keyFile.empty() && !Exists(keyFile))
+    {
+        Log("the key file " + keyFile + " is not there");
+        return kKeyFileMissing;
+    }
+    if (hostKey.empty())
+    {
+        Log("no host key is pinned for " + system + ": set its SSHHostKey connection value");
+        return kUnreachable;
+    }
     std::vector<std::string> texts;
-    if (!ReadScript(scriptPath, texts))
-        return kFailed;
+    if (!ReadScript(inputPath, texts))
+        return kInputUnreadable;
 
-    std::vector<std::string> arguments = {"plink", "-ssh", "-batch", "-noagent", "-l", user};
+    std::vector<std::string> arguments = {"plink", "-ssh", "-batch", "-noagent", "-T", "-l", user};
     if (!port.empty())
         arguments.insert(arguments.end(), {"-P", port});
-    if (!hostKey.empty())
-        arguments.insert(arguments.end(), {"-hostkey", hostKey});
+    arguments.insert(arguments.end(), {"-hostkey", hostKey});
     if (!keyFile.empty())
         arguments.insert(arguments.end(), {"-i", keyFile});
     if (!password.empty())
         arguments.insert(arguments.end(), {"-pwfile", "/dev/fd/" + std::to_string(kPasswordDescriptor)});
-    // The host name and the remote command are plink's last two arguments: a system
-    // name that starts with "-" cannot become an option.
-    arguments.insert(arguments.end(), {system, "cat"});
+    // The host is plink's last argument: a name that starts with "-" was refused above.
+    arguments.push_back(host);
 
     int passwordPipe[2];
     int inputPipe[2];
+    int outputPipe[2];
     int errorPipe[2];
-    if (pipe(passwordPipe) != 0 || pipe(inputPipe) != 0 || pipe(errorPipe) != 0)
+    if (pipe(passwordPipe) != 0 || pipe(inputPipe) != 0 || pipe(outputPipe) != 0 || pipe(errorPipe) != 0)
     {
         Log(std::string("pipe failed: ") + std::strerror(errno));
         return kFailed;
     }
-    const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (output < 0)
-    {
-        Log("cannot write the output file " + outputPath + ": " + std::strerror(errno));
-        return kFailed;
-    }
-
-    const pid_t child = fork();
-    if (child < 0)
+    signal(SIGPIPE, SIG_IGN);
+    Session session;
+    session.child = fork();
+    if (session.child < 0)
     {
         Log(std::string("fork failed: ") + std::strerror(errno));
         return kFailed;
     }
-    if (child == 0)
+    if (session.child == 0)
     {
+        // plink goes with the console, however the console ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(inputPipe[0], STDIN_FILENO);
-        dup2(output, STDOUT_FILENO);
+        dup2(outputPipe[1], STDOUT_FILENO);
         dup2(errorPipe[1], STDERR_FILENO);
         dup2(passwordPipe[0], kPasswordDescriptor);
-        for (const int descriptor :
-             {passwordPipe[0], passwordPipe[1], inputPipe[0], inputPipe[1], errorPipe[0], errorPipe[1]})
-            if (descriptor != kPasswordDescriptor)
+        for (const int descriptor : {passwordPipe[0], passwordPipe[1], inputPipe[0], inputPipe[1], outputPipe[0],
+                                     outputPipe[1], errorPipe[0], errorPipe[1]})
+            if (descriptor != kPasswordDescriptor && descriptor > STDERR_FILENO)
                 close(descriptor);
         std::vector<char*> argumentList;
         for (std::string& argument : arguments)
@@ -228,48 +393,86 @@ int main(int argc, char** argv)
     }
     close(passwordPipe[0]);
     close(inputPipe[0]);
+    close(outputPipe[1]);
     close(errorPipe[1]);
-    close(output);
+    session.input = inputPipe[1];
+    session.output = outputPipe[0];
+    session.errors = errorPipe[0];
     Log("plink started");
-
-    // Small writes fit the pipes' buffers: plink reads them when it needs them.
     WriteAll(passwordPipe[1], password + "\n");
     close(passwordPipe[1]);
     password.assign(password.size(), '\0');
-    std::string sent;
-    for (const std::string& text : texts)
-        sent += text + "\n";
-    WriteAll(inputPipe[1], sent);
-    close(inputPipe[1]);
 
-    const std::string errors = ReadAll(errorPipe[0]);
-    close(errorPipe[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    // Connected once the shell echoes the first marker.
+    const std::string marker = MakeMarker();
+    std::string line;
+    bool connected = WriteAll(session.input, "echo " + marker + "\n");
+    while (connected)
     {
+        if (!session.ReadLine(line))
+            connected = false;
+        else if (line == marker)
+            break;
     }
-    if (!errors.empty())
-        Log("plink: " + errors);
-    if (!WIFEXITED(status))
+    if (!connected)
     {
-        Log("plink ended abnormally");
+        const int plinkCode = session.Finish();
+        Log("plink ended with " + std::to_string(plinkCode) + " before the session was connected");
+        if (plinkCode == 127)
+            return kFailed;
+        return ClassifyFailure(session.errorText);
+    }
+    Log("connected");
+
+    int output = OpenOutput(outputPath);
+    if (output < 0)
+    {
+        Log("cannot write the output file " + outputPath + ": " + std::strerror(errno));
+        session.Finish();
         return kFailed;
     }
-    const int plinkCode = WEXITSTATUS(status);
-    Log("plink ended with " + std::to_string(plinkCode));
-    if (plinkCode == 127)
-        return kFailed;
-    if (plinkCode != 0)
-        return ClassifyFailure(errors);
-
-    std::ifstream echoed(outputPath);
-    const std::string received((std::istreambuf_iterator<char>(echoed)), std::istreambuf_iterator<char>());
-    for (const std::string& text : texts)
-        if (!Contains(received, text.c_str()))
+    const std::string go = inputPath + ".GO";
+    while (true)
+    {
+        const int ran = RunTexts(session, texts, output, marker);
+        if (ran < 0)
         {
-            Log("the session did not echo " + text);
+            close(output);
+            session.Finish();
+            return -ran;
+        }
+        if (ran == 0)
+            break;
+        // The script is taken and its output complete: the next one may come.
+        fsync(output);
+        unlink(inputPath.c_str());
+        while (!(Exists(go) && Exists(inputPath)))
+        {
+            if (waitpid(session.child, nullptr, WNOHANG) == session.child)
+            {
+                Log("the session ended while waiting");
+                close(output);
+                return kSessionLost;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ReadScript(inputPath, texts))
+        {
+            close(output);
+            session.Finish();
+            return kInputUnreadable;
+        }
+        close(output);
+        output = OpenOutput(outputPath);
+        if (output < 0)
+        {
+            Log("cannot write the output file " + outputPath + ": " + std::strerror(errno));
+            session.Finish();
             return kFailed;
         }
-    Log("script ended");
+    }
+    close(output);
+    const int plinkCode = session.Finish();
+    Log("script ended, plink ended with " + std::to_string(plinkCode));
     return kOk;
 }

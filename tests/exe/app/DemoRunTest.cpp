@@ -9,6 +9,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -152,6 +153,15 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
         << checks[4].toStdString();
     // The host's FTP server signs the demo profile on with the same password.
     EXPECT_EQ(checks[5], QStringLiteral("File transfer: OK WININET (unsecure) FTP Connection to DEMO: OK")) << out.toStdString();
+    // The demo partitions beside the host: each system's connection keys read back from the store.
+    if (QFileInfo::exists(QStringLiteral("/usr/sbin/sshd")) && !QStandardPaths::findExecutable("puttygen").isEmpty())
+    {
+        for (const char* system : {"LP01", "LP02", "VIOS1"})
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("demo partition %1 at 127\\.0\\.0\\.1:\\d+\n").arg(system))
+                            .match(out)
+                            .hasMatch())
+                << out.toStdString() << err.toStdString();
+    }
 
     // The password is in no output, log line, command line or environment.
     EXPECT_FALSE(out.toUtf8().contains(m_password));

@@ -130,7 +130,7 @@ TEST_F(SSHConnectionTest, ASignOnTheHostTakesVerifiesTheSystemOnce)
     EXPECT_TRUE(record->m_bTransferVerified);
     EXPECT_TRUE(m_prompt.m_shown.empty());
     EXPECT_EQ(TempFile("SSHConnectionTest.txt"), QByteArray("SEND \"<<ENDSCRIPT>>\";\n"));
-    EXPECT_TRUE(TempFile("SSHConnectionTest.out").contains("<<ENDSCRIPT>>"));
+    EXPECT_EQ(TempFile("SSHConnectionTest.out"), QByteArray()) << "a script of only the end line has no output";
     EXPECT_TRUE(TempFile("SSHConsole.log").contains("script ended"));
     EXPECT_EQ(CVantrelPreferences::GetConnectionString(kSystem, "User ID", FALSE), SshServerFixture::User());
 
@@ -196,7 +196,12 @@ TEST_F(SSHConnectionTest, UnreachableAndOtherFailuresEndTheTest)
          "or firewall blocking access to it.\r\n\r\n"},
         // A host key other than the pinned one.
         {s_server->Port(), QStringLiteral("SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"),
-         "Unable to connect using SSH to system localhost.  rc=2\r\n\r\n"},
+         "Unable to connect using SSH to system localhost.  rc=6  No ssh server may exist or there may be proxy server "
+         "or firewall blocking access to it.\r\n\r\n"},
+        // No pin at all.
+        {s_server->Port(), QString(),
+         "Unable to connect using SSH to system localhost.  rc=6  No ssh server may exist or there may be proxy server "
+         "or firewall blocking access to it.\r\n\r\n"},
     };
     for (const Case& test : cases)
     {
@@ -206,7 +211,7 @@ TEST_F(SSHConnectionTest, UnreachableAndOtherFailuresEndTheTest)
         EXPECT_EQ(details, test.details);
         EXPECT_FALSE(Record()->m_bTransferVerified);
     }
-    EXPECT_EQ(Questions(), 2);
+    EXPECT_EQ(Questions(), 3);
     EXPECT_TRUE(m_prompt.m_shown.empty());
 }
 
@@ -223,7 +228,7 @@ TEST_F(SSHConnectionTest, ThePasswordReachesPlinkIntactAndNoCommandLineShowsIt)
                                "for a in \"$@\"; do [ \"$a\" = /dev/fd/3 ] && cat /dev/fd/3 > '%1.tmp'; done\n"
                                "mv '%1.tmp' '%1'\n"
                                "while [ ! -e '%2' ]; do sleep 0.02; done\n"
-                               "exec cat\n")
+                               "exec sh\n")
                     .arg(seen, go)
                     .toUtf8());
     plink.close();

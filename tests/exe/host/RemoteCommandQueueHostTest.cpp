@@ -197,8 +197,8 @@ TEST_F(RemoteCommandQueueTest, NoRefreshStartEndsWithWParamOneAndNotesOnlyShowTh
     note.m_strCommand = "ls -l /tmp";
     note.m_strExpectedResult = "Script finished";
     CRemoteCommand::AddCommand(note);
-    // The caller sees the library-qualified text.
-    EXPECT_EQ(note.m_strCommand, "QSYS/ls -l /tmp");
+    // A partition's command line is no CL command: it stays unqualified.
+    EXPECT_EQ(note.m_strCommand, "ls -l /tmp");
     RunQueue(TRUE);
     EXPECT_EQ(Window().Ends(), (std::vector<std::pair<WPARAM, LPARAM>>{{1, 0}}));
     const CommandInfo record = CRemoteCommand::GetCommandInfoAt(0);

@@ -1,0 +1,141 @@
+#pragma once
+// The partition helper: one per use, bound to one Frestel connection (a Zebrun or Linux
+// partition, a Pellor server, a Tovk console). It runs command lists and scripts through
+// the SSH console program, keeps console sessions per system and session index, checks
+// and installs the server scripts, and queues downloads. Used by one thread at a time;
+// the session table is the program's kept helper processes.
+#include "RemoteCommand.h"
+#include "ZebrunHelper.h"
+
+#include <vector>
+
+class CFolder;
+class CFolderData;
+class IVantrelWindow;
+
+class CPartitionHelper : public CZebrunHelper
+{
+public:
+    // A component type of -1 is read from the system's connection type: "Pellor" 10,
+    // "Zebrun" 4, anything else 11; with an empty system it stays -1.
+    CPartitionHelper(HWND owner, const CString& system, int componentType, BOOL partitionSettings);
+
+    using CZebrunHelper::RunSSHCommands;
+
+    void InitSettings();
+    // The system text split at "," (trimmed, duplicates kept).
+    void GetSystemList(std::vector<CString>* list) const;
+    // The local folder of a console's text files, made when missing.
+    CString GetTovkDir() const;
+    // system + "_" + session + "_SSHKeepAlive": the base name of the session's files.
+    CString GetKeepAliveName() const;
+    IVantrelWindow* GetOwnerWnd() const;
+    int GetSession() const { return m_iSession; }
+    const CString& GetJavaProgram() const { return m_strJavaProgram; }
+    bool GetPartitionSettings() const;
+
+    void SetSystem(const CString& system) override;
+    void SetSession(int session) override { m_iSession = session; }
+    CString GetDefaultAnalysisSystem(const CString& system, const CString& systemKind) override;
+
+    // The session table: a console process of the system and index still runs.
+    static bool IsSSHSessionRunning(const CString& system, int session);
+    static void EndAllSSHSessions();
+    static bool IsScpAvailable(const CString&) { return true; }
+    // The session's key: system, "_", index, trimmed and upper-cased.
+    static CString SessionKey(const CString& system, int session);
+
+    // Console sessions and scripts.
+    bool RunSSHScript(const CString& script, CString& inputFile, CString& outputFile, bool showWindow, bool wait,
+                      bool viewOutput, int sessionMode);
+    bool EnsureSSHSession(const CString& system, int session) override;
+    void EndSSHSessions(const CString& system);
+    void CloseSSHConnection() override { EndSSHSessions(m_strSystem); }
+    // A 10 ms step of a wait: events go on on the user-interface thread.
+    static void WaitStep();
+    // The console's text for an exit code 1 to 8, "" for any other.
+    static CString ConsoleExitText(int code);
+
+    // Command lists.
+    bool RunSSHCommands(const std::vector<CString>& commands, CString& inputFile, CString& outputFile,
+                        bool showWindow, bool wait, bool viewOutput, int sessionMode, bool wrapForPellor,
+                        bool addToStatus) override;
+    // The remote-command queue's call: waits for the output, no wrapping, no status entries.
+    bool RunSSHCommands(const std::vector<CString>& commands, CString& text, CString& outputFile, BOOL readOutput,
+                        BOOL notepad, int endMode) override;
+    bool RunSSHCommand(const CString& command, CString* result, bool returnOutput, bool trimLeft,
+                       bool wrapForPellor) override;
+    CString WrapForPellor(const CString& command) const override;
+    // Queues the commands for each listed system, then waits until every system's session
+    // has taken its script; false when the limit (ms) passes first.
+    bool RunCommandsOnSystems(const std::vector<CString>& systems, const std::vector<CString>& commands,
+                              int limitMs);
+    // The run's output without the echoed command lines; "" when the run fails.
+    CString RunScriptToBuildFile(const std::vector<CString>& commands);
+    // One new row under the parent per output line (columns split at commas when asked),
+    // appended to rows, which the caller then owns.
+    bool BuildFolderDataRows(const std::vector<CString>& commands, CFolder* parent, int rowKind,
+                             std::vector<CFolderData*>& rows, bool wrapForPellor, bool splitColumns);
+    // The SEND script of the commands, closed by the wait line for modes 1 and 2.
+    static CString BuildScript(const std::vector<CString>& commands, int sessionMode);
+    // The console output's command lines paired with their result lines.
+    struct CommandResult
+    {
+        CString command;
+        CString result;
+    };
+    static std::vector<CommandResult> PairResults(const CString& output);
+    static void SplitOutputPerCommand(const std::vector<CString>& commands, const CString& outputFile,
+                                      const CString& folder, bool trimLeft);
+    void SplitCommandOutput(const std::vector<CString>& commands, const CString& outputFile, const CString& folder,
+                            BOOL trimLeft) override
+    {
+        SplitOutputPerCommand(commands, outputFile, folder, trimLeft != FALSE);
+    }
+
+    // Checks.
+    CString CheckServerBuild() override;
+    CString CheckPellorLevel() override;
+    bool CheckOvelkLevel(CString* level) override;
+    bool CreateProblemInfo(const CString& remoteDirectory) override;
+    bool FileExistsFTP(const CString& remotePath) override;
+    // Cuts the build and date out of the version file's output after the echoed command.
+    bool ReadServerBuild(const CString& output, const CString& command);
+
+    // Install.
+    bool InstallServerScripts(const CString& systems) override;
+
+    // Queued transfers.
+    bool DownloadFile(const CString& file, const CString& localDirectory, const CString& remoteDirectory, int open,
+                      int transferMethod, int runNow, int batchIndex, int batchCount, int option, int showWindow,
+                      double size) override;
+    bool DownloadFileTo(const CString& remotePath, const CString& localPath, int open, int transferMethod, int runNow,
+                        int batchIndex, int batchCount, int option, int showWindow, double size) override;
+    bool UploadFile(const CString& file, const CString& localDirectory, const CString& remoteDirectory,
+                    int transferMethod, int runNow, int batchIndex, int batchCount, int option, int showWindow,
+                    double size) override;
+
+    // SSH and SSL file transfers belong to a later part of the layer.
+    bool TransferFilesSSH(const std::vector<CString>&, const std::vector<CString>&, const CString&,
+                          CString& errorText, bool, bool, int) override;
+    bool TransferFilesSSL(const std::vector<CString>&, const std::vector<CString>&, const CString&,
+                          CString& errorText, bool, bool, int, bool) override;
+    CString ReadRemoteFile(const CString&, int, BOOL) override { return CString(); }
+
+    std::vector<CString> m_vecManagedSystems;
+    CString m_strSourceDir;
+    int m_iAnalysisDBType = 0;
+    BOOL m_bPuttyFound = TRUE;
+
+private:
+    void QueueTransfer(const CString& command, const TransferParms& parms, int runNow) const;
+    TransferParms MakeTransferParms(bool binary, int transferMethod, int batchIndex, int batchCount, int option,
+                                    int showWindow, double size) const;
+    // Runs one command alone in the session with the given files; false when the run fails.
+    bool RunAlone(const CString& command, const CString& inputName, const CString& outputName, bool showWindow,
+                  int sessionMode, bool wrap, CString& output);
+
+    IVantrelWindow* m_pOwnerWnd = nullptr;
+    int m_iSession = 0;
+    CString m_strJavaProgram;
+};

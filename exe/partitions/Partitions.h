@@ -1,0 +1,3 @@
+#pragma once
+// The partition layer: registers how the workbench makes its partition helpers.
+void InstallPartitions();

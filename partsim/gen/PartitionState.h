@@ -1,0 +1,32 @@
+#pragma once
+// The state folder of simulated partitions: one folder per system holding system.txt
+// (key=value lines: type, user, ioslevel, ovelk), its file tree fs/ (the partition's "/")
+// and authorized_keys. Written by the generator, read and changed by the shell.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace partsim
+{
+struct SystemState
+{
+    std::string name;
+    std::string type; // "Zebrun", "Linux" or "Pellor"
+    std::string user; // the signed-on user; its home is /home/<user>
+    std::string iosLevel; // Pellor only
+    std::string ovelkLevel; // "" when Ovelk is not installed
+};
+
+// The systems of a seed: seed 1 gives LP01 (Zebrun, without Ovelk), LP02 (Linux, with
+// Ovelk) and VIOS1 (Pellor, level 3.1.4.10); other seeds vary the levels.
+std::vector<SystemState> SystemsOfSeed(int seed, const std::string& user);
+// Writes the systems into the state folder (made when missing); false with the reason.
+bool Generate(const std::filesystem::path& state, int seed, const std::string& user, std::string* error);
+// A system of the state folder; none when it has no system.txt.
+std::optional<SystemState> ReadSystem(const std::filesystem::path& state, const std::string& name);
+bool WriteSystem(const std::filesystem::path& state, const SystemState& system);
+std::filesystem::path FileTree(const std::filesystem::path& state, const std::string& name);
+std::string HomeOf(const SystemState& system);
+} // namespace partsim

@@ -1,0 +1,63 @@
+#pragma once
+// The shell of one simulated partition: runs command lines on the system's file tree and
+// state, never through a real shell. A Pellor server's user shell is restricted (its
+// administrator's shell): it takes only echo, print, "ioscli ioslevel" and a print piped
+// into oem_setup_env, whose lines run in the unrestricted root shell.
+#include "ConfinedPaths.h"
+#include "PartitionState.h"
+#include "ShellWords.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace partsim
+{
+class ShellInterpreter
+{
+public:
+    ShellInterpreter(std::filesystem::path state, SystemState system, bool restricted);
+
+    // Runs the line; what it prints goes to output, its errors to errors. The status of
+    // the last command run. The input, when given, is what the line's first command reads.
+    int RunLine(const std::string& line, std::string& output, std::string& errors,
+                const std::string& input = std::string());
+
+private:
+    struct Command
+    {
+        std::vector<ShellWord> words;
+        std::string redirect; // ">" or ">>", with its target
+        ShellWord target;
+    };
+    int RunPipeline(const std::vector<Command>& pipeline, const std::string& input, std::string& output,
+                    std::string& errors);
+    int RunCommand(const Command& command, const std::string& input, std::string& output, std::string& errors);
+    int NotFound(const std::string& name, std::string& errors) const;
+
+    // The commands; args[0] is the command's name.
+    int Echo(const std::vector<ShellWord>& args, std::string& output);
+    int Cd(const std::vector<ShellWord>& args, std::string& errors);
+    int Cat(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+    int Mkdir(const std::vector<ShellWord>& args, std::string& errors);
+    int Chmod(const std::vector<ShellWord>& args, std::string& errors);
+    int Copy(const std::vector<ShellWord>& args, std::string& errors, bool move);
+    int Remove(const std::vector<ShellWord>& args, std::string& errors);
+    int Tar(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+    int Sh(const std::vector<ShellWord>& args, const std::string& input, std::string& output, std::string& errors);
+    int Ioscli(const std::vector<ShellWord>& args, std::string& output, std::string& errors);
+    int OemSetupEnv(const std::string& input, std::string& output, std::string& errors);
+    // The server scripts' native twins, while the script file is installed; -1 for none.
+    int ProductScript(const ShellWord& word, std::string& output, std::string& errors);
+
+    // The real path of an argument, or false with "tool: arg: reason" in errors.
+    bool Path(const std::string& tool, const ShellWord& word, std::filesystem::path& real, std::string& errors,
+              std::string* virtualPath = nullptr) const;
+
+    std::filesystem::path m_state;
+    SystemState m_system;
+    bool m_bRestricted;
+    ConfinedPaths m_paths;
+    int m_depth = 0;
+};
+} // namespace partsim

@@ -1,0 +1,329 @@
+// The partition helper against the simulated partitions (LP01 Zebrun, LP02 Linux, VIOS1
+// Pellor behind one sshd), through the built SSH console: one-shot runs and kept
+// sessions, each command's result in the remote-command queue, the Pellor server's
+// restricted shell, the checks of the installed scripts and the console's failures.
+#include "CoreTestSupport.h"
+#include "PartitionPeerFixture.h"
+
+#include "AppWndTestSupport.h"
+#include "DataManagerLink.h"
+#include "FolderData.h"
+#include "HelperProcesses.h"
+#include "PartitionHelper.h"
+#include "PartitionTexts.h"
+#include "Partitions.h"
+#include "PumpUntil.h"
+#include "Quoting.h"
+#include "RemoteCommandQueue.h"
+#include "VantrelAppWnd.h"
+#include "VantrelPreferences.h"
+#include "Workstation.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <arpa/inet.h>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// The main window with the boxes it was asked to show, as "caption|text".
+class BoxWindow : public CVantrelAppWnd
+{
+public:
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override
+    {
+        m_boxes.push_back(caption + "|" + text);
+        return CVantrelAppWnd::ShowMessageBox(window, text, type, caption, kind, value, flag);
+    }
+    std::vector<CString> m_boxes;
+};
+
+class PartitionPeerTest : public CoreTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_peer = std::make_unique<PartitionPeerFixture>();
+        QString error;
+        if (!s_peer->Start(&error))
+        {
+            s_skipReason = error.toStdString();
+            s_peer.reset();
+        }
+    }
+    static void TearDownTestSuite() { s_peer.reset(); }
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        if (!s_peer)
+            GTEST_SKIP() << "no partition peer: " << s_skipReason;
+        InstallPartitions();
+        SetSystemTypeSource([](const CString& system)
+                            { return CVantrelPreferences::GetConnectionString(system, "Type", TRUE); });
+        CRemoteCommandQueue::Install().Clear();
+        for (const QString& system : s_peer->Systems())
+        {
+            s_peer->WriteConnectionKeys(system);
+            ASSERT_TRUE(s_peer->AllowUserKey(system, true));
+        }
+        m_window = std::make_unique<BoxWindow>();
+        ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    }
+    void TearDown() override
+    {
+        if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+            WaitForSingleObject(thread, 30000);
+        CPartitionHelper::EndAllSSHSessions();
+        m_window.reset();
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        CRemoteCommandQueue::Install().Clear();
+        SetSystemTypeSource(nullptr);
+        SetZebrunHelperFactory(nullptr);
+        CoreTest::TearDown();
+    }
+    std::unique_ptr<CPartitionHelper> Helper(const char* system)
+    {
+        return std::make_unique<CPartitionHelper>(m_window->GetSafeHwnd(), system, -1, FALSE);
+    }
+    static std::vector<CommandInfo> Queued()
+    {
+        std::vector<CommandInfo> records;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            records.push_back(CRemoteCommand::GetCommandInfoAt(i));
+        return records;
+    }
+    bool Shown(const CString& box) const
+    {
+        for (const CString& shown : m_window->m_boxes)
+            if (shown == box)
+                return true;
+        return false;
+    }
+    // Console processes whose command line names the file.
+    static int ConsolesFor(const QString& file)
+    {
+        int count = 0;
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs))
+        {
+            QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (commandLine.open(QIODevice::ReadOnly))
+            {
+                const QByteArray line = commandLine.readAll();
+                count += line.contains("SSHConsole") && line.contains(file.toUtf8()) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    static std::unique_ptr<PartitionPeerFixture> s_peer;
+    static std::string s_skipReason;
+    std::unique_ptr<BoxWindow> m_window;
+};
+std::unique_ptr<PartitionPeerFixture> PartitionPeerTest::s_peer;
+std::string PartitionPeerTest::s_skipReason;
+} // namespace
+
+TEST_F(PartitionPeerTest, OneShotAndSessionRunsLeaveEachCommandsOutputAndResult)
+{
+    const auto helper = Helper("LP01");
+    ASSERT_EQ(helper->GetComponentType(), 4);
+    CString input;
+    CString output;
+    ASSERT_TRUE(helper->RunSSHCommands({"echo one", "pwd", "cat /nope"}, input, output, true, true, false, 0, false,
+                                       true));
+    EXPECT_TRUE(output.Q().endsWith("LP01_0_SSHKeepAliveRunSSHScript.out")) << output.ToStdString();
+    EXPECT_EQ(ReadFileIntoString(output, false),
+              CString("> echo one\r\none\r\n> pwd\r\n" + PartitionPeerFixture::Home() +
+                      "\r\n> cat /nope\r\ncat: /nope: No such file or directory\r\n"));
+    std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 3u);
+    for (const CommandInfo& record : records)
+        EXPECT_EQ(record.m_iKind, COMMAND_KIND_NOTE);
+    EXPECT_EQ(records[0].m_strCommand, "> echo one");
+    EXPECT_EQ(records[0].m_strErrorText, "one");
+    EXPECT_EQ(records[0].m_strExpectedResult.Find("Complete ("), 0);
+    EXPECT_EQ(records[2].m_strExpectedResult, "FAILED");
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(2).m_strStatus, "FAILED");
+
+    // A kept session: the second script returns only its own output.
+    ASSERT_TRUE(helper->EnsureSSHSession("LP01", 0));
+    EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("lp01", 0));
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("lp01", 1));
+    input.Empty();
+    output.Empty();
+    ASSERT_TRUE(helper->RunSSHCommands({"mkdir -p /tmp/kept", "cd /tmp/kept"}, input, output, true, true, false, 2,
+                                       false, false));
+    EXPECT_TRUE(output.Q().endsWith("LP01_0_SSHKeepAlive.out"));
+    ASSERT_TRUE(helper->RunSSHCommands({"pwd"}, input, output, true, true, false, 2, false, false));
+    EXPECT_EQ(ReadFileIntoString(output, false), "> pwd\r\n/tmp/kept\r\n") << "the session keeps its directory";
+    EXPECT_FALSE(QFile::exists(GetAppDataDir().Q() + "/LP01_0_SSHKeepAlive.txt"));
+
+    const QString sessionFile = GetAppDataDir().Q() + "/LP01_0_SSHKeepAlive.txt";
+    EXPECT_EQ(ConsolesFor(sessionFile), 1);
+    helper->CloseSSHConnection();
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
+    EXPECT_TRUE(PumpUntil([&] { return ConsolesFor(sessionFile) == 0; }, 10000)) << "no console is left";
+}
+
+TEST_F(PartitionPeerTest, APellorServerTakesOnlyItsAdministratorsCommands)
+{
+    const auto vios = Helper("VIOS1");
+    ASSERT_EQ(vios->GetComponentType(), 10);
+    EXPECT_EQ(vios->CheckPellorLevel(), "3.1.4.10");
+    EXPECT_EQ(vios->m_strPellorLevel, "3.1.4.10");
+
+    CString result;
+    ASSERT_TRUE(vios->RunSSHCommand("ls", &result, true, true, false));
+    EXPECT_EQ(result, "rksh: ls:  not found.");
+    ASSERT_TRUE(vios->RunSSHCommand("cat /PROBLEM.INFO", &result, true, true, true));
+    EXPECT_EQ(result.Find("System: VIOS1"), 0) << result.ToStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[1].m_strCommand, "> ls");
+    EXPECT_EQ(records[1].m_strExpectedResult, "FAILED");
+
+    // Names that would change a command reach the file system as they are.
+    const CString name = "it's $(x) a;b";
+    const CString path = PartitionPeerFixture::Home() + "/" + name;
+    ASSERT_TRUE(vios->RunSSHCommand("mkdir " + ShellWord(path), nullptr, false, false, true));
+    EXPECT_TRUE(QFileInfo(s_peer->LocalPath("VIOS1", path.Q())).isDir());
+    const auto lp01 = Helper("LP01");
+    ASSERT_TRUE(lp01->RunSSHCommand("mkdir " + ShellWord(path), nullptr, false, false, false));
+    EXPECT_TRUE(QFileInfo(s_peer->LocalPath("LP01", path.Q())).isDir());
+    EXPECT_EQ(QDir(s_peer->LocalPath("LP01", PartitionPeerFixture::Home())).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{name.Q()});
+
+    // A line break would start another line of the script: refused, nothing run.
+    const int before = CRemoteCommand::GetCommandCount();
+    EXPECT_FALSE(lp01->RunSSHCommand("echo a\nrm -r ~", nullptr, false, false, false));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), before);
+
+    // Not a Pellor server: nothing is run.
+    EXPECT_EQ(lp01->CheckPellorLevel(), "");
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), before);
+}
+
+TEST_F(PartitionPeerTest, TheChecksReadWhatIsInstalled)
+{
+    const auto lp01 = Helper("LP01");
+    EXPECT_EQ(lp01->CheckServerBuild(), "") << "no scripts yet";
+    EXPECT_EQ(CPartitionHelper(nullptr, "TOVK1", 3, FALSE).CheckServerBuild(), "31");
+
+    // The built package unpacked on the partition as the install does.
+    QFile package(QCoreApplication::applicationDirPath() + "/ServerUpdates/Zebrun/vantrel.tar");
+    ASSERT_TRUE(package.open(QIODevice::ReadOnly));
+    const QByteArray bytes = package.readAll();
+    for (const char* system : {"LP01", "LP02"})
+    {
+        ASSERT_TRUE(s_peer->WriteFile(system, PartitionPeerFixture::Home() + "/vantrel.tar", bytes));
+        const auto helper = Helper(system);
+        CString input;
+        CString output;
+        ASSERT_TRUE(helper->RunSSHCommands({"mkdir -p '/tmp/vantrel/'", "cd '/tmp/vantrel/'; tar xvf ~/vantrel.tar"},
+                                           input, output, true, true, false, 2, true, true));
+        ASSERT_TRUE(s_peer->Exists(system, "/tmp/vantrel/getovelkver.sh"))
+            << ReadFileIntoString(output, false).ToStdString();
+    }
+    EXPECT_EQ(lp01->CheckServerBuild(), "31");
+    EXPECT_EQ(lp01->m_strServerBuildDate, "2026-12-01 00:00:00");
+
+    CString level;
+    EXPECT_FALSE(lp01->CheckOvelkLevel(&level));
+    EXPECT_EQ(level.Trim(), "Not installed");
+    EXPECT_TRUE(lp01->CreateProblemInfo("/tmp")) << "nothing to copy is no failure";
+    EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/PROBLEM.INFO"));
+
+    const auto lp02 = Helper("LP02");
+    EXPECT_TRUE(lp02->CheckOvelkLevel(&level));
+    EXPECT_EQ(level.Trim(), "Ovelk 5.2.1");
+    EXPECT_TRUE(lp02->CreateProblemInfo("/tmp"));
+    EXPECT_EQ(s_peer->ReadFile("LP02", "/tmp/PROBLEM.INFO"), s_peer->ReadFile("LP02", "/PROBLEM.INFO"));
+    EXPECT_FALSE(lp02->FileExistsFTP("/tmp/PROBLEM.INFO")) << "no plain FTP connection";
+}
+
+TEST_F(PartitionPeerTest, AFailedSessionStartTellsTheConsolesReason)
+{
+    const CString logHint = "\r\nSee " + GetTempDir() + "/SSHConsole.log";
+    struct Case
+    {
+        std::function<void()> arrange;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[] { s_peer->AllowUserKey("LP01", false); }, "Unable to signon with user provided"},
+        {[] { CVantrelPreferences::SetConnectionString("LP01", "SSHKeyFile", "/nonexistent/user.ppk", TRUE); },
+         "Putty key file specified but not found"},
+        {[] {
+             CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey",
+                                                      "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
+         },
+         "ConnectException occurred (firewall issue?)"},
+    };
+    for (const Case& c : cases)
+    {
+        s_peer->WriteConnectionKeys("LP01");
+        s_peer->AllowUserKey("LP01", true);
+        c.arrange();
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        m_window->m_boxes.clear();
+        const auto helper = Helper("LP01");
+        EXPECT_FALSE(helper->EnsureSSHSession("LP01", 0)) << c.text;
+        EXPECT_TRUE(Shown("SSH Error|" + CString(c.text) + logHint)) << c.text;
+        EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
+    }
+}
+
+TEST_F(PartitionPeerTest, ASilentPortEndsTheSessionStartAfterThirtySeconds)
+{
+    // A port that takes connections and never says a word.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(silent, 4), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    CVantrelPreferences::SetConnectionString("LP01", "SSHPort", CString::Formatted("%d", ntohs(address.sin_port)),
+                                             TRUE);
+    const auto helper = Helper("LP01");
+    EXPECT_FALSE(helper->EnsureSSHSession("LP01", 0));
+    EXPECT_TRUE(Shown("KVD Vantrel for Halvos|An error occurred while attempting to establish a SSH session with system LP01"));
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("LP01", 0));
+    EXPECT_TRUE(PumpUntil([] { return ConsolesFor(GetAppDataDir().Q() + "/LP01_0_SSHKeepAlive.txt") == 0; }, 10000));
+    close(silent);
+}
+
+TEST_F(PartitionPeerTest, OutputWithoutItsEchoesBecomesFolderRows)
+{
+    const auto vios = Helper("VIOS1");
+    // Wrapped for the root shell, the echoes are cut out as they were sent.
+    EXPECT_EQ(vios->RunScriptToBuildFile({"echo p1,Running", "cat /nope"}),
+              "p1,Running\r\ncat: /nope: No such file or directory\r\n");
+
+    const auto lp01 = Helper("LP01");
+    std::vector<CFolderData*> rows;
+    ASSERT_TRUE(lp01->BuildFolderDataRows({"echo lp1,Running,7", "echo lp2,Not Activated"}, nullptr, 5, rows, false,
+                                          true));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->GetValue(0), "lp1");
+    EXPECT_EQ(rows[0]->GetValue(2), "7");
+    EXPECT_EQ(rows[1]->GetValue(1), "Not Activated");
+    for (CFolderData* row : rows)
+        delete row;
+
+    // Queued for each system; the worker runs them in its own session.
+    EXPECT_TRUE(lp01->RunCommandsOnSystems({"LP01", "LP02"}, {"mkdir -p /tmp/both"}, 30000));
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000));
+    EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/both"));
+    EXPECT_TRUE(s_peer->Exists("LP02", "/tmp/both"));
+}

@@ -1,0 +1,330 @@
+// The partition helper in the real main window, signed on to the demo host, against the
+// simulated partitions: the script install asked in the message bar and answered by a
+// click there, its upload by FTP and its queued commands run by the queue's worker; the
+// SSH view's console session and the queued commands of a Pellor server; every queued
+// entry in the Remote Command Status view.
+#include "AppHostSuite.h"
+#include "OpenedDocuments.h"
+#include "PartitionPeerFixture.h"
+
+#include "CoreMessages.h"
+#include "DataManagerLink.h"
+#include "FTPTransfer.h"
+#include "FtpServerFixture.h"
+#include "HelperProcesses.h"
+#include "fklco.h"
+#include "PartitionHelper.h"
+#include "Partitions.h"
+#include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
+#include "TransferMethods.h"
+#include "VantrelCommandStatusView.h"
+#include "VantrelMsgBar.h"
+#include "VantrelPreferences.h"
+#include "VantrelRCStatusListView.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+// Clicks the button of that label in the main window's message bar, with a real mouse
+// click, whenever the bar asks one of the questions.
+class MessageBarAnswers
+{
+public:
+    MessageBarAnswers(CVantrelMsgBar& bar, std::map<CString, CString> answers) : m_bar(bar), m_answers(std::move(answers))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this]
+                         {
+                             const auto found = m_answers.find(m_bar.GetMessageText());
+                             if (found == m_answers.end() || m_bar.GetMessageText() == m_last)
+                                 return;
+                             for (int element = 0; element < 4; ++element)
+                                 if (m_bar.GetElement(element).m_strLabel == found->second)
+                                 {
+                                     m_last = found->first;
+                                     m_clicked.push_back(found->first);
+                                     const CRect button = m_bar.GetElement(element).m_rect;
+                                     QTest::mouseClick(m_bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                                       QPoint(button.CenterPoint().x, button.CenterPoint().y));
+                                     return;
+                                 }
+                         });
+        m_timer.start(20);
+    }
+    std::vector<CString> m_clicked;
+
+private:
+    CVantrelMsgBar& m_bar;
+    std::map<CString, CString> m_answers;
+    CString m_last;
+    QTimer m_timer;
+};
+
+CString NotInstalledQuestion(const char* system)
+{
+    return CString("The Vantrel server build (scripts) are not installed yet on system ") + system +
+           " (in directory /tmp/vantrel/).  Would you like to install it now?";
+}
+
+class PartitionsWindowTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AppHostSuite::SetUpTestSuite();
+        s_peer = std::make_unique<PartitionPeerFixture>();
+        QString error;
+        if (!s_peer->Start(&error))
+        {
+            s_skipReason = error.toStdString();
+            s_peer.reset();
+            return;
+        }
+        // The partition's FTP login directory is its user's home.
+        s_ftp = std::make_unique<FtpServerFixture>(
+            FtpServerFixture::Options{s_peer->LocalPath("LP01", PartitionPeerFixture::Home()), false});
+        if (!s_ftp->Start(&error))
+        {
+            s_skipReason = error.toStdString();
+            s_ftp.reset();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        s_ftp.reset();
+        s_peer.reset();
+        AppHostSuite::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        if (!s_peer || !s_ftp)
+            GTEST_SKIP() << "no partition peer: " << s_skipReason;
+        InstallPartitions();
+        CRemoteCommandQueue::Install().Clear();
+        for (const QString& system : s_peer->Systems())
+        {
+            s_peer->WriteConnectionKeys(system);
+            // The FTP session finds a system's address in the client-access settings.
+            const std::string path =
+                FerrolinkSystemKey(kFerrolinkDefaultEnvironment, system.toStdString()) + "\\Communication";
+            WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
+        }
+        m_window->m_bAskInMessageBar = true;
+        m_window->m_transferTest = [this](const CString& system) -> ConnectionInfoPtr
+        {
+            const ConnectionInfoPtr record = m_window->GetConnectionInfo(system);
+            if (!record->m_pTransferSession)
+                record->m_pTransferSession = std::make_unique<CFTPTransfer>(system, TRUE);
+            CFTPTransfer& session = *record->m_pTransferSession;
+            if (!session.IsCreatedYet(TRANSFER_WININET) &&
+                !session.Connect(TRANSFER_WININET, s_ftp->Port(), FtpServerFixture::User(), CString(s_ftp->Password())))
+                return nullptr;
+            return record;
+        };
+        // What the sign-on posted to the bar lands first: a later text would replace a question.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (m_window)
+        {
+            if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+                WaitForSingleObject(thread, 60000);
+            m_window->m_transferTest = nullptr;
+        }
+        CPartitionHelper::EndAllSSHSessions();
+        CRemoteCommandQueue::Install().Clear();
+        SetZebrunHelperFactory(nullptr);
+        AppHostSuite::TearDown();
+    }
+    CVantrelRCStatusListView* StatusView() const
+    {
+        auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetRemoteCmdStatusFrame()));
+        return frame ? dynamic_cast<CVantrelRCStatusListView*>(frame->GetActiveView()) : nullptr;
+    }
+    // Waits for the queue's worker, then for the status view to show every record.
+    bool QueueDoneAndShown() const
+    {
+        return PumpUntil(
+            [this]
+            {
+                CVantrelRCStatusListView* view = StatusView();
+                return !CRemoteCommand::m_bRunning && view &&
+                       view->GetListCtrl().GetItemCount() == CRemoteCommand::GetCommandCount();
+            },
+            120000);
+    }
+    CString StatusCell(int row, int column) const
+    {
+        return StatusView()->GetListCtrl().GetItemText(row, column);
+    }
+    static std::vector<CommandInfo> Queued()
+    {
+        std::vector<CommandInfo> records;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            records.push_back(CRemoteCommand::GetCommandInfoAt(i));
+        return records;
+    }
+
+    static std::unique_ptr<PartitionPeerFixture> s_peer;
+    static std::unique_ptr<FtpServerFixture> s_ftp;
+    static std::string s_skipReason;
+};
+std::unique_ptr<PartitionPeerFixture> PartitionsWindowTest::s_peer;
+std::unique_ptr<FtpServerFixture> PartitionsWindowTest::s_ftp;
+std::string PartitionsWindowTest::s_skipReason;
+} // namespace
+
+TEST_F(PartitionsWindowTest, AYesClickedInTheMessageBarInstallsTheScriptsThroughTheQueue)
+{
+    MessageBarAnswers answers(m_window->GetMsgBar(), {{NotInstalledQuestion("LP01"), "Yes"}});
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01");
+    ASSERT_NE(helper, nullptr);
+    EXPECT_TRUE(helper->InstallServerScripts("LP01"));
+    EXPECT_EQ(answers.m_clicked, std::vector<CString>{NotInstalledQuestion("LP01")});
+    EXPECT_TRUE(m_window->m_questions.empty()) << "asked in the message bar";
+    // The directory is made at once.
+    const QFileInfo directory(s_peer->LocalPath("LP01", "/tmp/vantrel"));
+    EXPECT_TRUE(directory.isDir());
+    EXPECT_EQ(directory.permissions() & QFile::ExeOther, QFile::ExeOther) << "chmod 777";
+
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    std::vector<CString> commands;
+    for (const CommandInfo& record : records)
+        if (record.m_iKind != COMMAND_KIND_NOTE)
+            commands.push_back(record.m_strCommand);
+    const CString tar = QCoreApplication::applicationDirPath() + "/ServerUpdates/Zebrun/vantrel.tar";
+    EXPECT_EQ(commands, (std::vector<CString>{"put " + tar + " vantrel.tar", "cp ~/vantrel.tar '/tmp/vantrel/'",
+                                              "chmod ug+rwx '/tmp/vantrel/vantrel.tar'", "rm ~/vantrel.tar",
+                                              "cd '/tmp/vantrel/'; tar xvf vantrel.tar"}));
+    for (int row = 0; row < static_cast<int>(records.size()); ++row)
+        EXPECT_EQ(StatusCell(row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
+    EXPECT_EQ(records.front().m_strCommand, "> cat '/tmp/vantrel/qzkmvrm.txt'") << "the check's own note";
+    for (const CommandInfo& record : records)
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    EXPECT_EQ(records.back().m_strStatus.Find("Install successful"), 0) << records.back().m_strStatus.ToStdString();
+
+    EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/vantrel/qzkmvrm.txt"));
+    EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/vantrel/getovelkver.sh"));
+    EXPECT_FALSE(s_peer->Exists("LP01", PartitionPeerFixture::Home() + "/vantrel.tar")) << "the upload is removed";
+    EXPECT_EQ(helper->CheckServerBuild(), "31");
+    EXPECT_EQ(helper->m_strServerBuildDate, "2026-12-01 00:00:00");
+
+    // Current now: a second install asks nothing and queues nothing.
+    const int before = CRemoteCommand::GetCommandCount();
+    EXPECT_TRUE(helper->InstallServerScripts(""));
+    EXPECT_EQ(answers.m_clicked.size(), 1u);
+    ASSERT_TRUE(QueueDoneAndShown());
+    int queuedAfter = 0;
+    for (int i = before; i < CRemoteCommand::GetCommandCount(); ++i)
+        queuedAfter += CRemoteCommand::GetCommandInfoAt(i).m_iKind != COMMAND_KIND_NOTE ? 1 : 0;
+    EXPECT_EQ(queuedAfter, 0);
+}
+
+TEST_F(PartitionsWindowTest, ANoOnTheSecondSystemEndsTheInstallWithTheFirstOnesEntriesQueued)
+{
+    // LP02 and VIOS1 start without scripts; LP01 has none either in a fresh folder.
+    for (const char* system : {"LP01", "LP02"})
+        QDir(s_peer->LocalPath(system, "/tmp/vantrel")).removeRecursively();
+    MessageBarAnswers answers(m_window->GetMsgBar(),
+                              {{NotInstalledQuestion("LP01"), "Yes"}, {NotInstalledQuestion("LP02"), "No"}});
+    // A list of systems has no connection type of its own: the caller gives the kind.
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01,LP02,VIOS1", 4);
+    EXPECT_FALSE(helper->InstallServerScripts(""));
+    EXPECT_EQ(answers.m_clicked, (std::vector<CString>{NotInstalledQuestion("LP01"), NotInstalledQuestion("LP02")}));
+    // The checks list their commands and start the worker: what LP01 queued runs.
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    int lp01 = 0;
+    for (const CommandInfo& record : Queued())
+    {
+        // The queue writes a system's name capitalised.
+        EXPECT_NE(record.m_strSystem.CompareNoCase("VIOS1"), 0) << "the third system is not looked at";
+        if (record.m_strSystem.CompareNoCase("LP02") == 0)
+        {
+            EXPECT_EQ(record.m_iKind, COMMAND_KIND_NOTE) << "only its check: " << record.m_strCommand.ToStdString();
+        }
+        if (record.m_strSystem.CompareNoCase("LP01") == 0 && record.m_iKind != COMMAND_KIND_NOTE)
+        {
+            ++lp01;
+            EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString();
+        }
+    }
+    EXPECT_EQ(lp01, 5);
+    EXPECT_TRUE(s_peer->Exists("LP01", "/tmp/vantrel/qzkmvrm.txt"));
+    EXPECT_FALSE(s_peer->Exists("LP02", "/tmp/vantrel"));
+}
+
+TEST_F(PartitionsWindowTest, ThePellorViewsSessionStartsFirstAndItsQueuedCommandsRunWrapped)
+{
+    // The view's SSH test signs on by key; the password it asks for is not used.
+    m_window->StoreSignon("VIOS1", CString(SshServerFixture::User()), "unused");
+    // Its component window comes with the partition views of a later part; the session
+    // it needs is started first.
+    m_window->OpenSSHConnectionView("VIOS1", "Pellor");
+    ASSERT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0)) << "session 0 starts before the view";
+
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "VIOS1");
+    CString input;
+    CString output;
+    // Fire and forget: queued, then run by the worker in a session of its own.
+    ASSERT_TRUE(helper->RunSSHCommands({"cat /PROBLEM.INFO", "cat /nope", "mkdir -p /tmp/fromqueue"}, input, output,
+                                       false, false, false, 2, true, true));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].m_strCommand, "print \"cat /PROBLEM.INFO\" | oem_setup_env");
+    EXPECT_TRUE(records[0].m_bSucceeded) << records[0].m_strStatus.ToStdString();
+    EXPECT_EQ(records[0].m_strStatus.Find("Completed successfully"), 0);
+    EXPECT_FALSE(records[1].m_bSucceeded);
+    EXPECT_NE(records[1].m_strStatus.Find("cat: /nope: No such file or directory"), -1)
+        << records[1].m_strStatus.ToStdString();
+    EXPECT_TRUE(records[2].m_bSucceeded);
+    EXPECT_TRUE(s_peer->Exists("VIOS1", "/tmp/fromqueue"));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(StatusCell(row, CVantrelCommandStatusView::kStatus), records[row].m_strStatus);
+    EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1)) << "the worker's own session";
+    EXPECT_TRUE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0));
+
+    // The forgotten system's sessions end with it.
+    helper->CloseSSHConnection();
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 0));
+    EXPECT_FALSE(CPartitionHelper::IsSSHSessionRunning("VIOS1", 1));
+}
+
+TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
+{
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/report.txt", "line 1\nline 2\n"));
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01");
+    EXPECT_TRUE(helper->FileExistsFTP("report.txt"));
+    EXPECT_FALSE(helper->FileExistsFTP("nothing.txt"));
+
+    OpenedDocuments opened;
+    QTemporaryDir local;
+    const CString folder = CString(local.path()) + "/";
+    ASSERT_TRUE(helper->DownloadFile("report.txt", folder, "", 1, -1, 0, 0, 1, 0, 0, -1.0));
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].m_strCommand, "get report.txt " + folder + "report.txt");
+    EXPECT_EQ(records[1].m_strCommand, "open " + folder + "report.txt");
+    for (const CommandInfo& record : records)
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": " << record.m_strStatus.ToStdString();
+    QFile fetched(local.filePath("report.txt"));
+    ASSERT_TRUE(fetched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "line 1\nline 2\n");
+    EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{folder + "report.txt"});
+}

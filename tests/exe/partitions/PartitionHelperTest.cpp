@@ -1,0 +1,201 @@
+// The partition helper's own rules, without a partition: its scripts, the pairing of a
+// run's output with its commands, the build line, the text transfers and the queued
+// downloads.
+#include "CoreTestSupport.h"
+
+#include "DataManagerLink.h"
+#include "PartitionHelper.h"
+#include "PartitionTexts.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace
+{
+class PartitionHelperTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        SetSystemTypeSource([](const CString& system)
+                            { return CVantrelPreferences::GetConnectionString(system, "Type", TRUE); });
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        SetSystemTypeSource(nullptr);
+        CRemoteCommandQueue::Install().Clear();
+        CoreTest::TearDown();
+    }
+    static std::vector<CommandInfo> Queued()
+    {
+        std::vector<CommandInfo> records;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            records.push_back(CRemoteCommand::GetCommandInfoAt(i));
+        return records;
+    }
+};
+} // namespace
+
+TEST_F(PartitionHelperTest, TheComponentTypeComesFromTheConnectionType)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"Pellor", 10}, {"Zebrun", 4}, {"Tovk", 11}, {"Linux", 11}, {"Halvos", 11}, {"", 11}};
+    for (const auto& [type, component] : cases)
+    {
+        CVantrelPreferences::SetConnectionString("PSYS", "Type", type, TRUE);
+        EXPECT_EQ(CPartitionHelper(nullptr, "PSYS", -1, FALSE).GetComponentType(), component) << type;
+    }
+    EXPECT_EQ(CPartitionHelper(nullptr, "", -1, FALSE).GetComponentType(), -1);
+    EXPECT_EQ(CPartitionHelper(nullptr, "PSYS", 3, FALSE).GetComponentType(), 3) << "a given type stays";
+}
+
+TEST_F(PartitionHelperTest, NamesListsAndTheSystemSwitch)
+{
+    CPartitionHelper helper(nullptr, "SYS1, SYS2,SYS1", 4, TRUE);
+    EXPECT_TRUE(helper.GetPartitionSettings()) << "the flag survives the settings' reset";
+    std::vector<CString> list;
+    helper.GetSystemList(&list);
+    EXPECT_EQ(list, (std::vector<CString>{"SYS1", "SYS2", "SYS1"}));
+    helper.GetSystemList(nullptr);
+
+    helper.SetSystem("sys1");
+    helper.SetSession(1);
+    EXPECT_EQ(helper.GetKeepAliveName(), "sys1_1_SSHKeepAlive");
+    EXPECT_EQ(CPartitionHelper::SessionKey(" sys1", 0), "SYS1_0");
+    const CString tovk = helper.GetTovkDir();
+    EXPECT_TRUE(tovk.Q().endsWith("/TOVK/sys1/"));
+    EXPECT_TRUE(QFileInfo(tovk.Q()).isDir());
+
+    helper.m_strServerBuild = "31";
+    helper.m_strServerBuildDate = "2026-12-01 00:00:00";
+    helper.m_strPellorLevel = "3.1.4.10";
+    helper.SetSystem("sys1");
+    EXPECT_EQ(helper.m_strServerBuild, "31") << "the same system keeps its texts";
+    helper.SetSystem("SYS2");
+    EXPECT_TRUE(helper.m_strServerBuild.IsEmpty());
+    EXPECT_TRUE(helper.m_strServerBuildDate.IsEmpty());
+    EXPECT_EQ(helper.m_strPellorLevel, "3.1.4.10");
+
+    CVantrelPreferences::SetInt("DQShowJava", 2, FALSE);
+    EXPECT_EQ(CPartitionHelper(nullptr, "SYS1", 4, FALSE).GetJavaProgram(), "java");
+    CVantrelPreferences::SetInt("DQShowJava", 0, FALSE);
+    EXPECT_EQ(CPartitionHelper(nullptr, "SYS1", 4, FALSE).GetJavaProgram(), "javaw");
+}
+
+TEST_F(PartitionHelperTest, PellorCommandsAreWrappedWithTheirSpecialCharactersEscaped)
+{
+    const CPartitionHelper pellor(nullptr, "VIOS1", 10, FALSE);
+    const CPartitionHelper zebrun(nullptr, "LP01", 4, FALSE);
+    const std::pair<const char*, const char*> cases[] = {
+        {"ls -l", "print \"ls -l\" | oem_setup_env"},
+        {"cat \"a b\"", "print \"cat \\\"a b\\\"\" | oem_setup_env"},
+        {"echo $HOME `id` a\\b", "print \"echo \\$HOME \\`id\\` a\\\\b\" | oem_setup_env"},
+        {"mkdir 'it'\\''s'", "print \"mkdir 'it'\\\\''s'\" | oem_setup_env"},
+    };
+    for (const auto& [command, wrapped] : cases)
+    {
+        EXPECT_EQ(pellor.WrapForPellor(command), wrapped) << command;
+        EXPECT_EQ(zebrun.WrapForPellor(command), command);
+    }
+}
+
+TEST_F(PartitionHelperTest, ScriptsAndTheResultOfEachCommand)
+{
+    EXPECT_EQ(CPartitionHelper::BuildScript({}, 1), "SEND \"<<WAIT>>\";\n");
+    EXPECT_EQ(CPartitionHelper::BuildScript({"cat \"x\""}, 0), "SEND \"cat \"x\"\";\nSEND \"<<ENDSCRIPT>>\";\n");
+    EXPECT_EQ(CPartitionHelper::BuildScript({"a"}, 2), "SEND \"a\";\nSEND \"<<WAIT>>\";\n");
+
+    const auto pairs =
+        CPartitionHelper::PairResults("> ls\r\nfile1\r\n> rm x\r\n> cat y\r\ncat: y: not found\r\nno end");
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[0].command, "> ls");
+    EXPECT_EQ(pairs[0].result, "file1");
+    EXPECT_EQ(pairs[1].command, "> rm x");
+    EXPECT_TRUE(pairs[1].result.IsEmpty());
+    EXPECT_EQ(pairs[2].result, "cat: y: not found");
+    const auto twice = CPartitionHelper::PairResults("> a\r\nsame\r\nsame\r\n> a\r\n> a\r\n");
+    ASSERT_EQ(twice.size(), 3u) << "equal output lines count once, echoed commands never";
+    EXPECT_EQ(twice[0].result, "same");
+}
+
+TEST_F(PartitionHelperTest, OutputIsSplitPerCommandWithoutTheLastPrompt)
+{
+    QTemporaryDir folder;
+    const CString output = CString(folder.path()) + "/run.out";
+    ASSERT_TRUE(WriteStringToFile(output, "> ls -l\n  a\n b\n> cat /x|y\nline\n>\n", false));
+    CPartitionHelper::SplitOutputPerCommand({"ls -l", "cat /x|y", "missing"}, output, CString(folder.path()), true);
+    EXPECT_EQ(ReadFileIntoString(CString(folder.path()) + "/ls -l.txt", true), "a\n b");
+    EXPECT_EQ(ReadFileIntoString(CString(folder.path()) + "/cat _x_y.txt", true), "line");
+    EXPECT_FALSE(QFile::exists(folder.path() + "/missing.txt"));
+}
+
+TEST_F(PartitionHelperTest, TheBuildIsTheFirstWordOfTheVersionLine)
+{
+    struct Case
+    {
+        const char* output;
+        const char* build;
+        const char* date;
+    };
+    const char* const command = "cat '/tmp/vantrel/qzkmvrm.txt'";
+    const Case cases[] = {
+        {"> cat '/tmp/vantrel/qzkmvrm.txt'\n32 2026-12-01 00:00:00\n", "32", "2026-12-01 00:00:00"},
+        {"> cat '/tmp/vantrel/qzkmvrm.txt'\n31 2026-12-01 00:00:00.123456\n", "31", "2026-12-01 00:00:00"},
+        {"> cat '/tmp/vantrel/qzkmvrm.txt'\n123456 2026-12-01\n", "", "kept"},
+        {"> cat '/tmp/vantrel/qzkmvrm.txt'\n31\n", "", "kept"},
+        {"> cat '/tmp/vantrel/qzkmvrm.txt'\n\n", "", "kept"},
+        {"> cat '/tmp/vantrel/qzkmvrm.txt'\ncat: /tmp/vantrel/qzkmvrm.txt: No such file or directory\n", "", "kept"},
+        {"nothing echoed", "", "kept"},
+    };
+    for (const Case& c : cases)
+    {
+        CPartitionHelper helper(nullptr, "LP01", 4, FALSE);
+        helper.m_strServerBuildDate = "kept";
+        helper.ReadServerBuild(c.output, command);
+        EXPECT_EQ(helper.m_strServerBuild, c.build) << c.output;
+        EXPECT_EQ(helper.m_strServerBuildDate, c.date) << c.output;
+    }
+}
+
+TEST_F(PartitionHelperTest, OnlyTextNamesTransferAsText)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"REPORT.TXT", false}, {"data.nmon.gz", false}, {"image.tar", true}, {"x.HTML", false},
+        {"run.log", false},    {"go.bat", false},       {"a.out", false},   {"s.npiv", false},
+        {"vantrel.tar", true}, {"", true},
+    };
+    for (const auto& [name, binary] : cases)
+        EXPECT_EQ(CZebrunHelper::IsBinaryTransfer(name), binary) << name;
+}
+
+TEST_F(PartitionHelperTest, DownloadsAreQueuedAsGetAndOpen)
+{
+    CVantrelPreferences::SetConnectionFTPMethod("LP01", 3, TRUE);
+    CPartitionHelper helper(nullptr, "LP01", 4, TRUE);
+    ASSERT_TRUE(helper.DownloadFile("data.nmon", "/local/", "/tmp/vantrel/data/", 0, -1, 0, 0, 1, 0, 0, 512.0));
+    ASSERT_TRUE(helper.DownloadFileTo("/tmp/r.txt", "/local/r.txt", 1, 1, 0, 2, 5, 1, 1, -1.0));
+    const std::vector<CommandInfo> records = Queued();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].m_strCommand, "get /tmp/vantrel/data/data.nmon /local/data.nmon");
+    EXPECT_EQ(records[0].m_iKind, COMMAND_KIND_LOCAL);
+    EXPECT_EQ(records[0].m_iTransferMethod, 3) << "the connection's method";
+    EXPECT_EQ(records[0].m_bBinary, 0);
+    EXPECT_EQ(records[0].m_strLocalPath, "/local/data.nmon");
+    EXPECT_EQ(records[0].m_strRemotePath, "/tmp/vantrel/data/data.nmon");
+    EXPECT_EQ(records[1].m_strCommand, "get /tmp/r.txt /local/r.txt");
+    EXPECT_EQ(records[1].m_bBinary, 1) << "a download to a path is binary, text or not";
+    EXPECT_EQ(records[1].m_iTransferMethod, 1);
+    EXPECT_EQ(records[2].m_strCommand, "open /local/r.txt");
+    if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+        WaitForSingleObject(thread, 30000);
+
+    // An upload over a disabled method is refused and queues nothing.
+    CRemoteCommandQueue::Install().Clear();
+    EXPECT_FALSE(helper.UploadFile("a.txt", "/local/", "/tmp/", 4, 0, 0, 1, 0, 0, -1.0));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}

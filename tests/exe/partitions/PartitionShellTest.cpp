@@ -1,0 +1,174 @@
+// The simulated partition's shell as an SSH server runs it: one command line from
+// SSH_ORIGINAL_COMMAND, answered from the system's file tree and state. Text that would
+// leave the tree or make more of a line than it says changes nothing.
+#include "PartitionState.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+namespace
+{
+struct Answer
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class PartitionShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_state.isValid());
+        std::string error;
+        ASSERT_TRUE(partsim::Generate(m_state.path().toStdString(), 1, "tester", &error)) << error;
+    }
+    Answer Run(const char* system, const QString& line, const QByteArray& input = QByteArray()) const
+    {
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!line.isNull())
+            environment.insert("SSH_ORIGINAL_COMMAND", line);
+        else
+            environment.remove("SSH_ORIGINAL_COMMAND");
+        shell.setProcessEnvironment(environment);
+        shell.start(QCoreApplication::applicationDirPath() + "/partsim-shell",
+                    {"--state", m_state.path(), "--system", system});
+        shell.write(input);
+        shell.closeWriteChannel();
+        shell.waitForFinished(30000);
+        return {shell.exitCode(), shell.readAllStandardOutput(), shell.readAllStandardError()};
+    }
+    QString Local(const char* system, const QString& path) const
+    {
+        return m_state.path() + "/" + system + "/fs" + path;
+    }
+    QTemporaryDir m_state;
+};
+} // namespace
+
+TEST_F(PartitionShellTest, CommandsChangeTheTreeAndAnswerFromIt)
+{
+    Answer answer = Run("LP01", "mkdir -p /tmp/a/b && cd /tmp/a; pwd; echo one 'two  three' \"f\\\"our\" > b/x.txt; "
+                                "cat b/x.txt");
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    EXPECT_EQ(answer.out, "/tmp/a\none two  three f\"our\n");
+    EXPECT_EQ(Run("LP01", "cat ~/.profile | cat").out, "PATH=/usr/bin:/etc:/usr/sbin\nexport PATH\n");
+    EXPECT_EQ(Run("LP01", "cd; pwd").out, "/home/tester\n");
+
+    answer = Run("LP01", "cp -r /tmp/a /tmp/c && mv -f /tmp/c/b/x.txt /tmp/y.txt && chmod 640 /tmp/y.txt && "
+                         "chmod ug+x /tmp/y.txt");
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                        QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(Local("LP01", "/tmp/y.txt")).permissions() & modeBits,
+              QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ExeGroup);
+    EXPECT_FALSE(QFile::exists(Local("LP01", "/tmp/c/b/x.txt")));
+
+    answer = Run("LP01", "rm -r /tmp/a* && rm /tmp/y.txt");
+    EXPECT_EQ(answer.status, 0) << answer.err.constData();
+    EXPECT_FALSE(QFile::exists(Local("LP01", "/tmp/a")));
+    EXPECT_TRUE(QFile::exists(Local("LP01", "/tmp/c")));
+
+    // A tar made and unpacked through standard output and input.
+    ASSERT_EQ(Run("LP01", "mkdir /tmp/t; echo data > /tmp/t/f").status, 0);
+    const Answer packed = Run("LP01", "cd /tmp; tar cf - t");
+    ASSERT_EQ(packed.status, 0) << packed.err.constData();
+    const Answer unpacked = Run("LP02", "tar xvf - -C /tmp", packed.out);
+    EXPECT_EQ(unpacked.status, 0) << unpacked.err.constData();
+    EXPECT_EQ(Run("LP02", "cat /tmp/t/f").out, "data\n");
+}
+
+TEST_F(PartitionShellTest, FailuresPrintTheToolsTextAndChangeNothing)
+{
+    struct Case
+    {
+        const char* line;
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"cat /nope", 1, "cat: /nope: No such file or directory\n"},
+        {"ls", 127, "sh: ls: not found\n"},
+        {"cat ../../../../etc/passwd", 1, "cat: ../../../../etc/passwd: Permission denied\n"},
+        {"mkdir /tmp", 1, "mkdir: cannot create directory '/tmp': File exists\n"},
+        {"rm /tmp", 1, "rm: cannot remove '/tmp': Is a directory\n"},
+        {"cp /nope /tmp", 1, "cp: cannot stat '/nope': No such file or directory\n"},
+        {"echo $(id)", 2, "sh: syntax error: `$' unexpected\n"},
+        {"echo `id`", 2, "sh: syntax error: ``' unexpected\n"},
+        {"echo a || rm -r /tmp", 2, "sh: syntax error: `||' unexpected\n"},
+        {"rm -r /t?p", 1, "rm: /t?p: No such file or directory\n"},
+        {"cat /tmp/*x", 1, "cat: /tmp/*x: No such file or directory\n"},
+        {"ioscli ioslevel", 127, "sh: ioscli: not found\n"},
+    };
+    for (const Case& c : cases)
+    {
+        const Answer answer = Run("LP01", c.line);
+        EXPECT_EQ(answer.status, c.status) << c.line;
+        EXPECT_EQ(answer.err, QByteArray(c.error)) << c.line;
+        EXPECT_TRUE(answer.out.isEmpty()) << c.line;
+    }
+    EXPECT_TRUE(QFileInfo(Local("LP01", "/tmp")).isDir()) << "nothing was removed";
+
+    // A link that leads out of the tree is refused, for reading and for removing.
+    ASSERT_TRUE(QFile::link("/etc", Local("LP01", "/tmp/out")));
+    EXPECT_EQ(Run("LP01", "cat /tmp/out/hostname").err, "cat: /tmp/out/hostname: Permission denied\n");
+    EXPECT_EQ(Run("LP01", "rm -r /tmp/out/hostname").status, 1);
+    EXPECT_TRUE(QFile::exists("/etc/hostname") || !QFile::exists("/etc"));
+    // A tar member that climbs out is refused before anything is unpacked.
+    QTemporaryDir outside;
+    ASSERT_TRUE(QDir(outside.path()).mkpath("src"));
+    QFile member(outside.filePath("src/escape.txt"));
+    ASSERT_TRUE(member.open(QIODevice::WriteOnly));
+    member.close();
+    ASSERT_EQ(QProcess::execute("tar", {"cf", outside.filePath("bad.tar"), "-C", outside.filePath("src"),
+                                        "--transform=s,^,../,", "escape.txt"}),
+              0);
+    QFile bad(outside.filePath("bad.tar"));
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    const Answer refused = Run("LP01", "tar xf - -C /tmp", bad.readAll());
+    EXPECT_NE(refused.status, 0);
+    EXPECT_TRUE(refused.err.contains("Member name contains '..'")) << refused.err.constData();
+    EXPECT_FALSE(QFile::exists(Local("LP01", "/escape.txt")));
+    EXPECT_FALSE(QFile::exists(m_state.path() + "/LP01/escape.txt"));
+}
+
+TEST_F(PartitionShellTest, APellorAdministratorHasTheRestrictedShell)
+{
+    EXPECT_EQ(Run("VIOS1", "ioscli ioslevel").out, "3.1.4.10\n");
+    const Answer refused = Run("VIOS1", "ls");
+    EXPECT_EQ(refused.status, 127);
+    EXPECT_EQ(refused.err, "rksh: ls:  not found.\n");
+    EXPECT_EQ(Run("VIOS1", "cat /PROBLEM.INFO").err, "rksh: cat:  not found.\n");
+    EXPECT_EQ(Run("VIOS1", "print \"cat /PROBLEM.INFO\" | oem_setup_env").out.left(13), "System: VIOS1");
+    // Escaped inside the print quotes, the name reaches the root shell as one word.
+    const Answer made = Run("VIOS1", "print \"mkdir 'it'\\\\''s \\$(x) a;b'\" | oem_setup_env");
+    EXPECT_EQ(made.status, 0) << made.err.constData();
+    EXPECT_TRUE(QFileInfo(Local("VIOS1", "/home/tester/it's $(x) a;b")).isDir());
+
+    // A console session: lines from standard input, errors beside the output.
+    const Answer session = Run("VIOS1", QString(), "echo start\nls\nioscli ioslevel\n");
+    EXPECT_EQ(session.out, "start\nrksh: ls:  not found.\n3.1.4.10\n");
+}
+
+TEST_F(PartitionShellTest, TheOvelkScriptAnswersWhileItIsInstalled)
+{
+    EXPECT_EQ(Run("LP02", "/tmp/vantrel/getovelkver.sh").status, 127) << "not installed yet";
+    ASSERT_TRUE(QDir().mkpath(Local("LP02", "/tmp/vantrel")));
+    QFile script(Local("LP02", "/tmp/vantrel/getovelkver.sh"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.close();
+    EXPECT_EQ(Run("LP02", "'/tmp/vantrel/getovelkver.sh'").out, "Ovelk 5.2.1\n");
+    EXPECT_EQ(Run("LP02", "sh /tmp/vantrel/getovelkver.sh").out, "Ovelk 5.2.1\n");
+    ASSERT_TRUE(QDir().mkpath(Local("LP01", "/tmp/vantrel")));
+    QFile::copy(Local("LP02", "/tmp/vantrel/getovelkver.sh"), Local("LP01", "/tmp/vantrel/getovelkver.sh"));
+    EXPECT_EQ(Run("LP01", "/tmp/vantrel/getovelkver.sh").out, "Not installed\n");
+}

@@ -1,0 +1,128 @@
+#include "PartitionPeerFixture.h"
+
+#include "LoopbackPorts.h"
+#include "PartitionState.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+PartitionPeerFixture::PartitionPeerFixture(int seed) : m_iSeed(seed) {}
+
+PartitionPeerFixture::~PartitionPeerFixture()
+{
+    Stop();
+}
+
+QString PartitionPeerFixture::Home()
+{
+    return QStringLiteral("/home/") + SshServerFixture::User();
+}
+
+bool PartitionPeerFixture::Start(QString* error)
+{
+    const QString shell = QCoreApplication::applicationDirPath() + QStringLiteral("/partsim-shell");
+    if (!QFileInfo(shell).isExecutable())
+    {
+        if (error)
+            *error = shell + QStringLiteral(" is not built");
+        return false;
+    }
+    m_state = std::make_unique<QTemporaryDir>();
+    std::string reason;
+    if (!m_state->isValid() ||
+        !partsim::Generate(m_state->path().toStdString(), m_iSeed, SshServerFixture::User().toStdString(), &reason))
+    {
+        if (error)
+            *error = QStringLiteral("the partitions' state cannot be made: ") + QString::fromStdString(reason);
+        return false;
+    }
+    QList<uint16_t> ports;
+    QStringList config;
+    for (const partsim::SystemState& system : partsim::SystemsOfSeed(m_iSeed, SshServerFixture::User().toStdString()))
+    {
+        const QString name = QString::fromStdString(system.name);
+        uint16_t port = FreeLoopbackPort();
+        while (ports.contains(port))
+            port = FreeLoopbackPort();
+        ports.push_back(port);
+        m_ports.insert(name, port);
+        config << QStringLiteral("Match LocalPort %1").arg(port)
+               << QStringLiteral("    ForceCommand %1 --state %2 --system %3").arg(shell, m_state->path(), name)
+               << QStringLiteral("    AuthorizedKeysFile %1/%2/authorized_keys").arg(m_state->path(), name)
+               << QStringLiteral("    PasswordAuthentication no");
+    }
+    // The server's own port is none of the systems'.
+    if (!m_ssh.Start(error, ports, config))
+        return false;
+    for (const QString& name : m_ports.keys())
+        if (!AllowUserKey(name, true))
+        {
+            if (error)
+                *error = QStringLiteral("authorized_keys of ") + name + QStringLiteral(" cannot be written");
+            return false;
+        }
+    return true;
+}
+
+void PartitionPeerFixture::Stop()
+{
+    m_ssh.Stop();
+}
+
+QString PartitionPeerFixture::LocalPath(const QString& system, const QString& path) const
+{
+    return m_state->path() + QLatin1Char('/') + system + QStringLiteral("/fs") + path;
+}
+
+QByteArray PartitionPeerFixture::ReadFile(const QString& system, const QString& path) const
+{
+    QFile file(LocalPath(system, path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool PartitionPeerFixture::Exists(const QString& system, const QString& path) const
+{
+    return QFileInfo::exists(LocalPath(system, path));
+}
+
+bool PartitionPeerFixture::WriteFile(const QString& system, const QString& path, const QByteArray& bytes) const
+{
+    QFile file(LocalPath(system, path));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool PartitionPeerFixture::AllowUserKey(const QString& system, bool allow) const
+{
+    QFile keys(m_state->path() + QLatin1Char('/') + system + QStringLiteral("/authorized_keys"));
+    if (!keys.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (allow)
+        keys.write(m_ssh.UserPublicKey());
+    return keys.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool PartitionPeerFixture::SetOvelkLevel(const QString& system, const QString& level) const
+{
+    std::optional<partsim::SystemState> state = partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
+    if (!state)
+        return false;
+    state->ovelkLevel = level.toStdString();
+    return partsim::WriteSystem(m_state->path().toStdString(), *state);
+}
+
+void PartitionPeerFixture::WriteConnectionKeys(const QString& system, int transferMethod) const
+{
+    const std::optional<partsim::SystemState> state =
+        partsim::ReadSystem(m_state->path().toStdString(), system.toStdString());
+    const CString name(system);
+    CVantrelPreferences::SetConnectionString(name, "Type", CString(QString::fromStdString(state ? state->type : "")),
+                                             TRUE);
+    CVantrelPreferences::SetConnectionString(name, "IP Address", "127.0.0.1", TRUE);
+    CVantrelPreferences::SetConnectionString(name, "SSHPort", CString::Formatted("%d", Port(system)), TRUE);
+    CVantrelPreferences::SetConnectionString(name, "SSHHostKey", CString(HostKeyFingerprint()), TRUE);
+    CVantrelPreferences::SetConnectionString(name, "SSHKeyFile", CString(UserKeyFile()), TRUE);
+    CVantrelPreferences::SetConnectionString(name, "User ID", CString(SshServerFixture::User()), TRUE);
+    CVantrelPreferences::SetConnectionFTPMethod(name, transferMethod, TRUE);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The simulated partitions for tests: a state folder made by the generator (seed 1:
+// LP01 Zebrun, LP02 Linux, VIOS1 Pellor) and one sshd that listens on one loopback port
+// per system and runs partsim-shell for it, signing the test's user on by key only.
+// The systems' connection keys point the workbench at them.
+#include "SshServerFixture.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+class PartitionPeerFixture
+{
+public:
+    explicit PartitionPeerFixture(int seed = 1);
+    ~PartitionPeerFixture();
+    PartitionPeerFixture(const PartitionPeerFixture&) = delete;
+    PartitionPeerFixture& operator=(const PartitionPeerFixture&) = delete;
+
+    // FALSE with the reason when this machine cannot run the peer.
+    bool Start(QString* error);
+    void Stop();
+
+    QStringList Systems() const { return m_ports.keys(); }
+    uint16_t Port(const QString& system) const { return m_ports.value(system); }
+    QString HostKeyFingerprint() const { return m_ssh.HostKeyFingerprint(); }
+    QString UserKeyFile() const { return m_ssh.UserKeyFile(); }
+    QString StateFolder() const { return m_state ? m_state->path() : QString(); }
+    // The local path of a partition's path.
+    QString LocalPath(const QString& system, const QString& path) const;
+    QByteArray ReadFile(const QString& system, const QString& path) const;
+    bool Exists(const QString& system, const QString& path) const;
+    bool WriteFile(const QString& system, const QString& path, const QByteArray& bytes) const;
+    // The partition user's home, "/home/" + the test's user.
+    static QString Home();
+    // Whether the user's key signs on to the system.
+    bool AllowUserKey(const QString& system, bool allow) const;
+    // Ovelk installed ("" removes it).
+    bool SetOvelkLevel(const QString& system, const QString& level) const;
+
+    // The system's connection keys: type, "IP Address" 127.0.0.1, port, host key pin,
+    // key file, user and transfer method.
+    void WriteConnectionKeys(const QString& system, int transferMethod = 0) const;
+
+private:
+    int m_iSeed;
+    std::unique_ptr<QTemporaryDir> m_state;
+    SshServerFixture m_ssh;
+    QMap<QString, uint16_t> m_ports;
+};
