@@ -224,13 +224,8 @@ void CServerRoutineMgr::SubmitAnalyses()
 BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries)
 {
     static const char* const kFunction = "CServerRoutineMgr::RunChosenAnalyses";
-    // A run the prompter scheduled is the analysis runner's to schedule; this manager has
-    // none, and never runs at once what was asked for later.
-    if (m_bBatch && CVantrelPreferences::GetInt("ScheduleAnalyses", 0) == 1)
-    {
-        MsgBoxAppWnd(kNoScheduledRuns, MB_OK | MB_ICONINFORMATION, CString());
+    if (RefuseScheduledRun())
         return FALSE;
-    }
     const CString code = GetComponentCode(m_request.componentType);
     BOOL all = TRUE;
     // The collections some analysis ran on, in the order first met: each cache row is
@@ -286,6 +281,23 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
                 all = FALSE;
         }
     }
+    FinishRun(analysed);
+    return all;
+}
+
+bool CServerRoutineMgr::RefuseScheduledRun()
+{
+    // A run the prompter scheduled is the analysis runner's to schedule; this manager has
+    // none, and never runs at once what was asked for later.
+    if (!m_bBatch || CVantrelPreferences::GetInt("ScheduleAnalyses", 0) != 1)
+        return false;
+    MsgBoxAppWnd(kNoScheduledRuns, MB_OK | MB_ICONINFORMATION, CString());
+    return true;
+}
+
+void CServerRoutineMgr::FinishRun(const std::vector<std::pair<CString, CString>>& analysed)
+{
+    const CString code = GetComponentCode(m_request.componentType);
     for (const auto& [library, collection] : analysed)
         RefreshCachedFlags(code, library, collection);
     const bool queued = m_bQueued;
@@ -293,7 +305,6 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
     if (queued)
         if (CVantrelAppWndLink* app = GetAppWnd())
             app->ShowMessageBarText("Analysis submitted successfully", m_request.ownerHandle, 1);
-    return all;
 }
 
 int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)

@@ -56,6 +56,10 @@ public:
     BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString& libraryMember,
                      const CString& successMessage) override;
     BOOL RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries) override;
+    // DefaultAnalyses.cpp.
+    CString GetDefaultAnalyses(const CString& types) override;
+    BOOL RunDefaultAnalyses(const CString& types, const CString& library, const std::vector<CString>& collections,
+                            CString start, CString end) override;
     int AppendAnalysesMenu(CMenu* menu, const CString& condition) override;
 
     // The routines of the server library on the host: name -> version label ("" for the
@@ -95,6 +99,11 @@ private:
     BOOL RunSituationAnalysis(const CString& routine, const CString& library, const CString& collection);
     // The collection's cached flags computed again after its analysis.
     void RefreshCachedFlags(const CString& code, const CString& library, const CString& collection);
+    // A run the analysis prompter scheduled is refused with a box: this manager schedules none.
+    bool RefuseScheduledRun();
+    // The analysed collections' cached flags refreshed once each, then the queue started, with
+    // the message-bar note when calls were queued.
+    void FinishRun(const std::vector<std::pair<CString, CString>>& analysed);
     // Queued in batch mode, else run at once.
     BOOL CallAnalysis(const CString& routine, const CString& parameters, const CString& successMessage);
     std::vector<CString> Catalogues() const;

@@ -8,8 +8,12 @@
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "ListRowMouse.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "RemoteDBCommand.h"
+#include "SummaryPrompterSteps.h"
+#include "VantrelConfirmDlg.h"
+#include "VantrelPreferences.h"
 #include "TextHelpers.h"
 
 namespace
@@ -27,6 +31,45 @@ protected:
         if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 1, nullptr, rows) || rows.rows.empty())
             return CString("<none>");
         return CString(rows.Value(0, rows.columns.front())).Trim();
+    }
+    // The component window at Libraries → VKDATA1, by clicks.
+    void OpenLibrary()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+            FAIL() << "the component window";
+        std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
+        Open(path);
+        path.push_back("Libraries");
+        Open(path);
+        const QString library = ChildNamed(path, "VKDATA1");
+        ASSERT_FALSE(library.isEmpty());
+        path.push_back(library);
+        Open(path, false);
+    }
+    // The list row of the library's collection once the library shows it; -1 when it does not.
+    int CollectionRow(const CString& collection, CFolderVorsk** folder = nullptr)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* found =
+                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
+                        found && found->m_strCollectionName == collection)
+                    {
+                        row = static_cast<int>(i);
+                        if (folder)
+                            *folder = found;
+                    }
+                return row >= 0;
+            },
+            60000);
+        return row;
     }
     static CString CachedFlag()
     {
@@ -68,35 +111,14 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
                                           nullptr));
     ASSERT_EQ(CachedFlag(), "0");
 
-    LaunchComponentWindow();
-    if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-        FAIL() << "the component window";
-    std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
-    Open(path);
-    path.push_back("Libraries");
-    Open(path);
-    const QString library = ChildNamed(path, "VKDATA1");
-    ASSERT_FALSE(library.isEmpty());
-    path.push_back(library);
-    Open(path, false);
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        int row = -1;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size(); ++i)
-                    if (auto* found =
-                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
-                        found && found->m_strCollectionName == c.collection)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            60000));
+        const int row = CollectionRow(c.collection);
+        ASSERT_GE(row, 0);
         PopupItemStates states;
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
         ChooseFromPopupWhenShown(c.command, &states, 6000);
@@ -128,5 +150,58 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
     EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000)) << Logged().right(2500).toStdString();
     for (const auto& c : cases)
         RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + c.collection, nullptr);
+}
+
+// Run ALL Default Analyses from the row's Analyses: asked to show the analyses first, the
+// chooser comes with the saved defaults ticked; OK saves the ticked ones as the defaults, and
+// the default run makes what they make on the host, and only that.
+TEST_F(CollectionAnalysesUserPathTest, TheDefaultRunOffersTheSavedDefaultsAndRunsWhatOkSaved)
+{
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + CString(kCollection);
+    const CString situations = "VKDATA1/QAZKMVKANL_DTL_" + CString(kCollection);
+    for (const CString& table : {summary, situations})
+        RunStatementOnDataManager(kSystem, "DROP TABLE " + table, nullptr);
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
+    CFolderVorsk* folder = nullptr;
+    const int row = CollectionRow(kCollection, &folder);
+    ASSERT_GE(row, 0);
+    ASSERT_NE(folder, nullptr);
+    const CString key = CVantrelSummaryPrompterDlg::SelectionPreference(
+        static_cast<int>(folder->GetDocument().m_iComponentType), folder->m_strVRM);
+    // Saved without its last separator, as an older choice may be.
+    CVantrelPreferences::SetString(key, "QZKMVKA3", TRUE);
+
+    CString asked;
+    OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&asked](CVantrelConfirmDlg& dialog)
+                                    {
+                                        asked = dialog.m_strTitle;
+                                        ClickDialogControl(dialog, IDOK);
+                                    });
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMVKSUM3"}, false, true, answer);
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(39375, &states, 6000);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    EXPECT_EQ(asked, "Display Analyze Data window for Run Default analyses?");
+    EXPECT_EQ(answer->tickedWhenShown, std::vector<CString>{"QZKMVKA3"});
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return Value("SELECT COUNT(*) AS N FROM " + summary) ==
+                   Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                         "TABLE_NAME = 'QAPYVKINTI' AND TABLE_PARTITION = '" + CString(kCollection) + "'");
+        },
+        60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), "QZKMVKSUM3, ");
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000));
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM " + situations), "<none>") << "the unticked default did not run";
+    CVantrelPreferences::SetString(key, CString(), TRUE);
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
 }
 } // namespace

@@ -441,3 +441,113 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
     CVantrelPreferences::SetInt("AnalSort", 0, FALSE);
 }
 } // namespace
+
+namespace
+{
+// The saved default list of the component, release and type list: the user's, else the
+// shipped one, ending in ", " once it is longer than two characters.
+TEST_F(ServerRoutineMgrHostTest, TheDefaultAnalysesAreTheUsersElseTheShippedListEndedBySeparators)
+{
+    struct Case
+    {
+        const char* user;
+        const char* shipped;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"QZKMVKCRTA, QZKMVKSUM3", "", "QZKMVKCRTA, QZKMVKSUM3, "},
+        {"QZKMVKCRTA, ", "QZKMX", "QZKMVKCRTA, "},
+        {"", "QZKMX", "QZKMX, "},
+        {"AB", "", "AB"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        CVantrelPreferences::SetString("CS75_1_ProcDefault", c.user, TRUE);
+        CVantrelPreferences::SetString("CS75_1_ProcShipDefault", c.shipped, TRUE);
+        EXPECT_EQ(CServerRoutineMgr(Request()).GetDefaultAnalyses("1"), c.expected) << c.user << " / " << c.shipped;
+    }
+    CVantrelPreferences::SetString("CS75_1, 11_ProcDefault", "QZKMOTHER", TRUE);
+    EXPECT_EQ(CServerRoutineMgr(Request()).GetDefaultAnalyses("1, 11"), "QZKMOTHER, ") << "each type list its own";
+    for (const char* key : {"CS75_1_ProcDefault", "CS75_1_ProcShipDefault", "CS75_1, 11_ProcDefault"})
+        CVantrelPreferences::SetString(key, CString(), TRUE);
+}
+
+// The default run: each saved routine over each collection in that collection's own library
+// (a short key is a collection of the key before it, the first of the library given), a
+// list that names no library once for all, then each analysed collection's cached flags.
+TEST_F(ServerRoutineMgrHostTest, DefaultAnalysesRunEachSavedRoutineOverEachCollectionInItsOwnLibrary)
+{
+    // A routine whose list names no library or collection.
+    struct OnceForAllMgr : CServerRoutineMgr
+    {
+        using CServerRoutineMgr::CServerRoutineMgr;
+        BOOL CreateRoutine(const CString& routine) override
+        {
+            return routine == "QZKMALLCOL" || CServerRoutineMgr::CreateRoutine(routine);
+        }
+        BOOL GetDefaultParmList(const CString& routine, const std::vector<CString>& entries, const CString& library,
+                                CString& start, CString& end, int option, const CString& text1, const CString& text2,
+                                CString& parmList) override
+        {
+            if (routine != "QZKMALLCOL")
+                return CServerRoutineMgr::GetDefaultParmList(routine, entries, library, start, end, option, text1,
+                                                             text2, parmList);
+            parmList = "'ALL', '" + start + "'\r\n";
+            return TRUE;
+        }
+    };
+    const auto queued = []
+    {
+        std::vector<CString> statements;
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            statements.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+        return statements;
+    };
+    CRemoteDBCommand::Clear();
+    CVantrelPreferences::SetString("CS75_1_ProcDefault", "QZKMVKCRTA, QZKMALLCOL", TRUE);
+    const std::vector<CString> entries = {"COLA", PadOrTruncate("VKLIBB", 10) + PadOrTruncate("COLB", 10) + "750",
+                                          "colC"};
+    OnceForAllMgr manager(Request());
+    manager.SetBatchMode(TRUE, FALSE);
+    EXPECT_TRUE(manager.RunDefaultAnalyses("1", "VKLIBA", entries, "2024-01-01-00.00.00.000000", ""));
+    EXPECT_EQ(queued(), (std::vector<CString>{
+                            "CALL QZKMGUI/QZKMVKCRTA ('VKLIBA', 'COLA')",
+                            "CALL QZKMGUI/QZKMVKCRTA ('VKLIBB', 'COLB')",
+                            "CALL QZKMGUI/QZKMVKCRTA ('VKLIBB', 'colC')",
+                            "CALL QZKMGUI/QZKMALLCOL ('ALL', '2024-01-01-00.00.00.000000')",
+                            "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBA', 'COLA') WHERE LIBNAME = "
+                            "'VKLIBA' AND COLNAME = 'COLA' AND COLTYPE = 'CS'",
+                            "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLB') WHERE LIBNAME = "
+                            "'VKLIBB' AND COLNAME = 'COLB' AND COLTYPE = 'CS'",
+                            "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLC') WHERE LIBNAME = "
+                            "'VKLIBB' AND COLNAME = 'COLC' AND COLTYPE = 'CS'"}));
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
+
+    // A run stops at its first refusal; what it queued before stays queued.
+    struct Refusal
+    {
+        const char* saved;
+        std::vector<CString> entries;
+        size_t queuedBefore;
+    };
+    const Refusal refusals[] = {
+        {"QZKMVKCRTA, ", {}, 0},
+        {"QZKMVKCRTA, ", {"COLA", "C1'--"}, 1},
+        {"QZKMVKCRTA, ", {PadOrTruncate("A'B", 10) + PadOrTruncate("COLA", 10) + "750"}, 0},
+        {"QZKMVKCRTA, Q'X, ", {"COLA"}, 1},
+        {"QZKMNOSUCH, QZKMVKCRTA, ", {"COLA"}, 0},
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        CVantrelPreferences::SetString("CS75_1_ProcDefault", refusal.saved, TRUE);
+        OnceForAllMgr refused(Request());
+        refused.SetBatchMode(TRUE, FALSE);
+        EXPECT_FALSE(refused.RunDefaultAnalyses("1", "VKLIBA", refusal.entries, "", "")) << refusal.saved;
+        EXPECT_EQ(queued().size(), refusal.queuedBefore) << refusal.saved;
+        CRemoteDBCommand::Clear();
+    }
+    CVantrelPreferences::SetString("CS75_1_ProcDefault", CString(), TRUE);
+}
+} // namespace
