@@ -101,6 +101,7 @@ BOOL CServerRoutineMgr::RunDefaultAnalyses(const CString& types, const CString& 
                 analysed.push_back(name);
         }
     }
+    // A batch the host did not take has said why itself.
     FinishRun(analysed);
     return TRUE;
 }

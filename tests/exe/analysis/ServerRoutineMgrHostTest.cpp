@@ -551,3 +551,99 @@ TEST_F(ServerRoutineMgrHostTest, DefaultAnalysesRunEachSavedRoutineOverEachColle
     CVantrelPreferences::SetString("CS75_1_ProcDefault", CString(), TRUE);
 }
 } // namespace
+
+namespace
+{
+// The job-wait monitors' table function of the server library: made again from its catalogue
+// row with its signature in the drop and the label; dropped, the host no longer answers it
+// until it is made again.
+TEST_F(ServerRoutineMgrHostTest, TheMonitorsTableFunctionIsMadeWithItsSignatureAndGoneOnceDropped)
+{
+    const CString query = "SELECT JOBSTATUS FROM TABLE(QZKMGUI/QZKMVKTF('QGPL', 'C1')) X";
+    const auto answers = [this, &query]
+    {
+        LookupRows rows;
+        return RunLookupQueryOnDataManager(System(), query, {}, 10, nullptr, rows) && rows.rows.empty();
+    };
+    ASSERT_TRUE(answers()) << "the server library holds it of its own";
+    // The label names the function by its signature.
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMVKTF")) << LogText().right(3000).toStdString();
+    EXPECT_EQ(HostLabel("QZKMVKTF"), "001");
+    EXPECT_TRUE(answers()) << "a member no monitor writes has no row";
+
+    EXPECT_TRUE(Run("DROP FUNCTION QZKMGUI/QZKMVKTF (VARCHAR(10), VARCHAR(10))"));
+    EXPECT_EQ(HostLabel("QZKMVKTF"), "-");
+    EXPECT_FALSE(answers());
+    EXPECT_FALSE(Run("DROP FUNCTION QZKMGUI/QZKMVKTF")) << "dropped once";
+    EXPECT_FALSE(Run("CREATE FUNCTION QZKMGUI/QZKMVKTF (A VARCHAR(10), B VARCHAR(10)) RETURNS TABLE (S VARCHAR(10)) "
+                     "LANGUAGE C EXTERNAL NAME 'QZKMGUI/OTHERPGM'"))
+        << "only over its own program";
+    // The versions this program learnt still say 001 until its caches are cleared.
+    ClearAnalysisProcedureCache();
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMVKTF"));
+    EXPECT_EQ(HostLabel("QZKMVKTF"), "001");
+    EXPECT_TRUE(answers());
+}
+} // namespace
+
+namespace
+{
+// In batch mode on a host with its folder of batch files the calls and the cache refresh go
+// into one text, each call's opening padded to the batch statements' width, behind the
+// client line and the query options asked for; a batch the host could not take stays, with
+// its header, and is not reported as submitted.
+TEST_F(ServerRoutineMgrHostTest, BatchCallsGoIntoOneTextWithItsHeaderUntilTheHostTakesIt)
+{
+    CServerRoutineMgr::ClearBatchText();
+    CRemoteDBCommand::Clear();
+    CVantrelPreferences::SetInt("SQLOptionsReplace", 1, TRUE);
+    CVantrelPreferences::SetString("PARALLEL_DEGREE", "*MAX", TRUE);
+    CVantrelPreferences::SetString("OPTIMIZATION_GOAL", "*DEFAULT", TRUE);
+    StoredProcedureMgrRequest request = Request();
+    request.tempDirMode = 1;
+    CServerRoutineMgr manager(request);
+    manager.SetBatchMode(TRUE, TRUE);
+    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKSUM3"},
+                                           {PadOrTruncate("LIBA", 10) + PadOrTruncate("COLA", 10) + "750"}))
+        << "the host has no transfer session here";
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << "nothing went to the SQL queue";
+    const CString call = "CALL QZKMGUI/QZKMVKSUM3 (";
+    EXPECT_EQ(CServerRoutineMgr::BatchText(),
+              "call sysproc/wlm_set_client_info('', '', 'VANTREL', '', '');\r\n"
+              "call qsys2/override_qaqqini(1, '', '');\r\n"
+              "call qsys2/override_qaqqini(2, 'PARALLEL_DEGREE', '*MAX');\r\n" +
+                  call + CString(' ', 226 - call.GetLength()) +
+                  "'LIBA', 'COLA');\r\n"
+                  "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('LIBA', 'COLA') WHERE LIBNAME = 'LIBA' AND "
+                  "COLNAME = 'COLA' AND COLTYPE = 'CS';\r\n");
+    const std::vector<CString> shown = m_app->Texts();
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                           [](const CString& text)
+                           {
+                               return text.Find("Unable to create remote IFS file "
+                                                "/QKVD/UserData/Vantrel/tmp/QZKMCSSUM_QAZKMSQL_S") >= 0;
+                           }),
+              shown.end());
+
+    // Without the options asked for only the client line leads; a value's apostrophes stay
+    // inside its literal.
+    CVantrelPreferences::SetInt("SQLOptionsReplace", 0, TRUE);
+    EXPECT_EQ(CServerRoutineMgr::BatchHeader(), "call sysproc/wlm_set_client_info('', '', 'VANTREL', '', '');\r\n");
+    CVantrelPreferences::SetString("PARALLEL_DEGREE", "a'b", TRUE);
+    EXPECT_EQ(CServerRoutineMgr::BuildQueryOptionOverride("PARALLEL_DEGREE"),
+              "call qsys2/override_qaqqini(2, 'PARALLEL_DEGREE', 'a''b');\r\n");
+    EXPECT_EQ(CServerRoutineMgr::BuildQueryOptionOverride("OPTIMIZATION_GOAL"), "");
+    for (const char* option : {"PARALLEL_DEGREE", "OPTIMIZATION_GOAL"})
+        CVantrelPreferences::SetString(option, CString(), TRUE);
+
+    // A host without the folder: the SQL queue, as outside batch mode's text.
+    CServerRoutineMgr::ClearBatchText();
+    CServerRoutineMgr queued(Request());
+    queued.SetBatchMode(TRUE, TRUE);
+    EXPECT_TRUE(queued.RunChosenAnalyses({"QZKMVKSUM3"}, {PadOrTruncate("LIBA", 10) + PadOrTruncate("COLA", 10)}));
+    EXPECT_EQ(CServerRoutineMgr::BatchText(), "");
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
+}
+} // namespace
