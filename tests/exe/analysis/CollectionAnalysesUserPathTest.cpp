@@ -10,11 +10,17 @@
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "SummaryPrompterSteps.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelPreferences.h"
 #include "TextHelpers.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 
 namespace
 {
@@ -202,6 +208,107 @@ TEST_F(CollectionAnalysesUserPathTest, TheDefaultRunOffersTheSavedDefaultsAndRun
     EXPECT_TRUE(PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000));
     EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM " + situations), "<none>") << "the unticked default did not run";
     CVantrelPreferences::SetString(key, CString(), TRUE);
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
+// The demo host with its FTP server, through which the program hands a batch file over.
+class BatchAnalysesUserPathTest : public CollectionAnalysesUserPathTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.ftpServer = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    // The program's remote command queue, which runs what it is given.
+    void SetUp() override
+    {
+        CollectionAnalysesUserPathTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+        if (HANDLE thread = queue.GetThreadHandle())
+            WaitForSingleObject(thread, 60000);
+        queue.Clear();
+        CollectionAnalysesUserPathTest::TearDown();
+    }
+    // The remote command queue's entry that begins with the text, once it has completed; -1.
+    static int CompletedCommand(const CString& start)
+    {
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            if (info.m_strCommand.Find(start) == 0 && !info.m_strCompleted.IsEmpty())
+                return i;
+        }
+        return -1;
+    }
+};
+
+// Analyze Collection... with "Run as a host job": the summary's call and the cache refresh go
+// into one stream file in the host's folder of batch files, which a job submitted at low
+// priority on the product's job queue runs; the host's job makes the summary's rows.
+TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
+{
+    const CString member = kCollection;
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + member;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = '0' || SUBSTR(FLAGS, 2) WHERE COLTYPE "
+                                          "= 'VK' AND LIBNAME = 'VKDATA1' AND COLNAME = '" + member + "'",
+                                          nullptr));
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    const CString intervals =
+        Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
+              "'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
+    ASSERT_GT(TextToInt(intervals), 0);
+
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
+    const int row = CollectionRow(member);
+    ASSERT_GE(row, 0);
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMVKSUM3"}, true, true, answer);
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(33831, &states, 6000);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    int submitted = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    const CommandInfo job = CRemoteCommand::GetCommandInfoAt(submitted);
+    const QString command = job.m_strCommand.Q();
+    const QRegularExpression golden(QStringLiteral(
+        "^QSYS/SBMJOB CMD\\(QSYS/RUNSQLSTM SRCSTMF\\('/QKVD/UserData/Vantrel/tmp/(QZKMVKSUM_QAZKMSQL_S\\d+\\.txt)'\\) "
+        "COMMIT\\(\\*NONE\\) NAMING\\(\\*SYS\\) ERRLVL\\(40\\) DECMPT\\(\\*PERIOD\\)\\) JOB\\(QZKMVKSUM\\) "
+        "INLLIBL\\(\\*CURRENT\\)  RTGDTA\\(\\*JOBD\\)  JOBD\\(QZKMGUI/QZKMLOWBCH\\) JOBQ\\(QGPL/QZKMVK\\)$"));
+    const QRegularExpressionMatch match = golden.match(command);
+    ASSERT_TRUE(match.hasMatch()) << command.toStdString();
+    EXPECT_EQ(job.m_strExpectedResult, "Analysis submitted successfully");
+    EXPECT_LT(CompletedCommand("QSYS/RMVLNK"), 0) << "a submitted job's file stays for the job";
+    // The file the job runs: the client line, the padded call and the cache refresh.
+    QFile file(folder + "/" + match.captured(1));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("call sysproc/wlm_set_client_info('', '', 'VANTREL', '', '');"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CALL QZKMGUI/QZKMVKSUM3 (").leftJustified(226) +
+                              QStringLiteral("'VKDATA1', '") + member.Q() + QStringLiteral("');")))
+        << text.toStdString();
+    // The host's job made the summary and refreshed the cached flags.
+    EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == intervals; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000));
     RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
 }
 } // namespace
