@@ -20,6 +20,7 @@
 #include "TransferMethods.h"
 #include "VKWizData.h"
 #include "VantrelPreferences.h"
+#include "WizardLinks.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 
@@ -176,6 +177,7 @@ BOOL CServerRoutineMgr::SubmitBatch(const CString& completionText, BOOL asJob)
     }
     CString command = "QSYS/RUNSQLSTM SRCSTMF('" + remoteFile + "') COMMIT(*NONE) NAMING(*SYS) ERRLVL(40) "
                       "DECMPT(*PERIOD)";
+    CString jobOptions;
     if (asJob)
     {
         command = "QSYS/SBMJOB CMD(" + command + ") JOB(" + BatchJobName() + ") INLLIBL(*CURRENT) ";
@@ -199,12 +201,36 @@ BOOL CServerRoutineMgr::SubmitBatch(const CString& completionText, BOOL asJob)
                 return FALSE;
             }
             if (!wizard.m_strJobQueue.IsEmpty())
-                command += " JOBD(" + library + "/" + description + ") JOBQ(" + wizard.m_strJobQueueLibrary + "/" +
-                           wizard.m_strJobQueue + ")";
+            {
+                jobOptions = " JOBD(" + library + "/" + description + ") JOBQ(" + wizard.m_strJobQueueLibrary + "/" +
+                             wizard.m_strJobQueue + ")";
+                command += jobOptions;
+            }
         }
         const CString group = GetSystemASPGroup(system);
         if (!group.IsEmpty())
             command += " INLASPGRP(" + group + ")";
+    }
+    if (CVantrelPreferences::GetInt("ScheduleAnalyses", 0) != 0)
+    {
+        const auto maker = JobScheduleOptionsLink().Get();
+        std::unique_ptr<IJobScheduleOptions> schedule = maker ? maker() : nullptr;
+        if (!schedule)
+        {
+            ShowInformation("Scheduled analysis runs are not available in this build.");
+            return FALSE;
+        }
+        schedule->Initialize(system, "Analyze collection(s)");
+        schedule->SetSchedule(CVantrelPreferences::GetString("SchedulerDate", CString()),
+                              CVantrelPreferences::GetString("SchedulerTime", CString()),
+                              CVantrelPreferences::GetInt("SchedulerFrequency", 0),
+                              CVantrelPreferences::GetInt("SchedulerDay", 0));
+        if (!schedule->SubmitCommand("QZKMANAL", command, "Analyze collection", jobOptions, TRUE, FALSE))
+            return FALSE;
+        VANTREL_LOG(system + " - batch " + remoteFile + " scheduled", LOG_INFO, kFunction);
+        ClearBatchText();
+        m_bBatchHanded = true;
+        return TRUE;
     }
     CRemoteCommand::AddCommand(system, command, completionText);
     if (!asJob)

@@ -296,9 +296,9 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
 
 bool CServerRoutineMgr::RefuseScheduledRun()
 {
-    // A run the prompter scheduled is the analysis runner's to schedule; this manager has
-    // none, and never runs at once what was asked for later.
-    if (!m_bBatch || CVantrelPreferences::GetInt("ScheduleAnalyses", 0) != 1)
+    // A scheduled run is a batch job the host runs later; without the host's folder of batch
+    // files there is none, and what was asked for later never runs at once.
+    if (!m_bBatch || CVantrelPreferences::GetInt("ScheduleAnalyses", 0) != 1 || InBatchText())
         return false;
     MsgBoxAppWnd(kNoScheduledRuns, MB_OK | MB_ICONINFORMATION, CString());
     return true;

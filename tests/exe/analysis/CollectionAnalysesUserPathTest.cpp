@@ -7,12 +7,17 @@
 
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "JobScheduleOptions.h"
 #include "ListRowMouse.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
+#include "NumberText.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "ScheduleEntryList.h"
+#include "ServerRoutineMgr.h"
+#include "VantrelRPCMgr.h"
 #include "SummaryPrompterSteps.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelPreferences.h"
@@ -310,5 +315,60 @@ TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
         << Logged().right(2500).toStdString();
     EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000));
     RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
+// A scheduled run: the batch's file goes to the host and its job is left as the host's
+// schedule entry QZKMANAL, daily at the chosen time; nothing is queued to run now.
+TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQueuesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp"));
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    // As the program's start registers them.
+    JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
+                                 { return std::make_unique<CJobScheduleOptions>(); });
+    CVantrelPreferences::SetInt("ScheduleAnalyses", 1, TRUE);
+    CVantrelPreferences::SetString("SchedulerDate", CString(), TRUE);
+    CVantrelPreferences::SetString("SchedulerTime", "030000", TRUE);
+    CVantrelPreferences::SetInt("SchedulerFrequency", 1, TRUE);
+    CVantrelPreferences::SetInt("SchedulerDay", 0, TRUE);
+    StoredProcedureMgrRequest request;
+    request.ownerHandle = m_window->GetSafeHwnd();
+    request.system = kSystem;
+    request.release = "750";
+    request.componentType = kJobWaitType;
+    CServerRoutineMgr manager(request);
+    manager.SetBatchMode(TRUE, TRUE);
+    EXPECT_TRUE(manager.RunChosenAnalyses({"QZKMVKSUM3"},
+                                          {PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)}))
+        << Logged().right(3000).toStdString();
+    CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
+    JobScheduleOptionsLink().Set(nullptr);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    EXPECT_EQ(CServerRoutineMgr::BatchText(), "");
+
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(session, rows), CScheduleEntryList::Result::Read);
+    LookupRows stored;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT ENTRY, COMMAND FROM QGPL/QAZKMJBSCD", {}, 100, nullptr,
+                                            stored));
+    bool found = false;
+    for (const ScheduleEntryRow& row : rows)
+    {
+        if (CString(row.m_strJob).Trim() != "QZKMANAL")
+            continue;
+        CString command = row.m_strCommand;
+        for (size_t i = 0; i < stored.rows.size(); ++i)
+            if (CString(stored.Value(i, "ENTRY")).Trim() == CString(row.m_strEntryNumber).Trim())
+                command = stored.Value(i, "COMMAND");
+        found = command.Find("QSYS/RUNSQLSTM SRCSTMF('/QKVD/UserData/Vantrel/tmp/QZKMVKSUM_QAZKMSQL_S") >= 0 &&
+                command.Find("JOBD(QZKMGUI/RUZEDUD) JOBQ(QGPL/QZKMVK)") >= 0;
+        EXPECT_TRUE(found) << command.GetString();
+        EXPECT_EQ(CString(row.m_strText).Trim(), "Analyze collection");
+    }
+    EXPECT_TRUE(found) << rows.size() << " entries";
 }
 } // namespace
