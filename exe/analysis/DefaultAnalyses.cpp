@@ -7,6 +7,7 @@
 #include "ComponentTypes.h"
 #include "HostNames.h"
 #include "Quoting.h"
+#include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
 #include <algorithm>
@@ -18,19 +19,9 @@ const char* const kSeparator = ", ";
 // The routines of a saved list in order; empty names between separators are dropped.
 std::vector<CString> DefaultRoutines(const CString& list)
 {
-    std::vector<CString> routines;
-    int start = 0;
-    while (start < list.GetLength())
-    {
-        int comma = list.Find(',', start);
-        if (comma < 0)
-            comma = list.GetLength();
-        CString name = list.Mid(start, comma - start);
-        name.Trim();
-        if (!name.IsEmpty())
-            routines.push_back(name.MakeUpper());
-        start = comma + 1;
-    }
+    std::vector<CString> routines = SplitDelimitedString(list, ',');
+    for (CString& name : routines)
+        name.MakeUpper();
     return routines;
 }
 } // namespace
