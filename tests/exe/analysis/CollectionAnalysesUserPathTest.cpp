@@ -5,10 +5,12 @@
 // table again with the rows the demo planted.
 #include "JobWaitReportUserPath.h"
 
+#include "AppCommandIds.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
 #include "JobScheduleOptions.h"
 #include "ListRowMouse.h"
+#include "MenuBarClick.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "NumberText.h"
@@ -214,6 +216,44 @@ TEST_F(CollectionAnalysesUserPathTest, TheDefaultRunOffersTheSavedDefaultsAndRun
     EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM " + situations), "<none>") << "the unticked default did not run";
     CVantrelPreferences::SetString(key, CString(), TRUE);
     RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
+// The routine preparation is once per system: a second launch asks the host nothing of the
+// installed routines again; after Tools → Clear GUI cache the next launch does.
+TEST_F(CollectionAnalysesUserPathTest, ASecondLaunchPreparesAgainOnlyAfterTheGUICacheIsCleared)
+{
+    const auto installChecks = [this] { return Logged().count(QStringLiteral("Program call QZKMGUI/CHKINSTALL")); };
+    // What a preparation or a creation sends the host.
+    const auto preparations = [this]
+    {
+        const QString log = Logged();
+        return std::vector<qsizetype>{log.count(QStringLiteral("CREATE OR REPLACE")), log.count(QStringLiteral("LABEL ON")),
+                                      log.count(QStringLiteral("SYSROUTINES")), log.count(QStringLiteral("MKDIR"))};
+    };
+    const auto closeWindow = [this]
+    {
+        m_frame->GetWidget()->close();
+        return PumpUntil([this] { return m_window->FindComponentView(kSystem, m_iComponentType) == nullptr; });
+    };
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", ID_CLEAR_GUI_CACHE));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const qsizetype first = installChecks();
+    ASSERT_GT(first, 0) << Logged().right(3000).toStdString();
+    const std::vector<qsizetype> prepared = preparations();
+    ASSERT_TRUE(closeWindow());
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(installChecks(), first) << "the second launch prepared again";
+    EXPECT_EQ(preparations(), prepared) << "the second launch made, labelled or listed routines";
+    ASSERT_TRUE(closeWindow());
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", ID_CLEAR_GUI_CACHE));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    EXPECT_GT(installChecks(), first) << "the launch after Clear GUI cache prepared again";
 }
 
 // The demo host with its FTP server, through which the program hands a batch file over.
