@@ -1,6 +1,7 @@
 #include "RoutineVersionCache.h"
 
 #include "NumberText.h"
+#include "ServerRoutineMgr.h"
 #include "TextHelpers.h"
 
 #include <map>
@@ -122,4 +123,5 @@ std::vector<std::pair<CString, CString>> InstallTextVersions(const CString& text
 void ClearAnalysisProcedureCache()
 {
     CRoutineVersionCache::Clear();
+    CServerRoutineMgr::ClearBatchText();
 }

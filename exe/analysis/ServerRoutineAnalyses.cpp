@@ -37,13 +37,14 @@ const char* const kEarliest = "2000-01-01-00.00.00.000000";
 const char* const kLatest = "2100-01-01-00.00.00.000000";
 const char* const kDiskBucketsRoutine = "QZKMCDBKT";
 const char* const kCallStackKeysRoutine = "QZKMGVMI2";
+const char* const kSubmitted = "Analysis submitted successfully";
 const char* const kNoScheduledRuns = "Scheduled analysis runs are not available yet.";
 } // namespace
 
-void CServerRoutineMgr::SetBatchMode(BOOL batch, BOOL combine)
+void CServerRoutineMgr::SetBatchMode(BOOL batch, BOOL normalPriority)
 {
     m_bBatch = batch;
-    m_bCombine = combine;
+    m_bNormalPriority = normalPriority;
 }
 
 BOOL CServerRoutineMgr::CallAnalysis(const CString& routine, const CString& parameters,
@@ -51,6 +52,13 @@ BOOL CServerRoutineMgr::CallAnalysis(const CString& routine, const CString& para
 {
     if (!m_bBatch)
         return CallProcedure(routine, parameters, successMessage);
+    if (InBatchText())
+    {
+        if (!IsRoutineName(routine))
+            return FALSE;
+        AppendToBatch(BatchCallStatement(routine, parameters));
+        return TRUE;
+    }
     if (!QueueProcedureCall(routine, parameters, successMessage, FALSE))
         return FALSE;
     m_bQueued = true;
@@ -214,6 +222,8 @@ void CServerRoutineMgr::RefreshCachedFlags(const CString& code, const CString& l
 
 void CServerRoutineMgr::SubmitAnalyses()
 {
+    if (m_bBatched)
+        SubmitBatch(kSubmitted, TRUE);
     if (!m_bQueued && !m_bCacheQueued)
         return;
     m_bQueued = false;
@@ -224,13 +234,8 @@ void CServerRoutineMgr::SubmitAnalyses()
 BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries)
 {
     static const char* const kFunction = "CServerRoutineMgr::RunChosenAnalyses";
-    // A run the prompter scheduled is the analysis runner's to schedule; this manager has
-    // none, and never runs at once what was asked for later.
-    if (m_bBatch && CVantrelPreferences::GetInt("ScheduleAnalyses", 0) == 1)
-    {
-        MsgBoxAppWnd(kNoScheduledRuns, MB_OK | MB_ICONINFORMATION, CString());
+    if (RefuseScheduledRun())
         return FALSE;
-    }
     const CString code = GetComponentCode(m_request.componentType);
     BOOL all = TRUE;
     // The collections some analysis ran on, in the order first met: each cache row is
@@ -286,14 +291,32 @@ BOOL CServerRoutineMgr::RunChosenAnalyses(const std::vector<CString>& routines, 
                 all = FALSE;
         }
     }
+    return FinishRun(analysed) && all;
+}
+
+bool CServerRoutineMgr::RefuseScheduledRun()
+{
+    // A scheduled run is a batch job the host runs later; without the host's folder of batch
+    // files there is none, and what was asked for later never runs at once.
+    if (!m_bBatch || CVantrelPreferences::GetInt("ScheduleAnalyses", 0) != 1 || InBatchText())
+        return false;
+    MsgBoxAppWnd(kNoScheduledRuns, MB_OK | MB_ICONINFORMATION, CString());
+    return true;
+}
+
+bool CServerRoutineMgr::FinishRun(const std::vector<std::pair<CString, CString>>& analysed)
+{
+    const CString code = GetComponentCode(m_request.componentType);
     for (const auto& [library, collection] : analysed)
         RefreshCachedFlags(code, library, collection);
+    // A batch the host did not take has said why; it is no submission.
+    const bool handed = !m_bBatched || SubmitBatch(kSubmitted, TRUE);
     const bool queued = m_bQueued;
     SubmitAnalyses();
-    if (queued)
+    if ((queued || m_bBatchHanded) && handed)
         if (CVantrelAppWndLink* app = GetAppWnd())
-            app->ShowMessageBarText("Analysis submitted successfully", m_request.ownerHandle, 1);
-    return all;
+            app->ShowMessageBarText(kSubmitted, m_request.ownerHandle, 1);
+    return handed;
 }
 
 int CServerRoutineMgr::AppendAnalysesMenu(CMenu* menu, const CString& condition)

@@ -24,8 +24,11 @@ void CServerRoutineMgr::UpdateCollectionsCache(const CString& key, int act)
     }
     // Behind the queued calls in batch mode or when calls wait in the queue, which
     // SubmitAnalyses starts; else at once, as the calls ran.
+    const bool batchText = InBatchText();
     for (const CollectionsCacheStatement& statement : statements)
-        if (m_bBatch || m_bQueued)
+        if (batchText)
+            AppendToBatch(statement.sql);
+        else if (m_bBatch || m_bQueued)
         {
             CRemoteDBCommand::AddCommand(m_request.system, statement.sql, statement.completionText, 0, FALSE);
             m_bCacheQueued = true;

@@ -4,6 +4,7 @@
 // PROCEDURES tables of the components' local catalogues; the host labels each routine it
 // holds with its version, so a routine that is there and current is not made again.
 // Runs on the caller's thread.
+#include "ComponentTypes.h"
 #include "StoredProcedureMgrLink.h"
 
 #include <map>
@@ -48,7 +49,9 @@ public:
     CString GetSuccessMessage(const CString& routine, const CString& library, const CString& member) override;
     // Analyses (ServerRoutineAnalyses.cpp): in batch mode the chosen analyses' calls go to
     // the SQL statement queue, which SubmitAnalyses starts.
-    void SetBatchMode(BOOL batch, BOOL combine) override;
+    // In batch mode on a host with its folder of batch files the series goes into the batch
+    // text (BatchJob.cpp), else to the SQL statement queue.
+    void SetBatchMode(BOOL batch, BOOL normalPriority) override;
     BOOL GetDefaultParmList(const CString& routine, const std::vector<CString>& entries, const CString& firstEntry,
                             CString& start, CString& end, int option, const CString& text1, const CString& text2,
                             CString& parmList) override;
@@ -58,6 +61,10 @@ public:
     BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString& libraryMember,
                      const CString& successMessage) override;
     BOOL RunChosenAnalyses(const std::vector<CString>& routines, const std::vector<CString>& entries) override;
+    // DefaultAnalyses.cpp.
+    CString GetDefaultAnalyses(const CString& types) override;
+    BOOL RunDefaultAnalyses(const CString& types, const CString& library, const std::vector<CString>& collections,
+                            CString start, CString end) override;
     int AppendAnalysesMenu(CMenu* menu, const CString& condition) override;
 
     // The routines of the server library on the host: name -> version label ("" for the
@@ -85,6 +92,24 @@ public:
     // the names are not the host's or a call could not be queued.
     BOOL RunSituations(const CString& routine, const CString& library, const CString& collection, BOOL createTable);
 
+    // The combined batch job (BatchJob.cpp). The statements all managers appended since the
+    // last batch was handed to the host.
+    static CString BatchText();
+    static void ClearBatchText();
+    // "call qsys2/override_qaqqini(2, ...)" for the query option's preference; empty when unset
+    // or *DEFAULT.
+    static CString BuildQueryOptionOverride(const CString& option);
+    // The client-information line, then with SQLOptionsReplace 1 the query-option overrides.
+    static CString BatchHeader();
+    // The batch text with its header written to a stream file of the host and run there by
+    // RUNSQLSTM, as a submitted job or at once; FALSE, with a message, when it could not be.
+    BOOL SubmitBatch(const CString& completionText, BOOL asJob);
+    // "CALL QZKMGUI/routine (", padded to the batch statements' width, the parameters and ")".
+    CString BatchCallStatement(const CString& routine, const CString& parameters) const;
+    // Whether this series goes into the batch text.
+    bool InBatchText();
+    CString BatchJobName() const { return "QZKM" + GetComponentCode(m_request.componentType) + "SUM"; }
+
     // A host name of up to 10 characters; patterns may also hold "%" and "_".
     static bool IsRoutineName(const CString& name, bool pattern = false);
 
@@ -97,7 +122,14 @@ private:
     BOOL RunSituationAnalysis(const CString& routine, const CString& library, const CString& collection);
     // The collection's cached flags computed again after its analysis.
     void RefreshCachedFlags(const CString& code, const CString& library, const CString& collection);
-    // Queued in batch mode, else run at once.
+    // A run the analysis prompter scheduled is refused with a box where no batch job can carry it.
+    bool RefuseScheduledRun();
+    // The analysed collections' cached flags refreshed once each, then the queue started, with
+    // the message-bar note when calls were queued.
+    // false when a batch was not handed to the host.
+    bool FinishRun(const std::vector<std::pair<CString, CString>>& analysed);
+    void AppendToBatch(const CString& statement);
+    // In the batch text or queued in batch mode, else run at once.
     BOOL CallAnalysis(const CString& routine, const CString& parameters, const CString& successMessage);
     std::vector<CString> Catalogues() const;
     // A failure the caller ignores is neither shown nor logged.
@@ -121,7 +153,13 @@ private:
     std::map<CString, CString> m_serverRoutines;
     bool m_bServerRoutinesRead = false;
     BOOL m_bBatch = FALSE;
-    BOOL m_bCombine = FALSE;
+    // Submitted batch jobs run under the normal job description, else the low-priority one.
+    BOOL m_bNormalPriority = FALSE;
+    // Whether the host's folder of batch files is there: -1 until first asked in batch mode.
+    int m_iBatchAvailable = -1;
+    // Statements went into the batch text since the last submission; one was handed over.
+    bool m_bBatched = false;
+    bool m_bBatchHanded = false;
     // Calls, or collections cache statements, were queued since the last SubmitAnalyses.
     bool m_bQueued = false;
     bool m_bCacheQueued = false;

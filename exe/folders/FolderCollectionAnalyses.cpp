@@ -141,8 +141,8 @@ BOOL CFolderCollection::Summarize(int analysis, std::vector<CString>& entries, c
 }
 
 BOOL CFolderCollection::AnalyzeCollection(const CString& system, int componentType, const CString& /*componentCode*/,
-                                          std::vector<CString>& entries, const CString& /*start*/,
-                                          const CString& /*end*/, int mode, const CString& versionFilter)
+                                          std::vector<CString>& entries, const CString& start,
+                                          const CString& end, int mode, const CString& versionFilter)
 {
     if (entries.empty())
     {
@@ -170,6 +170,9 @@ BOOL CFolderCollection::AnalyzeCollection(const CString& system, int componentTy
     if (!manager)
         return FALSE;
     manager->SetBatchMode(prompter.m_bRunAsJob ? TRUE : FALSE, prompter.m_bUseHighPriority ? TRUE : FALSE);
+    // The default run's chooser saved the ticked analyses as the defaults it then runs.
+    if (mode == 1)
+        return manager->RunDefaultAnalyses(CVantrelSummaryPrompterDlg::kSelectionTypes, library, entries, start, end);
     return manager->RunChosenAnalyses(prompter.m_vecChosenRoutines, entries);
 }
 

@@ -160,6 +160,18 @@ public:
         parmList.Empty();
         return TRUE;
     }
+    // The saved default analyses of the type list: the user's choice, else the shipped one,
+    // each routine followed by ", "; empty without a manager that keeps them.
+    virtual CString GetDefaultAnalyses(const CString& /*types*/) { return CString(); }
+    // Runs each saved default analysis of the type list over the collection keys (library,
+    // collection and release; a short key is a collection of the key before it, the first of
+    // the library), at once or in batch as SetBatchMode said; FALSE at the first routine
+    // that cannot be made, listed or called, and while no manager that runs them is registered.
+    virtual BOOL RunDefaultAnalyses(const CString& /*types*/, const CString& /*library*/,
+                                    const std::vector<CString>& /*collections*/, CString /*start*/, CString /*end*/)
+    {
+        return FALSE;
+    }
     // Refreshes the collections cache rows of the key (component code, library padded to
     // 10, and optionally the collection padded to 10) when the act flag is set: one
     // collection's flags are computed again, a library's or a component's rows removed.

@@ -36,6 +36,13 @@ public:
         frequency = m_iFrequency;
         day = m_iDayOfWeek;
     }
+    void SetSchedule(const CString& date, const CString& time, int frequency, int day) override
+    {
+        m_strScheduleDate = date;
+        m_strScheduleTime = time;
+        m_iFrequency = frequency;
+        m_iDayOfWeek = day;
+    }
     BOOL SubmitCommand(const CString& jobName, const CString& command, const CString& description,
                        const CString& extraParameters, BOOL showResult, BOOL wrapInSubmitJob) override;
 

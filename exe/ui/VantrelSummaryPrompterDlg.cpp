@@ -48,7 +48,7 @@ CVantrelSummaryPrompterDlg::CVantrelSummaryPrompterDlg(const CString& system, co
 
 CString CVantrelSummaryPrompterDlg::SelectionPreference(int componentType, const CString& release)
 {
-    return GetComponentCode(componentType) + release.Left(2) + "_1_ProcDefault";
+    return GetComponentCode(componentType) + release.Left(2) + "_" + kSelectionTypes + "_ProcDefault";
 }
 
 BOOL CVantrelSummaryPrompterDlg::OnInitDialog()
@@ -108,9 +108,8 @@ BOOL CVantrelSummaryPrompterDlg::DoInit()
         if (!manager->PrepareProcedures(kAnalysisTypes, pattern, m_strVersionFilter))
             return FALSE;
         std::vector<AnalysisChoice> rows;
-        manager->FillAnalysisList(
-            rows, kAnalysisTypes, pattern, m_strVersionFilter, m_bCheckRunDefault,
-            CVantrelPreferences::GetString(SelectionPreference(m_iComponentType, m_strCollectionRelease), CString()));
+        manager->FillAnalysisList(rows, kAnalysisTypes, pattern, m_strVersionFilter, m_bCheckRunDefault,
+                                  manager->GetDefaultAnalyses(kSelectionTypes));
         for (size_t i = 0; i < rows.size(); ++i)
         {
             const int row = m_list.InsertItem(static_cast<int>(i), rows[i].description.GetString());

@@ -34,6 +34,8 @@ public:
                                const CString& release, int componentType, CWnd* parent, const CString& versionFilter,
                                BOOL checkRunDefault);
 
+    // The type list of the chosen programs' preference, which the default analyses read back.
+    static constexpr const char* kSelectionTypes = "1";
     // The preference that keeps the programs chosen for the component and release.
     static CString SelectionPreference(int componentType, const CString& release);
 

@@ -26,6 +26,8 @@ public:
     virtual void SetDailyAt(const CString& time) = 0;
     // The schedule chosen: its date and time texts as the host takes them, its kind and day.
     virtual void GetSchedule(CString& date, CString& time, int& frequency, int& day) const = 0;
+    // Takes a schedule as GetSchedule gave it, without the dialog.
+    virtual void SetSchedule(const CString& date, const CString& time, int frequency, int day) = 0;
     // Adds the schedule entries of that name for the command; FALSE after its own message.
     virtual BOOL SubmitCommand(const CString& entryName, const CString& command, const CString& description,
                                const CString& jobOptions, BOOL resultReport, BOOL wrap) = 0;

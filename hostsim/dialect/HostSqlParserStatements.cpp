@@ -766,6 +766,10 @@ bool HostSqlParser::CommentOn(bool isLabel)
     {
         return false;
     }
+    // A routine's signature names its parameters' types; the executor finds it by name.
+    if ((comment.objectKind == QLatin1String("PROCEDURE") || comment.objectKind == QLatin1String("FUNCTION")) &&
+        Tok().IsSymbol("(") && m_match[static_cast<size_t>(m_i)] > 0)
+        m_i = m_match[static_cast<size_t>(m_i)] + 1;
     if (isLabel && Tok().Is("TEXT"))
     {
         comment.textIs = true;

@@ -418,6 +418,9 @@ private:
     // External procedures bound to the native routines: created, labelled and dropped.
     bool CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     bool DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    // A table function the server library holds of its own, and whether DROP FUNCTION removed it.
+    bool IsOwnTableFunction(const std::string& library, const std::string& name) const;
+    bool IsDroppedFunction(const std::string& library, const std::string& name) const;
     bool CommentOnProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     // The library of a procedure the statement names: its own, else the first of the job's
     // list that holds one of that name, else the current schema.

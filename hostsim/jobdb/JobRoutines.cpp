@@ -212,10 +212,15 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
     HostSql otherKind(m_db,
                       ("SELECT 1 FROM " + RoutineTable(!definition.function) + " WHERE library = ? AND name = ?").c_str());
     const bool builtInExists = builtIn.Bind(1, library).Bind(2, name).Step();
+    // The server library's own table function made again over its own program.
+    const bool ownTableFunction = builtInExists && definition.function && programLibrary == library &&
+                                  program == name && IsOwnTableFunction(library, name);
+    const bool dropped = ownTableFunction && IsDroppedFunction(library, name);
     const bool stored = existing.Bind(1, library).Bind(2, name).Step();
     // A procedure and a function of one name in one library are one routine too many.
     const bool takenByOtherKind = otherKind.Bind(1, library).Bind(2, name).Step();
-    if (builtInExists || takenByOtherKind || (stored && !statement.orReplace))
+    if ((builtInExists && !ownTableFunction) || takenByOtherKind ||
+        ((stored || (ownTableFunction && !dropped)) && !statement.orReplace))
     {
         error = HostError("42723", -454, "SQL0454", "Routine " + name + " in " + library + " already exists.");
         return false;
@@ -236,6 +241,11 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
         add.Bind(1, library).Bind(2, name).Bind(3, static_cast<int64_t>(i + 1)).Bind(4, RoutineText(parameter.mode));
         kept = add.Bind(5, AsciiUpper(RoutineText(parameter.name))).Bind(6, RoutineText(parameter.type)).Run();
     }
+    if (kept && ownTableFunction)
+    {
+        HostSql back(m_db, "DELETE FROM main.hostsim_dropped_functions WHERE library = ? AND name = ?");
+        kept = back.Bind(1, library).Bind(2, name).Run();
+    }
     if (!kept)
     {
         HOSTSIM_LOG(Error, "routine " + library + "/" + name + " not stored", "JobDatabase::CreateProcedure");
@@ -246,6 +256,18 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
     return true;
 }
 
+bool JobDatabase::IsOwnTableFunction(const std::string& library, const std::string& name) const
+{
+    HostSql builtIn(m_db, "SELECT 1 FROM temp.hostsim_routines WHERE schema = ? AND name = ? AND kind = 'T'");
+    return library == "QZKMGUI" && builtIn.Bind(1, library).Bind(2, name).Step();
+}
+
+bool JobDatabase::IsDroppedFunction(const std::string& library, const std::string& name) const
+{
+    HostSql dropped(m_db, "SELECT 1 FROM main.hostsim_dropped_functions WHERE library = ? AND name = ?");
+    return dropped.Bind(1, library).Bind(2, name).Step();
+}
+
 bool JobDatabase::DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
 {
     const bool function = statement.dropKind == QLatin1String("FUNCTION");
@@ -253,7 +275,24 @@ bool JobDatabase::DropProcedure(const HostSqlResult& statement, wire::ResultRepl
     const std::string library =
         ProcedureLibrary(AsciiUpper(RoutineText(statement.createdObject.library)), name, function);
     HostSql drop(m_db, ("DELETE FROM " + RoutineTable(function) + " WHERE library = ? AND name = ?").c_str());
-    if (!drop.Bind(1, library).Bind(2, name).Run() || !HostSqlChanged(m_db))
+    if (!drop.Bind(1, library).Bind(2, name).Run())
+    {
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    bool found = HostSqlChanged(m_db);
+    // The server library's own table function is gone until it is made again.
+    if (function && IsOwnTableFunction(library, name) && !IsDroppedFunction(library, name))
+    {
+        HostSql hide(m_db, "INSERT INTO main.hostsim_dropped_functions VALUES(?, ?)");
+        if (!hide.Bind(1, library).Bind(2, name).Run())
+        {
+            error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            return false;
+        }
+        found = true;
+    }
+    if (!found)
     {
         error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
         return false;

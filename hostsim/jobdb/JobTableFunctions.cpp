@@ -36,7 +36,7 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
         if (library.empty())
             library = "QSYS2";
         auto found = HostTableFunctions().find(library + "/" + name);
-        if (found == HostTableFunctions().end())
+        if (found == HostTableFunctions().end() || IsDroppedFunction(library, name))
         {
             error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
             return false;

@@ -410,6 +410,13 @@ bool Create(sqlite3* db, std::string& error)
                              .c_str(),
                          error))
             return false;
+    // The server library's own table functions that DROP FUNCTION removed; CREATE FUNCTION
+    // makes them again.
+    if (!HostSqlExec(db,
+                     "CREATE TABLE IF NOT EXISTS hostsim_dropped_functions(library TEXT NOT NULL, name TEXT NOT "
+                     "NULL, PRIMARY KEY(library, name))",
+                     error))
+        return false;
     for (const char* view : {"SYSPROCS", "SYSFUNCS", "SYSROUTINES"})
         if (!HostCatalog::AddObject(db,
                                     {"QSYS2", view, "", "VIEW",
@@ -451,8 +458,10 @@ bool CreateRoutineViews(sqlite3* db, const std::vector<HostRoutine>& routines, s
         "CREATE TEMP VIEW \"QSYS2/SYSFUNCS\" AS SELECT " +
         Select(kFunctionColumns) +
         " FROM (SELECT schema, name, kind, parameters, schema || '/' || name AS external, '' AS text, NULL AS "
-        "long_comment, '2024-01-01-00.00.00.000000' AS created FROM temp.hostsim_routines WHERE kind <> 'P' UNION "
-        "ALL SELECT library, name, 'S', parameters, program_library || '/' || program, text, long_comment, "
+        "long_comment, '2024-01-01-00.00.00.000000' AS created FROM temp.hostsim_routines b WHERE kind <> 'P' AND NOT "
+        "EXISTS (SELECT 1 FROM main.hostsim_functions f WHERE f.library = b.schema AND f.name = b.name) AND NOT "
+        "EXISTS (SELECT 1 FROM main.hostsim_dropped_functions d WHERE d.library = b.schema AND d.name = b.name) "
+        "UNION ALL SELECT library, name, 'S', parameters, program_library || '/' || program, text, long_comment, "
         "host_zone_time(created) FROM main.hostsim_functions) r; DROP VIEW IF EXISTS temp.\"QSYS2/SYSROUTINES\"; "
         "CREATE TEMP VIEW \"QSYS2/SYSROUTINES\" AS SELECT SPECIFIC_SCHEMA, SPECIFIC_NAME, ROUTINE_SCHEMA, "
         "ROUTINE_NAME, 'PROCEDURE' AS ROUTINE_TYPE, EXTERNAL_NAME, ROUTINE_TEXT FROM temp.\"QSYS2/SYSPROCS\" UNION ALL "

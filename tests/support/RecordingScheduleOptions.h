@@ -47,6 +47,13 @@ public:
         frequency = m_record.frequency;
         day = m_record.day;
     }
+    void SetSchedule(const CString& date, const CString& time, int frequency, int day) override
+    {
+        m_record.date = date;
+        m_record.time = time;
+        m_record.frequency = frequency;
+        m_record.day = day;
+    }
     BOOL SubmitCommand(const CString& entryName, const CString& command, const CString& description,
                        const CString& jobOptions, BOOL, BOOL) override
     {

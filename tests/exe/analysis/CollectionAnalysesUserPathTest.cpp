@@ -5,12 +5,29 @@
 // table again with the rows the demo planted.
 #include "JobWaitReportUserPath.h"
 
+#include "AppCommandIds.h"
 #include "FolderVorsk.h"
 #include "FolderVorskLib.h"
+#include "JobScheduleOptions.h"
 #include "ListRowMouse.h"
+#include "MenuBarClick.h"
+#include "ModalDialogRun.h"
 #include "PopupChooser.h"
+#include "NumberText.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "ScheduleEntryList.h"
+#include "ServerRoutineMgr.h"
+#include "VantrelRPCMgr.h"
+#include "SummaryPrompterSteps.h"
+#include "VantrelConfirmDlg.h"
+#include "VantrelPreferences.h"
 #include "TextHelpers.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 
 namespace
 {
@@ -27,6 +44,45 @@ protected:
         if (!RunLookupQueryOnDataManager(kSystem, sql, {}, 1, nullptr, rows) || rows.rows.empty())
             return CString("<none>");
         return CString(rows.Value(0, rows.columns.front())).Trim();
+    }
+    // The component window at Libraries → VKDATA1, by clicks.
+    void OpenLibrary()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
+            FAIL() << "the component window";
+        std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
+        Open(path);
+        path.push_back("Libraries");
+        Open(path);
+        const QString library = ChildNamed(path, "VKDATA1");
+        ASSERT_FALSE(library.isEmpty());
+        path.push_back(library);
+        Open(path, false);
+    }
+    // The list row of the library's collection once the library shows it; -1 when it does not.
+    int CollectionRow(const CString& collection, CFolderVorsk** folder = nullptr)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size(); ++i)
+                    if (auto* found =
+                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
+                        found && found->m_strCollectionName == collection)
+                    {
+                        row = static_cast<int>(i);
+                        if (folder)
+                            *folder = found;
+                    }
+                return row >= 0;
+            },
+            60000);
+        return row;
     }
     static CString CachedFlag()
     {
@@ -68,35 +124,14 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
                                           nullptr));
     ASSERT_EQ(CachedFlag(), "0");
 
-    LaunchComponentWindow();
-    if (HasFatalFailure() || !PumpUntil([&] { return TreeWidget()->topLevelItemCount() > 0; }))
-        FAIL() << "the component window";
-    std::vector<QString> path{TreeWidget()->topLevelItem(0)->text(0)};
-    Open(path);
-    path.push_back("Libraries");
-    Open(path);
-    const QString library = ChildNamed(path, "VKDATA1");
-    ASSERT_FALSE(library.isEmpty());
-    path.push_back(library);
-    Open(path, false);
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.text);
-        int row = -1;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                if (m_list->IsListBusy() || !dynamic_cast<CFolderVorskLib*>(m_list->GetCurrentFolder()))
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size(); ++i)
-                    if (auto* found =
-                            CFolder::IsValidFolder(shown[i]) ? dynamic_cast<CFolderVorsk*>(shown[i]) : nullptr;
-                        found && found->m_strCollectionName == c.collection)
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            60000));
+        const int row = CollectionRow(c.collection);
+        ASSERT_GE(row, 0);
         PopupItemStates states;
         ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
         ChooseFromPopupWhenShown(c.command, &states, 6000);
@@ -128,5 +163,252 @@ TEST_F(CollectionAnalysesUserPathTest, TheRowsSummariesMakeTheirRowsAndRefreshTh
     EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000)) << Logged().right(2500).toStdString();
     for (const auto& c : cases)
         RunStatementOnDataManager(kSystem, "DROP TABLE VKDATA1/" + CString(c.table) + c.collection, nullptr);
+}
+
+// Run ALL Default Analyses from the row's Analyses: asked to show the analyses first, the
+// chooser comes with the saved defaults ticked; OK saves the ticked ones as the defaults, and
+// the default run makes what they make on the host, and only that.
+TEST_F(CollectionAnalysesUserPathTest, TheDefaultRunOffersTheSavedDefaultsAndRunsWhatOkSaved)
+{
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + CString(kCollection);
+    const CString situations = "VKDATA1/QAZKMVKANL_DTL_" + CString(kCollection);
+    for (const CString& table : {summary, situations})
+        RunStatementOnDataManager(kSystem, "DROP TABLE " + table, nullptr);
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
+    CFolderVorsk* folder = nullptr;
+    const int row = CollectionRow(kCollection, &folder);
+    ASSERT_GE(row, 0);
+    ASSERT_NE(folder, nullptr);
+    const CString key = CVantrelSummaryPrompterDlg::SelectionPreference(
+        static_cast<int>(folder->GetDocument().m_iComponentType), folder->m_strVRM);
+    // Saved without its last separator, as an older choice may be.
+    CVantrelPreferences::SetString(key, "QZKMVKA3", TRUE);
+
+    CString asked;
+    OnNextModal<CVantrelConfirmDlg>([](CVantrelConfirmDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                    [&asked](CVantrelConfirmDlg& dialog)
+                                    {
+                                        asked = dialog.m_strTitle;
+                                        ClickDialogControl(dialog, IDOK);
+                                    });
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMVKSUM3"}, false, true, answer);
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(39375, &states, 6000);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    EXPECT_EQ(asked, "Display Analyze Data window for Run Default analyses?");
+    EXPECT_EQ(answer->tickedWhenShown, std::vector<CString>{"QZKMVKA3"});
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return Value("SELECT COUNT(*) AS N FROM " + summary) ==
+                   Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND "
+                         "TABLE_NAME = 'QAPYVKINTI' AND TABLE_PARTITION = '" + CString(kCollection) + "'");
+        },
+        60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_EQ(CVantrelPreferences::GetString(key, CString()), "QZKMVKSUM3, ");
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000));
+    EXPECT_EQ(Value("SELECT COUNT(*) AS N FROM " + situations), "<none>") << "the unticked default did not run";
+    CVantrelPreferences::SetString(key, CString(), TRUE);
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
+// The routine preparation is once per system: a second launch asks the host nothing of the
+// installed routines again; after Tools → Clear GUI cache the next launch does.
+TEST_F(CollectionAnalysesUserPathTest, ASecondLaunchPreparesAgainOnlyAfterTheGUICacheIsCleared)
+{
+    const auto installChecks = [this] { return Logged().count(QStringLiteral("Program call QZKMGUI/CHKINSTALL")); };
+    // What a preparation or a creation sends the host.
+    const auto preparations = [this]
+    {
+        const QString log = Logged();
+        return std::vector<qsizetype>{log.count(QStringLiteral("CREATE OR REPLACE")), log.count(QStringLiteral("LABEL ON")),
+                                      log.count(QStringLiteral("SYSROUTINES")), log.count(QStringLiteral("MKDIR"))};
+    };
+    const auto closeWindow = [this]
+    {
+        m_frame->GetWidget()->close();
+        return PumpUntil([this] { return m_window->FindComponentView(kSystem, m_iComponentType) == nullptr; });
+    };
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", ID_CLEAR_GUI_CACHE));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const qsizetype first = installChecks();
+    ASSERT_GT(first, 0) << Logged().right(3000).toStdString();
+    const std::vector<qsizetype> prepared = preparations();
+    ASSERT_TRUE(closeWindow());
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(installChecks(), first) << "the second launch prepared again";
+    EXPECT_EQ(preparations(), prepared) << "the second launch made, labelled or listed routines";
+    ASSERT_TRUE(closeWindow());
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", ID_CLEAR_GUI_CACHE));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    EXPECT_GT(installChecks(), first) << "the launch after Clear GUI cache prepared again";
+}
+
+// The demo host with its FTP server, through which the program hands a batch file over.
+class BatchAnalysesUserPathTest : public CollectionAnalysesUserPathTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.ftpServer = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    // The program's remote command queue, which runs what it is given.
+    void SetUp() override
+    {
+        CollectionAnalysesUserPathTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+        if (HANDLE thread = queue.GetThreadHandle())
+            WaitForSingleObject(thread, 60000);
+        queue.Clear();
+        CollectionAnalysesUserPathTest::TearDown();
+    }
+    // The remote command queue's entry that begins with the text, once it has completed; -1.
+    static int CompletedCommand(const CString& start)
+    {
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            if (info.m_strCommand.Find(start) == 0 && !info.m_strCompleted.IsEmpty())
+                return i;
+        }
+        return -1;
+    }
+};
+
+// Analyze Collection... with "Run as a host job": the summary's call and the cache refresh go
+// into one stream file in the host's folder of batch files, which a job submitted at low
+// priority on the product's job queue runs; the host's job makes the summary's rows.
+TEST_F(BatchAnalysesUserPathTest, AHostJobFromTheChooserRunsTheSummaryOnTheHost)
+{
+    const CString member = kCollection;
+    const CString summary = "VKDATA1/QAZKMVKSUM_" + member;
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = '0' || SUBSTR(FLAGS, 2) WHERE COLTYPE "
+                                          "= 'VK' AND LIBNAME = 'VKDATA1' AND COLNAME = '" + member + "'",
+                                          nullptr));
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    const CString intervals =
+        Value("SELECT NUMBER_ROWS AS N FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'VKDATA1' AND TABLE_NAME = "
+              "'QAPYVKINTI' AND TABLE_PARTITION = '" + member + "'");
+    ASSERT_GT(TextToInt(intervals), 0);
+
+    OpenLibrary();
+    if (HasFatalFailure())
+        return;
+    const int row = CollectionRow(member);
+    ASSERT_GE(row, 0);
+    auto answer = std::make_shared<SummaryPrompterAnswer>();
+    AnswerNextSummaryPrompter({"QZKMVKSUM3"}, true, true, answer);
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromPopupWhenShown(33831, &states, 6000);
+    RightClickRow(row);
+    ASSERT_TRUE(PumpUntil([&] { return answer->shown; }, 60000)) << Logged().right(2500).toStdString();
+    int submitted = -1;
+    ASSERT_TRUE(PumpUntil([&] { return (submitted = CompletedCommand("QSYS/SBMJOB")) >= 0; }, 60000))
+        << Logged().right(4000).toStdString();
+    const CommandInfo job = CRemoteCommand::GetCommandInfoAt(submitted);
+    const QString command = job.m_strCommand.Q();
+    const QRegularExpression golden(QStringLiteral(
+        "^QSYS/SBMJOB CMD\\(QSYS/RUNSQLSTM SRCSTMF\\('/QKVD/UserData/Vantrel/tmp/(QZKMVKSUM_QAZKMSQL_S\\d+\\.txt)'\\) "
+        "COMMIT\\(\\*NONE\\) NAMING\\(\\*SYS\\) ERRLVL\\(40\\) DECMPT\\(\\*PERIOD\\)\\) JOB\\(QZKMVKSUM\\) "
+        "INLLIBL\\(\\*CURRENT\\)  RTGDTA\\(\\*JOBD\\)  JOBD\\(QZKMGUI/QZKMLOWBCH\\) JOBQ\\(QGPL/QZKMVK\\)$"));
+    const QRegularExpressionMatch match = golden.match(command);
+    ASSERT_TRUE(match.hasMatch()) << command.toStdString();
+    EXPECT_EQ(job.m_strExpectedResult, "Analysis submitted successfully");
+    EXPECT_LT(CompletedCommand("QSYS/RMVLNK"), 0) << "a submitted job's file stays for the job";
+    // The file the job runs: the client line, the padded call and the cache refresh.
+    QFile file(folder + "/" + match.captured(1));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("call sysproc/wlm_set_client_info('', '', 'VANTREL', '', '');"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CALL QZKMGUI/QZKMVKSUM3 (").leftJustified(226) +
+                              QStringLiteral("'VKDATA1', '") + member.Q() + QStringLiteral("');")))
+        << text.toStdString();
+    // The host's job made the summary and refreshed the cached flags.
+    EXPECT_TRUE(PumpUntil([&] { return Value("SELECT COUNT(*) AS N FROM " + summary) == intervals; }, 60000))
+        << Logged().right(2500).toStdString();
+    EXPECT_TRUE(PumpUntil([] { return CachedFlag() == "1"; }, 60000));
+    RunStatementOnDataManager(kSystem, "DROP TABLE " + summary, nullptr);
+}
+
+// A scheduled run: the batch's file goes to the host and its job is left as the host's
+// schedule entry QZKMANAL, daily at the chosen time; nothing is queued to run now.
+TEST_F(BatchAnalysesUserPathTest, AScheduledRunLeavesTheHostAScheduleEntryAndQueuesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp"));
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    // As the program's start registers them.
+    JobScheduleOptionsLink().Set([]() -> std::unique_ptr<IJobScheduleOptions>
+                                 { return std::make_unique<CJobScheduleOptions>(); });
+    CVantrelPreferences::SetInt("ScheduleAnalyses", 1, TRUE);
+    CVantrelPreferences::SetString("SchedulerDate", CString(), TRUE);
+    CVantrelPreferences::SetString("SchedulerTime", "030000", TRUE);
+    CVantrelPreferences::SetInt("SchedulerFrequency", 1, TRUE);
+    CVantrelPreferences::SetInt("SchedulerDay", 0, TRUE);
+    StoredProcedureMgrRequest request;
+    request.ownerHandle = m_window->GetSafeHwnd();
+    request.system = kSystem;
+    request.release = "750";
+    request.componentType = kJobWaitType;
+    CServerRoutineMgr manager(request);
+    manager.SetBatchMode(TRUE, TRUE);
+    EXPECT_TRUE(manager.RunChosenAnalyses({"QZKMVKSUM3"},
+                                          {PadOrTruncate("VKDATA1", 10) + PadOrTruncate(kCollection, 10)}))
+        << Logged().right(3000).toStdString();
+    CVantrelPreferences::SetInt("ScheduleAnalyses", 0, TRUE);
+    JobScheduleOptionsLink().Set(nullptr);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    EXPECT_EQ(CServerRoutineMgr::BatchText(), "");
+
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    std::vector<ScheduleEntryRow> rows;
+    ASSERT_EQ(CScheduleEntryList::ReadEntries(session, rows), CScheduleEntryList::Result::Read);
+    LookupRows stored;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT ENTRY, COMMAND FROM QGPL/QAZKMJBSCD", {}, 100, nullptr,
+                                            stored));
+    bool found = false;
+    for (const ScheduleEntryRow& row : rows)
+    {
+        if (CString(row.m_strJob).Trim() != "QZKMANAL")
+            continue;
+        CString command = row.m_strCommand;
+        for (size_t i = 0; i < stored.rows.size(); ++i)
+            if (CString(stored.Value(i, "ENTRY")).Trim() == CString(row.m_strEntryNumber).Trim())
+                command = stored.Value(i, "COMMAND");
+        found = command.Find("QSYS/RUNSQLSTM SRCSTMF('/QKVD/UserData/Vantrel/tmp/QZKMVKSUM_QAZKMSQL_S") >= 0 &&
+                command.Find("JOBD(QZKMGUI/RUZEDUD) JOBQ(QGPL/QZKMVK)") >= 0;
+        EXPECT_TRUE(found) << command.GetString();
+        EXPECT_EQ(CString(row.m_strText).Trim(), "Analyze collection");
+    }
+    EXPECT_TRUE(found) << rows.size() << " entries";
 }
 } // namespace

@@ -441,3 +441,209 @@ TEST_F(ServerRoutineMgrHostTest, TheAnalysesMenuOffersTheDefaultRunsWhereTheComp
     CVantrelPreferences::SetInt("AnalSort", 0, FALSE);
 }
 } // namespace
+
+namespace
+{
+// The saved default list of the component, release and type list: the user's, else the
+// shipped one, ending in ", " once it is longer than two characters.
+TEST_F(ServerRoutineMgrHostTest, TheDefaultAnalysesAreTheUsersElseTheShippedListEndedBySeparators)
+{
+    struct Case
+    {
+        const char* user;
+        const char* shipped;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"QZKMVKCRTA, QZKMVKSUM3", "", "QZKMVKCRTA, QZKMVKSUM3, "},
+        {"QZKMVKCRTA, ", "QZKMX", "QZKMVKCRTA, "},
+        {"", "QZKMX", "QZKMX, "},
+        {"AB", "", "AB"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        CVantrelPreferences::SetString("CS75_1_ProcDefault", c.user, TRUE);
+        CVantrelPreferences::SetString("CS75_1_ProcShipDefault", c.shipped, TRUE);
+        EXPECT_EQ(CServerRoutineMgr(Request()).GetDefaultAnalyses("1"), c.expected) << c.user << " / " << c.shipped;
+    }
+    CVantrelPreferences::SetString("CS75_1, 11_ProcDefault", "QZKMOTHER", TRUE);
+    EXPECT_EQ(CServerRoutineMgr(Request()).GetDefaultAnalyses("1, 11"), "QZKMOTHER, ") << "each type list its own";
+    for (const char* key : {"CS75_1_ProcDefault", "CS75_1_ProcShipDefault", "CS75_1, 11_ProcDefault"})
+        CVantrelPreferences::SetString(key, CString(), TRUE);
+}
+
+// The default run: each saved routine over each collection in that collection's own library
+// (a short key is a collection of the key before it, the first of the library given), a
+// list that names no library once for all, then each analysed collection's cached flags.
+TEST_F(ServerRoutineMgrHostTest, DefaultAnalysesRunEachSavedRoutineOverEachCollectionInItsOwnLibrary)
+{
+    // A routine whose list names no library or collection.
+    struct OnceForAllMgr : CServerRoutineMgr
+    {
+        using CServerRoutineMgr::CServerRoutineMgr;
+        BOOL CreateRoutine(const CString& routine) override
+        {
+            return routine == "QZKMALLCOL" || CServerRoutineMgr::CreateRoutine(routine);
+        }
+        BOOL GetDefaultParmList(const CString& routine, const std::vector<CString>& entries, const CString& library,
+                                CString& start, CString& end, int option, const CString& text1, const CString& text2,
+                                CString& parmList) override
+        {
+            if (routine != "QZKMALLCOL")
+                return CServerRoutineMgr::GetDefaultParmList(routine, entries, library, start, end, option, text1,
+                                                             text2, parmList);
+            parmList = "'ALL', '" + start + "'\r\n";
+            return TRUE;
+        }
+    };
+    const auto queued = []
+    {
+        std::vector<CString> statements;
+        for (int i = 0; i < CRemoteDBCommand::GetCommandCount(); ++i)
+            statements.push_back(CRemoteDBCommand::GetCommandInfoAt(i).m_strCommand);
+        return statements;
+    };
+    CRemoteDBCommand::Clear();
+    CVantrelPreferences::SetString("CS75_1_ProcDefault", "QZKMVKCRTA, QZKMALLCOL", TRUE);
+    const std::vector<CString> entries = {"COLA", PadOrTruncate("VKLIBB", 10) + PadOrTruncate("COLB", 10) + "750",
+                                          "colC"};
+    OnceForAllMgr manager(Request());
+    manager.SetBatchMode(TRUE, FALSE);
+    EXPECT_TRUE(manager.RunDefaultAnalyses("1", "VKLIBA", entries, "2024-01-01-00.00.00.000000", ""));
+    EXPECT_EQ(queued(), (std::vector<CString>{
+                            "CALL QZKMGUI/QZKMVKCRTA ('VKLIBA', 'COLA')",
+                            "CALL QZKMGUI/QZKMVKCRTA ('VKLIBB', 'COLB')",
+                            "CALL QZKMGUI/QZKMVKCRTA ('VKLIBB', 'colC')",
+                            "CALL QZKMGUI/QZKMALLCOL ('ALL', '2024-01-01-00.00.00.000000')",
+                            "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBA', 'COLA') WHERE LIBNAME = "
+                            "'VKLIBA' AND COLNAME = 'COLA' AND COLTYPE = 'CS'",
+                            "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLB') WHERE LIBNAME = "
+                            "'VKLIBB' AND COLNAME = 'COLB' AND COLTYPE = 'CS'",
+                            "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('VKLIBB', 'COLC') WHERE LIBNAME = "
+                            "'VKLIBB' AND COLNAME = 'COLC' AND COLTYPE = 'CS'"}));
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
+
+    // A run stops at its first refusal; what it queued before stays queued.
+    struct Refusal
+    {
+        const char* saved;
+        std::vector<CString> entries;
+        size_t queuedBefore;
+    };
+    const Refusal refusals[] = {
+        {"QZKMVKCRTA, ", {}, 0},
+        {"QZKMVKCRTA, ", {"COLA", "C1'--"}, 1},
+        {"QZKMVKCRTA, ", {PadOrTruncate("A'B", 10) + PadOrTruncate("COLA", 10) + "750"}, 0},
+        {"QZKMVKCRTA, Q'X, ", {"COLA"}, 1},
+        {"QZKMNOSUCH, QZKMVKCRTA, ", {"COLA"}, 0},
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        CVantrelPreferences::SetString("CS75_1_ProcDefault", refusal.saved, TRUE);
+        OnceForAllMgr refused(Request());
+        refused.SetBatchMode(TRUE, FALSE);
+        EXPECT_FALSE(refused.RunDefaultAnalyses("1", "VKLIBA", refusal.entries, "", "")) << refusal.saved;
+        EXPECT_EQ(queued().size(), refusal.queuedBefore) << refusal.saved;
+        CRemoteDBCommand::Clear();
+    }
+    CVantrelPreferences::SetString("CS75_1_ProcDefault", CString(), TRUE);
+}
+} // namespace
+
+namespace
+{
+// The job-wait monitors' table function of the server library: made again from its catalogue
+// row with its signature in the drop and the label; dropped, the host no longer answers it
+// until it is made again.
+TEST_F(ServerRoutineMgrHostTest, TheMonitorsTableFunctionIsMadeWithItsSignatureAndGoneOnceDropped)
+{
+    const CString query = "SELECT JOBSTATUS FROM TABLE(QZKMGUI/QZKMVKTF('QGPL', 'C1')) X";
+    const auto answers = [this, &query]
+    {
+        LookupRows rows;
+        return RunLookupQueryOnDataManager(System(), query, {}, 10, nullptr, rows) && rows.rows.empty();
+    };
+    ASSERT_TRUE(answers()) << "the server library holds it of its own";
+    // The label names the function by its signature.
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMVKTF")) << LogText().right(3000).toStdString();
+    EXPECT_EQ(HostLabel("QZKMVKTF"), "001");
+    EXPECT_TRUE(answers()) << "a member no monitor writes has no row";
+
+    EXPECT_TRUE(Run("DROP FUNCTION QZKMGUI/QZKMVKTF (VARCHAR(10), VARCHAR(10))"));
+    EXPECT_EQ(HostLabel("QZKMVKTF"), "-");
+    EXPECT_FALSE(answers());
+    EXPECT_FALSE(Run("DROP FUNCTION QZKMGUI/QZKMVKTF")) << "dropped once";
+    EXPECT_FALSE(Run("CREATE FUNCTION QZKMGUI/QZKMVKTF (A VARCHAR(10), B VARCHAR(10)) RETURNS TABLE (S VARCHAR(10)) "
+                     "LANGUAGE C EXTERNAL NAME 'QZKMGUI/OTHERPGM'"))
+        << "only over its own program";
+    // The versions this program learnt still say 001 until its caches are cleared.
+    ClearAnalysisProcedureCache();
+    ASSERT_TRUE(CServerRoutineMgr(Request()).CreateRoutine("QZKMVKTF"));
+    EXPECT_EQ(HostLabel("QZKMVKTF"), "001");
+    EXPECT_TRUE(answers());
+}
+} // namespace
+
+namespace
+{
+// In batch mode on a host with its folder of batch files the calls and the cache refresh go
+// into one text, each call's opening padded to the batch statements' width, behind the
+// client line and the query options asked for; a batch the host could not take stays, with
+// its header, and is not reported as submitted.
+TEST_F(ServerRoutineMgrHostTest, BatchCallsGoIntoOneTextWithItsHeaderUntilTheHostTakesIt)
+{
+    CServerRoutineMgr::ClearBatchText();
+    CRemoteDBCommand::Clear();
+    CVantrelPreferences::SetInt("SQLOptionsReplace", 1, TRUE);
+    CVantrelPreferences::SetString("PARALLEL_DEGREE", "*MAX", TRUE);
+    CVantrelPreferences::SetString("OPTIMIZATION_GOAL", "*DEFAULT", TRUE);
+    StoredProcedureMgrRequest request = Request();
+    request.tempDirMode = 1;
+    CServerRoutineMgr manager(request);
+    manager.SetBatchMode(TRUE, TRUE);
+    EXPECT_FALSE(manager.RunChosenAnalyses({"QZKMVKSUM3"},
+                                           {PadOrTruncate("LIBA", 10) + PadOrTruncate("COLA", 10) + "750"}))
+        << "the host has no transfer session here";
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << "nothing went to the SQL queue";
+    const CString call = "CALL QZKMGUI/QZKMVKSUM3 (";
+    EXPECT_EQ(CServerRoutineMgr::BatchText(),
+              "call sysproc/wlm_set_client_info('', '', 'VANTREL', '', '');\r\n"
+              "call qsys2/override_qaqqini(1, '', '');\r\n"
+              "call qsys2/override_qaqqini(2, 'PARALLEL_DEGREE', '*MAX');\r\n" +
+                  call + CString(' ', 226 - call.GetLength()) +
+                  "'LIBA', 'COLA');\r\n"
+                  "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('LIBA', 'COLA') WHERE LIBNAME = 'LIBA' AND "
+                  "COLNAME = 'COLA' AND COLTYPE = 'CS';\r\n");
+    const std::vector<CString> shown = m_app->Texts();
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                           [](const CString& text)
+                           {
+                               return text.Find("Unable to create remote IFS file "
+                                                "/QKVD/UserData/Vantrel/tmp/QZKMCSSUM_QAZKMSQL_S") >= 0;
+                           }),
+              shown.end());
+
+    // Without the options asked for only the client line leads; a value's apostrophes stay
+    // inside its literal.
+    CVantrelPreferences::SetInt("SQLOptionsReplace", 0, TRUE);
+    EXPECT_EQ(CServerRoutineMgr::BatchHeader(), "call sysproc/wlm_set_client_info('', '', 'VANTREL', '', '');\r\n");
+    CVantrelPreferences::SetString("PARALLEL_DEGREE", "a'b", TRUE);
+    EXPECT_EQ(CServerRoutineMgr::BuildQueryOptionOverride("PARALLEL_DEGREE"),
+              "call qsys2/override_qaqqini(2, 'PARALLEL_DEGREE', 'a''b');\r\n");
+    EXPECT_EQ(CServerRoutineMgr::BuildQueryOptionOverride("OPTIMIZATION_GOAL"), "");
+    for (const char* option : {"PARALLEL_DEGREE", "OPTIMIZATION_GOAL"})
+        CVantrelPreferences::SetString(option, CString(), TRUE);
+
+    // A host without the folder: the SQL queue, as outside batch mode's text.
+    CServerRoutineMgr::ClearBatchText();
+    CServerRoutineMgr queued(Request());
+    queued.SetBatchMode(TRUE, TRUE);
+    EXPECT_TRUE(queued.RunChosenAnalyses({"QZKMVKSUM3"}, {PadOrTruncate("LIBA", 10) + PadOrTruncate("COLA", 10)}));
+    EXPECT_EQ(CServerRoutineMgr::BatchText(), "");
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
+    PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 30000);
+    CRemoteDBCommand::Clear();
+}
+} // namespace

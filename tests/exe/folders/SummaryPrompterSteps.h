@@ -19,6 +19,8 @@ struct SummaryPrompterAnswer
     bool shown = false;
     CString title;
     std::vector<CString> offered;
+    // The rows ticked when the prompter was shown.
+    std::vector<CString> tickedWhenShown;
 };
 
 inline void AnswerNextSummaryPrompter(const std::vector<CString>& ticked, bool batch, bool ok,
@@ -37,6 +39,8 @@ inline void AnswerNextSummaryPrompter(const std::vector<CString>& ticked, bool b
             {
                 const CString program = list->GetItemText(row, programColumn);
                 answer->offered.push_back(program);
+                if (list->GetCheck(row))
+                    answer->tickedWhenShown.push_back(program);
                 // Rows ticked beforehand (the stored choice) are clicked off unless named.
                 const bool wanted = std::find(ticked.begin(), ticked.end(), program) != ticked.end();
                 if (wanted == (list->GetCheck(row) != FALSE))
