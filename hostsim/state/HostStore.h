@@ -83,6 +83,9 @@ public:
     bool Open(const std::string& directory, std::string& error);
 
     SignOnCheck CheckSignOn(const std::string& user, const std::string& password);
+    // A known profile's sign-on: a right password moves its last sign-on to the previous and
+    // notes now; a wrong one counts an invalid attempt.
+    void RecordSignOn(const std::string& user, bool right);
     // An Argon2 hash string at the cost the host was created with; false when out of memory.
     bool HashPassword(const std::string& password, std::string& hash) const;
     // Sets a profile's flags; false when the user does not exist.

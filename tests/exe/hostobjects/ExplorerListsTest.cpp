@@ -1,7 +1,8 @@
 // The explorer lists' pure parts: the saved library filter as the library list passes it,
 // the statements over a library's objects and a file's members, a row's attribute and a
 // member's menu by source type, an object's delete command by its type; the lock list's
-// statement from the saved search, work management's children by release, a job's end commands;
+// statement from the saved search, work management's children by release, the output-queue,
+// spooled-file and user-profile statements, a job's end commands;
 // the indexes search from the pane's saved criteria and an index row's delete.
 #include "CoreTestSupport.h"
 #include "FolderBaseLib.h"
@@ -17,12 +18,18 @@
 #include "FolderSubsystems.h"
 #include "FolderTableSearch.h"
 #include "FolderWRKACTJOB.h"
+#include "FolderUser.h"
 #include "FolderWRKOBJLCK.h"
+#include "FolderWRKOUTQ.h"
+#include "FolderWRKSPLF.h"
+#include "FolderWRKUSRPRF.h"
 #include "FolderWorkMgmt.h"
 #include "RemoteDBCommand.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 TEST(ExplorerLists, TheSavedLibraryFilterAsTheListPassesIt)
 {
@@ -150,12 +157,68 @@ TEST_F(LockSearchTest, TheLockListReadsTheSearchTrimmedAndUpperCasedAndRefusesNo
 TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
 {
     using Child = CFolderWorkMgmt::Child;
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720),
-              (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
-                                  Child::AllSubsystems, Child::JvmJobs, Child::ActiveJobQueues, Child::AllJobQueues,
-                                  Child::ObjectLocks}));
+    const std::vector<Child> older = {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles};
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), older);
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), older);
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(719), older);
+    for (const int release : {720, 730})
+        EXPECT_EQ(CFolderWorkMgmt::PlanChildren(release),
+                  (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs,
+                                      Child::ActiveSubsystems, Child::AllSubsystems, Child::JvmJobs,
+                                      Child::ActiveJobQueues, Child::AllJobQueues, Child::OutputQueues,
+                                      Child::SpoolFiles, Child::ObjectLocks}))
+            << release;
+}
+
+// The output-queue, spooled-file and user-profile lists' statements from the panes' saved
+// filters: generic values compare with LIKE, *ALL and empty add nothing, an apostrophe stays
+// inside its literal.
+TEST(ExplorerLists, TheOutputQueueSpoolFileAndUserProfileStatements)
+{
+    const CString queues = "SELECT * FROM QSYS2/OUTPUT_QUEUE_INFO WHERE 1=1 \r\n";
+    const std::tuple<const char*, const char*, CString> queueCases[] = {
+        {"", "", queues + " order by NUMBER_OF_FILES DESC"},
+        {"*ALL", "", queues + " order by NUMBER_OF_FILES DESC"},
+        {"PRT*", "", queues + "AND OUTPUT_QUEUE_NAME LIKE 'PRT%'  order by NUMBER_OF_FILES DESC"},
+        {"QPRINT", "QGPL", queues + "AND OUTPUT_QUEUE_NAME = 'QPRINT' AND OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'  order by "
+                                    "NUMBER_OF_FILES DESC"},
+        {"O'Q", "*", queues + "AND OUTPUT_QUEUE_NAME = 'O''Q' AND OUTPUT_QUEUE_LIBRARY_NAME LIKE '%'  order by "
+                              "NUMBER_OF_FILES DESC"},
+    };
+    for (const auto& [name, library, statement] : queueCases)
+        EXPECT_EQ(CFolderWRKOUTQ::Statement({name, library}, "NUMBER_OF_FILES DESC"), statement) << name;
+
+    const CString files = "SELECT Y.* FROM (SELECT X.*, SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, "
+                          "SUBSTR(JOB_NAME, 8, INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER,  \r\nLEFT(JOB_NAME, 6) AS "
+                          "JOBNBR FROM QSYS2/OUTPUT_QUEUE_ENTRIES X) Y WHERE 1=1 \r\n";
+    CFolderWRKSPLF::Filter filter;
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "BOB", "CREATE_TIMESTAMP DESC"),
+              files + "AND USER_NAME = 'BOB' AND CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY  order by "
+                      "CREATE_TIMESTAMP DESC");
+    // Without a connection "*CURRENT" stays, as a generic value.
+    filter.lastDay = false;
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "", "X"), files + "AND USER_NAME LIKE '%CURRENT'  order by X");
+    filter.user = "*ALL";
+    filter.spoolFile = "QPJOB*";
+    filter.jobNumber = "*ALL";
+    filter.jobName = "it's";
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "BOB", "X"),
+              files + "AND SPOOLED_FILE_NAME LIKE 'QPJOB%' AND JOBNAME = 'it''s'  order by X");
+    filter.user = "*";
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "BOB", "X").Find("AND USER_NAME = 'BOB' ") > 0, true);
+
+    const CString users = "SELECT * FROM QSYS2/USER_INFO WHERE 1=1 ";
+    const std::tuple<const char*, const char*, CString> userCases[] = {
+        {"", "", users + "ORDER BY AUTHORIZATION_NAME "},
+        {"Q*", "", users + " AND AUTHORIZATION_NAME LIKE 'Q%' ORDER BY AUTHORIZATION_NAME "},
+        {"*", "", users + " AND AUTHORIZATION_NAME = '*' ORDER BY AUTHORIZATION_NAME "},
+        {"*ALL", "", users + "ORDER BY AUTHORIZATION_NAME "},
+        {"A*B", "", users + " AND AUTHORIZATION_NAME = 'A*B' ORDER BY AUTHORIZATION_NAME "},
+        {"", "STATUS = '*ENABLED'", users + " AND STATUS = '*ENABLED' ORDER BY AUTHORIZATION_NAME "},
+    };
+    for (const auto& [name, condition, statement] : userCases)
+        EXPECT_EQ(CFolderWRKUSRPRF::Statement({name, condition}, "AUTHORIZATION_NAME "), statement) << name;
+    EXPECT_EQ(CFolderUser::DeleteCommand("USER01"), "QSYS/DLTUSRPRF USRPRF(USER01) ");
 }
 
 TEST(ExplorerLists, TheSubsystemAndJobQueueListsStatements)
