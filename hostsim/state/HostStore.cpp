@@ -274,7 +274,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     // The demo's independent disk pools.
     if (options.demoSeed && !DemoStoragePools::Generate(state.db, error))
         return false;
-    if (options.demoSeed && !DemoSpooledFiles::Generate(state.db, error))
+    if (options.demoSeed && !DemoSpooledFiles::Generate(state.db, options.user, error))
         return false;
     // The running demo disk collections' collector jobs.
     if (options.demoSeed && !DemoDiskCollectionJob::Generate(state.db, libraries.db, error))

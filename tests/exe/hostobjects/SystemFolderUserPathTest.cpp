@@ -198,7 +198,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     QStringList children;
     for (int i = 0; i < node->childCount(); ++i)
         children << node->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs"}));
+    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs", "User profiles"}));
     EXPECT_EQ(node->parent()->child(0), node) << "the system folder comes first";
 
     LookupRows host;

@@ -82,7 +82,8 @@ TEST_F(WorkQueuesUserPathTest, TwoJobQueuesHeldFromTheirMenusAreReleasedFromThei
         if (i != 2)
             children << node->child(i)->text(0);
     EXPECT_EQ(children, QStringList({"Active jobs", "Server jobs", "Active subsystems", "All subsystems",
-                                     "Active JVM jobs", "Active job queues", "All job queues", "Object lock info"}));
+                                     "Active JVM jobs", "Active job queues", "All job queues", "Output queues",
+                                     "Spool files", "Object lock info"}));
 
     const int batch = RowNamed<CFolderJobQueue>("QBATCH");
     ASSERT_GE(batch, 0);
