@@ -102,11 +102,16 @@ int CFolderJob::EndJobImmed()
 
 namespace
 {
-// "address: port" split at its first colon; false unless the port is a number and the
-// address holds nothing that would leave its quotes.
+// "address: port" split at its last ": ", as the list writes it (an IPv6 address holds colons
+// of its own), or at a lone colon; false unless the port is a number and the address holds
+// nothing that would leave its quotes.
 bool SplitHost(const CString& host, CString& address, CString& port)
 {
-    const int colon = host.Find(':');
+    int colon = -1;
+    for (int at = host.Find(": "); at >= 0; at = host.Find(": ", at + 1))
+        colon = at;
+    if (colon < 0 && host.Find(':') == host.ReverseFind(':'))
+        colon = host.Find(':');
     if (colon < 0)
         return false;
     address = host.Left(colon).Trim();

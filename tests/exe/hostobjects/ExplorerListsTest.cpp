@@ -275,7 +275,10 @@ TEST(ExplorerLists, ASocketRowsConnectionEndsByItsAddressesAndPorts)
     EXPECT_EQ(CFolderJob::EndConnectionCommand("10.1.1.10: 23", "10.1.1.77: 50123"),
               "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23) RMTINTNETA('10.1.1.77') "
               "RMTPORT(50123) ");
-    for (const char* local : {"", "10.1.1.10", "10.1.1.10: 23) RMTPORT(1", "10.1.1.10') X(: 23"})
+    EXPECT_EQ(CFolderJob::EndConnectionCommand("fe80::1: 23", "2001:db8::7: 50123"),
+              "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('fe80::1') LCLPORT(23) RMTINTNETA('2001:db8::7') "
+              "RMTPORT(50123) ");
+    for (const char* local : {"", "10.1.1.10", "10.1.1.10: 23) RMTPORT(1", "10.1.1.10') X(: 23", "fe80::1"})
         EXPECT_EQ(CFolderJob::EndConnectionCommand(local, "10.1.1.77: 50123"), "") << local;
     EXPECT_EQ(CFolderJob::EndConnectionDescription(CFolderJob::QualifiedJobName("QPADEV0001", "QSECOFR", "000007")),
               "Socket within job QPADEV0001/QSECOFR   /000007 ended");
@@ -353,6 +356,29 @@ TEST(ExplorerLists, TheActiveJobsStatementFollowsItsFilter)
          false,
          {},
          {"ELAPSED_CPU_PERCENTAGE >="}},
+        {"minimums enter as the numbers read",
+         with(
+             [](Filter& f)
+             {
+                 f.minimumCpu = "0.5x";
+                 f.minimumIo = "12; DROP";
+             }),
+         false,
+         {" AND ELAPSED_CPU_PERCENTAGE >= 0.5 AND ELAPSED_TOTAL_DISK_IO_COUNT >= 12"},
+         {"0.5x", "DROP"}},
+        {"apostrophes stay inside their literals",
+         with(
+             [](Filter& f)
+             {
+                 f.jobName = "O'B*";
+                 f.jobNumber = "1'2";
+                 f.perspective = 2;
+                 f.sqlText = "it's";
+             }),
+         false,
+         {"JOB_NAME_FILTER => 'O''B*'", " AND JBNAME like 'O''B%'", " AND JBNBR = '1''2'",
+          " AND SQL_STATEMENT_TEXT LIKE '%it''s%'"},
+         {}},
         {"SQL perspective",
          with([](Filter& f) { f.perspective = 7; }),
          false,

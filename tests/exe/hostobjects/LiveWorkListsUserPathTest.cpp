@@ -230,3 +230,53 @@ TEST_F(LiveWorkListsUserPathTest, AUserProfileIsDeletedFromItsMenuUnlessItOwnsOb
     Run("QSYS/DLTLIB LIB(OWNEDLIB)");
     Control("special TESTUSER");
 }
+
+// An active-jobs filter that matches no job is an empty list, not a failure; with the ended
+// jobs listed, the demo's day-end job opens to the files it left.
+TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEndedJobOpensToItsFiles)
+{
+    CVantrelPreferences::SetString("ActiveJobsJobName", "NOSUCHJOB", TRUE);
+    OpenWorkList("Active jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return RowsSettled() && Logged().contains("List active jobs: "); }, 60000))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(m_list->GetFolderArray().empty());
+    EXPECT_FALSE(Logged().contains("List Active jobs, failed")) << Logged().right(2000).toStdString();
+
+    CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+    CVantrelPreferences::SetString("ActiveJobsStatus", "*OUTQ", TRUE);
+    Open({"Zyvanth", "Halvos Explorer", "Work management", "Active jobs"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(RowNamed<CFolder>("DAYEND"), 0);
+    const QStringList files =
+        HostRows("SELECT SPOOLED_FILE_NAME, FILE_NUMBER FROM QSYS2/OUTPUT_QUEUE_ENTRIES WHERE JOB_NAME LIKE '104720/%'",
+                 {"SPOOLED_FILE_NAME", "FILE_NUMBER"});
+    ASSERT_FALSE(files.isEmpty());
+    // The row is opened again while a loaded host's first answer has not come.
+    QStringList listed;
+    QElapsedTimer sinceClick;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            if (!RowsSettled())
+                return false;
+            listed.clear();
+            int opener = -1;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (auto* file = dynamic_cast<CFolderBaseSpoolFile*>(shown[i]))
+                    listed << file->m_strSpoolFile.Q() + " " + file->m_strSpoolNumber.Q();
+                else if (shown[i]->GetValue(0).Trim().CompareNoCase("DAYEND") == 0)
+                    opener = static_cast<int>(i);
+            listed.sort();
+            if (opener >= 0 && (!sinceClick.isValid() || sinceClick.elapsed() > 3000))
+            {
+                DoubleClickRow(opener);
+                sinceClick.start();
+            }
+            return listed == files;
+        },
+        60000))
+        << listed.join(", ").toStdString() << " against " << files.join(", ").toStdString();
+    CVantrelPreferences::SetString("ActiveJobsStatus", "*ACTIVE", TRUE);
+}
