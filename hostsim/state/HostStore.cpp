@@ -22,6 +22,7 @@
 #include "DemoDiskCollectionJob.h"
 #include "DemoMinorCollections.h"
 #include "DemoManyObjects.h"
+#include "DemoManyJobs.h"
 #include "DemoTableStats.h"
 #include "DemoRuleConditions.h"
 #include "HostCatalog.h"
@@ -291,6 +292,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                   options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoManyObjects::Generate(state.db, libraries.db, options.demoObjects, error))
+        return false;
+    if (options.demoSeed && !DemoManyJobs::Generate(state.db, options.demoJobs, error))
         return false;
     if (options.demoSeed &&
         !DemoMinorCollections::Generate(libraries.db,

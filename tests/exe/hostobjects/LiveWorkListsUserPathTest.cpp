@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -201,6 +202,9 @@ TEST_F(LiveWorkListsUserPathTest, AUserProfileIsDeletedFromItsMenuUnlessItOwnsOb
     EXPECT_EQ(fields->size(), 25u);
     for (const CFolderField& field : *fields)
     {
+        // Each sign-on moves them, the lookup's own too.
+        if (field.m_strColumn == "LAST_USED_TIMESTAMP" || field.m_strColumn == "PREVIOUS_SIGNON")
+            continue;
         CString value = CString(mine.Value(0, field.m_strColumn)).Trim();
         value = value == "YES" ? CString("Yes") : value == "NO" ? CString("No") : value;
         EXPECT_EQ(row->GetValueByName(field.m_strColumn).Trim(), value) << field.m_strColumn.GetString();
@@ -243,7 +247,19 @@ TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEnded
     EXPECT_TRUE(m_list->GetFolderArray().empty());
     EXPECT_FALSE(Logged().contains("List Active jobs, failed")) << Logged().right(2000).toStdString();
 
+    // The host's jobs use the processor at their own rates: the busiest come first.
     CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+    Open({"Zyvanth", "Halvos Explorer", "Work management", "Active jobs"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return RowsSettled() && m_list->GetFolderArray().size() > 5; }, 60000));
+    std::vector<double> cpu;
+    for (CFolder* row : m_list->GetFolderArray())
+        cpu.push_back(row->GetValueByName("CPUPCT").Trim().Q().toDouble());
+    EXPECT_GT(cpu.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(cpu.rbegin(), cpu.rend())) << QString::number(cpu.front()).toStdString();
+
+    // The ended jobs of that name: a long list would keep the row out of sight.
+    CVantrelPreferences::SetString("ActiveJobsJobName", "DAYEND", TRUE);
     CVantrelPreferences::SetString("ActiveJobsStatus", "*OUTQ", TRUE);
     Open({"Zyvanth", "Halvos Explorer", "Work management", "Active jobs"}, false);
     ASSERT_FALSE(HasFatalFailure());
@@ -279,4 +295,5 @@ TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEnded
         60000))
         << listed.join(", ").toStdString() << " against " << files.join(", ").toStdString();
     CVantrelPreferences::SetString("ActiveJobsStatus", "*ACTIVE", TRUE);
+    CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
 }
