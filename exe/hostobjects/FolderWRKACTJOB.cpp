@@ -227,6 +227,9 @@ CFolderWRKACTJOB::Filter CFolderWRKACTJOB::ReadFilter() const
         filter.sqlText = CVantrelPreferences::GetString("ActiveJobsSQL", CString());
         filter.activeStatus = CVantrelPreferences::GetString("ActiveJobsActiveStatus", CString());
         filter.perspective = CVantrelPreferences::GetInt("CVantrelWRKACTJOBPane_m_iPerspective", 1);
+        // A perspective the pane does not have reads as the standard one.
+        if (filter.perspective < 0 || filter.perspective > kJvmPerspective)
+            filter.perspective = 1;
         return filter;
     }
     filter.perspective = m_bJVM ? kJvmPerspective : 1;

@@ -412,6 +412,17 @@ TEST(ExplorerLists, TheActiveJobsStatementFollowsItsFilter)
 
 using ActiveJobsTest = CoreTest;
 
+// The pane's perspective is read as saved; one it does not have reads as the standard one.
+TEST_F(ActiveJobsTest, APerspectiveOutsideThePanesReadsAsTheStandardOne)
+{
+    CFolderWRKACTJOB jobs(nullptr, false, CString(), false, CString(), CString());
+    for (const auto& [saved, read] : {std::pair{2, 2}, {0, 0}, {12, 12}, {13, 1}, {-1, 1}, {99, 1}})
+    {
+        CVantrelPreferences::SetInt("CVantrelWRKACTJOBPane_m_iPerspective", saved, FALSE);
+        EXPECT_EQ(jobs.ReadFilter().perspective, read) << saved;
+    }
+}
+
 // A subsystem's list ignores the pane's filters; after Reset statistics the next statement
 // asks the host for a reset and the one after does not.
 TEST_F(ActiveJobsTest, ASubsystemsJobsAskForAResetOnceAfterResetStatistics)
