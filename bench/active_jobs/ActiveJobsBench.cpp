@@ -5,13 +5,11 @@
 // through the same driver, its connect left out. Folder and plain runs alternate, three each
 // after an untimed run that pays the host's cold caches; the best of each counts. Prints
 // "ratio <x>" (folder / plain).
-#include "BenchSizes.h"
 #include "AppHostSuite.h"
+#include "BenchFolderWalk.h"
 #include "BenchPlainFetch.h"
 #include "FolderHalvosExplorer.h"
-#include "FolderTestSupport.h"
 #include "FolderWRKACTJOB.h"
-#include "ODBCDataManager.h"
 #include "SqlDataManagerFactory.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -20,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 namespace
@@ -59,38 +56,7 @@ TEST_F(ActiveJobsBench, TheActiveJobsWindowByWindowToTheEnd)
     jobs.SetListView(&view);
 
     long records = 0;
-    const auto walk = [&](long& made) -> double
-    {
-        jobs.DeleteChildren(0);
-        view.m_folders.clear();
-        view.m_iTop = 0;
-        view.m_iLast = kWindow;
-        const auto start = std::chrono::steady_clock::now();
-        jobs.Populate();
-        CODBCDataManager* manager = jobs.GetDataManager();
-        if (!manager)
-            return -1;
-        records = manager->GetRecordCount();
-        const double populate = SecondsSince(start);
-        double fetch = 0;
-        for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
-        {
-            const long last = std::min(top + kWindow, records) - 1;
-            view.m_iTop = static_cast<int>(top);
-            view.m_iLast = static_cast<int>(last);
-            const auto f = std::chrono::steady_clock::now();
-            manager->PrepareCache(top, last, FALSE, FALSE, TRUE);
-            fetch += SecondsSince(f);
-            jobs.LoadNewRows();
-        }
-        std::printf("active_jobs: populate %.3f s, window fetches %.3f s\n", populate, fetch);
-        const double seconds = SecondsSince(start);
-        made = 0;
-        if (jobs.m_pChildren)
-            for (CFolder* folder : *jobs.m_pChildren)
-                made += folder ? 1 : 0;
-        return seconds;
-    };
+    const auto walk = [&](long& made) { return BenchWalkFolder(jobs, view, kWindow, "active_jobs", records, made); };
 
     long made = 0;
     ASSERT_GE(walk(made), 0);

@@ -8,6 +8,8 @@
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "FolderUser.h"
+#include "UiResourceIds.h"
+#include "VantrelInputDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@
 
 namespace
 {
+constexpr UINT kGrantAuthority = 37563;
+constexpr UINT kRegisterWithProduct = 37561;
+
 class LiveWorkListsUserPathTest : public HostObjectsUserPath
 {
 protected:
@@ -68,21 +73,6 @@ protected:
             headings << QString(list.GetColumnHeading(column).Q()).replace('\n', ' ');
         return headings;
     }
-    // The row deleted from its menu after the question; the queued command's text, and whether
-    // it succeeded, with the host's answer.
-    bool DeleteRow(int row, CString& command, CString& answer)
-    {
-        while (CRemoteCommand::GetCommandCount() > 0)
-            CRemoteCommand::RemoveCommandInfoAt(0);
-        EXPECT_TRUE(RemoveRowAnsweringDelete(row));
-        const std::vector<bool> ran = DrainedQueue();
-        if (ran.size() != 1)
-            return false;
-        const CommandInfo& info = CRemoteCommand::GetCommandInfoAt(0);
-        command = info.m_strCommand;
-        answer = info.m_strStatus + " " + info.m_strErrorText + " " + info.m_strCompleted;
-        return ran.front();
-    }
 };
 } // namespace
 
@@ -129,7 +119,7 @@ TEST_F(LiveWorkListsUserPathTest, TheOutputQueuesAreTheHostsAndAPrinterQueueOpen
     ASSERT_GE(log, 0);
     CString command;
     CString answer;
-    EXPECT_TRUE(DeleteRow(log, command, answer)) << answer.GetString();
+    EXPECT_TRUE(DeleteRowFromMenu(log, command, answer)) << answer.GetString();
     EXPECT_EQ(command.Left(23), "DLTSPLF FILE(QPJOBLOG) ");
     EXPECT_EQ(HostQueueEntries("QUSRSYS", "PRT01").size(), 1);
     EXPECT_TRUE(HostRows("SELECT NUMBER_OF_FILES FROM QSYS2/OUTPUT_QUEUE_INFO WHERE OUTPUT_QUEUE_NAME = 'PRT01'",
@@ -217,7 +207,7 @@ TEST_F(LiveWorkListsUserPathTest, AUserProfileIsDeletedFromItsMenuUnlessItOwnsOb
     CString answer;
     const int gone = RowNamed<CFolderUser>("GONEUSER");
     ASSERT_GE(gone, 0);
-    EXPECT_TRUE(DeleteRow(gone, command, answer)) << answer.GetString();
+    EXPECT_TRUE(DeleteRowFromMenu(gone, command, answer)) << answer.GetString();
     EXPECT_EQ(command, "QSYS/DLTUSRPRF USRPRF(GONEUSER) ");
     EXPECT_TRUE(HostRows("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME = 'GONEUSER'",
                          {"AUTHORIZATION_NAME"})
@@ -226,7 +216,7 @@ TEST_F(LiveWorkListsUserPathTest, AUserProfileIsDeletedFromItsMenuUnlessItOwnsOb
     ASSERT_TRUE(RefreshedUntil([&] { return RowNamed<CFolderUser>("OWNERUSR") >= 0; }));
     const int owner = RowNamed<CFolderUser>("OWNERUSR");
     ASSERT_GE(owner, 0);
-    EXPECT_FALSE(DeleteRow(owner, command, answer));
+    EXPECT_FALSE(DeleteRowFromMenu(owner, command, answer));
     EXPECT_NE(answer.Find("CPF2214"), -1) << answer.GetString();
     EXPECT_EQ(HostRows("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME = 'OWNERUSR'",
                        {"AUTHORIZATION_NAME"}),
@@ -296,4 +286,60 @@ TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEnded
         << listed.join(", ").toStdString() << " against " << files.join(", ").toStdString();
     CVantrelPreferences::SetString("ActiveJobsStatus", "*ACTIVE", TRUE);
     CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+}
+
+// A profile's row grants it the performance files of a typed library (six grants, the matching
+// ones taking effect) and registers it with the product, which gives it the collector files.
+TEST_F(LiveWorkListsUserPathTest, AProfilesMenuGrantsItALibrarysPerformanceFilesAndRegistersIt)
+{
+    ASSERT_EQ(Control("addprofile GRANTUSR TESTUSER"), "ok");
+    ASSERT_EQ(Control("special TESTUSER *SECADM"), "ok");
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(GRANTLB)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTPF FILE(GRANTLB/QAPMCONF) RCDLEN(80)"), 0);
+    const auto privileges = [&](const CString& library, const CString& file)
+    {
+        return HostRows("SELECT AUTHORIZATION_NAME FROM QSYS2/OBJECT_PRIVILEGES WHERE SYSTEM_OBJECT_SCHEMA = " +
+                            SqlLiteral(library) + " AND SYSTEM_OBJECT_NAME = " + SqlLiteral(file) +
+                            " AND AUTHORIZATION_NAME = 'GRANTUSR'",
+                        {"AUTHORIZATION_NAME"});
+    };
+    ASSERT_TRUE(privileges("GRANTLB", "QAPMCONF").isEmpty());
+
+    OpenExplorerFolder("System", true);
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth", "Halvos Explorer", "System", "User profiles"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    int row = RowNamed<CFolderUser>("GRANTUSR");
+    ASSERT_GE(row, 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString title;
+    const auto asked = OnNextDialog<CVantrelInputDlg>(
+        [&title](CVantrelInputDlg& dialog)
+        {
+            title = dialog.m_strTitle;
+            Type(dialog, IDC_VALUE, "GRANTLB");
+            ClickDialogControl(dialog, IDOK);
+        });
+    ChooseFromRowMenu(row, kGrantAuthority);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return *asked; }, 30000));
+    // Only the QAPM* pattern matches a file of the library.
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({false, true, false, false, false, false}));
+    EXPECT_EQ(title, "Grant authority to library");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(1).m_strCommand,
+              "QSYS/GRTOBJAUT OBJ(GRANTLB/QAPM*) OBJTYPE(*FILE) USER(GRANTUSR) AUT(*OBJEXIST *OBJMGT *OBJOPR *OBJREF "
+              "*READ *EXECUTE) REPLACE(*YES)");
+    EXPECT_EQ(privileges("GRANTLB", "QAPMCONF"), QStringList({"GRANTUSR"}));
+
+    EXPECT_TRUE(privileges("QUSRSYS", "QAPEXDFN").isEmpty());
+    CRemoteCommandQueue::Install().Clear();
+    row = RowNamed<CFolderUser>("GRANTUSR");
+    ASSERT_GE(row, 0);
+    ChooseFromRowMenu(row, kRegisterWithProduct);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, "QZKMGUI/ADDZKMUSR USERNAME(GRANTUSR) ");
+    EXPECT_EQ(privileges("QUSRSYS", "QAPEXDFN"), QStringList({"GRANTUSR"}));
+    Run("QSYS/DLTLIB LIB(GRANTLB)");
+    Control("special TESTUSER");
 }
