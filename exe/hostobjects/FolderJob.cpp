@@ -1,9 +1,11 @@
 #include "FolderJob.h"
 
+#include "ActiveJobSheet.h"
 #include "AppLog.h"
 #include "HostApiWrappers.h"
 #include "HostObjectsResourceIds.h"
 #include "JobHelpers.h"
+#include "MainFrameLink.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "StoredProcedureMgrLink.h"
@@ -147,6 +149,21 @@ BOOL CFolderJob::EndTCPConnection()
         return FALSE;
     CRemoteCommand::AddCommand(m_strSystem, command, EndConnectionDescription(GetQualifiedName()));
     return TRUE;
+}
+
+int CFolderJob::DisplayProperties(IVantrelWindow* /*window*/)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderJob::DisplayProperties");
+    CActiveJobRecord record = CActiveJobSheet::RecordOf(m_strJobName, m_strJobUser, m_strJobNumber, m_bJVM);
+    record.m_bActive = m_bActive;
+    IVantrelWindow* owner = GetOwnerWindow();
+    auto sheet = std::make_unique<CActiveJobSheet>(GetDataManager(), m_strSystem, record,
+                                                   owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, 0,
+                                                   0, CString());
+    CMainFrameLink* frame = GetMainFrame();
+    if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
+        sheet.release();
+    return 0;
 }
 
 UINT CFolderJob::GetMenuId()

@@ -83,10 +83,14 @@ CString CFolderWRKSPLF::Statement(Filter filter, const CString& currentUser, con
     if ((filter.user == "*CURRENT" || filter.user == "*") && !currentUser.IsEmpty())
         filter.user = currentUser;
     const std::pair<const char*, const CString*> conditions[] = {
-        {"OUTPUT_QUEUE_NAME", &filter.outputQueue}, {"OUTPUT_QUEUE_LIBRARY_NAME", &filter.library},
-        {"SPOOLED_FILE_NAME", &filter.spoolFile},   {"USER_NAME", &filter.user},
-        {"USER_DATA", &filter.userData},            {"JOBNAME", &filter.jobName},
-        {"JOBUSER", &filter.jobUser},               {"JOBNBR", &filter.jobNumber},
+        {"OUTPUT_QUEUE_NAME", &filter.outputQueue},
+        {"OUTPUT_QUEUE_LIBRARY_NAME", &filter.library},
+        {"SPOOLED_FILE_NAME", &filter.spoolFile},
+        {"USER_NAME", &filter.user},
+        {"USER_DATA", &filter.userData},
+        {"JOBNAME", &filter.jobName},
+        {"JOBUSER", &filter.jobUser},
+        {"JOBNBR", &filter.jobNumber},
     };
     for (const auto& [column, value] : conditions)
         sql += BuildFilterCondition(column, *value);
@@ -148,11 +152,11 @@ int CFolderWRKSPLF::LoadNewRows()
             const CString queue = row.Value("OUTPUT_QUEUE_NAME");
             if (queue.IsEmpty())
                 return RowStep::Next;
-            const CString job = PadOrTruncate(row.Value("JOBNAME"), 10) + PadOrTruncate(row.Value("JOBUSER"), 10) +
-                                row.Value("JOBNBR");
-            auto* file = new CFolderBaseSpoolFile(this, GetSystem(), row.Value("SPOOLED_FILE_NAME"),
-                                                  row.Value("FILE_NUMBER"), job,
-                                                  PadOrTruncate(queue, 10) + row.Value("OUTPUT_QUEUE_LIBRARY_NAME"));
+            const CString job =
+                PadOrTruncate(row.Value("JOBNAME"), 10) + PadOrTruncate(row.Value("JOBUSER"), 10) + row.Value("JOBNBR");
+            auto* file =
+                new CFolderBaseSpoolFile(this, GetSystem(), row.Value("SPOOLED_FILE_NAME"), row.Value("FILE_NUMBER"),
+                                         job, PadOrTruncate(queue, 10) + row.Value("OUTPUT_QUEUE_LIBRARY_NAME"));
             file->SetValue(0, CapitalizeFirst(queue));
             FillValuesFromDataManager(file);
             AddChild(file, row.row);

@@ -25,9 +25,9 @@ std::vector<CFolderWorkMgmt::Child> CFolderWorkMgmt::PlanChildren(int release)
 {
     if (release < kNewRelease)
         return {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles};
-    return {Child::ActiveJobs,      Child::ServerJobs,   Child::ScheduledJobs, Child::ActiveSubsystems,
-            Child::AllSubsystems,   Child::JvmJobs,      Child::ActiveJobQueues, Child::AllJobQueues,
-            Child::OutputQueues,    Child::SpoolFiles,   Child::ObjectLocks};
+    return {Child::ActiveJobs,    Child::ServerJobs, Child::ScheduledJobs,   Child::ActiveSubsystems,
+            Child::AllSubsystems, Child::JvmJobs,    Child::ActiveJobQueues, Child::AllJobQueues,
+            Child::OutputQueues,  Child::SpoolFiles, Child::ObjectLocks};
 }
 
 BOOL CFolderWorkMgmt::BuildList()

@@ -75,7 +75,8 @@ bool Generate(sqlite3* state, const std::string& user, std::string& error)
         const char* data;
     };
     static const File files[] = {
-        {"104711", "QPZKMRPT", 1, "CPU REPORT", "KVD Vantrel report\nCPU utilisation by interval\nInterval 1  42.5 %\n"},
+        {"104711", "QPZKMRPT", 1, "CPU REPORT",
+         "KVD Vantrel report\nCPU utilisation by interval\nInterval 1  42.5 %\n"},
         {"104712", "QPZKMRPT", 1, "DISK", "Disk report of the first run\n"},
         {"104713", "QPZKMRPT", 2, "DISK", "Disk report of the second run\nArm busy 12 %\n"},
     };

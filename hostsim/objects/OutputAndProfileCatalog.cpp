@@ -101,8 +101,8 @@ bool FillQueues(sqlite3* libraries, HostStore& store, const std::vector<HostSpoo
                              HostSql rows(db, "SELECT library, name, text, status, printer_device, writer_job, "
                                               "file_order FROM output_queues ORDER BY library, name");
                              while (rows.Step())
-                                 queues.push_back({rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3),
-                                                   rows.Text(4), rows.Text(5), rows.Text(6)});
+                                 queues.push_back({rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4),
+                                                   rows.Text(5), rows.Text(6)});
                              return true;
                          }))
     {

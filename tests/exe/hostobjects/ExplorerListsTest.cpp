@@ -17,8 +17,8 @@
 #include "FolderSubsystem.h"
 #include "FolderSubsystems.h"
 #include "FolderTableSearch.h"
-#include "FolderWRKACTJOB.h"
 #include "FolderUser.h"
+#include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKSPLF.h"
@@ -162,11 +162,11 @@ TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), older);
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(719), older);
     for (const int release : {720, 730})
-        EXPECT_EQ(CFolderWorkMgmt::PlanChildren(release),
-                  (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs,
-                                      Child::ActiveSubsystems, Child::AllSubsystems, Child::JvmJobs,
-                                      Child::ActiveJobQueues, Child::AllJobQueues, Child::OutputQueues,
-                                      Child::SpoolFiles, Child::ObjectLocks}))
+        EXPECT_EQ(
+            CFolderWorkMgmt::PlanChildren(release),
+            (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
+                                Child::AllSubsystems, Child::JvmJobs, Child::ActiveJobQueues, Child::AllJobQueues,
+                                Child::OutputQueues, Child::SpoolFiles, Child::ObjectLocks}))
             << release;
 }
 
@@ -180,10 +180,12 @@ TEST(ExplorerLists, TheOutputQueueSpoolFileAndUserProfileStatements)
         {"", "", queues + " order by NUMBER_OF_FILES DESC"},
         {"*ALL", "", queues + " order by NUMBER_OF_FILES DESC"},
         {"PRT*", "", queues + "AND OUTPUT_QUEUE_NAME LIKE 'PRT%'  order by NUMBER_OF_FILES DESC"},
-        {"QPRINT", "QGPL", queues + "AND OUTPUT_QUEUE_NAME = 'QPRINT' AND OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'  order by "
-                                    "NUMBER_OF_FILES DESC"},
-        {"O'Q", "*", queues + "AND OUTPUT_QUEUE_NAME = 'O''Q' AND OUTPUT_QUEUE_LIBRARY_NAME LIKE '%'  order by "
-                              "NUMBER_OF_FILES DESC"},
+        {"QPRINT", "QGPL",
+         queues + "AND OUTPUT_QUEUE_NAME = 'QPRINT' AND OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'  order by "
+                  "NUMBER_OF_FILES DESC"},
+        {"O'Q", "*",
+         queues + "AND OUTPUT_QUEUE_NAME = 'O''Q' AND OUTPUT_QUEUE_LIBRARY_NAME LIKE '%'  order by "
+                  "NUMBER_OF_FILES DESC"},
     };
     for (const auto& [name, library, statement] : queueCases)
         EXPECT_EQ(CFolderWRKOUTQ::Statement({name, library}, "NUMBER_OF_FILES DESC"), statement) << name;

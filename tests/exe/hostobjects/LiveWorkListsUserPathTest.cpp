@@ -7,11 +7,15 @@
 
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "ActiveJobSheet.h"
+#include "FolderJob.h"
 #include "FolderUser.h"
+#include "FoldersResourceIds.h"
 #include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
 
 #include <gtest/gtest.h>
+
 
 #include <algorithm>
 #include <map>
@@ -184,8 +188,8 @@ TEST_F(LiveWorkListsUserPathTest, AUserProfileIsDeletedFromItsMenuUnlessItOwnsOb
     ASSERT_GE(me, 0);
     CFolder* row = m_list->GetFolderArray()[static_cast<size_t>(me)];
     LookupRows mine;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT * FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME = 'TESTUSER'",
-                                            {}, 10, m_window.get(), mine));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT * FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME = 'TESTUSER'", {}, 10, m_window.get(), mine));
     ASSERT_EQ(mine.rows.size(), 1u);
     const FolderFieldList* fields = m_list->GetCurrentFolder()->GetFieldDefinitions();
     ASSERT_NE(fields, nullptr);
@@ -247,6 +251,28 @@ TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEnded
         cpu.push_back(row->GetValueByName("CPUPCT").Trim().Q().toDouble());
     EXPECT_GT(cpu.front(), 0.0);
     EXPECT_TRUE(std::is_sorted(cpu.rbegin(), cpu.rend())) << QString::number(cpu.front()).toStdString();
+
+    // The busiest job's Properties open the live-job sheet on that job.
+    auto* busiest = dynamic_cast<CFolderJob*>(m_list->GetFolderArray().front());
+    ASSERT_NE(busiest, nullptr);
+    const CString name = busiest->GetJobName();
+    ChooseFromRowMenu(0, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CActiveJobSheet* sheet = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* job = dynamic_cast<CActiveJobSheet*>(open); job && job->GetSafeHwnd())
+                    sheet = job;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_strJobName.Trim(), name);
+    EXPECT_GE(sheet->GetJobText().Find(name), 0) << sheet->GetJobText().GetString();
+    sheet->DestroyWindow();
 
     // The ended jobs of that name: a long list would keep the row out of sight.
     CVantrelPreferences::SetString("ActiveJobsJobName", "DAYEND", TRUE);
