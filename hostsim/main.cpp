@@ -15,6 +15,7 @@
 #include "DemoJobWaitCollections.h"
 #include "DemoTraceCollections.h"
 #include "DemoManyObjects.h"
+#include "DemoManyJobs.h"
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
 #include "HostStore.h"
@@ -47,7 +48,7 @@ int Usage()
                          "                  [--demo-job-wait-collections N]\n"
                          "                  [--demo-trace-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
-                         "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jvm-collections N]\n"
+                         "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jobs N] [--demo-jvm-collections N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
@@ -264,6 +265,19 @@ int main(int argc, char** argv)
                 count > DemoManyObjects::kMaxObjects)
                 return Usage();
             create.demoObjects = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-jobs"))
+        {
+            // That many more active batch jobs.
+            const std::string& text = options["--demo-jobs"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoManyJobs::kMaxJobs)
+                return Usage();
+            create.demoJobs = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

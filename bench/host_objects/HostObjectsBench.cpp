@@ -4,13 +4,11 @@
 // baseline is a plain block-fetch loop of the same statement through the same driver, its
 // connect left out. Folder and plain runs alternate, three each after an untimed run that pays
 // the host's cold caches; the best of each counts. Prints "ratio <x>" (folder / plain).
-#include "BenchSizes.h"
 #include "AppHostSuite.h"
+#include "BenchFolderWalk.h"
 #include "BenchPlainFetch.h"
 #include "FolderBaseLib.h"
 #include "FolderHalvosExplorer.h"
-#include "FolderTestSupport.h"
-#include "ODBCDataManager.h"
 #include "SqlDataManagerFactory.h"
 #include "Util.h"
 #include "VantrelQueryDefinition.h"
@@ -18,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,37 +52,9 @@ TEST_F(HostObjectsBench, ALibrarysObjectsWindowByWindowToTheEnd)
     CFolderBaseLib library(&root, "OBJMANY", CString());
     library.SetListView(&view);
 
-    const auto walk = [&](long& made) -> double
-    {
-        library.DeleteChildren(0);
-        view.m_folders.clear();
-        view.m_iTop = 0;
-        view.m_iLast = kWindow;
-        const auto start = std::chrono::steady_clock::now();
-        library.Populate();
-        CODBCDataManager* manager = library.GetDataManager();
-        if (!manager)
-            return -1;
-        const long records = manager->GetRecordCount();
-        const double populate = SecondsSince(start);
-        double fetch = 0;
-        for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
-        {
-            const long last = std::min(top + kWindow, records) - 1;
-            view.m_iTop = static_cast<int>(top);
-            view.m_iLast = static_cast<int>(last);
-            const auto f = std::chrono::steady_clock::now();
-            manager->PrepareCache(top, last, FALSE, FALSE, TRUE);
-            fetch += SecondsSince(f);
-            library.LoadNewRows();
-        }
-        std::printf("host_objects: populate %.3f s, window fetches %.3f s\n", populate, fetch);
-        const double seconds = SecondsSince(start);
-        made = 0;
-        for (CFolder* folder : *library.m_pChildren)
-            made += folder ? 1 : 0;
-        return seconds;
-    };
+    long records = 0;
+    const auto walk = [&](long& made)
+    { return BenchWalkFolder(library, view, kWindow, "host_objects", records, made); };
 
     long made = 0;
     ASSERT_GE(walk(made), 0);

@@ -1,9 +1,11 @@
 #include "FolderJob.h"
 
+#include "ActiveJobSheet.h"
 #include "AppLog.h"
 #include "HostApiWrappers.h"
 #include "HostObjectsResourceIds.h"
 #include "JobHelpers.h"
+#include "MainFrameLink.h"
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "StoredProcedureMgrLink.h"
@@ -102,11 +104,16 @@ int CFolderJob::EndJobImmed()
 
 namespace
 {
-// "address: port" split at its first colon; false unless the port is a number and the
-// address holds nothing that would leave its quotes.
+// "address: port" split at its last ": ", as the list writes it (an IPv6 address holds colons
+// of its own), or at a lone colon; false unless the port is a number and the address holds
+// nothing that would leave its quotes.
 bool SplitHost(const CString& host, CString& address, CString& port)
 {
-    const int colon = host.Find(':');
+    int colon = -1;
+    for (int at = host.Find(": "); at >= 0; at = host.Find(": ", at + 1))
+        colon = at;
+    if (colon < 0 && host.Find(':') == host.ReverseFind(':'))
+        colon = host.Find(':');
     if (colon < 0)
         return false;
     address = host.Left(colon).Trim();
@@ -142,6 +149,21 @@ BOOL CFolderJob::EndTCPConnection()
         return FALSE;
     CRemoteCommand::AddCommand(m_strSystem, command, EndConnectionDescription(GetQualifiedName()));
     return TRUE;
+}
+
+int CFolderJob::DisplayProperties(IVantrelWindow* /*window*/)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderJob::DisplayProperties");
+    CActiveJobRecord record = CActiveJobSheet::RecordOf(m_strJobName, m_strJobUser, m_strJobNumber, m_bJVM);
+    record.m_bActive = m_bActive;
+    IVantrelWindow* owner = GetOwnerWindow();
+    auto sheet = std::make_unique<CActiveJobSheet>(GetDataManager(), m_strSystem, record,
+                                                   owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, 0,
+                                                   0, CString());
+    CMainFrameLink* frame = GetMainFrame();
+    if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
+        sheet.release();
+    return 0;
 }
 
 UINT CFolderJob::GetMenuId()

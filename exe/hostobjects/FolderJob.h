@@ -51,6 +51,9 @@ public:
     bool IsExplorable() override { return true; }
     bool IsLeafInTree() override { return true; }
     bool CanDelete() override { return true; }
+    bool HasProperties() override { return true; }
+    // The live-job sheet on this job, modeless in the main frame; 0.
+    int DisplayProperties(IVantrelWindow* window) override;
     bool CanEditFields() override { return true; }
     CString GetColumnSetVersion() const override { return "Job_24_10_10"; }
     CString GetNameColumnCaption() const override { return "Thread ID"; }

@@ -2,6 +2,7 @@
 
 #include "FolderASPs.h"
 #include "FolderDiskUnits.h"
+#include "FolderWRKUSRPRF.h"
 #include "HostObjectsResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CFolderSystem, CFolderSubRoot)
@@ -20,8 +21,8 @@ UINT CFolderSystem::GetMenuId()
 std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
 {
     if (release < kDiskUnitsRelease)
-        return {Child::Asps};
-    return {Child::Asps, Child::DiskUnits, Child::Ssds};
+        return {Child::Asps, Child::UserProfiles};
+    return {Child::Asps, Child::DiskUnits, Child::Ssds, Child::UserProfiles};
 }
 
 BOOL CFolderSystem::BuildList()
@@ -35,6 +36,9 @@ BOOL CFolderSystem::BuildList()
         case Child::DiskUnits:
         case Child::Ssds:
             AddChild(new CFolderDiskUnits(this, CFolderDiskUnits::kAllAsps, child == Child::Ssds), -1);
+            break;
+        case Child::UserProfiles:
+            AddChild(new CFolderWRKUSRPRF(this), -1);
             break;
         }
     return TRUE;

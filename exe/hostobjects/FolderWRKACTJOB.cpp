@@ -11,6 +11,7 @@
 #include "HostObjectsResourceIds.h"
 #include "HostTimestamps.h"
 #include "ODBCDataManager.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -59,10 +60,15 @@ const char* const kDetailedColumns =
     "PSEUDO_CLOSED_CURSOR_COUNT,CQE_CURSOR_COUNT,CQE_CURSOR_STORAGE,SQE_CURSOR_COUNT,SQE_CURSOR_STORAGE,"
     "LARGEST_QUERY_SIZE, QRO_HASH, MAXIMUM_PROCESSING_TIME_ALLOWED, MAXIMUM_TEMPORARY_STORAGE_ALLOWED  ";
 
-// A number the filter holds; "*ALL" and text that is not a number read as 0.
+// The number a minimum filter starts with ("0.5x" reads 0.5); 0 for none.
 double FilterNumber(const CString& text)
 {
-    return IsNumericText(text) && !text.IsEmpty() ? std::atof(text.GetString()) : 0.0;
+    return std::strtod(text.GetString(), nullptr);
+}
+
+CString NumberLiteral(double value)
+{
+    return CString::Formatted("%.15g", value);
 }
 
 // " AND COLUMN like 'A%'" for a generic name, " AND COLUMN = 'A'" for another; nothing for *ALL.
@@ -73,9 +79,9 @@ CString NameCondition(const char* column, CString value)
     if (value.Find('*') >= 0)
     {
         value.Replace("*", "%");
-        return CString(" AND ") + column + " like '" + value + "'";
+        return CString(" AND ") + column + " like " + SqlLiteral(value);
     }
-    return CString(" AND ") + column + " = '" + value + "'";
+    return CString(" AND ") + column + " = " + SqlLiteral(value);
 }
 
 CString ActiveStatement(const CFolderWRKACTJOB::Filter& filter, bool picker, bool resetStatistics)
@@ -115,20 +121,20 @@ CString ActiveStatement(const CFolderWRKACTJOB::Filter& filter, bool picker, boo
     if (resetStatistics)
         sql += ", RESET_STATISTICS => 'YES'";
     if (!filter.subsystem.IsEmpty())
-        sql += ", SUBSYSTEM_LIST_FILTER => '" + filter.subsystem + "'";
+        sql += ", SUBSYSTEM_LIST_FILTER => " + SqlLiteral(filter.subsystem);
     if (filter.jobName != "*ALL")
-        sql += ", JOB_NAME_FILTER => '" + filter.jobName + "'";
+        sql += ", JOB_NAME_FILTER => " + SqlLiteral(filter.jobName);
     if (filter.currentUser != "*ALL")
-        sql += ", CURRENT_USER_LIST_FILTER => '" + filter.currentUser + "'";
+        sql += ", CURRENT_USER_LIST_FILTER => " + SqlLiteral(filter.currentUser);
     sql += ")) AS X LEFT OUTER JOIN QSYS2/NETSTAT_JOB_INFO Y ON X.JOB_NAME = Y.JOB_NAME) Y WHERE 1=1 ";
     if (!filter.activeStatus.IsEmpty())
-        sql += " AND JOB_STATUS = '" + filter.activeStatus + "'";
-    if (FilterNumber(filter.minimumCpu) > 0)
-        sql += " AND ELAPSED_CPU_PERCENTAGE >= " + filter.minimumCpu;
-    if (FilterNumber(filter.minimumIo) > 0)
-        sql += " AND ELAPSED_TOTAL_DISK_IO_COUNT >= " + filter.minimumIo;
+        sql += " AND JOB_STATUS = " + SqlLiteral(filter.activeStatus);
+    if (const double cpu = FilterNumber(filter.minimumCpu); cpu > 0)
+        sql += " AND ELAPSED_CPU_PERCENTAGE >= " + NumberLiteral(cpu);
+    if (const double io = FilterNumber(filter.minimumIo); io > 0)
+        sql += " AND ELAPSED_TOTAL_DISK_IO_COUNT >= " + NumberLiteral(io);
     if (perspective > 1 && !filter.sqlText.IsEmpty())
-        sql += " AND SQL_STATEMENT_TEXT LIKE '%" + filter.sqlText + "%'";
+        sql += " AND SQL_STATEMENT_TEXT LIKE " + SqlLiteral("%" + filter.sqlText + "%");
     if (perspective == 7)
         sql += " AND SQL_STATEMENT_STATUS <> ''";
     return sql;
@@ -139,11 +145,11 @@ CString JobInfoStatement(const CFolderWRKACTJOB::Filter& filter, bool picker, co
     const CString subsystem = filter.subsystem.IsEmpty() ? CString("*ALL") : filter.subsystem;
     const CString user = filter.jobUser.IsEmpty() ? CString("*ALL") : filter.jobUser;
     CString sql = CString(kJobNameColumns) + "LEFT(JOB_NAME, 6) AS JBNBR, " +
-                  (picker ? "JOB_TYPE, SUBMITTER_JOB_NAME " : "A.* ") + " FROM TABLE(JOB_INFO('" + status +
-                  "', '*ALL', '" + subsystem + "', '" + user + "', '*ALL')) A) X " + " WHERE 1=1 ";
+                  (picker ? "JOB_TYPE, SUBMITTER_JOB_NAME " : "A.* ") + " FROM TABLE(JOB_INFO(" + SqlLiteral(status) +
+                  ", '*ALL', " + SqlLiteral(subsystem) + ", " + SqlLiteral(user) + ", '*ALL')) A) X " + " WHERE 1=1 ";
     if (!filter.jobQueue.IsEmpty())
-        sql +=
-            " AND JOB_QUEUE_NAME = '" + filter.jobQueue + "' and JOB_QUEUE_LIBRARY = '" + filter.jobQueueLibrary + "' ";
+        sql += " AND JOB_QUEUE_NAME = " + SqlLiteral(filter.jobQueue) +
+               " and JOB_QUEUE_LIBRARY = " + SqlLiteral(filter.jobQueueLibrary) + " ";
     return sql;
 }
 } // namespace
@@ -193,7 +199,7 @@ CString CFolderWRKACTJOB::Statement(const Filter& filter, bool picker, bool rese
     sql += NameCondition("JBNAME", filter.jobName);
     sql += NameCondition("JBUSER", filter.jobUser);
     if (!filter.jobNumber.IsEmpty() && filter.jobNumber != "*ALL")
-        sql += " AND JBNBR = '" + filter.jobNumber + "'";
+        sql += " AND JBNBR = " + SqlLiteral(filter.jobNumber);
     if (filter.serverJobs)
         sql += " AND SERVER_TYPE IS NOT NULL ";
     if (picker && status == "*JOBQ")
@@ -221,6 +227,9 @@ CFolderWRKACTJOB::Filter CFolderWRKACTJOB::ReadFilter() const
         filter.sqlText = CVantrelPreferences::GetString("ActiveJobsSQL", CString());
         filter.activeStatus = CVantrelPreferences::GetString("ActiveJobsActiveStatus", CString());
         filter.perspective = CVantrelPreferences::GetInt("CVantrelWRKACTJOBPane_m_iPerspective", 1);
+        // A perspective the pane does not have reads as the standard one.
+        if (filter.perspective < 0 || filter.perspective > kJvmPerspective)
+            filter.perspective = 1;
         return filter;
     }
     filter.perspective = m_bJVM ? kJvmPerspective : 1;
@@ -318,7 +327,8 @@ BOOL CFolderWRKACTJOB::BuildList()
     {
         const BOOL ran =
             manager->RetrieveAllRecordsIntoCache(m_bCountRows ? TRUE : FALSE, 0, FALSE, FALSE, TRUE, kFirstBlock);
-        if (ran && !manager->IsEOF())
+        // A filter that matches no job gives an empty list, not a failure.
+        if (ran)
             break;
         SetMessage(manager->GetLastErrorText(), 0);
         // A lost connection is made again once per build.

@@ -4,7 +4,9 @@
 #include "AppWndLink.h"
 #include "Clock.h"
 #include "FolderJob.h"
+#include "FolderWRKOUTQ.h"
 #include "HostObjectsResourceIds.h"
+#include "LiveWorkList.h"
 #include "ODBCDataManager.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
@@ -54,12 +56,7 @@ CFolderWRKOBJLCK::CFolderWRKOBJLCK(CFolder* parent) : CFolder(parent, CString())
 
 void CFolderWRKOBJLCK::SetupListColumns(CVirtualList* list)
 {
-    if (!list)
-        return;
-    const CString caption = GetNameColumnCaption();
-    if (!caption.IsEmpty())
-        list->AddColumn(caption, LVCFMT_LEFT);
-    InsertFieldColumns(list);
+    SetupLiveWorkColumns(*this, list);
 }
 
 UINT CFolderWRKOBJLCK::GetMenuId()
@@ -82,8 +79,7 @@ FolderFieldList* CFolderWRKOBJLCK::GetFieldDefinitions()
 BOOL CFolderWRKOBJLCK::BuildList()
 {
     GetFieldDefinitions();
-    CODBCDataManager* manager = GetDataManager();
-    if (!manager || !GetQueryDefinition() || manager->IsRunning() || !GetAppWnd())
+    if (!LiveWorkListCanRun(*this))
         return FALSE;
     const Filter filter = ReadFilter();
     if (IsRefused(filter))
@@ -99,15 +95,8 @@ BOOL CFolderWRKOBJLCK::BuildList()
         m_bSortAscending = TRUE;
         SetSortColumn("JOB_NAME");
     }
-    manager->SetSystem(m_strSystem);
-    manager->CloseCursor();
-    const DWORD started = GetTickCount();
-    const BOOL built = RetrievePagedList(Statement(filter, GetOrderBy()), kFirstBlock);
-    if (built)
-        VANTREL_LOG(
-            CString::Formatted("List WRKOBJLCK results: %lu ms", static_cast<unsigned long>(GetTickCount() - started)),
-            LOG_INFO, "CFolderWRKOBJLCK::BuildList");
-    return built;
+    return RunLiveWorkList(*this, Statement(filter, GetOrderBy()), kFirstBlock, "List WRKOBJLCK results",
+                           "CFolderWRKOBJLCK::BuildList");
 }
 
 int CFolderWRKOBJLCK::LoadNewRows()

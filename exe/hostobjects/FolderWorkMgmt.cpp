@@ -4,6 +4,8 @@
 #include "FolderSubsystems.h"
 #include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
+#include "FolderWRKOUTQ.h"
+#include "FolderWRKSPLF.h"
 #include "HostObjectsResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CFolderWorkMgmt, CFolderSubRoot)
@@ -22,10 +24,10 @@ UINT CFolderWorkMgmt::GetMenuId()
 std::vector<CFolderWorkMgmt::Child> CFolderWorkMgmt::PlanChildren(int release)
 {
     if (release < kNewRelease)
-        return {Child::ScheduledJobs};
-    return {Child::ActiveJobs,       Child::ServerJobs,    Child::ScheduledJobs,
-            Child::ActiveSubsystems, Child::AllSubsystems, Child::JvmJobs,
-            Child::ActiveJobQueues,  Child::AllJobQueues,  Child::ObjectLocks};
+        return {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles};
+    return {Child::ActiveJobs,    Child::ServerJobs, Child::ScheduledJobs,   Child::ActiveSubsystems,
+            Child::AllSubsystems, Child::JvmJobs,    Child::ActiveJobQueues, Child::AllJobQueues,
+            Child::OutputQueues,  Child::SpoolFiles, Child::ObjectLocks};
 }
 
 BOOL CFolderWorkMgmt::BuildList()
@@ -51,6 +53,12 @@ BOOL CFolderWorkMgmt::BuildList()
         case Child::ActiveJobQueues:
         case Child::AllJobQueues:
             AddChild(new CFolderJobQueues(this, child == Child::AllJobQueues), -1);
+            break;
+        case Child::OutputQueues:
+            AddChild(new CFolderWRKOUTQ(this), -1);
+            break;
+        case Child::SpoolFiles:
+            AddChild(new CFolderWRKSPLF(this), -1);
             break;
         case Child::ObjectLocks:
             AddChild(new CFolderWRKOBJLCK(this), -1);

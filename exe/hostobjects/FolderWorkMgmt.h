@@ -23,6 +23,8 @@ public:
         JvmJobs,
         ActiveJobQueues,
         AllJobQueues,
+        OutputQueues,
+        SpoolFiles,
         ObjectLocks
     };
     static std::vector<Child> PlanChildren(int release);

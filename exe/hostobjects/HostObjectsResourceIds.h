@@ -27,3 +27,6 @@ constexpr unsigned int IDR_ASPS_MENU = 4950;
 constexpr unsigned int IDR_ASP_MENU = 4885;
 constexpr unsigned int IDR_DISK_UNITS_MENU = 4953;
 constexpr unsigned int IDR_DISK_UNIT_MENU = 4941;
+// The user profiles list and one profile.
+constexpr unsigned int IDR_USER_PROFILES_MENU = 5237;
+constexpr unsigned int IDR_USER_MENU = 5238;

@@ -236,6 +236,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTSBSD", &CommandInterpreter::Dltsbsd},
         {"DLTJOBD", &CommandInterpreter::Dltjobd},
         {"DLTOUTQ", &CommandInterpreter::Dltoutq},
+        {"DLTUSRPRF", &CommandInterpreter::Dltusrprf},
         {"DLTMSGQ", &CommandInterpreter::Dltmsgq},
         {"DLYJOB", &CommandInterpreter::Dlyjob},
         {"CRTDUPOBJ", &CommandInterpreter::Crtdupobj},

@@ -139,6 +139,7 @@ private:
     CommandOutcome Setaspgrp(const ClCommand& command);
     // User profiles, environment variables and TCP/IP servers (ProfileCommands.cpp).
     CommandOutcome Chgusrprf(const ClCommand& command);
+    CommandOutcome Dltusrprf(const ClCommand& command);
     // The product's command that lets a profile run its collectors.
     CommandOutcome Addzkmusr(const ClCommand& command);
     // ROVADEZ/ADDFTPDFN and ROVADEZ/RMVFTPDFN over QUSRSYS/QAZKMXDFN.

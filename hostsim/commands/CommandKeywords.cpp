@@ -64,6 +64,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTJOBD", {{"JOBD"}, {}}},
         {"DLTOUTQ", {{"OUTQ"}, {}}},
         {"DLTMSGQ", {{"MSGQ"}, {}}},
+        // A profile that owns objects is never deleted here.
+        {"DLTUSRPRF", {{"USRPRF"}, {{"OWNOBJOPT", "*NODLT"}}}},
         // The old owner keeps no authority of its own on this host: *REVOKE is what it does.
         {"CHGOBJOWN", {{"OBJ", "OBJTYPE", "NEWOWN"}, {{"CUROWNAUT", "*REVOKE"}}}},
         {"SBMJOB",

@@ -3,11 +3,14 @@
 // and end (STRTCPSVR, ENDTCPSVR of *SSHD).
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
+#include "HostJob.h"
+#include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
 #include "HostProfiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
+#include "HostObjectDirectory.h"
 
 #include <algorithm>
 
@@ -72,6 +75,38 @@ CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
             return EscapeOutcome("CPF2204", {profile});
     }
     return Completed("CPC2207", {profile});
+}
+
+// DLTUSRPRF of a profile that owns nothing and runs no job; the profile's private authorities
+// and function usage go with it. Deleting a profile takes security administrator authority.
+CommandOutcome CommandInterpreter::Dltusrprf(const ClCommand& command)
+{
+    const std::string profile = command.Value("USRPRF", 0);
+    if (profile.empty())
+        return ParameterError("CPD0074", {"USRPRF"});
+    if (!IsValidName(profile))
+        return ParameterError("CPD0071", {profile, "USRPRF"});
+    if (!m_job.store || !m_job.store->ProfileExists(profile))
+        return EscapeOutcome("CPF2204", {profile});
+    if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), "*SECADM"))
+        return EscapeOutcome("CPF2217", {profile});
+    for (const HostJobRecord& job : HostJobTable::List(*m_job.store))
+        if (job.status == "*ACTIVE" && (job.user == profile || job.currentUser == profile))
+            return EscapeOutcome("CPF2225", {profile});
+    for (const HostObjectInfo& object : HostObjectDirectory::List(m_job, "*ALL", "*ALL", "*ALL"))
+        if (object.owner == profile)
+            return EscapeOutcome("CPF2214", {profile});
+    const bool deleted = m_job.store->WithState(
+        true,
+        [&](sqlite3* db)
+        {
+            return HostSql(db, "DELETE FROM object_authorities WHERE user = ?").Bind(1, profile).Run() &&
+                   HostSql(db, "DELETE FROM function_usage WHERE user = ?").Bind(1, profile).Run() &&
+                   HostSql(db, "DELETE FROM user_profiles WHERE name = ?").Bind(1, profile).Run();
+        });
+    if (!deleted)
+        return EscapeOutcome("CPF2204", {profile});
+    return Completed("CPC2191", {profile, "QSYS", "USRPRF"});
 }
 
 CommandOutcome CommandInterpreter::Addenvvar(const ClCommand& command)

@@ -4,6 +4,7 @@
 #include "HostClock.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
+#include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
 #include "JobLogInfo.h"
@@ -164,6 +165,33 @@ std::string ServerType(const HostJobRecord& job)
     return std::string();
 }
 
+// A job's work per second of the host's clock, the same for the job on every read: its
+// processor milliseconds, disk reads and writes, page faults, and temporary storage (MB).
+struct JobRates
+{
+    int64_t cpuMs = 0;
+    int64_t syncIo = 0;
+    int64_t asyncIo = 0;
+    int64_t faults = 0;
+    int64_t storageMb = 0;
+};
+
+JobRates RatesOf(const HostJobRecord& job)
+{
+    // FNV-1a of the qualified job: a stable spread over the jobs.
+    uint64_t hash = 1469598103934665603ULL;
+    for (const char c : job.Qualified())
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    const bool system = job.type == "S" || job.type == "X" || job.type == "M";
+    JobRates rates;
+    rates.cpuMs = system ? static_cast<int64_t>(hash % 5) : static_cast<int64_t>(1 + hash % 200);
+    rates.syncIo = static_cast<int64_t>((hash >> 8) % 40);
+    rates.asyncIo = static_cast<int64_t>((hash >> 16) % 20);
+    rates.faults = static_cast<int64_t>((hash >> 24) % 10);
+    rates.storageMb = static_cast<int64_t>(1 + (hash >> 32) % 64);
+    return rates;
+}
+
 // When the elapsed statistics of each reading job last started: its first read, or a reset.
 int64_t ElapsedSince(const std::string& reader, bool reset, int64_t now)
 {
@@ -197,7 +225,8 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
                             std::string(kDetailedColumns) + ")";
     if (!HostSqlExec(db, sql.c_str(), failure))
         return false;
-    // The simulated host's jobs use no processor or disk: their counters stay at zero.
+    // Each job works at its own rate from the host's installation on; the elapsed counters
+    // count from the reader's first read or its last reset.
     const std::string fill =
         "INSERT INTO " + tempTable +
         "(ORDINAL_POSITION, JOB_NAME, SUBSYSTEM, SUBSYSTEM_LIBRARY_NAME, AUTHORIZATION_NAME, JOB_TYPE, "
@@ -206,11 +235,15 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
         "ELAPSED_ASYNC_DISK_IO_COUNT, ELAPSED_SYNC_DISK_IO_COUNT, ELAPSED_CPU_PERCENTAGE, ELAPSED_CPU_TIME, "
         "ELAPSED_PAGE_FAULT_COUNT, SERVER_TYPE, ELAPSED_TIME, QTEMP_SIZE, JOB_ENTERED_SYSTEM_TIME, "
         "JOB_ACTIVE_TIME) VALUES(?1, ?2, nullif(?3, ''), nullif(?4, ''), nullif(?5, ''), ?6, nullif(?7, ''), "
-        "nullif(?8, ''), ?9, ?10, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullif(?11, ''), ?12, "
+        "nullif(?8, ''), ?9, ?10, 20, 1, ?15, ?16, ?17, 0, 0, ?18, ?19, ?20, CAST(?21 AS REAL), ?22, ?23, "
+        "nullif(?11, ''), ?12, "
         "CASE WHEN ?13 = 'NONE' THEN NULL ELSE 0 END, "
         "nullif(?14, ''), nullif(?14, ''))";
     const int64_t now = HostClock::Now(*job.store).toSecsSinceEpoch();
     const int64_t since = ElapsedSince(job.Qualified(), arguments.reset, now);
+    const int64_t elapsed = now - since;
+    // At least a minute of work since the host came.
+    const int64_t total = std::max<int64_t>(now - HostObjectDirectory::InstalledAt(*job.store), 60);
     int64_t position = 0;
     for (const HostJobRecord& record : HostJobTable::List(*job.store))
     {
@@ -226,6 +259,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
         // The job that reads the list runs; the others wait for their next request.
         const std::string status = record.Qualified() == job.Qualified() ? "RUN" : "EVTW";
         const bool system = record.type == "S" || record.type == "X";
+        const JobRates rates = RatesOf(record);
         HostSql insert(db, fill.c_str());
         if (!insert.Bind(1, ++position)
                  .Bind(2, record.number + "/" + record.user + "/" + record.name)
@@ -241,6 +275,16 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
                  .Bind(12, static_cast<int64_t>(now - since))
                  .Bind(13, arguments.detail)
                  .Bind(14, HostJobLog::Timestamp(record.entered))
+                 .Bind(15, rates.storageMb)
+                 .Bind(16, rates.cpuMs * total)
+                 .Bind(17, (rates.syncIo + rates.asyncIo) * total)
+                 .Bind(18, (rates.syncIo + rates.asyncIo) * elapsed)
+                 .Bind(19, rates.asyncIo * elapsed)
+                 .Bind(20, rates.syncIo * elapsed)
+                 // Milliseconds a second of one processor: tenths of a percent.
+                 .Bind(21, std::to_string(rates.cpuMs / 10) + "." + std::to_string(rates.cpuMs % 10))
+                 .Bind(22, rates.cpuMs * elapsed)
+                 .Bind(23, rates.faults * elapsed)
                  .Run())
         {
             failure = sqlite3_errmsg(db);

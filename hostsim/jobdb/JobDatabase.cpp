@@ -2,6 +2,7 @@
 #include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
 #include "ObjectLockCatalog.h"
+#include "OutputAndProfileCatalog.h"
 #include "WorkManagementCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
 #include "AsciiText.h"
@@ -596,7 +597,8 @@ bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::Erro
     if ((!DataAreaCatalog::IsNamedIn(text) || DataAreaCatalog::Refresh(m_db, m_store, failure)) &&
         (!ObjectPrivilegesCatalog::IsNamedIn(text) || ObjectPrivilegesCatalog::Refresh(m_db, m_store, failure)) &&
         (!ObjectLockCatalog::IsNamedIn(text) || ObjectLockCatalog::Refresh(m_db, m_store, failure)) &&
-        (!WorkManagementCatalog::IsNamedIn(text) || WorkManagementCatalog::Refresh(m_db, m_store, failure)))
+        (!WorkManagementCatalog::IsNamedIn(text) || WorkManagementCatalog::Refresh(m_db, m_store, failure)) &&
+        (!OutputAndProfileCatalog::IsNamedIn(text) || OutputAndProfileCatalog::Refresh(m_db, m_store, text, failure)))
         return true;
     HOSTSIM_LOG(Error, "catalogue view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
     error = HostError("58004", -901, "SQL0901", "SQL system error.");

@@ -2,6 +2,7 @@
 
 #include "DataAreaCatalog.h"
 #include "ObjectLockCatalog.h"
+#include "OutputAndProfileCatalog.h"
 #include "WorkManagementCatalog.h"
 #include "ObjectPrivilegesCatalog.h"
 #include "CollectorCatalog.h"
@@ -93,6 +94,10 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "SUBSYSTEM_INFO", "VIEW", "QSYS2/SUBSYSTEM_INFO"},
     {"QSYS2", "JOB_QUEUE_INFO", "VIEW", "QSYS2/JOB_QUEUE_INFO"},
     {"QSYS2", "NETSTAT_JOB_INFO", "VIEW", "QSYS2/NETSTAT_JOB_INFO"},
+    // Made and kept by OutputAndProfileCatalog.
+    {"QSYS2", "OUTPUT_QUEUE_INFO", "VIEW", "QSYS2/OUTPUT_QUEUE_INFO"},
+    {"QSYS2", "OUTPUT_QUEUE_ENTRIES", "VIEW", "QSYS2/OUTPUT_QUEUE_ENTRIES"},
+    {"QSYS2", "USER_INFO", "VIEW", "QSYS2/USER_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one
@@ -179,7 +184,8 @@ bool CreateSchema(sqlite3* db, std::string& error)
         !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error) ||
         !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error) ||
         !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error) ||
-        !ObjectLockCatalog::CreateTable(db, error) || !WorkManagementCatalog::CreateTables(db, error))
+        !ObjectLockCatalog::CreateTable(db, error) || !WorkManagementCatalog::CreateTables(db, error) ||
+        !OutputAndProfileCatalog::CreateTables(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

@@ -78,6 +78,10 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPF2204", "The user profile &1 does not exist on the system.",
      "Correct the user profile name, or create the profile with the Create User Profile (CRTUSRPRF) command, and try "
      "the request again."},
+    {"CPF2214", "The user profile &1 owns objects on the system and was not deleted.",
+     "Change the owner of the objects or delete them, and then try the request again."},
+    {"CPF2225", "The user profile &1 is in use by an active job and was not deleted.",
+     "Wait until the profile's jobs have ended, and then try the request again."},
     {"CPF2217", "The user of the job is not authorized to user profile &1.",
      "Ask the security officer for authority to the user profile, or name another profile, and try the request again."},
     {"CPF228A", "The function &1 is not registered with the function usage information on this system.",

@@ -30,6 +30,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPC2109", 0, "Library &1 copied to library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF2204", 40, "User profile &1 not found.", {{"*CHAR", 10}}},
         {"CPF2217", 40, "Not authorized to user profile &1.", {{"*CHAR", 10}}},
+        {"CPF2214", 40, "User profile &1 not deleted.  The profile owns objects.", {{"*CHAR", 10}}},
+        {"CPF2225", 40, "Not able to allocate user profile &1.", {{"*CHAR", 10}}},
         {"CPF228A", 40, "Function &1 not registered.", {{"*CHAR", 30}}},
         {"CPF9801", 40, "Object &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF9810", 40, "Library &1 not found.", {{"*CHAR", 10}}},

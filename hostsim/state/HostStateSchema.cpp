@@ -198,6 +198,26 @@ const char* const kAddedColumns[][3] = {
     {"user_profiles", "special_authorities", "TEXT NOT NULL DEFAULT ''"},
     // Empty: the spooled file belongs to its job's user.
     {"spooled_files", "owner", "TEXT NOT NULL DEFAULT ''"},
+    // An output queue's status (RELEASED or HELD), its printer, its writer job (qualified,
+    // empty: none) and file order.
+    {"output_queues", "status", "TEXT NOT NULL DEFAULT 'RELEASED'"},
+    {"output_queues", "printer_device", "TEXT NOT NULL DEFAULT ''"},
+    {"output_queues", "writer_job", "TEXT NOT NULL DEFAULT ''"},
+    {"output_queues", "file_order", "TEXT NOT NULL DEFAULT '*FIFO'"},
+    // A profile's description, status (*ENABLED, *DISABLED), class, group and owner.
+    {"user_profiles", "text", "TEXT NOT NULL DEFAULT ''"},
+    {"user_profiles", "user_class", "TEXT NOT NULL DEFAULT '*USER'"},
+    {"user_profiles", "group_profile", "TEXT NOT NULL DEFAULT '*NONE'"},
+    {"user_profiles", "owner", "TEXT NOT NULL DEFAULT '*USRPRF'"},
+    // Sign-on times on the host's clock (seconds since 1970, 0: never) and the invalid
+    // attempts since the last good one, as the sign-on service records them.
+    {"user_profiles", "last_signon", "INTEGER NOT NULL DEFAULT 0"},
+    {"user_profiles", "previous_signon", "INTEGER NOT NULL DEFAULT 0"},
+    {"user_profiles", "invalid_signons", "INTEGER NOT NULL DEFAULT 0"},
+    // When the password was last set (0: at installation) and its expiration interval in
+    // days (0: the system value, -1: *NOMAX).
+    {"user_profiles", "password_changed", "INTEGER NOT NULL DEFAULT 0"},
+    {"user_profiles", "password_interval", "INTEGER NOT NULL DEFAULT 0"},
     {"management_collections", "text", "TEXT NOT NULL DEFAULT ''"},
     // The text of the session's user space QUSRSYS/<session>.
     {"pex_sessions", "object_text", "TEXT NOT NULL DEFAULT ''"},
@@ -225,6 +245,13 @@ bool Create(sqlite3* db, std::string& error)
                          (std::string("ALTER TABLE ") + added[0] + " ADD COLUMN " + added[1] + " " + added[2]).c_str(),
                          error))
             return false;
+    // The printer queue and its writer, and a held queue.
+    if (!HostSqlExec(db,
+                     "INSERT OR IGNORE INTO output_queues(library, name, text, status, printer_device, writer_job) "
+                     "VALUES('QUSRSYS', 'PRT01', 'Printer PRT01', 'RELEASED', 'PRT01', '000020/QSPLJOB/PRT01'), "
+                     "('QGPL', 'HELDQ', 'Held output', 'HELD', '', '')",
+                     error))
+        return false;
     // The disk units and main storage pools the storage views read.
     if (!StorageCatalog::CreateState(db, error))
         return false;

@@ -22,10 +22,12 @@
 #include "DemoDiskCollectionJob.h"
 #include "DemoMinorCollections.h"
 #include "DemoManyObjects.h"
+#include "DemoManyJobs.h"
 #include "DemoTableStats.h"
 #include "DemoRuleConditions.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
+#include "HostClock.h"
 #include "HostLocks.h"
 #include "HostLog.h"
 #include "HostMembers.h"
@@ -293,7 +295,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     // The demo's independent disk pools.
     if (options.demoSeed && !DemoStoragePools::Generate(state.db, error))
         return false;
-    if (options.demoSeed && !DemoSpooledFiles::Generate(state.db, error))
+    if (options.demoSeed && !DemoSpooledFiles::Generate(state.db, options.user, error))
         return false;
     // The running demo disk collections' collector jobs.
     if (options.demoSeed && !DemoDiskCollectionJob::Generate(state.db, libraries.db, error))
@@ -310,6 +312,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                   options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     if (options.demoSeed && !DemoManyObjects::Generate(state.db, libraries.db, options.demoObjects, error))
+        return false;
+    if (options.demoSeed && !DemoManyJobs::Generate(state.db, options.demoJobs, error))
         return false;
     if (options.demoSeed &&
         !DemoMinorCollections::Generate(libraries.db,
@@ -460,10 +464,30 @@ SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& p
     const std::string probe = known ? password : password + "\x01";
     const bool right = crypto_pwhash_str_verify(hash.c_str(), probe.c_str(), probe.size()) == 0;
     checks.release();
+    if (known)
+        RecordSignOn(AsciiUpper(user), right);
     // The password is checked first, so that the flags tell nothing to a wrong password.
     if (!known || !right)
         return SignOnCheck::WrongPassword;
     return disabled ? SignOnCheck::Disabled : expired ? SignOnCheck::Expired : SignOnCheck::Ok;
+}
+
+void HostStore::RecordSignOn(const std::string& user, bool right)
+{
+    const int64_t now = HostClock::Now(*this).toSecsSinceEpoch();
+    WithState(true,
+              [&](sqlite3* db)
+              {
+                  if (!right)
+                      return HostSql(db, "UPDATE user_profiles SET invalid_signons = invalid_signons + 1 WHERE name = ?")
+                          .Bind(1, user)
+                          .Run();
+                  return HostSql(db, "UPDATE user_profiles SET previous_signon = last_signon, last_signon = ?, "
+                                     "invalid_signons = 0 WHERE name = ?")
+                      .Bind(1, now)
+                      .Bind(2, user)
+                      .Run();
+              });
 }
 
 bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool on)

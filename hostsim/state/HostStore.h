@@ -62,6 +62,8 @@ struct HostCreateOptions
     int demoSnapshotTables = 0;
     // From 1: library OBJMANY holds this many data areas.
     int demoObjects = 0;
+    // Active batch jobs generated beside the demo's own.
+    int demoJobs = 0;
     // The demo monitors' own collections: M006 and M007 (and MX01, not M's) in VKDATA1,
     // QXMON004 and QXMON005 in QXDISK, and the management collections GVMON001 and GVMON002.
     bool demoMonitorCollections = false;
@@ -83,6 +85,9 @@ public:
     bool Open(const std::string& directory, std::string& error);
 
     SignOnCheck CheckSignOn(const std::string& user, const std::string& password);
+    // A known profile's sign-on: a right password moves its last sign-on to the previous and
+    // notes now; a wrong one counts an invalid attempt.
+    void RecordSignOn(const std::string& user, bool right);
     // An Argon2 hash string at the cost the host was created with; false when out of memory.
     bool HashPassword(const std::string& password, std::string& hash) const;
     // Sets a profile's flags; false when the user does not exist.

@@ -1,7 +1,8 @@
 // The explorer lists' pure parts: the saved library filter as the library list passes it,
 // the statements over a library's objects and a file's members, a row's attribute and a
 // member's menu by source type, an object's delete command by its type; the lock list's
-// statement from the saved search, work management's children by release, a job's end commands;
+// statement from the saved search, work management's children by release, the output-queue,
+// spooled-file and user-profile statements, a job's end commands;
 // the indexes search from the pane's saved criteria and an index row's delete.
 #include "CoreTestSupport.h"
 #include "FolderBaseLib.h"
@@ -16,13 +17,19 @@
 #include "FolderSubsystem.h"
 #include "FolderSubsystems.h"
 #include "FolderTableSearch.h"
+#include "FolderUser.h"
 #include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
+#include "FolderWRKOUTQ.h"
+#include "FolderWRKSPLF.h"
+#include "FolderWRKUSRPRF.h"
 #include "FolderWorkMgmt.h"
 #include "RemoteDBCommand.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 TEST(ExplorerLists, TheSavedLibraryFilterAsTheListPassesIt)
 {
@@ -150,12 +157,70 @@ TEST_F(LockSearchTest, TheLockListReadsTheSearchTrimmedAndUpperCasedAndRefusesNo
 TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
 {
     using Child = CFolderWorkMgmt::Child;
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), std::vector<Child>{Child::ScheduledJobs});
-    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(720),
-              (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
-                                  Child::AllSubsystems, Child::JvmJobs, Child::ActiveJobQueues, Child::AllJobQueues,
-                                  Child::ObjectLocks}));
+    const std::vector<Child> older = {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles};
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), older);
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), older);
+    EXPECT_EQ(CFolderWorkMgmt::PlanChildren(719), older);
+    for (const int release : {720, 730})
+        EXPECT_EQ(
+            CFolderWorkMgmt::PlanChildren(release),
+            (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
+                                Child::AllSubsystems, Child::JvmJobs, Child::ActiveJobQueues, Child::AllJobQueues,
+                                Child::OutputQueues, Child::SpoolFiles, Child::ObjectLocks}))
+            << release;
+}
+
+// The output-queue, spooled-file and user-profile lists' statements from the panes' saved
+// filters: generic values compare with LIKE, *ALL and empty add nothing, an apostrophe stays
+// inside its literal.
+TEST(ExplorerLists, TheOutputQueueSpoolFileAndUserProfileStatements)
+{
+    const CString queues = "SELECT * FROM QSYS2/OUTPUT_QUEUE_INFO WHERE 1=1 \r\n";
+    const std::tuple<const char*, const char*, CString> queueCases[] = {
+        {"", "", queues + " order by NUMBER_OF_FILES DESC"},
+        {"*ALL", "", queues + " order by NUMBER_OF_FILES DESC"},
+        {"PRT*", "", queues + "AND OUTPUT_QUEUE_NAME LIKE 'PRT%'  order by NUMBER_OF_FILES DESC"},
+        {"QPRINT", "QGPL",
+         queues + "AND OUTPUT_QUEUE_NAME = 'QPRINT' AND OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'  order by "
+                  "NUMBER_OF_FILES DESC"},
+        {"O'Q", "*",
+         queues + "AND OUTPUT_QUEUE_NAME = 'O''Q' AND OUTPUT_QUEUE_LIBRARY_NAME LIKE '%'  order by "
+                  "NUMBER_OF_FILES DESC"},
+    };
+    for (const auto& [name, library, statement] : queueCases)
+        EXPECT_EQ(CFolderWRKOUTQ::Statement({name, library}, "NUMBER_OF_FILES DESC"), statement) << name;
+
+    const CString files = "SELECT Y.* FROM (SELECT X.*, SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, "
+                          "SUBSTR(JOB_NAME, 8, INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER,  \r\nLEFT(JOB_NAME, 6) AS "
+                          "JOBNBR FROM QSYS2/OUTPUT_QUEUE_ENTRIES X) Y WHERE 1=1 \r\n";
+    CFolderWRKSPLF::Filter filter;
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "BOB", "CREATE_TIMESTAMP DESC"),
+              files + "AND USER_NAME = 'BOB' AND CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY  order by "
+                      "CREATE_TIMESTAMP DESC");
+    // Without a connection "*CURRENT" stays, as a generic value.
+    filter.lastDay = false;
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "", "X"), files + "AND USER_NAME LIKE '%CURRENT'  order by X");
+    filter.user = "*ALL";
+    filter.spoolFile = "QPJOB*";
+    filter.jobNumber = "*ALL";
+    filter.jobName = "it's";
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "BOB", "X"),
+              files + "AND SPOOLED_FILE_NAME LIKE 'QPJOB%' AND JOBNAME = 'it''s'  order by X");
+    filter.user = "*";
+    EXPECT_EQ(CFolderWRKSPLF::Statement(filter, "BOB", "X").Find("AND USER_NAME = 'BOB' ") > 0, true);
+
+    const CString users = "SELECT * FROM QSYS2/USER_INFO WHERE 1=1 ";
+    const std::tuple<const char*, const char*, CString> userCases[] = {
+        {"", "", users + "ORDER BY AUTHORIZATION_NAME "},
+        {"Q*", "", users + " AND AUTHORIZATION_NAME LIKE 'Q%' ORDER BY AUTHORIZATION_NAME "},
+        {"*", "", users + " AND AUTHORIZATION_NAME = '*' ORDER BY AUTHORIZATION_NAME "},
+        {"*ALL", "", users + "ORDER BY AUTHORIZATION_NAME "},
+        {"A*B", "", users + " AND AUTHORIZATION_NAME = 'A*B' ORDER BY AUTHORIZATION_NAME "},
+        {"", "STATUS = '*ENABLED'", users + " AND STATUS = '*ENABLED' ORDER BY AUTHORIZATION_NAME "},
+    };
+    for (const auto& [name, condition, statement] : userCases)
+        EXPECT_EQ(CFolderWRKUSRPRF::Statement({name, condition}, "AUTHORIZATION_NAME "), statement) << name;
+    EXPECT_EQ(CFolderUser::DeleteCommand("USER01"), "QSYS/DLTUSRPRF USRPRF(USER01) ");
 }
 
 TEST(ExplorerLists, TheSubsystemAndJobQueueListsStatements)
@@ -212,7 +277,10 @@ TEST(ExplorerLists, ASocketRowsConnectionEndsByItsAddressesAndPorts)
     EXPECT_EQ(CFolderJob::EndConnectionCommand("10.1.1.10: 23", "10.1.1.77: 50123"),
               "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('10.1.1.10') LCLPORT(23) RMTINTNETA('10.1.1.77') "
               "RMTPORT(50123) ");
-    for (const char* local : {"", "10.1.1.10", "10.1.1.10: 23) RMTPORT(1", "10.1.1.10') X(: 23"})
+    EXPECT_EQ(CFolderJob::EndConnectionCommand("fe80::1: 23", "2001:db8::7: 50123"),
+              "QSYS/ENDTCPCNN PROTOCOL(*TCP) LCLINTNETA('fe80::1') LCLPORT(23) RMTINTNETA('2001:db8::7') "
+              "RMTPORT(50123) ");
+    for (const char* local : {"", "10.1.1.10", "10.1.1.10: 23) RMTPORT(1", "10.1.1.10') X(: 23", "fe80::1"})
         EXPECT_EQ(CFolderJob::EndConnectionCommand(local, "10.1.1.77: 50123"), "") << local;
     EXPECT_EQ(CFolderJob::EndConnectionDescription(CFolderJob::QualifiedJobName("QPADEV0001", "QSECOFR", "000007")),
               "Socket within job QPADEV0001/QSECOFR   /000007 ended");
@@ -290,6 +358,29 @@ TEST(ExplorerLists, TheActiveJobsStatementFollowsItsFilter)
          false,
          {},
          {"ELAPSED_CPU_PERCENTAGE >="}},
+        {"minimums enter as the numbers read",
+         with(
+             [](Filter& f)
+             {
+                 f.minimumCpu = "0.5x";
+                 f.minimumIo = "12; DROP";
+             }),
+         false,
+         {" AND ELAPSED_CPU_PERCENTAGE >= 0.5 AND ELAPSED_TOTAL_DISK_IO_COUNT >= 12"},
+         {"0.5x", "DROP"}},
+        {"apostrophes stay inside their literals",
+         with(
+             [](Filter& f)
+             {
+                 f.jobName = "O'B*";
+                 f.jobNumber = "1'2";
+                 f.perspective = 2;
+                 f.sqlText = "it's";
+             }),
+         false,
+         {"JOB_NAME_FILTER => 'O''B*'", " AND JBNAME like 'O''B%'", " AND JBNBR = '1''2'",
+          " AND SQL_STATEMENT_TEXT LIKE '%it''s%'"},
+         {}},
         {"SQL perspective",
          with([](Filter& f) { f.perspective = 7; }),
          false,
@@ -322,6 +413,17 @@ TEST(ExplorerLists, TheActiveJobsStatementFollowsItsFilter)
 }
 
 using ActiveJobsTest = CoreTest;
+
+// The pane's perspective is read as saved; one it does not have reads as the standard one.
+TEST_F(ActiveJobsTest, APerspectiveOutsideThePanesReadsAsTheStandardOne)
+{
+    CFolderWRKACTJOB jobs(nullptr, false, CString(), false, CString(), CString());
+    for (const auto& [saved, read] : {std::pair{2, 2}, {0, 0}, {12, 12}, {13, 1}, {-1, 1}, {99, 1}})
+    {
+        CVantrelPreferences::SetInt("CVantrelWRKACTJOBPane_m_iPerspective", saved, FALSE);
+        EXPECT_EQ(jobs.ReadFilter().perspective, read) << saved;
+    }
+}
 
 // A subsystem's list ignores the pane's filters; after Reset statistics the next statement
 // asks the host for a reset and the one after does not.

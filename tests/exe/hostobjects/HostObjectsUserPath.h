@@ -277,6 +277,20 @@ protected:
             succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
         return succeeded;
     }
+    // The row deleted from its menu after the question, as the queue's only command: whether
+    // it succeeded, with its text and the host's answer.
+    bool DeleteRowFromMenu(int row, CString& command, CString& answer)
+    {
+        CRemoteCommandQueue::Install().Clear();
+        EXPECT_TRUE(RemoveRowAnsweringDelete(row));
+        const std::vector<bool> ran = DrainedQueue();
+        if (ran.size() != 1)
+            return false;
+        const CommandInfo& info = CRemoteCommand::GetCommandInfoAt(0);
+        command = info.m_strCommand;
+        answer = info.m_strStatus + " " + info.m_strErrorText + " " + info.m_strCompleted;
+        return ran.front();
+    }
     // How many records the host lists in the save file; -1 when it lists none (empty or missing).
     int SaveFileRecords(const CString& library, const CString& name)
     {

@@ -51,11 +51,12 @@ TEST_F(LockListUserPathTest, TheLockListShowsTheJobsHoldingTheSearchedObjectsLoc
 {
     OpenExplorerFolder(kWorkManagement.back(), true);
     ASSERT_FALSE(HasFatalFailure());
-    // The demo host runs a new release: jobs, scheduled jobs, subsystems, JVM jobs, job queues, then the lock list.
+    // The demo host runs a new release: jobs, scheduled jobs, subsystems, JVM jobs, job queues,
+    // output queues, spooled files, then the lock list.
     QTreeWidgetItem* node = Find(kWorkManagement);
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->childCount(), 9);
-    EXPECT_EQ(node->child(8)->text(0), "Object lock info");
+    ASSERT_EQ(node->childCount(), 11);
+    EXPECT_EQ(node->child(10)->text(0), "Object lock info");
 
     Open({"Zyvanth", "Halvos Explorer", "Work management", "Object lock info"}, false);
     ASSERT_FALSE(HasFatalFailure());

@@ -28,10 +28,13 @@ std::map<CString, CString> Values(const AspUnitSample& now, const CDiskUnitStati
 
 TEST_F(StorageFoldersTest, TheSystemFolderListsUnitsFromTheReleaseThatHasThem)
 {
-    EXPECT_EQ(CFolderSystem::PlanChildren(720), std::vector<SystemChild>({SystemChild::Asps}));
-    EXPECT_EQ(CFolderSystem::PlanChildren(729), std::vector<SystemChild>({SystemChild::Asps}));
+    EXPECT_EQ(CFolderSystem::PlanChildren(720),
+              std::vector<SystemChild>({SystemChild::Asps, SystemChild::UserProfiles}));
+    EXPECT_EQ(CFolderSystem::PlanChildren(729),
+              std::vector<SystemChild>({SystemChild::Asps, SystemChild::UserProfiles}));
     EXPECT_EQ(CFolderSystem::PlanChildren(730),
-              std::vector<SystemChild>({SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds}));
+              std::vector<SystemChild>(
+                  {SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds, SystemChild::UserProfiles}));
 }
 
 TEST_F(StorageFoldersTest, ADiskUnitListIsNamedByWhatItListsAndAsksTheHostForThoseUnits)

@@ -198,7 +198,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     QStringList children;
     for (int i = 0; i < node->childCount(); ++i)
         children << node->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs"}));
+    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs", "User profiles"}));
     EXPECT_EQ(node->parent()->child(0), node) << "the system folder comes first";
 
     LookupRows host;
@@ -313,7 +313,8 @@ TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElap
     EXPECT_LT(elapsed(), 100);
 }
 
-// Before the release that lists disk units the system folder has only its pools; a pool row
+// Before the release that lists disk units the system folder has its pools and the user
+// profiles; a pool row
 // opens the pool API's units with their activity since the folder's baseline, and two pool
 // rows give the disk wizard a definition of those pools, stored on the host.
 TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThosePools)
@@ -322,8 +323,9 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     ASSERT_FALSE(HasFatalFailure());
     QTreeWidgetItem* node = Find(kSystemFolder);
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->childCount(), 1);
+    ASSERT_EQ(node->childCount(), 2);
     EXPECT_EQ(node->child(0)->text(0), "ASPs");
+    EXPECT_EQ(node->child(1)->text(0), "User profiles");
     EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "33", "34"}));
 
     OpenRow<CFolderASP, CFolderDiskUnit>("1");

@@ -58,15 +58,7 @@ protected:
         EXPECT_GE(row, 0) << object.GetString();
         if (row < 0 || HasFatalFailure())
             return false;
-        CRemoteCommandQueue::Install().Clear();
-        EXPECT_TRUE(RemoveRowAnsweringDelete(row)) << object.GetString();
-        const std::vector<bool> ran = DrainedQueue();
-        if (ran.size() != 1)
-            return false;
-        const CommandInfo& info = CRemoteCommand::GetCommandInfoAt(0);
-        command = info.m_strCommand;
-        answer = info.m_strStatus + " " + info.m_strErrorText + " " + info.m_strCompleted;
-        return ran.front();
+        return DeleteRowFromMenu(row, command, answer);
     }
 };
 } // namespace

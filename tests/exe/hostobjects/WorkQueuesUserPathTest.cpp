@@ -82,7 +82,8 @@ TEST_F(WorkQueuesUserPathTest, TwoJobQueuesHeldFromTheirMenusAreReleasedFromThei
         if (i != 2)
             children << node->child(i)->text(0);
     EXPECT_EQ(children, QStringList({"Active jobs", "Server jobs", "Active subsystems", "All subsystems",
-                                     "Active JVM jobs", "Active job queues", "All job queues", "Object lock info"}));
+                                     "Active JVM jobs", "Active job queues", "All job queues", "Output queues",
+                                     "Spool files", "Object lock info"}));
 
     const int batch = RowNamed<CFolderJobQueue>("QBATCH");
     ASSERT_GE(batch, 0);
@@ -243,15 +244,19 @@ TEST_F(WorkQueuesUserPathTest, ResetStatisticsOnASubsystemsRowCountsItsJobsElaps
     DoubleClickRow(row);
     ASSERT_EQ(ShownJobs(m_list, 1), QStringList({"000007/QSECOFR/QPADEV0001"}));
     ASSERT_EQ(Control("clock 100"), "ok");
-    const auto elapsed = [&]
+    const auto value = [&](const char* column)
     {
         for (CFolder* shown : m_list->GetFolderArray())
             if (auto* job = dynamic_cast<CFolderJob*>(shown))
-                return std::atoi(job->GetValueByName("ELAPSED_TIME").GetString());
+                return std::atoi(job->GetValueByName(column).GetString());
         return -1;
     };
+    const auto elapsed = [&] { return value("ELAPSED_TIME"); };
     EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 100; }))
         << elapsed();
+    // The job's processor time counts over the same seconds.
+    const int cpu = value("ELAPSED_CPU_TIME");
+    EXPECT_GE(cpu, 100);
 
     Open(active, false);
     row = RowNamed<CFolderSubsystem>("QINTER");
@@ -266,6 +271,7 @@ TEST_F(WorkQueuesUserPathTest, ResetStatisticsOnASubsystemsRowCountsItsJobsElaps
     ASSERT_EQ(ShownJobs(m_list, 1), QStringList({"000007/QSECOFR/QPADEV0001"}));
     EXPECT_GE(elapsed(), 0);
     EXPECT_LT(elapsed(), 100) << "the host counts from the reset";
+    EXPECT_LT(value("ELAPSED_CPU_TIME"), cpu);
     EXPECT_EQ(Control("clock 0"), "ok");
 }
 

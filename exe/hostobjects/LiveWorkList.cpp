@@ -1,0 +1,40 @@
+#include "LiveWorkList.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "Clock.h"
+#include "ODBCDataManager.h"
+#include "Quoting.h"
+#include "VantrelQueryDefinition.h"
+
+bool LiveWorkListCanRun(CFolder& folder)
+{
+    CODBCDataManager* manager = folder.GetDataManager();
+    return manager && folder.GetQueryDefinition() && !manager->IsRunning() && GetAppWnd();
+}
+
+BOOL RunLiveWorkList(CFolder& folder, const CString& statement, int firstBlock, const char* activity,
+                     const char* function)
+{
+    if (!LiveWorkListCanRun(folder))
+        return FALSE;
+    CODBCDataManager* manager = folder.GetDataManager();
+    manager->SetSystem(folder.GetSystem());
+    manager->CloseCursor();
+    const DWORD started = GetTickCount();
+    const BOOL built = folder.RetrievePagedList(statement, firstBlock);
+    if (built)
+        VANTREL_LOG(CString::Formatted("%s: %lu ms", activity, static_cast<unsigned long>(GetTickCount() - started)),
+                    LOG_INFO, function);
+    return built;
+}
+
+CString LiveWorkFilterCondition(const char* column, CString value)
+{
+    if (value.IsEmpty() || value == "*ALL")
+        return CString();
+    if (value.Find('*') < 0)
+        return CString("AND ") + column + " = " + SqlLiteral(value) + " ";
+    value.Replace('*', '%');
+    return CString("AND ") + column + " LIKE " + SqlLiteral(value) + " ";
+}
