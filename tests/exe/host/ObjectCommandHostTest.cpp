@@ -573,7 +573,9 @@ TEST_F(ObjectCommandHostTest, OutputQueuesAreObjectsOfTheHost)
     ASSERT_TRUE(SQL_SUCCEEDED(second.Connect(s_host->DefaultConnectionString())));
     EXPECT_EQ(Select(second, "SELECT OBJNAME, OBJTYPE, OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', "
                              "'*OUTQ')) X ORDER BY OBJNAME"),
-              (Rows{{"QEZDEBUG", "*OUTQ", "Problem determination output"}, {"QEZJOBLOG", "*OUTQ", "Job logs"}}));
+              (Rows{{"PRT01", "*OUTQ", "Printer PRT01"},
+                    {"QEZDEBUG", "*OUTQ", "Problem determination output"},
+                    {"QEZJOBLOG", "*OUTQ", "Job logs"}}));
     EXPECT_EQ(Command("CHKOBJ OBJ(QGPL/QPRINT) OBJTYPE(*OUTQ)"), "");
     ExpectFails("CHKOBJ OBJ(QGPL/NOSUCHQ) OBJTYPE(*OUTQ)", "CPF9801");
     EXPECT_EQ(Owner("QPRINT    QGPL", "*OUTQ"), "QSYS");
