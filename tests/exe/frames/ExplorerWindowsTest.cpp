@@ -273,7 +273,16 @@ TEST_F(ExplorerWindowsTest, ClosingWhileTheListsStatementRunsStartsTheCancelAndA
     {
         CloseByUser(*explorer);
         EXPECT_TRUE(IsWindow(hExplorer));
-        EXPECT_TRUE(LogText().contains("CVantrelSplitterChildWnd::OnClose() - abort, cancel already in progress"));
+        // The close is refused while the cancel runs; a cancel that ended between the look
+        // above and this close lets the close start the next one instead.
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                return LogText().contains("CVantrelSplitterChildWnd::OnClose() - abort, cancel already in progress") ||
+                       m_pManager->GetMessageLog().Q().count("RunSQLCancel at") >= 2;
+            },
+            5000))
+            << m_pManager->GetMessageLog().ToStdString();
     }
     ASSERT_TRUE(PumpUntil([&] { return !m_pManager->IsRunning() && !m_pManager->IsCanceling(); }, 20000));
     EXPECT_TRUE(IsWindow(hExplorer)) << "the end of the statement closes nothing by itself";
