@@ -19,6 +19,12 @@
 #include <string>
 #include <vector>
 
+namespace jobsummary
+{
+struct Run;
+struct Totals;
+} // namespace jobsummary
+
 struct sqlite3;
 struct sqlite3_stmt;
 class HostStore;
@@ -415,6 +421,23 @@ private:
                           wire::ErrorReply& error);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
+    // A job summary's run (JobSummaryRuns.h): the arguments read and refused as SQL0443, the
+    // output table made ready, and each collection's jobs read and written.
+    struct JobSummaryOutput
+    {
+        bool combined;
+        size_t optionsAt;
+        const char* table;
+        const char* columns;
+        double cpuPerSecond;
+        const char* function;
+    };
+    using JobSummaryReader =
+        std::function<bool(const jobsummary::Run& run, const std::string& library, const std::string& member,
+                           std::vector<jobsummary::Totals>& jobs, std::string& refusal)>;
+    bool SummariseJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                       const wire::ParameterSet& parameters, const JobSummaryOutput& output,
+                       const JobSummaryReader& read, wire::ResultReply& reply, wire::ErrorReply& error);
     // External procedures bound to the native routines: created, labelled and dropped.
     bool CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     bool DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);

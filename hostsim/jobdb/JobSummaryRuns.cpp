@@ -3,6 +3,7 @@
 #include "AsciiText.h"
 #include "HostCatalog.h"
 #include "HostSql.h"
+#include "JobDatabase.h"
 #include "JobDatabaseParts.h"
 
 #include <QtCore/QDateTime>
@@ -227,3 +228,32 @@ int64_t TimestampSeconds(const std::string& text)
     return time.isValid() ? time.toSecsSinceEpoch() : 0;
 }
 } // namespace jobsummary
+
+bool JobDatabase::SummariseJobs(const NativeRoutine& routine, const HostSqlResult& statement,
+                                const wire::ParameterSet& parameters, const JobSummaryOutput& output,
+                                const JobSummaryReader& read, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    jobsummary::Run run;
+    std::string refusal;
+    const auto refuse = [&]
+    {
+        error = HostError("38501", -443, "SQL0443", refusal);
+        return false;
+    };
+    if (!jobsummary::Prepare(
+            m_db, values, output.optionsAt, output.combined, output.table, output.columns,
+            [&](const std::vector<std::string>& steps) { return RunRoutineSteps(steps, output.function, error); }, run,
+            refusal))
+        return refusal.empty() ? false : refuse();
+    int64_t written = 0;
+    const auto readOne = [&](const std::string& library, const std::string& member,
+                             std::vector<jobsummary::Totals>& jobs, std::string& failure)
+    { return read(run, library, member, jobs, failure); };
+    if (!jobsummary::Summarise(m_db, run, output.combined, output.cpuPerSecond, readOne, written, refusal))
+        return refuse();
+    reply.affectedRows = written;
+    return true;
+}

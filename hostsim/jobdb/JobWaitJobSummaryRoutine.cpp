@@ -33,29 +33,16 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
                                        const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                        wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
-        return false;
     const bool combined = std::string(routine.name) == "QZKMVKCJS";
     const size_t optionsAt = 5;
-    jobsummary::Run run;
-    std::string refusal;
-    auto refuse = [&](const std::string& text)
-    {
-        error = HostError("38501", -443, "SQL0443", text);
-        return false;
-    };
-    if (!jobsummary::Prepare(
-            m_db, values, optionsAt, combined, combined ? kCombinedTable : kSummaryTable,
-            combined ? kCombinedColumns : kSummaryColumns,
-            [&](const std::vector<std::string>& steps)
-            { return RunRoutineSteps(steps, "JobDatabase::SummariseJobWaitJobs", error); },
-            run, refusal))
-        return refusal.empty() ? false : refuse(refusal);
-    const jobsummary::Filter& filter = run.filter;
-
-    const auto read = [&](const std::string& library, const std::string& member, std::vector<jobsummary::Totals>& jobs,
-                          std::string& failure)
+    const JobSummaryOutput output{combined,
+                                  optionsAt,
+                                  combined ? kCombinedTable : kSummaryTable,
+                                  combined ? kCombinedColumns : kSummaryColumns,
+                                  kMicroseconds,
+                                  "JobDatabase::SummariseJobWaitJobs"};
+    const auto read = [&](const jobsummary::Run& run, const std::string& library, const std::string& member,
+                          std::vector<jobsummary::Totals>& jobs, std::string& failure)
     {
         const auto threads = HostMembers::Find(m_db, library, "QAPYVKTDE", member);
         const auto intervals = HostMembers::Find(m_db, library, "QAPYVKINTI", member);
@@ -66,12 +53,12 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
             return false;
         }
         const auto processes = HostMembers::Find(m_db, library, "QAPYVKPRC", member);
-        std::vector<std::string> bound{filter.start, filter.end};
+        std::vector<std::string> bound{run.filter.start, run.filter.end};
         std::string where = " WHERE T.TDETYPE <> 'T' AND I.INTEND >= ? AND I.INTSTART <= ?";
-        where += jobsummary::AnyOf("upper(T.TDEJOBNAME)", " LIKE ", filter.patterns, bound);
-        where += jobsummary::AnyOf("T.CURRUP", " = ", filter.users, bound);
+        where += jobsummary::AnyOf("upper(T.TDEJOBNAME)", " LIKE ", run.filter.patterns, bound);
+        where += jobsummary::AnyOf("T.CURRUP", " = ", run.filter.users, bound);
         const std::string subsystem = processes ? "coalesce(P.JOBSBS, '')" : "''";
-        where += jobsummary::AnyOf(subsystem, " = ", filter.subsystems, bound);
+        where += jobsummary::AnyOf(subsystem, " = ", run.filter.subsystems, bound);
         std::string sql =
             "SELECT " + jobsummary::GroupedName(run.grouping, "T.TDEJOBNAME") + ", max(T.CURRUP), max(" + subsystem +
             "), COUNT(DISTINCT T.TASKCOUNT), COUNT(DISTINCT T.INTERVAL), min(T.INTERVAL), max(T.INTERVAL), "
@@ -97,9 +84,5 @@ bool JobDatabase::SummariseJobWaitJobs(const NativeRoutine& routine, const HostS
                             jobsummary::TimestampSeconds(rows.Text(9)) - jobsummary::TimestampSeconds(rows.Text(8))});
         return true;
     };
-    int64_t written = 0;
-    if (!jobsummary::Summarise(m_db, run, combined, kMicroseconds, read, written, refusal))
-        return refuse(refusal);
-    reply.affectedRows = written;
-    return true;
+    return SummariseJobs(routine, statement, parameters, output, read, reply, error);
 }

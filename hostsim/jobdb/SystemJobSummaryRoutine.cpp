@@ -39,30 +39,17 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
                                                  const wire::ParameterSet& parameters, JobCursor&,
                                                  wire::ResultReply& reply, wire::ErrorReply& error)
 {
-    std::vector<std::string> values;
-    if (!RoutineArguments(routine, statement, parameters, values, error))
-        return false;
     const bool combined = std::string(routine.name) == "QZKMCSCJS1";
     // The four conditions of the combined routine stand where the others have one.
     const size_t optionsAt = combined ? 8 : 5;
-    jobsummary::Run run;
-    std::string refusal;
-    auto refuse = [&](const std::string& text)
-    {
-        error = HostError("38501", -443, "SQL0443", text);
-        return false;
-    };
-    if (!jobsummary::Prepare(
-            m_db, values, optionsAt, combined, combined ? kSystemCombinedTable : kSystemSummaryTable,
-            combined ? kSystemCombinedColumns : kSystemSummaryColumns,
-            [&](const std::vector<std::string>& steps)
-            { return RunRoutineSteps(steps, "JobDatabase::SummariseSystemCollectionsJobs", error); },
-            run, refusal))
-        return refusal.empty() ? false : refuse(refusal);
-    const jobsummary::Filter& filter = run.filter;
-
-    const auto read = [&](const std::string& library, const std::string& member, std::vector<jobsummary::Totals>& jobs,
-                          std::string& failure)
+    const JobSummaryOutput output{combined,
+                                  optionsAt,
+                                  combined ? kSystemCombinedTable : kSystemSummaryTable,
+                                  combined ? kSystemCombinedColumns : kSystemSummaryColumns,
+                                  kSystemCpuPerSecond,
+                                  "JobDatabase::SummariseSystemCollectionsJobs"};
+    const auto read = [&](const jobsummary::Run& run, const std::string& library, const std::string& member,
+                          std::vector<jobsummary::Totals>& jobs, std::string& failure)
     {
         const auto found = HostMembers::Find(m_db, library, "QAPMJOBMI", member);
         if (!found)
@@ -70,11 +57,12 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
             failure = "CPF9815 - Member " + member + " file QAPMJOBMI in library " + library + " not found.";
             return false;
         }
-        std::vector<std::string> bound{filter.start, filter.end};
+        std::vector<std::string> bound{run.filter.start, run.filter.end};
         std::string where = std::string(" WHERE ") + kIntervalEnd + " >= ? AND " + kIntervalEnd + " <= ?";
-        where += jobsummary::AnyOf("upper(JBNAME || '/' || JBUSER || '/' || JBNBR)", " LIKE ", filter.patterns, bound);
-        where += jobsummary::AnyOf("JBCUSR", " = ", filter.users, bound);
-        where += jobsummary::AnyOf("JBSSYS", " = ", filter.subsystems, bound);
+        where +=
+            jobsummary::AnyOf("upper(JBNAME || '/' || JBUSER || '/' || JBNBR)", " LIKE ", run.filter.patterns, bound);
+        where += jobsummary::AnyOf("JBCUSR", " = ", run.filter.users, bound);
+        where += jobsummary::AnyOf("JBSSYS", " = ", run.filter.subsystems, bound);
         // Each interval of a job once, with the processor time of all its threads. A generic
         // job has the name's first characters and no user or number of its own.
         const std::string job = run.grouping.generic ? jobsummary::GroupedName(run.grouping, "JBNAME") +
@@ -105,9 +93,5 @@ bool JobDatabase::SummariseSystemCollectionsJobs(const NativeRoutine& routine, c
                             rows.Int(10)});
         return true;
     };
-    int64_t written = 0;
-    if (!jobsummary::Summarise(m_db, run, combined, kSystemCpuPerSecond, read, written, refusal))
-        return refuse(refusal);
-    reply.affectedRows = written;
-    return true;
+    return SummariseJobs(routine, statement, parameters, output, read, reply, error);
 }
