@@ -1,7 +1,9 @@
 // Downloads and uploads of the partition helper as entries of the remote-command queue.
 #include "PartitionHelper.h"
 
+#include "TransferMethods.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
 
 TransferParms CPartitionHelper::MakeTransferParms(bool binary, int transferMethod, int batchIndex, int batchCount,
                                                   int option, int showWindow, double size) const
@@ -67,23 +69,25 @@ bool CPartitionHelper::UploadFile(const CString& file, const CString& localDirec
     TransferParms parms =
         MakeTransferParms(IsBinaryTransfer(file), transferMethod, batchIndex, batchCount, option, showWindow, size);
     // A disabled method moves nothing.
-    if (parms.m_iTransferMethod == 4)
+    if (parms.m_iTransferMethod == TRANSFER_DISABLED)
+    {
+        MsgBox(GetOwnerWnd(),
+               "FTP use has been disabled to this system within Vantrel.  Edit the connection and set the Transfer "
+               "Method to another in order to use this feature.",
+               MB_OK | MB_ICONINFORMATION, "FTP use disabled to " + m_strSystem);
         return false;
-    parms.m_strLocalPath = localDirectory + file;
-    parms.m_strRemotePath = remoteDirectory + file;
+    }
+    // Callers may pass full paths: the folders lose the file name first.
+    const auto folderOnly = [&file](const CString& folder)
+    { return folder.Right(file.GetLength()) == file ? folder.Left(folder.GetLength() - file.GetLength()) : folder; };
+    parms.m_strLocalPath = folderOnly(localDirectory) + file;
+    parms.m_strRemotePath = folderOnly(remoteDirectory) + file;
     QueueTransfer("put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, parms, runNow);
     return true;
 }
 
 bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>&, const std::vector<CString>&, const CString&,
                                         CString& errorText, bool, bool, int)
-{
-    errorText = "Not available in this version.";
-    return false;
-}
-
-bool CPartitionHelper::TransferFilesSSL(const std::vector<CString>&, const std::vector<CString>&, const CString&,
-                                        CString& errorText, bool, bool, int, bool)
 {
     errorText = "Not available in this version.";
     return false;

@@ -115,12 +115,26 @@ public:
                     int transferMethod, int runNow, int batchIndex, int batchCount, int option, int showWindow,
                     double size) override;
 
-    // SSH and SSL file transfers belong to a later part of the layer.
+    // SSH file transfers belong to a later part of the layer.
     bool TransferFilesSSH(const std::vector<CString>&, const std::vector<CString>&, const CString&,
                           CString& errorText, bool, bool, int) override;
-    bool TransferFilesSSL(const std::vector<CString>&, const std::vector<CString>&, const CString&,
-                          CString& errorText, bool, bool, int, bool) override;
-    CString ReadRemoteFile(const CString&, int, BOOL) override { return CString(); }
+    // The pairs moved by one run of the FTPS helper program, its progress on the message bar;
+    // false only when the run could not be set up (the reason in status), else the final
+    // status line. A pair whose path holds a comma or a line break fails alone.
+    bool TransferFilesSSL(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
+                          const CString& remotePath, CString& status, bool download, bool option, int showWindow,
+                          bool binary) override;
+    // The helper program's input line of one pair: a download's remote entry loses its
+    // ",size" (the size goes into the line) and lands in the local entry's folder, a remote
+    // folder ("/" at the end) becoming every file of it; an upload goes into the remote
+    // entry's folder, a local folder taking each of its files, and on a host connection a
+    // remote "LIBRARY/" into that library. False when a path holds a comma or a line
+    // break; file is the pair's file either way.
+    static bool MakeSSLTransferLine(bool download, const CString& localEntry, const CString& remoteEntry,
+                                    bool hostConnection, bool binary, CString& line, CString& file);
+    // A remote text file read over the system's plain FTP connection; "" on failure, said
+    // in a message unless quiet.
+    CString ReadRemoteFile(const CString& remotePath, int size, BOOL quiet) override;
 
     std::vector<CString> m_vecManagedSystems;
     CString m_strSourceDir;

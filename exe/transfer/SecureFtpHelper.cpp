@@ -293,6 +293,20 @@ BOOL Transfer(CFTPTransfer& transfer, BOOL download, const CString& local, const
     return FALSE;
 }
 
+BOOL StartBatch(const CFTPTransfer& transfer, const CString& input, const CString& output, HANDLE& process,
+                CString& commandLine)
+{
+    Signon signon;
+    const bool signedOn = ReadSignon(transfer.GetSystem(), signon);
+    const HelperCall call = MakeCall(transfer, signon, input, output, CString());
+    commandLine = call.CommandLine();
+    PROCESS_INFORMATION information = {};
+    if (!signedOn || !StartHelper(transfer, signon, call, information))
+        return FALSE;
+    process = information.hProcess;
+    return TRUE;
+}
+
 void EndFTPHelpersOfSystem(const CString& system)
 {
     EndHelperProcessesOfSystem(system);

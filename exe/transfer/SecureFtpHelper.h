@@ -21,6 +21,11 @@ BOOL Transfer(CFTPTransfer& transfer, BOOL download, const CString& local, const
 // The connection test of a secure session: a small file of the temporary folder uploaded
 // and deleted again by a helper of its own; FALSE with the reason appended to the log.
 BOOL TestUpload(CFTPTransfer& transfer, CString& log);
+// Starts a helper of its own over an input file the caller wrote, its report going to
+// the output file, and returns at once with the process; FALSE when the system has no
+// sign-on or the helper did not start. The command line is the helper's, for logs.
+BOOL StartBatch(const CFTPTransfer& transfer, const CString& input, const CString& output, HANDLE& process,
+                CString& commandLine);
 // Ends the helpers kept running for the system, or for every system.
 void EndFTPHelpersOfSystem(const CString& system);
 void EndAllFTPHelpers();

@@ -1,18 +1,25 @@
-// VantrelFTPHelper: FTP over explicit TLS for the transfer engine.
+// VantrelFTPHelper: FTP over explicit TLS for the transfer engine and the partition helper.
 //   VantrelFTPHelper SYSTEM PORT USER OUTPUT 1 PASSIVE PROTOCOLBITS INPUT [KEEPRUNNING]
 // Standard input gives three lines: the password, the server's address and the file of
 // trusted certificates (may be empty); the password is never on the command line. INPUT
 // holds one operation a line, fields separated by commas: "0,local,remote,binary"
 // downloads, "1,local,remote[,binary]" uploads, "2" signs on only, "6,command" sends a raw
 // command. The helper deletes INPUT once it has read it and writes its report to OUTPUT;
-// every failure is a line "Exception: ..." followed by "ERROR=<code>". With KEEPRUNNING
+// every failure is a line "Exception: ..." followed by "ERROR=<code>". A batch line
+// "direction,local,remote,size,type" (direction 0 download, 1 upload; type 1 binary; the
+// size is only carried) moves one file, or every file of a local folder given as
+// "folder/*"; after each that moved the report is rewritten with
+// "PROGRESS=percent,remote,local", and each file that failed gives "ERROR=file,text". With KEEPRUNNING
 // "1" it stays signed on afterwards, sending NOOP every 60 seconds, until it is ended or
 // the server drops it. Exit code 0 when every operation succeeded, 1 otherwise.
 #include "InternetErrors.h"
 #include "KernelObjects.h"
 #include "WinInet.h"
 
+#include <algorithm>
 #include <chrono>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -58,6 +65,12 @@ public:
         m_text += "Exception: " + text + "\r\n" + "ERROR=" + std::to_string(code) + "\r\n";
         m_failed = true;
     }
+    // A file of a batch that did not move.
+    void FailFile(const std::string& file, const std::string& text)
+    {
+        m_text += "ERROR=" + file + "," + text + "\r\n";
+        m_failed = true;
+    }
     bool Failed() const { return m_failed; }
     // The whole report at once, so that a reader never sees half of it.
     bool Write(const std::string& path) const
@@ -76,6 +89,81 @@ private:
     std::string m_text;
     bool m_failed = false;
 };
+
+bool IsBatchLine(const std::vector<std::string>& fields)
+{
+    return fields.size() == 5 && (fields[0] == "0" || fields[0] == "1");
+}
+
+// The regular files of a local folder, by name.
+std::vector<std::string> FolderFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str()))
+    {
+        while (const dirent* entry = ::readdir(dir))
+        {
+            struct stat info = {};
+            const std::string name = entry->d_name;
+            if (::stat((folder + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+                names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// One file of a batch; false with the failure in the report.
+bool MoveFile(HINTERNET connection, bool download, const std::string& local, const std::string& remote, bool binary,
+              Report& report)
+{
+    const DWORD flags = INTERNET_FLAG_RELOAD | (binary ? FTP_TRANSFER_TYPE_BINARY : FTP_TRANSFER_TYPE_ASCII);
+    if (download ? FtpGetFile(connection, remote.c_str(), local.c_str(), FALSE, FILE_ATTRIBUTE_NORMAL, flags, 0)
+                 : FtpPutFile(connection, local.c_str(), remote.c_str(), flags, 0))
+        return true;
+    const DWORD code = GetLastError();
+    const std::string reason = ErrorText(code);
+    if (!download && code != ERROR_FILE_NOT_FOUND)
+        FtpDeleteFile(connection, remote.c_str());
+    report.FailFile(download ? remote : local, reason);
+    return false;
+}
+
+// A batch line; the report is rewritten after it with the batch's progress.
+void RunBatchLine(HINTERNET connection, const std::vector<std::string>& fields, size_t index, size_t count,
+                  Report& report)
+{
+    const bool download = fields[0] == "0";
+    const std::string& local = fields[1];
+    const std::string& remote = fields[2];
+    const bool binary = fields[4] != "0";
+    const std::string percent = std::to_string(count ? (index + 1) * 100 / count : 100);
+    const auto isWildcard = [](const std::string& path) { return !path.empty() && path.back() == '*'; };
+    bool moved = false;
+    if (download && isWildcard(remote))
+        report.FailFile(remote, "a remote folder cannot be listed by this helper");
+    else if (!download && isWildcard(local))
+    {
+        const std::string folder = local.substr(0, local.size() - 1);
+        const std::string target = FolderOf(remote);
+        const std::vector<std::string> names = FolderFiles(folder);
+        if (names.empty())
+            report.FailFile(local, "no file found");
+        for (const std::string& name : names)
+            moved = MoveFile(connection, false, folder + name, target + name, binary, report) || moved;
+    }
+    else
+        moved = MoveFile(connection, download, local, remote, binary, report);
+    if (moved)
+        report.Ok("PROGRESS=" + percent + "," + remote + "," + local);
+}
 
 void RunOperation(HINTERNET connection, const std::string& line, Report& report)
 {
@@ -204,8 +292,22 @@ int main(int argc, char** argv)
         return 1;
     }
     report.Ok("Signed on to " + system + " as " + user + " (ssl=1, passive=" + (passive ? "1" : "0") + ")");
+    size_t batchLines = 0;
     for (const std::string& line : lines)
-        RunOperation(connection, line, report);
+        batchLines += IsBatchLine(Fields(line)) ? 1 : 0;
+    size_t batchIndex = 0;
+    for (const std::string& line : lines)
+    {
+        const std::vector<std::string> fields = Fields(line);
+        if (!IsBatchLine(fields))
+        {
+            RunOperation(connection, line, report);
+            continue;
+        }
+        RunBatchLine(connection, fields, batchIndex++, batchLines, report);
+        if (batchIndex < batchLines)
+            report.Write(output);
+    }
     if (!report.Write(output))
         return 1;
     if (keepRunning && !report.Failed())

@@ -9,6 +9,7 @@
 
 #include "CoreMessages.h"
 #include "DataManagerLink.h"
+#include "MessageRouting.h"
 #include "FTPTransfer.h"
 #include "FtpServerFixture.h"
 #include "HelperProcesses.h"
@@ -22,8 +23,10 @@
 #include "VantrelMsgBar.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "Workstation.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -328,3 +331,161 @@ TEST_F(PartitionsWindowTest, DownloadsAndFileChecksGoThroughThePartitionsFTP)
     EXPECT_EQ(fetched.readAll().replace("\r\n", "\n"), "line 1\nline 2\n");
     EXPECT_EQ(opened.m_vecOpened, std::vector<CString>{folder + "report.txt"});
 }
+
+namespace
+{
+// The partition's FTP server in secure mode (explicit TLS) for LP01, signed on as its
+// anonymous user, and LP01's connection set to the secure passive method.
+class SecurePartitionTransfersTest : public PartitionsWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PartitionsWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", PartitionPeerFixture::Home() + "/up")));
+        m_secure = std::make_unique<FtpServerFixture>(
+            FtpServerFixture::Options{s_peer->LocalPath("LP01", PartitionPeerFixture::Home()), true});
+        QString error;
+        ASSERT_TRUE(m_secure->Start(&error)) << error.toStdString();
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_SSL_PASSIVE);
+        CVantrelPreferences::SetConnectionString("LP01", "FTPPort", CString::Formatted("%u", m_secure->Port()), TRUE);
+        CVantrelPreferences::SetConnectionString("LP01", "SSLTrustedCertificates", CString(m_secure->CertificateFile()),
+                                                 TRUE);
+        CVantrelPreferences::SetConnectionString("LP01", "SSLProtocol", "Tls12", TRUE);
+        const ConnectionInfoPtr record = m_window->GetConnectionInfo("LP01");
+        record->m_bIsHalvos = 0;
+        record->m_strUserID = CString(FtpServerFixture::User());
+        record->m_strPassword = CString(m_secure->Password());
+        // The log's errors and transfer lines reach the message bar, as in the program.
+        InstallMessageRouting();
+        ASSERT_TRUE(m_local.isValid());
+    }
+    CString Header() const { return CString::Formatted("LP01: %u - SSL (passive)", m_secure->Port()); }
+    CString Folder() const { return CString(m_local.path()) + "/"; }
+    void WriteLocal(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(m_local.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The queue names the system as its records keep it ("Lp01").
+    bool BarShowed(const CString& text) const
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Q().contains(text.Q(), Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+    std::unique_ptr<FtpServerFixture> m_secure;
+    QTemporaryDir m_local;
+};
+
+// Two files queued as one batch go up through one run of the helper program and come back
+// the same way; the final status with the helper's progress lines reaches the message bar.
+TEST_F(SecurePartitionTransfersTest, ABatchOfTwoFilesGoesUpAndComesBackThroughTheHelperProgram)
+{
+    const QByteArray binary("savf \x00\x01\xff\r\n", 10);
+    WriteLocal("a.txt", "alpha\n");
+    WriteLocal("b.bin", binary);
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE);
+    ASSERT_TRUE(helper->UploadFile("a.txt", Folder(), "/up/", -1, 0, 0, 2, 0, 0, -1.0));
+    // A caller may pass the file's full paths.
+    ASSERT_TRUE(helper->UploadFile("b.bin", Folder() + "b.bin", "/up/b.bin", -1, 0, 1, 2, 0, 0, -1.0));
+    CRemoteCommand::StartThread();
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    for (const CommandInfo& record : Queued())
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": "
+                                         << record.m_strStatus.ToStdString();
+    EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/up/a.txt"), "alpha\n");
+    EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/up/b.bin"), binary);
+    EXPECT_TRUE(PumpUntil([&] { return BarShowed(Header() + " Transfer completed: "); }, 30000)) << Logged().toStdString();
+    EXPECT_TRUE(BarShowed("PROGRESS=100,/up/b.bin," + Folder() + "b.bin"));
+
+    // Back into another folder, with the sizes the queue appends to each remote entry.
+    QTemporaryDir back;
+    const CString backFolder = CString(back.path()) + "/";
+    std::vector<CString> locals = {backFolder + "a.txt", backFolder + "b.bin"};
+    std::vector<CString> remotes = {"/up/a.txt,6", "/up/b.bin,10"};
+    CString status;
+    ASSERT_TRUE(helper->TransferFilesSSL(locals, remotes, "/up/", status, true, false, 0, true));
+    EXPECT_EQ(status.Find(Header() + " Transfer completed: "), 0) << status.ToStdString();
+    QFile a(back.filePath("a.txt"));
+    QFile b(back.filePath("b.bin"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), "alpha\n");
+    EXPECT_EQ(b.readAll(), binary);
+    // The helper's files go with the run.
+    EXPECT_TRUE(QDir(GetTempDir().Q()).entryList({"VantrelTransferFilesSSL_*"}, QDir::Files).isEmpty());
+}
+
+// A file the server refuses leaves its error line and "may have failed"; a pair whose path
+// holds a comma fails alone while the others move; a local folder goes up file by file.
+TEST_F(SecurePartitionTransfersTest, RefusedAndUnwritablePairsFailAloneAndSaySo)
+{
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE);
+    CString status;
+    ASSERT_TRUE(helper->TransferFilesSSL({Folder() + "missing.txt"}, {"/up/missing.txt,12"}, "/up/", status, true,
+                                         false, 0, true));
+    EXPECT_EQ(status.Find(Header() + " Transfer completed but may have failed: "), 0) << status.ToStdString();
+    EXPECT_GE(status.Find("ERROR=/up/missing.txt,"), 0) << status.ToStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_local.filePath("missing.txt")));
+
+    WriteLocal("x,y.txt", "comma\n");
+    WriteLocal("c.txt", "charlie\n");
+    ASSERT_TRUE(QDir().mkpath(m_local.filePath("sub")));
+    WriteLocal("sub/d1.txt", "d1\n");
+    WriteLocal("sub/d2.txt", "d2\n");
+    ASSERT_TRUE(helper->TransferFilesSSL({Folder() + "x,y.txt", Folder() + "c.txt", Folder() + "sub/"},
+                                         {"/up/x,y.txt", "/up/c.txt", "/up/"}, "/up/", status, false, false, 0, true));
+    EXPECT_EQ(status.Find(Header() + " Transfer completed: "), 0) << status.ToStdString();
+    EXPECT_GE(status.Find(Header() + " Not transferred: " + Folder() +
+                          "x,y.txt - the path holds a comma or a line break"),
+              0)
+        << status.ToStdString();
+    EXPECT_FALSE(s_peer->Exists("LP01", PartitionPeerFixture::Home() + "/up/x,y.txt"));
+    EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/up/c.txt"), "charlie\n");
+    EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/up/d1.txt"), "d1\n");
+    EXPECT_EQ(s_peer->ReadFile("LP01", PartitionPeerFixture::Home() + "/up/d2.txt"), "d2\n");
+
+    // Another method is refused before anything runs.
+    CVantrelPreferences::SetConnectionFTPMethod("LP01", TRANSFER_WININET, TRUE);
+    EXPECT_FALSE(helper->TransferFilesSSL({Folder() + "c.txt"}, {"/up/c.txt"}, "/up/", status, false, false, 0, true));
+    EXPECT_EQ(status, CString::Formatted("LP01: %u - WININET (unsecure) - TransferFilesSSL() - The transfer method must "
+                                         "be set to SSL in order to use this function.",
+                                         m_secure->Port()));
+}
+
+// A remote text file read over the partition's plain FTP; another method says it cannot,
+// and a disabled method queues no upload and says why once.
+TEST_F(PartitionsWindowTest, RemoteTextReadsAndDisabledUploadsSayWhatTheyCannotDo)
+{
+    ASSERT_TRUE(s_peer->WriteFile("LP01", PartitionPeerFixture::Home() + "/notes.txt", "first\r\nsecond\r\n"));
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE);
+    EXPECT_EQ(helper->ReadRemoteFile("notes.txt", 0, TRUE), "first\nsecond\n");
+    EXPECT_EQ(helper->ReadRemoteFile("none.txt", 0, TRUE), "");
+
+    CVantrelPreferences::SetConnectionFTPMethod("LP01", TRANSFER_SSH, TRUE);
+    EXPECT_EQ(helper->ReadRemoteFile("notes.txt", 0, FALSE), "");
+    const CString notImplemented = "Unable to download file notes.txt because Transfer method " +
+                                   GetTransferMethodName(TRANSFER_SSH) + " has not been implemented yet.";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const CString& shown : m_window->GetMessageBarTexts())
+                if (shown.Find(notImplemented) >= 0)
+                    return true;
+            return false;
+        },
+        10000));
+
+    const int queued = CRemoteCommand::GetCommandCount();
+    EXPECT_FALSE(helper->UploadFile("a.txt", "/tmp/", "/up/", TRANSFER_DISABLED, 0, 0, 1, 0, 0, -1.0));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), queued);
+    int shown = 0;
+    for (const CString& text : m_window->GetMessageBarTexts())
+        shown += text.Find("FTP use has been disabled to this system within Vantrel.") >= 0 ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+} // namespace

@@ -199,3 +199,50 @@ TEST_F(PartitionHelperTest, DownloadsAreQueuedAsGetAndOpen)
     EXPECT_FALSE(helper.UploadFile("a.txt", "/local/", "/tmp/", 4, 0, 0, 1, 0, 0, -1.0));
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
+
+// The secure helper's input line of each pair, by the rules of downloads and uploads.
+TEST(PartitionSecureLines, EachPairBecomesOneLineOfTheHelpersInput)
+{
+    struct Case
+    {
+        bool download;
+        const char* local;
+        const char* remote;
+        bool host;
+        const char* line;  // "" when the pair is refused
+        const char* file;
+    };
+    const Case cases[] = {
+        // The size after the last comma goes into the line; the local name follows the remote one.
+        {true, "/pc/in/old.txt", "/tmp/data/a.txt,2048", false, "0,/pc/in/a.txt,/tmp/data/a.txt,2048,1",
+         "/tmp/data/a.txt"},
+        {true, "/pc/in/x", "/tmp/data/", false, "0,/pc/in/,/tmp/data/*,0,1", "/tmp/data/*"},
+        // A comma in the remote name itself is not a size: the pair is refused, not cut.
+        {true, "/pc/in/a", "/tmp/a,b.txt", false, "", "/tmp/a,b.txt"},
+        {false, "/pc/out/a.savf", "/tmp/up/other", false, "1,/pc/out/a.savf,/tmp/up/a.savf,0,1", "/pc/out/a.savf"},
+        {false, "/pc/out/", "/tmp/up/", false, "1,/pc/out/*,/tmp/up/,0,1", "/pc/out/*"},
+        // A library on a host connection only, and only a valid name of at most ten characters.
+        {false, "/pc/out/a.savf", "MYLIB/", true, "1,/pc/out/a.savf,/QSYS.LIB/MYLIB.LIB/a.savf,0,1", "/pc/out/a.savf"},
+        {false, "/pc/out/a.savf", "MYLIB/", false, "1,/pc/out/a.savf,MYLIB/a.savf,0,1", "/pc/out/a.savf"},
+        {false, "/pc/out/a.savf", "MY LIB/", true, "1,/pc/out/a.savf,MY LIB/a.savf,0,1", "/pc/out/a.savf"},
+        {false, "/pc/out/a.savf", "LIBRARYNAME/", true, "1,/pc/out/a.savf,LIBRARYNAME/a.savf,0,1", "/pc/out/a.savf"},
+        {false, "/pc/out/a\nb", "/tmp/up/", false, "", "/pc/out/a\nb"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.local) + " " + c.remote);
+        CString line;
+        CString file;
+        const bool made = CPartitionHelper::MakeSSLTransferLine(c.download, c.local, c.remote, c.host, true, line, file);
+        EXPECT_EQ(made, *c.line != '\0');
+        if (made)
+        {
+            EXPECT_EQ(line, CString(c.line));
+        }
+        EXPECT_EQ(file, CString(c.file));
+    }
+    CString line;
+    CString file;
+    ASSERT_TRUE(CPartitionHelper::MakeSSLTransferLine(false, "/pc/a.txt", "/up/", false, false, line, file));
+    EXPECT_EQ(line, "1,/pc/a.txt,/up/a.txt,0,0");
+}
