@@ -141,8 +141,8 @@ bool CPartitionHelper::TransferFilesSSL(const std::vector<CString>& localPaths, 
                                               GetTransferMethodName(method).GetString());
     if (!record)
     {
-        status = CString::Formatted("%s - TransferFilesSSL() - Could not determine connection info",
-                                    header.GetString());
+        status =
+            CString::Formatted("%s - TransferFilesSSL() - Could not determine connection info", header.GetString());
         LogFtpError(status);
         return false;
     }
@@ -189,16 +189,16 @@ bool CPartitionHelper::TransferFilesSSL(const std::vector<CString>& localPaths, 
         LogFtpError(refused);
     if (!WriteStringToFile(input, lines, false))
     {
-        status = "TransferFilesSSL() + " + CString::Formatted("Unable to create FTP input file %s\r\n", input.GetString());
+        status =
+            "TransferFilesSSL() + " + CString::Formatted("Unable to create FTP input file %s\r\n", input.GetString());
         LogFtpError(status);
         return false;
     }
-    LogFtpError(download ? CString::Formatted("%s Downloading %d file(s) from %s to %s", header.GetString(),
-                                              static_cast<int>(count), remoteFolder.GetString(),
-                                              localFolder.GetString())
-                         : CString::Formatted("%s Uploading %d file(s) to %s from %s", header.GetString(),
-                                              static_cast<int>(count), remoteFolder.GetString(),
-                                              localFolder.GetString()));
+    LogFtpError(download
+                    ? CString::Formatted("%s Downloading %d file(s) from %s to %s", header.GetString(),
+                                         static_cast<int>(count), remoteFolder.GetString(), localFolder.GetString())
+                    : CString::Formatted("%s Uploading %d file(s) to %s from %s", header.GetString(),
+                                         static_cast<int>(count), remoteFolder.GetString(), localFolder.GetString()));
 
     CFTPTransfer transfer(m_strSystem, partition);
     HANDLE process = nullptr;
@@ -221,7 +221,7 @@ bool CPartitionHelper::TransferFilesSSL(const std::vector<CString>& localPaths, 
             CloseHandle(process);
             QFile::remove(output.Q());
             status = CString::Formatted(text.Find("PROGRESS=") >= 0 ? "%s Transfer completed: %s"
-                                                                     : "%s Transfer completed but may have failed: %s",
+                                                                    : "%s Transfer completed but may have failed: %s",
                                         header.GetString(), text.GetString()) +
                      refused;
             LogFtpError(status);
@@ -249,8 +249,7 @@ CString CPartitionHelper::ReadRemoteFile(const CString& remotePath, int, BOOL qu
     DWORD error = 0;
     CString details;
     const ConnectionInfoPtr record =
-        appWnd ? appWnd->IsFTPConnectionAvailable(m_strSystem, FALSE, &error, details, -1, quiet, partition)
-               : nullptr;
+        appWnd ? appWnd->IsFTPConnectionAvailable(m_strSystem, FALSE, &error, details, -1, quiet, partition) : nullptr;
     if (!record || !record->m_pTransferSession)
         return CString();
     if (method != TRANSFER_WININET)
