@@ -85,10 +85,3 @@ bool CPartitionHelper::UploadFile(const CString& file, const CString& localDirec
     QueueTransfer("put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, parms, runNow);
     return true;
 }
-
-bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>&, const std::vector<CString>&, const CString&,
-                                        CString& errorText, bool, bool, int)
-{
-    errorText = "Not available in this version.";
-    return false;
-}

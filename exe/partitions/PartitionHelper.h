@@ -115,9 +115,13 @@ public:
                     int transferMethod, int runNow, int batchIndex, int batchCount, int option, int showWindow,
                     double size) override;
 
-    // SSH file transfers belong to a later part of the layer.
-    bool TransferFilesSSH(const std::vector<CString>&, const std::vector<CString>&, const CString&,
-                          CString& errorText, bool, bool, int) override;
+    // The pairs copied by PuTTY's pscp over SCP, one run per file, the host key pinned and
+    // a password only through a pipe; false when the copy could not be set up (the reason
+    // in status), else the final status line. Before uploads to a host its targets are
+    // removed through the host's remote commands.
+    bool TransferFilesSSH(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
+                          const CString& remotePath, CString& status, bool download, bool option,
+                          int showWindow) override;
     // The pairs moved by one run of the FTPS helper program, its progress on the message bar;
     // false only when the run could not be set up (the reason in status), else the final
     // status line. A pair whose path holds a comma or a line break fails alone.

@@ -13,17 +13,27 @@
 #include "LocalFileHelpers.h"
 #include "NumberText.h"
 #include "PartitionTexts.h"
+#include "PuttyLocation.h"
 #include "SecureFtpHelper.h"
 #include "TransferMethods.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -94,6 +104,106 @@ BOOL PartitionSide(const ConnectionInfoPtr& record, BOOL helperFlag)
 void LogFtpError(const CString& text)
 {
     VANTREL_LOG(text, LOG_FTPER, "CZebrunHelper::TransferFilesSSL");
+}
+
+void LogSshError(const CString& text)
+{
+    VANTREL_LOG(text, LOG_FTPER, "CZebrunHelper::TransferFilesSSH");
+}
+
+constexpr int kPasswordDescriptor = 3;
+constexpr int kEndPollMs = 10;
+
+// One step of a copy plan: the program run from its argument list, its output and errors
+// appended to the output file, a password (when there is one) readable on descriptor 3.
+// While it runs, poll is called every 500 ms. Its exit status; -1 when it did not start.
+int RunCopyStep(const std::vector<std::string>& arguments, const std::string& password, const std::string& output,
+                const std::function<void()>& poll)
+{
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int secret[2] = {-1, -1};
+    if (out < 0 || nothing < 0 || ::pipe2(secret, O_CLOEXEC) != 0)
+    {
+        for (const int descriptor : {out, nothing, secret[0], secret[1]})
+            if (descriptor >= 0)
+                ::close(descriptor);
+        return -1;
+    }
+    std::vector<std::string> copies = arguments;
+    std::vector<char*> list;
+    for (std::string& argument : copies)
+        list.push_back(argument.data());
+    list.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::dup2(nothing, STDIN_FILENO);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(out, STDERR_FILENO);
+        ::dup2(secret[0], kPasswordDescriptor);
+        ::execv(list[0], list.data());
+        _exit(127);
+    }
+    ::close(out);
+    ::close(nothing);
+    ::close(secret[0]);
+    if (child < 0)
+    {
+        ::close(secret[1]);
+        return -1;
+    }
+    // The password goes down the pipe, never into a file or onto a command line.
+    const std::string line = password + "\n";
+    if (!password.empty())
+        (void)!::write(secret[1], line.data(), line.size());
+    ::close(secret[1]);
+    // The end is looked for often, the progress every 500 ms.
+    for (int waited = 0;; waited += kEndPollMs)
+    {
+        int status = 0;
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (done < 0 && errno != EINTR)
+            return -1;
+        QThread::msleep(kEndPollMs);
+        if (poll && waited % kPollMs == 0 && waited > 0)
+            poll();
+    }
+}
+
+// The run's output with the password's text replaced.
+CString MaskedOutput(const CString& path, const CString& password)
+{
+    CString text = ReadFileIntoString(path, true);
+    if (!password.IsEmpty())
+        text.Replace(password, "<password>");
+    return text;
+}
+
+// pscp's progress from its output: the last "ETA:" line's file and percentage.
+CString PscpProgress(const CString& prefix, const CString& output, const CString& verb)
+{
+    const int eta = static_cast<int>(output.Q().lastIndexOf(QLatin1String("ETA:")));
+    if (eta < 0)
+        return CString();
+    const int start = static_cast<int>(output.Q().lastIndexOf(QLatin1Char('\r'), eta)) + 1;
+    const int lineStart = std::max(start, static_cast<int>(output.Q().lastIndexOf(QLatin1Char('\n'), eta)) + 1);
+    CString line = output.Mid(lineStart);
+    const int bar = line.Find('|');
+    if (bar < 0)
+        return CString::Formatted("%s %s file (status unknown)...", prefix.GetString(), verb.GetString());
+    CString name = line.Left(bar);
+    name.Trim();
+    CString percent = line.Mid(line.ReverseFind('|') + 1);
+    const int end = percent.FindOneOf("\r\n");
+    if (end >= 0)
+        percent = percent.Left(end);
+    percent.Remove('%');
+    percent.Trim();
+    return CString::Formatted("%s %s %s... (%s%%)", prefix.GetString(), verb.GetString(), name.GetString(),
+                              percent.GetString());
 }
 } // namespace
 
@@ -273,4 +383,164 @@ CString CPartitionHelper::ReadRemoteFile(const CString& remotePath, int, BOOL qu
         return CString();
     }
     return ReadFileIntoString(local, true);
+}
+
+bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
+                                        const CString&, CString& status, bool download, bool, int)
+{
+    CVantrelAppWndLink* appWnd = GetAppWnd();
+    if (!appWnd)
+        return false;
+    const ConnectionInfoPtr record = appWnd->GetConnectionInfo(m_strSystem);
+    const BOOL partition = PartitionSide(record, m_bSettingsFlag);
+    const int method = CVantrelPreferences::GetConnectionFTPMethod(m_strSystem, partition);
+    const CString prefix = m_strSystem + " - " + GetTransferMethodName(method);
+    const auto fail = [&](const CString& text)
+    {
+        status = text;
+        LogSshError(text);
+        return false;
+    };
+    if (!record)
+        return fail(prefix + " - TransferFilesSSH() - Could not determine connection info");
+    if (method != TRANSFER_SSH && method != TRANSFER_SSH_PSCP)
+        return fail(prefix + " - TransferFilesSSH() - The transfer method must be set to SSH or SSH (pscp) in order "
+                             "to use this function.");
+    if (method == TRANSFER_SSH)
+        return fail(prefix + " - TransferFilesSSH() - The transfer method SSH is not available in this version.  "
+                             "Edit the connection and set the Transfer Method to SSH (pscp).");
+    const CString putty = GetPuttyDir();
+    if (putty.IsEmpty())
+        return fail("Putty (pscp.exe) not found.  Set Preferences -> Frestel -> Putty install directory to resolve.");
+    const auto setting = [&](const char* name)
+    { return CVantrelPreferences::GetConnectionString(m_strSystem, name, partition).Trim(); };
+    // The pinned host key is the only way pscp knows the host: without one nothing moves.
+    const CString pin = setting("SSHHostKey");
+    if (pin.IsEmpty())
+        return fail(prefix + " - TransferFilesSSH() - No SSH host key is set for " + m_strSystem +
+                    ".  Edit the connection and set its SSH host key to transfer files.");
+    const CString user = record->m_strUserID.IsEmpty() ? setting("User ID") : record->m_strUserID;
+    const CString address = setting("IP Address").IsEmpty() ? m_strSystem : setting("IP Address");
+    const CString keyFile = record->m_strSSHKeyFile.IsEmpty() ? setting("SSHKeyFile") : record->m_strSSHKeyFile;
+    const CString port = setting("SSHPort");
+    const CString password = record->m_strPassword;
+
+    // A host's targets go first, through its own remote command connection.
+    if (!partition && !download)
+    {
+        CString errorText;
+        CVantrelRPC* rpc = CVantrelRPCMgr::GetConnection(m_strSystem, GetAppWndHwnd(), errorText, IsUIThread() ? 0 : 2);
+        if (!rpc)
+            return fail(m_strSystem + " - TransferFilesSSH() QZRCSRVS connection attempt failed");
+        VANTREL_LOG("Preparing system " + m_strSystem + " for uploads", LOG_RPCER, "CZebrunHelper::TransferFilesSSH");
+        for (const CString& remote : remotePaths)
+        {
+            CString path = remote.Q().toLower();
+            path.Replace(".savf", ".file");
+            rpc->RunCommand(m_strSystem, "QSYS/QSH CMD('rm -f \"" + path + "\"')");
+        }
+    }
+
+    // The plan: one pscp per file, each an argument list, logged as the lines of a batch.
+    struct Step
+    {
+        std::vector<std::string> arguments;
+        CString shown;
+    };
+    std::vector<Step> plan;
+    CString localFolder;
+    CString remoteFolder;
+    const size_t count = std::min(localPaths.size(), remotePaths.size());
+    const auto addStep = [&](const CString& local, CString remote)
+    {
+        if (remote.Find(".LIB") >= 0 && remote.Find(".SAVF") >= 0)
+            remote.Replace(".SAVF", ".file");
+        const CString remoteEnd = user + "@" + address + ":" + remote;
+        Step step;
+        step.arguments = {(putty + "pscp").GetString(), "-scp", "-batch", "-hostkey", pin.GetString()};
+        step.shown = "\"" + putty + "pscp\" -scp -batch -hostkey " + pin;
+        if (!port.IsEmpty() && port != "0")
+        {
+            step.arguments.insert(step.arguments.end(), {"-P", port.GetString()});
+            step.shown += " -P " + port;
+        }
+        if (!keyFile.IsEmpty())
+        {
+            step.arguments.insert(step.arguments.end(), {"-i", keyFile.GetString()});
+            step.shown += " -i \"" + keyFile + "\"";
+        }
+        if (!password.IsEmpty())
+        {
+            step.arguments.insert(step.arguments.end(), {"-pwfile", "/dev/fd/" + std::to_string(kPasswordDescriptor)});
+            step.shown += " -pwfile <password>";
+        }
+        const CString from = download ? remoteEnd : local;
+        const CString to = download ? local : remoteEnd;
+        step.arguments.push_back(from.GetString());
+        step.arguments.push_back(to.GetString());
+        step.shown += download ? " " + user + "@" + address + ":\"" + remote + "\" \"" + local + "\""
+                               : " \"" + local + "\" " + user + "@" + address + ":\"" + remote + "\"";
+        VANTREL_LOG(step.shown, LOG_FTPDG, "CZebrunHelper::TransferFilesSSH");
+        plan.push_back(std::move(step));
+    };
+    for (size_t i = 0; i < count; ++i)
+    {
+        double size = 0;
+        const CString remote = CutSizeSuffix(remotePaths[i], size);
+        if (i == 0)
+        {
+            localFolder = FolderOf(localPaths[i]);
+            remoteFolder = FolderOf(remote);
+        }
+        if (download)
+            addStep(FolderOf(localPaths[i]) + FileNameOf(remote), remote);
+        else if (localPaths[i].Right(1) == "/")
+        {
+            // A local folder goes up file by file.
+            const QStringList names = QDir(localPaths[i].Q()).entryList(QDir::Files, QDir::Name);
+            for (const QString& name : names)
+                addStep(localPaths[i] + CString(name), FolderOf(remote) + CString(name));
+        }
+        else
+            addStep(localPaths[i], FolderOf(remote) + FileNameOf(localPaths[i]));
+    }
+
+    const CString output = CVantrelPaths::JoinPath(GetTempDir(), "RunSCP.out");
+    QFile::remove(output.Q());
+    LogSshError(download ? CString::Formatted("%s Downloading %d file(s) from %s:%s to %s", prefix.GetString(),
+                                              static_cast<int>(count), m_strSystem.GetString(),
+                                              remoteFolder.GetString(), localFolder.GetString())
+                         : CString::Formatted("%s Uploading %d file(s) from %s to %s:%s", prefix.GetString(),
+                                              static_cast<int>(count), localFolder.GetString(), m_strSystem.GetString(),
+                                              remoteFolder.GetString()));
+    const CString verb = download ? "Downloading" : "Uploading";
+    CString shown;
+    for (const Step& step : plan)
+    {
+        const int code = RunCopyStep(step.arguments, password.GetString(), output.GetString(),
+                                     [&]
+                                     {
+                                         const CString progress =
+                                             PscpProgress(prefix, MaskedOutput(output, password), verb);
+                                         if (!progress.IsEmpty() && progress != shown)
+                                             LogSshError(shown = progress);
+                                     });
+        if (code < 0)
+            return fail("RUNDOSCommand returned FALSE\r\nUnable to perform file transfer using command " + step.shown +
+                        ". \r\n");
+    }
+
+    // What the run wrote keeps no password.
+    const CString text = MaskedOutput(output, password);
+    if (!password.IsEmpty())
+        WriteStringToFile(output, text, false);
+    const int done = static_cast<int>(text.Q().count(QLatin1String("100%")));
+    const CString word = download ? "downloaded" : "uploaded";
+    const int wanted = static_cast<int>(plan.size());
+    status = done == wanted
+                 ? CString::Formatted("%s Transfer complete All files %s", prefix.GetString(), word.GetString())
+                 : CString::Formatted("%s Transfer FAILED (%d/%d) files %s: %s", prefix.GetString(), done, wanted,
+                                      word.GetString(), text.GetString());
+    LogSshError(status);
+    return true;
 }

@@ -23,6 +23,10 @@ public:
     int RunLine(const std::string& line, std::string& output, std::string& errors,
                 const std::string& input = std::string());
 
+    // scp's remote end ("scp -t PATH" takes files, "scp -f PATH" sends one) over the
+    // session's descriptors; -1 when the line is no scp command, else its status.
+    int RunScp(const std::string& line, int input, int output);
+
 private:
     struct Command
     {

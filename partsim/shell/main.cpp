@@ -1,8 +1,8 @@
 // partsim-shell: the shell of one simulated partition, an SSH server's forced command.
 //   partsim-shell --state FOLDER --system NAME
-// With SSH_ORIGINAL_COMMAND it runs that one line and exits with its status; else it
-// reads command lines from standard input, one at a time, as a console session does,
-// its errors on standard output as a terminal would show them.
+// With SSH_ORIGINAL_COMMAND it runs that one line (an scp copy among them) and exits with
+// its status; else it reads command lines from standard input, one at a time, as a
+// console session does, its errors on standard output as a terminal would show them.
 #include "PartitionState.h"
 #include "ShellInterpreter.h"
 
@@ -51,6 +51,10 @@ int main(int argc, char** argv)
     const char* original = std::getenv("SSH_ORIGINAL_COMMAND");
     if (original && *original)
     {
+        // scp answers each step of the client's, so it reads its input as it goes.
+        const int copied = shell.RunScp(original, STDIN_FILENO, STDOUT_FILENO);
+        if (copied >= 0)
+            return copied;
         // What the client sends is the command's standard input (a tar or scp stream).
         const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
         std::string output;

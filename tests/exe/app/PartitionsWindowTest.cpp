@@ -22,6 +22,7 @@
 #include "VantrelCommandStatusView.h"
 #include "VantrelMsgBar.h"
 #include "VantrelPreferences.h"
+#include "VantrelPaths.h"
 #include "VantrelRCStatusListView.h"
 #include "Workstation.h"
 
@@ -487,5 +488,106 @@ TEST_F(PartitionsWindowTest, RemoteTextReadsAndDisabledUploadsSayWhatTheyCannotD
     for (const CString& text : m_window->GetMessageBarTexts())
         shown += text.Find("FTP use has been disabled to this system within Vantrel.") >= 0 ? 1 : 0;
     EXPECT_EQ(shown, 1);
+}
+} // namespace
+
+namespace
+{
+// LP01 copying with PuTTY's pscp over SCP, its host key pinned and its user's key.
+class PscpPartitionTransfersTest : public PartitionsWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PartitionsWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH_PSCP);
+        const ConnectionInfoPtr record = m_window->GetConnectionInfo("LP01");
+        record->m_bIsHalvos = 0;
+        // A password beside the key: it must show nowhere.
+        record->m_strPassword = kPassword;
+        InstallMessageRouting();
+        ASSERT_TRUE(m_local.isValid());
+        ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", "/tmp/vantrel/data")));
+    }
+    CString Folder() const { return CString(m_local.path()) + "/"; }
+    bool BarShowed(const CString& text) const
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Q().contains(text.Q(), Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+    static constexpr const char* kPassword = "Pw-never-shown-42";
+    QTemporaryDir m_local;
+};
+
+// Three files queued as one batch go up with pscp and come back the same way; the status
+// says all of them moved, and neither the log nor the run's output holds the password.
+TEST_F(PscpPartitionTransfersTest, ThreeFilesGoUpAndComeBackWithPscp)
+{
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE);
+    for (int i = 0; i < 3; ++i)
+    {
+        const QString name = QStringLiteral("f%1.txt").arg(i);
+        QFile file(m_local.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("file ") + QByteArray::number(i) + " it's \"quoted\"\n");
+        file.close();
+        ASSERT_TRUE(helper->UploadFile(CString(name), Folder(), "/tmp/vantrel/data/", -1, 0, i, 3, 0, 0, -1.0));
+    }
+    CRemoteCommand::StartThread();
+    ASSERT_TRUE(QueueDoneAndShown()) << Logged().toStdString();
+    for (const CommandInfo& record : Queued())
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strCommand.ToStdString() << ": "
+                                         << record.m_strStatus.ToStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s_peer->ReadFile("LP01", QStringLiteral("/tmp/vantrel/data/f%1.txt").arg(i)),
+                  QByteArray("file ") + QByteArray::number(i) + " it's \"quoted\"\n");
+    EXPECT_TRUE(PumpUntil([&] { return BarShowed("LP01 - SSH (pscp) Transfer complete All files uploaded"); }, 30000))
+        << Logged().toStdString();
+
+    QTemporaryDir back;
+    CString status;
+    ASSERT_TRUE(helper->TransferFilesSSH({CString(back.path()) + "/f0.txt", CString(back.path()) + "/f1.txt",
+                                          CString(back.path()) + "/f2.txt"},
+                                         {"/tmp/vantrel/data/f0.txt,30", "/tmp/vantrel/data/f1.txt,30",
+                                          "/tmp/vantrel/data/f2.txt,30"},
+                                         "", status, true, false, 0));
+    EXPECT_EQ(status, "LP01 - SSH (pscp) Transfer complete All files downloaded");
+    QFile got(back.filePath("f2.txt"));
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got.readAll(), "file 2 it's \"quoted\"\n");
+
+    QFile output(CVantrelPaths::JoinPath(GetTempDir(), "RunSCP.out").Q());
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(output.readAll().contains(kPassword));
+    EXPECT_FALSE(Logged().contains(kPassword));
+    EXPECT_TRUE(Logged().contains("-pwfile <password>"));
+}
+
+// A host key other than the pinned one moves nothing; without a pin nothing runs.
+TEST_F(PscpPartitionTransfersTest, AWrongOrMissingHostKeyMovesNothing)
+{
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE);
+    QFile file(m_local.filePath("g.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("g\n");
+    file.close();
+    CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey",
+                                             "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
+    CString status;
+    ASSERT_TRUE(helper->TransferFilesSSH({Folder() + "g.txt"}, {"/tmp/vantrel/data/g.txt"}, "", status, false, false,
+                                         0));
+    EXPECT_EQ(status.Find("LP01 - SSH (pscp) Transfer FAILED (0/1) files uploaded: "), 0) << status.ToStdString();
+    EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
+
+    CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey", "", TRUE);
+    EXPECT_FALSE(helper->TransferFilesSSH({Folder() + "g.txt"}, {"/tmp/vantrel/data/g.txt"}, "", status, false, false,
+                                          0));
+    EXPECT_EQ(status.Find("LP01 - SSH (pscp) - TransferFilesSSH() - No SSH host key is set for LP01."), 0)
+        << status.ToStdString();
+    EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
 }
 } // namespace
