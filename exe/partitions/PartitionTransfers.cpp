@@ -25,6 +25,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
 #include <algorithm>
@@ -114,63 +116,95 @@ void LogSshError(const CString& text)
 constexpr int kPasswordDescriptor = 3;
 constexpr int kEndPollMs = 10;
 
-// One step of a copy plan: the program run from its argument list, its output and errors
-// appended to the output file, a password (when there is one) readable on descriptor 3.
-// While it runs, poll is called every 500 ms. Its exit status; -1 when it did not start.
-int RunCopyStep(const std::vector<std::string>& arguments, const std::string& password, const std::string& output,
+// A program of a copy step: its argument list (the program's path first), the files its
+// output and errors are appended to ("" for the next program's input) and its folder.
+struct CopyProgram
+{
+    std::vector<std::string> arguments;
+    std::string output;
+    std::string errors;
+    std::string folder;
+};
+
+int OpenAppending(const std::string& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+}
+
+// One step of a copy plan: one program, or two with the first's output the second's input.
+// A password (when there is one) is readable by the first on descriptor 3. While the step
+// runs, poll is called every 500 ms. The last program's exit status, or the first failing
+// one's; -1 when a program did not start.
+int RunCopyStep(const std::vector<CopyProgram>& programs, const std::string& password,
                 const std::function<void()>& poll)
 {
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     int secret[2] = {-1, -1};
-    if (out < 0 || nothing < 0 || ::pipe2(secret, O_CLOEXEC) != 0)
+    int joined[2] = {-1, -1};
+    if (::pipe2(secret, O_CLOEXEC) != 0 || (programs.size() > 1 && ::pipe2(joined, O_CLOEXEC) != 0))
+        return -1;
+    std::vector<pid_t> children;
+    bool started = true;
+    for (size_t i = 0; i < programs.size() && started; ++i)
     {
-        for (const int descriptor : {out, nothing, secret[0], secret[1]})
-            if (descriptor >= 0)
+        const CopyProgram& program = programs[i];
+        const int in = i == 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : joined[0];
+        const int out = program.output.empty() ? joined[1] : OpenAppending(program.output);
+        const int errors = OpenAppending(program.errors);
+        std::vector<std::string> copies = program.arguments;
+        std::vector<char*> list;
+        for (std::string& argument : copies)
+            list.push_back(argument.data());
+        list.push_back(nullptr);
+        const char* folder = program.folder.empty() ? nullptr : program.folder.c_str();
+        const pid_t child = in < 0 || out < 0 || errors < 0 ? -1 : ::fork();
+        if (child == 0)
+        {
+            ::dup2(in, STDIN_FILENO);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(errors, STDERR_FILENO);
+            if (i == 0)
+                ::dup2(secret[0], kPasswordDescriptor);
+            if (folder && ::chdir(folder) != 0)
+                _exit(127);
+            ::execv(list[0], list.data());
+            _exit(127);
+        }
+        for (const int descriptor : {in, program.output.empty() ? -1 : out, errors})
+            if (descriptor >= 0 && descriptor != joined[0])
                 ::close(descriptor);
-        return -1;
+        started = child > 0;
+        if (started)
+            children.push_back(child);
     }
-    std::vector<std::string> copies = arguments;
-    std::vector<char*> list;
-    for (std::string& argument : copies)
-        list.push_back(argument.data());
-    list.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0)
-    {
-        ::dup2(nothing, STDIN_FILENO);
-        ::dup2(out, STDOUT_FILENO);
-        ::dup2(out, STDERR_FILENO);
-        ::dup2(secret[0], kPasswordDescriptor);
-        ::execv(list[0], list.data());
-        _exit(127);
-    }
-    ::close(out);
-    ::close(nothing);
-    ::close(secret[0]);
-    if (child < 0)
-    {
-        ::close(secret[1]);
-        return -1;
-    }
+    for (const int descriptor : {secret[0], joined[0], joined[1]})
+        if (descriptor >= 0)
+            ::close(descriptor);
     // The password goes down the pipe, never into a file or onto a command line.
     const std::string line = password + "\n";
-    if (!password.empty())
+    if (!password.empty() && started)
         (void)!::write(secret[1], line.data(), line.size());
     ::close(secret[1]);
-    // The end is looked for often, the progress every 500 ms.
-    for (int waited = 0;; waited += kEndPollMs)
+    // The ends are looked for often, the progress every 500 ms.
+    int result = 0;
+    for (size_t running = children.size(), waited = 0; running > 0; waited += kEndPollMs)
     {
-        int status = 0;
-        const pid_t done = ::waitpid(child, &status, WNOHANG);
-        if (done == child)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        if (done < 0 && errno != EINTR)
-            return -1;
+        for (pid_t& child : children)
+        {
+            int status = 0;
+            if (child <= 0 || ::waitpid(child, &status, WNOHANG) != child)
+                continue;
+            child = 0;
+            --running;
+            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            result = result != 0 ? result : code;
+        }
+        if (running == 0)
+            break;
         QThread::msleep(kEndPollMs);
         if (poll && waited % kPollMs == 0 && waited > 0)
             poll();
     }
+    return started ? result : -1;
 }
 
 // The run's output with the password's text replaced.
@@ -385,6 +419,282 @@ CString CPartitionHelper::ReadRemoteFile(const CString& remotePath, int, BOOL qu
     return ReadFileIntoString(local, true);
 }
 
+namespace
+{
+// The system's programs by name; "" when one is not installed.
+std::string Tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name)).toStdString();
+}
+
+// The text as one word of the remote shell: in single quotes, an inner one as '\''.
+CString RemoteWord(const CString& text)
+{
+    CString quoted = text;
+    quoted.Replace("'", "'\\''");
+    return "'" + quoted + "'";
+}
+
+// Copies over the system's own ssh and tar: each step a tar piped into or out of ssh,
+// ssh knowing only the pinned host key (fetched by ssh-keyscan and checked against the
+// pin) and signing on with the connection's key, made an OpenSSH key for the run.
+struct OpenSshCopy
+{
+    CString prefix;
+    CString system;
+    CString user;
+    CString address;
+    CString port;
+    CString pin;
+    CString keyFile;
+    CString password;
+    bool download = false;
+
+    // False with the reason when nothing was copied; else true with the final status.
+    bool Run(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths, CString& status)
+    {
+        const std::string ssh = Tool("ssh");
+        const std::string tar = Tool("tar");
+        if (ssh.empty() || tar.empty() || Tool("ssh-keyscan").empty() || Tool("ssh-keygen").empty())
+        {
+            status = prefix + " - TransferFilesSSH() - ssh, ssh-keyscan, ssh-keygen or tar is not installed.";
+            return false;
+        }
+        if (keyFile.IsEmpty())
+        {
+            // ssh would ask for the password on a terminal this program does not have.
+            status = prefix + " - TransferFilesSSH() - The SSH method signs on with the connection's key file only.  "
+                              "Set the key file, or set the Transfer Method to SSH (pscp).";
+            return false;
+        }
+        QTemporaryDir work(CVantrelPaths::JoinPath(GetTempDir(), "VantrelSSH-XXXXXX").Q());
+        if (!work.isValid() || !QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                       QFileDevice::ExeOwner))
+        {
+            status = prefix + " - TransferFilesSSH() - Unable to create a working folder in " + GetTempDir();
+            return false;
+        }
+        const std::string knownHosts = work.filePath("known_hosts").toStdString();
+        CString reason;
+        if (!PinnedHostKey(work, knownHosts, reason))
+        {
+            status = prefix + " - TransferFilesSSH() - " + reason;
+            return false;
+        }
+        std::string key = keyFile.GetString();
+        if (keyFile.Right(4).CompareNoCase(".ppk") == 0)
+        {
+            key = work.filePath("key").toStdString();
+            if (RunTool({Tool("puttygen"), keyFile.GetString(), "-O", "private-openssh", "-o", key}, work) != 0)
+            {
+                status = prefix + " - TransferFilesSSH() - puttygen could not convert the key file " + keyFile;
+                return false;
+            }
+        }
+        std::vector<std::string> sshCommand = {ssh,
+                                               "-o",
+                                               "BatchMode=yes",
+                                               "-o",
+                                               "StrictHostKeyChecking=yes",
+                                               "-o",
+                                               "UserKnownHostsFile=" + knownHosts,
+                                               "-o",
+                                               "GlobalKnownHostsFile=/dev/null",
+                                               "-i",
+                                               key,
+                                               "-l",
+                                               user.GetString()};
+        if (!port.IsEmpty() && port != "0")
+            sshCommand.insert(sshCommand.end(), {"-p", port.GetString()});
+        sshCommand.insert(sshCommand.end(), {"--", address.GetString()});
+
+        const CString temp = GetTempDir();
+        const std::string output = CVantrelPaths::JoinPath(temp, "RunSCP.out").GetString();
+        const std::string local = CVantrelPaths::JoinPath(temp, "tar_local_status.txt").GetString();
+        const std::string remote = CVantrelPaths::JoinPath(temp, "tar_remote_status.txt").GetString();
+        for (const std::string& path : {output, local, remote})
+            QFile::remove(QString::fromStdString(path));
+
+        // The pairs by folder: one step for all when they share a local and a remote folder.
+        struct Pair
+        {
+            CString localFolder;
+            CString remoteFolder;
+            CString name;
+        };
+        std::vector<Pair> pairs;
+        const size_t count = std::min(localPaths.size(), remotePaths.size());
+        for (size_t i = 0; i < count; ++i)
+        {
+            double size = 0;
+            const CString remotePath = CutSizeSuffix(remotePaths[i], size);
+            const CString name = FileNameOf(download ? remotePath : localPaths[i]);
+            CString remoteFolder = FolderOf(remotePath);
+            if (remoteFolder.IsEmpty())
+                remoteFolder = "/";
+            pairs.push_back({FolderOf(localPaths[i]), remoteFolder, name});
+        }
+        bool oneFolder = !pairs.empty();
+        for (const Pair& pair : pairs)
+            oneFolder =
+                oneFolder && pair.localFolder == pairs[0].localFolder && pair.remoteFolder == pairs[0].remoteFolder;
+        std::vector<std::vector<const Pair*>> steps;
+        for (const Pair& pair : pairs)
+        {
+            if (!oneFolder || steps.empty())
+                steps.emplace_back();
+            steps.back().push_back(&pair);
+        }
+        VANTREL_LOG(download ? CString::Formatted("%s Downloading %d file(s) from %s:%s to %s", prefix.GetString(),
+                                                  static_cast<int>(count), system.GetString(),
+                                                  pairs.empty() ? "" : pairs[0].remoteFolder.GetString(),
+                                                  pairs.empty() ? "" : pairs[0].localFolder.GetString())
+                             : CString::Formatted(
+                                   "%s Uploading %d file(s) from %s to %s:%s", prefix.GetString(),
+                                   static_cast<int>(count), pairs.empty() ? "" : pairs[0].localFolder.GetString(),
+                                   system.GetString(), pairs.empty() ? "" : pairs[0].remoteFolder.GetString()),
+                    LOG_FTPER, "CZebrunHelper::TransferFilesSSH");
+
+        ULONGLONG firstSeen = 0;
+        CString shown;
+        const auto progress = [&]
+        {
+            // The tar that writes the files lists each, one name a line.
+            const QStringList names =
+                ReadFileIntoString(CString(QString::fromStdString(download ? local : output)), true)
+                    .Q()
+                    .split('\n', Qt::SkipEmptyParts);
+            CString text;
+            if (names.isEmpty())
+                text = prefix + " Transfer not started yet.";
+            else
+            {
+                firstSeen = firstSeen ? firstSeen : GetTickCount64();
+                text = CString::Formatted("%s %s %s (%d/%d)... %ld secs", prefix.GetString(),
+                                          download ? "Downloading" : "Uploading", CString(names.last()).GetString(),
+                                          static_cast<int>(names.size()), static_cast<int>(count),
+                                          static_cast<long>((GetTickCount64() - firstSeen) / 1000));
+            }
+            if (text != shown)
+                VANTREL_LOG(shown = text, LOG_FTPER, "CZebrunHelper::TransferFilesSSH");
+        };
+        for (const std::vector<const Pair*>& step : steps)
+        {
+            const Pair& first = *step[0];
+            CString names;
+            std::vector<std::string> localNames;
+            for (const Pair* pair : step)
+            {
+                names += RemoteWord(pair->name) + " ";
+                localNames.push_back(pair->name.GetString());
+            }
+            std::vector<std::string> sshStep = sshCommand;
+            std::vector<CopyProgram> programs;
+            CString shownStep;
+            if (download)
+            {
+                const CString command = "tar cvf - -C " + RemoteWord(first.remoteFolder) + " " + names;
+                sshStep.push_back(command.GetString());
+                std::vector<std::string> extract = {tar, "xvf", "-", "-C", first.localFolder.GetString()};
+                // The local tar's names count the files that arrived, its errors go to the output.
+                programs = {{sshStep, {}, remote, {}}, {extract, local, output, {}}};
+                shownStep = "ssh " + user + "@" + system + " \"" + command +
+                            "\" 2>tar_remote_status.txt | tar xvf - -C \"" + first.localFolder +
+                            "\" 2>tar_local_status.txt ";
+            }
+            else
+            {
+                const CString command = "cd " + RemoteWord(first.remoteFolder) + " && tar xvf -";
+                sshStep.push_back(command.GetString());
+                std::vector<std::string> create = {tar, "cvf", "-", "--"};
+                create.insert(create.end(), localNames.begin(), localNames.end());
+                // The remote tar lists what it wrote: that list counts the files that arrived.
+                programs = {{create, {}, local, first.localFolder.GetString()}, {sshStep, output, remote, {}}};
+                shownStep = "cd " + first.localFolder + " && tar cvf - " + names + "| ssh " + user + "@" + system +
+                            " \"" + command + "\" ";
+            }
+            VANTREL_LOG(prefix + " " + shownStep, LOG_FTPDG, "CZebrunHelper::TransferFilesSSH");
+            if (RunCopyStep(programs, std::string(), progress) < 0)
+            {
+                status = "RUNDOSCommand returned FALSE\r\nUnable to perform file transfer using command " + shownStep +
+                         ". \r\n";
+                return false;
+            }
+        }
+        const CString listed = ReadFileIntoString(CString(QString::fromStdString(download ? local : output)), true);
+        const int done = static_cast<int>(listed.Q().split('\n', Qt::SkipEmptyParts).size());
+        const CString word = download ? "downloaded" : "uploaded";
+        const CString summary = CString::Formatted("(%d/%d) files %s", done, static_cast<int>(count), word.GetString());
+        const CString errors = ReadFileIntoString(CString(QString::fromStdString(download ? output : remote)), true) +
+                               ReadFileIntoString(CString(QString::fromStdString(download ? remote : local)), true);
+        status = done == static_cast<int>(count)
+                     ? CString::Formatted("%s Transfer complete All files %s", prefix.GetString(), word.GetString())
+                 : !oneFolder ? CString::Formatted("%s Transfer complete but not verified", prefix.GetString())
+                              : CString::Formatted("%s Transfer FAILED %s: %s", prefix.GetString(), summary.GetString(),
+                                                   (listed + errors).GetString());
+        return true;
+    }
+
+    // Runs a tool with its output and errors into a file of the working folder; its status.
+    static int RunTool(const std::vector<std::string>& arguments, const QTemporaryDir& work, CString* output = nullptr)
+    {
+        const std::string file = work.filePath("tool.out").toStdString();
+        QFile::remove(QString::fromStdString(file));
+        if (arguments.empty() || arguments[0].empty())
+            return -1;
+        const int code = RunCopyStep({{arguments, file, file, {}}}, std::string(), nullptr);
+        if (output)
+            *output = ReadFileIntoString(CString(QString::fromStdString(file)), true);
+        return code;
+    }
+
+    // The known-hosts file with the one host key whose fingerprint is the pin.
+    bool PinnedHostKey(const QTemporaryDir& work, const std::string& knownHosts, CString& reason) const
+    {
+        std::vector<std::string> scan = {Tool("ssh-keyscan"), "-T", "10"};
+        if (!port.IsEmpty() && port != "0")
+            scan.insert(scan.end(), {"-p", port.GetString()});
+        scan.push_back(address.GetString());
+        CString scanned;
+        RunTool(scan, work, &scanned);
+        QStringList keys;
+        for (const QString& line : scanned.Q().split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith('#'))
+                keys.push_back(line);
+        QStringList matching;
+        for (const QString& key : keys)
+        {
+            QFile one(work.filePath("scanned"));
+            if (!one.open(QIODevice::WriteOnly | QIODevice::Truncate) || one.write((key + "\n").toUtf8()) < 0)
+                continue;
+            one.close();
+            CString fingerprint;
+            if (RunTool({Tool("ssh-keygen"), "-l", "-E", "sha256", "-f", one.fileName().toStdString()}, work,
+                        &fingerprint) == 0 &&
+                fingerprint.Q().split(' ').value(1) == pin.Q())
+                matching.push_back(key);
+        }
+        if (keys.isEmpty())
+        {
+            reason = "The host " + address + " gave no SSH host key.";
+            return false;
+        }
+        if (matching.size() != 1)
+        {
+            reason = "The host key of " + address + " is not the one set for the connection (" + pin + ").";
+            return false;
+        }
+        QFile file(QString::fromStdString(knownHosts));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write((matching[0] + "\n").toUtf8()) < 0)
+        {
+            reason = "Unable to write " + CString(file.fileName());
+            return false;
+        }
+        return true;
+    }
+};
+} // namespace
+
 bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
                                         const CString&, CString& status, bool download, bool, int)
 {
@@ -406,11 +716,8 @@ bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>& localPaths, 
     if (method != TRANSFER_SSH && method != TRANSFER_SSH_PSCP)
         return fail(prefix + " - TransferFilesSSH() - The transfer method must be set to SSH or SSH (pscp) in order "
                              "to use this function.");
-    if (method == TRANSFER_SSH)
-        return fail(prefix + " - TransferFilesSSH() - The transfer method SSH is not available in this version.  "
-                             "Edit the connection and set the Transfer Method to SSH (pscp).");
     const CString putty = GetPuttyDir();
-    if (putty.IsEmpty())
+    if (method == TRANSFER_SSH_PSCP && putty.IsEmpty())
         return fail("Putty (pscp.exe) not found.  Set Preferences -> Frestel -> Putty install directory to resolve.");
     const auto setting = [&](const char* name)
     { return CVantrelPreferences::GetConnectionString(m_strSystem, name, partition).Trim(); };
@@ -439,6 +746,15 @@ bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>& localPaths, 
             path.Replace(".savf", ".file");
             rpc->RunCommand(m_strSystem, "QSYS/QSH CMD('rm -f \"" + path + "\"')");
         }
+    }
+
+    if (method == TRANSFER_SSH)
+    {
+        OpenSshCopy copy{prefix, m_strSystem, user, address, port, pin, keyFile, password, download};
+        if (!copy.Run(localPaths, remotePaths, status))
+            return fail(status);
+        LogSshError(status);
+        return true;
     }
 
     // The plan: one pscp per file, each an argument list, logged as the lines of a batch.
@@ -517,14 +833,14 @@ bool CPartitionHelper::TransferFilesSSH(const std::vector<CString>& localPaths, 
     CString shown;
     for (const Step& step : plan)
     {
-        const int code = RunCopyStep(step.arguments, password.GetString(), output.GetString(),
-                                     [&]
-                                     {
-                                         const CString progress =
-                                             PscpProgress(prefix, MaskedOutput(output, password), verb);
-                                         if (!progress.IsEmpty() && progress != shown)
-                                             LogSshError(shown = progress);
-                                     });
+        const int code =
+            RunCopyStep({{step.arguments, output.GetString(), output.GetString(), {}}}, password.GetString(),
+                        [&]
+                        {
+                            const CString progress = PscpProgress(prefix, MaskedOutput(output, password), verb);
+                            if (!progress.IsEmpty() && progress != shown)
+                                LogSshError(shown = progress);
+                        });
         if (code < 0)
             return fail("RUNDOSCommand returned FALSE\r\nUnable to perform file transfer using command " + step.shown +
                         ". \r\n");

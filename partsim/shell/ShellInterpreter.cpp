@@ -1,5 +1,6 @@
 #include "ShellInterpreter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -208,7 +209,11 @@ int ShellInterpreter::RunLine(const std::string& line, std::string& output, std:
         if (!pipeline.empty() && !skip)
         {
             status = RunPipeline(pipeline, inputTaken ? std::string() : input, output, errors);
-            inputTaken = true;
+            // The session's input stays for the first command that reads it, as in a shell.
+            static const char* const kNotReading[] = {"cd", "mkdir", "chmod", "echo", "print", "rm", "cp", "mv", "pwd"};
+            const std::string& name = pipeline[0].words[0].text;
+            inputTaken = inputTaken || std::none_of(std::begin(kNotReading), std::end(kNotReading),
+                                                    [&](const char* word) { return name == word; });
         }
         pipeline.clear();
     };
@@ -726,8 +731,12 @@ int ShellInterpreter::Tar(const std::vector<ShellWord>& args, const std::string&
     {
         std::vector<std::string> arguments = {kTar, "-c" + verbose, "-f", archive.string(), "-C", directory.string(),
                                               "--"};
-        for (const ShellWord& member : members)
+        for (const ShellWord& given : members)
         {
+            // A relative member is a name below the -C directory, as tar reads it.
+            ShellWord member = given;
+            if (!member.tilde && !member.text.empty() && member.text[0] != '/')
+                member.text = (directoryShown == "/" ? std::string("/") : directoryShown + "/") + member.text;
             fs::path real;
             std::string shown;
             if (!Path("tar", member, real, errors, &shown))
@@ -736,7 +745,7 @@ int ShellInterpreter::Tar(const std::vector<ShellWord>& args, const std::string&
             const std::string base = directoryShown == "/" ? "/" : directoryShown + "/";
             if (shown.compare(0, base.size(), base) != 0)
             {
-                errors += "tar: " + member.text + ": Permission denied\n";
+                errors += "tar: " + given.text + ": Permission denied\n";
                 return 2;
             }
             arguments.push_back(shown.substr(base.size()));

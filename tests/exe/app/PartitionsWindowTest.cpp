@@ -591,3 +591,80 @@ TEST_F(PscpPartitionTransfersTest, AWrongOrMissingHostKeyMovesNothing)
     EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/g.txt"));
 }
 } // namespace
+
+namespace
+{
+// LP01 copying with the system's own ssh and tar, its host key pinned and its user's key.
+class OpenSshPartitionTransfersTest : public PscpPartitionTransfersTest
+{
+protected:
+    void SetUp() override
+    {
+        PscpPartitionTransfersTest::SetUp();
+        if (IsSkipped())
+            return;
+        s_peer->WriteConnectionKeys("LP01", TRANSFER_SSH);
+    }
+    void WriteLocal(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(m_local.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+// Files of one folder go up and come back in one tar pipe each way; files of two remote
+// folders come back one pipe per file; a host key other than the pinned one stops the copy
+// before any file moves.
+TEST_F(OpenSshPartitionTransfersTest, TarPipesCopyWholeFoldersOrFileByFile)
+{
+    ASSERT_TRUE(QDir().mkpath(s_peer->LocalPath("LP01", "/tmp/vantrel/other")));
+    const auto helper = CreateZebrunHelper(m_window->GetSafeHwnd(), "LP01", -1, TRUE);
+    std::vector<CString> locals;
+    std::vector<CString> remotes;
+    for (int i = 0; i < 3; ++i)
+    {
+        const QString name = QStringLiteral("t%1 it's.txt").arg(i);
+        WriteLocal(name, QByteArray("tar ") + QByteArray::number(i) + "\n");
+        locals.push_back(Folder() + CString(name));
+        remotes.push_back("/tmp/vantrel/data/" + CString(name));
+    }
+    CString status;
+    ASSERT_TRUE(helper->TransferFilesSSH(locals, remotes, "", status, false, false, 0)) << status.ToStdString();
+    EXPECT_EQ(status, "LP01 - SSH Transfer complete All files uploaded");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s_peer->ReadFile("LP01", QStringLiteral("/tmp/vantrel/data/t%1 it's.txt").arg(i)),
+                  QByteArray("tar ") + QByteArray::number(i) + "\n");
+
+    QTemporaryDir back;
+    const CString backFolder = CString(back.path()) + "/";
+    ASSERT_TRUE(helper->TransferFilesSSH({backFolder + "t0 it's.txt", backFolder + "t1 it's.txt"},
+                                         {"/tmp/vantrel/data/t0 it's.txt,6", "/tmp/vantrel/data/t1 it's.txt,6"}, "",
+                                         status, true, false, 0))
+        << status.ToStdString();
+    EXPECT_EQ(status, "LP01 - SSH Transfer complete All files downloaded");
+    QFile got(back.filePath("t1 it's.txt"));
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got.readAll(), "tar 1\n");
+
+    ASSERT_TRUE(s_peer->WriteFile("LP01", "/tmp/vantrel/other/o.txt", "other\n"));
+    ASSERT_TRUE(helper->TransferFilesSSH({backFolder + "t2 it's.txt", backFolder + "o.txt"},
+                                         {"/tmp/vantrel/data/t2 it's.txt", "/tmp/vantrel/other/o.txt"}, "", status,
+                                         true, false, 0))
+        << status.ToStdString();
+    EXPECT_EQ(status, "LP01 - SSH Transfer complete All files downloaded");
+    QFile other(back.filePath("o.txt"));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "other\n");
+
+    CVantrelPreferences::SetConnectionString("LP01", "SSHHostKey",
+                                             "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", TRUE);
+    WriteLocal("late.txt", "late\n");
+    EXPECT_FALSE(helper->TransferFilesSSH({Folder() + "late.txt"}, {"/tmp/vantrel/data/late.txt"}, "", status, false,
+                                          false, 0));
+    EXPECT_GE(status.Find("is not the one set for the connection"), 0) << status.ToStdString();
+    EXPECT_FALSE(s_peer->Exists("LP01", "/tmp/vantrel/data/late.txt"));
+    // The converted key goes with the run.
+    EXPECT_TRUE(QDir(GetTempDir().Q()).entryList({"VantrelSSH-*"}, QDir::Dirs).isEmpty());
+}
+} // namespace
