@@ -21,6 +21,7 @@
 #include "NumberReleaseText.h"
 #include "OpenedDocuments.h"
 #include "PreferencesIds.h"
+#include "ProcessRights.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -73,6 +74,9 @@ protected:
     }
     void SetUp() override
     {
+        // The workbench answers as a process of a user who is not root: the PDF, Schedule and
+        // Tasks need no rights.
+        SetProcessElevatedCheck([] { return false; });
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
         InstallGraphDefinitions();
@@ -85,7 +89,7 @@ protected:
         CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
         CVantrelPreferences::SetString("RGPages", "3", FALSE);
         CVantrelPreferences::SetInt("RGUpload", 1, FALSE);
-        CVantrelPreferences::SetInt("RGPDF", m_bPdf ? 1 : 0, FALSE);
+        CVantrelPreferences::SetInt("RGPDF", 1, FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
                                                  FALSE);
@@ -96,6 +100,8 @@ protected:
         CRemoteCommandQueue::Install().Clear();
         ReportGenerationLink().Set(nullptr);
         ComponentWindowUserPath::TearDown();
+        SetCanScheduleAndPrintPdfCheck(nullptr);
+        SetProcessElevatedCheck(nullptr);
     }
 
     // The list's row of the collection, once the monitor M lists it.
@@ -397,7 +403,6 @@ protected:
     QTemporaryDir m_reports;
     // The set name of the last run started through GenerateIdsFromRow.
     CString m_strSet;
-    const bool m_bPdf = IsProcessElevated() != FALSE;
 };
 } // namespace
 
@@ -497,10 +502,7 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
                 << name.toStdString();
         }
     }
-    if (m_bPdf)
-    {
-        EXPECT_TRUE(QFileInfo::exists(m_reports.filePath(set + ".pdf"))) << Logged().right(2000).toStdString();
-    }
+    EXPECT_TRUE(QFileInfo::exists(m_reports.filePath(set + ".pdf"))) << Logged().right(2000).toStdString();
 
     // The run's Data Viewer is gone and the host made the set's directory.
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
@@ -1148,7 +1150,7 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
     }
     ASSERT_TRUE(QDir(m_reports.path()).mkdir("kept"));
     const auto files = [&] { return QDir(m_reports.path()).entryList(QDir::Files).size(); };
-    const bool elevated = IsProcessElevated() != FALSE;
+    const bool elevated = CanScheduleAndPrintPdf() != FALSE;
     bool mailShown = false, mailChecked = false, addressShown = false, mailAfterOff = true, addressAfterOff = true,
          mailAfterOn = false;
     qsizetype afterNo = -1, afterYes = -1;
@@ -1191,8 +1193,6 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
 
 TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)
 {
-    if (!IsProcessElevated())
-        GTEST_SKIP() << "Schedule and Tasks need an elevated workbench";
     const TemporaryTaskStore store;
     // Tasks of the folder that the list must leave as they are, or show as the store has them.
     taskschd::TaskFolder folder;
@@ -1354,8 +1354,6 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
 // finds that list unattended and writes its set's page.
 TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBracketsAndPercentCodesRunsThatList)
 {
-    if (!IsProcessElevated())
-        GTEST_SKIP() << "Schedule needs an elevated workbench";
     const TemporaryTaskStore store;
     taskschd::TaskFolder folder;
     ASSERT_TRUE(store.OpenFolder("\\Vantrel", folder));
@@ -1416,4 +1414,59 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
     const QString html = ReadFile(m_reports.filePath(pages.front()));
     EXPECT_TRUE(html.contains(QString("<img src=\"%1%2\">").arg(set, QString("1_VK%1_0.jpg").arg(table))))
         << "the saved list's table: " << html.left(3000).toStdString();
+}
+
+// Where the workbench cannot print PDF pages or schedule tasks, OK with the PDF on, Schedule
+// and Tasks refuse with their texts and open nothing, and the Generate Reports page hides
+// the mail box and its address.
+TEST_F(ReportGenerationUserPathTest, WithoutThePdfAndTaskRightsOkScheduleTasksAndMailAreRefused)
+{
+    using namespace PreferencesIds;
+    SetCanScheduleAndPrintPdfCheck([] { return false; });
+    CVantrelPreferences::SetInt("RGEmail", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    CString afterOk, afterSchedule, afterTasks;
+    bool optionsOpened = true, tasksOpened = true, sheetOpened = false, mailShown = true, addressShown = true;
+    const bool answered = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            AddFirstInRange(dialog, 49000, 56899);
+            ClickDialogControl(dialog, IDOK);
+            afterOk = dialog.GetLastMessage();
+            optionsOpened = AnswerModalDuring<CSchedulingOptionsDlg>(
+                [](CSchedulingOptionsDlg&) {}, [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            afterSchedule = dialog.GetLastMessage();
+            dialog.SetError(CString(), 0, 0, 0, FALSE, FALSE);
+            tasksOpened = AnswerModalDuring<CVantrelTasksDlg>(
+                [](CVantrelTasksDlg&) {}, [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
+            afterTasks = dialog.GetLastMessage();
+            sheetOpened = AnswerModalDuring<CVantrelPreferencesSheet>(
+                [&](CVantrelPreferencesSheet& sheet)
+                {
+                    CVantrelPreferencesPageReport& page =
+                        *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
+                    mailShown = PageShows(page, kEmail);
+                    addressShown = PageShows(page, kEmailAddress);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kConfigure); },
+                [](CVantrelPreferencesSheet& sheet)
+                {
+                    return sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex)
+                               ->GetSafeHwnd() != nullptr;
+                });
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    CVantrelPreferences::SetInt("RGEmail", 0, FALSE);
+    ASSERT_TRUE(answered) << Logged().right(2000).toStdString();
+    EXPECT_EQ(afterOk, CString("Launch Vantrel as the administrator in order to use the Save As PDF feature."));
+    EXPECT_FALSE(optionsOpened);
+    EXPECT_EQ(afterSchedule, CString("You must run Vantrel as the administrator in order to use this feature."));
+    EXPECT_FALSE(tasksOpened);
+    EXPECT_EQ(afterTasks, CString("You must run Vantrel as the administrator in order to use this feature."));
+    ASSERT_TRUE(sheetOpened);
+    EXPECT_FALSE(mailShown);
+    EXPECT_FALSE(addressShown);
+    EXPECT_TRUE(QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files).isEmpty());
 }
