@@ -1417,8 +1417,8 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
 }
 
 // Where the workbench cannot print PDF pages or schedule tasks, OK with the PDF on, Schedule
-// and Tasks refuse with their texts and open nothing, and the Generate Reports page hides
-// the mail box and its address.
+// and Tasks refuse with their texts and open nothing, and the Generate Reports page clears
+// the mail box and hides its address.
 TEST_F(ReportGenerationUserPathTest, WithoutThePdfAndTaskRightsOkScheduleTasksAndMailAreRefused)
 {
     using namespace PreferencesIds;
@@ -1427,7 +1427,7 @@ TEST_F(ReportGenerationUserPathTest, WithoutThePdfAndTaskRightsOkScheduleTasksAn
     const int row = ShowMonitorCollection("M007");
     ASSERT_GE(row, 0);
     CString afterOk, afterSchedule, afterTasks;
-    bool optionsOpened = true, tasksOpened = true, sheetOpened = false, mailShown = true, addressShown = true;
+    bool optionsOpened = true, tasksOpened = true, sheetOpened = false, mailChecked = true, addressShown = true;
     const bool answered = InGeneratorFromRow(
         row,
         [&](CVantrelReportGeneratorDlg& dialog)
@@ -1447,7 +1447,7 @@ TEST_F(ReportGenerationUserPathTest, WithoutThePdfAndTaskRightsOkScheduleTasksAn
                 {
                     CVantrelPreferencesPageReport& page =
                         *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
-                    mailShown = PageShows(page, kEmail);
+                    mailChecked = page.IsDlgButtonChecked(kEmail) == static_cast<UINT>(BST_CHECKED);
                     addressShown = PageShows(page, kEmailAddress);
                 },
                 [&] { ClickDialogControl(dialog, ReportGeneratorIds::kConfigure); },
@@ -1466,7 +1466,7 @@ TEST_F(ReportGenerationUserPathTest, WithoutThePdfAndTaskRightsOkScheduleTasksAn
     EXPECT_FALSE(tasksOpened);
     EXPECT_EQ(afterTasks, CString("You must run Vantrel as the administrator in order to use this feature."));
     ASSERT_TRUE(sheetOpened);
-    EXPECT_FALSE(mailShown);
+    EXPECT_FALSE(mailChecked);
     EXPECT_FALSE(addressShown);
     EXPECT_TRUE(QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files).isEmpty());
 }
