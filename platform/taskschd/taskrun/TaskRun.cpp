@@ -21,6 +21,18 @@ void OnStop(int)
     g_stop = 1;
 }
 
+// One pass; false after saying so when the store cannot be read.
+bool Pass(taskschd::TaskRunner& runner)
+{
+    HRESULT result = taskschd::kOk;
+    runner.RunPass(&result);
+    if (result == taskschd::kOk)
+        return true;
+    std::fprintf(stderr, "vantrel-taskrun: the task store %s cannot be read\n",
+                 taskschd::TaskService::StorePath().c_str());
+    return false;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: vantrel-taskrun [--loop] [--store FILE] [--now YYYY-MM-DDTHH:MM:SS]\n");
@@ -57,14 +69,8 @@ int main(int argc, char** argv)
     taskschd::TaskRunner runner([offset] { return std::time(nullptr) + offset; });
     if (!loop)
     {
-        HRESULT result = taskschd::kOk;
-        runner.RunPass(&result);
-        if (result != taskschd::kOk)
-        {
-            std::fprintf(stderr, "vantrel-taskrun: the task store %s cannot be read\n",
-                         taskschd::TaskService::StorePath().c_str());
+        if (!Pass(runner))
             return 1;
-        }
         while (runner.HasRunning() && !g_stop)
         {
             runner.Reap();
@@ -74,11 +80,7 @@ int main(int argc, char** argv)
     }
     while (!g_stop)
     {
-        HRESULT result = taskschd::kOk;
-        runner.RunPass(&result);
-        if (result != taskschd::kOk)
-            std::fprintf(stderr, "vantrel-taskrun: the task store %s cannot be read\n",
-                         taskschd::TaskService::StorePath().c_str());
+        Pass(runner);
         for (int step = 0; step < 120 && !g_stop; ++step)
         {
             runner.Reap();
