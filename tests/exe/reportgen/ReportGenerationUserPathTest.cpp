@@ -5,6 +5,7 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "ChildProcess.h"
 #include "CCommandLineInfo.h"
 #include "ComboDropDown.h"
 #include "HostedWizardSteps.h"
@@ -31,6 +32,7 @@
 #include "SchedulingOptionsIds.h"
 #include "Shell.h"
 #include "SystemCache.h"
+#include "TaskRunner.h"
 #include "TaskScheduler.h"
 #include "TemporaryTaskStore.h"
 #include "VantrelPaths.h"
@@ -1469,4 +1471,95 @@ TEST_F(ReportGenerationUserPathTest, WithoutThePdfAndTaskRightsOkScheduleTasksAn
     EXPECT_FALSE(mailChecked);
     EXPECT_FALSE(addressShown);
     EXPECT_TRUE(QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files).isEmpty());
+}
+
+// A daily task scheduled by clicks and started by the runner's pass at its time (the
+// recording program in the workbench's place, with the task's own argument text) shows that
+// run and the next day's in the Tasks dialog; a pass a second early starts nothing.
+TEST_F(ReportGenerationUserPathTest, AScheduledTaskRunByTheRunnerAtItsTimeShowsItsRunInTheTasksDialog)
+{
+    const TemporaryTaskStore store;
+    taskschd::TaskFolder folder;
+    ASSERT_TRUE(store.OpenFolder("\\Vantrel", folder));
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    const QString recordFile = records.filePath("runs.txt");
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    CString task;
+    const bool answered = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            AddFirstInRange(dialog, 49000, 56899);
+            TypeListName(dialog, "Runner checks");
+            AnswerModalDuring<CSchedulingOptionsDlg>(
+                [&](CSchedulingOptionsDlg& options)
+                {
+                    if (!Checked(options, IDC_SCHED_ENABLE))
+                        ClickDialogControl(options, IDC_SCHED_ENABLE);
+                    ChooseRowByKeys(options.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kDaily);
+                    ClickDialogControl(options, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            ClickDialogControl(dialog, IDOK);
+            task = "ReportGenerator_Runner checks_" + dialog.m_schedule.m_strDateText + "_" +
+                   dialog.m_schedule.m_strTimeText;
+        });
+    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    taskschd::TaskDefinition stored;
+    ASSERT_EQ(folder.GetDefinition(task.ToStdString(), stored), taskschd::kOk) << task.GetString();
+    ASSERT_EQ(stored.actions.size(), 1u);
+    ASSERT_EQ(stored.triggers.size(), 1u);
+    const std::string arguments = stored.actions[0].arguments;
+    stored.actions[0].path = ProgramPath("vantrel_proctool").toStdString();
+    ASSERT_EQ(folder.RegisterTaskDefinition(task.ToStdString(), stored, taskschd::TASK_UPDATE,
+                                            taskschd::TASK_LOGON_INTERACTIVE_TOKEN, ""),
+              taskschd::kOk);
+    std::time_t due = 0;
+    ASSERT_TRUE(taskschd::ParseStartBoundary(stored.triggers[0].startBoundary, due)) << stored.triggers[0].startBoundary;
+
+    qputenv("VANTREL_PROCTOOL_RECORD", recordFile.toUtf8());
+    std::time_t now = due - 1;
+    taskschd::TaskRunner runner([&now] { return now; });
+    EXPECT_EQ(runner.RunPass(), 0) << "not before its time";
+    now = due;
+    EXPECT_EQ(runner.RunPass(), 1);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            runner.Reap();
+            return !runner.HasRunning();
+        },
+        60000));
+    qunsetenv("VANTREL_PROCTOOL_RECORD");
+    const QList<QStringList> runs = ProcToolRuns(recordFile);
+    ASSERT_EQ(runs.size(), 1);
+    QStringList expected;
+    for (const std::string& argument : CommandLineToArguments(arguments))
+        expected << QString::fromStdString(argument);
+    EXPECT_EQ(runs[0].mid(1), expected) << "the task's argument, split as the runner splits it";
+
+    QString lastRun;
+    QString nextRun;
+    const bool reopened = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            AnswerModalDuring<CVantrelTasksDlg>(
+                [&](CVantrelTasksDlg& tasks)
+                {
+                    const int mine = static_cast<int>(TaskRows(tasks, 0).indexOf(task.Q()));
+                    ASSERT_GE(mine, 0);
+                    nextRun = TaskRows(tasks, 3).value(mine);
+                    lastRun = TaskRows(tasks, 4).value(mine);
+                    ClickDialogControl(tasks, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(lastRun, CVantrelWindowsScheduler::RunText(taskschd::ToAutomationDate(due)).Q());
+    EXPECT_NE(lastRun, "Never");
+    EXPECT_EQ(nextRun, CVantrelWindowsScheduler::RunText(taskschd::ToAutomationDate(due + 86400)).Q());
 }
