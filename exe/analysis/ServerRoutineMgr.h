@@ -56,6 +56,7 @@ public:
                             CString& start, CString& end, int option, const CString& text1, const CString& text2,
                             CString& parmList) override;
     void SubmitAnalyses() override;
+    BOOL InitReportsLibrary(const CString& library) override { return ResetUserReportTables(m_request, library); }
     // A situation analysis (SituationAnalyses.cpp) queues its calls; any other routine runs at
     // once. libraryMember is "LIBRARY/COLLECTION".
     BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString& libraryMember,

@@ -6,9 +6,12 @@
 #include "ColumnSearchDlg.h"
 #include "ExplorerRowOpener.h"
 #include "ExplorerViewClasses.h"
+#include "FolderSavedReports.h"
 #include "SessionHistoryIds.h"
 #include "SessionListView.h"
 #include "SessionTreeView.h"
+#include "ReportsListView.h"
+#include "ReportsTreeView.h"
 #include "VantrelMFCTabCtrl.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelListView.h"
@@ -42,6 +45,9 @@ void InstallExplorerViews()
     // The session history's own pair.
     RegisterExplorerViewClasses(SessionHistoryIds::kComponentType, RUNTIME_CLASS(CSessionTreeView),
                                 RUNTIME_CLASS(CSessionListView));
+    // The saved reports' own pair.
+    RegisterExplorerViewClasses(CFolderReports::kComponentType, RUNTIME_CLASS(CReportsTreeView),
+                                RUNTIME_CLASS(CReportsListView));
     for (int type = 0; type <= kLastComponentType; ++type)
     {
         if (!IsExplorerComponentType(type))

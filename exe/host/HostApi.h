@@ -159,3 +159,5 @@ CString MakeTimeBasedObjectName(const CString& prefix, BOOL fullLength);
 CString MakeTimeBasedObjectName(const CString& prefix, BOOL fullLength, const QDateTime& utc);
 // The workstation process runs with an elevated token.
 BOOL IsProcessElevated();
+// Replaces IsProcessElevated's answer until called again with an empty check.
+void SetProcessElevatedCheck(std::function<bool()> check);

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <mutex>
+
 namespace
 {
 constexpr ULONG kErrorCodeLength = 250;
@@ -237,7 +239,26 @@ CString MakeTimeBasedObjectName(const CString& prefix, BOOL fullLength, const QD
     return name;
 }
 
+namespace
+{
+std::mutex g_elevatedLock;
+std::function<bool()> g_elevatedCheck;
+} // namespace
+
 BOOL IsProcessElevated()
 {
+    std::function<bool()> check;
+    {
+        std::lock_guard<std::mutex> guard(g_elevatedLock);
+        check = g_elevatedCheck;
+    }
+    if (check)
+        return check() ? TRUE : FALSE;
     return geteuid() == 0 ? TRUE : FALSE;
+}
+
+void SetProcessElevatedCheck(std::function<bool()> check)
+{
+    std::lock_guard<std::mutex> guard(g_elevatedLock);
+    g_elevatedCheck = std::move(check);
 }

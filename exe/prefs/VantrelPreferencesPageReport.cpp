@@ -9,6 +9,7 @@
 #include "LocalFileHelpers.h"
 #include "NumberText.h"
 #include "PreferencesIds.h"
+#include "ProcessRights.h"
 #include "TextHelpers.h"
 #include "TimeRangeGroupNames.h"
 #include "VantrelClipboard.h"
@@ -190,9 +191,9 @@ BOOL CVantrelPreferencesPageReport::OnInitDialog()
         ShowControl(kDebug, true);
         ShowControl(kDebug2, true);
     }
-    if (!IsProcessElevated())
+    if (!CanScheduleAndPrintPdf())
     {
-        // Mail needs the administrator.
+        // Mail goes with the PDF, which may need rights the workbench lacks.
         m_iEmail = 0;
         ShowControl(kEmail, false);
         ShowControl(kEmailAddress, false);

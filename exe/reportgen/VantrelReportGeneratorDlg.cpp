@@ -11,6 +11,7 @@
 #include "GridPlacement.h"
 #include "HostApi.h"
 #include "HostNames.h"
+#include "ProcessRights.h"
 #include "Quoting.h"
 #include "ReportGeneratorIds.h"
 #include "ReportListText.h"
@@ -727,7 +728,7 @@ bool CVantrelReportGeneratorDlg::ValidateAndApply()
         SetError("No reports have been selected.  Select some and try again.", 0, 0, 0, FALSE, FALSE);
         return false;
     }
-    if (!IsProcessElevated() && CVantrelPreferences::GetInt("RGPDF", 1) == 1)
+    if (!CanScheduleAndPrintPdf() && CVantrelPreferences::GetInt("RGPDF", 1) == 1)
     {
         SetError("Launch Vantrel as the administrator in order to use the Save As PDF feature.", 0, 0, 0, FALSE, FALSE);
         return false;
@@ -750,7 +751,7 @@ bool CVantrelReportGeneratorDlg::ValidateAndApply()
 bool CVantrelReportGeneratorDlg::TakeDataElevated()
 {
     TakeData();
-    if (IsProcessElevated())
+    if (CanScheduleAndPrintPdf())
         return true;
     SetError(kNeedsElevation, 0, 0, 0, FALSE, FALSE);
     return false;

@@ -25,6 +25,25 @@ constexpr FrequencyRule kRules[] = {
     {taskschd::TASK_TRIGGER_DAILY, "PT3H", "P1D", "PT3H"}, {taskschd::TASK_TRIGGER_DAILY, "PT6H", "P1D", "PT6H"},
     {taskschd::TASK_TRIGGER_WEEKLY, "", "", "PT8H"},       {taskschd::TASK_TRIGGER_MONTHLY, "", "", "PT8H"}};
 
+// The weekday of the scheduling options' day list (Monday first), Sunday for an index
+// outside it.
+int WeekDayOf(int day)
+{
+    return day >= 0 && day < 6 ? taskschd::TASK_MONDAY << day : taskschd::TASK_SUNDAY;
+}
+
+// The day of the month of the start boundary; none (the store then takes the start's) when
+// the boundary is not a date.
+long MonthDayOf(const std::string& startBoundary)
+{
+    std::time_t start = 0;
+    if (!taskschd::ParseStartBoundary(startBoundary, start))
+        return 0;
+    std::tm parts{};
+    localtime_r(&start, &parts);
+    return 1L << (parts.tm_mday - 1);
+}
+
 // The program's folder in the service, made when missing; false after adding the failed step.
 bool OpenProgramFolder(const CVantrelWindowsScheduler& schedule, taskschd::TaskFolder& folder, CString& error)
 {
@@ -123,7 +142,6 @@ BOOL CVantrelWindowsScheduler::CreateTask(const CString& name, const CString& pr
                                           int frequency, const CString& startBoundary, CString& error, int day)
 {
     (void)frequency;
-    (void)day;
     taskschd::TaskFolder folder;
     if (!OpenProgramFolder(*this, folder, error))
         return FALSE;
@@ -136,8 +154,13 @@ BOOL CVantrelWindowsScheduler::CreateTask(const CString& name, const CString& pr
     definition.userId = GetWindowsUserName().ToStdString();
     definition.logonType = taskschd::TASK_LOGON_INTERACTIVE_TOKEN;
     definition.runLevel = taskschd::TASK_RUNLEVEL_HIGHEST;
-    definition.triggers.push_back({rule.trigger, "Trigger1", startBoundary.Left(kStartBoundaryLength).ToStdString(),
-                                   rule.interval, rule.duration});
+    taskschd::TaskTrigger trigger{rule.trigger, "Trigger1", startBoundary.Left(kStartBoundaryLength).ToStdString(),
+                                  rule.interval, rule.duration};
+    if (rule.trigger == taskschd::TASK_TRIGGER_WEEKLY)
+        trigger.daysOfWeek = WeekDayOf(day);
+    else if (rule.trigger == taskschd::TASK_TRIGGER_MONTHLY)
+        trigger.daysOfMonth = MonthDayOf(trigger.startBoundary);
+    definition.triggers.push_back(trigger);
     definition.actions.push_back({program.ToStdString(), arguments.ToStdString()});
     definition.executionTimeLimit = rule.limit;
     definition.allowDemandStart = true;

@@ -1,5 +1,6 @@
 #include "StoredProcedureMgrLink.h"
 
+#include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "PathTemplates.h"
 #include "VantrelQueryDefinition.h"
@@ -43,34 +44,36 @@ public:
         return RunRoutineStatement(&manager, routine, parameters);
     }
 
-    BOOL InitReportsLibrary(const CString& library) override
-    {
-        CString name = library;
-        name.Trim();
-        name.MakeUpper();
-        if (m_request.system.IsEmpty() || name.IsEmpty() || IsProductLibrary(name))
-            return FALSE;
-        CVantrelQueryDefinition definition(m_request.system, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, m_request.owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                                 TRUE);
-        const CString sep = m_strSeparator;
-        for (const char* table : kUserReportsTables)
-        {
-            // A table that is not there yet cannot be dropped; its creation is what counts.
-            manager.ExecuteSQLStatement("DROP TABLE " + name + sep + table, TRUE);
-            if (!manager.ExecuteSQLStatement("CREATE TABLE " + name + sep + table + " AS (SELECT * FROM " +
-                                                 g_strServerLib + sep + table + ") WITH DATA",
-                                             FALSE))
-                return FALSE;
-        }
-        return TRUE;
-    }
+    BOOL InitReportsLibrary(const CString& library) override { return ResetUserReportTables(m_request, library); }
 
 private:
     CString m_strSeparator;
     StoredProcedureMgrRequest m_request;
 };
 } // namespace
+
+BOOL ResetUserReportTables(const StoredProcedureMgrRequest& request, const CString& library)
+{
+    CString name = library;
+    name.Trim();
+    name.MakeUpper();
+    // The name goes into the statements as it stands: only a host object name is taken.
+    if (request.system.IsEmpty() || !IsHostObjectName(name) || IsProductLibrary(name))
+        return FALSE;
+    CVantrelQueryDefinition definition(request.system, CString(), CString(), CString());
+    CODBCDataManager manager(&definition, request.owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    const CString& sep = request.namingSeparator;
+    // A table that is not there yet cannot be dropped; its creation is what counts.
+    for (const char* table : kUserReportsTables)
+        manager.ExecuteSQLStatement("DROP TABLE " + name + sep + table, TRUE);
+    BOOL made = TRUE;
+    for (const char* table : kUserReportsTables)
+        if (!manager.ExecuteSQLStatement("CREATE TABLE " + name + sep + table + " AS (SELECT * FROM " + g_strServerLib +
+                                             sep + table + ") WITH DATA",
+                                         FALSE))
+            made = FALSE;
+    return made;
+}
 
 CString RoutineCallStatement(const CString& separator, const CString& routine, const CString& parameters)
 {

@@ -211,6 +211,12 @@ struct StoredProcedureMgrRequest
     BOOL lastSet = FALSE;
 };
 
+// The user-defined reports tables of the library dropped and made again as copies of the
+// server library's, the five drops first, then the five creations, each run even when one
+// before failed; a product library, or a name that is no host object name, is never touched.
+// TRUE when all five were made.
+BOOL ResetUserReportTables(const StoredProcedureMgrRequest& request, const CString& library);
+
 // "CALL QZKMGUI" separator routine " (" parameters ")".
 CString RoutineCallStatement(const CString& separator, const CString& routine, const CString& parameters);
 

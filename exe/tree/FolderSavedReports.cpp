@@ -39,7 +39,7 @@ CFolderReports::CFolderReports(CFolder* parent, const CString& name) : CFolderRo
     m_iFolderType = kFolderType;
     SetValue(0, "Reports");
     m_strDirectory =
-        CVantrelPaths::MapWindowsPath(CVantrelPreferences::GetString("RGReportDir", "C:\\Vantrel\\reports"));
+        CVantrelPaths::MapWindowsPath(CVantrelPreferences::GetString("RGReportDir", kDefaultLocation));
     m_pFieldDefs = CaptionFields({"System", "Component ID", "Library", "Collection(s)"});
 }
 
@@ -51,6 +51,7 @@ int CFolderReports::Delete()
 
 BOOL CFolderReports::BuildList()
 {
+    m_strDirectory = CVantrelPaths::MapWindowsPath(m_strDirectory);
     SetValue(1, m_strDirectory);
     const CString filter = SavedReportsFilter();
     m_strSystemName = filter;

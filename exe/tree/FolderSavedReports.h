@@ -13,6 +13,11 @@ class CFolderReports : public CFolderRoot
 public:
     static constexpr int kFolderType = 920;
     static constexpr int kComponentType = 23;
+    // The root's menu in the tree and its location commands.
+    static constexpr UINT kMenu = 6383;
+    static constexpr UINT kSetLocation = 38167;
+    static constexpr UINT kResetLocation = 38169;
+    static constexpr const char* kDefaultLocation = "C:\\Vantrel\\reports";
 
     CFolderReports(CFolder* parent, const CString& name);
 
@@ -23,8 +28,10 @@ public:
     bool CanEditFields() override { return false; }
     CString GetNameColumnCaption() const override { return "HTML file"; }
     FolderFieldList* GetFieldDefinitions() override { return m_pFieldDefs.get(); }
+    UINT GetMenuId() override { return kMenu; }
     BOOL BuildList() override;
 
+    // The reports directory as the setting names it (a Windows form is mapped when read).
     CString m_strDirectory;
 };
 

@@ -285,6 +285,8 @@ void CVantrelChangeUserDBDlg::OnClearHalvosReportsDB()
     if (IsBusy())
         return;
     CBusyGuard<CVantrelChangeUserDBDlg> busy(this, FALSE);
+    // The library and system shown, not those the dialog opened with.
+    UpdateData(TRUE);
     ClearHostReportsLibrary(TRUE);
 }
 

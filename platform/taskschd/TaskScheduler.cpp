@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -62,6 +64,8 @@ Db Open(const std::string& path)
                      "type INTEGER, id TEXT, start TEXT, interval TEXT, duration TEXT); "
                      "CREATE TABLE IF NOT EXISTS actions(folder TEXT NOT NULL, name TEXT NOT NULL, position INTEGER, "
                      "path TEXT, arguments TEXT); "
+                     "CREATE TABLE IF NOT EXISTS trigger_days(folder TEXT NOT NULL, name TEXT NOT NULL, "
+                     "position INTEGER, week_days INTEGER, month_days INTEGER); "
                      "INSERT OR IGNORE INTO folders(path) VALUES('\\')",
                      nullptr, nullptr, nullptr) != SQLITE_OK)
         return nullptr;
@@ -137,7 +141,8 @@ bool ForgetDefinition(sqlite3* db, const std::string& folder, const std::string&
 {
     return Run(db, "DELETE FROM definitions WHERE folder = ? AND name = ?", folder, name) &&
            Run(db, "DELETE FROM triggers WHERE folder = ? AND name = ?", folder, name) &&
-           Run(db, "DELETE FROM actions WHERE folder = ? AND name = ?", folder, name);
+           Run(db, "DELETE FROM actions WHERE folder = ? AND name = ?", folder, name) &&
+           Run(db, "DELETE FROM trigger_days WHERE folder = ? AND name = ?", folder, name);
 }
 
 bool TaskExists(sqlite3* db, const std::string& folder, const std::string& name)
@@ -147,21 +152,178 @@ bool TaskExists(sqlite3* db, const std::string& folder, const std::string& name)
 }
 } // namespace
 
-double FirstStart(const TaskDefinition& definition)
+bool ParseStartBoundary(const std::string& text, std::time_t& local)
 {
-    if (definition.triggers.empty())
-        return 0;
     std::tm parts{};
     char separator = 0;
-    if (std::sscanf(definition.triggers.front().startBoundary.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d", &parts.tm_year,
-                    &parts.tm_mon, &parts.tm_mday, &separator, &parts.tm_hour, &parts.tm_min, &parts.tm_sec) != 7 ||
-        separator != 'T')
-        return 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &parts.tm_year, &parts.tm_mon, &parts.tm_mday,
+                    &separator, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &used) != 7 ||
+        separator != 'T' || used != 19 || parts.tm_mon < 1 || parts.tm_mon > 12 || parts.tm_mday < 1 ||
+        parts.tm_mday > 31 || parts.tm_hour > 23 || parts.tm_min > 59 || parts.tm_sec > 59)
+        return false;
     parts.tm_year -= 1900;
     parts.tm_mon -= 1;
     parts.tm_isdst = -1;
-    const std::time_t local = std::mktime(&parts);
-    return local == static_cast<std::time_t>(-1) ? 0 : ToAutomationDate(local);
+    local = std::mktime(&parts);
+    return local != static_cast<std::time_t>(-1);
+}
+
+long long DurationSeconds(const std::string& text)
+{
+    if (text.size() < 3 || text[0] != 'P')
+        return -1;
+    long long total = 0;
+    bool inTime = false;
+    bool any = false;
+    long long number = -1;
+    for (size_t i = 1; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+        {
+            number = (number < 0 ? 0 : number * 10) + (c - '0');
+            if (number > 100000000)
+                return -1;
+            continue;
+        }
+        if (c == 'T' && !inTime && number < 0)
+        {
+            inTime = true;
+            continue;
+        }
+        if (number < 0)
+            return -1;
+        const long long unit = !inTime && c == 'D' ? 86400 : inTime && c == 'H' ? 3600 : inTime && c == 'M' ? 60
+                             : inTime && c == 'S' ? 1 : 0;
+        if (unit == 0)
+            return -1;
+        total += number * unit;
+        number = -1;
+        any = true;
+    }
+    return any && number < 0 ? total : -1;
+}
+
+namespace
+{
+// The local time of the day that lies days after the date of the start, at the start's time of day.
+std::time_t OnDay(const std::tm& start, int days)
+{
+    std::tm day = start;
+    day.tm_mday += days;
+    day.tm_isdst = -1;
+    return std::mktime(&day);
+}
+
+int DaysInMonth(int year, int month)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 1 && leap ? 29 : kDays[month];
+}
+} // namespace
+
+std::time_t NextTriggerTime(const TaskTrigger& trigger, std::time_t notBefore)
+{
+    std::time_t start = 0;
+    if (!ParseStartBoundary(trigger.startBoundary, start))
+        return -1;
+    const std::time_t from = std::max(start, notBefore);
+    std::tm startParts{};
+    localtime_r(&start, &startParts);
+    // Whole days from the start's date to the date of from, counted on the calendar.
+    std::tm fromParts{};
+    localtime_r(&from, &fromParts);
+    std::tm startDate = startParts, fromDate = fromParts;
+    startDate.tm_hour = fromDate.tm_hour = 12;
+    startDate.tm_min = fromDate.tm_min = startDate.tm_sec = fromDate.tm_sec = 0;
+    startDate.tm_isdst = fromDate.tm_isdst = -1;
+    const int offset = static_cast<int>(std::llround(std::difftime(std::mktime(&fromDate), std::mktime(&startDate)) / 86400.0));
+    switch (trigger.type)
+    {
+    case TASK_TRIGGER_TIME:
+        return start >= notBefore ? start : -1;
+    case TASK_TRIGGER_DAILY:
+    {
+        const long long interval = DurationSeconds(trigger.repetitionInterval);
+        const long long duration = DurationSeconds(trigger.repetitionDuration);
+        for (int day = std::max(0, offset - 1); day <= offset + 1; ++day)
+        {
+            const std::time_t base = OnDay(startParts, day);
+            if (interval <= 0)
+            {
+                if (base >= from)
+                    return base;
+                continue;
+            }
+            const long long late = std::max<long long>(0, from - base);
+            const long long step = (late + interval - 1) / interval;
+            const long long after = step * interval;
+            if (duration < 0 || after < duration)
+                return base + static_cast<std::time_t>(after);
+        }
+        return -1;
+    }
+    case TASK_TRIGGER_WEEKLY:
+    {
+        const int days = trigger.daysOfWeek != 0 ? trigger.daysOfWeek : 1 << startParts.tm_wday;
+        for (int day = std::max(0, offset - 1); day <= offset + 7; ++day)
+        {
+            const std::time_t base = OnDay(startParts, day);
+            std::tm parts{};
+            localtime_r(&base, &parts);
+            if (base >= from && (days & (1 << parts.tm_wday)))
+                return base;
+        }
+        return -1;
+    }
+    case TASK_TRIGGER_MONTHLY:
+    {
+        const long days = trigger.daysOfMonth != 0 ? trigger.daysOfMonth : 1L << (startParts.tm_mday - 1);
+        std::tm month = startParts;
+        month.tm_year = fromParts.tm_year;
+        month.tm_mon = fromParts.tm_mon;
+        for (int i = 0; i < 12 * 8; ++i, ++month.tm_mon)
+        {
+            const int year = 1900 + month.tm_year + month.tm_mon / 12;
+            const int index = month.tm_mon % 12;
+            for (int day = 1; day <= DaysInMonth(year, index); ++day)
+            {
+                if (!(days & (1L << (day - 1))))
+                    continue;
+                std::tm at = month;
+                at.tm_year = year - 1900;
+                at.tm_mon = index;
+                at.tm_mday = day;
+                at.tm_isdst = -1;
+                const std::time_t base = std::mktime(&at);
+                if (base >= from)
+                    return base;
+            }
+        }
+        return -1;
+    }
+    default:
+        return -1;
+    }
+}
+
+double NextRunTime(const TaskDefinition& definition, std::time_t notBefore)
+{
+    std::time_t next = -1;
+    for (const TaskTrigger& trigger : definition.triggers)
+    {
+        const std::time_t at = NextTriggerTime(trigger, notBefore);
+        if (at != -1 && (next == -1 || at < next))
+            next = at;
+    }
+    return next == -1 ? 0 : ToAutomationDate(next);
+}
+
+double FirstStart(const TaskDefinition& definition)
+{
+    return NextRunTime(definition, std::numeric_limits<std::time_t>::min());
 }
 
 void TaskService::SetStorePath(const std::string& path)
@@ -305,6 +467,11 @@ HRESULT TaskFolder::RegisterTaskDefinition(const std::string& name, const TaskDe
         add.Text(5, trigger.id).Text(6, trigger.startBoundary).Text(7, trigger.repetitionInterval);
         if (add.Text(8, trigger.repetitionDuration).Step() != SQLITE_DONE)
             return kFail;
+        Statement days(db.get(), "INSERT INTO trigger_days(folder, name, position, week_days, month_days) "
+                                 "VALUES(?, ?, ?, ?, ?)");
+        days.Text(1, m_path).Text(2, name).Number(3, static_cast<double>(i)).Number(4, trigger.daysOfWeek);
+        if (days.Number(5, static_cast<double>(trigger.daysOfMonth)).Step() != SQLITE_DONE)
+            return kFail;
     }
     for (size_t i = 0; i < definition.actions.size(); ++i)
     {
@@ -338,16 +505,61 @@ HRESULT TaskFolder::GetDefinition(const std::string& name, TaskDefinition& defin
         definition.multipleInstances = static_cast<int>(row.ColumnNumber(7));
         definition.enabled = row.ColumnNumber(8) != 0;
     }
-    Statement triggers(db.get(), "SELECT type, id, start, interval, duration FROM triggers WHERE folder = ? AND "
-                                 "name = ? ORDER BY position");
+    // A trigger stored before days were kept has no row of days.
+    Statement triggers(db.get(), "SELECT t.type, t.id, t.start, t.interval, t.duration, d.week_days, d.month_days "
+                                 "FROM triggers t LEFT JOIN trigger_days d ON d.folder = t.folder AND "
+                                 "d.name = t.name AND d.position = t.position WHERE t.folder = ? AND t.name = ? "
+                                 "ORDER BY t.position");
     triggers.Text(1, m_path).Text(2, name);
     while (triggers.Step() == SQLITE_ROW)
         definition.triggers.push_back({static_cast<int>(triggers.ColumnNumber(0)), triggers.ColumnText(1),
-                                       triggers.ColumnText(2), triggers.ColumnText(3), triggers.ColumnText(4)});
+                                       triggers.ColumnText(2), triggers.ColumnText(3), triggers.ColumnText(4),
+                                       static_cast<int>(triggers.ColumnNumber(5)),
+                                       static_cast<long>(triggers.ColumnNumber(6))});
     Statement actions(db.get(), "SELECT path, arguments FROM actions WHERE folder = ? AND name = ? ORDER BY position");
     actions.Text(1, m_path).Text(2, name);
     while (actions.Step() == SQLITE_ROW)
         definition.actions.push_back({actions.ColumnText(0), actions.ColumnText(1)});
+    return kOk;
+}
+
+HRESULT TaskFolder::RecordRun(const std::string& name, double lastRun, long lastResult, double nextRun)
+{
+    Db db = Open(m_store);
+    if (!db)
+        return kFail;
+    Statement update(db.get(), "UPDATE tasks SET last_run = ?, last_result = ?, next_run = ? WHERE folder = ? AND "
+                               "name = ?");
+    update.Number(1, lastRun).Number(2, static_cast<double>(lastResult)).Number(3, nextRun);
+    if (update.Text(4, m_path).Text(5, name).Step() != SQLITE_DONE)
+        return kFail;
+    return sqlite3_changes(db.get()) > 0 ? kOk : kFileNotFound;
+}
+
+HRESULT TaskFolder::RecordResult(const std::string& name, long lastResult)
+{
+    Db db = Open(m_store);
+    if (!db)
+        return kFail;
+    Statement update(db.get(), "UPDATE tasks SET last_result = ? WHERE folder = ? AND name = ?");
+    if (update.Number(1, static_cast<double>(lastResult)).Text(2, m_path).Text(3, name).Step() != SQLITE_DONE)
+        return kFail;
+    return sqlite3_changes(db.get()) > 0 ? kOk : kFileNotFound;
+}
+
+HRESULT TaskService::GetFolderPaths(std::vector<std::string>& paths)
+{
+    paths.clear();
+    if (!IsConnected())
+        return kFail;
+    Db db = Open(m_store);
+    if (!db)
+        return kFail;
+    Statement list(db.get(), "SELECT path FROM folders ORDER BY path");
+    if (!list.Ok())
+        return kFail;
+    while (list.Step() == SQLITE_ROW)
+        paths.push_back(list.ColumnText(0));
     return kOk;
 }
 

@@ -4,7 +4,7 @@
 // registered tasks (name, state, next and last run as automation dates, last result) with
 // their definitions (principal, triggers, program actions, settings), registration and
 // deletion. The tasks live in a per-user store (<XDG data>/KVD/tasks.db) that several
-// processes may use at once. The store keeps tasks; it starts nothing.
+// processes may use at once. The store keeps tasks; the runner (TaskRunner.h) starts them.
 #include "Win32Types.h"
 
 #include <ctime>
@@ -73,7 +73,30 @@ struct TaskTrigger
     // Durations as "PT1H", "P1D"; empty when the trigger does not repeat.
     std::string repetitionInterval;
     std::string repetitionDuration;
+    // Weekly: the days as TASK_SUNDAY | TASK_MONDAY ...; monthly: bit n - 1 for day n. A
+    // trigger without days takes the start boundary's day.
+    int daysOfWeek = 0;
+    long daysOfMonth = 0;
 };
+
+inline constexpr int TASK_SUNDAY = 0x1;
+inline constexpr int TASK_MONDAY = 0x2;
+inline constexpr int TASK_TUESDAY = 0x4;
+inline constexpr int TASK_WEDNESDAY = 0x8;
+inline constexpr int TASK_THURSDAY = 0x10;
+inline constexpr int TASK_FRIDAY = 0x20;
+inline constexpr int TASK_SATURDAY = 0x40;
+
+// The first time at or after notBefore that the trigger fires (local time), -1 when it
+// fires no more: a time trigger at its start; a daily one each day at the start's time,
+// and every repetition interval after it within the repetition duration; a weekly one on
+// its days, a monthly one on its days of the month (a month without the day is skipped),
+// at the start's time. Nothing fires before the start boundary.
+std::time_t NextTriggerTime(const TaskTrigger& trigger, std::time_t notBefore);
+// Seconds of a duration "P[nD][T[nH][nM][nS]]" ("PT8H", "P1D"); -1 when empty or not one.
+long long DurationSeconds(const std::string& text);
+// A local YYYY-MM-DDTHH:MM:SS (what follows the seconds is ignored); false when it is not one.
+bool ParseStartBoundary(const std::string& text, std::time_t& local);
 
 struct ExecAction
 {
@@ -96,8 +119,11 @@ struct TaskDefinition
     bool enabled = true;
 };
 
-// The next run of a definition's first trigger as an automation date: its start boundary,
-// 0 when it has none or cannot be read.
+// The earliest next run of the definition's triggers at or after notBefore, as an
+// automation date; 0 for none.
+double NextRunTime(const TaskDefinition& definition, std::time_t notBefore);
+// The first run of a definition as an automation date (NextRunTime from the earliest time
+// there is), 0 when it has none.
 double FirstStart(const TaskDefinition& definition);
 
 struct RegisteredTask
@@ -130,6 +156,11 @@ public:
                                    const std::string& securityDescriptor);
     // The definition of the task of that name; kFileNotFound when there is none.
     HRESULT GetDefinition(const std::string& name, TaskDefinition& definition) const;
+    // A run's outcome: its last run and result, and the next run (0: none); kFileNotFound
+    // when the task is gone.
+    HRESULT RecordRun(const std::string& name, double lastRun, long lastResult, double nextRun);
+    // The result of the last run alone, once it has ended.
+    HRESULT RecordResult(const std::string& name, long lastResult);
 
 private:
     friend class TaskService;
@@ -145,6 +176,8 @@ public:
     bool IsConnected() const { return !m_store.empty(); }
     // The folder of that path ("\" or "\Name"), made on first use; kFail unconnected.
     HRESULT GetFolder(const std::string& path, TaskFolder& folder);
+    // The paths of every folder of the store, "\" first.
+    HRESULT GetFolderPaths(std::vector<std::string>& paths);
 
     // The store's file; a test may point it elsewhere (empty: the user's own).
     static void SetStorePath(const std::string& path);

@@ -12,6 +12,7 @@
 #include "StoredProcedureMgrLink.h"
 #include "GraphDefinitions.h"
 #include "ReportCatalogLink.h"
+#include "ServerRoutineMgr.h"
 #include "ReportDefinitionServices.h"
 #include "UiIds.h"
 #include "VantrelChangeUserDBBrowseDlg.h"
@@ -95,6 +96,24 @@ protected:
         if (CWnd* bar = dialog.GetDlgItem(ID_MESSAGE_BAR))
             bar->GetWindowText(text);
         return text;
+    }
+    // The answer, clicked in the dialog's own message line once it asks; the question in asked.
+    static void AnswerWhenAsked(CVantrelChangeUserDBDlg& dialog, int button, CString& asked)
+    {
+        // Owned by the dialog's window, so it goes with the dialog when no question came.
+        auto* timer = new QTimer(dialog.GetWidget());
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [&dialog, button, &asked, timer]
+                         {
+                             CWnd* shown = dialog.GetDlgItem(button);
+                             if (!shown || !shown->IsWindowVisible())
+                                 return;
+                             asked = Message(dialog);
+                             timer->stop();
+                             timer->deleteLater();
+                             QTest::mouseClick(shown->GetWidget(), Qt::LeftButton);
+                         });
+        timer->start(20);
     }
     static void Type(CVantrelChangeUserDBDlg& dialog, int id, const char* text)
     {
@@ -343,24 +362,6 @@ TEST_F(ChangeUserDBHostTest, ALibraryWithoutTheCatalogueIsAskedAboutBeforeItsTab
     ASSERT_TRUE(CreateLibrary_CRTLIB(Session(), "EMPTYRPT", "1", FALSE, m_window.get()));
     ASSERT_FALSE(FileExists(Session(), "EMPTYRPT", "QAZKMCATS"));
     const CString question = "All user-defined reports will be deleted from library EMPTYRPT.  Continue?";
-    // The answer, clicked in the dialog's own message line once it asks.
-    const auto answer = [](CVantrelChangeUserDBDlg& dialog, int button, CString& asked)
-    {
-        // Owned by the dialog's window, so it goes with the dialog when no question came.
-        auto* timer = new QTimer(dialog.GetWidget());
-        QObject::connect(timer, &QTimer::timeout, timer,
-                         [&dialog, button, &asked, timer]
-                         {
-                             CWnd* shown = dialog.GetDlgItem(button);
-                             if (!shown || !shown->IsWindowVisible())
-                                 return;
-                             asked = Message(dialog);
-                             timer->stop();
-                             timer->deleteLater();
-                             QTest::mouseClick(shown->GetWidget(), Qt::LeftButton);
-                         });
-        timer->start(20);
-    };
     CString askedNo;
     CString askedYes;
     bool stayedOnNo = false;
@@ -372,11 +373,11 @@ TEST_F(ChangeUserDBHostTest, ALibraryWithoutTheCatalogueIsAskedAboutBeforeItsTab
             ClickDialogControl(dialog, 3049);
             dialog.m_cbSystems.SetWindowText(kSystem);
             Type(dialog, 4182, "emptyrpt");
-            answer(dialog, ID_MESSAGE_BAR_NO, askedNo);
+            AnswerWhenAsked(dialog, ID_MESSAGE_BAR_NO, askedNo);
             ClickDialogControl(dialog, IDOK);
             stayedOnNo = dialog.IsWindowVisible() != FALSE;
             madeOnNo = FileExists(Session(), "EMPTYRPT", "QAZKMCATS") != FALSE;
-            answer(dialog, ID_MESSAGE_BAR_YES, askedYes);
+            AnswerWhenAsked(dialog, ID_MESSAGE_BAR_YES, askedYes);
             ClickDialogControl(dialog, IDOK);
             closedOnYes = !dialog.IsWindowVisible();
         });
@@ -388,4 +389,39 @@ TEST_F(ChangeUserDBHostTest, ALibraryWithoutTheCatalogueIsAskedAboutBeforeItsTab
     for (const char* table : kUserReportsTables)
         EXPECT_EQ(Rows(CString("EMPTYRPT/") + table), Rows(CString("QZKMGUI/") + table)) << table;
     EXPECT_EQ(CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", ""), "EMPTYRPT");
+}
+
+// The routine manager the program registers at start clears a host library as the default
+// one does: a library holding none of the five tables, cleared by the dialog's button and a
+// Yes, gets all five as copies of the server library's.
+TEST_F(ChangeUserDBHostTest, ClearingALibraryWithoutItsTablesMakesAllFiveThroughTheProgramsManager)
+{
+    CServerRoutineMgr::Install();
+    ASSERT_EQ(Run("CRTLIB LIB(ZKMEMPTY)"), 0);
+    for (const char* table : kUserReportsTables)
+        ASSERT_EQ(Rows(CString("ZKMEMPTY/") + table), -1) << table;
+    CString asked;
+    CString message;
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            if (dialog.m_bLocal)
+                ClickDialogControl(dialog, 3049);
+            dialog.m_cbSystems.SetWindowText(kSystem);
+            Type(dialog, 4182, "zkmempty");
+            AnswerWhenAsked(dialog, ID_MESSAGE_BAR_YES, asked);
+            ClickDialogControl(dialog, 7026);
+            message = Message(dialog);
+        });
+    // Only a host object name goes into the statements; the server library is never cleared.
+    StoredProcedureMgrRequest request;
+    request.owner = m_window.get();
+    request.system = kSystem;
+    for (const char* name : {"ZKMEMPTY A", "ZKM'X", "ZKMEMPTY/QAZKMSQL", "QZKMGUI", ""})
+        EXPECT_FALSE(CreateStoredProcedureMgr(request)->InitReportsLibrary(name)) << name;
+    SetStoredProcedureMgrFactory(nullptr);
+    EXPECT_EQ(asked, CString("All user-defined reports will be deleted from library ZKMEMPTY.  Continue?"));
+    EXPECT_NE(message, CString("The tables of library ZKMEMPTY could not be made."));
+    for (const char* table : kUserReportsTables)
+        EXPECT_EQ(Rows(CString("ZKMEMPTY/") + table), Rows(CString("QZKMGUI/") + table)) << table;
 }

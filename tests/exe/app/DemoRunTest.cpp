@@ -34,6 +34,7 @@ struct ProcScan
     int running = 0;
     bool sawDaemon = false;
     bool sawWorkbench = false;
+    bool sawTaskRunner = false;
     QStringList leaks;
 };
 
@@ -50,13 +51,18 @@ void ScanProcesses(const QString& bin, const QString& tmp, const QByteArray& sec
         const QByteArray program = command.left(command.indexOf('\0'));
         const bool daemon = program == (bin + QStringLiteral("/halvos-sim")).toUtf8();
         const bool workbench = program == (bin + QStringLiteral("/Vantrel")).toUtf8();
-        if ((!daemon && !workbench) || !command.contains(tmp.toUtf8()))
+        // The task runner is the run's by its data folder, in its environment.
+        const bool runner = program == (bin + QStringLiteral("/vantrel-taskrun")).toUtf8();
+        QFile environ(QStringLiteral("/proc/") + pid + QStringLiteral("/environ"));
+        const QByteArray environment =
+            (daemon || workbench || runner) && environ.open(QIODevice::ReadOnly) ? environ.readAll() : QByteArray();
+        if (runner ? !environment.contains(("XDG_DATA_HOME=" + tmp).toUtf8())
+                   : (!daemon && !workbench) || !command.contains(tmp.toUtf8()))
             continue;
         ++scan.running;
         scan.sawDaemon |= daemon;
         scan.sawWorkbench |= workbench;
-        QFile environ(QStringLiteral("/proc/") + pid + QStringLiteral("/environ"));
-        const QByteArray environment = environ.open(QIODevice::ReadOnly) ? environ.readAll() : QByteArray();
+        scan.sawTaskRunner |= runner;
         if (command.contains(secret) || environment.contains(secret))
             scan.leaks << QString::fromUtf8(program);
     }
@@ -170,9 +176,10 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     EXPECT_TRUE(logs.contains("SQLDriverConnect OK") && logs.contains("Closing log file"));
     EXPECT_FALSE(logs.contains(m_password));
     EXPECT_TRUE(scan.sawDaemon && scan.sawWorkbench);
+    EXPECT_TRUE(scan.sawTaskRunner) << "the task runner runs beside the workbench";
     EXPECT_TRUE(scan.leaks.isEmpty()) << scan.leaks.join(QLatin1Char(' ')).toStdString();
 
-    // The run's folder and its daemon are gone.
+    // The run's folder, its daemon and its task runner are gone.
     EXPECT_TRUE(RunFolders().isEmpty());
     ProcScan after;
     ScanProcesses(Bin(), m_tmp.path(), m_password, after);

@@ -5,6 +5,7 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CButton.h"
+#include "ChildProcess.h"
 #include "CCommandLineInfo.h"
 #include "ComboDropDown.h"
 #include "HostedWizardSteps.h"
@@ -21,6 +22,7 @@
 #include "NumberReleaseText.h"
 #include "OpenedDocuments.h"
 #include "PreferencesIds.h"
+#include "ProcessRights.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -30,6 +32,7 @@
 #include "SchedulingOptionsIds.h"
 #include "Shell.h"
 #include "SystemCache.h"
+#include "TaskRunner.h"
 #include "TaskScheduler.h"
 #include "TemporaryTaskStore.h"
 #include "VantrelPaths.h"
@@ -73,6 +76,9 @@ protected:
     }
     void SetUp() override
     {
+        // The workbench answers as a process of a user who is not root: the PDF, Schedule and
+        // Tasks need no rights.
+        SetProcessElevatedCheck([] { return false; });
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
         InstallGraphDefinitions();
@@ -85,7 +91,7 @@ protected:
         CVantrelPreferences::SetString("RGReportDir", CString(m_reports.path()), FALSE);
         CVantrelPreferences::SetString("RGPages", "3", FALSE);
         CVantrelPreferences::SetInt("RGUpload", 1, FALSE);
-        CVantrelPreferences::SetInt("RGPDF", m_bPdf ? 1 : 0, FALSE);
+        CVantrelPreferences::SetInt("RGPDF", 1, FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
                                                  FALSE);
@@ -96,6 +102,8 @@ protected:
         CRemoteCommandQueue::Install().Clear();
         ReportGenerationLink().Set(nullptr);
         ComponentWindowUserPath::TearDown();
+        SetCanScheduleAndPrintPdfCheck(nullptr);
+        SetProcessElevatedCheck(nullptr);
     }
 
     // The list's row of the collection, once the monitor M lists it.
@@ -397,7 +405,6 @@ protected:
     QTemporaryDir m_reports;
     // The set name of the last run started through GenerateIdsFromRow.
     CString m_strSet;
-    const bool m_bPdf = IsProcessElevated() != FALSE;
 };
 } // namespace
 
@@ -497,10 +504,7 @@ TEST_F(ReportGenerationUserPathTest, ATableAndAGraphChosenInTheDialogGiveTheirPi
                 << name.toStdString();
         }
     }
-    if (m_bPdf)
-    {
-        EXPECT_TRUE(QFileInfo::exists(m_reports.filePath(set + ".pdf"))) << Logged().right(2000).toStdString();
-    }
+    EXPECT_TRUE(QFileInfo::exists(m_reports.filePath(set + ".pdf"))) << Logged().right(2000).toStdString();
 
     // The run's Data Viewer is gone and the host made the set's directory.
     EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
@@ -1148,7 +1152,7 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
     }
     ASSERT_TRUE(QDir(m_reports.path()).mkdir("kept"));
     const auto files = [&] { return QDir(m_reports.path()).entryList(QDir::Files).size(); };
-    const bool elevated = IsProcessElevated() != FALSE;
+    const bool elevated = CanScheduleAndPrintPdf() != FALSE;
     bool mailShown = false, mailChecked = false, addressShown = false, mailAfterOff = true, addressAfterOff = true,
          mailAfterOn = false;
     qsizetype afterNo = -1, afterYes = -1;
@@ -1191,8 +1195,6 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
 
 TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)
 {
-    if (!IsProcessElevated())
-        GTEST_SKIP() << "Schedule and Tasks need an elevated workbench";
     const TemporaryTaskStore store;
     // Tasks of the folder that the list must leave as they are, or show as the store has them.
     taskschd::TaskFolder folder;
@@ -1354,8 +1356,6 @@ TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithIts
 // finds that list unattended and writes its set's page.
 TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBracketsAndPercentCodesRunsThatList)
 {
-    if (!IsProcessElevated())
-        GTEST_SKIP() << "Schedule needs an elevated workbench";
     const TemporaryTaskStore store;
     taskschd::TaskFolder folder;
     ASSERT_TRUE(store.OpenFolder("\\Vantrel", folder));
@@ -1416,4 +1416,150 @@ TEST_F(ReportGenerationUserPathTest, AScheduledTaskWhoseListNameHoldsCommasBrack
     const QString html = ReadFile(m_reports.filePath(pages.front()));
     EXPECT_TRUE(html.contains(QString("<img src=\"%1%2\">").arg(set, QString("1_VK%1_0.jpg").arg(table))))
         << "the saved list's table: " << html.left(3000).toStdString();
+}
+
+// Where the workbench cannot print PDF pages or schedule tasks, OK with the PDF on, Schedule
+// and Tasks refuse with their texts and open nothing, and the Generate Reports page clears
+// the mail box and hides its address.
+TEST_F(ReportGenerationUserPathTest, WithoutThePdfAndTaskRightsOkScheduleTasksAndMailAreRefused)
+{
+    using namespace PreferencesIds;
+    SetCanScheduleAndPrintPdfCheck([] { return false; });
+    CVantrelPreferences::SetInt("RGEmail", 1, FALSE);
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    CString afterOk, afterSchedule, afterTasks;
+    bool optionsOpened = true, tasksOpened = true, sheetOpened = false, mailChecked = true, addressShown = true;
+    const bool answered = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            AddFirstInRange(dialog, 49000, 56899);
+            ClickDialogControl(dialog, IDOK);
+            afterOk = dialog.GetLastMessage();
+            optionsOpened = AnswerModalDuring<CSchedulingOptionsDlg>(
+                [](CSchedulingOptionsDlg&) {}, [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            afterSchedule = dialog.GetLastMessage();
+            dialog.SetError(CString(), 0, 0, 0, FALSE, FALSE);
+            tasksOpened = AnswerModalDuring<CVantrelTasksDlg>(
+                [](CVantrelTasksDlg&) {}, [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
+            afterTasks = dialog.GetLastMessage();
+            sheetOpened = AnswerModalDuring<CVantrelPreferencesSheet>(
+                [&](CVantrelPreferencesSheet& sheet)
+                {
+                    CVantrelPreferencesPageReport& page =
+                        *sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex);
+                    mailChecked = page.IsDlgButtonChecked(kEmail) == static_cast<UINT>(BST_CHECKED);
+                    addressShown = PageShows(page, kEmailAddress);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kConfigure); },
+                [](CVantrelPreferencesSheet& sheet)
+                {
+                    return sheet.GetPageOf<CVantrelPreferencesPageReport>(PreferencesIds::kReportPageIndex)
+                               ->GetSafeHwnd() != nullptr;
+                });
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    CVantrelPreferences::SetInt("RGEmail", 0, FALSE);
+    ASSERT_TRUE(answered) << Logged().right(2000).toStdString();
+    EXPECT_EQ(afterOk, CString("Launch Vantrel as the administrator in order to use the Save As PDF feature."));
+    EXPECT_FALSE(optionsOpened);
+    EXPECT_EQ(afterSchedule, CString("You must run Vantrel as the administrator in order to use this feature."));
+    EXPECT_FALSE(tasksOpened);
+    EXPECT_EQ(afterTasks, CString("You must run Vantrel as the administrator in order to use this feature."));
+    ASSERT_TRUE(sheetOpened);
+    EXPECT_FALSE(mailChecked);
+    EXPECT_FALSE(addressShown);
+    EXPECT_TRUE(QDir(m_reports.path()).entryList({"VantrelReport*.html"}, QDir::Files).isEmpty());
+}
+
+// A daily task scheduled by clicks and started by the runner's pass at its time (the
+// recording program in the workbench's place, with the task's own argument text) shows that
+// run and the next day's in the Tasks dialog; a pass a second early starts nothing.
+TEST_F(ReportGenerationUserPathTest, AScheduledTaskRunByTheRunnerAtItsTimeShowsItsRunInTheTasksDialog)
+{
+    const TemporaryTaskStore store;
+    taskschd::TaskFolder folder;
+    ASSERT_TRUE(store.OpenFolder("\\Vantrel", folder));
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    const QString recordFile = records.filePath("runs.txt");
+    const int row = ShowMonitorCollection("M007");
+    ASSERT_GE(row, 0);
+    CString task;
+    const bool answered = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            AddFirstInRange(dialog, 49000, 56899);
+            TypeListName(dialog, "Runner checks");
+            AnswerModalDuring<CSchedulingOptionsDlg>(
+                [&](CSchedulingOptionsDlg& options)
+                {
+                    if (!Checked(options, IDC_SCHED_ENABLE))
+                        ClickDialogControl(options, IDC_SCHED_ENABLE);
+                    ChooseRowByKeys(options.GetDlgItem(IDC_SCHED_FREQUENCY), CSchedulingOptionsDlg::kDaily);
+                    ClickDialogControl(options, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kSchedule); });
+            ClickDialogControl(dialog, IDOK);
+            task = "ReportGenerator_Runner checks_" + dialog.m_schedule.m_strDateText + "_" +
+                   dialog.m_schedule.m_strTimeText;
+        });
+    ASSERT_TRUE(answered) << Logged().right(3000).toStdString();
+    taskschd::TaskDefinition stored;
+    ASSERT_EQ(folder.GetDefinition(task.ToStdString(), stored), taskschd::kOk) << task.GetString();
+    ASSERT_EQ(stored.actions.size(), 1u);
+    ASSERT_EQ(stored.triggers.size(), 1u);
+    const std::string arguments = stored.actions[0].arguments;
+    stored.actions[0].path = ProgramPath("vantrel_proctool").toStdString();
+    ASSERT_EQ(folder.RegisterTaskDefinition(task.ToStdString(), stored, taskschd::TASK_UPDATE,
+                                            taskschd::TASK_LOGON_INTERACTIVE_TOKEN, ""),
+              taskschd::kOk);
+    std::time_t due = 0;
+    ASSERT_TRUE(taskschd::ParseStartBoundary(stored.triggers[0].startBoundary, due)) << stored.triggers[0].startBoundary;
+
+    qputenv("VANTREL_PROCTOOL_RECORD", recordFile.toUtf8());
+    std::time_t now = due - 1;
+    taskschd::TaskRunner runner([&now] { return now; });
+    EXPECT_EQ(runner.RunPass(), 0) << "not before its time";
+    now = due;
+    EXPECT_EQ(runner.RunPass(), 1);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            runner.Reap();
+            return !runner.HasRunning();
+        },
+        60000));
+    qunsetenv("VANTREL_PROCTOOL_RECORD");
+    const QList<QStringList> runs = ProcToolRuns(recordFile);
+    ASSERT_EQ(runs.size(), 1);
+    QStringList expected;
+    for (const std::string& argument : CommandLineToArguments(arguments))
+        expected << QString::fromStdString(argument);
+    EXPECT_EQ(runs[0].mid(1), expected) << "the task's argument, split as the runner splits it";
+
+    QString lastRun;
+    QString nextRun;
+    const bool reopened = InGeneratorFromRow(
+        row,
+        [&](CVantrelReportGeneratorDlg& dialog)
+        {
+            AnswerModalDuring<CVantrelTasksDlg>(
+                [&](CVantrelTasksDlg& tasks)
+                {
+                    const int mine = static_cast<int>(TaskRows(tasks, 0).indexOf(task.Q()));
+                    ASSERT_GE(mine, 0);
+                    nextRun = TaskRows(tasks, 3).value(mine);
+                    lastRun = TaskRows(tasks, 4).value(mine);
+                    ClickDialogControl(tasks, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, ReportGeneratorIds::kTasks); });
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(lastRun, CVantrelWindowsScheduler::RunText(taskschd::ToAutomationDate(due)).Q());
+    EXPECT_NE(lastRun, "Never");
+    EXPECT_EQ(nextRun, CVantrelWindowsScheduler::RunText(taskschd::ToAutomationDate(due + 86400)).Q());
 }

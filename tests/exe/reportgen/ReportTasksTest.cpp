@@ -296,3 +296,56 @@ TEST(ReportTaskArguments, TheRunnerSplitsAtBlanksOutsideQuotes)
     for (const Case& c : cases)
         EXPECT_EQ(CommandLineToArguments(c.text), c.arguments) << c.text;
 }
+
+// A weekly task runs on the day chosen in the scheduling options (Monday first), a monthly
+// one on the start date's day of the month, skipping months without it; the store's next
+// run is the first of them, and each run's next follows.
+TEST_F(ReportTasksTest, WeeklyTasksRunOnTheChosenDayAndMonthlyOnesOnTheStartDatesDay)
+{
+    struct Case
+    {
+        int frequency;
+        int day;
+        const char* start;
+        std::vector<const char*> runs;
+    };
+    const Case cases[] = {
+        // Thursday 4 March 2027, Wednesday chosen.
+        {6, 2, "2027-03-04T05:06:07", {"2027-03-10T05:06:07", "2027-03-17T05:06:07", "2027-03-24T05:06:07"}},
+        // A Wednesday start on Wednesday runs that day.
+        {6, 2, "2027-03-03T05:06:07", {"2027-03-03T05:06:07", "2027-03-10T05:06:07"}},
+        {6, 6, "2027-03-04T23:59:00", {"2027-03-07T23:59:00", "2027-03-14T23:59:00"}},
+        {7, 0, "2027-01-31T08:00:00",
+         {"2027-01-31T08:00:00", "2027-03-31T08:00:00", "2027-05-31T08:00:00", "2027-07-31T08:00:00",
+          "2027-08-31T08:00:00", "2027-10-31T08:00:00", "2027-12-31T08:00:00", "2028-01-31T08:00:00"}},
+        {7, 0, "2028-01-29T08:00:00", {"2028-01-29T08:00:00", "2028-02-29T08:00:00", "2028-03-29T08:00:00"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.start);
+        CVantrelWindowsScheduler schedule;
+        schedule.m_iFrequency = c.frequency;
+        CString error;
+        ASSERT_TRUE(schedule.CreateTask("ReportGenerator_Days", "/opt/kvd/Vantrel", "a", c.frequency, c.start, error,
+                                        c.day))
+            << error.GetString();
+        const taskschd::TaskDefinition definition = Definition("ReportGenerator_Days");
+        ASSERT_EQ(definition.triggers.size(), 1u);
+        std::vector<std::string> runs;
+        std::vector<taskschd::RegisteredTask> tasks;
+        ASSERT_EQ(m_folder.GetTasks(0, tasks), taskschd::kOk);
+        ASSERT_EQ(tasks.size(), 1u);
+        std::time_t next = 0;
+        ASSERT_TRUE(taskschd::FromAutomationDate(tasks[0].nextRunTime, next));
+        for (size_t i = 0; i < c.runs.size() && next != -1; ++i)
+        {
+            std::tm parts{};
+            localtime_r(&next, &parts);
+            char text[32];
+            std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+            runs.push_back(text);
+            next = taskschd::NextTriggerTime(definition.triggers[0], next + 1);
+        }
+        EXPECT_EQ(runs, std::vector<std::string>(c.runs.begin(), c.runs.end()));
+    }
+}
