@@ -30,7 +30,8 @@ CVantrelPreferencesPage::CVantrelPreferencesPage(UINT templateId, const CString&
         if (HoldsNumber(field.kind))
             m_ints[i] = CVantrelPreferences::GetInt(field.key, field.intDefault);
         else
-            m_texts[i] = CVantrelPreferences::GetString(field.key, field.textDefault ? field.textDefault : "");
+            m_texts[i] = CVantrelPreferences::GetString(
+                field.key, field.textDefaultOf ? field.textDefaultOf() : CString(field.textDefault ? field.textDefault : ""));
         if (field.kind == PreferenceField::NumberText)
             m_texts[i] = CString::Formatted("%d", m_ints[i]);
     }
