@@ -461,4 +461,18 @@ constexpr int kODBCConnectOptionsLabel = 3730;
 constexpr unsigned int kSQLConfigureTemplate = 4745;
 constexpr unsigned int kSQLConfigureIcon = 5888;
 constexpr int kSQLConfigureText = 1701;
+// The wait-bucket sheet: "Colors" and "Waits of interest".
+constexpr unsigned int kBucketColorsTemplate = 3374;
+constexpr unsigned int kBucketWaitsTemplate = 3375;
+constexpr int kBucketList = 2348;
+constexpr int kBucketText = 1770;
+constexpr int kBucketLabel = 3542;
+constexpr int kBucketListLabel = 1771;
+constexpr int kBucketSample = 1772;
+constexpr int kBucketColor = 1060;
+constexpr int kBucketPattern = 1134;
+constexpr int kBucketReset = 1141;
+constexpr int kBucketCombo = 1481;
+constexpr int kBucketAdd = 1480;
+constexpr int kBucketRemove = 1137;
 } // namespace PreferencesIds

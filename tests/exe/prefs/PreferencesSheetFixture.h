@@ -112,7 +112,7 @@ protected:
         QWidget* button = ok->GetWidget();
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
-    static void ClickOKAndWaitForClose(CVantrelPreferencesSheet& sheet, CAppPropertyPage& page)
+    static void ClickOKAndWaitForClose(CAppPropertySheet& sheet, CAppPropertyPage& page)
     {
         const HWND handle = sheet.GetSafeHwnd();
         ASSERT_NO_FATAL_FAILURE(ClickPageOK(page));
