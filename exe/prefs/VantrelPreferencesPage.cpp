@@ -1,6 +1,7 @@
 #include "VantrelPreferencesPage.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
 #include "VantrelPreferences.h"
@@ -67,6 +68,20 @@ void CVantrelPreferencesPage::FillCombo(int id, std::initializer_list<const char
     combo->ResetContent();
     for (const char* item : items)
         combo->AddString(item);
+}
+
+BOOL CVantrelPreferencesPage::RefuseSave(int control, const CString& text, bool errorLine, const CString& caption)
+{
+    if (CAppPropertySheet* sheet = GetPropertySheet())
+        sheet->SetActivePage(this);
+    if (control)
+        if (CWnd* field = GetDlgItem(control))
+            field->SetFocus();
+    if (errorLine)
+        SetError(text, 0, 0, 0, FALSE, FALSE);
+    else
+        ShowMessageBox(GetSafeHwnd(), text, MB_OK, caption, 0, 0, TRUE);
+    return FALSE;
 }
 
 void CVantrelPreferencesPage::ShowControl(int id, bool shown)

@@ -179,10 +179,5 @@ BOOL CVantrelPreferencesPageBuckets1::SaveChanges()
     if (!m_bChanged)
         return TRUE;
     CString error;
-    if (m_tables.SaveAllBuckets(ListedBuckets(), error))
-        return TRUE;
-    if (CAppPropertySheet* sheet = GetPropertySheet())
-        sheet->SetActivePage(this);
-    SetError(error, 0, 0, 0, FALSE, FALSE);
-    return FALSE;
+    return m_tables.SaveAllBuckets(ListedBuckets(), error) ? TRUE : RefuseSave(0, error, true);
 }

@@ -1,6 +1,5 @@
 #include "VantrelPreferencesPageBuckets2.h"
 
-#include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "PreferencesIds.h"
@@ -127,10 +126,5 @@ BOOL CVantrelPreferencesPageBuckets2::SaveChanges()
     if (!m_bChanged)
         return TRUE;
     CString error;
-    if (m_tables.SaveWaitsOfInterest(ListedWaits(), error))
-        return TRUE;
-    if (CAppPropertySheet* sheet = GetPropertySheet())
-        sheet->SetActivePage(this);
-    SetError(error, 0, 0, 0, FALSE, FALSE);
-    return FALSE;
+    return m_tables.SaveWaitsOfInterest(ListedWaits(), error) ? TRUE : RefuseSave(0, error, true);
 }

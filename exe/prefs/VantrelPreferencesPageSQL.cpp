@@ -208,21 +208,13 @@ BOOL CVantrelPreferencesPageSQL::CheckValues()
                          TextValue("SQLOptionsLib"), fetchSizeAccepted);
         if (refusal.message.IsEmpty())
             return TRUE;
+        if (!refusal.askFetchSize)
+            return RefuseSave(refusal.control, refusal.message, false);
         if (CAppPropertySheet* sheet = GetPropertySheet())
             sheet->SetActivePage(this);
-        if (refusal.askFetchSize)
-        {
-            if (ShowMessageBox(GetSafeHwnd(), refusal.message, MB_YESNO, CString(), 0, 0, TRUE) !=
-                ID_MESSAGE_BAR_YES)
-                return FALSE;
-            fetchSizeAccepted = true;
-            continue;
-        }
-        if (refusal.control)
-            if (CWnd* field = GetDlgItem(refusal.control))
-                field->SetFocus();
-        ShowMessageBox(GetSafeHwnd(), refusal.message, MB_OK, CString(), 0, 0, TRUE);
-        return FALSE;
+        if (ShowMessageBox(GetSafeHwnd(), refusal.message, MB_YESNO, CString(), 0, 0, TRUE) != ID_MESSAGE_BAR_YES)
+            return FALSE;
+        fetchSizeAccepted = true;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "VantrelPreferencesPageSendToKVD.h"
 
-#include "AppPropertySheet.h"
 #include "CDataExchange.h"
 #include "PreferencesIds.h"
 #include "SendToKVDPassword.h"
@@ -74,14 +73,7 @@ BOOL CVantrelPreferencesPageSendToKVD::CheckValues()
         message = "The KVD ID cannot be blank";
         control = kSendToKVDID;
     }
-    if (message.IsEmpty())
-        return TRUE;
-    if (CAppPropertySheet* sheet = GetPropertySheet())
-        sheet->SetActivePage(this);
-    if (CWnd* field = GetDlgItem(control))
-        field->SetFocus();
-    ShowMessageBox(GetSafeHwnd(), message, MB_OK, kCaption, 0, 0, TRUE);
-    return FALSE;
+    return message.IsEmpty() ? TRUE : RefuseSave(control, message, false, kCaption);
 }
 
 void CVantrelPreferencesPageSendToKVD::AfterSave()
