@@ -58,12 +58,12 @@ protected:
             10000);
         return sheet;
     }
-    static void ClickRow(CListCtrl& list, int row)
+    static void ClickRow(CListCtrl& list, int row, int column = 1, Qt::KeyboardModifiers keys = {})
     {
         auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
         ASSERT_NE(view, nullptr);
-        const QRect cell = view->visualRect(view->model()->index(row, 1));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect cell = view->visualRect(view->model()->index(row, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, cell.center());
     }
     // A click on the page's tab, and the page once it shows.
     template <class Page> static Page* ClickTab(CVantrelPreferencesBucketsSheet& sheet, Page& page, int tab)
@@ -133,14 +133,21 @@ TEST_F(WaitBucketSheetUserPathTest, OKWritesChangedPagesOnlyAndTellsToRestart)
     ASSERT_EQ(waits->m_list.GetItemCount(), 4);
     ClickControl(*waits, PreferencesIds::kBucketAdd);
     EXPECT_EQ(waits->m_list.GetItemCount(), 4) << "a listed wait is not added twice";
+    // Two rows selected with the control key go together.
+    ClickRow(waits->m_list, 0, 0);
+    EXPECT_TRUE(waits->GetDlgItem(PreferencesIds::kBucketRemove)->IsWindowEnabled());
+    ClickRow(waits->m_list, 2, 0, Qt::ControlModifier);
+    ClickControl(*waits, PreferencesIds::kBucketRemove);
+    ASSERT_EQ(waits->m_list.GetItemCount(), 2);
+    EXPECT_FALSE(waits->GetDlgItem(PreferencesIds::kBucketRemove)->IsWindowEnabled());
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *waits));
     FreeWaitBucketCache();
     CVantrelDBConnectionMap::DisconnectAll(CString());
     const CWaitBucketList* stored = GetWaitsOfInterest(nullptr);
     ASSERT_NE(stored, nullptr);
-    ASSERT_EQ(stored->size(), 4u);
-    EXPECT_EQ((*stored)[0].m_strDescription, "Dispatched CPU");
-    EXPECT_EQ((*stored)[3].m_strDescription, "Seize contention");
+    ASSERT_EQ(stored->size(), 2u);
+    EXPECT_EQ((*stored)[0].m_strDescription, "Disk non fault reads");
+    EXPECT_EQ((*stored)[1].m_strDescription, "Seize contention");
     EXPECT_EQ(Stored().size(), 3u) << "the colours page was not changed and kept its rows";
 }
 
