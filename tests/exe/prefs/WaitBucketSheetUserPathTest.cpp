@@ -7,8 +7,10 @@
 #include "ComboDropDown.h"
 #include "CoreMessages.h"
 #include "ListCtrlView.h"
+#include "NextModalDialog.h"
 #include "PreferencesIds.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelPatternSelectionDlg.h"
 #include "VantrelPreferencesBucketsSheet.h"
 #include "WaitBucketTables.h"
 
@@ -109,6 +111,19 @@ TEST_F(WaitBucketSheetUserPathTest, OKWritesChangedPagesOnlyAndTellsToRestart)
     ClickControl(sheet->m_colors, PreferencesIds::kBucketColor);
     ASSERT_TRUE(PumpUntil([&] { return sheet->m_colors.m_list.GetItemText(1, 2) == "255,0,0"; }, 10000));
     EXPECT_TRUE(answered);
+    // And pattern 3 from the pattern dialog, by a click on its row and on OK.
+    bool picked = false;
+    OnNextModal<CVantrelPatternSelectionDlg>(
+        [](CVantrelPatternSelectionDlg& dialog) { return dialog.GetSafeHwnd() && dialog.m_bInitDone; },
+        [&](CVantrelPatternSelectionDlg& dialog)
+        {
+            ClickRow(*dialog.GetPatternList(), 3, 0);
+            QTest::mouseClick(dialog.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+            picked = true;
+        });
+    ClickControl(sheet->m_colors, PreferencesIds::kBucketPattern);
+    ASSERT_TRUE(PumpUntil([&] { return picked && sheet->m_colors.m_list.GetItemText(1, 3) == "3"; }, 10000))
+        << sheet->m_colors.m_list.GetItemText(1, 3).GetString();
     m_window->SetError("", 0, 0, 0, FALSE, FALSE);
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, sheet->m_colors));
     EXPECT_TRUE(UserDatabaseExists()) << "the first write makes the user's copy";
@@ -116,6 +131,7 @@ TEST_F(WaitBucketSheetUserPathTest, OKWritesChangedPagesOnlyAndTellsToRestart)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].m_strColor, "0,0,160");
     EXPECT_EQ(rows[1].m_strColor, "255,0,0");
+    EXPECT_EQ(rows[1].m_iPattern, 3);
     EXPECT_EQ(rows[2].m_strDescription, "Seize contention");
     EXPECT_EQ(m_window->GetErrorText(), CVantrelPreferencesBucketsSheet::kRestartNotice);
 
