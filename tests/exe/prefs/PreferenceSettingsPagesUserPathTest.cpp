@@ -8,12 +8,14 @@
 #include "DocumentOpener.h"
 #include "KnowledgeBaseLink.h"
 #include "NextModalDialog.h"
+#include "ODBCDataManager.h"
 #include "PreferencesIds.h"
 #include "PuttyLocation.h"
 #include "ReportCatalog.h"
 #include "SendToKVDPassword.h"
 #include "TextVariables.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelPreferencesPageConfirm.h"
 #include "VantrelPreferencesPageDQ.h"
 #include "VantrelPreferencesPageKB.h"
@@ -172,6 +174,15 @@ TEST_F(PreferenceSettingsPagesUserPathTest, MiscNumbersOutOfRangeAreStoredAsThei
         ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
         for (const Field& field : round)
             EXPECT_EQ(StoredInChild(field.key), field.stored) << field.key << " typed " << field.typed;
+        if (&round == &rounds.front())
+        {
+            // A new connection's idle limit is the corrected value.
+            CVantrelQueryDefinition definition("LOCAL_VANTREL_UI", CString(), CString(), CString());
+            CODBCDataManager manager(&definition, nullptr, FALSE, 5, CString(), FALSE, FALSE, nullptr, nullptr,
+                                     FALSE);
+            manager.CreateConnectionHandles(TRUE);
+            EXPECT_EQ(manager.m_iIdleMinutes, 30);
+        }
     }
 }
 
