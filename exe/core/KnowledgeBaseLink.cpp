@@ -1,6 +1,7 @@
 #include "KnowledgeBaseLink.h"
 
 #include <atomic>
+#include <utility>
 
 namespace
 {
@@ -15,4 +16,23 @@ void SetKnowledgeBaseAvailable(bool available)
 bool IsKnowledgeBaseAvailable()
 {
     return g_bKnowledgeBaseLinkAvailable;
+}
+
+namespace
+{
+KnowledgeBaseUserPicker& UserPicker()
+{
+    static KnowledgeBaseUserPicker picker;
+    return picker;
+}
+} // namespace
+
+void SetKnowledgeBaseUserPicker(KnowledgeBaseUserPicker picker)
+{
+    UserPicker() = std::move(picker);
+}
+
+const KnowledgeBaseUserPicker* GetKnowledgeBaseUserPicker()
+{
+    return UserPicker() ? &UserPicker() : nullptr;
 }

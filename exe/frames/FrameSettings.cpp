@@ -58,6 +58,8 @@ FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& g
     frame.bAppSituations = frame.bSituations = CVantrelPreferences::GetInt("SituationsMode", 1);
     CVantrelResizer::SetResizeMode(CVantrelPreferences::GetInt("ResizeMode2", 1));
     CVantrelResizer::SetRedrawRate(CVantrelPreferences::GetInt("RedrawRate", CVantrelResizer::kDefaultRedrawRate));
+    CVantrelResizer::SetListMaxShare(
+        std::atof(CVantrelPreferences::GetString("ListMaxSize", PreferenceDefaults::kListMaxSize).GetString()) / 100);
     global.nMsgBarDetail = CVantrelPreferences::GetInt("MsgBarDetail", 0);
 
     frame.strJobTitleFormat = CVantrelPreferences::GetString(

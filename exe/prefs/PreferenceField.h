@@ -1,6 +1,7 @@
 #pragma once
 // One preference a page edits through one control: how it is read, exchanged and written.
 // A page lists its fields in the order it writes them.
+#include "CString.h"
 
 struct PreferenceField
 {
@@ -29,4 +30,6 @@ struct PreferenceField
     const char* tip;
     int intDefault;
     const char* textDefault;
+    // A text default that depends on the workstation; replaces textDefault when set.
+    CString (*textDefaultOf)() = nullptr;
 };

@@ -2,14 +2,20 @@
 
 #include "VantrelPreferencesPageAdvanced.h"
 #include "VantrelPreferencesPageClipboard.h"
+#include "VantrelPreferencesPageConfirm.h"
+#include "VantrelPreferencesPageDQ.h"
 #include "VantrelPreferencesPageDV.h"
 #include "VantrelPreferencesPageFK.h"
 #include "VantrelPreferencesPageFlyovers.h"
 #include "VantrelPreferencesPageFonts.h"
 #include "VantrelPreferencesPageGen.h"
+#include "VantrelPreferencesPageKB.h"
+#include "VantrelPreferencesPageMisc.h"
 #include "VantrelPreferencesPageReport.h"
 #include "VantrelPreferencesPageResize.h"
 #include "VantrelPreferencesPageSched.h"
+#include "VantrelPreferencesPageSQL.h"
+#include "VantrelPreferencesPageSendToKVD.h"
 #include "VantrelPreferencesPageTabs.h"
 #include "VantrelPreferencesPageTips.h"
 
@@ -31,17 +37,17 @@ const std::array<PreferencesPageRow, PreferencesPageTable::kPageCount>& Preferen
         {"Fonts/Colors", "CVantrelPreferencesPageFonts", 4715, &Make<CVantrelPreferencesPageFonts>},
         {"Copy/Export", "CVantrelPreferencesPageClipboard", 4469, &Make<CVantrelPreferencesPageClipboard>},
         {"Scheduling", "CVantrelPreferencesPageSched", 3370, &Make<CVantrelPreferencesPageSched>},
-        {"Confirm", "CVantrelPreferencesPageConfirm", 931, nullptr},
-        {"SQL", "CVantrelPreferencesPageSQL", 4478, nullptr},
+        {"Confirm", "CVantrelPreferencesPageConfirm", 931, &Make<CVantrelPreferencesPageConfirm>},
+        {"SQL", "CVantrelPreferencesPageSQL", 4478, &Make<CVantrelPreferencesPageSQL>},
         {"Data Viewer", "CVantrelPreferencesPageDV", 4470, &Make<CVantrelPreferencesPageDV>},
-        {"Misc.", "CVantrelPreferencesPageMisc", 3294, nullptr},
-        {"Send to KVD", "CVantrelPreferencesPageSendToKVD", 4473, nullptr},
+        {"Misc.", "CVantrelPreferencesPageMisc", 3294, &Make<CVantrelPreferencesPageMisc>},
+        {"Send to KVD", "CVantrelPreferencesPageSendToKVD", 4473, &Make<CVantrelPreferencesPageSendToKVD>},
         {"Terminal sessions", "CVantrelPreferencesPageFK", 4468, &Make<CVantrelPreferencesPageFK>},
-        {"Frestel", "CVantrelPreferencesPageDQ", 4475, nullptr},
+        {"Frestel", "CVantrelPreferencesPageDQ", 4475, &Make<CVantrelPreferencesPageDQ>},
         {"Tips", "CVantrelPreferencesPageTips", 4479, &Make<CVantrelPreferencesPageTips>},
         {"MDI tabs", "CVantrelPreferencesPageTabs", 4585, &Make<CVantrelPreferencesPageTabs>},
         {"Generate Reports", "CVantrelPreferencesPageReport", 4598, &Make<CVantrelPreferencesPageReport>},
-        {"KB", "CVantrelPreferencesPageKB", 4697, nullptr},
+        {"KB", "CVantrelPreferencesPageKB", 4697, &Make<CVantrelPreferencesPageKB>},
     }};
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "VantrelPreferencesPage.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
 #include "VantrelPreferences.h"
@@ -30,7 +31,8 @@ CVantrelPreferencesPage::CVantrelPreferencesPage(UINT templateId, const CString&
         if (HoldsNumber(field.kind))
             m_ints[i] = CVantrelPreferences::GetInt(field.key, field.intDefault);
         else
-            m_texts[i] = CVantrelPreferences::GetString(field.key, field.textDefault ? field.textDefault : "");
+            m_texts[i] = CVantrelPreferences::GetString(
+                field.key, field.textDefaultOf ? field.textDefaultOf() : CString(field.textDefault ? field.textDefault : ""));
         if (field.kind == PreferenceField::NumberText)
             m_texts[i] = CString::Formatted("%d", m_ints[i]);
     }
@@ -66,6 +68,20 @@ void CVantrelPreferencesPage::FillCombo(int id, std::initializer_list<const char
     combo->ResetContent();
     for (const char* item : items)
         combo->AddString(item);
+}
+
+BOOL CVantrelPreferencesPage::RefuseSave(int control, const CString& text, bool errorLine, const CString& caption)
+{
+    if (CAppPropertySheet* sheet = GetPropertySheet())
+        sheet->SetActivePage(this);
+    if (control)
+        if (CWnd* field = GetDlgItem(control))
+            field->SetFocus();
+    if (errorLine)
+        SetError(text, 0, 0, 0, FALSE, FALSE);
+    else
+        ShowMessageBox(GetSafeHwnd(), text, MB_OK, caption, 0, 0, TRUE);
+    return FALSE;
 }
 
 void CVantrelPreferencesPage::ShowControl(int id, bool shown)

@@ -39,6 +39,9 @@ protected:
     // The items of a combo box the template leaves empty.
     void FillCombo(int id, std::initializer_list<const char*> items);
     void ShowControl(int id, bool shown);
+    // A refused save: the sheet turns to this page, the control (0: none) takes the focus and
+    // the text shows in the page's message line (errorLine) or as its message box. FALSE.
+    BOOL RefuseSave(int control, const CString& text, bool errorLine, const CString& caption = CString());
     void EnableControl(int id, bool enabled);
 
     BOOL m_bInitialized = FALSE;

@@ -1,5 +1,6 @@
 #include "VantrelPreferencesPageResize.h"
 
+#include "PreferenceDefaults.h"
 #include "PreferencesIds.h"
 #include "VantrelPreferences.h"
 
@@ -46,7 +47,7 @@ constexpr PreferenceField kResizeFields[] = {
     {"ListMaxSize", PreferenceField::ComboExact, kListMaxSize, kListMaxSizeLabel,
      "This is the maximum amount of space (as a percentage) a list control should consume in property sheets and "
      "dialogs to avoid overlapping scroll bars.",
-     0, "97"},
+     0, PreferenceDefaults::kListMaxSize},
 };
 
 struct PercentTip

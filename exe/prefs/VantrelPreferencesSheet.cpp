@@ -8,6 +8,7 @@
 #include "PreferencesIds.h"
 #include "ReportWindowClasses.h"
 #include "SheetFactories.h"
+#include "VantrelPreferencesBucketsSheet.h"
 
 #include <cstdlib>
 
@@ -135,4 +136,5 @@ void CVantrelPreferencesSheet::Install()
     RegisterSheetJoiner("CVantrelPreferencesSheet",
                         [](CAppPropertySheet&, CWnd* parent) -> CAppPropertySheet*
                         { return new CVantrelPreferencesSheet(parent, 0); });
+    CVantrelPreferencesBucketsSheet::Install();
 }

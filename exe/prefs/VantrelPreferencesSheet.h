@@ -34,7 +34,8 @@ public:
     CString DumpViewInfo();
 
     void ApplyAndClose() override;
-    // Registers the sheet as the modal and modeless preferences, its factory and its joiner.
+    // Registers the sheet as the modal and modeless preferences, its factory and its joiner,
+    // and the wait-bucket sheet's factory.
     static void Install();
 
 protected:

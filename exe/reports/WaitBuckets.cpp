@@ -3,6 +3,7 @@
 #include "CodeLookups.h"
 #include "TextHelpers.h"
 #include "VantrelPaths.h"
+#include "WaitBucketTables.h"
 
 #include <cstdlib>
 #include <map>
@@ -30,20 +31,18 @@ int TrailingBucketNumber(const CString& column)
 // Last matching override wins; the override's release is not compared.
 void ApplyColourOverrides(CWaitBucketList& list, IVantrelWindow* owner)
 {
-    LookupRows rows;
-    if (!RunLookupQuery(GetUserWorkbenchDataSource(),
-                        "SELECT OSVRM, BUCKETDESC, COLOR, PATTERNNUM FROM BUCKETS_ALL ORDER BY PATTERNNUM", {}, 10000,
-                        owner, rows))
+    std::vector<CWaitBucket> overrides;
+    if (!CWaitBucketTables(owner).LoadAllBuckets(overrides))
         return;
     for (CWaitBucket& bucket : list)
     {
         if (bucket.m_strDescription.IsEmpty())
             continue;
-        for (size_t i = 0; i < rows.rows.size(); ++i)
-            if (rows.Value(i, "BUCKETDESC") == bucket.m_strDescription)
+        for (const CWaitBucket& row : overrides)
+            if (row.m_strDescription == bucket.m_strDescription)
             {
-                bucket.m_strColor = rows.Value(i, "COLOR");
-                bucket.m_iPattern = std::atoi(rows.Value(i, "PATTERNNUM").Q().toLatin1().constData());
+                bucket.m_strColor = row.m_strColor;
+                bucket.m_iPattern = row.m_iPattern;
             }
     }
 }
@@ -62,8 +61,7 @@ CString MadeUpColour()
 
 CString GetUserWorkbenchDataSource()
 {
-    return LocalFileExists(CVantrelPaths::AppDataDir() + "/KelvUserWB.mdb") ? "LOCAL_VANTREL_USER_WB"
-                                                                            : "LOCAL_VANTREL_WB";
+    return LocalFileExists(CWaitBucketTables::UserDatabasePath()) ? "LOCAL_VANTREL_USER_WB" : "LOCAL_VANTREL_WB";
 }
 
 const CWaitBucketList* GetWaitBuckets(const CString& releaseText, IVantrelWindow* owner)

@@ -8,7 +8,9 @@
 #include "ErrorTexts.h"
 #include "MessageRouting.h"
 #include "OptionalLock.h"
+#include "PreferenceDefaults.h"
 #include "TextHelpers.h"
+#include "TextVariables.h"
 #include "TimedTryLock.h"
 #include "VantrelODBCMap.h"
 #include "VantrelPaths.h"
@@ -22,10 +24,7 @@
 namespace
 {
 const char* const kCaption = "KVD Vantrel for Halvos";
-const char* const kDefaultConnectOptions =
-    ";Driver={Ferrolink ODBC Driver};BLOCKFETCH=1;BLOCKSIZE=256;COMPRESSION=1;CONCURRENCY=0;CMT=0;DFT=5;DSP=1;DEC=0;"
-    "DECFLOATERROROPTION=1;QUERYTIMEOUT=0;DBQ=QZKMGUI;KEEPALIVE=1;LAZYCLOSE=0;LONGDATACOMPAT=1;MAXFIELDLEN=100;"
-    "BITDATA=0;HEXPARSEROPT=0;TRANSLATE=0";
+const char* const kDefaultConnectOptions = PreferenceDefaults::kODBCConnectOptions;
 
 // The client-job options; written on the user-interface thread and by the first
 // host connect's rewriting of "Default", read by connect workers.
@@ -113,6 +112,9 @@ void LoadClientJobOptions()
     options.optionsLib = CVantrelPreferences::GetString("SQLOptionsLib", "");
     options.storageLimit = CVantrelPreferences::GetString("SQLStorageLimit", "");
     options.degree = CVantrelPreferences::GetString("SQLDegree", "");
+    // The job CCSID override, kept only while it is switched on.
+    g_strSqlCcsid =
+        CVantrelPreferences::GetInt("SQLOverrideCCSID", 0) ? CVantrelPreferences::GetString("SQLCCSID", "0") : "0";
     std::lock_guard<std::mutex> guard(g_optionsMutex);
     g_options = options;
 }

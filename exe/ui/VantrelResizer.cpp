@@ -26,6 +26,7 @@ namespace
 {
 int g_nResizeMode = 2;
 int g_nRedrawRate = CVantrelResizer::kDefaultRedrawRate;
+double g_dListMaxShare = CVantrelResizer::kDefaultListMaxShare;
 int g_nFrameReferenceWidth = 925;
 int g_nFrameReferenceHeight = 200;
 } // namespace
@@ -45,6 +46,14 @@ void CVantrelResizer::SetRedrawRate(int milliseconds)
 int CVantrelResizer::GetRedrawRate()
 {
     return g_nRedrawRate;
+}
+void CVantrelResizer::SetListMaxShare(double share)
+{
+    g_dListMaxShare = share > 0 && share <= 1 ? share : kDefaultListMaxShare;
+}
+double CVantrelResizer::GetListMaxShare()
+{
+    return g_dListMaxShare;
 }
 void CVantrelResizer::SetFrameReferenceSize(int width, int height)
 {
@@ -307,8 +316,12 @@ BOOL CVantrelResizer::RepositionControls(BOOL bRedraw)
         CWnd* window = FindControlWindow(*control);
         if (!window)
             continue;
-        batch.push_back(
-            {window, ResizeLayout::Place(*control, m_rectClient, m_bRestoreSnapshotRects, window->IsWindowVisible())});
+        ResizePlacement placement =
+            ResizeLayout::Place(*control, m_rectClient, m_bRestoreSnapshotRects, window->IsWindowVisible());
+        // A list in a sheet or dialog leaves room below it for the owner's scroll bar.
+        if (!m_bFrameLayout && dynamic_cast<CListCtrl*>(window))
+            placement.cy = std::min(placement.cy, static_cast<int>(g_dListMaxShare * m_rectClient.Height()));
+        batch.push_back({window, placement});
     }
     for (const Pending& pending : batch)
         pending.window->SetWindowPos(nullptr, pending.placement.x, pending.placement.y, pending.placement.cx,

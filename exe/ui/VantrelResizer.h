@@ -175,6 +175,11 @@ public:
     static constexpr int kDefaultRedrawRate = 500;
     static void SetRedrawRate(int milliseconds);
     static int GetRedrawRate();
+    // The largest share (0 … 1] of a sheet's or dialog's client height that a list control
+    // takes; a share outside that range keeps the default.
+    static constexpr double kDefaultListMaxShare = 0.97;
+    static void SetListMaxShare(double share);
+    static double GetListMaxShare();
 
     int m_nMinWidth = 0;
     int m_nMinHeight = 0;

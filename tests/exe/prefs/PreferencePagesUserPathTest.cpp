@@ -41,35 +41,6 @@ namespace
 {
 class PreferencePagesUserPathTest : public PreferencesSheetFixture
 {
-protected:
-    // The value as another process finds it in the store (a preference, or the value of
-    // another key of the user's); "<none>" when it is not stored.
-    static CString StoredInChild(const char* name, const QString& key = CVantrelPreferences::GeneralSettingsPath().Q())
-    {
-        const ChildResult read =
-            RunChild(ProgramPath(QStringLiteral("vantrel_regtool")), {"get-string", key, QString::fromLatin1(name)},
-                     60000, {"VANTREL_REGISTRY_FILE=" + QString::fromStdString(platform::RegistryFilePath())});
-        if (read.exitCode == 4)
-            return "<none>";
-        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
-        QString out = read.out;
-        if (out.endsWith(QLatin1Char('\n')))
-            out.chop(1);
-        return CString(out);
-    }
-    // Each preference as another process finds it: its key, then the text stored.
-    static void ExpectStored(std::initializer_list<std::pair<const char*, CString>> values)
-    {
-        for (const auto& [key, stored] : values)
-            EXPECT_EQ(StoredInChild(key), stored) << key;
-    }
-    // The menu's sheet on the page of the row.
-    template <class Page> Page* OpenPage(CVantrelPreferencesSheet*& sheet, int row)
-    {
-        sheet = ChoosePreferences();
-        EXPECT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
-        return sheet ? ClickPageTab<Page>(*sheet, row) : nullptr;
-    }
 };
 } // namespace
 
@@ -514,15 +485,18 @@ TEST_F(PreferencePagesUserPathTest, ResizeModesSetTheMinimalPercentAndTheModeInE
         EXPECT_EQ(StoredInChild(key), "<none>") << key;
 
     TypeKeysInto(*page, kRedrawRate, "0");
+    ComboDropDown::Pick(*page, kListMaxSize, "50");
     ASSERT_NO_FATAL_FAILURE(ClickOKAndWaitForClose(*sheet, *page));
     ExpectStored({{"ResizeMode2", "0"},
                   {"ResizeMinPct", "2"},
                   {"ResizeShowMenu", "0"},
                   {"RedrawRate", "0"},
-                  {"ListMaxSize", "97"},
+                  {"ListMaxSize", "50"},
                   {"DropDownListItems", "30"}});
     EXPECT_EQ(CVantrelResizer::GetResizeMode(), 0);
+    EXPECT_DOUBLE_EQ(CVantrelResizer::GetListMaxShare(), 0.5) << "the lists' share is in effect after OK";
     CVantrelResizer::SetResizeMode(1);
+    CVantrelResizer::SetListMaxShare(CVantrelResizer::kDefaultListMaxShare);
 }
 
 // Folders typed without a final "/" show with one the next time and are stored with it on

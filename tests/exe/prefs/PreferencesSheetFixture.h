@@ -3,6 +3,7 @@
 // a click on a page's tab and on the page's own OK, as a user reaches them.
 #include "AppWndTestSupport.h"
 #include "CComboBox.h"
+#include "ChildProcess.h"
 #include "CoreTestSupport.h"
 #include "MenuBarClick.h"
 #include "ViewerDialogSteps.h"
@@ -12,6 +13,7 @@
 #include "ConfirmPrompt.h"
 #include "Globals.h"
 #include "PumpUntil.h"
+#include "Registry.h"
 #include "ShutdownEvent.h"
 #include "VantrelPreferences.h"
 #include "VantrelPreferencesSheet.h"
@@ -23,7 +25,9 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class PreferencesSheetFixture : public CoreTest
@@ -108,7 +112,7 @@ protected:
         QWidget* button = ok->GetWidget();
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
-    static void ClickOKAndWaitForClose(CVantrelPreferencesSheet& sheet, CAppPropertyPage& page)
+    static void ClickOKAndWaitForClose(CAppPropertySheet& sheet, CAppPropertyPage& page)
     {
         const HWND handle = sheet.GetSafeHwnd();
         ASSERT_NO_FATAL_FAILURE(ClickPageOK(page));
@@ -120,6 +124,35 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     }
     static int IsChecked(CWnd& page, int id) { return static_cast<int>(page.IsDlgButtonChecked(id)); }
+
+    // The value as another process finds it in the store (a preference, or the value of
+    // another key of the user's); "<none>" when it is not stored.
+    static CString StoredInChild(const char* name, const QString& key = CVantrelPreferences::GeneralSettingsPath().Q())
+    {
+        const ChildResult read =
+            RunChild(ProgramPath(QStringLiteral("vantrel_regtool")), {"get-string", key, QString::fromLatin1(name)},
+                     60000, {"VANTREL_REGISTRY_FILE=" + QString::fromStdString(platform::RegistryFilePath())});
+        if (read.exitCode == 4)
+            return "<none>";
+        EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+        QString out = read.out;
+        if (out.endsWith(QLatin1Char('\n')))
+            out.chop(1);
+        return CString(out);
+    }
+    // Each preference as another process finds it: its key, then the text stored.
+    static void ExpectStored(std::initializer_list<std::pair<const char*, CString>> values)
+    {
+        for (const auto& [key, stored] : values)
+            EXPECT_EQ(StoredInChild(key), stored) << key;
+    }
+    // The menu's sheet on the page of the row.
+    template <class Page> Page* OpenPage(CVantrelPreferencesSheet*& sheet, int row)
+    {
+        sheet = ChoosePreferences();
+        EXPECT_NE(sheet, nullptr) << m_window->GetErrorText().GetString();
+        return sheet ? ClickPageTab<Page>(*sheet, row) : nullptr;
+    }
 
     QTemporaryDir m_reports;
     std::unique_ptr<CVantrelAppWnd> m_window;

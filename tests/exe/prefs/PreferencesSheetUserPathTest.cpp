@@ -109,7 +109,7 @@ TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpe
     EXPECT_TRUE(app.OpenBookmarkLink(link, "Preferences"));
     EXPECT_EQ(OpenSheets().size(), 1u) << "the open sheet serves the link";
 
-    // Links to other rows turn the open sheet's page; a row without a page, or none, the first.
+    // Links to other rows turn the open sheet's page (-1 the last, "KB"); any other number the first.
     struct Case
     {
         const char* page;
@@ -118,8 +118,9 @@ TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpe
     const Case cases[] = {{"14", PreferencesIds::kTipsPageIndex},
                           {"15", PreferencesIds::kTabsPageIndex},
                           {"4", PreferencesIds::kFontsPageIndex},
-                          {"-1", sheet->GetPageCount() - 1},
-                          {"7", -1},
+                          {"-1", PreferencesIds::kKBPageIndex},
+                          {"7", PreferencesIds::kConfirmPageIndex},
+                          {"11", PreferencesIds::kSendToKVDPageIndex},
                           {"2", PreferencesIds::kFlyoversPageIndex},
                           {"99", -1},
                           {"16", PreferencesIds::kReportPageIndex}};
@@ -131,8 +132,8 @@ TEST_F(PreferencesSheetUserPathTest, TheSheetsBookmarkOpensTheSheetAndFindsAnOpe
         ASSERT_TRUE(
             PumpUntil([&] { return PageReady(dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage())); }, 10000))
             << c.page;
-        if (c.row == -1 || CString(c.page) == "-1")
-            EXPECT_EQ(sheet->GetActiveIndex(), c.row == -1 ? 0 : c.row) << c.page;
+        if (c.row == -1)
+            EXPECT_EQ(sheet->GetActiveIndex(), 0) << c.page;
         else
         {
             EXPECT_EQ(sheet->GetActivePageNumber(), c.row) << c.page;

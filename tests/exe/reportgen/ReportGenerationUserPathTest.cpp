@@ -1151,7 +1151,16 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     ASSERT_TRUE(QDir(m_reports.path()).mkdir("kept"));
-    const auto files = [&] { return QDir(m_reports.path()).entryList(QDir::Files).size(); };
+    // A link to a file outside the folder: emptying removes the link, never its target.
+    QTemporaryDir outside;
+    const QString target = outside.filePath("target.txt");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("outside");
+    }
+    ASSERT_TRUE(QFile::link(target, m_reports.filePath("link.txt")));
+    const auto files = [&] { return QDir(m_reports.path()).entryList(QDir::Files | QDir::System).size(); };
     const bool elevated = CanScheduleAndPrintPdf() != FALSE;
     bool mailShown = false, mailChecked = false, addressShown = false, mailAfterOff = true, addressAfterOff = true,
          mailAfterOn = false;
@@ -1188,9 +1197,11 @@ TEST_F(ReportGenerationUserPathTest, ConfigureShowsTheMailBoxWithThePdfAndEmptie
     EXPECT_FALSE(mailAfterOff) << "PDF off hides the mail box at once";
     EXPECT_FALSE(addressAfterOff);
     EXPECT_TRUE(mailAfterOn) << "PDF on shows it again";
-    EXPECT_EQ(afterNo, 2) << "No deletes nothing";
+    EXPECT_EQ(afterNo, 3) << "No deletes nothing";
     EXPECT_EQ(afterYes, 0) << "Yes deletes every file of the folder";
     EXPECT_TRUE(QFileInfo(m_reports.filePath("kept")).isDir()) << "its folders stay";
+    EXPECT_FALSE(QFileInfo(m_reports.filePath("link.txt")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target)) << "the link's target stays";
 }
 
 TEST_F(ReportGenerationUserPathTest, AReportTaskScheduledByClicksIsStoredWithItsProgramArgumentsAndTriggerAndTasksRemovesIt)

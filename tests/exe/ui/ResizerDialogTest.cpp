@@ -214,3 +214,37 @@ TEST_F(ResizerDialogTest, ReadOnlyEditsAreGreyAndSelectionsAreCleared)
     EXPECT_EQ(extent.left, 0);
     dialog.DestroyWindow();
 }
+
+TEST_F(ResizerDialogTest, AListTakesAtMostTheListShareOfTheDialogsHeight)
+{
+    // The same growth with the default share and with a quarter.
+    auto listAfterGrowth = [&](double share, CRect& client)
+    {
+        CVantrelResizer::SetListMaxShare(share);
+        CResizedDlg dialog;
+        EXPECT_TRUE(dialog.Create(IDD_SAMPLE));
+        Show(dialog);
+        Laid(dialog);
+        Grow(dialog, 0, 200);
+        dialog.GetClientRect(&client);
+        const CRect list = ControlRect(dialog, IDC_SAMPLE_LIST);
+        dialog.DestroyWindow();
+        return list;
+    };
+    CRect client;
+    const CRect free = listAfterGrowth(CVantrelResizer::kDefaultListMaxShare, client);
+    ASSERT_GT(free.Height(), client.Height() / 4) << "the fixture's list must outgrow a quarter";
+    EXPECT_LE(free.Height(), static_cast<int>(0.97 * client.Height()));
+
+    const CRect capped = listAfterGrowth(0.25, client);
+    EXPECT_EQ(capped.top, free.top);
+    EXPECT_EQ(capped.Width(), free.Width());
+    EXPECT_EQ(capped.Height(), static_cast<int>(0.25 * client.Height()));
+
+    // Shares outside (0, 1] keep the default.
+    for (double share : {0.0, -0.5, 1.5})
+    {
+        CVantrelResizer::SetListMaxShare(share);
+        EXPECT_DOUBLE_EQ(CVantrelResizer::GetListMaxShare(), CVantrelResizer::kDefaultListMaxShare) << share;
+    }
+}
