@@ -17,7 +17,6 @@ namespace
 {
 constexpr const char* kGeneralSettingsKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings";
 constexpr const char* kConnectionKey = "Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\%s\\Communication";
-constexpr const char* kDefaultEnvironment = "Halvos Connections";
 constexpr DWORD kNotLoaded = 0xFFFFFFFF;
 // Budgets of the timed try-lock, in 100 ms steps.
 constexpr int kValueBudgetMs = 50;
@@ -113,7 +112,7 @@ CString ActiveEnvironmentName()
     const UINT rc = fklCO_GetActiveEnvironment(buffer, &length);
     // 6008 (no active environment) and any other failure give the package's default name.
     if (rc != FKL_OK)
-        return kDefaultEnvironment;
+        return kFerrolinkDefaultEnvironment;
     return CString(buffer);
 }
 } // namespace
@@ -169,15 +168,20 @@ CString CVantrelPreferences::GetString(const CString& nameIn, const CString& def
     }
     if (hit && !bypassCache)
         return value;
-    if (!ReadRegistryString(root, subkey, name, value) || (value.IsEmpty() && !defaultValue.IsEmpty()))
-        value = defaultValue;
+    // A stored empty text is cached as it is and answered with the default, so that it is
+    // read again next time; a missing value caches the default.
+    CString stored;
+    const bool read = ReadRegistryString(root, subkey, name, stored);
+    value = read && !(stored.IsEmpty() && !defaultValue.IsEmpty()) ? stored : defaultValue;
+    if (!read)
+        stored = defaultValue;
     std::unique_lock lock(Lock(), std::defer_lock);
     if (!TryLock(lock, kValueBudgetMs))
     {
         LogInUse("GetString", __LINE__);
         return CString();
     }
-    StringCache()[key] = value;
+    StringCache()[key] = stored;
     return value;
 }
 

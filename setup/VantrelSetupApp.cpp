@@ -88,7 +88,6 @@ void AppendLine(const CString& path, const QByteArray& line)
         data += written;
         left -= written;
     }
-    ::fsync(fd);
     ::flock(fd, LOCK_UN);
     ::close(fd);
 }
