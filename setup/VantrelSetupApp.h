@@ -93,3 +93,10 @@ public:
 
 // The installer's application object, or null while there is none.
 CVantrelSetupApp* GetApp();
+
+// Thread procedure of the maker-internal probe (its parameter is ignored): 0 after a
+// probe or when the flag is already "1", 1 when no internet handle opens or the program
+// is closing. Its endpoints and title are the preferences InternalProbeURL1,
+// InternalProbeURL2 and InternalProbeTitle; only HTTPS pages are read, and what they hold
+// is only looked at.
+UINT CheckForKVDInternal(LPVOID parameter);
