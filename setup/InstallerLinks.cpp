@@ -1,5 +1,7 @@
 #include "InstallerLinks.h"
 
+#include <atomic>
+
 namespace
 {
 platform::HookOf<installer_links::WizardDialogRunner>::type& WizardDialogHook()
@@ -7,6 +9,7 @@ platform::HookOf<installer_links::WizardDialogRunner>::type& WizardDialogHook()
     static platform::HookOf<installer_links::WizardDialogRunner>::type hook;
     return hook;
 }
+std::atomic<IInstallMainWindow*> g_mainWindow{nullptr};
 } // namespace
 
 namespace installer_links
@@ -21,4 +24,8 @@ bool RunWizardDialog(CVantrelCmdLineInfo& commandLine)
     runner(commandLine);
     return true;
 }
+
+void SetMainWindow(IInstallMainWindow* window) { g_mainWindow.store(window); }
+
+IInstallMainWindow* GetMainWindow() { return g_mainWindow.load(); }
 } // namespace installer_links

@@ -1,12 +1,26 @@
 #pragma once
 // What the installer's base classes ask of the windows built above them: the wizard dialog
-// that InitInstance runs. Unregistered, there is no window and start-up goes on.
+// that InitInstance runs and the main window it makes. Unregistered, there is no window:
+// start-up goes on, and the main window's callers get null.
+#include "CString.h"
 #include "Hook.h"
 #include "Win32Types.h"
 
 #include <functional>
 
 class CVantrelCmdLineInfo;
+
+// The installer's main window, the wizard's host dialog.
+class IInstallMainWindow
+{
+public:
+    virtual ~IInstallMainWindow() = default;
+    virtual HWND GetSafeHwnd() const = 0;
+    // The message bar: an empty text clears it; kind 0 error, 1 information.
+    virtual void SetError(const CString& text, int kind) = 0;
+    // True while the dialog or its view runs something; the wizard does not close then.
+    virtual BOOL IsBusy() const = 0;
+};
 
 namespace installer_links
 {
@@ -15,4 +29,7 @@ using WizardDialogRunner = std::function<INT_PTR(CVantrelCmdLineInfo& commandLin
 void SetWizardDialogRunner(WizardDialogRunner runner);
 // False when no dialog is registered.
 bool RunWizardDialog(CVantrelCmdLineInfo& commandLine);
+// The main window registers itself while it exists and clears itself when it goes.
+void SetMainWindow(IInstallMainWindow* window);
+IInstallMainWindow* GetMainWindow();
 } // namespace installer_links

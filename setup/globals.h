@@ -5,6 +5,8 @@
 #include "Win32Types.h"
 #include "WinThread.h"
 
+#include <vector>
+
 class QDateTime;
 
 // The program's data folder ($XDG_DATA_HOME/KVD/Vantrel), created when missing; no
@@ -24,3 +26,36 @@ bool IsInternalMode();
 // Starts a self-deleting worker at the priority; the caller owns the duplicated handle,
 // which stays valid after the thread ended. Null when no thread started.
 HANDLE StartAutoDeleteThread(AFX_THREADPROC procedure, LPVOID parameter, int priority = THREAD_PRIORITY_NORMAL);
+
+class CWnd;
+class IInstallMainWindow;
+struct PROCESS_INFORMATION;
+
+// The installer's main window (the wizard's host dialog), or null; its handle is not checked.
+IInstallMainWindow* GetAppWnd();
+// TRUE while the installer closes, or when the handle is null or no window.
+BOOL IsClosingOrInvalidWindow(HWND hWnd);
+// The installer's message boxes show nothing: MsgBoxHWnd logs a non-empty text while the
+// main window exists (level flag 1 as information, else as an error) and answers IDOK; a
+// question is so taken as No. MsgBox gives 0 for a null window or one whose handle is gone.
+int MsgBox(CWnd* window, const CString& text, UINT style = 0, const CString& caption = CString(), int level = 0,
+           int option = 0, int option2 = 0);
+int MsgBoxHWnd(HWND hWnd, const CString& text, UINT style = 0, const CString& caption = CString(), int level = 0,
+               int option = 0, int option2 = 0);
+// From any thread: a message-box record posted (32892), a message-bar text sent (32897) to
+// the window, or to the main window when the given handle is no window.
+void PostMsgBox(const CString& text, HWND hWnd, int option = 0);
+void SendMessageBarText(const CString& text, HWND hWnd, int kind = 0);
+// On the user-interface thread: dispatches what is waiting; TRUE while the object stays
+// unsignalled. FALSE on other threads and for a null handle.
+BOOL PumpWhileWaiting(HANDLE handle);
+// Waits for a worker's handle: 1 signalled, 0 after the seconds, -1 once the installer
+// closes, -2 an abandoned wait, else the error of a failed wait. Pumps messages on the
+// user-interface thread.
+int WaitForHandleWithTimeout(HANDLE handle, int seconds);
+// Starts the program (a name: looked for in the folder, then on PATH) with its argument
+// list, never through a shell. With wait it polls the exit code every 100 ms for at most
+// about 24 hours and stores the last code (259 while it still runs). A program not found
+// gives FALSE and exit code 2. The process handle in information is the caller's.
+BOOL RunProcess(const CString& program, const std::vector<CString>& arguments, const CString& folder, int showMode,
+                DWORD* exitCode, PROCESS_INFORMATION* information = nullptr, BOOL wait = FALSE);
