@@ -9,6 +9,11 @@ platform::HookOf<installer_links::WizardDialogRunner>::type& WizardDialogHook()
     static platform::HookOf<installer_links::WizardDialogRunner>::type hook;
     return hook;
 }
+platform::HookOf<installer_links::ErrorDialogRunner>::type& ErrorDialogHook()
+{
+    static platform::HookOf<installer_links::ErrorDialogRunner>::type hook;
+    return hook;
+}
 std::atomic<IInstallMainWindow*> g_mainWindow{nullptr};
 } // namespace
 
@@ -22,6 +27,17 @@ bool RunWizardDialog(CVantrelCmdLineInfo& commandLine)
     if (!runner)
         return false;
     runner(commandLine);
+    return true;
+}
+
+void SetErrorDialogRunner(ErrorDialogRunner runner) { ErrorDialogHook().Set(std::move(runner)); }
+
+bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent)
+{
+    const ErrorDialogRunner runner = ErrorDialogHook().Get();
+    if (!runner)
+        return false;
+    runner(message, details, kind, parent);
     return true;
 }
 

@@ -29,6 +29,12 @@ using WizardDialogRunner = std::function<INT_PTR(CVantrelCmdLineInfo& commandLin
 void SetWizardDialogRunner(WizardDialogRunner runner);
 // False when no dialog is registered.
 bool RunWizardDialog(CVantrelCmdLineInfo& commandLine);
+// The installer's error dialog, modal to the parent window: message, details and kind.
+using ErrorDialogRunner =
+    std::function<void(const CString& message, const CString& details, int kind, IInstallMainWindow* parent)>;
+void SetErrorDialogRunner(ErrorDialogRunner runner);
+// False when no dialog is registered.
+bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent);
 // The main window registers itself while it exists and clears itself when it goes.
 void SetMainWindow(IInstallMainWindow* window);
 IInstallMainWindow* GetMainWindow();

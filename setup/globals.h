@@ -59,3 +59,35 @@ int WaitForHandleWithTimeout(HANDLE handle, int seconds);
 // gives FALSE and exit code 2. The process handle in information is the caller's.
 BOOL RunProcess(const CString& program, const std::vector<CString>& arguments, const CString& folder, int showMode,
                 DWORD* exitCode, PROCESS_INFORMATION* information = nullptr, BOOL wait = FALSE);
+
+// The product's components: type number, two-letter code and display name.
+CString GetComponentCode(int type);
+CString GetComponentName(int type);
+// The code of the first component whose display name begins the text; "VK" for an empty
+// text, "" when none does.
+CString GetComponentCodeFromName(const CString& text);
+// Exact code or display name; 1 for anything unknown.
+int GetComponentType(const CString& codeOrName);
+// "CLIENT" and "GUI" give "GUI", anything else the display name of its type.
+CString NormalizeComponentName(const CString& codeOrName);
+
+// "V7R5" from the sign-on service's answer for the system in this process, "" when there
+// was none.
+CString GetHostVersionRelease(const CString& system);
+// "V7R5" becomes "750"; any other text is returned as it is.
+CString GetHostReleaseCode(const CString& system);
+CString HostReleaseCodeOf(const CString& versionRelease);
+// The folder of the running installer, with a trailing "/".
+CString GetProgramDirectory();
+// Only logs the message and the statement; returns "".
+CString DisplaySQLError(const CString& result, const CString& dataSource, int handleType, void* handle,
+                        const CString& message, const CString& statement);
+// For a host command whose output reports a code-page conversion error: when the output
+// ends in two code pages, starts fklnltbl for them and shows the error dialog; on a worker
+// the text is logged and the dialog posted to the user-interface thread without waiting.
+void HandleConversionErrors(const CString& command, const CString& output);
+// The two code pages an output ends in ("... from 1208 to 37"); false when it does not end
+// in two non-zero numbers.
+bool ConversionCodePages(const CString& output, int& first, int& second);
+// Number text to int after removing thousands commas.
+int TextToInt(const CString& text);
