@@ -9,6 +9,7 @@
 #include <functional>
 
 class CVantrelCmdLineInfo;
+class CWnd;
 
 // The installer's main window, the wizard's host dialog.
 class IInstallMainWindow
@@ -35,6 +36,14 @@ using ErrorDialogRunner =
 void SetErrorDialogRunner(ErrorDialogRunner runner);
 // False when no dialog is registered.
 bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent);
+// Hands a text to the message line of a window of a kind that has one (dialogs, wizard
+// pages and sheets, and lists inside them); false for a window of any other kind.
+using MessageLineRunner = std::function<bool(CWnd* target, const CString& text, UINT type, const CString& caption,
+                                             int option1, int option2, int option3, int& answer)>;
+void SetMessageLineRunner(MessageLineRunner runner);
+// False when no runner is registered or the window has no message line.
+bool ShowInMessageLine(CWnd* target, const CString& text, UINT type, const CString& caption, int option1,
+                       int option2, int option3, int& answer);
 // The main window registers itself while it exists and clears itself when it goes.
 void SetMainWindow(IInstallMainWindow* window);
 IInstallMainWindow* GetMainWindow();

@@ -6,6 +6,7 @@
 #include "PlatformLog.h"
 #include "VantrelCmdLineInfo.h"
 #include "VantrelPreferences.h"
+#include "VantrelUtilities.h"
 #include "globals.h"
 
 #include <QtCore/QCoreApplication>
@@ -175,6 +176,8 @@ BOOL CVantrelSetupApp::InitInstance()
     if (QCoreApplication::instance())
         QCoreApplication::setApplicationName(kAppName);
 
+    // Lives until the end of start-up, for the helpers that ask for one.
+    CUtil util(CString(), 0, nullptr);
     const CString logDir = GetAppDataDir() + "/";
     QDir().mkpath(logDir.Q());
     const CString stamp = GetClientBuild() + FormatLocalTimestamp();

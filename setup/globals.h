@@ -91,3 +91,32 @@ void HandleConversionErrors(const CString& command, const CString& output);
 bool ConversionCodePages(const CString& output, int& first, int& second);
 // Number text to int after removing thousands commas.
 int TextToInt(const CString& text);
+
+// Opens a link or a file through the desktop's opener for the window's sake; FALSE without
+// a window. A failure is shown in the window's message line.
+BOOL OpenURLOrFile(CWnd* window, const CString& target);
+// The install folder used last (HKLM, as the install wrote it), else "C:\Vantrel\", whose
+// folder is then made.
+CString GetLastInstallDirectory();
+// The local last-write date as "YYMMDD", "" when the file cannot be read.
+CString GetFileDateYYMMDD(const CString& path);
+// The folders an install must not use: "/", the home folder and the system's own trees.
+bool IsProtectedInstallPath(const CString& path);
+// TRUE when the folder can take the client install (made when missing, written to once);
+// otherwise FALSE with the reason in message.
+BOOL CheckInstallPath(const CString& path, CString& message);
+// Makes every missing level of the folder (a Windows path is mapped first).
+bool CreateDirectoryPath(const CString& folder);
+// A product's Windows path in its Linux place; other texts with slashes for backslashes.
+CString MapInstallerPath(const CString& path);
+// The installer's temporary folder (the temporary folder + "/KVD/Vantrel"), made on first use.
+CString GetTempDir();
+// The whole file, tried eleven times 100 ms apart while it cannot be opened; "" when
+// missing or unreadable.
+CString ReadLocalTextFile(const CString& path);
+// The name with " | / * ? < > made "_"; for names, never whole paths.
+CString SanitizeFileName(const CString& name);
+CString GetWindowsUserName();
+bool IsUIThread();
+// The calling thread's last error as text.
+CString GetLastErrorText();

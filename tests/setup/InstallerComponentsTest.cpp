@@ -1,5 +1,6 @@
 // The installer's component vocabulary and its host release and error helpers.
 #include "globals.h"
+#include "InstallerTestFiles.h"
 
 #include "ChildProcess.h"
 #include "HostSimFixture.h"
@@ -171,11 +172,6 @@ protected:
         std::lock_guard lock(m_mutex);
         return m_shown;
     }
-    QByteArray Log() const
-    {
-        QFile file(g_strLogFilePath.Get().Q());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     QTemporaryDir m_dir;
     std::mutex m_mutex;
@@ -186,7 +182,7 @@ TEST_F(InstallerErrorReportTest, ConversionErrorsShowTheirDialogOnTheUserInterfa
 {
     HandleConversionErrors("CALL QSYS/QCMDEXC", "FKLNL0101 Conversion failed");
     EXPECT_TRUE(ShownDialogs().empty());
-    EXPECT_TRUE(Log().isEmpty());
+    EXPECT_TRUE(ReadDebugLog().isEmpty());
 
     HandleConversionErrors("CRTLIB LIB(X)", "FKLNL0101 Conversion not supported from 1208 to 37");
     std::vector<Shown> shown = ShownDialogs();
@@ -197,7 +193,7 @@ TEST_F(InstallerErrorReportTest, ConversionErrorsShowTheirDialogOnTheUserInterfa
         QStringLiteral("When running command CRTLIB LIB(X), the following error occurred: \r\nFKLNL0101 Conversion "
                        "not supported from 1208 to 37\r\n\r\nA host page conversion table is probably missing")));
     EXPECT_TRUE(shown[0].details.Q().endsWith(QStringLiteral("from the desired system.\r\n")));
-    EXPECT_TRUE(Log().contains(" DEBUG Creating modal dialog\r\n"));
+    EXPECT_TRUE(ReadDebugLog().contains(" DEBUG Creating modal dialog\r\n"));
 
     // A worker returns at once; the dialog follows on this thread.
     std::thread worker([] { HandleConversionErrors("", "Conversion not supported from 500 to 37"); });
@@ -207,13 +203,13 @@ TEST_F(InstallerErrorReportTest, ConversionErrorsShowTheirDialogOnTheUserInterfa
     shown = ShownDialogs();
     EXPECT_TRUE(shown[1].onMainThread);
     EXPECT_TRUE(shown[1].details.Q().startsWith(QStringLiteral("Conversion not supported from 500 to 37\r\n\r\n")));
-    EXPECT_TRUE(Log().contains(" ERROR Conversion not supported from 500 to 37  A host page conversion table"));
+    EXPECT_TRUE(ReadDebugLog().contains(" ERROR Conversion not supported from 500 to 37  A host page conversion table"));
 }
 
 TEST_F(InstallerErrorReportTest, SqlErrorsOnlyReachTheLog)
 {
     EXPECT_EQ(DisplaySQLError("", "HALVOSSIM", 3, nullptr, "SQL0204 not found: ", "SELECT * FROM X/Y"), CString());
-    EXPECT_TRUE(Log().contains(" ERROR SQL0204 not found: SELECT * FROM X/Y\r\n")) << Log().toStdString();
+    EXPECT_TRUE(ReadDebugLog().contains(" ERROR SQL0204 not found: SELECT * FROM X/Y\r\n")) << ReadDebugLog().toStdString();
     EXPECT_TRUE(ShownDialogs().empty());
 }
 

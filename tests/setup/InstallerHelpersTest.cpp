@@ -1,5 +1,6 @@
 // The installer's window, message and wait helpers on real windows and threads.
 #include "globals.h"
+#include "InstallerTestFiles.h"
 
 #include "CWnd.h"
 #include "InstallerMessages.h"
@@ -30,11 +31,6 @@ protected:
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("helpers.log"))));
     }
     void TearDown() override { g_strLogFilePath.Set(CString()); }
-    QByteArray Log() const
-    {
-        QFile file(g_strLogFilePath.Get().Q());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     QTemporaryDir m_dir;
 };
 
@@ -70,7 +66,7 @@ TEST_F(InstallerHelpersTest, MessageBoxesLogInsteadOfAsking)
         for (const Case& c : cases)
             EXPECT_EQ(MsgBox(c.window, c.text, c.style, "caption", c.level), c.result) << c.text;
     }
-    const QByteArray log = Log();
+    const QByteArray log = ReadDebugLog();
     EXPECT_EQ(log.count('\n'), 2) << log.toStdString();
     EXPECT_TRUE(log.contains(" ERROR Continue the install?\r\n"));
     EXPECT_TRUE(log.contains(" ERROR a warning\r\n"));

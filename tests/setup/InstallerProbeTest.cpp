@@ -1,5 +1,6 @@
 // The maker-internal probe against a real HTTPS server of the test's own.
 #include "VantrelSetupApp.h"
+#include "InstallerTestFiles.h"
 
 #include "HttpServerFixture.h"
 #include "PumpUntil.h"
@@ -41,11 +42,6 @@ protected:
         CVantrelPreferences::SetString("InternalProbeCertificates", CString(m_server->CertificateFile()), FALSE);
     }
     CString Url(const char* path) const { return CString(m_server->BaseUrl()) + path; }
-    QByteArray Log() const
-    {
-        QFile file(g_strLogFilePath.Get().Q());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     std::unique_ptr<HttpServerFixture> m_server;
     QTemporaryDir m_log;
@@ -84,7 +80,7 @@ TEST_F(InstallerProbeTest, SetsTheFlagFromTheIntranetPages)
         EXPECT_EQ(g_strInternalMode.Get(), CString(c.after)) << c.name;
     }
     g_strInternalMode.Set(CString());
-    const QByteArray log = Log();
+    const QByteArray log = ReadDebugLog();
     EXPECT_TRUE(log.contains("ERROR CheckForKVDInternal - refused - not an HTTPS address: " + httpFirst.ToUtf8()))
         << log.toStdString();
     EXPECT_FALSE(log.contains("CheckForKVDInternal - OK"));

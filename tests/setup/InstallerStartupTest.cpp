@@ -2,6 +2,7 @@
 // dialog that InitInstance runs closed by a real close, and the start-up threads that
 // exit waits for.
 #include "VantrelSetupApp.h"
+#include "InstallerTestFiles.h"
 
 #include "CDialog.h"
 #include "ChildProcess.h"
@@ -42,11 +43,6 @@ QString OnlyLog(const QString& dataFolder)
     return logs.size() == 1 ? QDir(dataFolder).filePath(logs.front()) : QString();
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A stand-in for the wizard dialog: one Cancel button.
 class TestWizardDialog : public CDialog
@@ -82,7 +78,7 @@ TEST(InstallerProgram, StartsFromItsCommandLineAndWritesItsDebugLog)
     const QString log = OnlyLog(data + QStringLiteral("/KVD/Vantrel"));
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(kLogName.match(QFileInfo(log).fileName()).hasMatch()) << log.toStdString();
-    const QByteArray text = ReadAll(log);
+    const QByteArray text = ReadFileBytes(log);
     EXPECT_TRUE(text.contains(" DEBUG Creating UI\r\n")) << text.toStdString();
     for (const char* tag : {" INFO  ", " SQLIF ", " RPCIF ", " FTPIF "})
         EXPECT_FALSE(text.contains(tag)) << tag;
@@ -131,7 +127,7 @@ TEST(InstallerApplication, RunsTheWizardDialogUntilTheUserClosesIt)
     const CString path = g_strLogFilePath.Get();
     EXPECT_TRUE(path.Q().startsWith(GetAppDataDir().Q() + QLatin1Char('/')));
     EXPECT_TRUE(kLogName.match(QFileInfo(path.Q()).fileName()).hasMatch()) << path;
-    EXPECT_TRUE(ReadAll(path.Q()).contains(" DEBUG Creating UI\r\n"));
+    EXPECT_TRUE(ReadFileBytes(path.Q()).contains(" DEBUG Creating UI\r\n"));
     EXPECT_EQ(app.ExitInstance(), 0);
     EXPECT_TRUE(g_bClosing.load());
 }
