@@ -24,7 +24,10 @@ std::atomic<IInstallMainWindow*> g_mainWindow{nullptr};
 
 namespace installer_links
 {
-void SetWizardDialogRunner(WizardDialogRunner runner) { WizardDialogHook().Set(std::move(runner)); }
+void SetWizardDialogRunner(WizardDialogRunner runner)
+{
+    WizardDialogHook().Set(std::move(runner));
+}
 
 bool RunWizardDialog(CVantrelCmdLineInfo& commandLine)
 {
@@ -35,7 +38,10 @@ bool RunWizardDialog(CVantrelCmdLineInfo& commandLine)
     return true;
 }
 
-void SetErrorDialogRunner(ErrorDialogRunner runner) { ErrorDialogHook().Set(std::move(runner)); }
+void SetErrorDialogRunner(ErrorDialogRunner runner)
+{
+    ErrorDialogHook().Set(std::move(runner));
+}
 
 bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent)
 {
@@ -46,16 +52,25 @@ bool RunErrorDialog(const CString& message, const CString& details, int kind, II
     return true;
 }
 
-void SetMessageLineRunner(MessageLineRunner runner) { MessageLineHook().Set(std::move(runner)); }
+void SetMessageLineRunner(MessageLineRunner runner)
+{
+    MessageLineHook().Set(std::move(runner));
+}
 
-bool ShowInMessageLine(CWnd* target, const CString& text, UINT type, const CString& caption, int option1,
-                       int option2, int option3, int& answer)
+bool ShowInMessageLine(CWnd* target, const CString& text, UINT type, const CString& caption, int option1, int option2,
+                       int option3, int& answer)
 {
     const MessageLineRunner runner = MessageLineHook().Get();
     return runner && runner(target, text, type, caption, option1, option2, option3, answer);
 }
 
-void SetMainWindow(IInstallMainWindow* window) { g_mainWindow.store(window); }
+void SetMainWindow(IInstallMainWindow* window)
+{
+    g_mainWindow.store(window);
+}
 
-IInstallMainWindow* GetMainWindow() { return g_mainWindow.load(); }
+IInstallMainWindow* GetMainWindow()
+{
+    return g_mainWindow.load();
+}
 } // namespace installer_links

@@ -42,8 +42,8 @@ using MessageLineRunner = std::function<bool(CWnd* target, const CString& text, 
                                              int option1, int option2, int option3, int& answer)>;
 void SetMessageLineRunner(MessageLineRunner runner);
 // False when no runner is registered or the window has no message line.
-bool ShowInMessageLine(CWnd* target, const CString& text, UINT type, const CString& caption, int option1,
-                       int option2, int option3, int& answer);
+bool ShowInMessageLine(CWnd* target, const CString& text, UINT type, const CString& caption, int option1, int option2,
+                       int option3, int& answer);
 // The main window registers itself while it exists and clears itself when it goes.
 void SetMainWindow(IInstallMainWindow* window);
 IInstallMainWindow* GetMainWindow();

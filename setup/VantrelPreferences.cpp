@@ -16,7 +16,8 @@
 namespace
 {
 constexpr const char* kGeneralSettingsKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings";
-constexpr const char* kConnectionKey = "Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\%s\\Communication";
+constexpr const char* kConnectionKey =
+    "Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\%s\\Communication";
 constexpr DWORD kNotLoaded = 0xFFFFFFFF;
 // Budgets of the timed try-lock, in 100 ms steps.
 constexpr int kValueBudgetMs = 50;
@@ -52,7 +53,19 @@ void LogInUse(const char* operation, int line)
                                line, (CString("CVantrelPreferences::") + operation).GetString());
 }
 
-HKEY RootOrDefault(HKEY root) { return root ? root : HKEY_CURRENT_USER; }
+// The value operations' lock: one try, a 100 ms wait; a miss is logged.
+bool TakeValueLock(std::unique_lock<std::recursive_timed_mutex>& lock, const char* operation, int line)
+{
+    if (TryLock(lock, kValueBudgetMs))
+        return true;
+    LogInUse(operation, line);
+    return false;
+}
+
+HKEY RootOrDefault(HKEY root)
+{
+    return root ? root : HKEY_CURRENT_USER;
+}
 
 bool ReadRegistryString(HKEY root, const CString& subkey, const CString& name, CString& value)
 {
@@ -123,7 +136,10 @@ std::recursive_timed_mutex& CVantrelPreferences::Lock()
     return lock;
 }
 
-CString CVantrelPreferences::GeneralSettingsKey() { return kGeneralSettingsKey; }
+CString CVantrelPreferences::GeneralSettingsKey()
+{
+    return kGeneralSettingsKey;
+}
 
 CString CVantrelPreferences::MakeCacheKey(HKEY& root, CString& subkey, CString& name)
 {
@@ -154,11 +170,8 @@ CString CVantrelPreferences::GetString(const CString& nameIn, const CString& def
     CString value;
     {
         std::unique_lock lock(Lock(), std::defer_lock);
-        if (!TryLock(lock, kValueBudgetMs))
-        {
-            LogInUse("GetString", __LINE__);
+        if (!TakeValueLock(lock, "GetString", __LINE__))
             return CString();
-        }
         const auto found = StringCache().find(key);
         if (found != StringCache().end() && !(found->second.IsEmpty() && !defaultValue.IsEmpty()))
         {
@@ -176,27 +189,20 @@ CString CVantrelPreferences::GetString(const CString& nameIn, const CString& def
     if (!read)
         stored = defaultValue;
     std::unique_lock lock(Lock(), std::defer_lock);
-    if (!TryLock(lock, kValueBudgetMs))
-    {
-        LogInUse("GetString", __LINE__);
+    if (!TakeValueLock(lock, "GetString", __LINE__))
         return CString();
-    }
     StringCache()[key] = stored;
     return value;
 }
 
-void CVantrelPreferences::SetString(const CString& nameIn, const CString& value, BOOL write, HKEY root,
-                                    CString subkey)
+void CVantrelPreferences::SetString(const CString& nameIn, const CString& value, BOOL write, HKEY root, CString subkey)
 {
     CString name = nameIn;
     const CString key = MakeCacheKey(root, subkey, name);
     {
         std::unique_lock lock(Lock(), std::defer_lock);
-        if (!TryLock(lock, kValueBudgetMs))
-        {
-            LogInUse("SetString", __LINE__);
+        if (!TakeValueLock(lock, "SetString", __LINE__))
             return;
-        }
         StringCache()[key] = value;
     }
     if (write)
@@ -215,11 +221,8 @@ DWORD CVantrelPreferences::GetDWORD(const CString& nameIn, DWORD defaultValue, H
     if (!bypassCache)
     {
         std::unique_lock lock(Lock(), std::defer_lock);
-        if (!TryLock(lock, kValueBudgetMs))
-        {
-            LogInUse("GetDWORD", __LINE__);
+        if (!TakeValueLock(lock, "GetDWORD", __LINE__))
             return 0;
-        }
         const auto found = NumberCache().find(key);
         if (found != NumberCache().end() && found->second != kNotLoaded)
             return found->second;
@@ -231,11 +234,8 @@ DWORD CVantrelPreferences::GetDWORD(const CString& nameIn, DWORD defaultValue, H
     if (bypassCache)
         return value;
     std::unique_lock lock(Lock(), std::defer_lock);
-    if (!TryLock(lock, kValueBudgetMs))
-    {
-        LogInUse("GetDWORD", __LINE__);
+    if (!TakeValueLock(lock, "GetDWORD", __LINE__))
         return 0;
-    }
     NumberCache()[key] = value;
     return value;
 }
@@ -246,11 +246,8 @@ void CVantrelPreferences::SetDWORD(const CString& nameIn, DWORD value, BOOL writ
     const CString key = MakeCacheKey(root, subkey, name);
     {
         std::unique_lock lock(Lock(), std::defer_lock);
-        if (!TryLock(lock, kValueBudgetMs))
-        {
-            LogInUse("SetDWORD", __LINE__);
+        if (!TakeValueLock(lock, "SetDWORD", __LINE__))
             return;
-        }
         NumberCache()[key] = value;
     }
     if (write)

@@ -19,8 +19,7 @@ public:
                           CString subkey = CString());
     static DWORD GetDWORD(const CString& name, DWORD defaultValue, HKEY root = nullptr, CString subkey = CString(),
                           BOOL bypassCache = FALSE);
-    static void SetDWORD(const CString& name, DWORD value, BOOL write, HKEY root = nullptr,
-                         CString subkey = CString());
+    static void SetDWORD(const CString& name, DWORD value, BOOL write, HKEY root = nullptr, CString subkey = CString());
     static int GetInt(const CString& name, int defaultValue, HKEY root = nullptr, CString subkey = CString());
     static void SetInt(const CString& name, int value, BOOL write, HKEY root = nullptr, CString subkey = CString());
 

@@ -48,8 +48,8 @@ struct LevelInfo
     bool written;
 };
 constexpr LevelInfo kLevels[] = {
-    {"INFO ", false}, {"WARN ", true}, {"DEBUG", true},  {"ERROR", true}, {"FATAL", true},
-    {"SQLIF", false}, {"SQLDG", true}, {"SQLER", true},  {"RPCIF", false}, {"RPCDG", true},
+    {"INFO ", false}, {"WARN ", true},  {"DEBUG", true}, {"ERROR", true},  {"FATAL", true},
+    {"SQLIF", false}, {"SQLDG", true},  {"SQLER", true}, {"RPCIF", false}, {"RPCDG", true},
     {"RPCER", true},  {"FTPIF", false}, {"FTPDG", true}, {"FTPER", true},
 };
 
@@ -96,7 +96,10 @@ void AppendLine(const CString& path, const QByteArray& line)
 
 CVantrelSetupApp::CVantrelSetupApp() : CWinAppEx(TRUE) {}
 
-CVantrelSetupApp* GetApp() { return dynamic_cast<CVantrelSetupApp*>(AfxGetApp()); }
+CVantrelSetupApp* GetApp()
+{
+    return dynamic_cast<CVantrelSetupApp*>(AfxGetApp());
+}
 
 const char* CVantrelSetupApp::LevelTag(int level)
 {
@@ -117,8 +120,8 @@ CString CVantrelSetupApp::CleanLogText(const CString& text)
     return clean;
 }
 
-void CVantrelSetupApp::AddToLog(const CString& text, int level, const char* sourceFile, int line,
-                                const char* function, CWnd*, BOOL)
+void CVantrelSetupApp::AddToLog(const CString& text, int level, const char* sourceFile, int line, const char* function,
+                                CWnd*, BOOL)
 {
     if (!IsLevelWritten(level))
         return;
@@ -166,7 +169,10 @@ void CVantrelSetupApp::WaitForStartupThreads(DWORD waitMs)
     threads.clear();
 }
 
-size_t CVantrelSetupApp::StartupThreadCount() { return StartupThreads().size(); }
+size_t CVantrelSetupApp::StartupThreadCount()
+{
+    return StartupThreads().size();
+}
 
 BOOL CVantrelSetupApp::InitInstance()
 {

@@ -2,8 +2,9 @@
 // The installer's application object: start-up in a fixed order, the debug log every
 // installer class writes to, the start-up threads that exit waits for, and shut-down.
 #include "CString.h"
-#include "WinApp.h"
+#include "LogLevels.h"
 #include "Win32Types.h"
+#include "WinApp.h"
 #include "WinThread.h"
 
 #include <atomic>
@@ -43,25 +44,6 @@ extern int g_bHideGUITips;
 // "   [INSTALLVANTREL.EXE <last-write time>]", empty when the program file is not in the
 // current folder.
 extern CString g_strInstallerBuildStamp;
-
-// Log levels of AddToLog; the four information levels are dropped.
-enum InstallerLogLevel
-{
-    LOG_INFO = 0,
-    LOG_WARN = 1,
-    LOG_DEBUG = 2,
-    LOG_ERROR = 3,
-    LOG_FATAL = 4,
-    LOG_SQLIF = 5,
-    LOG_SQLDG = 6,
-    LOG_SQLER = 7,
-    LOG_RPCIF = 8,
-    LOG_RPCDG = 9,
-    LOG_RPCER = 10,
-    LOG_FTPIF = 11,
-    LOG_FTPDG = 12,
-    LOG_FTPER = 13
-};
 
 class CVantrelSetupApp : public CWinAppEx
 {

@@ -7,7 +7,10 @@
 
 namespace
 {
-BOOL IsClosing() { return g_bClosing.load() ? TRUE : FALSE; }
+BOOL IsClosing()
+{
+    return g_bClosing.load() ? TRUE : FALSE;
+}
 
 void LogProbe(const CString& text, int level, int line)
 {

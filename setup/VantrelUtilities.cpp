@@ -23,7 +23,10 @@ constexpr const char* kCopyScreen = "CUtil::CopyScreen";
 constexpr UINT kWarningType = 48;
 const char* const kUnableToOpenCaption = "Unable to open URL or local file";
 
-void LogCopyScreen(const CString& text, int level) { CVantrelSetupApp::AddToLog(text, level, __FILE__, __LINE__, kCopyScreen); }
+void LogCopyScreen(const CString& text, int level)
+{
+    CVantrelSetupApp::AddToLog(text, level, __FILE__, __LINE__, kCopyScreen);
+}
 
 QImage ClientArea(HWND window)
 {
@@ -32,7 +35,10 @@ QImage ClientArea(HWND window)
 }
 } // namespace
 
-CUtil::CUtil(CWnd* owner) { SetWindow(owner); }
+CUtil::CUtil(CWnd* owner)
+{
+    SetWindow(owner);
+}
 
 CUtil::CUtil(const CString& system, int componentType, CWnd* owner)
     : m_strSystemName(system), m_nComponentType(componentType)
@@ -103,8 +109,8 @@ BOOL CUtil::CopyScreen(HWND window, BOOL toFile, const CString& path)
     return TRUE;
 }
 
-int CUtil::ShowMessage(CWnd* target, const CString& text, UINT type, const CString& caption, int option1,
-                       int option2, int option3)
+int CUtil::ShowMessage(CWnd* target, const CString& text, UINT type, const CString& caption, int option1, int option2,
+                       int option3)
 {
     CWnd* window = target ? target : GetOwner();
     if (!window || !::IsWindow(window->GetSafeHwnd()))
@@ -145,7 +151,10 @@ BOOL CUtil::WriteFileText(const CString& path, const CString& text)
     return TRUE;
 }
 
-BOOL CUtil::SaveTabPreview(HWND, const CString&, int) { return FALSE; }
+BOOL CUtil::SaveTabPreview(HWND, const CString&, int)
+{
+    return FALSE;
+}
 
 BOOL OpenURLOrFile(CWnd* window, const CString& target)
 {

@@ -10,37 +10,17 @@
 #include <QtCore/QDir>
 
 #include <mutex>
-#include <vector>
-
-namespace
-{
-// The build a stamped file carries as the fourth version number, empty without one.
-CString FileBuild(const CString& path)
-{
-    const QByteArray file = path.ToUtf8();
-    DWORD handle = 0;
-    const DWORD size = GetFileVersionInfoSizeA(file.constData(), &handle);
-    if (size == 0)
-        return CString();
-    std::vector<char> block(size);
-    if (!GetFileVersionInfoA(file.constData(), handle, size, block.data()))
-        return CString();
-    VS_FIXEDFILEINFO* info = nullptr;
-    UINT length = 0;
-    if (!VerQueryValueA(block.data(), "\\", reinterpret_cast<LPVOID*>(&info), &length) || !info)
-        return CString();
-    return CString(QString::number(info->dwFileVersionLS & 0xFFFF));
-}
-} // namespace
 
 CString GetAppDataDir()
 {
     static std::once_flag once;
     static CString folder;
-    std::call_once(once, [] {
-        folder = CString(UserDataFolder()) + "/Vantrel";
-        QDir().mkpath(folder.Q());
-    });
+    std::call_once(once,
+                   []
+                   {
+                       folder = CString(UserDataFolder()) + "/Vantrel";
+                       QDir().mkpath(folder.Q());
+                   });
     return folder;
 }
 
@@ -50,27 +30,24 @@ CString GetModuleDirectory()
     return CString(dir + QLatin1Char('/'));
 }
 
-CString FormatLocalTimestamp() { return FormatLocalTimestamp(QDateTime::currentDateTime()); }
+CString FormatLocalTimestamp()
+{
+    return FormatLocalTimestamp(QDateTime::currentDateTime());
+}
 
 CString FormatLocalTimestamp(const QDateTime& local)
 {
     const QDate date = local.date();
     const QTime time = local.time();
     CString text;
-    text.Format("%04d-%02d-%02d-%02d.%02d.%02d.%03d", date.year(), date.month(), date.day(), time.hour(),
-                time.minute(), time.second(), time.msec());
+    text.Format("%04d-%02d-%02d-%02d.%02d.%02d.%03d", date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                time.second(), time.msec());
     return text;
 }
 
 CString ComputeClientBuild(const CString& programPath, const CString& resourceLibraryPath)
 {
-    const CString program = FileBuild(programPath);
-    if (program.IsEmpty() || program != FileBuild(resourceLibraryPath))
-        return "C00000";
-    CString digits = program;
-    while (digits.GetLength() < 5)
-        digits = "0" + digits;
-    return "C" + digits;
+    return CString(platform::ClientBuildOfFiles(programPath.ToStdString(), resourceLibraryPath.ToStdString()));
 }
 
 CString GetClientBuild()
@@ -78,14 +55,19 @@ CString GetClientBuild()
     // The image beside the installer: its program and its resource library.
     static std::once_flag once;
     static CString build;
-    std::call_once(once, [] {
-        const CString folder = GetModuleDirectory();
-        build = ComputeClientBuild(folder + "AppFiles/Vantrel", folder + "MRIFiles/libVantrelMRI.so");
-    });
+    std::call_once(once,
+                   []
+                   {
+                       const CString folder = GetModuleDirectory();
+                       build = ComputeClientBuild(folder + "AppFiles/Vantrel", folder + "MRIFiles/libVantrelMRI.so");
+                   });
     return build;
 }
 
-bool IsInternalMode() { return g_strInternalMode.Get() == "1"; }
+bool IsInternalMode()
+{
+    return g_strInternalMode.Get() == "1";
+}
 
 HANDLE StartAutoDeleteThread(AFX_THREADPROC procedure, LPVOID parameter, int priority)
 {

@@ -120,3 +120,21 @@ CString GetWindowsUserName();
 bool IsUIThread();
 // The calling thread's last error as text.
 CString GetLastErrorText();
+
+class CMenu;
+
+// On the user-interface thread, for a live window only: the wait cursor and no drawing
+// until ResumeRedraw, which redraws the window with its frame and children.
+void SuspendRedraw(CWnd* window);
+void ResumeRedraw(CWnd* window);
+// The chosen command of the menu tracked at the point for the owner through the
+// application's context-menu manager (0 for none, for no menu, or while another menu is
+// tracked); with sendCommand a chosen command is sent to the owner as WM_COMMAND.
+UINT TrackPopupMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCommand, BOOL rightAlign);
+// Shows the menu at the point for the owner without waiting; FALSE without an
+// application, its context-menu manager or a menu.
+BOOL ShowPopupMenuAt(CMenu* menu, CWnd* owner, int x, int y, BOOL ownMessage, BOOL autoDestroy);
+
+// The system's client-access values "ASPGroup" and "RDBName", trimmed and upper-cased.
+CString GetSystemASPGroup(const CString& system);
+CString GetSystemRDBName(const CString& system);

@@ -24,8 +24,8 @@ namespace
 constexpr const char* kProductMachineKey = "SOFTWARE\\Classes\\KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
 constexpr const char* kDefaultInstallDirectory = "C:\\Vantrel\\";
 // What c:\, c:\windows and c:\programdata stand for here, besides "/" and the home folder.
-const char* const kProtectedPrefixes[] = {"/usr", "/etc", "/bin", "/sbin", "/lib",
-                                          "/boot", "/proc", "/sys", "/dev", "/var"};
+const char* const kProtectedPrefixes[] = {"/usr",  "/etc",  "/bin", "/sbin", "/lib",
+                                          "/boot", "/proc", "/sys", "/dev",  "/var"};
 
 // The path with repeated and trailing slashes dropped ("/" stays).
 QString NormalisedPath(const QString& path)
@@ -69,10 +69,12 @@ CString GetTempDir()
 {
     static std::once_flag once;
     static CString folder;
-    std::call_once(once, [] {
-        folder = CString(QDir::tempPath()) + "/KVD/Vantrel";
-        QDir().mkpath(folder.Q());
-    });
+    std::call_once(once,
+                   []
+                   {
+                       folder = CString(QDir::tempPath()) + "/KVD/Vantrel";
+                       QDir().mkpath(folder.Q());
+                   });
     return folder;
 }
 
@@ -170,6 +172,12 @@ CString GetWindowsUserName()
     return CString();
 }
 
-bool IsUIThread() { return platform::IsMainThread(); }
+bool IsUIThread()
+{
+    return platform::IsMainThread();
+}
 
-CString GetLastErrorText() { return CString(platform::inet::LastErrorText(GetLastError())); }
+CString GetLastErrorText()
+{
+    return CString(platform::inet::LastErrorText(GetLastError()));
+}

@@ -3,6 +3,7 @@
 
 #include "InstallerLinks.h"
 #include "MessageCore.h"
+#include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "WindowStyles.h"
 #include "fklco.h"
@@ -77,8 +78,8 @@ struct NamePrefix
     const char* code;
 };
 const NamePrefix kNamePrefixes[] = {
-    {1, "VK"},  {0, "GV"},  {7, "QX"},  {11, "BA"}, {5, "CS"},  {6, "FZ"},  {9, "PC"},  {15, "JV"},
-    {18, "RQ"}, {4, "ZR"},  {3, "ZR"},  {19, "KB"}, {21, "BM"}, {20, "SH"}, {16, "TS"}, {23, "RS"},
+    {1, "VK"},  {0, "GV"}, {7, "QX"}, {11, "BA"}, {5, "CS"},  {6, "FZ"},  {9, "PC"},  {15, "JV"},
+    {18, "RQ"}, {4, "ZR"}, {3, "ZR"}, {19, "KB"}, {21, "BM"}, {20, "SH"}, {16, "TS"}, {23, "RS"},
 };
 
 constexpr int kConversionErrorKind = 557;
@@ -89,9 +90,15 @@ const char* const kConversionExplanation =
     "the desired system.\r\n";
 } // namespace
 
-CString GetComponentCode(int type) { return Row(type).code; }
+CString GetComponentCode(int type)
+{
+    return Row(type).code;
+}
 
-CString GetComponentName(int type) { return Row(type).name; }
+CString GetComponentName(int type)
+{
+    return Row(type).name;
+}
 
 CString GetComponentCodeFromName(const CString& text)
 {
@@ -138,9 +145,36 @@ CString HostReleaseCodeOf(const CString& versionRelease)
     return CString(versionRelease[1]) + CString(versionRelease[3]) + "0";
 }
 
-CString GetHostReleaseCode(const CString& system) { return HostReleaseCodeOf(GetHostVersionRelease(system)); }
+CString GetHostReleaseCode(const CString& system)
+{
+    return HostReleaseCodeOf(GetHostVersionRelease(system));
+}
 
-CString GetProgramDirectory() { return GetModuleDirectory(); }
+CString GetProgramDirectory()
+{
+    return GetModuleDirectory();
+}
+
+namespace
+{
+CString TrimmedUpperConnectionValue(const CString& system, const char* name)
+{
+    CString value = CVantrelPreferences::GetConnectionString(system, name);
+    value.Trim();
+    value.MakeUpper();
+    return value;
+}
+} // namespace
+
+CString GetSystemASPGroup(const CString& system)
+{
+    return TrimmedUpperConnectionValue(system, "ASPGroup");
+}
+
+CString GetSystemRDBName(const CString& system)
+{
+    return TrimmedUpperConnectionValue(system, "RDBName");
+}
 
 CString DisplaySQLError(const CString&, const CString&, int, void*, const CString& message, const CString& statement)
 {
@@ -177,10 +211,9 @@ bool ConversionCodePages(const CString& output, int& first, int& second)
 void HandleConversionErrors(const CString& command, const CString& output)
 {
     const CString caption = "A conversion error has occurred";
-    CString message = command.IsEmpty()
-                          ? output + "\r\n\r\n"
-                          : "When running command " + command + ", the following error occurred: \r\n" + output +
-                                "\r\n\r\n";
+    CString message = command.IsEmpty() ? output + "\r\n\r\n"
+                                        : "When running command " + command + ", the following error occurred: \r\n" +
+                                              output + "\r\n\r\n";
     message += kConversionExplanation;
     int first = 0;
     int second = 0;
@@ -200,6 +233,7 @@ void HandleConversionErrors(const CString& command, const CString& output)
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
             application,
-            [caption, message] { installer_links::RunErrorDialog(caption, message, kConversionErrorKind, GetAppWnd()); },
+            [caption, message]
+            { installer_links::RunErrorDialog(caption, message, kConversionErrorKind, GetAppWnd()); },
             Qt::QueuedConnection);
 }

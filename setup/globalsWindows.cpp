@@ -29,13 +29,20 @@ HWND TargetWindow(HWND hWnd)
     return ::IsWindow(mainHwnd) ? mainHwnd : nullptr;
 }
 
-void DeletePostedMsgBox(LPARAM lParam) { delete reinterpret_cast<PostedMsgBox*>(lParam); }
-void DeleteMessageBarText(LPARAM lParam) { delete reinterpret_cast<MessageBarText*>(lParam); }
+void DeletePostedMsgBox(LPARAM lParam)
+{
+    delete reinterpret_cast<PostedMsgBox*>(lParam);
+}
+void DeleteMessageBarText(LPARAM lParam)
+{
+    delete reinterpret_cast<MessageBarText*>(lParam);
+}
 
 // A record that no window handled is freed by the message layer.
 void RegisterPayloadDeleters()
 {
-    static const bool registered = [] {
+    static const bool registered = []
+    {
         platform::RegisterPayloadDeleter(WM_INSTALLER_POSTED_MSGBOX, &DeletePostedMsgBox);
         platform::RegisterPayloadDeleter(WM_INSTALLER_MESSAGE_BAR_TEXT, &DeleteMessageBarText);
         return true;
@@ -44,7 +51,10 @@ void RegisterPayloadDeleters()
 }
 } // namespace
 
-IInstallMainWindow* GetAppWnd() { return installer_links::GetMainWindow(); }
+IInstallMainWindow* GetAppWnd()
+{
+    return installer_links::GetMainWindow();
+}
 
 BOOL IsClosingOrInvalidWindow(HWND hWnd)
 {

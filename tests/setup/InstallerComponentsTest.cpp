@@ -1,6 +1,6 @@
 // The installer's component vocabulary and its host release and error helpers.
-#include "globals.h"
 #include "InstallerTestFiles.h"
+#include "globals.h"
 
 #include "ChildProcess.h"
 #include "HostSimFixture.h"
@@ -27,10 +27,11 @@ TEST(InstallerComponents, CodesNamesAndTypesFollowTheInstallersTable)
         const char* code;
         const char* name;
     };
-    const TypeCase types[] = {{0, "GV", "Gavrex"},           {1, "VK", "Vorsker"},     {2, "VK", "Zagmor Tools"},
-                              {3, "ZR", "Frestel Connections"}, {11, "BA", "Halvos Explorer"}, {17, "VK", "Vantrel"},
-                              {20, "SH", "Session History"}, {23, "RS", "Reports"},    {24, "VK", "Vantrel"},
-                              {-1, "VK", "Vantrel"}};
+    const TypeCase types[] = {{0, "GV", "Gavrex"},           {1, "VK", "Vorsker"},
+                              {2, "VK", "Zagmor Tools"},     {3, "ZR", "Frestel Connections"},
+                              {11, "BA", "Halvos Explorer"}, {17, "VK", "Vantrel"},
+                              {20, "SH", "Session History"}, {23, "RS", "Reports"},
+                              {24, "VK", "Vantrel"},         {-1, "VK", "Vantrel"}};
     for (const TypeCase& c : types)
     {
         EXPECT_EQ(GetComponentCode(c.type), CString(c.code)) << c.type;
@@ -42,10 +43,21 @@ TEST(InstallerComponents, CodesNamesAndTypesFollowTheInstallersTable)
         const char* text;
         int type;
     };
-    const TextCase texts[] = {{"BA", 11},          {"DE", 11},      {"Halvos Explorer", 11}, {"GV", 0},
-                              {"Gavrex", 0},       {"ZR", 22},      {"Nmon", 22},            {"Frestel Connections", 4},
-                              {"ZG", 2},           {"Zagmor Tools", 2}, {"SH", 20},          {"XX", 1},
-                              {"gv", 1},           {"", 1},         {"RS", 23}};
+    const TextCase texts[] = {{"BA", 11},
+                              {"DE", 11},
+                              {"Halvos Explorer", 11},
+                              {"GV", 0},
+                              {"Gavrex", 0},
+                              {"ZR", 22},
+                              {"Nmon", 22},
+                              {"Frestel Connections", 4},
+                              {"ZG", 2},
+                              {"Zagmor Tools", 2},
+                              {"SH", 20},
+                              {"XX", 1},
+                              {"gv", 1},
+                              {"", 1},
+                              {"RS", 23}};
     for (const TextCase& c : texts)
         EXPECT_EQ(GetComponentType(c.text), c.type) << c.text;
 
@@ -54,14 +66,9 @@ TEST(InstallerComponents, CodesNamesAndTypesFollowTheInstallersTable)
         const char* text;
         const char* code;
     };
-    const PrefixCase prefixes[] = {{"", "VK"},
-                                   {"Vorsker 7.4", "VK"},
-                                   {"Frestel Connections server", "ZR"},
-                                   {"Nmon", "ZR"},
-                                   {"Quexil disk", "QX"},
-                                   {"Reports", "RS"},
-                                   {" Gavrex", ""},
-                                   {"The Gavrex library", ""}};
+    const PrefixCase prefixes[] = {{"", "VK"},      {"Vorsker 7.4", "VK"},     {"Frestel Connections server", "ZR"},
+                                   {"Nmon", "ZR"},  {"Quexil disk", "QX"},     {"Reports", "RS"},
+                                   {" Gavrex", ""}, {"The Gavrex library", ""}};
     for (const PrefixCase& c : prefixes)
         EXPECT_EQ(GetComponentCodeFromName(c.text), CString(c.code)) << c.text;
 
@@ -157,7 +164,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("errors.log"))));
         installer_links::SetErrorDialogRunner(
-            [this](const CString& message, const CString& details, int kind, IInstallMainWindow*) {
+            [this](const CString& message, const CString& details, int kind, IInstallMainWindow*)
+            {
                 std::lock_guard lock(m_mutex);
                 m_shown.push_back({message, details, kind, platform::IsMainThread()});
             });
@@ -203,13 +211,15 @@ TEST_F(InstallerErrorReportTest, ConversionErrorsShowTheirDialogOnTheUserInterfa
     shown = ShownDialogs();
     EXPECT_TRUE(shown[1].onMainThread);
     EXPECT_TRUE(shown[1].details.Q().startsWith(QStringLiteral("Conversion not supported from 500 to 37\r\n\r\n")));
-    EXPECT_TRUE(ReadDebugLog().contains(" ERROR Conversion not supported from 500 to 37  A host page conversion table"));
+    EXPECT_TRUE(
+        ReadDebugLog().contains(" ERROR Conversion not supported from 500 to 37  A host page conversion table"));
 }
 
 TEST_F(InstallerErrorReportTest, SqlErrorsOnlyReachTheLog)
 {
     EXPECT_EQ(DisplaySQLError("", "HALVOSSIM", 3, nullptr, "SQL0204 not found: ", "SELECT * FROM X/Y"), CString());
-    EXPECT_TRUE(ReadDebugLog().contains(" ERROR SQL0204 not found: SELECT * FROM X/Y\r\n")) << ReadDebugLog().toStdString();
+    EXPECT_TRUE(ReadDebugLog().contains(" ERROR SQL0204 not found: SELECT * FROM X/Y\r\n"))
+        << ReadDebugLog().toStdString();
     EXPECT_TRUE(ShownDialogs().empty());
 }
 

@@ -1,6 +1,6 @@
 // The installer's window, message and wait helpers on real windows and threads.
-#include "globals.h"
 #include "InstallerTestFiles.h"
+#include "globals.h"
 
 #include "CWnd.h"
 #include "InstallerMessages.h"
@@ -56,12 +56,9 @@ TEST_F(InstallerHelpersTest, MessageBoxesLogInsteadOfAsking)
             int result;
         };
         const Case cases[] = {
-            {nullptr, "no window", 0, 0, 0},
-            {&gone, "destroyed window", 0, 0, 0},
-            {&window, "", MB_YESNO, 0, IDOK},
-            {&window, "Continue the install?", MB_YESNO, 0, IDOK},
-            {&window, "only information", 0, 1, IDOK},
-            {&window, "a warning", MB_ICONWARNING, 2, IDOK},
+            {nullptr, "no window", 0, 0, 0},           {&gone, "destroyed window", 0, 0, 0},
+            {&window, "", MB_YESNO, 0, IDOK},          {&window, "Continue the install?", MB_YESNO, 0, IDOK},
+            {&window, "only information", 0, 1, IDOK}, {&window, "a warning", MB_ICONWARNING, 2, IDOK},
         };
         for (const Case& c : cases)
             EXPECT_EQ(MsgBox(c.window, c.text, c.style, "caption", c.level), c.result) << c.text;
@@ -79,7 +76,8 @@ TEST_F(InstallerHelpersTest, WorkerTextsReachTheWindowOrTheMainWindow)
     TestWindow mainWindow;
     std::vector<CString> boxes;
     std::vector<std::pair<CString, int>> bars;
-    auto record = [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+    auto record = [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+    {
         if (message == WM_INSTALLER_POSTED_MSGBOX)
         {
             auto* box = reinterpret_cast<PostedMsgBox*>(lParam);
@@ -97,7 +95,8 @@ TEST_F(InstallerHelpersTest, WorkerTextsReachTheWindowOrTheMainWindow)
         return 0;
     };
     target.onMessage = record;
-    mainWindow.onMessage = [&](UINT message, WPARAM wParam, LPARAM lParam) {
+    mainWindow.onMessage = [&](UINT message, WPARAM wParam, LPARAM lParam)
+    {
         if (message == WM_INSTALLER_POSTED_MSGBOX || message == WM_INSTALLER_MESSAGE_BAR_TEXT)
             record(message, wParam, lParam);
         return LRESULT(0);
@@ -106,20 +105,24 @@ TEST_F(InstallerHelpersTest, WorkerTextsReachTheWindowOrTheMainWindow)
     const HWND closedHandle = closed.Handle();
     closed.Destroy();
 
-    std::thread worker([&] {
-        PostMsgBox("to the window", target.Handle());
-        SendMessageBarText("bar text", target.Handle(), 2);
-    });
+    std::thread worker(
+        [&]
+        {
+            PostMsgBox("to the window", target.Handle());
+            SendMessageBarText("bar text", target.Handle(), 2);
+        });
     // The send blocks the worker until the text was handled here.
     while (bars.empty())
         platform::PumpEvents(nullptr, 10);
     worker.join();
     {
         RecordingInstallMainWindow main(mainWindow.Handle());
-        std::thread second([&] {
-            PostMsgBox("to the main window", closedHandle);
-            SendMessageBarText("main bar", closedHandle, 1);
-        });
+        std::thread second(
+            [&]
+            {
+                PostMsgBox("to the main window", closedHandle);
+                SendMessageBarText("main bar", closedHandle, 1);
+            });
         while (bars.size() < 2)
             platform::PumpEvents(nullptr, 10);
         second.join();
@@ -158,10 +161,12 @@ TEST_F(InstallerHelpersTest, WaitsForWorkersOnAndOffTheUserInterfaceThread)
     // Signalled by a worker while this thread pumps; a timer of this thread still runs.
     TestWindow window;
     SetTimer(window.Handle(), 7, 10, nullptr);
-    std::thread worker([later] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        SetEvent(later);
-    });
+    std::thread worker(
+        [later]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            SetEvent(later);
+        });
     EXPECT_EQ(WaitForHandleWithTimeout(later, 10), 1);
     worker.join();
     KillTimer(window.Handle(), 7);
@@ -195,8 +200,8 @@ TEST_F(InstallerHelpersTest, RunsProgramsWithArgumentListsOnly)
     ASSERT_TRUE(RunProcess("sh", {"-c", "exit 7", CString("x; touch ") + CString(marker)}, CString(m_dir.path()),
                            SW_HIDE, &exitCode, nullptr, TRUE));
     EXPECT_EQ(exitCode, 7u);
-    ASSERT_TRUE(RunProcess("printf", {"%s", CString("; touch ") + CString(marker)}, "", SW_HIDE, &exitCode, nullptr,
-                           TRUE));
+    ASSERT_TRUE(
+        RunProcess("printf", {"%s", CString("; touch ") + CString(marker)}, "", SW_HIDE, &exitCode, nullptr, TRUE));
     EXPECT_EQ(exitCode, 0u);
     EXPECT_FALSE(QFile::exists(marker));
 
@@ -218,10 +223,12 @@ TEST(InstallerWaitClosing, AWaitEndsOnceTheInstallerCloses)
     HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     int result = 0;
     QElapsedTimer timer;
-    std::thread waiter([&] {
-        timer.start();
-        result = WaitForHandleWithTimeout(never, 30);
-    });
+    std::thread waiter(
+        [&]
+        {
+            timer.start();
+            result = WaitForHandleWithTimeout(never, 30);
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     CVantrelSetupApp::WaitForStartupThreads();
     waiter.join();

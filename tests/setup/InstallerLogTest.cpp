@@ -56,10 +56,9 @@ TEST_F(InstallerLogTest, WritesTheLevelsWithTagsAndDropsTheInformationLevels)
         int level;
         const char* tag; // null: not written
     };
-    const Case cases[] = {{0, nullptr},     {1, "WARN "},  {2, "DEBUG"},  {3, "ERROR"}, {4, "FATAL"},
-                          {5, nullptr},     {6, "SQLDG"},  {7, "SQLER"},  {8, nullptr}, {9, "RPCDG"},
-                          {10, "RPCER"},    {11, nullptr}, {12, "FTPDG"}, {13, "FTPER"}, {14, "INFO "},
-                          {-3, "INFO "}};
+    const Case cases[] = {{0, nullptr},  {1, "WARN "},  {2, "DEBUG"},  {3, "ERROR"}, {4, "FATAL"},  {5, nullptr},
+                          {6, "SQLDG"},  {7, "SQLER"},  {8, nullptr},  {9, "RPCDG"}, {10, "RPCER"}, {11, nullptr},
+                          {12, "FTPDG"}, {13, "FTPER"}, {14, "INFO "}, {-3, "INFO "}};
     for (const Case& c : cases)
         CVantrelSetupApp::AddToLog(CString(QStringLiteral("level %1").arg(c.level)), c.level, __FILE__, __LINE__,
                                    "InstallerLogTest");
@@ -130,19 +129,23 @@ TEST_F(InstallerLogTest, ManyWritersGiveWholeLinesAndAMissedLineGoesToTheDebugOu
 {
     std::mutex sinkMutex;
     std::vector<std::string> missed;
-    platform::SetDebugOutputSink([&](const std::string& text) {
-        std::lock_guard lock(sinkMutex);
-        missed.push_back(text);
-    });
+    platform::SetDebugOutputSink(
+        [&](const std::string& text)
+        {
+            std::lock_guard lock(sinkMutex);
+            missed.push_back(text);
+        });
     constexpr int kThreads = 32;
     constexpr int kLines = 500;
     std::vector<std::thread> writers;
     for (int t = 0; t < kThreads; ++t)
-        writers.emplace_back([t] {
-            for (int i = 0; i < kLines; ++i)
-                CVantrelSetupApp::AddToLog(CString(QStringLiteral("writer %1 line %2").arg(t).arg(i)), LOG_WARN,
-                                           __FILE__, __LINE__, "InstallerLogTest");
-        });
+        writers.emplace_back(
+            [t]
+            {
+                for (int i = 0; i < kLines; ++i)
+                    CVantrelSetupApp::AddToLog(CString(QStringLiteral("writer %1 line %2").arg(t).arg(i)), LOG_WARN,
+                                               __FILE__, __LINE__, "InstallerLogTest");
+            });
     for (std::thread& writer : writers)
         writer.join();
     platform::SetDebugOutputSink(nullptr);

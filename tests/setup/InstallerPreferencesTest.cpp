@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "VantrelSetupApp.h"
+#include "globals.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -135,6 +136,10 @@ TEST_F(InstallerPreferencesTest, IntegersAndPerSystemValues)
         WriteString(communication.c_str(), "FTPPort", c.stored);
         EXPECT_EQ(CVantrelPreferences::GetConnectionString("SYSA", "FTPPort"), CString(c.expected)) << c.stored;
     }
+    WriteString(communication.c_str(), "ASPGroup", " iasp1 ");
+    WriteString(communication.c_str(), "RDBName", "SysA\t");
+    EXPECT_EQ(GetSystemASPGroup("SYSA"), CString("IASP1"));
+    EXPECT_EQ(GetSystemRDBName("sysa"), CString("SYSA"));
     WriteDWORD(communication.c_str(), "Port Lookup Mode", 2);
     EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("SYSA", "Port Lookup Mode"), 2u);
     EXPECT_EQ(CVantrelPreferences::GetConnectionDWORD("SYSA", "Port Lookup Mode", TRUE), 0u);
@@ -154,11 +159,13 @@ TEST_F(InstallerPreferencesTest, ALockHeldElsewhereMakesAReadGiveUpWithZero)
 
     std::promise<void> held;
     std::promise<void> release;
-    std::thread holder([&] {
-        std::lock_guard lock(CVantrelPreferences::Lock());
-        held.set_value();
-        release.get_future().wait();
-    });
+    std::thread holder(
+        [&]
+        {
+            std::lock_guard lock(CVantrelPreferences::Lock());
+            held.set_value();
+            release.get_future().wait();
+        });
     held.get_future().wait();
     QElapsedTimer timer;
     timer.start();
@@ -198,9 +205,10 @@ TEST_F(InstallerPreferencesTest, TheWorkbenchReadsWhatTheInstallerWrote)
     const ChildResult type = RunChild(tool, {"pref-get", "InstallType", "unset"});
     EXPECT_EQ(type.out.trimmed(), QStringLiteral("2"));
     const ChildResult user = RunChild(
-        tool, {"get-string",
-               "Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\Halvos Connections\\SYSB\\Communication",
-               "User ID"});
+        tool,
+        {"get-string",
+         "Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\Halvos Connections\\SYSB\\Communication",
+         "User ID"});
     EXPECT_EQ(user.exitCode, 0) << user.err.toStdString();
     EXPECT_EQ(user.out.trimmed(), QStringLiteral("QSECOFR"));
 
@@ -212,7 +220,8 @@ TEST_F(InstallerPreferencesTest, TheWorkbenchReadsWhatTheInstallerWrote)
 TEST_F(InstallerPreferencesTest, HighlightAndDerivedValues)
 {
     EXPECT_EQ(CVantrelPreferences::GetHighlightColor(nullptr), 0xD9D9D9u);
-    EXPECT_TRUE(CVantrelPreferences::GetLocalReportsDB().Q().endsWith(QStringLiteral("/KVD/Vantrel/VantrelUserDefined.mdb")));
+    EXPECT_TRUE(
+        CVantrelPreferences::GetLocalReportsDB().Q().endsWith(QStringLiteral("/KVD/Vantrel/VantrelUserDefined.mdb")));
     WriteString(kGeneral, "TipMaxWidth5", "25");
     const int quarter = CVantrelPreferences::GetTipMaxWidth();
     CVantrelPreferences::SetString("TipMaxWidth5", "50", FALSE);

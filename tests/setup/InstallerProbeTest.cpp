@@ -1,6 +1,6 @@
 // The maker-internal probe against a real HTTPS server of the test's own.
-#include "VantrelSetupApp.h"
 #include "InstallerTestFiles.h"
+#include "VantrelSetupApp.h"
 
 #include "HttpServerFixture.h"
 #include "PumpUntil.h"

@@ -1,8 +1,8 @@
 // The installer's start-up and exit: the program run as a user starts it, the wizard
 // dialog that InitInstance runs closed by a real close, and the start-up threads that
 // exit waits for.
-#include "VantrelSetupApp.h"
 #include "InstallerTestFiles.h"
+#include "VantrelSetupApp.h"
 
 #include "CDialog.h"
 #include "ChildProcess.h"
@@ -43,7 +43,6 @@ QString OnlyLog(const QString& dataFolder)
     return logs.size() == 1 ? QDir(dataFolder).filePath(logs.front()) : QString();
 }
 
-
 // A stand-in for the wizard dialog: one Cancel button.
 class TestWizardDialog : public CDialog
 {
@@ -54,9 +53,9 @@ public:
         dialog.rect = RECT{0, 0, 160, 60};
         dialog.caption = QStringLiteral("Vantrel for Halvos installation");
         dialog.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-        dialog.controls.push_back(resources::DialogControlTemplate{
-            IDCANCEL, QStringLiteral("Button"), QStringLiteral("Cancel"), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
-            RECT{100, 40, 150, 54}});
+        dialog.controls.push_back(
+            resources::DialogControlTemplate{IDCANCEL, QStringLiteral("Button"), QStringLiteral("Cancel"),
+                                             WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, RECT{100, 40, 150, 54}});
         if (!CreateFromTemplate(dialog, nullptr, true))
             return -1;
         return RunModalLoop();
@@ -72,8 +71,8 @@ TEST(InstallerProgram, StartsFromItsCommandLineAndWritesItsDebugLog)
                                      QStringLiteral("XDG_CONFIG_HOME=") + root.filePath(QStringLiteral("config")),
                                      QStringLiteral("XDG_RUNTIME_DIR=") + root.filePath(QStringLiteral("run"))};
     const QString program = ProgramPath(QStringLiteral("InstallVantrel"));
-    const ChildResult run = RunChild(program, {"-SILENT", "hidegui", "installfrom=abc", "installdir=/home/u/My Dir"},
-                                     60000, environment);
+    const ChildResult run =
+        RunChild(program, {"-SILENT", "hidegui", "installfrom=abc", "installdir=/home/u/My Dir"}, 60000, environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString log = OnlyLog(data + QStringLiteral("/KVD/Vantrel"));
     ASSERT_FALSE(log.isEmpty());
@@ -95,23 +94,27 @@ TEST(InstallerApplication, RunsTheWizardDialogUntilTheUserClosesIt)
     CVantrelCmdLineInfo seen;
     bool closedByUser = false;
     INT_PTR result = 0;
-    installer_links::SetWizardDialogRunner([&](CVantrelCmdLineInfo& commandLine) -> INT_PTR {
-        seen = commandLine;
-        TestWizardDialog dialog;
-        QTimer closer;
-        closer.setInterval(20);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            QWidget* widget = dialog.GetWidget();
-            if (!closedByUser && widget && widget->window()->isVisible())
-            {
-                closedByUser = true;
-                widget->window()->close();
-            }
+    installer_links::SetWizardDialogRunner(
+        [&](CVantrelCmdLineInfo& commandLine) -> INT_PTR
+        {
+            seen = commandLine;
+            TestWizardDialog dialog;
+            QTimer closer;
+            closer.setInterval(20);
+            QObject::connect(&closer, &QTimer::timeout,
+                             [&]
+                             {
+                                 QWidget* widget = dialog.GetWidget();
+                                 if (!closedByUser && widget && widget->window()->isVisible())
+                                 {
+                                     closedByUser = true;
+                                     widget->window()->close();
+                                 }
+                             });
+            closer.start();
+            result = dialog.DoModal();
+            return result;
         });
-        closer.start();
-        result = dialog.DoModal();
-        return result;
-    });
     EXPECT_EQ(app.InitInstance(), TRUE);
     installer_links::SetWizardDialogRunner(nullptr);
     EXPECT_TRUE(closedByUser);
@@ -154,10 +157,12 @@ TEST(InstallerExit, WaitsForEachStartupThreadAtMostFiveSeconds)
 {
     std::mutex outputMutex;
     std::vector<std::string> output;
-    platform::SetDebugOutputSink([&](const std::string& text) {
-        std::lock_guard lock(outputMutex);
-        output.push_back(text);
-    });
+    platform::SetDebugOutputSink(
+        [&](const std::string& text)
+        {
+            std::lock_guard lock(outputMutex);
+            output.push_back(text);
+        });
     std::promise<void> stalledDone;
     g_stalledDone = &stalledDone;
     std::atomic<bool> ended{false};

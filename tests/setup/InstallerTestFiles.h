@@ -10,4 +10,7 @@ inline QByteArray ReadFileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline QByteArray ReadDebugLog() { return ReadFileBytes(g_strLogFilePath.Get().Q()); }
+inline QByteArray ReadDebugLog()
+{
+    return ReadFileBytes(g_strLogFilePath.Get().Q());
+}

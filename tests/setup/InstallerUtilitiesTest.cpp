@@ -1,6 +1,6 @@
 // The installer's utility object and its folder helpers.
-#include "VantrelUtilities.h"
 #include "InstallerTestFiles.h"
+#include "VantrelUtilities.h"
 
 #include "CWnd.h"
 #include "InstallerLinks.h"
@@ -42,14 +42,15 @@ protected:
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("util.log"))));
         ASSERT_TRUE(m_window.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 240, 120),
                                       nullptr, 0));
-        installer_links::SetMessageLineRunner([this](CWnd* target, const CString& text, UINT type,
-                                                     const CString& caption, int, int, int, int& answer) {
-            if (target != &m_window)
-                return false;
-            m_lines.push_back({text, type, caption});
-            answer = IDYES;
-            return true;
-        });
+        installer_links::SetMessageLineRunner(
+            [this](CWnd* target, const CString& text, UINT type, const CString& caption, int, int, int, int& answer)
+            {
+                if (target != &m_window)
+                    return false;
+                m_lines.push_back({text, type, caption});
+                answer = IDYES;
+                return true;
+            });
     }
     void TearDown() override
     {
@@ -97,10 +98,12 @@ TEST_F(InstallerUtilitiesTest, OpensThroughTheDesktopAndShowsWhyNot)
 {
     std::vector<std::string> opened;
     DWORD answer = 0;
-    platform::SetDesktopOpener([&](const std::string& target) {
-        opened.push_back(target);
-        return answer;
-    });
+    platform::SetDesktopOpener(
+        [&](const std::string& target)
+        {
+            opened.push_back(target);
+            return answer;
+        });
     EXPECT_TRUE(OpenURLOrFile(&m_window, "https://example.org/guide"));
     answer = ERROR_NO_ASSOCIATION;
     EXPECT_FALSE(OpenURLOrFile(&m_window, "https://example.org/other"));
@@ -140,11 +143,19 @@ TEST_F(InstallerUtilitiesTest, InstallFoldersAndFiles)
         QString path;
         bool protectedPath;
     };
-    const Case cases[] = {
-        {"/", true},           {"//", true},         {"/usr/", true},   {"/libexec", true},
-        {home + "/", true},    {home, true},         {" /etc ", true},  {"/var/tmp/x", true},
-        {home + "/Vantrel", false}, {"/home/u/Vantrel", false}, {"", false}, {"C:\\Vantrel", false},
-        {"/opt/vantrel", false}};
+    const Case cases[] = {{"/", true},
+                          {"//", true},
+                          {"/usr/", true},
+                          {"/libexec", true},
+                          {home + "/", true},
+                          {home, true},
+                          {" /etc ", true},
+                          {"/var/tmp/x", true},
+                          {home + "/Vantrel", false},
+                          {"/home/u/Vantrel", false},
+                          {"", false},
+                          {"C:\\Vantrel", false},
+                          {"/opt/vantrel", false}};
     for (const Case& c : cases)
         EXPECT_EQ(IsProtectedInstallPath(CString(c.path)), c.protectedPath) << c.path.toStdString();
 
