@@ -5,6 +5,7 @@
 #include "MessageCore.h"
 #include "Shell.h"
 #include "VantrelSetupApp.h"
+#include "WindowHelpers.h"
 #include "WindowStyles.h"
 #include "WindowWidget.h"
 #include "globals.h"
@@ -86,7 +87,7 @@ BOOL CUtil::CopyScreen(HWND window, BOOL toFile, const CString& path)
         return TRUE;
     }
     // The window paints what is pending first; it may close meanwhile.
-    platform::ProcessPendingEvents();
+    PeekAndPump();
     if (!::IsWindow(window))
     {
         LogCopyScreen("CopyScreen failed after PeekAndPump() - Hwnd invalid", LOG_ERROR);

@@ -7,6 +7,7 @@
 #include "VantrelSetupApp.h"
 #include "WindowStyles.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -58,6 +59,25 @@ TEST(InstallerMenus, TracksAChosenCommandThroughTheContextMenuManager)
 
     ChooseFromNextPopup(kInstall);
     EXPECT_EQ(TrackPopupMenuCommand(&menu, &owner, 10, 10, TRUE, TRUE), kInstall);
+    EXPECT_EQ(owner.commands, std::vector<UINT>{kInstall});
+
+    // While one menu is tracked a second call answers 0 at once; closing the menu ends the first.
+    bool nestedCalled = false;
+    UINT nested = 99;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (nestedCalled || !CMenu::IsPopupMenuActive())
+            return;
+        nestedCalled = true;
+        nested = TrackPopupMenuCommand(&menu, &owner, 30, 30, TRUE, FALSE);
+        CMenu::CloseActivePopupMenu();
+    });
+    watch.start();
+    EXPECT_EQ(TrackPopupMenuCommand(&menu, &owner, 10, 10, TRUE, FALSE), 0u);
+    watch.stop();
+    EXPECT_TRUE(nestedCalled);
+    EXPECT_EQ(nested, 0u);
     EXPECT_EQ(owner.commands, std::vector<UINT>{kInstall});
 
     EXPECT_TRUE(ShowPopupMenuAt(&menu, &owner, 20, 20, FALSE, TRUE));

@@ -129,6 +129,15 @@ TEST_F(InstallerUtilitiesTest, CopiesTheWindowToTheClipboardOrAFile)
     EXPECT_EQ(written.size(), copied.size());
     EXPECT_TRUE(ReadDebugLog().contains(" DEBUG CopyScreen - " + file.toUtf8() + "\r\n"));
 
+    // A window that closes while the pending messages are pumped.
+    CWnd closing;
+    ASSERT_TRUE(
+        closing.CreateEx(0, nullptr, "closing", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 80, 60), nullptr, 0));
+    const HWND closingHandle = closing.GetSafeHwnd();
+    ASSERT_TRUE(::PostMessage(closingHandle, WM_CLOSE, 0, 0));
+    EXPECT_FALSE(util.CopyScreen(closingHandle, TRUE, CString(file)));
+    EXPECT_TRUE(ReadDebugLog().contains(" ERROR CopyScreen failed after PeekAndPump() - Hwnd invalid\r\n"));
+
     const HWND gone = m_window.GetSafeHwnd();
     m_window.DestroyWindow();
     EXPECT_FALSE(util.CopyScreen(gone, TRUE, CString(file)));
