@@ -57,9 +57,7 @@ void CUtil::SetWindow(CWnd* owner)
 CWnd* CUtil::GetOwner() const
 {
     // The object behind the pointer may have gone with its window; the handle tells.
-    if (!m_pOwner || !::IsWindow(m_hOwner))
-        return nullptr;
-    return CWnd::FromHandle(m_hOwner) == m_pOwner ? m_pOwner : nullptr;
+    return m_pOwner ? GetValidWnd(m_pOwner, m_hOwner, TRUE) : nullptr;
 }
 
 BOOL CUtil::CopyScreen(HWND window, BOOL toFile, const CString& path)

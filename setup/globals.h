@@ -138,3 +138,8 @@ BOOL ShowPopupMenuAt(CMenu* menu, CWnd* owner, int x, int y, BOOL ownMessage, BO
 // The system's client-access values "ASPGroup" and "RDBName", trimmed and upper-cased.
 CString GetSystemASPGroup(const CString& system);
 CString GetSystemRDBName(const CString& system);
+
+// The remembered window while its handle is still a window: on the user-interface thread
+// the handle's window object, from another thread (when allowed) the remembered object
+// while its handle matches; else null.
+CWnd* GetValidWnd(CWnd* object, HWND hWnd, BOOL allowOtherThread);

@@ -56,6 +56,15 @@ IInstallMainWindow* GetAppWnd()
     return installer_links::GetMainWindow();
 }
 
+CWnd* GetValidWnd(CWnd* object, HWND hWnd, BOOL allowOtherThread)
+{
+    if (!hWnd || !::IsWindow(hWnd))
+        return nullptr;
+    if (platform::IsMainThread())
+        return CWnd::FromHandlePermanent(hWnd);
+    return allowOtherThread && object && object->GetSafeHwnd() == hWnd ? object : nullptr;
+}
+
 BOOL IsClosingOrInvalidWindow(HWND hWnd)
 {
     return g_bClosing.load() || !hWnd || !::IsWindow(hWnd) ? TRUE : FALSE;

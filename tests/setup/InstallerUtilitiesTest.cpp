@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -84,9 +85,24 @@ TEST_F(InstallerUtilitiesTest, MessagesGoToTheOwnersMessageLineWhileItLives)
     EXPECT_EQ(m_lines[0].type, static_cast<UINT>(MB_YESNO));
     other.DestroyWindow();
 
+    const HWND handle = m_window.GetSafeHwnd();
+    EXPECT_EQ(GetValidWnd(nullptr, handle, FALSE), &m_window);
+    CWnd* fromWorker = nullptr;
+    CWnd* refused = &other;
+    std::thread worker(
+        [&]
+        {
+            fromWorker = GetValidWnd(&m_window, handle, TRUE);
+            refused = GetValidWnd(&m_window, handle, FALSE);
+        });
+    worker.join();
+    EXPECT_EQ(fromWorker, &m_window);
+    EXPECT_EQ(refused, nullptr);
+
     EXPECT_EQ(CUtil().GetOwnerHandle(), nullptr);
     m_window.DestroyWindow();
     EXPECT_EQ(util.GetOwner(), nullptr);
+    EXPECT_EQ(GetValidWnd(&m_window, handle, TRUE), nullptr);
     EXPECT_EQ(util.ShowMessage(nullptr, "after the window went"), 2);
     EXPECT_EQ(m_lines.size(), 1u);
 
