@@ -143,3 +143,7 @@ CString GetSystemRDBName(const CString& system);
 // the handle's window object, from another thread (when allowed) the remembered object
 // while its handle matches; else null.
 CWnd* GetValidWnd(CWnd* object, HWND hWnd, BOOL allowOtherThread);
+
+// The wait cursor on and off for a live window, on the user-interface thread only.
+void BeginWaitCursorOnUIThread(CWnd* window);
+void EndWaitCursorOnUIThread(CWnd* window);

@@ -30,11 +30,23 @@ CContextMenuManager* ContextMenuManager()
 }
 } // namespace
 
+void BeginWaitCursorOnUIThread(CWnd* window)
+{
+    if (platform::IsMainThread() && IsLiveWindow(window))
+        window->BeginWaitCursor();
+}
+
+void EndWaitCursorOnUIThread(CWnd* window)
+{
+    if (platform::IsMainThread() && IsLiveWindow(window))
+        window->EndWaitCursor();
+}
+
 void SuspendRedraw(CWnd* window)
 {
     if (!platform::IsMainThread() || !IsLiveWindow(window))
         return;
-    window->BeginWaitCursor();
+    BeginWaitCursorOnUIThread(window);
     window->SendMessage(WM_SETREDRAW, FALSE, 0);
 }
 
@@ -44,7 +56,7 @@ void ResumeRedraw(CWnd* window)
         return;
     window->SendMessage(WM_SETREDRAW, TRUE, 0);
     window->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_INVALIDATE);
-    window->EndWaitCursor();
+    EndWaitCursorOnUIThread(window);
 }
 
 UINT TrackPopupMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCommand, BOOL rightAlign)

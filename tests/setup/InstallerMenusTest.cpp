@@ -8,6 +8,8 @@
 #include "WindowStyles.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -66,13 +68,15 @@ TEST(InstallerMenus, TracksAChosenCommandThroughTheContextMenuManager)
     UINT nested = 99;
     QTimer watch;
     watch.setInterval(10);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (nestedCalled || !CMenu::IsPopupMenuActive())
-            return;
-        nestedCalled = true;
-        nested = TrackPopupMenuCommand(&menu, &owner, 30, 30, TRUE, FALSE);
-        CMenu::CloseActivePopupMenu();
-    });
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (nestedCalled || !CMenu::IsPopupMenuActive())
+                             return;
+                         nestedCalled = true;
+                         nested = TrackPopupMenuCommand(&menu, &owner, 30, 30, TRUE, FALSE);
+                         CMenu::CloseActivePopupMenu();
+                     });
     watch.start();
     EXPECT_EQ(TrackPopupMenuCommand(&menu, &owner, 10, 10, TRUE, FALSE), 0u);
     watch.stop();
@@ -97,10 +101,22 @@ TEST(InstallerMenus, RedrawIsSuspendedOnTheUserInterfaceThreadOnly)
     std::thread worker([&] { SuspendRedraw(&window); });
     worker.join();
     EXPECT_TRUE(widget->updatesEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     SuspendRedraw(&window);
     EXPECT_FALSE(widget->updatesEnabled());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     ResumeRedraw(&window);
     EXPECT_TRUE(widget->updatesEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    std::thread other([&] { BeginWaitCursorOnUIThread(&window); });
+    other.join();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    BeginWaitCursorOnUIThread(&window);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EndWaitCursorOnUIThread(&window);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     SuspendRedraw(nullptr);
     window.DestroyWindow();
     SuspendRedraw(&window);
