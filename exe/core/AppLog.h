@@ -3,27 +3,10 @@
 // levels are written only with the DebugLog switch on; every other level is written,
 // flushed and closed at once. Error levels also reach a window's message bar.
 #include "CString.h"
+#include "LogLevels.h"
 #include "Win32Types.h"
 
 #include <functional>
-
-enum LogLevel
-{
-    LOG_INFO = 0,
-    LOG_WARN = 1,
-    LOG_DEBUG = 2,
-    LOG_ERROR = 3,
-    LOG_FATAL = 4,
-    LOG_SQLIF = 5,
-    LOG_SQLDG = 6,
-    LOG_SQLER = 7,
-    LOG_RPCIF = 8,
-    LOG_RPCDG = 9,
-    LOG_RPCER = 10,
-    LOG_FTPIF = 11,
-    LOG_FTPDG = 12,
-    LOG_FTPER = 13
-};
 
 class CVantrelLog
 {

@@ -8,7 +8,6 @@
 namespace
 {
 constexpr DWORD kSliceMs = 100;
-constexpr DWORD kPollMs = 10;
 
 // One slice of waiting: pumps events on the user-interface thread, blocks elsewhere.
 DWORD WaitOneSlice(HANDLE handle, bool pump)
@@ -76,26 +75,6 @@ bool PumpWhileWaiting(HANDLE handle)
         return false;
     platform::ProcessPendingEvents();
     return !platform::IsSignaled(handle);
-}
-
-void PumpUntilSignaled(HANDLE handle)
-{
-    if (!handle || !platform::ThreadHasMessageQueue())
-        return;
-    // Polls at most every 10 ms between event batches instead of spinning.
-    while (WaitForSingleObject(handle, 0) == WAIT_TIMEOUT)
-        platform::PumpEvents(handle, kPollMs);
-}
-
-void PeekAndPump()
-{
-    if (!platform::ThreadHasMessageQueue())
-        return;
-    platform::ProcessPendingEvents();
-    if (CWinApp* app = AfxGetApp())
-        for (LONG count = 0; count < 2; ++count)
-            if (!app->OnIdle(count))
-                break;
 }
 
 bool IsClosingOrInvalidWindow(HWND hWnd)

@@ -2,6 +2,7 @@
 // Starting workers and waiting for them without freezing the windows.
 #include "KernelObjects.h"
 #include "WinThread.h"
+#include "WindowHelpers.h"
 
 #include <utility>
 
@@ -51,9 +52,5 @@ int WaitWhileThreadRuns(HANDLE handle, int seconds);
 // True while the object is unsignalled (at once, without pumping, off the
 // user-interface thread); false once signalled or for a null handle.
 bool PumpWhileWaiting(HANDLE handle);
-// Pumps until the object is signalled; user-interface thread and non-null handle only.
-void PumpUntilSignaled(HANDLE handle);
-// Drains the waiting events and runs the application's idle work once.
-void PeekAndPump();
 // True while the program closes or when the handle is null or not a window.
 bool IsClosingOrInvalidWindow(HWND hWnd);

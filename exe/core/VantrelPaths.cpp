@@ -1,5 +1,7 @@
 #include "VantrelPaths.h"
 
+#include "UserFolders.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -66,17 +68,8 @@ CString CVantrelPaths::ProgramDir()
 
 CString CVantrelPaths::MapWindowsPath(const CString& windowsPath)
 {
-    CString path = windowsPath;
-    path.Replace('\\', '/');
-    const bool drive = path.GetLength() >= 3 && path[1] == QLatin1Char(':') && path[2] == QLatin1Char('/');
-    if (!drive)
-        return path;
-    CString rest = path.Mid(3);
-    if (rest.Left(4).CompareNoCase("temp") == 0 && (rest.GetLength() == 4 || rest[4] == QLatin1Char('/')))
-        return TempDir() + rest.Mid(4);
-    if (rest.Left(6).CompareNoCase("users/") == 0 || rest.CompareNoCase("users") == 0)
-        return "/home" + rest.Mid(5);
-    return KvdDataDir() + (rest.IsEmpty() ? CString() : "/" + rest);
+    return CString(::MapWindowsPath(
+        windowsPath.ToStdString(), [] { return KvdDataDir().ToStdString(); }, [] { return TempDir().ToStdString(); }));
 }
 
 CString CVantrelPaths::JoinPath(const CString& folder, const CString& name)

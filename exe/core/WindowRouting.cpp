@@ -344,20 +344,6 @@ CWaitCursorOnUIThread::~CWaitCursorOnUIThread()
         EndWaitCursorLevel();
 }
 
-void HideWindowQuietly(CWnd* window)
-{
-    if (window && IsWindow(window->GetSafeHwnd()))
-        window->SetWindowPos(nullptr, 0, 0, 0, 0,
-                             SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
-}
-
-void ShowWindowQuietly(CWnd* window)
-{
-    if (window && IsWindow(window->GetSafeHwnd()))
-        window->SetWindowPos(nullptr, 0, 0, 0, 0,
-                             SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
-}
-
 void EnableMenuItemIfMenu(HMENU menu, UINT id, BOOL enable)
 {
     if (CMenu* object = CMenu::FromHandle(menu))

@@ -4,6 +4,7 @@
 // the error line of a window or the message bar of its frame from any thread.
 #include "CString.h"
 #include "VantrelWindow.h"
+#include "WindowHelpers.h"
 
 #include <atomic>
 
@@ -75,9 +76,6 @@ private:
 // WM_SETREDRAW off or on for the window, only on the user-interface thread.
 void SuspendRedraw(CWnd* window);
 void ResumeRedraw(CWnd* window);
-// Hides or shows the window without activating, moving, sizing or redrawing it.
-void HideWindowQuietly(CWnd* window);
-void ShowWindowQuietly(CWnd* window);
 // EnableMenuItem by command, MF_ENABLED or MF_GRAYED, when the handle is a live menu.
 void EnableMenuItemIfMenu(HMENU menu, UINT id, BOOL enable);
 // The same on the menu's first submenu when it has one, else on the menu; the previous

@@ -2,15 +2,13 @@
 // Whether a window can take the user's input now, and the status panes that a docking
 // pane under the mouse cursor fills instead of the window that owns them.
 #include "Win32Types.h"
+#include "WindowHelpers.h"
 
 #include <functional>
 
 class CCmdUI;
 class CWnd;
 
-// The window exists, is visible and enabled and, with bForeground, is the active
-// top-level window or a child of it. FALSE for a null window.
-BOOL IsWindowUsable(const CWnd* window, BOOL bForeground);
 
 // A docking pane that supplies the text of a status pane while the cursor is over it.
 class IStatusTextPane

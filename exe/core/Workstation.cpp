@@ -64,14 +64,6 @@ bool ReadFixedVersion(const CString& file, VS_FIXEDFILEINFO& info)
     return info.dwSignature == VS_FFI_SIGNATURE;
 }
 
-CString ClientBuildOf(CString number)
-{
-    const int comma = number.Find(',');
-    if (comma >= 0)
-        number = number.Left(comma);
-    return number;
-}
-
 // 31^k as the program has always computed it: pow in double precision, truncated to a
 // signed 64-bit integer, saturating at -2^63 from 2^63 on.
 std::uint64_t HashPower(int k)
@@ -127,16 +119,7 @@ CString GetFileVersionBuild(const CString& file)
 
 CString ComputeClientBuild(const CString& executablePath, const CString& resourceLibraryPath)
 {
-    // Our stamps carry the build as the fourth version number, where the Windows builds
-    // carried it as the first.
-    const CString program = ClientBuildOf(GetFileVersionBuild(executablePath));
-    const CString resources = ClientBuildOf(GetFileVersionBuild(resourceLibraryPath));
-    if (program != resources || program.IsEmpty())
-        return "C00000";
-    CString digits = program;
-    while (digits.GetLength() < 5)
-        digits = "0" + digits;
-    return "C" + digits;
+    return CString(platform::ClientBuildOfFiles(executablePath.ToStdString(), resourceLibraryPath.ToStdString()));
 }
 
 CString GetClientBuild()

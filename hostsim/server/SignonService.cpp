@@ -45,6 +45,18 @@ bool ValidUser(const std::string& user)
 {
     return !user.empty() && user.size() <= kFklMaxUserLength;
 }
+
+// The accepted sign-on with the host's release ("V7R5M0": version 7, release 5).
+wire::SignonAccepted SignonAnswer(const std::string& user, const std::string& release)
+{
+    wire::SignonAccepted accepted{user, 37};
+    if (release.size() >= 4 && (release[0] == 'V' || release[0] == 'v') && (release[2] == 'R' || release[2] == 'r'))
+    {
+        accepted.version = static_cast<uint32_t>(release[1] - '0');
+        accepted.release = static_cast<uint32_t>(release[3] - '0');
+    }
+    return accepted;
+}
 } // namespace
 
 SignonService::SignonService(NetworkServer& server, WireSocket& socket, std::string peer)
@@ -120,7 +132,7 @@ std::vector<uint8_t> SignonService::Validate(const std::string& user, const std:
     m_user = name;
     WireWriter writer;
     writer.PutU8(wire::kSignedOn);
-    wire::PutSignonAccepted(writer, {name, 37});
+    wire::PutSignonAccepted(writer, SignonAnswer(name, m_server.Store().Release()));
     return writer.Take();
 }
 

@@ -122,5 +122,9 @@ UINT fklCO_GetActiveConversationCount(FKLHANDLE sysObject, ULONG* count);
 UINT fklCO_ChangePassword(FKLHANDLE sysObject, const char* user, const char* oldPassword, const char* newPassword,
                           FKLHANDLE messages);
 
+// The version and release (V7R5: 7 and 5) the sign-on service of the system reported to a
+// sign-on or verify of this process; 8015 for a system not signed on or checked yet.
+// Names in any case are one system.
+UINT fklCO_GetHostVersion(const char* system, ULONG* version, ULONG* release);
 // For the program-call library: a conversation on the object starts (true) or ends.
 void FklCountConversation(FKLHANDLE sysObject, bool started);

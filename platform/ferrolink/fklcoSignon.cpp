@@ -12,6 +12,8 @@
 #include "fklsv.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <netdb.h>
 
 namespace
@@ -90,6 +92,19 @@ void EndLink(WireSocket& socket)
     socket.Close();
 }
 
+// The release each system's sign-on service reported in this process, by upper-cased name.
+struct HostVersion
+{
+    ULONG version = 0;
+    ULONG release = 0;
+};
+std::mutex g_hostVersionsMutex;
+std::map<std::string, HostVersion>& HostVersions()
+{
+    static std::map<std::string, HostVersion> versions;
+    return versions;
+}
+
 // Validates the credentials on an open link; 0 with the host's spelling of the user.
 UINT Validate(WireSocket& socket, const Credentials& credentials, wire::SignonAccepted& accepted, FKLHANDLE messages)
 {
@@ -107,6 +122,8 @@ UINT Validate(WireSocket& socket, const Credentials& credentials, wire::SignonAc
     accepted = wire::GetSignonAccepted(reader);
     if (type != wire::kSignedOn || reader.Failed())
         return Fail(messages, FKL_COMMUNICATIONS_ERROR, "The host's answer is malformed.");
+    std::lock_guard<std::mutex> lock(g_hostVersionsMutex);
+    HostVersions()[AsciiUpper(credentials.system)] = {accepted.version, accepted.release};
     return FKL_OK;
 }
 
@@ -322,5 +339,20 @@ UINT fklCO_ChangePassword(FKLHANDLE sysObject, const char* user, const char* old
         found->signedOn = false;
     }
     fklSignonCachePutPassword(credentials.system, name, newPassword);
+    return FKL_OK;
+}
+
+UINT fklCO_GetHostVersion(const char* system, ULONG* version, ULONG* release)
+{
+    if (!version || !release)
+        return FKL_INVALID_POINTER;
+    if (!system)
+        return FKL_INVALID_SYSTEM_NAME;
+    std::lock_guard<std::mutex> lock(g_hostVersionsMutex);
+    const auto found = HostVersions().find(AsciiUpper(system));
+    if (found == HostVersions().end())
+        return FKL_INVALID_SYSTEM_NAME;
+    *version = found->second.version;
+    *release = found->second.release;
     return FKL_OK;
 }

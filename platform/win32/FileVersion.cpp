@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -167,3 +169,37 @@ BOOL VerQueryValueA(LPCVOID block, LPCSTR subBlock, LPVOID* buffer, UINT* length
     }
     return FALSE;
 }
+
+namespace
+{
+// The fourth version number of the file's fixed version, "" without one.
+std::string FileBuildNumber(const std::string& path)
+{
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+    if (size == 0)
+        return std::string();
+    std::vector<char> data(size);
+    if (!GetFileVersionInfoA(path.c_str(), handle, size, data.data()))
+        return std::string();
+    void* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(data.data(), "\\", &fixed, &length) || length < sizeof(VS_FIXEDFILEINFO))
+        return std::string();
+    const auto* info = static_cast<const VS_FIXEDFILEINFO*>(fixed);
+    if (info->dwSignature != VS_FFI_SIGNATURE)
+        return std::string();
+    return std::to_string(info->dwFileVersionLS & 0xFFFF);
+}
+} // namespace
+
+namespace platform
+{
+std::string ClientBuildOfFiles(const std::string& programPath, const std::string& resourceLibraryPath)
+{
+    const std::string program = FileBuildNumber(programPath);
+    if (program.empty() || program != FileBuildNumber(resourceLibraryPath))
+        return "C00000";
+    return "C" + std::string(program.size() < 5 ? 5 - program.size() : 0, '0') + program;
+}
+} // namespace platform

@@ -5,6 +5,8 @@
 // which these functions find by scanning the file.
 #include "Win32Types.h"
 
+#include <string>
+
 constexpr DWORD VS_FFI_SIGNATURE = 0xFEEF04BD;
 constexpr DWORD VS_FFI_STRUCVERSION = 0x00010000;
 
@@ -36,3 +38,11 @@ BOOL VerQueryValueA(LPCVOID block, LPCSTR subBlock, LPVOID* buffer, UINT* length
 #define GetFileVersionInfoSize GetFileVersionInfoSizeA
 #define GetFileVersionInfo GetFileVersionInfoA
 #define VerQueryValue VerQueryValueA
+
+namespace platform
+{
+// The client build of an image: "C" and the build number both files carry as the fourth
+// version number (our stamps' place of it), right-aligned in five digits; "C00000" when
+// they differ or either has none.
+std::string ClientBuildOfFiles(const std::string& programPath, const std::string& resourceLibraryPath);
+} // namespace platform

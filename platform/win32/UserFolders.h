@@ -9,3 +9,12 @@ std::string UserConfigFolder();
 // $XDG_DATA_HOME/KVD, else $HOME/.local/share/KVD, else /tmp/KVD-data-<uid>: what the
 // PC keeps for the user beyond settings (the scheduled tasks).
 std::string UserDataFolder();
+
+#include <functional>
+
+// A Windows path of the product turned into its Linux place: "C:\Temp\..." below the
+// temporary folder, "C:\users\U\..." below /home/U, any other path of a drive below the
+// data folder (the folder functions are asked only when needed). Other texts pass with
+// their backslashes turned into slashes.
+std::string MapWindowsPath(const std::string& windowsPath, const std::function<std::string()>& dataFolder,
+                           const std::function<std::string()>& tempFolder);

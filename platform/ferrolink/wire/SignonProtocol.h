@@ -23,6 +23,9 @@ struct SignonAccepted
 {
     std::string user;
     uint32_t ccsid = 37;
+    // The host's release: version and release numbers (V7R5 is 7 and 5).
+    uint32_t version = 0;
+    uint32_t release = 0;
 };
 
 void PutSignonAccepted(WireWriter& writer, const SignonAccepted& accepted);

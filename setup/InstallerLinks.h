@@ -1,0 +1,50 @@
+#pragma once
+// What the installer's base classes ask of the windows built above them: the wizard dialog
+// that InitInstance runs and the main window it makes. Unregistered, there is no window:
+// start-up goes on, and the main window's callers get null.
+#include "CString.h"
+#include "Hook.h"
+#include "Win32Types.h"
+
+#include <functional>
+
+class CVantrelCmdLineInfo;
+class CWnd;
+
+// The installer's main window, the wizard's host dialog.
+class IInstallMainWindow
+{
+public:
+    virtual ~IInstallMainWindow() = default;
+    virtual HWND GetSafeHwnd() const = 0;
+    // The message bar: an empty text clears it; kind 0 error, 1 information.
+    virtual void SetError(const CString& text, int kind) = 0;
+    // True while the dialog or its view runs something; the wizard does not close then.
+    virtual BOOL IsBusy() const = 0;
+};
+
+namespace installer_links
+{
+// Runs the wizard dialog modally for the whole run; its result is not used.
+using WizardDialogRunner = std::function<INT_PTR(CVantrelCmdLineInfo& commandLine)>;
+void SetWizardDialogRunner(WizardDialogRunner runner);
+// False when no dialog is registered.
+bool RunWizardDialog(CVantrelCmdLineInfo& commandLine);
+// The installer's error dialog, modal to the parent window: message, details and kind.
+using ErrorDialogRunner =
+    std::function<void(const CString& message, const CString& details, int kind, IInstallMainWindow* parent)>;
+void SetErrorDialogRunner(ErrorDialogRunner runner);
+// False when no dialog is registered.
+bool RunErrorDialog(const CString& message, const CString& details, int kind, IInstallMainWindow* parent);
+// Hands a text to the message line of a window of a kind that has one (dialogs, wizard
+// pages and sheets, and lists inside them); false for a window of any other kind.
+using MessageLineRunner = std::function<bool(CWnd* target, const CString& text, UINT type, const CString& caption,
+                                             int option1, int option2, int option3, int& answer)>;
+void SetMessageLineRunner(MessageLineRunner runner);
+// False when no runner is registered or the window has no message line.
+bool ShowInMessageLine(CWnd* target, const CString& text, UINT type, const CString& caption, int option1, int option2,
+                       int option3, int& answer);
+// The main window registers itself while it exists and clears itself when it goes.
+void SetMainWindow(IInstallMainWindow* window);
+IInstallMainWindow* GetMainWindow();
+} // namespace installer_links

@@ -1,0 +1,21 @@
+// The installer's entry point.
+#include "VantrelSetupApp.h"
+
+#include <QtWidgets/QApplication>
+
+// The process's one application object.
+CVantrelSetupApp theApp;
+
+int main(int argc, char* argv[])
+{
+    // The program scales by its own formulas.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    theApp.AttachToEventLoop();
+    const BOOL started = theApp.InitInstance();
+    const int exitCode = theApp.ExitInstance();
+    return started ? exitCode : 1;
+}
