@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 
 namespace
@@ -135,4 +136,31 @@ TEST_F(StorageFoldersTest, APoolsUnitValuesAreItsActivitySinceTheBaseline)
     EXPECT_EQ(values["MIRSTATUS"], "1");
     EXPECT_EQ(values["MIRREPORT"], "2");
     EXPECT_EQ(values["PROTTYPE"], "Mirrored");
+}
+
+TEST_F(StorageFoldersTest, ACounterThatWrappedPastThirtyTwoBitsStillCountsForward)
+{
+    // The host's counters are unsigned 32-bit: 2^32 - 200 at the baseline and 100 now is 300
+    // requests, not a negative count.
+    const auto wrapped = [](std::uint32_t value) { return static_cast<int>(value); };
+    AspUnitSample now;
+    now.unit = 1;
+    now.reads = 100;
+    now.writes = 0;
+    now.blocksRead = 40;
+    now.samples = 5;
+    now.notBusy = 0;
+    CDiskUnitStatistics baseline;
+    baseline.m_iUnit = 1;
+    baseline.m_iReads = wrapped(4294967096u);
+    baseline.m_iBlocksRead = wrapped(4294967256u);
+    baseline.m_iSamples = wrapped(4294967291u);
+    baseline.m_iNotBusy = wrapped(4294967291u);
+
+    const std::map<CString, CString> values = Values(now, baseline, 100);
+    EXPECT_EQ(values.at("RDTOTAL"), "300");
+    EXPECT_EQ(values.at("IOTOTAL"), "300");
+    EXPECT_EQ(values.at("AVGRDRATE"), "3");
+    EXPECT_EQ(values.at("RDSIZE"), "40");
+    EXPECT_EQ(values.at("PCTBUSY"), "50");
 }
