@@ -2,6 +2,7 @@
 
 #include "FolderASPs.h"
 #include "FolderDiskUnits.h"
+#include "FolderMemPools.h"
 #include "FolderWRKUSRPRF.h"
 #include "HostObjectsResourceIds.h"
 
@@ -21,8 +22,8 @@ UINT CFolderSystem::GetMenuId()
 std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
 {
     if (release < kDiskUnitsRelease)
-        return {Child::Asps, Child::UserProfiles};
-    return {Child::Asps, Child::DiskUnits, Child::Ssds, Child::UserProfiles};
+        return {Child::Asps, Child::MemoryPools, Child::UserProfiles};
+    return {Child::Asps, Child::DiskUnits, Child::Ssds, Child::MemoryPools, Child::UserProfiles};
 }
 
 BOOL CFolderSystem::BuildList()
@@ -36,6 +37,9 @@ BOOL CFolderSystem::BuildList()
         case Child::DiskUnits:
         case Child::Ssds:
             AddChild(new CFolderDiskUnits(this, CFolderDiskUnits::kAllAsps, child == Child::Ssds), -1);
+            break;
+        case Child::MemoryPools:
+            AddChild(new CFolderMemPools(this), -1);
             break;
         case Child::UserProfiles:
             AddChild(new CFolderWRKUSRPRF(this), -1);

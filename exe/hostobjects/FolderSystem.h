@@ -15,12 +15,13 @@ public:
     static constexpr int kDiskUnitsRelease = 730;
 
     // The children in their order; those whose folders are not built yet (status, operator
-    // messages, history log, memory pools) are left out.
+    // messages, history log) are left out.
     enum class Child
     {
         Asps,
         DiskUnits,
         Ssds,
+        MemoryPools,
         UserProfiles
     };
     static std::vector<Child> PlanChildren(int release);

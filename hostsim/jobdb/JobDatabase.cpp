@@ -32,6 +32,7 @@
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
 #include "DiskStatTableFunction.h"
+#include "MemoryPoolTableFunction.h"
 #include "JobInfo.h"
 #include "JvmInfo.h"
 #include "MonitorTables.h"
@@ -179,6 +180,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterJvmInfoTableFunction();
     RegisterJobInfoTableFunction();
     RegisterDiskStatTableFunction();
+    RegisterMemoryPoolTableFunction();
     RegisterOutputQueueEntriesTableFunction();
     MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))

@@ -6,6 +6,8 @@
 #include "FolderDiskUnit.h"
 #include "FolderDiskUnits.h"
 #include "FolderHalvosExplorer.h"
+#include "FolderMemPool.h"
+#include "FolderMemPools.h"
 #include "FolderSystem.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +31,12 @@ std::map<CString, CString> Values(const AspUnitSample& now, const CDiskUnitStati
 
 TEST_F(StorageFoldersTest, TheSystemFolderListsUnitsFromTheReleaseThatHasThem)
 {
-    EXPECT_EQ(CFolderSystem::PlanChildren(720),
-              std::vector<SystemChild>({SystemChild::Asps, SystemChild::UserProfiles}));
-    EXPECT_EQ(CFolderSystem::PlanChildren(729),
-              std::vector<SystemChild>({SystemChild::Asps, SystemChild::UserProfiles}));
+    const std::vector<SystemChild> before = {SystemChild::Asps, SystemChild::MemoryPools, SystemChild::UserProfiles};
+    EXPECT_EQ(CFolderSystem::PlanChildren(720), before);
+    EXPECT_EQ(CFolderSystem::PlanChildren(729), before);
     EXPECT_EQ(CFolderSystem::PlanChildren(730),
-              std::vector<SystemChild>(
-                  {SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds, SystemChild::UserProfiles}));
+              std::vector<SystemChild>({SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds,
+                                        SystemChild::MemoryPools, SystemChild::UserProfiles}));
 }
 
 TEST_F(StorageFoldersTest, ADiskUnitListIsNamedByWhatItListsAndAsksTheHostForThoseUnits)
@@ -67,6 +68,26 @@ TEST_F(StorageFoldersTest, ADiskUnitListIsNamedByWhatItListsAndAsksTheHostForTho
     EXPECT_EQ(unit.GetFolderType(), 31);
     EXPECT_FALSE(unit.CanDelete());
     EXPECT_TRUE(unit.IsLeafInTree());
+}
+
+TEST_F(StorageFoldersTest, TheMemoryPoolsListAsksForTheActivePoolsAndResetsOnlyWhenAsked)
+{
+    EXPECT_EQ(CFolderMemPools::Statement(false, "SYSTEM_POOL_ID"),
+              "SELECT X.*  FROM TABLE(QSYS2/MEMORY_POOL()) X  WHERE STATUS = 'ACTIVE'  order by SYSTEM_POOL_ID");
+    EXPECT_EQ(CFolderMemPools::Statement(true, "POOL_NAME DESC"),
+              "SELECT X.*  FROM TABLE(QSYS2/MEMORY_POOL(RESET_STATISTICS=>'YES')) X  WHERE STATUS = 'ACTIVE'  "
+              "order by POOL_NAME DESC");
+
+    CFolderHalvosExplorer root(nullptr, "SYS1");
+    CFolderMemPools pools(&root);
+    EXPECT_EQ(pools.GetValue(0), "Memory pools");
+    EXPECT_EQ(pools.GetFolderType(), 91);
+    EXPECT_EQ(pools.GetFieldDefinitions()->size(), 28u);
+    // A new list does not reset the host's statistics at its first listing.
+    EXPECT_FALSE(pools.m_strResetStats.IsEmpty());
+    CFolderMemPool pool(&pools, "2");
+    EXPECT_EQ(pool.GetValue(0), "2");
+    EXPECT_TRUE(pool.IsLeafInTree());
 }
 
 TEST_F(StorageFoldersTest, APoolsUnitValuesAreItsActivitySinceTheBaseline)

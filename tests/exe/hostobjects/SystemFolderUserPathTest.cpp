@@ -11,6 +11,8 @@
 #include "FolderASPs.h"
 #include "FolderDiskUnit.h"
 #include "FolderDiskUnits.h"
+#include "FolderMemPool.h"
+#include "FolderMemPools.h"
 #include "FolderSystem.h"
 #include "HostedWizardSteps.h"
 #include "QXStrWizData.h"
@@ -198,7 +200,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     QStringList children;
     for (int i = 0; i < node->childCount(); ++i)
         children << node->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs", "User profiles"}));
+    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs", "Memory pools", "User profiles"}));
     EXPECT_EQ(node->parent()->child(0), node) << "the system folder comes first";
 
     LookupRows host;
@@ -313,6 +315,57 @@ TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElap
     EXPECT_LT(elapsed(), 100);
 }
 
+// "System" → "Memory pools" lists the host's active pools by pool id with the threads its
+// active jobs run in them; the inactive shared pool is left out. Reset statistics on the system
+// list's "Memory pools" row restarts their elapsed seconds once: the listing after it counts on.
+TEST_F(SystemFolderUserPathTest, MemoryPoolsListTheActivePoolsAndOneResetRestartsTheirStatisticsOnce)
+{
+    OpenSystemList("Memory pools");
+    ASSERT_FALSE(HasFatalFailure());
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT SYSTEM_POOL_ID, STATUS, CURRENT_THREADS FROM TABLE(QSYS2.MEMORY_POOL()) X", {}, 100,
+        m_window.get(), host));
+    QStringList active;
+    bool inactive = false;
+    for (size_t i = 0; i < host.rows.size(); ++i)
+        if (CString(host.Value(i, "STATUS")).Trim() == "ACTIVE")
+            active << CString(host.Value(i, "SYSTEM_POOL_ID")).Trim().Q();
+        else
+            inactive = true;
+    EXPECT_TRUE(inactive) << "the host has a pool that is not active";
+    ASSERT_EQ(active, QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(RowNames<CFolderMemPool>(), active);
+    EXPECT_EQ(RowValue<CFolderMemPool>("2", "POOL_NAME"), "*BASE");
+    EXPECT_EQ(FirstHeadings(3), "Pool | Pool name | Size (MB)");
+
+    // The base pool runs every active job that is not the system's.
+    LookupRows jobs;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE MEMORY_POOL = '*BASE'", {}, 10,
+        m_window.get(), jobs));
+    EXPECT_EQ(std::atoi(RowValue<CFolderMemPool>("2", "CURRENT_THREADS").GetString()),
+              std::atoi(CString(jobs.Value(0, "N")).Trim().GetString()));
+
+    const auto elapsed = [&] { return std::atoi(RowValue<CFolderMemPool>("1", "ELAPSED_TIME").GetString()); };
+    ASSERT_EQ(Control("clock 5000"), "ok");
+    EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 1000; })) << elapsed();
+    EXPECT_NE(RowValue<CFolderMemPool>("2", "ELAPSED_TOTAL_FAULTS").Find('.'), -1);
+
+    Open(kSystemFolder, false);
+    const int row = RowNamed<CFolderMemPools>("Memory pools");
+    ASSERT_GE(row, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    ChooseFromRowMenu(row, kResetStatistics);
+    ASSERT_FALSE(HasFatalFailure());
+    OpenRow<CFolderMemPools, CFolderMemPool>("Memory pools");
+    EXPECT_LT(elapsed(), 1000);
+
+    // The listing after the reset does not reset again: its seconds run on with the host's clock.
+    ASSERT_EQ(Control("clock 7000"), "ok");
+    EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 1000; })) << elapsed();
+}
+
 // Before the release that lists disk units the system folder has its pools and the user
 // profiles; a pool row
 // opens the pool API's units with their activity since the folder's baseline, and two pool
@@ -323,9 +376,10 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     ASSERT_FALSE(HasFatalFailure());
     QTreeWidgetItem* node = Find(kSystemFolder);
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->childCount(), 2);
+    ASSERT_EQ(node->childCount(), 3);
     EXPECT_EQ(node->child(0)->text(0), "ASPs");
-    EXPECT_EQ(node->child(1)->text(0), "User profiles");
+    EXPECT_EQ(node->child(1)->text(0), "Memory pools");
+    EXPECT_EQ(node->child(2)->text(0), "User profiles");
     EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "33", "34"}));
 
     OpenRow<CFolderASP, CFolderDiskUnit>("1");
