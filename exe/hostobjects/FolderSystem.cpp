@@ -3,6 +3,7 @@
 #include "FolderASPs.h"
 #include "FolderDiskUnits.h"
 #include "FolderMemPools.h"
+#include "FolderSystemStatus.h"
 #include "FolderWRKUSRPRF.h"
 #include "HostObjectsResourceIds.h"
 
@@ -22,8 +23,8 @@ UINT CFolderSystem::GetMenuId()
 std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
 {
     if (release < kDiskUnitsRelease)
-        return {Child::Asps, Child::MemoryPools, Child::UserProfiles};
-    return {Child::Asps, Child::DiskUnits, Child::Ssds, Child::MemoryPools, Child::UserProfiles};
+        return {Child::Status, Child::Asps, Child::MemoryPools, Child::UserProfiles};
+    return {Child::Status, Child::Asps, Child::DiskUnits, Child::Ssds, Child::MemoryPools, Child::UserProfiles};
 }
 
 BOOL CFolderSystem::BuildList()
@@ -31,6 +32,9 @@ BOOL CFolderSystem::BuildList()
     for (const Child child : PlanChildren(GetServerVRMNumber()))
         switch (child)
         {
+        case Child::Status:
+            AddChild(new CFolderSystemStatus(this), -1);
+            break;
         case Child::Asps:
             AddChild(new CFolderASPs(this), -1);
             break;

@@ -304,6 +304,16 @@ long long HostJobFaultsPerSecond(const HostJobRecord& job)
     return RatesOf(job).faults;
 }
 
+long long HostJobCpuMsPerSecond(const HostJobRecord& job)
+{
+    return RatesOf(job).cpuMs;
+}
+
+long long HostJobTemporaryStorageMb(const HostJobRecord& job)
+{
+    return RatesOf(job).storageMb;
+}
+
 void RegisterActiveJobInfoTableFunction()
 {
     static std::once_flag registered;

@@ -15,3 +15,7 @@ std::string HostJobTypeText(const HostJobRecord& job);
 std::string HostJobPoolName(const HostJobRecord& job);
 // The page faults a job makes in a second of the host's clock.
 long long HostJobFaultsPerSecond(const HostJobRecord& job);
+// The processor milliseconds a job uses in a second of the host's clock.
+long long HostJobCpuMsPerSecond(const HostJobRecord& job);
+// The temporary storage a job holds, in megabytes.
+long long HostJobTemporaryStorageMb(const HostJobRecord& job);

@@ -33,6 +33,7 @@
 #include "ActiveJobInfo.h"
 #include "DiskStatTableFunction.h"
 #include "MemoryPoolTableFunction.h"
+#include "SystemStatusTableFunctions.h"
 #include "JobInfo.h"
 #include "JvmInfo.h"
 #include "MonitorTables.h"
@@ -181,6 +182,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterJobInfoTableFunction();
     RegisterDiskStatTableFunction();
     RegisterMemoryPoolTableFunction();
+    RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();
     MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))

@@ -12,7 +12,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -32,31 +31,6 @@ const char* const kColumns =
     "TUNING_MINIMUM_SIZE DECIMAL(5, 2), TUNING_MAXIMUM_SIZE DECIMAL(5, 2), TUNING_MINIMUM_FAULTS DECIMAL(5, 2), "
     "TUNING_MAXIMUM_FAULTS DECIMAL(5, 2), TUNING_THREAD_FAULTS DECIMAL(5, 2), TUNING_MINIMUM_ACTIVITY INTEGER, "
     "TUNING_MAXIMUM_ACTIVITY INTEGER)";
-
-struct Pool
-{
-    int number = 0;
-    std::string name;
-    long long sizeKb = 0;
-    long long reservedKb = 0;
-    long long maxActive = 0;
-};
-
-std::vector<Pool> Pools(HostStore& store)
-{
-    std::vector<Pool> pools;
-    store.WithState(false,
-                    [&](sqlite3* db)
-                    {
-                        HostSql rows(db, "SELECT number, name, size_kb, reserved_kb, max_active FROM memory_pools "
-                                         "ORDER BY number");
-                        while (rows.Step())
-                            pools.push_back({static_cast<int>(rows.Int(0)), rows.Text(1), rows.Int(2), rows.Int(3),
-                                             rows.Int(4)});
-                        return true;
-                    });
-    return pools;
-}
 
 // When a reading job's elapsed figures start: its first read, or its last reset.
 qint64 ElapsedSince(const std::string& reader, bool reset, qint64 now)
@@ -79,24 +53,12 @@ std::string Tenths(double value)
 
 bool MemoryPool(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {
+    std::map<std::string, std::string> arguments;
     bool reset = false;
-    for (const HostArgument& argument : call.arguments)
-    {
-        std::string value;
-        const std::string name = argument.name.toUpper().toStdString();
-        if (name.empty() || !TableFunctionArgumentValue(job.db, argument, value))
-        {
-            failure = "SQL0440: MEMORY_POOL in QSYS2 takes its arguments by name here.";
-            return false;
-        }
-        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (name != "RESET_STATISTICS" || (value != "YES" && value != "NO"))
-        {
-            failure = "SQL0171: The argument " + name + " of MEMORY_POOL in QSYS2 is not valid.";
-            return false;
-        }
-        reset = value == "YES";
-    }
+    if (!NamedTableFunctionArguments(job.db, call, "QSYS2/MEMORY_POOL", arguments, failure) ||
+        !OnlyArguments(arguments, {"RESET_STATISTICS"}, "QSYS2/MEMORY_POOL", failure) ||
+        !YesNoTableFunctionArgument(arguments, "RESET_STATISTICS", "QSYS2/MEMORY_POOL", false, reset, failure))
+        return false;
     const std::string create = "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable + kColumns;
     if (!HostSqlExec(job.db, create.c_str(), failure))
         return false;
@@ -120,7 +82,7 @@ bool MemoryPool(HostJob& job, const HostTableFunctionCall& call, const std::stri
                                " VALUES(?1, ?2, CAST(?3 AS REAL) / 1024.0, CAST(?4 AS REAL) / 1024.0, ?5, ?6, 0, "
                                "?7, NULL, NULL, NULL, ?8, ?9, ?10, ?11, ?12, ?13, ?14, 0, 0, ?15, ?16, 1.00, 100.00, "
                                "10.00, 100.00, 2.00, ?17, ?18)";
-    for (const Pool& pool : Pools(*job.store))
+    for (const HostMemoryPool& pool : HostMemoryPools(*job.store))
     {
         const double total = static_cast<double>(faults[pool.name]) * timed;
         const double database = total * 0.4;
@@ -166,4 +128,20 @@ void RegisterMemoryPoolTableFunction()
 {
     static std::once_flag registered;
     std::call_once(registered, [] { HostTableFunctions()["QSYS2/MEMORY_POOL"] = MemoryPool; });
+}
+
+std::vector<HostMemoryPool> HostMemoryPools(HostStore& store)
+{
+    std::vector<HostMemoryPool> pools;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql rows(db, "SELECT number, name, size_kb, reserved_kb, max_active FROM memory_pools "
+                                         "ORDER BY number");
+                        while (rows.Step())
+                            pools.push_back({static_cast<int>(rows.Int(0)), rows.Text(1), rows.Int(2), rows.Int(3),
+                                             rows.Int(4)});
+                        return true;
+                    });
+    return pools;
 }
