@@ -209,6 +209,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTPNLGRP", &CommandInterpreter::Compile},
         {"CRTCMD", &CommandInterpreter::Compile},
         {"SNDPGMMSG", &CommandInterpreter::Sndpgmmsg},
+        {"SNDMSG", &CommandInterpreter::Sndmsg},
         {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},
         {"DSPJOB", &CommandInterpreter::Dspjob},
         {"DLTSPLF", &CommandInterpreter::Dltsplf},

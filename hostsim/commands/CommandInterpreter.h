@@ -72,6 +72,7 @@ private:
     CommandOutcome Call(const ClCommand& command);
     CommandOutcome Qsh(const ClCommand& command);
     CommandOutcome Sndpgmmsg(const ClCommand& command);
+    CommandOutcome Sndmsg(const ClCommand& command);
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
     // DSPOBJD into an outfile (DisplayObjectDescriptionCommand.cpp).

@@ -137,6 +137,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"STRTCPSVR", {{"SERVER"}, {}}},
         {"ENDTCPSVR", {{"SERVER"}, {}}},
         {"SNDPGMMSG", {{"MSG", "MSGID", "MSGF", "MSGDTA", "MSGTYPE"}, {}}},
+        {"SNDMSG", {{"MSG", "TOUSR", "TOMSGQ", "MSGTYPE", "RPYMSGQ"}, {}}},
         {"DSPJOB", {{"JOB", "OPTION", "OUTPUT"}, {}}},
         {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},
         {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "TOMBR", "MBROPT", "TOSTMF", "WSCST", "STMFOPT"}, {}}},
