@@ -1,6 +1,5 @@
 #include "FolderMemPools.h"
 
-#include "AppLog.h"
 #include "Clock.h"
 #include "FolderMemPool.h"
 #include "HostObjectLists.h"
@@ -93,9 +92,7 @@ BOOL CFolderMemPools::BuildList()
     const ULONGLONG started = GetTickCount64();
     if (!RunPagedList(*this, *manager, Statement(m_strResetStats.IsEmpty(), GetOrderBy()), kFirstBlock))
         return FALSE;
-    VANTREL_LOG(manager->m_strSystemName + " " + manager->m_strJobName + " - List memory pools results took " +
-                    CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount64() - started)) + " ms",
-                LOG_SQLIF, "CFolderMemPools::BuildList");
+    LogListTook(*manager, "List memory pools results", started, "CFolderMemPools::BuildList");
     return TRUE;
 }
 
@@ -112,9 +109,6 @@ int CFolderMemPools::LoadNewRows()
             AddChild(child, row.row);
             return RowStep::Next;
         });
-    // A cancelled listing leaves the marker, so that a reset asked for is asked for again.
-    const CODBCDataManager* manager = GetDataManager();
-    if (manager && !manager->m_bStop)
-        m_strResetStats = "1";
+    NoteStatisticsListed(*this, m_strResetStats);
     return loaded;
 }

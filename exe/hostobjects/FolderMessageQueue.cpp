@@ -1,6 +1,5 @@
 #include "FolderMessageQueue.h"
 
-#include "AppLog.h"
 #include "Clock.h"
 #include "FolderMessage.h"
 #include "HostObjectLists.h"
@@ -115,9 +114,7 @@ BOOL CFolderMessageQueue::BuildList()
     const ULONGLONG started = GetTickCount64();
     if (!RunPagedList(*this, *manager, Statement(m_strLibrary, m_strObjectName, GetOrderBy()), kFirstBlock))
         return FALSE;
-    VANTREL_LOG(manager->m_strSystemName + " " + manager->m_strJobName + " - " + GetKindText() + " took " +
-                    CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount64() - started)) + " ms",
-                LOG_SQLIF, "CFolderMessageQueue::BuildList");
+    LogListTook(*manager, GetKindText(), started, "CFolderMessageQueue::BuildList");
     return TRUE;
 }
 

@@ -1,6 +1,5 @@
 #include "FolderMessageQueues.h"
 
-#include "AppLog.h"
 #include "Clock.h"
 #include "FolderMessageQueue.h"
 #include "HostObjectLists.h"
@@ -63,9 +62,7 @@ BOOL CFolderMessageQueues::BuildList()
     const ULONGLONG started = GetTickCount64();
     if (!RunPagedList(*this, *manager, Statement(GetOrderBy()), kFirstBlock))
         return FALSE;
-    VANTREL_LOG(manager->m_strSystemName + " " + manager->m_strJobName + " - List message queues took " +
-                    CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount64() - started)) + " ms",
-                LOG_SQLIF, "CFolderMessageQueues::BuildList");
+    LogListTook(*manager, "List message queues", started, "CFolderMessageQueues::BuildList");
     return TRUE;
 }
 

@@ -1,6 +1,5 @@
 #include "FolderSystemStatus.h"
 
-#include "AppLog.h"
 #include "Clock.h"
 #include "FolderData.h"
 #include "HostObjectLists.h"
@@ -160,9 +159,7 @@ BOOL CFolderSystemStatus::BuildList()
     const ULONGLONG started = GetTickCount64();
     if (!RunPagedList(*this, *manager, Statement(Release(), m_strResetStats.IsEmpty(), GetOrderBy()), 1))
         return FALSE;
-    VANTREL_LOG(manager->m_strSystemName + " " + manager->m_strJobName + " - " + m_strListAction + " took " +
-                    CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount64() - started)) + " ms",
-                LOG_SQLIF, "CFolderSystemStatus::BuildList");
+    LogListTook(*manager, m_strListAction, started, "CFolderSystemStatus::BuildList");
     return TRUE;
 }
 
@@ -180,9 +177,6 @@ int CFolderSystemStatus::LoadNewRows()
             AddChild(child, row.row);
             return RowStep::Next;
         });
-    // The reset asked for is done unless the listing was cancelled before it ended.
-    const CODBCDataManager* manager = GetDataManager();
-    if (manager && !manager->m_bStop)
-        m_strResetStats = "1";
+    NoteStatisticsListed(*this, m_strResetStats);
     return loaded;
 }

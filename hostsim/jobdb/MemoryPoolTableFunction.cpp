@@ -32,18 +32,6 @@ const char* const kColumns =
     "TUNING_MAXIMUM_FAULTS DECIMAL(5, 2), TUNING_THREAD_FAULTS DECIMAL(5, 2), TUNING_MINIMUM_ACTIVITY INTEGER, "
     "TUNING_MAXIMUM_ACTIVITY INTEGER)";
 
-// When a reading job's elapsed figures start: its first read, or its last reset.
-qint64 ElapsedSince(const std::string& reader, bool reset, qint64 now)
-{
-    static std::mutex lock;
-    static std::map<std::string, qint64> started;
-    std::lock_guard<std::mutex> guard(lock);
-    auto found = started.find(reader);
-    if (found == started.end() || reset)
-        found = started.insert_or_assign(reader, now).first;
-    return found->second;
-}
-
 std::string Tenths(double value)
 {
     char text[64];
@@ -74,7 +62,7 @@ bool MemoryPool(HostJob& job, const HostTableFunctionCall& call, const std::stri
             faults[pool] += HostJobFaultsPerSecond(record);
         }
     const qint64 now = HostClock::Now(*job.store).toSecsSinceEpoch();
-    const qint64 seconds = std::max<qint64>(0, now - ElapsedSince(job.Qualified(), reset, now));
+    const qint64 seconds = std::max<qint64>(0, now - ElapsedStart("QSYS2/MEMORY_POOL", job.Qualified(), reset, now));
     // No time measured yet gives no rates.
     const double timed = seconds > 0 ? 1.0 : 0.0;
 

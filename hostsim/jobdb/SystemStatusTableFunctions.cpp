@@ -98,18 +98,6 @@ HostFacts FactsOf(HostStore& store)
     return facts;
 }
 
-// When a reading job's elapsed figures start: its first read, or its last reset.
-qint64 ElapsedSince(const std::string& reader, bool reset, qint64 now)
-{
-    static std::mutex lock;
-    static std::map<std::string, qint64> started;
-    std::lock_guard<std::mutex> guard(lock);
-    auto found = started.find(reader);
-    if (found == started.end() || reset)
-        found = started.insert_or_assign(reader, now).first;
-    return found->second;
-}
-
 // The most temporary storage the host has held since the daemon came.
 long long MaximumTemporary(long long now)
 {
@@ -168,7 +156,7 @@ bool SystemStatus(HostJob& job, const HostTableFunctionCall& call, const std::st
 
     const HostFacts facts = FactsOf(store);
     const qint64 now = HostClock::Now(store).toSecsSinceEpoch();
-    const qint64 seconds = std::max<qint64>(0, now - ElapsedSince(job.Qualified(), reset, now));
+    const qint64 seconds = std::max<qint64>(0, now - ElapsedStart("QSYS2/SYSTEM_STATUS", job.Qualified(), reset, now));
     const qint64 sinceIpl = std::max<qint64>(60, now - HostObjectDirectory::InstalledAt(store));
     const double busy = BusyPercent(facts);
     const double elapsedBusy = seconds > 0 ? busy : 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <utility>
 
 std::map<std::string, HostTableFunction>& HostTableFunctions()
 {
@@ -73,4 +75,15 @@ bool OnlyArguments(const std::map<std::string, std::string>& values, std::initia
             return false;
         }
     return true;
+}
+
+long long ElapsedStart(const std::string& function, const std::string& reader, bool reset, long long now)
+{
+    static std::mutex lock;
+    static std::map<std::pair<std::string, std::string>, long long> started;
+    std::lock_guard<std::mutex> guard(lock);
+    auto found = started.find({function, reader});
+    if (found == started.end() || reset)
+        found = started.insert_or_assign({function, reader}, now).first;
+    return found->second;
 }

@@ -33,3 +33,6 @@ bool OnlyArguments(const std::map<std::string, std::string>& values, std::initia
 // host's failure for another value.
 bool YesNoTableFunctionArgument(const std::map<std::string, std::string>& values, const std::string& name,
                                 const std::string& function, bool fallback, bool& flag, std::string& failure);
+// When a reading job's elapsed figures of the function start: its first read of it, or its
+// last reset, in the host's seconds.
+long long ElapsedStart(const std::string& function, const std::string& reader, bool reset, long long now);

@@ -37,30 +37,12 @@ protected:
         }
         return ids;
     }
-    // The list's rows of that class by their name, once it lists some.
-    template <class Folder> QStringList ShownRows()
-    {
-        QStringList names;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                names.clear();
-                if (m_list->IsListBusy())
-                    return false;
-                for (CFolder* row : m_list->GetFolderArray())
-                    if (dynamic_cast<Folder*>(row))
-                        names << row->GetValue(0).Q();
-                return !names.isEmpty();
-            },
-            60000));
-        return names;
-    }
     // The queue row of the message queues list double-clicked until its messages show.
     void OpenQueue(const CString& name)
     {
         OpenWorkList("Message queues");
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_FALSE(ShownRows<CFolderMessageQueue>().isEmpty());
+        ASSERT_FALSE(RowNames<CFolderMessageQueue>().isEmpty());
         const int row = RowNamed<CFolderMessageQueue>(name);
         ASSERT_GE(row, 0) << name.GetString();
         DoubleClickRow(row);
@@ -89,7 +71,7 @@ TEST_F(MessageQueuesUserPathTest, TheOperatorsMessagesAreListedNewestFirstAndOne
 {
     OpenWorkList("Message queues");
     ASSERT_FALSE(HasFatalFailure());
-    const QStringList queues = ShownRows<CFolderMessageQueue>();
+    const QStringList queues = RowNames<CFolderMessageQueue>();
     EXPECT_TRUE(queues.contains("QSYSOPR")) << queues.join(",").toStdString();
     EXPECT_TRUE(queues.contains("TESTUSER")) << queues.join(",").toStdString();
 
@@ -100,7 +82,7 @@ TEST_F(MessageQueuesUserPathTest, TheOperatorsMessagesAreListedNewestFirstAndOne
     QStringList withIds = host;
     withIds.removeAll(QString());
     ASSERT_GE(withIds.size(), 2);
-    EXPECT_EQ(ShownRows<CFolderMessage>(), withIds);
+    EXPECT_EQ(RowNames<CFolderMessage>(), withIds);
 
     const int row = RowNamed<CFolderMessage>("CPA4072");
     ASSERT_GE(row, 0);
@@ -137,7 +119,7 @@ TEST_F(MessageQueuesUserPathTest, ClearAndDeleteOfAQueueTakeEffectAfterTheWorker
 
     OpenWorkList("Message queues");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(ShownRows<CFolderMessageQueue>().contains("MSGUSR"));
+    ASSERT_TRUE(RowNames<CFolderMessageQueue>().contains("MSGUSR"));
     int row = RowNamed<CFolderMessageQueue>("MSGUSR");
     ASSERT_GE(row, 0);
     CRemoteCommandQueue::Install().Clear();

@@ -59,24 +59,6 @@ protected:
         return row < 0 ? CString("missing")
                        : m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName(column);
     }
-    // The names of the list's rows of that class, once it lists some.
-    template <class Folder> QStringList RowNames()
-    {
-        QStringList names;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                names.clear();
-                if (m_list->IsListBusy())
-                    return false;
-                for (CFolder* row : m_list->GetFolderArray())
-                    if (dynamic_cast<Folder*>(row))
-                        names << row->GetValue(0).Q();
-                return !names.isEmpty();
-            },
-            60000));
-        return names;
-    }
     // The two rows selected by click and Ctrl+click and the command chosen from the second's menu.
     template <class Folder> void ChooseOnTwoRows(const CString& first, const CString& second, UINT command)
     {
