@@ -136,7 +136,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RMVENVVAR", {{"ENVVAR", "LEVEL"}, {}}},
         {"STRTCPSVR", {{"SERVER"}, {}}},
         {"ENDTCPSVR", {{"SERVER"}, {}}},
-        {"SNDPGMMSG", {{"MSG", "MSGID", "MSGF", "MSGDTA", "MSGTYPE"}, {}}},
+        {"SNDPGMMSG", {{"MSG", "MSGID", "MSGF", "MSGDTA", "TOMSGQ", "TOUSR", "MSGTYPE"}, {}}},
         {"SNDMSG", {{"MSG", "TOUSR", "TOMSGQ", "MSGTYPE", "RPYMSGQ"}, {}}},
         {"DSPJOB", {{"JOB", "OPTION", "OUTPUT"}, {}}},
         {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},

@@ -1,5 +1,5 @@
 // SNDMSG: a message of the user's own text on the operator's queue or a user's, from the job
-// that runs the command.
+// that runs the command; SNDPGMMSG puts its message there too when it names a queue or user.
 #include "CommandInterpreter.h"
 
 #include "HostBytes.h"
@@ -17,8 +17,17 @@ CommandOutcome CommandInterpreter::Sndmsg(const ClCommand& command)
         type = "*INFO";
     if (type != "*INFO" && type != "*INQ")
         return ParameterError("CPD0071", {type, "MSGTYPE"});
-    const std::string user = command.Value("TOUSR");
-    const std::string queueText = command.Value("TOMSGQ");
+    QueuedMessage message;
+    message.type = type == "*INQ" ? "INQUIRY" : "INFORMATIONAL";
+    message.severity = type == "*INQ" ? 99 : 0;
+    message.text = text;
+    message.fromProgram = "QUICMD";
+    return PutOnMessageQueue(message, command.Value("TOUSR"), command.Value("TOMSGQ"));
+}
+
+CommandOutcome CommandInterpreter::PutOnMessageQueue(QueuedMessage message, const std::string& user,
+                                                     const std::string& queueText)
+{
     if (user.empty() == queueText.empty())
         return ParameterError("CPD0074", {"TOMSGQ"});
     ClQualifiedName queue;
@@ -35,17 +44,12 @@ CommandOutcome CommandInterpreter::Sndmsg(const ClCommand& command)
         return EscapeOutcome("CPF2204", {user});
     if (!MessageQueueExists(store, queue))
         return EscapeOutcome("CPF2403", {queue.name, queue.library});
-    QueuedMessage message;
     message.queueLibrary = queue.name == "QSYSOPR" ? "QSYS" : "QUSRSYS";
     message.queueName = queue.name;
-    message.type = type == "*INQ" ? "INQUIRY" : "INFORMATIONAL";
-    message.severity = type == "*INQ" ? 99 : 0;
-    message.text = text;
     const std::string name = HostBytes::TrimRight(m_job.name);
     const std::string jobUser = HostBytes::TrimRight(m_job.user);
     message.fromJob = m_job.number + "/" + jobUser + "/" + name;
     message.fromUser = m_job.currentUser.empty() ? jobUser : HostBytes::TrimRight(m_job.currentUser);
-    message.fromProgram = "QUICMD";
     if (!QueuedMessages::Send(store, message))
         return EscapeOutcome("CPF2403", {queue.name, queue.library});
     return {};

@@ -109,13 +109,15 @@ TEST_F(MessageQueuesUserPathTest, TheOperatorsMessagesAreListedNewestFirstAndOne
     EXPECT_TRUE(MessageBarTexts().join("\n").contains("CPF2410")) << MessageBarTexts().join("\n").toStdString();
 }
 
-// A user's queue with a message sent to it: Clear empties it on the host once the worker ran
+// A user's queue with messages sent to it by SNDMSG and SNDPGMMSG: Clear empties it on the host once the worker ran
 // CLRMSGQ; the queue of a profile without active jobs is gone after Delete.
 TEST_F(MessageQueuesUserPathTest, ClearAndDeleteOfAQueueTakeEffectAfterTheWorker)
 {
     ASSERT_EQ(Control("addprofile MSGUSR " + s_host->User()), "ok");
     ASSERT_EQ(Run("QSYS/SNDMSG MSG('Backup done') TOUSR(MSGUSR)"), 0);
-    ASSERT_EQ(HostMessages("QUSRSYS", "MSGUSR").size(), 1);
+    ASSERT_EQ(Run("QSYS/SNDPGMMSG MSGID(CPF2403) MSGF(QSYS/QCPFMSG) MSGDTA('QX') TOMSGQ(QUSRSYS/MSGUSR)"), 0);
+    // Newest first: the file's message with its id, then the text of its own without one.
+    ASSERT_EQ(HostMessages("QUSRSYS", "MSGUSR"), QStringList({"CPF2403", ""}));
 
     OpenWorkList("Message queues");
     ASSERT_FALSE(HasFatalFailure());
