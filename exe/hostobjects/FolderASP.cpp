@@ -13,6 +13,7 @@
 #include <QtCore/QDateTime>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderASP, CFolderSubRoot)
@@ -135,12 +136,16 @@ CString CFolderASP::GetListTitle()
 std::vector<std::pair<CString, CString>> CFolderASP::UnitValues(const AspUnitSample& now,
                                                                 const CDiskUnitStatistics& baseline, long long seconds)
 {
-    const double reads = now.reads - baseline.m_iReads;
-    const double writes = now.writes - baseline.m_iWrites;
-    const double blocksRead = now.blocksRead - baseline.m_iBlocksRead;
-    const double blocksWritten = now.blocksWritten - baseline.m_iBlocksWritten;
-    const double samples = now.samples - baseline.m_iSamples;
-    const double notBusy = now.notBusy - baseline.m_iNotBusy;
+    // The host keeps these counters in 32 unsigned bits: one that wrapped since the baseline
+    // still counts forward.
+    const auto since = [](int current, int base)
+    { return static_cast<double>(static_cast<std::uint32_t>(current) - static_cast<std::uint32_t>(base)); };
+    const double reads = since(now.reads, baseline.m_iReads);
+    const double writes = since(now.writes, baseline.m_iWrites);
+    const double blocksRead = since(now.blocksRead, baseline.m_iBlocksRead);
+    const double blocksWritten = since(now.blocksWritten, baseline.m_iBlocksWritten);
+    const double samples = since(now.samples, baseline.m_iSamples);
+    const double notBusy = since(now.notBusy, baseline.m_iNotBusy);
     const double used = now.capacity > 0 && now.available > 0
                             ? (now.capacity - now.available) / static_cast<double>(now.capacity) * 100
                             : 0;

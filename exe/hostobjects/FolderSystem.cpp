@@ -2,6 +2,8 @@
 
 #include "FolderASPs.h"
 #include "FolderDiskUnits.h"
+#include "FolderMemPools.h"
+#include "FolderSystemStatus.h"
 #include "FolderWRKUSRPRF.h"
 #include "HostObjectsResourceIds.h"
 
@@ -21,8 +23,8 @@ UINT CFolderSystem::GetMenuId()
 std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
 {
     if (release < kDiskUnitsRelease)
-        return {Child::Asps, Child::UserProfiles};
-    return {Child::Asps, Child::DiskUnits, Child::Ssds, Child::UserProfiles};
+        return {Child::Status, Child::Asps, Child::MemoryPools, Child::UserProfiles};
+    return {Child::Status, Child::Asps, Child::DiskUnits, Child::Ssds, Child::MemoryPools, Child::UserProfiles};
 }
 
 BOOL CFolderSystem::BuildList()
@@ -30,12 +32,18 @@ BOOL CFolderSystem::BuildList()
     for (const Child child : PlanChildren(GetServerVRMNumber()))
         switch (child)
         {
+        case Child::Status:
+            AddChild(new CFolderSystemStatus(this), -1);
+            break;
         case Child::Asps:
             AddChild(new CFolderASPs(this), -1);
             break;
         case Child::DiskUnits:
         case Child::Ssds:
             AddChild(new CFolderDiskUnits(this, CFolderDiskUnits::kAllAsps, child == Child::Ssds), -1);
+            break;
+        case Child::MemoryPools:
+            AddChild(new CFolderMemPools(this), -1);
             break;
         case Child::UserProfiles:
             AddChild(new CFolderWRKUSRPRF(this), -1);

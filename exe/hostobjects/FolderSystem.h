@@ -14,13 +14,15 @@ public:
     static constexpr int kFirstRelease = 720;
     static constexpr int kDiskUnitsRelease = 730;
 
-    // The children in their order; those whose folders are not built yet (status, operator
-    // messages, history log, memory pools) are left out.
+    // The children in their order; those whose folders are not built yet (operator messages,
+    // history log) are left out.
     enum class Child
     {
+        Status,
         Asps,
         DiskUnits,
         Ssds,
+        MemoryPools,
         UserProfiles
     };
     static std::vector<Child> PlanChildren(int release);

@@ -1,6 +1,7 @@
 #include "FolderWorkMgmt.h"
 
 #include "FolderJobQueues.h"
+#include "FolderMessageQueues.h"
 #include "FolderSubsystems.h"
 #include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
@@ -24,10 +25,10 @@ UINT CFolderWorkMgmt::GetMenuId()
 std::vector<CFolderWorkMgmt::Child> CFolderWorkMgmt::PlanChildren(int release)
 {
     if (release < kNewRelease)
-        return {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles};
+        return {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles, Child::MessageQueues};
     return {Child::ActiveJobs,    Child::ServerJobs, Child::ScheduledJobs,   Child::ActiveSubsystems,
             Child::AllSubsystems, Child::JvmJobs,    Child::ActiveJobQueues, Child::AllJobQueues,
-            Child::OutputQueues,  Child::SpoolFiles, Child::ObjectLocks};
+            Child::OutputQueues,  Child::SpoolFiles, Child::ObjectLocks,     Child::MessageQueues};
 }
 
 BOOL CFolderWorkMgmt::BuildList()
@@ -62,6 +63,9 @@ BOOL CFolderWorkMgmt::BuildList()
             break;
         case Child::ObjectLocks:
             AddChild(new CFolderWRKOBJLCK(this), -1);
+            break;
+        case Child::MessageQueues:
+            AddChild(new CFolderMessageQueues(this), -1);
             break;
         }
     return TRUE;

@@ -25,7 +25,8 @@ public:
         AllJobQueues,
         OutputQueues,
         SpoolFiles,
-        ObjectLocks
+        ObjectLocks,
+        MessageQueues
     };
     static std::vector<Child> PlanChildren(int release);
 

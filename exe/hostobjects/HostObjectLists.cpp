@@ -1,6 +1,8 @@
 #include "HostObjectLists.h"
 
+#include "AppLog.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "HostApiWrappers.h"
 #include "ODBCDataManager.h"
 #include "VantrelRPC.h"
@@ -35,6 +37,20 @@ BOOL RunPagedList(CFolder& folder, CODBCDataManager& manager, const CString& sql
     manager.SetSystem(folder.m_strSystem);
     manager.CloseCursor();
     return folder.RetrievePagedList(sql, firstBlock);
+}
+
+void LogListTook(const CODBCDataManager& manager, const CString& title, ULONGLONG started, const char* method)
+{
+    VANTREL_LOG(manager.m_strSystemName + " " + manager.m_strJobName + " - " + title + " took " +
+                    CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount64() - started)) + " ms",
+                LOG_SQLIF, method);
+}
+
+void NoteStatisticsListed(CFolder& folder, CString& resetMarker)
+{
+    const CODBCDataManager* manager = folder.GetDataManager();
+    if (manager && !manager->m_bStop)
+        resetMarker = "1";
 }
 
 bool NeedsLibraryCheck(const CString& library)

@@ -29,6 +29,14 @@ void SetDefaultSort(CFolder& folder, const CString& column, bool ascending);
 // Points the manager at the folder's system, closes its cursor and runs the paged list.
 BOOL RunPagedList(CFolder& folder, CODBCDataManager& manager, const CString& sql, int firstBlock);
 
+// The list's timing line at the SQL interface level: the manager's data source and job, the
+// title and the milliseconds since the start.
+void LogListTook(const CODBCDataManager& manager, const CString& title, ULONGLONG started, const char* method);
+
+// After a live statistics list's rows: the reset it asked the host for is done, so later
+// listings count from it; a cancelled listing keeps the marker, which asks again.
+void NoteStatisticsListed(CFolder& folder, CString& resetMarker);
+
 // A specific library (not "*ALL", no "*") is looked up on the host before the list runs.
 bool NeedsLibraryCheck(const CString& library);
 

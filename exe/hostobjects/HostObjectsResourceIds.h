@@ -30,3 +30,8 @@ constexpr unsigned int IDR_DISK_UNIT_MENU = 4941;
 // The user profiles list and one profile.
 constexpr unsigned int IDR_USER_PROFILES_MENU = 5237;
 constexpr unsigned int IDR_USER_MENU = 5238;
+// The system status and memory pools lists.
+constexpr unsigned int IDR_SYSTEM_STATS_MENU = 5299;
+// A message queue row and one message of a queue.
+constexpr unsigned int IDR_MESSAGE_QUEUE_MENU = 5280;
+constexpr unsigned int IDR_MESSAGE_MENU = 5302;

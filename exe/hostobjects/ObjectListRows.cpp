@@ -1,6 +1,7 @@
 #include "ObjectListRows.h"
 
 #include "FolderBaseObject.h"
+#include "FolderMessageQueue.h"
 #include "FolderObjectJobQueue.h"
 #include "HostObjectLists.h"
 #include "Quoting.h"
@@ -128,12 +129,16 @@ CFolderBaseObject* MakeObjectRow(CFolder* parent, const std::function<CString(co
         ObjectRowAttribute(type, value("OBJATTR"), value("TABLE_TYPE"), value("SQLPROC"), value("SQLFUNC"));
     const CString members = withCounts ? value("NUMBER_PARTITIONS") : CString();
     const CString rows = withCounts ? value("NUMBER_ROWS") : CString();
-    // A job queue opens to its waiting jobs.
-    CFolderBaseObject* child = type == "*JOBQ"
-                                   ? new CFolderObjectJobQueue(parent, value("LIB"), object, type, attribute,
-                                                               value("OBJTEXT"), object, members, rows)
-                                   : new CFolderBaseObject(parent, value("LIB"), object, type, attribute,
-                                                           value("OBJTEXT"), object, members, rows);
+    // A job queue opens to its waiting jobs, a message queue to its messages.
+    CFolderBaseObject* child = nullptr;
+    if (type == "*JOBQ")
+        child = new CFolderObjectJobQueue(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object,
+                                          members, rows);
+    else if (type == "*MSGQ")
+        child = new CFolderMessageQueue(parent, object, value("LIB"), value("OBJTEXT"));
+    else
+        child = new CFolderBaseObject(parent, value("LIB"), object, type, attribute, value("OBJTEXT"), object, members,
+                                      rows);
     child->SetValue(0, CapitalizeFirst(object));
     const FolderFieldList* fields = parent->GetFieldDefinitions();
     if (!fields)

@@ -209,6 +209,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTPNLGRP", &CommandInterpreter::Compile},
         {"CRTCMD", &CommandInterpreter::Compile},
         {"SNDPGMMSG", &CommandInterpreter::Sndpgmmsg},
+        {"SNDMSG", &CommandInterpreter::Sndmsg},
         {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},
         {"DSPJOB", &CommandInterpreter::Dspjob},
         {"DLTSPLF", &CommandInterpreter::Dltsplf},
@@ -608,6 +609,28 @@ CommandOutcome CommandInterpreter::Sndpgmmsg(const ClCommand& command)
     if (!HostMessages::Find(sent))
         return EscapeOutcome("CPF2419", {sent, "QCPFMSG   QSYS"});
     const std::string values = text.empty() ? data : text;
+    // Named a queue or a user: the message goes on that queue, with its text from the file.
+    const std::string toUser = command.Value("TOUSR");
+    const std::string toQueue = command.Value("TOMSGQ");
+    if (!toUser.empty() || !toQueue.empty())
+    {
+        if (kind->second == wire::kMessageEscape)
+            return ParameterError("CPD0071", {type, "MSGTYPE"});
+        const HostMessageDefinition* definition = HostMessages::Find(sent);
+        QueuedMessage message;
+        message.id = text.empty() ? id : std::string();
+        message.severity = text.empty() ? definition->severity : 0;
+        message.text = text.empty() ? HostMessages::Make(sent, kind->second, {values}).text : text;
+        message.type = type == "*COMP" ? "COMPLETION" : type == "*DIAG" ? "DIAGNOSTIC" : "INFORMATIONAL";
+        if (text.empty())
+        {
+            message.help = HostMessages::Help(*definition);
+            message.messageFile = "QCPFMSG";
+            message.messageFileLibrary = "QSYS";
+        }
+        message.fromProgram = "QCMD";
+        return PutOnMessageQueue(message, toUser, toQueue);
+    }
     if (kind->second == wire::kMessageEscape)
         return EscapeOutcome(sent, {values});
     CommandOutcome outcome;

@@ -7,6 +7,7 @@
 #include "CommandProtocol.h"
 #include "HostCatalog.h"
 #include "HostJob.h"
+#include "QueuedMessages.h"
 
 #include <optional>
 
@@ -72,6 +73,9 @@ private:
     CommandOutcome Call(const ClCommand& command);
     CommandOutcome Qsh(const ClCommand& command);
     CommandOutcome Sndpgmmsg(const ClCommand& command);
+    CommandOutcome Sndmsg(const ClCommand& command);
+    // The message on the user's queue (*SYSOPR: the operator's) or the named queue, from this job.
+    CommandOutcome PutOnMessageQueue(QueuedMessage message, const std::string& user, const std::string& queueText);
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
     // DSPOBJD into an outfile (DisplayObjectDescriptionCommand.cpp).

@@ -1,8 +1,9 @@
-// CLRMSGQ: the queue must exist; it holds no messages, so none are removed.
+// CLRMSGQ: the queue must exist; its messages are removed.
 #include "CommandInterpreter.h"
 
 #include "HostStore.h"
 #include "MessageQueues.h"
+#include "QueuedMessages.h"
 #include "WorkObjectDeletion.h"
 
 bool MessageQueueExists(HostStore& store, const ClQualifiedName& queue)
@@ -24,5 +25,6 @@ CommandOutcome CommandInterpreter::Clrmsgq(const ClCommand& command)
     if (!m_job.store || !MessageQueueExists(*m_job.store, name))
         return EscapeOutcome("CPF2403", {name.name, name.library});
     const std::string library = name.name == "QSYSOPR" ? "QSYS" : "QUSRSYS";
-    return Completed("CPC2402", {"0", name.name, library});
+    const int cleared = QueuedMessages::Clear(*m_job.store, library, name.name);
+    return Completed("CPC2402", {std::to_string(cleared), name.name, library});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The host's message queues: the operator's QSYSOPR in QSYS and one per user profile in
-// QUSRSYS. The host keeps no messages on them.
+// QUSRSYS. QueuedMessages keeps the messages on them.
 #include "ClCommand.h"
 
 class HostStore;

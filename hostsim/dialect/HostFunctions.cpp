@@ -66,7 +66,8 @@ const Registration kFunctions[] = {
     {"host_double_precision", 1, 1, Double, 0, true},
     {"host_float", 1, 1, Double, 0, true},
     {"host_real", 1, 1, Double, 0, true},
-    {"host_decfloat", 1, 1, Double, 0, true},
+    // DECFLOAT(x, 16 or 34): a double holds either precision here.
+    {"host_decfloat", 1, 2, Double, 0, true},
     {"host_dec", 1, 3, Decimal, 0, true},
     {"host_decimal", 1, 3, Decimal, 0, true},
     {"host_numeric", 1, 3, Decimal, 0, true},

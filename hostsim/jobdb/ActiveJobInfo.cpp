@@ -258,7 +258,6 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
             continue;
         // The job that reads the list runs; the others wait for their next request.
         const std::string status = record.Qualified() == job.Qualified() ? "RUN" : "EVTW";
-        const bool system = record.type == "S" || record.type == "X";
         const JobRates rates = RatesOf(record);
         HostSql insert(db, fill.c_str());
         if (!insert.Bind(1, ++position)
@@ -270,7 +269,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
                  .Bind(7, HostBytes::TrimRight(record.functionType))
                  .Bind(8, record.functionName)
                  .Bind(9, status)
-                 .Bind(10, std::string(system ? "*MACHINE" : "*BASE"))
+                 .Bind(10, HostJobPoolName(record))
                  .Bind(11, ServerType(record))
                  .Bind(12, static_cast<int64_t>(now - since))
                  .Bind(13, arguments.detail)
@@ -294,6 +293,26 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
     return true;
 }
 } // namespace
+
+std::string HostJobPoolName(const HostJobRecord& job)
+{
+    return job.type == "S" || job.type == "X" ? "*MACHINE" : "*BASE";
+}
+
+long long HostJobFaultsPerSecond(const HostJobRecord& job)
+{
+    return RatesOf(job).faults;
+}
+
+long long HostJobCpuMsPerSecond(const HostJobRecord& job)
+{
+    return RatesOf(job).cpuMs;
+}
+
+long long HostJobTemporaryStorageMb(const HostJobRecord& job)
+{
+    return RatesOf(job).storageMb;
+}
 
 void RegisterActiveJobInfoTableFunction()
 {

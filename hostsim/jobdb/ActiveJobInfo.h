@@ -11,3 +11,11 @@ struct HostJobRecord;
 void RegisterActiveJobInfoTableFunction();
 // The host's three-letter job type of a job ("BCH", "INT", "SBS" ...).
 std::string HostJobTypeText(const HostJobRecord& job);
+// The shared main-storage pool a job runs in: the machine's for system jobs, the base pool else.
+std::string HostJobPoolName(const HostJobRecord& job);
+// The page faults a job makes in a second of the host's clock.
+long long HostJobFaultsPerSecond(const HostJobRecord& job);
+// The processor milliseconds a job uses in a second of the host's clock.
+long long HostJobCpuMsPerSecond(const HostJobRecord& job);
+// The temporary storage a job holds, in megabytes.
+long long HostJobTemporaryStorageMb(const HostJobRecord& job);

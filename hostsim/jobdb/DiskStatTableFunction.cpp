@@ -10,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -72,24 +71,12 @@ std::string Ratio(double part, double whole)
 
 bool DiskStat(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {
+    std::map<std::string, std::string> arguments;
     bool reset = false;
-    for (const HostArgument& argument : call.arguments)
-    {
-        std::string value;
-        const std::string name = argument.name.toUpper().toStdString();
-        if (name.empty() || !TableFunctionArgumentValue(job.db, argument, value))
-        {
-            failure = "SQL0440: SYSDISKSTAT in QSYS2 takes its arguments by name here.";
-            return false;
-        }
-        std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (name != "RESET_STATISTICS" || (value != "YES" && value != "NO"))
-        {
-            failure = "SQL0171: The argument " + name + " of SYSDISKSTAT in QSYS2 is not valid.";
-            return false;
-        }
-        reset = value == "YES";
-    }
+    if (!NamedTableFunctionArguments(job.db, call, "QSYS2/SYSDISKSTAT", arguments, failure) ||
+        !OnlyArguments(arguments, {"RESET_STATISTICS"}, "QSYS2/SYSDISKSTAT", failure) ||
+        !YesNoTableFunctionArgument(arguments, "RESET_STATISTICS", "QSYS2/SYSDISKSTAT", false, reset, failure))
+        return false;
     const std::string create = "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable + kColumns;
     if (!HostSqlExec(job.db, create.c_str(), failure))
         return false;

@@ -32,6 +32,9 @@
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
 #include "DiskStatTableFunction.h"
+#include "MemoryPoolTableFunction.h"
+#include "MessageQueueCatalog.h"
+#include "SystemStatusTableFunctions.h"
 #include "JobInfo.h"
 #include "JvmInfo.h"
 #include "MonitorTables.h"
@@ -179,6 +182,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterJvmInfoTableFunction();
     RegisterJobInfoTableFunction();
     RegisterDiskStatTableFunction();
+    RegisterMemoryPoolTableFunction();
+    RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();
     MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
@@ -598,7 +603,8 @@ bool JobDatabase::RefreshDataAreaView(const HostSqlResult& statement, wire::Erro
         (!ObjectPrivilegesCatalog::IsNamedIn(text) || ObjectPrivilegesCatalog::Refresh(m_db, m_store, failure)) &&
         (!ObjectLockCatalog::IsNamedIn(text) || ObjectLockCatalog::Refresh(m_db, m_store, failure)) &&
         (!WorkManagementCatalog::IsNamedIn(text) || WorkManagementCatalog::Refresh(m_db, m_store, failure)) &&
-        (!OutputAndProfileCatalog::IsNamedIn(text) || OutputAndProfileCatalog::Refresh(m_db, m_store, text, failure)))
+        (!OutputAndProfileCatalog::IsNamedIn(text) || OutputAndProfileCatalog::Refresh(m_db, m_store, text, failure)) &&
+        (!MessageQueueCatalog::IsNamedIn(text) || MessageQueueCatalog::Refresh(m_db, m_store, failure)))
         return true;
     HOSTSIM_LOG(Error, "catalogue view not refreshed: " + failure, "JobDatabase::RefreshDataAreaView");
     error = HostError("58004", -901, "SQL0901", "SQL system error.");

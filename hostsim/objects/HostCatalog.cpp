@@ -1,4 +1,5 @@
 #include "HostCatalog.h"
+#include "MessageQueueCatalog.h"
 
 #include "DataAreaCatalog.h"
 #include "ObjectLockCatalog.h"
@@ -98,6 +99,8 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "OUTPUT_QUEUE_INFO", "VIEW", "QSYS2/OUTPUT_QUEUE_INFO"},
     {"QSYS2", "OUTPUT_QUEUE_ENTRIES", "VIEW", "QSYS2/OUTPUT_QUEUE_ENTRIES"},
     {"QSYS2", "USER_INFO", "VIEW", "QSYS2/USER_INFO"},
+    // Made and kept by MessageQueueCatalog.
+    {"QSYS2", "MESSAGE_QUEUE_INFO", "VIEW", "QSYS2/MESSAGE_QUEUE_INFO"},
 };
 
 // The SQL messages' descriptions as the message file view gives them, from the one
@@ -185,7 +188,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
         !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error) ||
         !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error) ||
         !ObjectLockCatalog::CreateTable(db, error) || !WorkManagementCatalog::CreateTables(db, error) ||
-        !OutputAndProfileCatalog::CreateTables(db, error))
+        !OutputAndProfileCatalog::CreateTables(db, error) || !MessageQueueCatalog::CreateTable(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

@@ -18,7 +18,7 @@ namespace
 {
 const std::vector<std::string> kTypes = {"*LIB", "*FILE",   "*DTAARA", "*SBSD",   "*JOBD",  "*JOBQ",
                                          "*OUTQ", "*PGM", "*SRVPGM", "*MODULE", "*USRSPC", "*MGTCOL",
-                                         "*CMD",  "*PNLGRP", "*JRN",    "*JRNRCV"};
+                                         "*CMD",  "*PNLGRP", "*JRN",    "*JRNRCV", "*MSGQ"};
 
 bool Wanted(const std::string& wantedType, const std::string& type)
 {
@@ -87,6 +87,12 @@ const StateObjects kStateObjects[] = {
     {"*OUTQ", "",
      "SELECT q.library, q.name, q.text, 4096 + 512 * (1 + (SELECT count(*) FROM spooled_files f WHERE "
      "f.output_queue_library = q.library AND f.output_queue = q.name)) FROM output_queues q"},
+    // The operator's queue and each profile's own that was not deleted; their content is their messages.
+    {"*MSGQ", "",
+     "SELECT q.library, q.name, q.text, 4096 + 512 * (1 + (SELECT count(*) FROM queued_messages m WHERE "
+     "m.queue_library = q.library AND m.queue_name = q.name)) FROM (SELECT 'QSYS' AS library, 'QSYSOPR' AS name, "
+     "'System operator message queue' AS text UNION ALL SELECT 'QUSRSYS', p.name, '' FROM user_profiles p WHERE "
+     "NOT EXISTS (SELECT 1 FROM deleted_message_queues d WHERE d.library = 'QUSRSYS' AND d.name = p.name)) q"},
     // The kilobytes the attribute API reports, in the thousands it counts them in.
     {"*MGTCOL", "*PFR", "SELECT library, name, text, size_kb * 1000 FROM management_collections"},
     // Trace data kept as one object.

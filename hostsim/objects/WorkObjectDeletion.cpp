@@ -3,6 +3,7 @@
 #include "HostSql.h"
 #include "HostStore.h"
 #include "HostWriteUnit.h"
+#include "QueuedMessages.h"
 
 namespace
 {
@@ -76,11 +77,16 @@ Outcome DeleteMessageQueue(HostStore& store, const std::string& library, const s
     if (library != "QUSRSYS" || !store.ProfileExists(name) || MessageQueueDeleted(store, library, name))
         return Outcome::NotFound;
     // Allocated while a job of the user, or one running under the user's profile, is active.
-    return DeleteUnlessHeld(store,
-                            "SELECT count(*) FROM jobs WHERE ?1 = 'QUSRSYS' AND ?2 IN (user, current_user) AND "
-                            "status = '*ACTIVE'",
-                            "INSERT OR IGNORE INTO deleted_message_queues(library, name) VALUES(?, ?)", library, name,
-                            "*MSGQ");
+    const Outcome outcome =
+        DeleteUnlessHeld(store,
+                         "SELECT count(*) FROM jobs WHERE ?1 = 'QUSRSYS' AND ?2 IN (user, current_user) AND "
+                         "status = '*ACTIVE'",
+                         "INSERT OR IGNORE INTO deleted_message_queues(library, name) VALUES(?, ?)", library, name,
+                         "*MSGQ");
+    // The queue's messages go with it.
+    if (outcome == Outcome::Deleted)
+        QueuedMessages::Clear(store, library, name);
+    return outcome;
 }
 
 bool MessageQueueDeleted(HostStore& store, const std::string& library, const std::string& name)

@@ -1,9 +1,11 @@
-// Message descriptions of the host's message files.
+// Message descriptions of the host's message files, and the removal of a queued message.
 #include "ApiFormats.h"
 #include "HostBytes.h"
 #include "HostMessages.h"
 #include "HostProgramTable.h"
+#include "MessageQueues.h"
 #include "ProgramCall.h"
+#include "QueuedMessages.h"
 
 #include <algorithm>
 
@@ -84,9 +86,33 @@ CommandOutcome RetrieveMessage(ProgramCall& call)
     call.Return(0, record, length);
     return {};
 }
+
+CommandOutcome RemoveMessages(ProgramCall& call)
+{
+    // Qualified message queue, message key, messages to remove, error code.
+    if (call.Count() != 4)
+        return call.WrongCount();
+    const size_t errorCode = 3;
+    const ClQualifiedName queue = call.QualifiedName(0);
+    const std::string& key = call.Bytes(1);
+    const std::string remove = call.Text(2);
+    if (remove != "*BYKEY" || key.size() < 4)
+        return call.Error(errorCode, "CPF2422", {remove});
+    if (!MessageQueueExists(call.Store(), queue))
+        return call.Error(errorCode, "CPF2403", {queue.name, queue.library});
+    const std::string library = queue.name == "QSYSOPR" ? "QSYS" : "QUSRSYS";
+    const std::uint32_t value = static_cast<std::uint32_t>(static_cast<unsigned char>(key[0])) << 24 |
+                                static_cast<std::uint32_t>(static_cast<unsigned char>(key[1])) << 16 |
+                                static_cast<std::uint32_t>(static_cast<unsigned char>(key[2])) << 8 |
+                                static_cast<std::uint32_t>(static_cast<unsigned char>(key[3]));
+    if (QueuedMessages::Remove(call.Store(), library, queue.name, value) != QueuedMessages::Removal::Removed)
+        return call.Error(errorCode, "CPF2410", {queue.name, library});
+    return {};
+}
 } // namespace
 
 void RegisterMessagePrograms(HostProgramTable& table)
 {
     table.AddProgram("QSYS", "QMHRTVM", RetrieveMessage);
+    table.AddProgram("QSYS", "QMHRMVM", RemoveMessages);
 }

@@ -44,6 +44,14 @@ CREATE TABLE IF NOT EXISTS output_queues(library TEXT NOT NULL, name TEXT NOT NU
 -- The users' message queues deleted since their profiles were made.
 CREATE TABLE IF NOT EXISTS deleted_message_queues(library TEXT NOT NULL, name TEXT NOT NULL,
     PRIMARY KEY(library, name));
+-- The messages on the host's message queues: key is the 4-byte message key, sent the host's
+-- milliseconds since 1970; the sending job as number/user/name.
+CREATE TABLE IF NOT EXISTS queued_messages(message_key INTEGER PRIMARY KEY, queue_library TEXT NOT NULL,
+    queue_name TEXT NOT NULL, message_id TEXT NOT NULL DEFAULT '', type TEXT NOT NULL, subtype TEXT NOT NULL DEFAULT '',
+    severity INTEGER NOT NULL DEFAULT 0, text TEXT NOT NULL, help TEXT NOT NULL DEFAULT '', sent INTEGER NOT NULL,
+    associated_key INTEGER, from_job TEXT NOT NULL DEFAULT '', from_user TEXT NOT NULL DEFAULT '',
+    from_program TEXT NOT NULL DEFAULT '', message_file TEXT NOT NULL DEFAULT '',
+    message_file_library TEXT NOT NULL DEFAULT '', tokens BLOB);
 CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL,
     command TEXT NOT NULL, job_queue_library TEXT NOT NULL, job_queue TEXT NOT NULL, scheduled INTEGER NOT NULL,
     library_list TEXT NOT NULL, current_library TEXT NOT NULL DEFAULT '', log_level INTEGER NOT NULL DEFAULT 4,
@@ -128,6 +136,17 @@ VALUES
      '1260101000000'),
     ('QJVACMDSRV', 'QSECOFR', '000008', 'B', 'D', 'QUSRWRK   QSYS', '*ACTIVE', 'P', 'QJVACMDSRV', 'QSECOFR',
      '1260101000100');
+-- The operator's queue of a new host: the collector job's start and an inquiry of the console's job.
+INSERT INTO queued_messages(message_key, queue_library, queue_name, message_id, type, severity, text, sent, from_job,
+    from_user, from_program, message_file, message_file_library)
+VALUES
+    (160, 'QSYS', 'QSYSOPR', 'CPF1124', 'INFORMATIONAL', 0,
+     'Job 000006/QSYS/QYPSPFRCOL started on 01/01/26 at 00:00:00 in subsystem QSYSWRK.',
+     CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 7200000, '000001/QSYS/QSYSARB', 'QSYS', 'QWTPIIPP', 'QCPFMSG',
+     'QSYS'),
+    (186, 'QSYS', 'QSYSOPR', 'CPA4072', 'INQUIRY', 99, 'Load next volume on TAP01 (C G).',
+     CAST(strftime('%s', 'now') AS INTEGER) * 1000 - 3600000, '000007/QSECOFR/QPADEV0001', 'QSECOFR', 'QSYSCMD',
+     'QCPFMSG', 'QSYS');
 -- The demo's Java application runs in a batch immediate job.
 INSERT INTO jvms(name, user, number, started, gc_policy, java_home, user_dir, process_id, bit_mode, java_threads,
     properties, initial_heap_kb, current_heap_kb, in_use_heap_kb, max_heap_kb, malloc_kb, jit_kb, shared_class_kb,

@@ -157,7 +157,8 @@ TEST_F(LockSearchTest, TheLockListReadsTheSearchTrimmedAndUpperCasedAndRefusesNo
 TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
 {
     using Child = CFolderWorkMgmt::Child;
-    const std::vector<Child> older = {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles};
+    const std::vector<Child> older = {Child::ScheduledJobs, Child::OutputQueues, Child::SpoolFiles,
+                                      Child::MessageQueues};
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(0), older);
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(710), older);
     EXPECT_EQ(CFolderWorkMgmt::PlanChildren(719), older);
@@ -166,7 +167,7 @@ TEST(ExplorerLists, WorkManagementShowsTheLiveListsFromANewRelease)
             CFolderWorkMgmt::PlanChildren(release),
             (std::vector<Child>{Child::ActiveJobs, Child::ServerJobs, Child::ScheduledJobs, Child::ActiveSubsystems,
                                 Child::AllSubsystems, Child::JvmJobs, Child::ActiveJobQueues, Child::AllJobQueues,
-                                Child::OutputQueues, Child::SpoolFiles, Child::ObjectLocks}))
+                                Child::OutputQueues, Child::SpoolFiles, Child::ObjectLocks, Child::MessageQueues}))
             << release;
 }
 

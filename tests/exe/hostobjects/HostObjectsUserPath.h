@@ -306,4 +306,22 @@ protected:
             DeleteUserSpace_DLTUSRSPC(session, listed.m_strSpace);
         return listed.m_iCount;
     }
+    // The names of the list's rows of that class, once it lists some.
+    template <class Folder> QStringList RowNames()
+    {
+        QStringList names;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                names.clear();
+                if (m_list->IsListBusy())
+                    return false;
+                for (CFolder* row : m_list->GetFolderArray())
+                    if (dynamic_cast<Folder*>(row))
+                        names << row->GetValue(0).Q();
+                return !names.isEmpty();
+            },
+            60000));
+        return names;
+    }
 };

@@ -52,10 +52,10 @@ TEST_F(LockListUserPathTest, TheLockListShowsTheJobsHoldingTheSearchedObjectsLoc
     OpenExplorerFolder(kWorkManagement.back(), true);
     ASSERT_FALSE(HasFatalFailure());
     // The demo host runs a new release: jobs, scheduled jobs, subsystems, JVM jobs, job queues,
-    // output queues, spooled files, then the lock list.
+    // output queues, spooled files, the lock list, then the message queues.
     QTreeWidgetItem* node = Find(kWorkManagement);
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->childCount(), 11);
+    ASSERT_EQ(node->childCount(), 12);
     EXPECT_EQ(node->child(10)->text(0), "Object lock info");
 
     Open({"Zyvanth", "Halvos Explorer", "Work management", "Object lock info"}, false);

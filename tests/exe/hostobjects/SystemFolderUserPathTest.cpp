@@ -11,7 +11,11 @@
 #include "FolderASPs.h"
 #include "FolderDiskUnit.h"
 #include "FolderDiskUnits.h"
+#include "FolderMemPool.h"
+#include "FolderMemPools.h"
+#include "FolderData.h"
 #include "FolderSystem.h"
+#include "FolderSystemStatus.h"
 #include "HostedWizardSteps.h"
 #include "QXStrWizData.h"
 #include "QXStrWizFinish.h"
@@ -54,24 +58,6 @@ protected:
         const int row = RowNamed<Folder>(name);
         return row < 0 ? CString("missing")
                        : m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName(column);
-    }
-    // The names of the list's rows of that class, once it lists some.
-    template <class Folder> QStringList RowNames()
-    {
-        QStringList names;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                names.clear();
-                if (m_list->IsListBusy())
-                    return false;
-                for (CFolder* row : m_list->GetFolderArray())
-                    if (dynamic_cast<Folder*>(row))
-                        names << row->GetValue(0).Q();
-                return !names.isEmpty();
-            },
-            60000));
-        return names;
     }
     // The two rows selected by click and Ctrl+click and the command chosen from the second's menu.
     template <class Folder> void ChooseOnTwoRows(const CString& first, const CString& second, UINT command)
@@ -134,6 +120,28 @@ protected:
         EXPECT_FALSE(value.IsEmpty()) << field.GetString();
         EXPECT_EQ(m_list->GetListCtrl().GetItemText(row, column).ToStdString(), value.ToStdString())
             << name.GetString() << " under " << heading.toStdString();
+    }
+    // After the host's clock has run on, Reset statistics on the system list's row of the list
+    // makes the list's next listing count its elapsed seconds anew, and only that one: the
+    // listing after it counts on. The clock moves far beyond where earlier tests left it.
+    template <class List, class Row> void ExpectOneResetRestartsElapsedTime(const QString& list, const CString& row)
+    {
+        const auto elapsed = [&] { return std::atoi(RowValue<Row>(row, "ELAPSED_TIME").GetString()); };
+        ASSERT_EQ(Control("clock 5000"), "ok");
+        EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 1000; })) << elapsed();
+
+        Open(kSystemFolder, false);
+        const int listRow = RowNamed<List>(CString(list));
+        ASSERT_GE(listRow, 0);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+        ChooseFromRowMenu(listRow, kResetStatistics);
+        ASSERT_FALSE(HasFatalFailure());
+        OpenRow<List, Row>(CString(list));
+        EXPECT_LT(elapsed(), 1000);
+
+        ASSERT_EQ(Control("clock 7000"), "ok");
+        EXPECT_TRUE(RefreshedUntil([&] { return elapsed() >= 1000; })) << elapsed();
+        ASSERT_EQ(Control("clock 100"), "ok");
     }
     CQXStrWizSheet* HostedWizard() { return HostedWizardOf<CQXStrWizSheet>(*m_window); }
     // Next clicked until the Finish page shows, Finish clicked; the stored definition's command.
@@ -198,7 +206,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     QStringList children;
     for (int i = 0; i < node->childCount(); ++i)
         children << node->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"ASPs", "Disk units", "SSDs", "User profiles"}));
+    EXPECT_EQ(children, QStringList({"Status", "ASPs", "Disk units", "SSDs", "Memory pools", "User profiles"}));
     EXPECT_EQ(node->parent()->child(0), node) << "the system folder comes first";
 
     LookupRows host;
@@ -313,6 +321,70 @@ TEST_F(SystemFolderUserPathTest, ResetStatisticsOnTheDiskUnitsRowCountsTheirElap
     EXPECT_LT(elapsed(), 100);
 }
 
+// "System" → "Memory pools" lists the host's active pools by pool id with the threads its
+// active jobs run in them; the inactive shared pool is left out. Reset statistics on the system
+// list's "Memory pools" row restarts their elapsed seconds once: the listing after it counts on.
+TEST_F(SystemFolderUserPathTest, MemoryPoolsListTheActivePoolsAndOneResetRestartsTheirStatisticsOnce)
+{
+    OpenSystemList("Memory pools");
+    ASSERT_FALSE(HasFatalFailure());
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT SYSTEM_POOL_ID, STATUS, CURRENT_THREADS FROM TABLE(QSYS2.MEMORY_POOL()) X", {}, 100,
+        m_window.get(), host));
+    QStringList active;
+    bool inactive = false;
+    for (size_t i = 0; i < host.rows.size(); ++i)
+        if (CString(host.Value(i, "STATUS")).Trim() == "ACTIVE")
+            active << CString(host.Value(i, "SYSTEM_POOL_ID")).Trim().Q();
+        else
+            inactive = true;
+    EXPECT_TRUE(inactive) << "the host has a pool that is not active";
+    ASSERT_EQ(active, QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(RowNames<CFolderMemPool>(), active);
+    EXPECT_EQ(RowValue<CFolderMemPool>("2", "POOL_NAME"), "*BASE");
+    EXPECT_EQ(FirstHeadings(3), "Pool | Pool name | Size (MB)");
+
+    // The base pool runs every active job that is not the system's.
+    LookupRows jobs;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE MEMORY_POOL = '*BASE'", {}, 10,
+        m_window.get(), jobs));
+    EXPECT_EQ(std::atoi(RowValue<CFolderMemPool>("2", "CURRENT_THREADS").GetString()),
+              std::atoi(CString(jobs.Value(0, "N")).Trim().GetString()));
+
+    ExpectOneResetRestartsElapsedTime<CFolderMemPools, CFolderMemPool>("Memory pools", "1");
+    EXPECT_NE(RowValue<CFolderMemPool>("2", "ELAPSED_TOTAL_FAULTS").Find('.'), -1);
+}
+
+// "System" → "Status" shows one row for the host, named by its system name, whose active jobs
+// are the host's active jobs and whose machine facts are the host's; one Reset statistics on
+// the system list's "Status" row restarts its elapsed seconds once.
+TEST_F(SystemFolderUserPathTest, TheStatusRowIsTheHostsAndOneResetRestartsItsElapsedValuesOnce)
+{
+    OpenSystemList("Status");
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList rows = RowNames<CFolderData>();
+    ASSERT_EQ(rows.size(), 1);
+    const CString host = CString(rows.front());
+    LookupRows jobs;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X",
+                                            {}, 10, m_window.get(), jobs));
+    // The lookup's own connection may be a job the row did not see yet: a refresh shows it.
+    const int active = std::atoi(CString(jobs.Value(0, "N")).Trim().GetString());
+    EXPECT_TRUE(RefreshedUntil(
+        [&] { return std::atoi(RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString()) == active; }))
+        << RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString() << " for " << active;
+    EXPECT_EQ(RowValue<CFolderData>(host, "SERIAL_NUMBER"), "78ABC12");
+    EXPECT_EQ(RowValue<CFolderData>(host, "CONFIGURED_CPUS"), "2");
+    EXPECT_FALSE(RowValue<CFolderData>(host, "TOTAL_CPU_TIME_MS").IsEmpty());
+    EXPECT_FALSE(RowValue<CFolderData>(host, "CURRENT_TEMPORARY_PERCENTAGE_USED").IsEmpty());
+    EXPECT_FALSE(RowValue<CFolderData>(host, "AVGCPU_UTIL").IsEmpty());
+    EXPECT_EQ(FirstHeadings(3), "System name | Average CPU utilization (%) | Active jobs");
+
+    ExpectOneResetRestartsElapsedTime<CFolderSystemStatus, CFolderData>("Status", host);
+}
+
 // Before the release that lists disk units the system folder has its pools and the user
 // profiles; a pool row
 // opens the pool API's units with their activity since the folder's baseline, and two pool
@@ -323,9 +395,10 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     ASSERT_FALSE(HasFatalFailure());
     QTreeWidgetItem* node = Find(kSystemFolder);
     ASSERT_NE(node, nullptr);
-    ASSERT_EQ(node->childCount(), 2);
-    EXPECT_EQ(node->child(0)->text(0), "ASPs");
-    EXPECT_EQ(node->child(1)->text(0), "User profiles");
+    QStringList children;
+    for (int i = 0; i < node->childCount(); ++i)
+        children << node->child(i)->text(0);
+    EXPECT_EQ(children, QStringList({"Status", "ASPs", "Memory pools", "User profiles"}));
     EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "33", "34"}));
 
     OpenRow<CFolderASP, CFolderDiskUnit>("1");
@@ -354,4 +427,18 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     const CString saved = FinishAndReadSaved(*sheet, "ASP1_33");
     EXPECT_GE(saved.Find("ASP(1 33)"), 0) << saved.GetString();
     EXPECT_EQ(Run("QSYS/RMVQXDFN DFN(ASP1_33)"), 0);
+}
+
+// The status of a host before the detail release: its 29 columns under their headings, its CPU
+// figures from the status itself, none of the detailed machine facts.
+TEST_F(SystemFolderOldReleaseUserPathTest, TheStatusOfAnOlderHostHasItsColumnsWithoutTheDetailedOnes)
+{
+    OpenSystemList("Status");
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList status = RowNames<CFolderData>();
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(Headings().size(), 30);
+    EXPECT_FALSE(RowValue<CFolderData>(CString(status.front()), "AVGCPU_UTIL").IsEmpty());
+    EXPECT_EQ(RowValue<CFolderData>(CString(status.front()), "SERIAL_NUMBER"), "");
+    EXPECT_EQ(Headings().indexOf("Machine type"), -1);
 }

@@ -83,7 +83,7 @@ TEST_F(WorkQueuesUserPathTest, TwoJobQueuesHeldFromTheirMenusAreReleasedFromThei
             children << node->child(i)->text(0);
     EXPECT_EQ(children, QStringList({"Active jobs", "Server jobs", "Active subsystems", "All subsystems",
                                      "Active JVM jobs", "Active job queues", "All job queues", "Output queues",
-                                     "Spool files", "Object lock info"}));
+                                     "Spool files", "Object lock info", "Message queues"}));
 
     const int batch = RowNamed<CFolderJobQueue>("QBATCH");
     ASSERT_GE(batch, 0);

@@ -1,0 +1,78 @@
+// The message queue folders without a host: the queue commands with their names cleaned, the
+// message statement with its names as literals, and the message key's bytes from its hex text.
+#include "CoreTestSupport.h"
+#include "FolderHalvosExplorer.h"
+#include "FolderMessage.h"
+#include "FolderMessageQueue.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using MessageFoldersTest = CoreTest;
+using Operation = CFolderMessageQueue::Operation;
+} // namespace
+
+TEST_F(MessageFoldersTest, QueueCommandsNameTheQueueTrimmedAndUpperCased)
+{
+    struct Case
+    {
+        Operation operation;
+        CString name, library, command, description;
+    };
+    const Case cases[] = {
+        {Operation::Clear, "QSYSOPR", "QSYS", "QSYS/CLRMSGQ MSGQ(QSYS/QSYSOPR) ", "Message queue QSYSOPR cleared"},
+        {Operation::Delete, " msgusr ", "qusrsys ", "QSYS/DLTMSGQ MSGQ(QUSRSYS/MSGUSR) ", "Message queue MSGUSR deleted"},
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_EQ(CFolderMessageQueue::QueueCommand(test.operation, test.name, test.library), test.command);
+        EXPECT_EQ(CFolderMessageQueue::QueueDescription(test.operation, test.name), test.description);
+    }
+}
+
+TEST_F(MessageFoldersTest, TheMessageStatementTakesTheNamesAsGivenInsideLiterals)
+{
+    EXPECT_EQ(CFolderMessageQueue::Statement("qsys", "qsysopr", "MESSAGE_TIMESTAMP DESC"),
+              "SELECT X.*, CHAR(HEX(MESSAGE_KEY)) AS MESSAGE_KEY_HEX, CHAR(HEX(ASSOCIATED_MESSAGE_KEY)) AS "
+              "ASSOCIATED_MESSAGE_KEY_HEX FROM QSYS2/MESSAGE_QUEUE_INFO X WHERE MESSAGE_QUEUE_LIBRARY='qsys' AND  "
+              "MESSAGE_QUEUE_NAME='qsysopr'  order by MESSAGE_TIMESTAMP DESC");
+    // A quote in a name stays inside its literal.
+    EXPECT_NE(CFolderMessageQueue::Statement("QSYS", "A' OR '1'='1", "X").Find("'A'' OR ''1''=''1'"), -1);
+
+    CFolderHalvosExplorer root(nullptr, "SYS1");
+    CFolderMessageQueue queue(&root, "QSYSOPR", "QSYS", "Operator");
+    EXPECT_EQ(queue.GetOrderBy(), "MESSAGE_TIMESTAMP DESC");
+    EXPECT_EQ(queue.GetFolderType(), 772);
+}
+
+TEST_F(MessageFoldersTest, AMessageKeyIsItsEightHexDigitsAsFourBytes)
+{
+    using Key = std::array<BYTE, 4>;
+    EXPECT_EQ(CFolderMessage::KeyBytes("000001A0"), Key({0x00, 0x00, 0x01, 0xA0}));
+    EXPECT_EQ(CFolderMessage::KeyBytes("DEADBEEF"), Key({0xDE, 0xAD, 0xBE, 0xEF}));
+    EXPECT_EQ(CFolderMessage::KeyBytes("0a0b0c0d"), Key({0x0A, 0x0B, 0x0C, 0x0D}));
+    for (const char* bad : {"", "1A0", "000001A00", "0000 1A0", "+0000001", "0000001G", "0x0001A0"})
+        EXPECT_FALSE(CFolderMessage::KeyBytes(bad).has_value()) << bad;
+}
+
+// The data manager gives a *_HEX column as its decimal value: the row takes back the key's hex.
+TEST_F(MessageFoldersTest, TheKeysHexIsTakenBackFromTheCellsDecimal)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"186", "000000BA"}, {"0", "00000000"}, {"4294967295", "FFFFFFFF"},
+        {"4294967296", ""},  {"", ""},           {"00000BA", ""},
+        {"-1", ""},
+    };
+    for (const auto& [cell, hex] : cases)
+        EXPECT_EQ(CFolderMessage::KeyHexFromCell(cell), hex) << cell;
+}
+
+// A key that is not 8 hex digits calls nothing: the removal says so and fails without a session.
+TEST_F(MessageFoldersTest, ARemovalWithABadKeyCallsNothing)
+{
+    CFolderHalvosExplorer root(nullptr, "SYS1");
+    CFolderMessageQueue queue(&root, "QSYSOPR", "QSYS", "Operator");
+    CFolderMessage message(&queue, "CPF1124", "QSYSOPR", "QSYS");
+    EXPECT_FALSE(message.RemoveMessage("12345"));
+}

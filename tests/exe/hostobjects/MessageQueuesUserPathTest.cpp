@@ -1,0 +1,144 @@
+// The host's message queues on the real main window and the demo host, by real events:
+// Work management → Message queues lists the host's queues; the operator's queue opens to its
+// messages newest first as the host holds them; Remove takes one message off by its key and
+// leaves the others, and a message already gone shows the host's refusal; Clear and Delete on
+// a queue row take effect once the command worker ran them.
+#include "HostObjectsUserPath.h"
+
+#include "FolderMessage.h"
+#include "FolderMessageQueue.h"
+#include "FolderMessageQueues.h"
+#include "FoldersResourceIds.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class MessageQueuesUserPathTest : public HostObjectsUserPath
+{
+protected:
+    // The message ids of the host's queue, newest first, and their keys in hex.
+    QStringList HostMessages(const CString& library, const CString& queue, QStringList* keys = nullptr)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem,
+            "SELECT COALESCE(MESSAGE_ID, '') AS ID, HEX(MESSAGE_KEY) AS K FROM QSYS2.MESSAGE_QUEUE_INFO WHERE "
+            "MESSAGE_QUEUE_LIBRARY = " +
+                SqlLiteral(library) + " AND MESSAGE_QUEUE_NAME = " + SqlLiteral(queue) +
+                " ORDER BY MESSAGE_TIMESTAMP DESC",
+            {}, 1000, m_window.get(), rows));
+        QStringList ids;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+        {
+            ids << CString(rows.Value(i, "ID")).Trim().Q();
+            if (keys)
+                *keys << CString(rows.Value(i, "K")).Trim().Q();
+        }
+        return ids;
+    }
+    // The queue row of the message queues list double-clicked until its messages show.
+    void OpenQueue(const CString& name)
+    {
+        OpenWorkList("Message queues");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(RowNames<CFolderMessageQueue>().isEmpty());
+        const int row = RowNamed<CFolderMessageQueue>(name);
+        ASSERT_GE(row, 0) << name.GetString();
+        DoubleClickRow(row);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                return !m_list->IsListBusy() && !m_list->GetFolderArray().empty() &&
+                       dynamic_cast<CFolderMessageQueue*>(m_list->GetFolderArray().front()->GetParent()) != nullptr;
+            },
+            60000));
+    }
+    QStringList MessageBarTexts()
+    {
+        QStringList texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts << text.Q();
+        return texts;
+    }
+};
+} // namespace
+
+// The operator's queue and the signed-on user's are among the host's queues; the operator's
+// messages show newest first as the host lists them; Remove on one whose key has letters
+// takes that one off and leaves the other; removing it again shows the host's refusal.
+TEST_F(MessageQueuesUserPathTest, TheOperatorsMessagesAreListedNewestFirstAndOneIsRemovedByItsKey)
+{
+    OpenWorkList("Message queues");
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList queues = RowNames<CFolderMessageQueue>();
+    EXPECT_TRUE(queues.contains("QSYSOPR")) << queues.join(",").toStdString();
+    EXPECT_TRUE(queues.contains("TESTUSER")) << queues.join(",").toStdString();
+
+    OpenQueue("QSYSOPR");
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList keys;
+    const QStringList host = HostMessages("QSYS", "QSYSOPR", &keys);
+    QStringList withIds = host;
+    withIds.removeAll(QString());
+    ASSERT_GE(withIds.size(), 2);
+    EXPECT_EQ(RowNames<CFolderMessage>(), withIds);
+
+    const int row = RowNamed<CFolderMessage>("CPA4072");
+    ASSERT_GE(row, 0);
+    const CString key = m_list->GetFolderArray()[static_cast<size_t>(row)]->GetValueByName("MESSAGE_KEY_HEX").Trim();
+    EXPECT_EQ(key.GetLength(), 8);
+    EXPECT_NE(key.Q().indexOf(QRegularExpression("[A-F]")), -1) << key.GetString();
+    EXPECT_TRUE(RemoveRowAnsweringDelete(row));
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList left;
+    const QStringList after = HostMessages("QSYS", "QSYSOPR", &left);
+    EXPECT_FALSE(left.contains(key.Q())) << left.join(",").toStdString();
+    EXPECT_TRUE(after.contains("CPF1124"));
+    EXPECT_EQ(after.size(), host.size() - 1);
+
+    // A shown message the host no longer holds (the queue was cleared meanwhile): its removal
+    // is refused with the API's text and the host's message.
+    const int stale = RowNamed<CFolderMessage>("CPF1124");
+    ASSERT_GE(stale, 0);
+    ASSERT_EQ(Run("QSYS/CLRMSGQ MSGQ(QSYS/QSYSOPR)"), 0);
+    m_window->ClearMessageBarTexts();
+    EXPECT_TRUE(RemoveRowAnsweringDelete(stale));
+    EXPECT_TRUE(PumpUntil([&] { return MessageBarTexts().join("\n").contains("QMHRMVM"); }, 30000))
+        << MessageBarTexts().join("\n").toStdString();
+    EXPECT_TRUE(MessageBarTexts().join("\n").contains("CPF2410")) << MessageBarTexts().join("\n").toStdString();
+}
+
+// A user's queue with messages sent to it by SNDMSG and SNDPGMMSG: Clear empties it on the host once the worker ran
+// CLRMSGQ; the queue of a profile without active jobs is gone after Delete.
+TEST_F(MessageQueuesUserPathTest, ClearAndDeleteOfAQueueTakeEffectAfterTheWorker)
+{
+    ASSERT_EQ(Control("addprofile MSGUSR " + s_host->User()), "ok");
+    ASSERT_EQ(Run("QSYS/SNDMSG MSG('Backup done') TOUSR(MSGUSR)"), 0);
+    ASSERT_EQ(Run("QSYS/SNDPGMMSG MSGID(CPF2403) MSGF(QSYS/QCPFMSG) MSGDTA('QX') TOMSGQ(QUSRSYS/MSGUSR)"), 0);
+    // Newest first: the file's message with its id, then the text of its own without one.
+    ASSERT_EQ(HostMessages("QUSRSYS", "MSGUSR"), QStringList({"CPF2403", ""}));
+
+    OpenWorkList("Message queues");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RowNames<CFolderMessageQueue>().contains("MSGUSR"));
+    int row = RowNamed<CFolderMessageQueue>("MSGUSR");
+    ASSERT_GE(row, 0);
+    CRemoteCommandQueue::Install().Clear();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    m_window->m_questions.clear();
+    ChooseFromRowMenu(row, ID_FOLDER_CLEAR);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, "QSYS/CLRMSGQ MSGQ(QUSRSYS/MSGUSR) ");
+    EXPECT_TRUE(HostMessages("QUSRSYS", "MSGUSR").isEmpty());
+
+    row = RowNamed<CFolderMessageQueue>("MSGUSR");
+    ASSERT_GE(row, 0);
+    CString command;
+    CString answer;
+    EXPECT_TRUE(DeleteRowFromMenu(row, command, answer)) << answer.GetString();
+    EXPECT_EQ(command, "QSYS/DLTMSGQ MSGQ(QUSRSYS/MSGUSR) ");
+    EXPECT_TRUE(HostObjects({"QUSRSYS"}, "MSGUSR").isEmpty());
+}
