@@ -3,6 +3,7 @@
 #include "FolderBaseLib.h"
 #include "FolderBaseLibraries.h"
 #include "FolderBaseObjects.h"
+#include "FolderFindColResults.h"
 #include "FolderIndexes.h"
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
@@ -118,7 +119,7 @@ BOOL CFolderHalvosExplorer::BuildList()
             AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kHalvosType), -1);
             break;
         case Child::FindCollectionResults:
-            AddMadeChild(*this, FolderRole::FindCollectionResults);
+            AddChild(new CFolderFindColResults(this), -1);
             break;
         case Child::SavedCollections:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kSavedCollections, TRUE, CString()), -1);

@@ -30,3 +30,5 @@ constexpr unsigned int IDR_DISK_UNIT_MENU = 4941;
 // The user profiles list and one profile.
 constexpr unsigned int IDR_USER_PROFILES_MENU = 5237;
 constexpr unsigned int IDR_USER_MENU = 5238;
+// The find collections results list.
+constexpr unsigned int IDR_FIND_RESULTS_MENU = 6503;

@@ -9,6 +9,7 @@
 #include "FolderBaseLibraries.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderFindColResults.h"
 #include "FolderIndex.h"
 #include "FolderIndexes.h"
 #include "FolderJob.h"
@@ -549,5 +550,34 @@ TEST(ExplorerLists, TheTableSearchSelectsTheSavedLibraryFileAndKinds)
         EXPECT_EQ(sql.Left(22), "SELECT A.SYSTEM_TABLE_") << c.what;
         EXPECT_NE(sql.Find("FROM QSYS2/SYSTABLES A LEFT OUTER JOIN \r\nQSYS2/SYSTABLESTAT B ON "), -1) << c.what;
         EXPECT_EQ(sql.Mid(sql.Find(" WHERE 1=1 ")), c.conditions) << c.what;
+    }
+}
+
+// The find-collections results statement: the library as a literal (generic with "%"), none
+// for empty or *ALL; the whole text upper case, its table pattern and direction too.
+TEST(FindCollectionResults, TheStatementFollowsTheLibrary)
+{
+    struct Case
+    {
+        const char* library;
+        const char* condition; // empty: no library condition
+    };
+    const Case cases[] = {
+        {"MYLIB", " AND A.SYSTEM_TABLE_SCHEMA = 'MYLIB'"},
+        {"MY*", " AND A.SYSTEM_TABLE_SCHEMA LIKE 'MY%'"},
+        {"my*lib*", " AND A.SYSTEM_TABLE_SCHEMA LIKE 'MY%LIB%'"},
+        {"O'LIB", " AND A.SYSTEM_TABLE_SCHEMA = 'O''LIB'"},
+        {"*ALL", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        const CString sql = CFolderFindColResults::Statement(c.library);
+        EXPECT_EQ(sql, CString(sql).MakeUpper());
+        const int where = sql.Find(" WHERE 1=1 ");
+        ASSERT_GE(where, 0);
+        EXPECT_EQ(sql.Mid(where + 11), CString(c.condition) +
+                                           " AND A.TABLE_NAME LIKE 'QAZKMSEARCH%' ORDER BY LAST_ALTERED_TIMESTAMP DESC");
     }
 }
