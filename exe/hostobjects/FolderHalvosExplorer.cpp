@@ -4,6 +4,7 @@
 #include "FolderBaseLibraries.h"
 #include "FolderBaseObjects.h"
 #include "FolderFindColResults.h"
+#include "FolderGraphSearch.h"
 #include "FolderIndexes.h"
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
@@ -95,7 +96,7 @@ BOOL CFolderHalvosExplorer::BuildList()
             AddChild(new CFolderIndexes(this), -1);
             break;
         case Child::GraphSearch:
-            AddMadeChild(*this, FolderRole::GraphSearch);
+            AddChild(new CFolderGraphSearch(this), -1);
             break;
         case Child::FileSystemRoot:
             AddMadeChild(*this, FolderRole::FileSystemRoot);

@@ -32,3 +32,6 @@ constexpr unsigned int IDR_USER_PROFILES_MENU = 5237;
 constexpr unsigned int IDR_USER_MENU = 5238;
 // The find collections results list.
 constexpr unsigned int IDR_FIND_RESULTS_MENU = 6503;
+// A found graph and a found report of the Graphs folder.
+constexpr unsigned int IDR_GRAPH_ENTRY_MENU = 5246;
+constexpr unsigned int IDR_REPORT_ENTRY_MENU = 5247;

@@ -10,6 +10,7 @@
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
 #include "FolderFindColResults.h"
+#include "FolderGraphSearch.h"
 #include "FolderIndex.h"
 #include "FolderIndexes.h"
 #include "FolderJob.h"
@@ -580,4 +581,26 @@ TEST(FindCollectionResults, TheStatementFollowsTheLibrary)
         EXPECT_EQ(sql.Mid(where + 11), CString(c.condition) +
                                            " AND A.TABLE_NAME LIKE 'QAZKMSEARCH%' ORDER BY LAST_ALTERED_TIMESTAMP DESC");
     }
+}
+
+// A found graph's renumbering: the offset added to the graph of its category, the category a
+// literal; an id that is no whole number gives no statement, so nothing changes.
+TEST(GraphSearch, TheRenumberingStatementAddsTheOffsetToTheEntrysGraph)
+{
+    struct Case
+    {
+        const char* category;
+        const char* id;
+        int offset;
+        const char* statement;
+    };
+    const Case cases[] = {
+        {"SUM", "120", 10, "UPDATE QAZKMGPH SET GRAPHID = (GRAPHID + 10) WHERE SQRYCAT = 'SUM' AND GRAPHID = 120"},
+        {"SUM", " 12 ", -5, "UPDATE QAZKMGPH SET GRAPHID = (GRAPHID + -5) WHERE SQRYCAT = 'SUM' AND GRAPHID = 12"},
+        {"O'K", "7", 1, "UPDATE QAZKMGPH SET GRAPHID = (GRAPHID + 1) WHERE SQRYCAT = 'O''K' AND GRAPHID = 7"},
+        {"SUM", "12a", 5, ""},
+        {"SUM", "", 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFolderGraphSearchData::ShiftStatement(c.category, c.id, c.offset), c.statement) << c.id;
 }
