@@ -263,3 +263,21 @@ TEST_F(ObjectViewersOldReleaseUserPathTest, TheNewerServicesAreRefusedBeforeThei
         kSystem, "SELECT * FROM TABLE(QSYS2/DATA_QUEUE_ENTRIES(DATA_QUEUE => 'ORDERQ', DATA_QUEUE_LIBRARY => 'USERLIB')) X",
         {}, 10, m_window.get(), rows));
 }
+
+// The newer kinds are deleted from their menu with their type's command, and the host then
+// lists them no more.
+TEST_F(ObjectViewersOldReleaseUserPathTest, ADataQueueAndAUserIndexAreDeletedFromTheirMenu)
+{
+    OpenLibraryObjects("Userlib");
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* object : {"Orderq", "Custidx"})
+    {
+        SCOPED_TRACE(object);
+        CString command;
+        CString answer;
+        EXPECT_TRUE(DeleteRowFromMenu(RowNamed<CFolderBaseObject>(object), command, answer)) << answer.GetString();
+        EXPECT_EQ(command, "QSYS/" + CString(CString(object).MakeUpper() == "ORDERQ" ? "DLTDTAQ" : "DLTUSRIDX") +
+                               " USERLIB/" + CString(object).MakeUpper());
+        EXPECT_TRUE(HostObjects({"USERLIB"}, CString(object).MakeUpper()).isEmpty());
+    }
+}
