@@ -71,8 +71,8 @@ int CFolderBaseObject::Display()
     // from the object list's join.
     FillMemberCount();
     const bool isFile = m_strObjectType == "*FILE";
-    const bool oneMember = m_strAttribute == "PF" && TextToInt(m_strMemberCount) == 1 &&
-                           !m_strMemberCount.Trim().IsEmpty();
+    const bool oneMember =
+        m_strAttribute == "PF" && TextToInt(m_strMemberCount) == 1 && !m_strMemberCount.Trim().IsEmpty();
     if (isFile && (oneMember || m_strAttribute == "ALIAS" || m_strAttribute == "VIEW" || m_strAttribute == "TABLE"))
     {
         OpenObjectReport("SELECT * FROM " + m_strLibrary + "/" + m_strObjectName,
@@ -132,8 +132,9 @@ void CFolderBaseObject::ViewMessageQueue()
 
 void CFolderBaseObject::ViewJournalReceiver()
 {
-    CString sql = "SELECT * FROM QSYS2/JOURNAL_RECEIVER_INFO where JOURNAL_RECEIVER_NAME = " +
-                  SqlLiteral(m_strObjectName) + " and JOURNAL_RECEIVER_LIBRARY = " + SqlLiteral(m_strLibrary) + " ";
+    CString sql =
+        "SELECT * FROM QSYS2/JOURNAL_RECEIVER_INFO where JOURNAL_RECEIVER_NAME = " + SqlLiteral(m_strObjectName) +
+        " and JOURNAL_RECEIVER_LIBRARY = " + SqlLiteral(m_strLibrary) + " ";
     sql.MakeUpper();
     OpenObjectReport(sql, "Journal receiver info for " + m_strObjectName, 730);
 }

@@ -10,8 +10,7 @@
 
 IMPLEMENT_DYNAMIC(CFolderFindColResults, CFolderSubRoot)
 
-CFolderFindColResults::CFolderFindColResults(CFolder* parent)
-    : CFolderSubRoot(parent, kColumnSearch, TRUE, CString())
+CFolderFindColResults::CFolderFindColResults(CFolder* parent) : CFolderSubRoot(parent, kColumnSearch, TRUE, CString())
 {
     SetValue(0, "Find collections results");
     SetValue(1, "Contains the output tables created by users after running the Find Collections function.");

@@ -20,10 +20,9 @@ IMPLEMENT_DYNAMIC(CFolderGraphSearchData, CFolderVantrelReport)
 
 namespace
 {
-const char* const kColumns[] = {"Location",      "Hidden",        "Folder layout", "Report name",
-                                "Comments",      "Files",         "Analyses",      "Category",
-                                "Sub-category",  "Graph ID",      "Graph Min VRM", "Graph Max VRM",
-                                "SQL ID",        "SQL Min VRM",   "SQL Max VRM",   "SQRYVER"};
+const char* const kColumns[] = {
+    "Location",     "Hidden",   "Folder layout", "Report name",   "Comments", "Files",       "Analyses",    "Category",
+    "Sub-category", "Graph ID", "Graph Min VRM", "Graph Max VRM", "SQL ID",   "SQL Min VRM", "SQL Max VRM", "SQRYVER"};
 constexpr int kLeftAligned = 9;
 
 // The report definition class of each component code that has an editor.
@@ -33,8 +32,8 @@ struct ComponentDefinition
     const char* className;
 };
 const ComponentDefinition kDefinitions[] = {
-    {"VK", "CVorskDataDefinition"},  {"CS", "CZYVDataDefinition"},       {"GV", "CPexDataDefinition"},
-    {"QX", "CQuexilDataDefinition"}, {"TS", "CTmpStgDataDefinition"},    {"PC", "CPlanCacheDataDefinition"},
+    {"VK", "CVorskDataDefinition"},  {"CS", "CZYVDataDefinition"},     {"GV", "CPexDataDefinition"},
+    {"QX", "CQuexilDataDefinition"}, {"TS", "CTmpStgDataDefinition"},  {"PC", "CPlanCacheDataDefinition"},
     {"DB", "CDBMONDataDefinition"},  {"NM", "CFrestelDataDefinition"},
 };
 

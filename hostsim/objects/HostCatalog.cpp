@@ -112,7 +112,8 @@ CREATE TABLE IF NOT EXISTS "QSYS2/MESSAGE_FILE_DATA"(MESSAGE_FILE_LIBRARY VARCHA
 bool FillMessageFileData(sqlite3* db, std::string& error)
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO \"QSYS2/MESSAGE_FILE_DATA\" VALUES('QSYS', 'QSQLMSG', ?, ?, ?, ?)",
+    if (sqlite3_prepare_v2(db,
+                           "INSERT OR REPLACE INTO \"QSYS2/MESSAGE_FILE_DATA\" VALUES('QSYS', 'QSQLMSG', ?, ?, ?, ?)",
                            -1, &statement, nullptr) != SQLITE_OK)
     {
         error = sqlite3_errmsg(db);

@@ -76,8 +76,8 @@ bool Argument(sqlite3* db, const HostTableFunctionCall& call, const char* name, 
 
 // The function of release 7.3: an older host has none, and a call names the object by
 // library and name.
-using ObjectFill = bool(HostJob& job, const std::string& library, const std::string& name,
-                        const std::string& tempTable, std::string& failure);
+using ObjectFill = bool(HostJob& job, const std::string& library, const std::string& name, const std::string& tempTable,
+                        std::string& failure);
 struct ObjectFunction
 {
     const char* qualified;
@@ -103,20 +103,20 @@ bool FillDataArea(HostJob& job, const std::string& library, const std::string& n
         return false;
     bool found = false;
     std::vector<std::vector<std::string>> rows;
-    job.store->WithState(false,
-                         [&](sqlite3* state)
-                         {
-                             HostSql area(state, "SELECT library, name, type, length, decimals, value FROM data_areas "
-                                                 "WHERE library = ? AND name = ?");
-                             area.Bind(1, library).Bind(2, name);
-                             if (area.Step())
-                             {
-                                 found = true;
-                                 rows.push_back({area.Text(0), area.Text(1), area.Text(2), area.Text(3), area.Text(4),
-                                                 area.Text(5)});
-                             }
-                             return true;
-                         });
+    job.store->WithState(
+        false,
+        [&](sqlite3* state)
+        {
+            HostSql area(state, "SELECT library, name, type, length, decimals, value FROM data_areas "
+                                "WHERE library = ? AND name = ?");
+            area.Bind(1, library).Bind(2, name);
+            if (area.Step())
+            {
+                found = true;
+                rows.push_back({area.Text(0), area.Text(1), area.Text(2), area.Text(3), area.Text(4), area.Text(5)});
+            }
+            return true;
+        });
     if (!found)
     {
         failure = "CPF1015: Data area " + name + " in " + library + " not found.";
@@ -250,9 +250,8 @@ bool CreateTables(sqlite3* libraries, std::string& error)
     for (const char* view : {"AUTHORIZATION_LIST_INFO", "JOURNAL_RECEIVER_INFO"})
     {
         const std::string table = std::string("QSYS2/") + view;
-        if (!HostCatalog::AddObject(libraries,
-                                    {"QSYS2", view, "", "VIEW", "main." + HostCatalog::QuoteIdentifier(table), table},
-                                    error))
+        if (!HostCatalog::AddObject(
+                libraries, {"QSYS2", view, "", "VIEW", "main." + HostCatalog::QuoteIdentifier(table), table}, error))
             return false;
     }
     return true;

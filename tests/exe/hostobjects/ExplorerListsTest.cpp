@@ -578,8 +578,8 @@ TEST(FindCollectionResults, TheStatementFollowsTheLibrary)
         EXPECT_EQ(sql, CString(sql).MakeUpper());
         const int where = sql.Find(" WHERE 1=1 ");
         ASSERT_GE(where, 0);
-        EXPECT_EQ(sql.Mid(where + 11), CString(c.condition) +
-                                           " AND A.TABLE_NAME LIKE 'QAZKMSEARCH%' ORDER BY LAST_ALTERED_TIMESTAMP DESC");
+        const CString tail = " AND A.TABLE_NAME LIKE 'QAZKMSEARCH%' ORDER BY LAST_ALTERED_TIMESTAMP DESC";
+        EXPECT_EQ(sql.Mid(where + 11), CString(c.condition) + tail);
     }
 }
 

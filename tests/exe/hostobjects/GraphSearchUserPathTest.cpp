@@ -22,8 +22,8 @@ protected:
         HostObjectsUserPath::SetUp();
         m_savedGraphSheet = FolderReportLinks().graphDefinitionSheet;
         m_savedQuerySheet = FolderReportLinks().userReportPropertiesSheet;
-        FolderReportLinks().graphDefinitionSheet = [this](IVantrelWindow*, CVantrelQueryDefinition* definition,
-                                                          CReportCatalogEntry* entry)
+        FolderReportLinks().graphDefinitionSheet =
+            [this](IVantrelWindow*, CVantrelQueryDefinition* definition, CReportCatalogEntry* entry)
         {
             m_opened.push_back(CString("graph editor ") + definition->GetRuntimeClass()->m_lpszClassName + " " +
                                entry->m_strGraphID + " [" + definition->m_strLibraryName + "]");

@@ -21,15 +21,15 @@ protected:
         HostObjectsUserPath::SetUp();
         m_savedProperties = ObjectPropertiesSheetLink().Get();
         m_savedSaveFile = SaveFileContentsDialogLink().Get();
-        ObjectPropertiesSheetLink().Set(
-            [this](CFolder&, const CString& library, const CString& object, const CString& type, const CString&,
-                   const CString&, int) { m_opened.push_back("properties " + library + "/" + object + " " + type); });
+        ObjectPropertiesSheetLink().Set([this](CFolder&, const CString& library, const CString& object,
+                                               const CString& type, const CString&, const CString&, int)
+                                        { m_opened.push_back("properties " + library + "/" + object + " " + type); });
         SaveFileContentsDialogLink().Set(
             [this](const CString& system, const CString& library, const CString& name, const CString& command,
                    IVantrelWindow* owner)
             {
-                m_opened.push_back("save file " + CString(system).MakeLower() + " " + library + "/" + name + " [" + command + "]" +
-                                   (owner ? "" : " without owner"));
+                m_opened.push_back("save file " + CString(system).MakeLower() + " " + library + "/" + name + " [" +
+                                   command + "]" + (owner ? "" : " without owner"));
             });
     }
     void TearDown() override
@@ -106,8 +106,7 @@ protected:
     CFolderBaseObject* RowFolder(const CString& object)
     {
         const int row = RowNamed<CFolderBaseObject>(object);
-        return row < 0 ? nullptr
-                       : dynamic_cast<CFolderBaseObject*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
+        return row < 0 ? nullptr : dynamic_cast<CFolderBaseObject*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
     }
     std::function<ObjectPropertiesSheetOpener> m_savedProperties;
     std::function<SaveFileContentsDialog> m_savedSaveFile;
@@ -142,18 +141,39 @@ TEST_F(ObjectViewersUserPathTest, EachKindOfObjectShowsItsContentsOnTheHost)
         QStringList cells;
     };
     const Case cases[] = {
-        {"Userlib", "Ordmsgf", false, "Message file contents for USERLIB/ORDMSGF", "MESSAGE_ID", {"ORD0001", "ORD0002"}},
-        {"Userlib", "Orderq", true, "Data queue entries for ORDERQ", "MESSAGE_DATA",
+        {"Userlib",
+         "Ordmsgf",
+         false,
+         "Message file contents for USERLIB/ORDMSGF",
+         "MESSAGE_ID",
+         {"ORD0001", "ORD0002"}},
+        {"Userlib",
+         "Orderq",
+         true,
+         "Data queue entries for ORDERQ",
+         "MESSAGE_DATA",
          {"ORDER 000101 CUST 4711", "ORDER 000102 CUST 0815", "ORDER 000103 CUST 4711"}},
-        {"Userlib", "Ordspace", false, "User space contents for USERLIB/ORDSPACE", "DATA",
+        {"Userlib",
+         "Ordspace",
+         false,
+         "User space contents for USERLIB/ORDSPACE",
+         "DATA",
          {"ORDER ENTRY WORK AREA 2026"}},
         // The index's entries in the order of their keys.
-        {"Userlib", "Custidx", false, "User index contents for USERLIB/CUSTIDX", "ENTRY",
+        {"Userlib",
+         "Custidx",
+         false,
+         "User index contents for USERLIB/CUSTIDX",
+         "ENTRY",
          {"0815 SCHMIDT", "1234 BAUER", "4711 MEYER"}},
         {"Userlib", "Ordjrn0001", false, "Journal receiver info for ORDJRN0001", "JOURNAL_NAME", {"ORDJRN"}},
         {"Userlib", "Ordjrn0002", false, "Journal receiver info for ORDJRN0002", "STATUS", {"ATTACHED"}},
         {"Userlib", "Viewarea", true, "Data area info for VIEWAREA", "DATA_AREA_VALUE", {"ABC"}},
-        {"Qsys", "Ordautl", false, "Authorization list info for ORDAUTL", "AUTHORIZATION_NAME",
+        {"Qsys",
+         "Ordautl",
+         false,
+         "Authorization list info for ORDAUTL",
+         "AUTHORIZATION_NAME",
          {"QSECOFR", "TESTUSER"}},
     };
     // A data area made for this run.
@@ -190,11 +210,10 @@ TEST_F(ObjectViewersUserPathTest, EachKindOfObjectShowsItsContentsOnTheHost)
 // a program its properties.
 TEST_F(ObjectViewersUserPathTest, FilesSaveFilesAndProgramsOpenTheirOwnViewers)
 {
-    for (const char* command :
-         {"QSYS/CRTPF FILE(USERLIB/VIEWONE) RCDLEN(20)",
-          "QZKMGUI/QRUNSQL SQL('INSERT INTO USERLIB/VIEWONE VALUES(''one'')')",
-          "QSYS/CRTPF FILE(USERLIB/VIEWTWO) RCDLEN(20) MAXMBRS(*NOMAX)",
-          "QSYS/ADDPFM FILE(USERLIB/VIEWTWO) MBR(SECOND)", "QSYS/CRTSAVF FILE(USERLIB/VIEWSAV)"})
+    for (const char* command : {"QSYS/CRTPF FILE(USERLIB/VIEWONE) RCDLEN(20)",
+                                "QZKMGUI/QRUNSQL SQL('INSERT INTO USERLIB/VIEWONE VALUES(''one'')')",
+                                "QSYS/CRTPF FILE(USERLIB/VIEWTWO) RCDLEN(20) MAXMBRS(*NOMAX)",
+                                "QSYS/ADDPFM FILE(USERLIB/VIEWTWO) MBR(SECOND)", "QSYS/CRTSAVF FILE(USERLIB/VIEWSAV)"})
         ASSERT_EQ(Run(command), 0) << command;
     OpenLibraryObjects("Userlib");
     ASSERT_FALSE(HasFatalFailure());
@@ -260,8 +279,9 @@ TEST_F(ObjectViewersOldReleaseUserPathTest, TheNewerServicesAreRefusedBeforeThei
     }
     LookupRows rows;
     EXPECT_FALSE(RunLookupQueryOnDataManager(
-        kSystem, "SELECT * FROM TABLE(QSYS2/DATA_QUEUE_ENTRIES(DATA_QUEUE => 'ORDERQ', DATA_QUEUE_LIBRARY => 'USERLIB')) X",
-        {}, 10, m_window.get(), rows));
+        kSystem,
+        "SELECT * FROM TABLE(QSYS2/DATA_QUEUE_ENTRIES(DATA_QUEUE => 'ORDERQ', DATA_QUEUE_LIBRARY => 'USERLIB')) X", {},
+        10, m_window.get(), rows));
 }
 
 // The newer kinds are deleted from their menu with their type's command, and the host then
