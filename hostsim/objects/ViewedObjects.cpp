@@ -84,7 +84,12 @@ struct ObjectFunction
     const char* function;
     const char* nameArgument;
     const char* libraryArgument;
+    // The object's own fill; without one, the object of the type fills the columns from the
+    // select, bound to library and name.
     ObjectFill* fill;
+    const char* type;
+    const char* columns;
+    const char* select;
 };
 
 bool Exec(sqlite3* db, const std::string& sql, std::string& failure)
@@ -133,13 +138,6 @@ bool FillDataArea(HostJob& job, const std::string& library, const std::string& n
     return true;
 }
 
-bool Exists(sqlite3* db, const char* table, const std::string& library, const std::string& name)
-{
-    HostSql row(db, ("SELECT 1 FROM " + std::string(table) + " WHERE library = ? AND name = ?").c_str());
-    row.Bind(1, library).Bind(2, name);
-    return row.Step();
-}
-
 // Fills the temporary table from a select of the libraries database bound to library and name.
 bool FillFrom(sqlite3* db, const std::string& tempTable, const std::string& columns, const std::string& select,
               const std::string& library, const std::string& name, std::string& failure)
@@ -155,61 +153,23 @@ bool FillFrom(sqlite3* db, const std::string& tempTable, const std::string& colu
     return true;
 }
 
-bool FillDataQueue(HostJob& job, const std::string& library, const std::string& name, const std::string& tempTable,
-                   std::string& failure)
-{
-    if (!Exists(job.db, "hostsim_data_queues", library, name))
-    {
-        failure = "CPF9801: Object " + name + " in library " + library + " not found.";
-        return false;
-    }
-    return FillFrom(job.db, tempTable,
-                    "ORDINAL_POSITION INTEGER, DATA_QUEUE_LIBRARY VARCHAR(10), DATA_QUEUE_NAME VARCHAR(10), "
-                    "MESSAGE_ENQUEUE_TIMESTAMP TIMESTAMP, MESSAGE_DATA VARCHAR(64512)",
-                    "SELECT ordinal, library, name, enqueued, data FROM hostsim_data_queue_entries WHERE library = ?1 "
-                    "AND name = ?2 ORDER BY ordinal",
-                    library, name, failure);
-}
-
-bool FillUserSpace(HostJob& job, const std::string& library, const std::string& name, const std::string& tempTable,
-                   std::string& failure)
-{
-    const auto space = HostObjectDirectory::Find(job, library, name, "*USRSPC");
-    if (!space)
-    {
-        failure = "CPF9801: Object " + name + " in library " + library + " not found.";
-        return false;
-    }
-    return FillFrom(job.db, tempTable,
-                    "USER_SPACE VARCHAR(10), USER_SPACE_LIBRARY VARCHAR(10), SIZE INTEGER, DATA VARCHAR(16773100)",
-                    "SELECT ?2, ?1, coalesce((SELECT length(data) FROM hostsim_user_space_data WHERE library = ?1 AND "
-                    "name = ?2), 0), coalesce((SELECT data FROM hostsim_user_space_data WHERE library = ?1 AND name = "
-                    "?2), '')",
-                    library, name, failure);
-}
-
-bool FillUserIndex(HostJob& job, const std::string& library, const std::string& name, const std::string& tempTable,
-                   std::string& failure)
-{
-    if (!Exists(job.db, "hostsim_user_indexes", library, name))
-    {
-        failure = "CPF9801: Object " + name + " in library " + library + " not found.";
-        return false;
-    }
-    // Entries are kept in the order of their keys, as an index holds them.
-    return FillFrom(job.db, tempTable,
-                    "ORDINAL_POSITION INTEGER, USER_INDEX_LIBRARY VARCHAR(10), USER_INDEX VARCHAR(10), ENTRY "
-                    "VARCHAR(2000)",
-                    "SELECT row_number() OVER (ORDER BY entry), library, name, entry FROM hostsim_user_index_entries "
-                    "WHERE library = ?1 AND name = ?2",
-                    library, name, failure);
-}
-
 const ObjectFunction kFunctions[] = {
-    {"QSYS2/DATA_AREA_INFO", "DATA_AREA_INFO", "DATA_AREA_NAME", "DATA_AREA_LIBRARY", FillDataArea},
-    {"QSYS2/DATA_QUEUE_ENTRIES", "DATA_QUEUE_ENTRIES", "DATA_QUEUE", "DATA_QUEUE_LIBRARY", FillDataQueue},
-    {"QSYS2/USER_SPACE", "USER_SPACE", "USER_SPACE", "USER_SPACE_LIBRARY", FillUserSpace},
-    {"QSYS2/USER_INDEX_ENTRIES", "USER_INDEX_ENTRIES", "USER_INDEX", "USER_INDEX_LIBRARY", FillUserIndex},
+    {"QSYS2/DATA_AREA_INFO", "DATA_AREA_INFO", "DATA_AREA_NAME", "DATA_AREA_LIBRARY", FillDataArea, "*DTAARA", "",
+     ""},
+    {"QSYS2/DATA_QUEUE_ENTRIES", "DATA_QUEUE_ENTRIES", "DATA_QUEUE", "DATA_QUEUE_LIBRARY", nullptr, "*DTAQ",
+     "ORDINAL_POSITION INTEGER, DATA_QUEUE_LIBRARY VARCHAR(10), DATA_QUEUE_NAME VARCHAR(10), "
+     "MESSAGE_ENQUEUE_TIMESTAMP TIMESTAMP, MESSAGE_DATA VARCHAR(64512)",
+     "SELECT ordinal, library, name, enqueued, data FROM hostsim_data_queue_entries WHERE library = ?1 AND name = ?2 "
+     "ORDER BY ordinal"},
+    {"QSYS2/USER_SPACE", "USER_SPACE", "USER_SPACE", "USER_SPACE_LIBRARY", nullptr, "*USRSPC",
+     "USER_SPACE VARCHAR(10), USER_SPACE_LIBRARY VARCHAR(10), SIZE INTEGER, DATA VARCHAR(16773100)",
+     "SELECT ?2, ?1, coalesce((SELECT length(data) FROM hostsim_user_space_data WHERE library = ?1 AND name = ?2), 0), "
+     "coalesce((SELECT data FROM hostsim_user_space_data WHERE library = ?1 AND name = ?2), '')"},
+    // Entries are kept in the order of their keys, as an index holds them.
+    {"QSYS2/USER_INDEX_ENTRIES", "USER_INDEX_ENTRIES", "USER_INDEX", "USER_INDEX_LIBRARY", nullptr, "*USRIDX",
+     "ORDINAL_POSITION INTEGER, USER_INDEX_LIBRARY VARCHAR(10), USER_INDEX VARCHAR(10), ENTRY VARCHAR(2000)",
+     "SELECT row_number() OVER (ORDER BY entry), library, name, entry FROM hostsim_user_index_entries WHERE library = "
+     "?1 AND name = ?2"},
 };
 
 bool CallObjectFunction(const ObjectFunction& function, HostJob& job, const HostTableFunctionCall& call,
@@ -237,7 +197,14 @@ bool CallObjectFunction(const ObjectFunction& function, HostJob& job, const Host
         failure = std::string("SQL0171: ") + function.function + " in QSYS2 takes the object's library by name.";
         return false;
     }
-    return function.fill(job, library, name, tempTable, failure);
+    if (function.fill)
+        return function.fill(job, library, name, tempTable, failure);
+    if (!HostObjectDirectory::Find(job, library, name, function.type))
+    {
+        failure = "CPF9801: Object " + name + " in library " + library + " not found.";
+        return false;
+    }
+    return FillFrom(job.db, tempTable, function.columns, function.select, library, name, failure);
 }
 } // namespace
 
