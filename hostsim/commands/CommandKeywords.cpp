@@ -167,6 +167,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTUSRIDX", {{"USRIDX"}, {}}},
         {"DLTMSGF", {{"MSGF"}, {}}},
         {"DLTAUTL", {{"AUTL"}, {}}},
+        {"DLTJRN", {{"JRN"}, {}}},
+        {"DLTJRNRCV", {{"JRNRCV"}, {}}},
     };
     return rules;
 }

@@ -1,4 +1,4 @@
-// DLTDTAQ, DLTUSRIDX, DLTMSGF and DLTAUTL over the objects the host's SQL services show.
+// DLTDTAQ, DLTUSRIDX, DLTMSGF, DLTAUTL, DLTJRN and DLTJRNRCV over the objects the host's SQL services show.
 #include "CommandInterpreter.h"
 #include "HostJob.h"
 #include "ViewedObjects.h"
@@ -20,6 +20,9 @@ CommandOutcome DeleteViewedObject(const CommandInterpreter& host, HostJob& job, 
     if (!IsValidName(given.name))
         return ParameterError("CPD0071", {given.name, keyword});
     const std::string library = host.FindObject(given, std::string("*") + type);
+    if (!library.empty() && std::string(type) == "JRNRCV" &&
+        ViewedObjects::ReceiverAttached(job.db, library, given.name))
+        return EscapeOutcome("CPF2114", {given.name, library, type});
     if (library.empty() || !ViewedObjects::Delete(job.db, library, given.name, std::string("*") + type))
         return EscapeOutcome("CPF2105", {given.name, given.library, type});
     return Completed("CPC2191", {given.name, library, type});
@@ -44,4 +47,14 @@ CommandOutcome CommandInterpreter::Dltmsgf(const ClCommand& command)
 CommandOutcome CommandInterpreter::Dltautl(const ClCommand& command)
 {
     return DeleteViewedObject(*this, m_job, command, "AUTL", "AUTL");
+}
+
+CommandOutcome CommandInterpreter::Dltjrn(const ClCommand& command)
+{
+    return DeleteViewedObject(*this, m_job, command, "JRN", "JRN");
+}
+
+CommandOutcome CommandInterpreter::Dltjrnrcv(const ClCommand& command)
+{
+    return DeleteViewedObject(*this, m_job, command, "JRNRCV", "JRNRCV");
 }

@@ -40,7 +40,9 @@ CREATE VIEW IF NOT EXISTS "QSYS2/JOURNAL_RECEIVER_INFO" AS SELECT r.library AS J
     r.name AS JOURNAL_RECEIVER_NAME, r.library AS JOURNAL_LIBRARY,
     (SELECT j.name FROM hostsim_journals j WHERE j.library = r.library AND j.type = '*JRN'
         AND substr(r.name, 1, length(j.name)) = j.name ORDER BY length(j.name) DESC LIMIT 1) AS JOURNAL_NAME,
-    CASE WHEN r.name = (SELECT max(n.name) FROM hostsim_journals n WHERE n.library = r.library AND n.type = '*JRNRCV'
+    CASE WHEN EXISTS(SELECT 1 FROM hostsim_journals j WHERE j.library = r.library AND j.type = '*JRN'
+        AND substr(r.name, 1, length(j.name)) = j.name)
+        AND r.name = (SELECT max(n.name) FROM hostsim_journals n WHERE n.library = r.library AND n.type = '*JRNRCV'
         AND substr(n.name, 1, length(r.name) - 4) = substr(r.name, 1, length(r.name) - 4))
         THEN 'ATTACHED' ELSE 'ONLINE' END AS STATUS, r.text AS TEXT_DESCRIPTION
     FROM hostsim_journals r WHERE r.type = '*JRNRCV';
@@ -154,8 +156,7 @@ bool FillFrom(sqlite3* db, const std::string& tempTable, const std::string& colu
 }
 
 const ObjectFunction kFunctions[] = {
-    {"QSYS2/DATA_AREA_INFO", "DATA_AREA_INFO", "DATA_AREA_NAME", "DATA_AREA_LIBRARY", FillDataArea, "*DTAARA", "",
-     ""},
+    {"QSYS2/DATA_AREA_INFO", "DATA_AREA_INFO", "DATA_AREA_NAME", "DATA_AREA_LIBRARY", FillDataArea, "*DTAARA", "", ""},
     {"QSYS2/DATA_QUEUE_ENTRIES", "DATA_QUEUE_ENTRIES", "DATA_QUEUE", "DATA_QUEUE_LIBRARY", nullptr, "*DTAQ",
      "ORDINAL_POSITION INTEGER, DATA_QUEUE_LIBRARY VARCHAR(10), DATA_QUEUE_NAME VARCHAR(10), "
      "MESSAGE_ENQUEUE_TIMESTAMP TIMESTAMP, MESSAGE_DATA VARCHAR(64512)",
@@ -280,6 +281,8 @@ bool Delete(sqlite3* libraries, const std::string& library, const std::string& n
     else if (type == "*MSGF")
         statements = {"DELETE FROM \"QSYS2/MESSAGE_FILE_DATA\" WHERE MESSAGE_FILE_LIBRARY = ?1 AND MESSAGE_FILE = ?2",
                       "DELETE FROM hostsim_message_files WHERE library = ?1 AND name = ?2"};
+    else if (type == "*JRN" || type == "*JRNRCV")
+        statements = {"DELETE FROM hostsim_journals WHERE library = ?1 AND name = ?2 AND type = '" + type + "'"};
     else if (type == "*AUTL")
         statements = {"DELETE FROM hostsim_authorization_list_users WHERE list = ?2 AND ?1 = 'QSYS'",
                       "DELETE FROM hostsim_authorization_lists WHERE name = ?2 AND ?1 = 'QSYS'"};
@@ -290,6 +293,14 @@ bool Delete(sqlite3* libraries, const std::string& library, const std::string& n
         if (!HostSql(libraries, statement.c_str()).Bind(1, library).Bind(2, name).Run())
             return false;
     return HostSqlChanged(libraries);
+}
+
+bool ReceiverAttached(sqlite3* libraries, const std::string& library, const std::string& name)
+{
+    HostSql row(libraries, "SELECT 1 FROM \"QSYS2/JOURNAL_RECEIVER_INFO\" WHERE JOURNAL_RECEIVER_LIBRARY = ? AND "
+                           "JOURNAL_RECEIVER_NAME = ? AND STATUS = 'ATTACHED'");
+    row.Bind(1, library).Bind(2, name);
+    return row.Step();
 }
 
 bool GenerateDemo(sqlite3* libraries, std::string& error)

@@ -18,11 +18,13 @@ bool CreateTables(sqlite3* libraries, std::string& error);
 void RegisterTableFunctions();
 // The objects of the library ("*ALL": every library) that these tables keep.
 void List(HostJob& job, const std::string& library, std::vector<HostObjectInfo>& objects);
-// Deletes the object of the type (*DTAQ, *USRIDX, *MSGF, *AUTL) with what it holds; false
-// when there is none.
+// Deletes the object of the type (*DTAQ, *USRIDX, *MSGF, *AUTL, *JRN, *JRNRCV) with what it
+// holds; false when there is none. A journal's receivers stay, no longer attached.
 bool Delete(sqlite3* libraries, const std::string& library, const std::string& name, const std::string& type);
 // The demo's objects in USERLIB (the user space itself is the state file's): a data queue
 // of three entries, a user index with entries, a message file, an authorization list of
 // two users in QSYS, a journal with two receivers and the user space's bytes.
+// Whether the receiver is its journal's attached one, which cannot be deleted.
+bool ReceiverAttached(sqlite3* libraries, const std::string& library, const std::string& name);
 bool GenerateDemo(sqlite3* libraries, std::string& error);
 } // namespace ViewedObjects

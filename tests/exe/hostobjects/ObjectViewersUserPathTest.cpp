@@ -277,19 +277,42 @@ TEST_F(ObjectViewersOldReleaseUserPathTest, TheNewerServicesAreRefusedBeforeThei
 }
 
 // The newer kinds are deleted from their menu with their type's command, and the host then
-// lists them no more.
-TEST_F(ObjectViewersOldReleaseUserPathTest, ADataQueueAndAUserIndexAreDeletedFromTheirMenu)
+// lists them no more; a journal's attached receiver is refused and stays.
+TEST_F(ObjectViewersOldReleaseUserPathTest, ObjectsOfTheNewerKindsAreDeletedFromTheirMenu)
 {
     OpenLibraryObjects("Userlib");
     ASSERT_FALSE(HasFatalFailure());
-    for (const char* object : {"Orderq", "Custidx"})
+    struct Case
     {
-        SCOPED_TRACE(object);
+        const char* object;
+        const char* command;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"ORDERQ", "QSYS/DLTDTAQ USERLIB/ORDERQ", true},
+        {"CUSTIDX", "QSYS/DLTUSRIDX USERLIB/CUSTIDX", true},
+        {"ORDMSGF", "QSYS/DLTMSGF USERLIB/ORDMSGF", true},
+        {"ORDJRN0002", "QSYS/DLTJRNRCV USERLIB/ORDJRN0002", false},
+        {"ORDJRN0001", "QSYS/DLTJRNRCV USERLIB/ORDJRN0001", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.object);
         CString command;
         CString answer;
-        EXPECT_TRUE(DeleteRowFromMenu(RowNamed<CFolderBaseObject>(object), command, answer)) << answer.GetString();
-        EXPECT_EQ(command, "QSYS/" + CString(CString(object).MakeUpper() == "ORDERQ" ? "DLTDTAQ" : "DLTUSRIDX") +
-                               " USERLIB/" + CString(object).MakeUpper());
-        EXPECT_TRUE(HostObjects({"USERLIB"}, CString(object).MakeUpper()).isEmpty());
+        EXPECT_EQ(DeleteRowFromMenu(RowNamed<CFolderBaseObject>(c.object), command, answer), c.deleted)
+            << answer.GetString();
+        EXPECT_EQ(command, c.command);
+        EXPECT_EQ(HostObjects({"USERLIB"}, c.object).isEmpty(), c.deleted);
+        if (!c.deleted)
+        {
+            EXPECT_GE(answer.Find("CPF2114"), 0) << answer.GetString();
+        }
     }
+    // The deleted message file's messages are gone with it.
+    LookupRows messages;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT COUNT(*) AS N FROM QSYS2/MESSAGE_FILE_DATA WHERE MESSAGE_FILE = 'ORDMSGF'", {}, 10,
+        m_window.get(), messages));
+    EXPECT_EQ(CString(messages.Value(0, "N")).Trim(), "0");
 }
