@@ -299,7 +299,6 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTUSRIDX", &CommandInterpreter::Dltusridx},
         {"DLTMSGF", &CommandInterpreter::Dltmsgf},
         {"DLTAUTL", &CommandInterpreter::Dltautl},
-        {"DLTJRN", &CommandInterpreter::Dltjrn},
         {"DLTJRNRCV", &CommandInterpreter::Dltjrnrcv},
     };
     for (const auto& [command, handler] : kCommands)

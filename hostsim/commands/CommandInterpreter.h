@@ -167,7 +167,6 @@ private:
     CommandOutcome Dltusridx(const ClCommand& command);
     CommandOutcome Dltmsgf(const ClCommand& command);
     CommandOutcome Dltautl(const ClCommand& command);
-    CommandOutcome Dltjrn(const ClCommand& command);
     CommandOutcome Dltjrnrcv(const ClCommand& command);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);

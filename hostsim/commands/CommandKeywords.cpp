@@ -167,7 +167,6 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTUSRIDX", {{"USRIDX"}, {}}},
         {"DLTMSGF", {{"MSGF"}, {}}},
         {"DLTAUTL", {{"AUTL"}, {}}},
-        {"DLTJRN", {{"JRN"}, {}}},
         {"DLTJRNRCV", {{"JRNRCV"}, {}}},
     };
     return rules;

@@ -1,4 +1,4 @@
-// DLTDTAQ, DLTUSRIDX, DLTMSGF, DLTAUTL, DLTJRN and DLTJRNRCV over the objects the host's SQL services show.
+// DLTDTAQ, DLTUSRIDX, DLTMSGF, DLTAUTL and DLTJRNRCV over the objects the host's SQL services show.
 #include "CommandInterpreter.h"
 #include "HostJob.h"
 #include "ViewedObjects.h"
@@ -47,11 +47,6 @@ CommandOutcome CommandInterpreter::Dltmsgf(const ClCommand& command)
 CommandOutcome CommandInterpreter::Dltautl(const ClCommand& command)
 {
     return DeleteViewedObject(*this, m_job, command, "AUTL", "AUTL");
-}
-
-CommandOutcome CommandInterpreter::Dltjrn(const ClCommand& command)
-{
-    return DeleteViewedObject(*this, m_job, command, "JRN", "JRN");
 }
 
 CommandOutcome CommandInterpreter::Dltjrnrcv(const ClCommand& command)

@@ -281,7 +281,7 @@ bool Delete(sqlite3* libraries, const std::string& library, const std::string& n
     else if (type == "*MSGF")
         statements = {"DELETE FROM \"QSYS2/MESSAGE_FILE_DATA\" WHERE MESSAGE_FILE_LIBRARY = ?1 AND MESSAGE_FILE = ?2",
                       "DELETE FROM hostsim_message_files WHERE library = ?1 AND name = ?2"};
-    else if (type == "*JRN" || type == "*JRNRCV")
+    else if (type == "*JRNRCV")
         statements = {"DELETE FROM hostsim_journals WHERE library = ?1 AND name = ?2 AND type = '" + type + "'"};
     else if (type == "*AUTL")
         statements = {"DELETE FROM hostsim_authorization_list_users WHERE list = ?2 AND ?1 = 'QSYS'",

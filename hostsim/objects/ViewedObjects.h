@@ -18,8 +18,8 @@ bool CreateTables(sqlite3* libraries, std::string& error);
 void RegisterTableFunctions();
 // The objects of the library ("*ALL": every library) that these tables keep.
 void List(HostJob& job, const std::string& library, std::vector<HostObjectInfo>& objects);
-// Deletes the object of the type (*DTAQ, *USRIDX, *MSGF, *AUTL, *JRN, *JRNRCV) with what it
-// holds; false when there is none. A journal's receivers stay, no longer attached.
+// Deletes the object of the type (*DTAQ, *USRIDX, *MSGF, *AUTL, *JRNRCV) with what it holds;
+// false when there is none.
 bool Delete(sqlite3* libraries, const std::string& library, const std::string& name, const std::string& type);
 // The demo's objects in USERLIB (the user space itself is the state file's): a data queue
 // of three entries, a user index with entries, a message file, an authorization list of
