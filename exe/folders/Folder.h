@@ -242,6 +242,8 @@ public:
     virtual CString GetKeyColumn() const { return CString(); }
     // Fills the child's row from the data manager's current row.
     virtual int FillValuesFromDataManager(CFolder* child);
+    // The same from the current row of the given data manager.
+    int FillValuesFrom(CODBCDataManager* manager, CFolder* child);
     virtual CString GetSystemName() { return m_strSystemName; }
     // Enables and greys the menu's commands by the predicates; 0 when nothing was done.
     virtual int EnableMenuItems(CMenu* menu, BOOL fromTree);

@@ -57,6 +57,18 @@ public:
     bool CanDisplay() override { return !IsExplorable(); }
     // The host object properties sheet on its General page; 0.
     int DisplayProperties(IVantrelWindow* window) override;
+    // The viewer of the object's kind (FolderBaseObjectViewers.cpp): a report over one of the
+    // host's SQL services, a file's data, the save-file dialog, else the properties sheet; 0.
+    int Display() override;
+    // The SQL report in a data viewer, unless the host is below the lowest release (720, 730).
+    void OpenObjectReport(const CString& sql, const CString& title, int lowestRelease);
+    void ViewDataArea();
+    void ViewDataQueue();
+    void ViewUserSpace();
+    void ViewUserIndex();
+    void ViewMessageFile();
+    void ViewMessageQueue();
+    void ViewJournalReceiver();
     // The objects pane's bookmark with this object's library, name and type, and its title
     // naming them; without the pane, the folder's own.
     CString GetViewInfo(CString& title) override;

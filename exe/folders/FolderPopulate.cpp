@@ -312,7 +312,11 @@ void CFolder::ShowLimitInName(int limit)
 
 int CFolder::FillValuesFromDataManager(CFolder* child)
 {
-    CODBCDataManager* manager = GetDataManager();
+    return FillValuesFrom(GetDataManager(), child);
+}
+
+int CFolder::FillValuesFrom(CODBCDataManager* manager, CFolder* child)
+{
     if (!manager)
         return 0;
     if (!IsValidFolder(child) || !m_pFieldDefs)

@@ -3,6 +3,8 @@
 #include "FolderBaseLib.h"
 #include "FolderBaseLibraries.h"
 #include "FolderBaseObjects.h"
+#include "FolderFindColResults.h"
+#include "FolderGraphSearch.h"
 #include "FolderIndexes.h"
 #include "FolderMakers.h"
 #include "FolderSQSubRoot.h"
@@ -94,7 +96,7 @@ BOOL CFolderHalvosExplorer::BuildList()
             AddChild(new CFolderIndexes(this), -1);
             break;
         case Child::GraphSearch:
-            AddMadeChild(*this, FolderRole::GraphSearch);
+            AddChild(new CFolderGraphSearch(this), -1);
             break;
         case Child::FileSystemRoot:
             AddMadeChild(*this, FolderRole::FileSystemRoot);
@@ -118,7 +120,7 @@ BOOL CFolderHalvosExplorer::BuildList()
             AddChild(new CFolderSQSubRoot(this, TableMetricsIds::kHalvosType), -1);
             break;
         case Child::FindCollectionResults:
-            AddMadeChild(*this, FolderRole::FindCollectionResults);
+            AddChild(new CFolderFindColResults(this), -1);
             break;
         case Child::SavedCollections:
             AddChild(new CFolderSubRoot(this, CFolderSubRoot::kSavedCollections, TRUE, CString()), -1);

@@ -35,3 +35,8 @@ constexpr unsigned int IDR_SYSTEM_STATS_MENU = 5299;
 // A message queue row and one message of a queue.
 constexpr unsigned int IDR_MESSAGE_QUEUE_MENU = 5280;
 constexpr unsigned int IDR_MESSAGE_MENU = 5302;
+// The find collections results list.
+constexpr unsigned int IDR_FIND_RESULTS_MENU = 6503;
+// A found graph and a found report of the Graphs folder.
+constexpr unsigned int IDR_GRAPH_ENTRY_MENU = 5246;
+constexpr unsigned int IDR_REPORT_ENTRY_MENU = 5247;

@@ -126,7 +126,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return HostCollector::FindCollection(*m_job.store, library, name).has_value() ||
                HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ" || type == "*MODULE" || type == "*USRSPC" ||
-        type == "*JRN" || type == "*JRNRCV")
+        type == "*JRN" || type == "*JRNRCV" || type == "*DTAQ" || type == "*USRIDX" || type == "*MSGF" ||
+        type == "*AUTL")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {
@@ -294,6 +295,12 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"STRVK", &CommandInterpreter::Strvk},
         // Object descriptions into an outfile.
         {"DSPOBJD", &CommandInterpreter::Dspobjd},
+        // Data queues, user indexes, message files and authorization lists (ViewedObjectCommands.cpp).
+        {"DLTDTAQ", &CommandInterpreter::Dltdtaq},
+        {"DLTUSRIDX", &CommandInterpreter::Dltusridx},
+        {"DLTMSGF", &CommandInterpreter::Dltmsgf},
+        {"DLTAUTL", &CommandInterpreter::Dltautl},
+        {"DLTJRNRCV", &CommandInterpreter::Dltjrnrcv},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

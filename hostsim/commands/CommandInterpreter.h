@@ -165,6 +165,13 @@ private:
     CommandOutcome Dltjobd(const ClCommand& command);
     CommandOutcome Dltoutq(const ClCommand& command);
     CommandOutcome Dltmsgq(const ClCommand& command);
+    // Data queues, user indexes, message files and authorization lists deleted with what they
+    // hold (ViewedObjectCommands.cpp).
+    CommandOutcome Dltdtaq(const ClCommand& command);
+    CommandOutcome Dltusridx(const ClCommand& command);
+    CommandOutcome Dltmsgf(const ClCommand& command);
+    CommandOutcome Dltautl(const ClCommand& command);
+    CommandOutcome Dltjrnrcv(const ClCommand& command);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);

@@ -164,6 +164,11 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RUNSQLSTM", {{"SRCSTMF", "SRCFILE", "SRCMBR", "COMMIT", "NAMING", "ERRLVL", "DECMPT"}, {}}},
         // Object descriptions into an outfile.
         {"DSPOBJD", {{"OBJ", "OBJTYPE", "OUTPUT", "OUTFILE"}, {}}},
+        {"DLTDTAQ", {{"DTAQ"}, {}}},
+        {"DLTUSRIDX", {{"USRIDX"}, {}}},
+        {"DLTMSGF", {{"MSGF"}, {}}},
+        {"DLTAUTL", {{"AUTL"}, {}}},
+        {"DLTJRNRCV", {{"JRNRCV"}, {}}},
     };
     return rules;
 }

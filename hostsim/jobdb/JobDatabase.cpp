@@ -1,6 +1,7 @@
 #include "JobDatabase.h"
 #include "CollectorCatalog.h"
 #include "DataAreaCatalog.h"
+#include "ViewedObjects.h"
 #include "ObjectLockCatalog.h"
 #include "OutputAndProfileCatalog.h"
 #include "WorkManagementCatalog.h"
@@ -185,6 +186,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterMemoryPoolTableFunction();
     RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();
+    ViewedObjects::RegisterTableFunctions();
     MonitorTables::RegisterActiveCollectionFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {

@@ -18,6 +18,7 @@
 #include "HostWriteUnit.h"
 #include "ServerLibrary.h"
 #include "StorageCatalog.h"
+#include "ViewedObjects.h"
 
 #include <sqlite3.h>
 
@@ -107,14 +108,15 @@ const CatalogueObject kBuiltIn[] = {
 // QSQLMSG table of the host's messages.
 const char* const kMessageFileData = R"SQL(
 CREATE TABLE IF NOT EXISTS "QSYS2/MESSAGE_FILE_DATA"(MESSAGE_FILE_LIBRARY VARCHAR(10), MESSAGE_FILE VARCHAR(10),
-    MESSAGE_ID VARCHAR(7), MESSAGE_TEXT VARCHAR(132), MESSAGE_SECOND_LEVEL_TEXT VARCHAR(3000),
+    MESSAGE_ID VARCHAR(7), MESSAGE_TEXT VARCHAR(132), MESSAGE_SECOND_LEVEL_TEXT VARCHAR(3000), SEVERITY INTEGER,
     PRIMARY KEY(MESSAGE_FILE_LIBRARY, MESSAGE_FILE, MESSAGE_ID));
 )SQL";
 
 bool FillMessageFileData(sqlite3* db, std::string& error)
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO \"QSYS2/MESSAGE_FILE_DATA\" VALUES('QSYS', 'QSQLMSG', ?, ?, ?)",
+    if (sqlite3_prepare_v2(db,
+                           "INSERT OR REPLACE INTO \"QSYS2/MESSAGE_FILE_DATA\" VALUES('QSYS', 'QSQLMSG', ?, ?, ?, ?)",
                            -1, &statement, nullptr) != SQLITE_OK)
     {
         error = sqlite3_errmsg(db);
@@ -130,6 +132,7 @@ bool FillMessageFileData(sqlite3* db, std::string& error)
         sqlite3_bind_text(statement, 1, message.id, -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 2, message.text, -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 3, help.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(statement, 4, message.severity);
         if (sqlite3_step(statement) != SQLITE_DONE)
         {
             error = sqlite3_errmsg(db);
@@ -188,7 +191,8 @@ bool CreateSchema(sqlite3* db, std::string& error)
         !CollectorCatalog::CreateTables(db, error) || !StorageCatalog::CreateTables(db, error) ||
         !DataAreaCatalog::CreateTable(db, error) || !ObjectPrivilegesCatalog::CreateTable(db, error) ||
         !ObjectLockCatalog::CreateTable(db, error) || !WorkManagementCatalog::CreateTables(db, error) ||
-        !OutputAndProfileCatalog::CreateTables(db, error) || !MessageQueueCatalog::CreateTable(db, error))
+        !OutputAndProfileCatalog::CreateTables(db, error) || !MessageQueueCatalog::CreateTable(db, error) ||
+        !ViewedObjects::CreateTables(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

@@ -7,6 +7,7 @@
 #include "HostSchemas.h"
 #include "HostSql.h"
 #include "HostStore.h"
+#include "ViewedObjects.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +19,8 @@ namespace
 {
 const std::vector<std::string> kTypes = {"*LIB", "*FILE",   "*DTAARA", "*SBSD",   "*JOBD",  "*JOBQ",
                                          "*OUTQ", "*PGM", "*SRVPGM", "*MODULE", "*USRSPC", "*MGTCOL",
-                                         "*CMD",  "*PNLGRP", "*JRN",    "*JRNRCV", "*MSGQ"};
+                                         "*CMD",  "*PNLGRP", "*JRN",    "*JRNRCV", "*MSGQ",  "*DTAQ",
+                                         "*USRIDX", "*MSGF", "*AUTL"};
 
 bool Wanted(const std::string& wantedType, const std::string& type)
 {
@@ -205,6 +207,12 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
             object.size = PagedSize(journal.type == "*JRN" ? 8192 : 65536);
             add(std::move(object));
         }
+    {
+        std::vector<HostObjectInfo> viewed;
+        ViewedObjects::List(job, library, viewed);
+        for (HostObjectInfo& object : viewed)
+            add(std::move(object));
+    }
     if (job.store && Wanted(type, "*FILE"))
     {
         // Save files: streams of the file system, their owners and texts in the state file.

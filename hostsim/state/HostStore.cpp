@@ -16,6 +16,7 @@
 #include "DemoJobWaitRepository.h"
 #include "DemoTraceCollections.h"
 #include "DemoApplication.h"
+#include "ViewedObjects.h"
 #include "DemoData.h"
 #include "DemoMonitors.h"
 #include "DemoStoragePools.h"
@@ -304,6 +305,13 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                        options.demoNow ? options.demoNow
                                                                        : QDateTime::currentSecsSinceEpoch(),
                                                        error))
+        return false;
+    if (options.demoSeed &&
+        (!ViewedObjects::GenerateDemo(libraries.db, error) ||
+         !HostSqlExec(state.db,
+                      "INSERT OR IGNORE INTO user_spaces(library, name, text) VALUES('USERLIB', 'ORDSPACE', "
+                      "'Order entry work area')",
+                      error)))
         return false;
     if (options.demoSeed && !DemoManagementCollections::Generate(state.db, libraries.db, options.demoNow, error))
         return false;

@@ -103,8 +103,8 @@ TEST_F(SaveFilesUserPathTest, TheSavedCollectionsListTheRecordedFilesTheHostHas)
     QStringList children;
     for (int i = 0; i < explorer->childCount(); ++i)
         children << explorer->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"System", "Tables", "Indexes", "Libraries", "Objects", "Work management",
-                                     "Jovane for Halvos", "Saved collections"}));
+    EXPECT_EQ(children, QStringList({"System", "Tables", "Indexes", "Graphs", "Libraries", "Objects", "Work management",
+                                     "Jovane for Halvos", "Find collections results", "Saved collections"}));
 }
 
 TEST_F(SaveFilesUserPathTest, DisplayShowsWhatTheHostsSaveFileHolds)

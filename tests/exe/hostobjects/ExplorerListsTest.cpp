@@ -9,6 +9,8 @@
 #include "FolderBaseLibraries.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
+#include "FolderFindColResults.h"
+#include "FolderGraphSearch.h"
 #include "FolderIndex.h"
 #include "FolderIndexes.h"
 #include "FolderJob.h"
@@ -551,4 +553,55 @@ TEST(ExplorerLists, TheTableSearchSelectsTheSavedLibraryFileAndKinds)
         EXPECT_NE(sql.Find("FROM QSYS2/SYSTABLES A LEFT OUTER JOIN \r\nQSYS2/SYSTABLESTAT B ON "), -1) << c.what;
         EXPECT_EQ(sql.Mid(sql.Find(" WHERE 1=1 ")), c.conditions) << c.what;
     }
+}
+
+// The find-collections results statement: the library as a literal (generic with "%"), none
+// for empty or *ALL; the whole text upper case, its table pattern and direction too.
+TEST(FindCollectionResults, TheStatementFollowsTheLibrary)
+{
+    struct Case
+    {
+        const char* library;
+        const char* condition; // empty: no library condition
+    };
+    const Case cases[] = {
+        {"MYLIB", " AND A.SYSTEM_TABLE_SCHEMA = 'MYLIB'"},
+        {"MY*", " AND A.SYSTEM_TABLE_SCHEMA LIKE 'MY%'"},
+        {"my*lib*", " AND A.SYSTEM_TABLE_SCHEMA LIKE 'MY%LIB%'"},
+        {"O'LIB", " AND A.SYSTEM_TABLE_SCHEMA = 'O''LIB'"},
+        {"*ALL", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.library);
+        const CString sql = CFolderFindColResults::Statement(c.library);
+        EXPECT_EQ(sql, CString(sql).MakeUpper());
+        const int where = sql.Find(" WHERE 1=1 ");
+        ASSERT_GE(where, 0);
+        const CString tail = " AND A.TABLE_NAME LIKE 'QAZKMSEARCH%' ORDER BY LAST_ALTERED_TIMESTAMP DESC";
+        EXPECT_EQ(sql.Mid(where + 11), CString(c.condition) + tail);
+    }
+}
+
+// A found graph's renumbering: the offset added to the graph of its category, the category a
+// literal; an id that is no whole number gives no statement, so nothing changes.
+TEST(GraphSearch, TheRenumberingStatementAddsTheOffsetToTheEntrysGraph)
+{
+    struct Case
+    {
+        const char* category;
+        const char* id;
+        int offset;
+        const char* statement;
+    };
+    const Case cases[] = {
+        {"SUM", "120", 10, "UPDATE QAZKMGPH SET GRAPHID = (GRAPHID + 10) WHERE SQRYCAT = 'SUM' AND GRAPHID = 120"},
+        {"SUM", " 12 ", -5, "UPDATE QAZKMGPH SET GRAPHID = (GRAPHID + -5) WHERE SQRYCAT = 'SUM' AND GRAPHID = 12"},
+        {"O'K", "7", 1, "UPDATE QAZKMGPH SET GRAPHID = (GRAPHID + 1) WHERE SQRYCAT = 'O''K' AND GRAPHID = 7"},
+        {"SUM", "12a", 5, ""},
+        {"SUM", "", 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFolderGraphSearchData::ShiftStatement(c.category, c.id, c.offset), c.statement) << c.id;
 }

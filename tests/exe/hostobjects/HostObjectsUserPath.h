@@ -32,6 +32,17 @@ protected:
         InstallHostObjects();
     }
 
+    // A demo host of the release with every server library, for the suites of an older host.
+    static void StartDemoHostOfRelease(const char* release)
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.release = release;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+
     // Zyvanth → Halvos Explorer → Libraries.
     inline static const std::vector<QString> kLibrariesFolder = {"Zyvanth", "Halvos Explorer", "Libraries"};
     inline static const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};

@@ -268,6 +268,6 @@ TEST_F(ObjectListUserPathTest, TheExplorersChildrenTakeTheFileSystemRootAndObjec
         << names.join(", ").toStdString();
     const qsizetype indexes = names.indexOf("Indexes");
     ASSERT_GE(indexes, 0) << names.join(", ").toStdString();
-    EXPECT_EQ(names.mid(indexes, 4), QStringList({"Indexes", "IFS double", "Libraries", "Objects"}))
+    EXPECT_EQ(names.mid(indexes, 5), QStringList({"Indexes", "Graphs", "IFS double", "Libraries", "Objects"}))
         << names.join(", ").toStdString();
 }

@@ -182,15 +182,7 @@ protected:
 class SystemFolderOldReleaseUserPathTest : public SystemFolderUserPathTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        options.release = "V7R2M0";
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
+    static void SetUpTestSuite() { StartDemoHostOfRelease("V7R2M0"); }
 };
 } // namespace
 

@@ -1,0 +1,126 @@
+// The explorer root's children on the real main window and the demo host, and its Graphs
+// folder over a search double, reached by clicks: a found graph opens the graph editor on its
+// component's definition, a found report the user-defined query sheet, an entry of a
+// component without an editor says so.
+#include "HostObjectsUserPath.h"
+
+#include "CRuntimeClass.h"
+#include "FolderGraphSearch.h"
+#include "FolderLinks.h"
+#include "GraphSearchDouble.h"
+#include "VantrelQueryDefinition.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class GraphSearchUserPathTest : public HostObjectsUserPath
+{
+protected:
+    void SetUp() override
+    {
+        HostObjectsUserPath::SetUp();
+        m_savedGraphSheet = FolderReportLinks().graphDefinitionSheet;
+        m_savedQuerySheet = FolderReportLinks().userReportPropertiesSheet;
+        FolderReportLinks().graphDefinitionSheet =
+            [this](IVantrelWindow*, CVantrelQueryDefinition* definition, CReportCatalogEntry* entry)
+        {
+            m_opened.push_back(CString("graph editor ") + definition->GetRuntimeClass()->m_lpszClassName + " " +
+                               entry->m_strGraphID + " [" + definition->m_strLibraryName + "]");
+            return FALSE;
+        };
+        FolderReportLinks().userReportPropertiesSheet =
+            [this](IVantrelWindow*, CReportCatalogEntry* entry, CVantrelQueryDefinition* definition)
+        {
+            m_opened.push_back(CString("query sheet ") + definition->GetRuntimeClass()->m_lpszClassName + " " +
+                               entry->m_strTitle);
+            return FALSE;
+        };
+    }
+    void TearDown() override
+    {
+        FolderReportLinks().graphDefinitionSheet = m_savedGraphSheet;
+        FolderReportLinks().userReportPropertiesSheet = m_savedQuerySheet;
+        HostObjectsUserPath::TearDown();
+    }
+    static GraphSearchDouble::Found Entry(const char* code, const char* title, const char* graphID)
+    {
+        GraphSearchDouble::Found found;
+        found.entry.m_strComponent = code;
+        found.entry.m_strTitle = title;
+        found.entry.m_strGraphID = graphID;
+        found.entry.m_strReportCategory = "SUM";
+        found.graph = *graphID != '\0';
+        found.values = {code, "", "Summary", title, "", "", "", "SUM", "", graphID};
+        return found;
+    }
+    int RowTitled(const CString& title)
+    {
+        const auto& rows = m_list->GetFolderArray();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (CFolder::IsValidFolder(rows[i]) && rows[i]->GetValue(3) == title)
+                return static_cast<int>(i);
+        return -1;
+    }
+    decltype(FolderReportLinks().graphDefinitionSheet) m_savedGraphSheet;
+    decltype(FolderReportLinks().userReportPropertiesSheet) m_savedQuerySheet;
+    std::vector<CString> m_opened;
+};
+} // namespace
+
+// The root's children in their order, every one real: Graphs after Indexes, the find
+// collections results after the database folder.
+TEST_F(GraphSearchUserPathTest, TheRootListsItsChildrenInOrder)
+{
+    OpenExplorerFolder("Libraries");
+    ASSERT_FALSE(HasFatalFailure());
+    QTreeWidgetItem* root = Find({"Zyvanth", "Halvos Explorer"});
+    ASSERT_NE(root, nullptr);
+    QStringList children;
+    for (int i = 0; i < root->childCount(); ++i)
+        children << root->child(i)->text(0);
+    const int tables = static_cast<int>(children.indexOf("Tables"));
+    ASSERT_GE(tables, 0) << children.join('|').toStdString();
+    EXPECT_EQ(children.mid(tables, 3), QStringList({"Tables", "Indexes", "Graphs"}));
+    const int results = static_cast<int>(children.indexOf("Find collections results"));
+    ASSERT_GE(results, 1) << children.join('|').toStdString();
+    EXPECT_EQ(results, children.size() - 2) << children.join('|').toStdString();
+}
+
+TEST_F(GraphSearchUserPathTest, AFoundEntryOpensItsComponentsEditor)
+{
+    const GraphSearchDouble::Installed search(
+        {Entry("VK", "Waits by job", "10"), Entry("CS", "CPU by interval", ""), Entry("ZR", "Other entry", "12")});
+    OpenExplorerFolder("Graphs");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return RowsSettled() && m_list->GetFolderArray().size() == 3; }, 30000));
+    for (CFolder* row : m_list->GetFolderArray())
+    {
+        auto* entry = dynamic_cast<CFolderGraphSearchData*>(row);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetSystem(), "") << "the catalogue is the workstation's";
+        EXPECT_EQ(entry->GetMenuId(), entry->m_entry.m_strGraphID.IsEmpty() ? 5247u : 5246u);
+    }
+
+    DoubleClickRow(RowTitled("Waits by job"));
+    ASSERT_TRUE(PumpUntil([&] { return !m_opened.empty(); }, 30000));
+    EXPECT_EQ(m_opened, std::vector<CString>({"graph editor CVorskDataDefinition 10 []"}));
+
+    m_opened.clear();
+    DoubleClickRow(RowTitled("CPU by interval"));
+    ASSERT_TRUE(PumpUntil([&] { return !m_opened.empty(); }, 30000));
+    EXPECT_EQ(m_opened, std::vector<CString>({"query sheet CZYVDataDefinition CPU by interval"}));
+
+    m_opened.clear();
+    m_window->ClearMessageBarTexts();
+    DoubleClickRow(RowTitled("Other entry"));
+    const auto refused = [&]
+    {
+        for (const CString& text : m_window->GetMessageBarTexts())
+            if (text.Find("Not yet supported!") >= 0)
+                return true;
+        return m_window->GetErrorText().Find("Not yet supported!") >= 0;
+    };
+    EXPECT_TRUE(PumpUntil(refused, 30000)) << m_window->GetErrorText().GetString();
+    EXPECT_TRUE(m_opened.empty());
+}
