@@ -18,6 +18,7 @@ inline constexpr int kStartsWith = 2475;
 inline constexpr int kMatchCell = 1280;
 inline constexpr int kMatchCase = 1369;
 inline constexpr int kSelectedColumnOnly = 7312;
+inline constexpr int kHeader = 1370;
 inline constexpr int kTargetLabel = 7319;
 inline constexpr int kTarget = 7206;
 inline constexpr int kMessageLine = 1491;

@@ -3,6 +3,8 @@
 // current hit steps and what the status line says.
 #include "CString.h"
 
+#include <vector>
+
 namespace FindRules
 {
 struct Options
@@ -21,4 +23,22 @@ CString HitStatus(int current, int count);
 // heading's line breaks become blanks; the SQL name between its last "(" and last ")"
 // goes to sqlName ("" without one).
 CString SelectedColumnCaption(int column, const CString& heading, CString& sqlName);
+// The name of a target kind (0 to 22); any other kind is a "List".
+CString KindName(int kind);
+
+// Which option boxes a target shows and what the match box reads.
+struct OptionShow
+{
+    bool bHeader = false;
+    bool bSelectedColumnOnly = false;
+    bool bStartsWith = false;
+    bool bMatchCell = false;
+    const char* pszMatchCellCaption = "Match cell";
+};
+OptionShow ShownOptions(int kind, bool headerChecked, bool matchCellChecked, bool hasDataManager);
+
+// The history as stored: every entry without its commas, each followed by ",".
+CString HistoryText(const std::vector<CString>& entries);
+// The first entries of a stored history, empty ones dropped.
+std::vector<CString> LoadedHistory(const CString& stored, size_t most);
 } // namespace FindRules

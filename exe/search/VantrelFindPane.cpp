@@ -1,11 +1,13 @@
 #include "VantrelFindPane.h"
 
+#include "BusyGuard.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CSpinButtonCtrl.h"
 #include "ChildFrameViews.h"
 #include "CView.h"
+#include "DataManagerLink.h"
 #include "DockingPaneClasses.h"
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
@@ -13,6 +15,7 @@
 #include "TextHelpers.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
 
 #include <algorithm>
@@ -24,7 +27,6 @@ IMPLEMENT_DYNAMIC(CVantrelFindPane, CVantrelPane)
 namespace
 {
 constexpr const char* kHistoryKey = "CVantrelFindPane_History";
-constexpr size_t kMaxHistory = 20;
 constexpr const char* kFindTip = "Find text within a view and highlights any hits.  Click a different view and/or "
                                  "control to change what you are searching.";
 constexpr const char* kStepTip =
@@ -36,30 +38,12 @@ const PaneControlPlace kLayout[] = {
     {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},        {kFirst, 382, 412, 1, true},
     {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
     {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 460, 2},
-    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 460, 3},
+    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 390, 3},       {kHeader, 394, 460, 3},
 };
 
-// The kinds whose target is a list, with their names.
-const char* KindName(int kind)
+bool IsListKind(int kind)
 {
-    switch (kind)
-    {
-    case 2:
-    case 8:
-        return "SQL editor";
-    case 4:
-        return "Tree";
-    case 5:
-        return "Graph";
-    case 7:
-        return "Legend";
-    case 21:
-        return "Tree table";
-    case 22:
-        return "Window";
-    default:
-        return "List";
-    }
+    return FindRules::KindName(kind) == "List";
 }
 } // namespace
 
@@ -98,13 +82,13 @@ BOOL CVantrelFindPane::InitPane()
     AddToolTip(kMatchCase, "Check this option to perform a case-sensitive find operation.", 0);
     AddToolTip(kSelectedColumnOnly, "Check this option to only search a single (last clicked on) column from the list.",
                0);
+    AddToolTip(kHeader,
+               "Check this option to search the column heading text descriptions.  The list will NOT be searched if "
+               "checked.",
+               0);
     if (CComboBox* box = GetComboBox(kFindBox))
-    {
-        size_t added = 0;
-        for (const CString& entry : SplitDelimitedString(m_strHistory, ','))
-            if (added++ < kMaxHistory)
-                box->AddString(entry.GetString());
-    }
+        for (const CString& entry : FindRules::LoadedHistory(m_strHistory, static_cast<size_t>(m_iMaxHistory)))
+            box->AddString(entry.GetString());
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
         spin->SetRange32(0, 1);
     m_strFindWhat.Empty();
@@ -130,7 +114,8 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
     } checks[] = {{kStartsWith, &m_iStartsWith},
                   {kMatchCell, &m_iMatchCell},
                   {kMatchCase, &m_iMatchCase},
-                  {kSelectedColumnOnly, &m_iSelectedColumnOnly}};
+                  {kSelectedColumnOnly, &m_iSelectedColumnOnly},
+                  {kHeader, &m_iHeader}};
     for (const auto& check : checks)
         if (auto* button = dynamic_cast<CButton*>(GetControl(check.id)))
         {
@@ -144,19 +129,29 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
         SetDlgItemText(kStatus, m_strStatus);
         SetDlgItemText(kTarget, m_strTargetCaption);
         SetDlgItemText(kSelectedColumnOnly, m_strSelectedColumnCaption);
-        ShowControls();
+        UpdateOptionControls();
     }
     return TRUE;
 }
 
-void CVantrelFindPane::ShowControls()
+void CVantrelFindPane::UpdateOptionControls()
 {
-    // Starts with means nothing while the whole cell must match.
-    if (CWnd* startsWith = GetControl(kStartsWith))
-        startsWith->ShowWindow(m_iMatchCell ? SW_HIDE : SW_SHOW);
-    // Only a list has columns to choose from.
-    if (CWnd* columnOnly = GetControl(kSelectedColumnOnly))
-        columnOnly->ShowWindow(CString(KindName(m_iKind)) == "List" ? SW_SHOW : SW_HIDE);
+    CVirtualList* list = TargetList();
+    const FindRules::OptionShow shown =
+        FindRules::ShownOptions(m_iKind, m_iHeader != 0, m_iMatchCell != 0, list && list->GetDataManager());
+    SetDlgItemText(kMatchCell, shown.pszMatchCellCaption);
+    bool changed = false;
+    for (const auto& [id, show] : {std::pair{kHeader, shown.bHeader},
+                                   {kSelectedColumnOnly, shown.bSelectedColumnOnly},
+                                   {kStartsWith, shown.bStartsWith},
+                                   {kMatchCell, shown.bMatchCell}})
+        if (CWnd* box = GetControl(id); box && (box->IsWindowVisible() != FALSE) != show)
+        {
+            box->ShowWindow(show ? SW_SHOW : SW_HIDE);
+            changed = true;
+        }
+    if (changed)
+        WrapControlRows();
 }
 
 void CVantrelFindPane::SetSelectedColumn(int column, const CString& heading)
@@ -184,9 +179,14 @@ void CVantrelFindPane::SetSearchText(const CString& text)
 void CVantrelFindPane::SetTarget(int kind, const CString& caption)
 {
     m_iKind = kind;
-    m_strTargetCaption = caption.IsEmpty() ? CString(KindName(kind)) : caption + " - " + KindName(kind);
-    if (GetSafeHwnd())
-        SetDlgItemText(kTarget, m_strTargetCaption);
+    const CString name = FindRules::KindName(kind);
+    m_strTargetCaption = caption.IsEmpty() ? name : caption + " - " + name;
+    m_strTargetCaption.Remove('\r');
+    m_strTargetCaption.Remove('\n');
+    if (!GetSafeHwnd())
+        return;
+    SetDlgItemText(kTarget, m_strTargetCaption);
+    UpdateOptionControls();
 }
 
 CMainFrame* CVantrelFindPane::OwningFrame() const
@@ -224,13 +224,20 @@ bool CVantrelFindPane::DetectTarget()
         m_hTarget = nullptr;
         return false;
     }
-    if (view != m_pTarget)
+    // An SQL window's data view is kind 1; any other list view of a child window that
+    // names no list kind of its own is kind 0.
+    int kind = list->m_nViewKind;
+    if (view == child->GetFrameView(FrameViewRole::DataView))
+        kind = 1;
+    else if (!IsListKind(kind))
+        kind = 0;
+    if (view != m_pTarget || kind != m_iKind)
     {
         m_pTarget = view;
         m_hTarget = view->GetSafeHwnd();
         CString caption;
         child->GetWindowText(caption);
-        SetTarget(list->m_nViewKind, caption);
+        SetTarget(kind, caption);
     }
     return true;
 }
@@ -238,45 +245,191 @@ bool CVantrelFindPane::DetectTarget()
 void CVantrelFindPane::AddToHistory(const CString& text)
 {
     CComboBox* box = GetComboBox(kFindBox);
-    if (!box || text.IsEmpty())
+    CString trimmed = text;
+    trimmed.Trim();
+    if (!box || trimmed.IsEmpty())
         return;
-    if (box->FindStringExact(-1, text.GetString()) < 0)
-        box->InsertString(0, text.GetString());
-    CString history;
-    for (int i = 0; i < box->GetCount() && static_cast<size_t>(i) < kMaxHistory; ++i)
+    int equal = -1;
+    for (int i = 0; i < box->GetCount() && equal < 0; ++i)
     {
         CString entry;
         box->GetLBText(i, entry);
-        // A text with a comma cannot be told apart in the stored list.
-        if (entry.Find(',') < 0)
-            history += (history.IsEmpty() ? "" : ",") + entry;
+        if (entry == trimmed)
+            equal = i;
     }
-    m_strHistory = history;
-    CVantrelPreferences::SetString(kHistoryKey, m_strHistory, TRUE);
+    if (equal < 0)
+        box->InsertString(0, trimmed.GetString());
     box->SetWindowText(text.GetString());
+}
+
+void CVantrelFindPane::MoveToHistoryTop(const CString& text)
+{
+    CComboBox* box = GetComboBox(kFindBox);
+    if (!box)
+        return;
+    for (int i = box->GetCount() - 1; i >= 0; --i)
+    {
+        CString entry;
+        box->GetLBText(i, entry);
+        if (entry == text)
+            box->DeleteString(static_cast<UINT>(i));
+    }
+    if (!text.IsEmpty())
+        box->InsertString(0, text.GetString());
+    box->SetWindowText(text.GetString());
+}
+
+void CVantrelFindPane::SaveHistory()
+{
+    CComboBox* box = GetComboBox(kFindBox);
+    if (!box)
+        return;
+    std::vector<CString> entries;
+    for (int i = 0; i < box->GetCount(); ++i)
+    {
+        CString entry;
+        box->GetLBText(i, entry);
+        entries.push_back(entry);
+    }
+    m_strHistory = FindRules::HistoryText(entries);
+    CVantrelPreferences::SetString(kHistoryKey, m_strHistory, TRUE);
+}
+
+bool CVantrelFindPane::RunGuarded(const char* handler, const std::function<void()>& run)
+{
+    // A statement of the target's data manager makes the pane busy too.
+    CVirtualList* list = TargetList();
+    IDataManagerLink* manager = list ? list->GetDataManager() : nullptr;
+    if (RefuseWhenBusy(handler, manager && (manager->IsRunning() || manager->IsCanceling())))
+        return false;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    run();
+    return true;
+}
+
+void CVantrelFindPane::OnFindNext()
+{
+    RunGuarded("CVantrelFindPane::OnFindNext",
+               [this]
+               {
+                   UpdateData(TRUE);
+                   DoFind(true, false, false);
+                   SaveHistory();
+               });
+}
+
+void CVantrelFindPane::Search(BOOL bForward, int, int, int)
+{
+    RunGuarded("CVantrelFindPane::OnFindNext", [this, bForward] { DoFind(bForward != FALSE, false, false); });
+}
+
+void CVantrelFindPane::OnFirst()
+{
+    RunGuarded("CVantrelFindPane::OnFirst", [this] { DoFind(true, true, false); });
+}
+
+void CVantrelFindPane::OnLast()
+{
+    RunGuarded("CVantrelFindPane::OnLast", [this] { DoFind(true, false, true); });
+}
+
+void CVantrelFindPane::OnReset()
+{
+    RunGuarded("CVantrelFindPane::OnReset", [this] { ResetFind(false, true); });
+}
+
+void CVantrelFindPane::OnResetKeepFindWhat()
+{
+    RunGuarded("CVantrelFindPane::OnResetKeepFindWhat", [this] { ResetFind(true, true); });
+}
+
+void CVantrelFindPane::OnDeltaSpinPos(int delta)
+{
+    RunGuarded("CVantrelFindPane::OnDeltaSpinPos",
+               [this, delta]
+               {
+                   UpdateData(TRUE);
+                   DoFind(delta > 0, false, false);
+               });
+}
+
+void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool first, bool last)
+{
+    CListCtrl* rows = list.GetListWindow();
+    CVirtualHeaderCtrl* header = rows && rows->GetSafeHwnd() ? list.GetHeaderCtrl() : nullptr;
+    if (!header || !header->GetSafeHwnd())
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    m_iDirection = forward ? 1 : 0;
+    std::vector<int> hits = header->GetFindColumns();
+    const int current = header->GetCurrentFindColumn();
+    if (!first && current >= 0 && current < static_cast<int>(hits.size()) && m_strFindWhat == m_strLastFind)
+        header->SetCurrentFindColumn(last ? static_cast<int>(hits.size()) - 1
+                                          : FindRules::StepHit(current, static_cast<int>(hits.size()), forward));
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        FindRules::Options options;
+        options.bMatchCase = m_iMatchCase != 0;
+        options.bMatchCell = m_iMatchCell != 0;
+        options.bStartsWith = m_iStartsWith != 0;
+        for (int column = 0; column < header->GetItemCount(); ++column)
+            if (FindRules::Matches(header->GetHeadingText(column), m_strFindWhat, options))
+                hits.push_back(column);
+        header->SetFindColumns(hits);
+        header->SetCurrentFindColumn(hits.empty() ? -1 : 0);
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    if (hits.empty())
+        SetError("Nothing found in the column headings.  To search the list, uncheck the \"Header\" checkbox.", 0, 0,
+                 0, FALSE, TRUE);
+    m_strStatus = FindRules::HitStatus(header->GetCurrentFindColumn(), static_cast<int>(hits.size()));
+    m_bNoHits = hits.empty();
+    header->Invalidate();
 }
 
 void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelFindPane::DoFind"))
+    if (!GetSafeHwnd())
         return;
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
     UpdateData(TRUE);
-    m_iDirection = forward ? 1 : 0;
-    const bool found = DetectTarget();
-    CVirtualList* list = found ? TargetList() : nullptr;
-    m_bNoHits = true;
-    if (!list || CString(KindName(m_iKind)) != "List")
-        m_strStatus = "Not available";
-    else if (m_strFindWhat.IsEmpty())
-        m_strStatus = "No value";
-    else if (m_iSelectedColumnOnly && (m_strSelectedColumnName.IsEmpty() || m_iSelectedColumn < 0))
+    if (m_iSelectedColumnOnly && (m_strSelectedColumnName.IsEmpty() || m_iSelectedColumn < 0))
     {
         SetError("A column name has not been set.  Click one in the table view or uncheck the 'Column N only' "
                  "option.",
                  0, 0, 0, FALSE, TRUE);
         return;
     }
-    else if (CListCtrl* rows = list->GetListWindow(); !rows || !rows->GetSafeHwnd())
+    m_iDirection = forward ? 1 : 0;
+    const bool hadList = TargetList() != nullptr;
+    bool found = DetectTarget();
+    MoveToHistoryTop(m_strFindWhat);
+    if (IsListKind(m_iKind) && !hadList)
+        found = DetectTarget();
+    CVirtualList* list = found ? TargetList() : nullptr;
+    m_bNoHits = true;
+    CListCtrl* rows = list ? list->GetListWindow() : nullptr;
+    const int columns = rows && rows->GetSafeHwnd() && rows->GetHeaderCtrl() ? rows->GetHeaderCtrl()->GetItemCount() : 0;
+    // A column the list no longer has cannot be searched alone.
+    if (m_iSelectedColumnOnly && IsListKind(m_iKind) && rows && m_iSelectedColumn >= columns)
+    {
+        m_iSelectedColumnOnly = 0;
+        UpdateData(FALSE);
+    }
+    if (!list || !IsListKind(m_iKind))
+        m_strStatus = "Not available";
+    else if (m_strFindWhat.IsEmpty())
+        m_strStatus = "No value";
+    else if (m_iHeader)
+        FindInHeadings(*list, forward, first, last);
+    else if (!rows || !rows->GetSafeHwnd())
     {
         m_strStatus = "No hits - UI destroyed";
         SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
@@ -303,7 +456,6 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             options.bMatchCase = m_iMatchCase != 0;
             options.bMatchCell = m_iMatchCell != 0;
             options.bStartsWith = m_iStartsWith != 0;
-            const int columns = rows->GetHeaderCtrl() ? rows->GetHeaderCtrl()->GetItemCount() : 0;
             const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
             const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columns) : columns;
             for (int row = 0; row < rows->GetItemCount(); ++row)
@@ -315,8 +467,9 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             AddToHistory(m_strFindWhat);
             if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
                 spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+            // A new search starts at its first hit, also for Last.
             if (!hits.empty())
-                list->GoToFindResult(last ? static_cast<int>(hits.size()) - 1 : 0);
+                list->GoToFindResult(0);
         }
         m_strStatus = FindRules::HitStatus(list->GetFindIndex(), static_cast<int>(hits.size()));
         m_bNoHits = hits.empty();
@@ -364,7 +517,7 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT code = HIWORD(wParam);
     if (code == CBN_EDITCHANGE && id == static_cast<UINT>(kFindBox))
     {
-        ResetFind(true, true);
+        OnResetKeepFindWhat();
         return TRUE;
     }
     if (code == BN_CLICKED)
@@ -377,25 +530,25 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
                 box->ResetContent();
                 box->SetWindowText(text.GetString());
             }
-            m_strHistory.Empty();
-            CVantrelPreferences::SetString(kHistoryKey, m_strHistory, TRUE);
+            // The stored history changes with the next save.
             return TRUE;
         case kReset:
-            ResetFind(false, true);
+            OnReset();
             return TRUE;
         case kFirst:
-            DoFind(true, true, false);
+            OnFirst();
             return TRUE;
         case kLast:
-            DoFind(true, false, true);
+            OnLast();
             return TRUE;
         case kStartsWith:
         case kMatchCell:
         case kMatchCase:
         case kSelectedColumnOnly:
+        case kHeader:
             UpdateData(TRUE);
-            ShowControls();
-            ResetFind(true, true);
+            UpdateOptionControls();
+            OnResetKeepFindWhat();
             return TRUE;
         default:
             break;
@@ -409,7 +562,7 @@ BOOL CVantrelFindPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (header && header->idFrom == static_cast<UINT_PTR>(kSpin) && header->code == UDN_DELTAPOS)
     {
         const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
-        DoFind(change->iDelta > 0, false, false);
+        OnDeltaSpinPos(change->iDelta);
         if (result)
             *result = 0;
         return TRUE;

@@ -8,6 +8,8 @@
 #include "FindRules.h"
 #include "VantrelPane.h"
 
+#include <functional>
+
 struct DockingPaneRequest;
 class CMainFrame;
 class CVirtualList;
@@ -26,9 +28,10 @@ public:
     void SetSearchText(const CString& text) override;
     void SetSearchedWindow(int kind, const CString& caption) override { SetTarget(kind, caption); }
     void SetSearchColumn(int column, const CString& heading) override { SetSelectedColumn(column, heading); }
-    void SearchEditText() override { DoFind(true, false, false); }
-    void FindNext() override { DoFind(true, false, false); }
-    void Search(BOOL bForward, int, int, int) override { DoFind(bForward != FALSE, false, false); }
+    void SearchEditText() override { OnFindNext(); }
+    void FindNext() override { OnFindNext(); }
+    // The frame's F3 and Shift+F3.
+    void Search(BOOL bForward, int, int, int) override;
 
     // The kind of what is searched and the target line.
     void SetTarget(int kind, const CString& caption);
@@ -40,9 +43,21 @@ public:
     void DoFind(bool forward, bool first, bool last);
     void ResetFind(bool keepFindText, bool clearHighlights);
     BOOL UpdateData(BOOL save = TRUE);
+    // Which option boxes show for the target, and the match box's caption.
+    void UpdateOptionControls();
+    // Writes the history, entries without their commas, to the preference store.
+    void SaveHistory();
+
+    // The pane's commands; each refuses while the pane is busy.
+    void OnFindNext();
+    void OnFirst();
+    void OnLast();
+    void OnReset();
+    void OnResetKeepFindWhat();
+    void OnDeltaSpinPos(int delta);
 
     // Enter in the find box finds the next hit.
-    void OnSearch() override { DoFind(true, false, false); }
+    void OnSearch() override { OnFindNext(); }
     BOOL InitPane() override;
     void InitResizeLayout(BOOL bFirstPass) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -56,6 +71,10 @@ public:
     int m_iMatchCell = 0;
     int m_iMatchCase = 0;
     int m_iSelectedColumnOnly = 0;
+    // The column headings are searched instead of the list.
+    int m_iHeader = 0;
+    // The history entries that come back at the start.
+    int m_iMaxHistory = 20;
     int m_iSelectedColumn = -1;
     // The selected column's SQL name, from its heading.
     CString m_strSelectedColumnName;
@@ -70,7 +89,12 @@ private:
     CMainFrame* OwningFrame() const;
     CVirtualList* TargetList() const;
     void AddToHistory(const CString& text);
-    void ShowControls();
+    // Every entry equal to the text leaves the history and the text goes to its top.
+    void MoveToHistoryTop(const CString& text);
+    // The headings of the target list, with the hits held by its header.
+    void FindInHeadings(CVirtualList& list, bool forward, bool first, bool last);
+    // The commands' run under the pane's busy guard; false when refused.
+    bool RunGuarded(const char* handler, const std::function<void()>& run);
 
     CWnd* m_pTarget = nullptr;
     HWND m_hTarget = nullptr;

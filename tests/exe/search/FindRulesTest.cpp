@@ -64,3 +64,55 @@ TEST(FindRules, TheColumnOptionNamesTheColumnFromOneAndTakesTheSQLNameFromTheHea
         EXPECT_EQ(name, one.sqlName) << one.heading;
     }
 }
+
+TEST(FindRules, KindsNameTheirSearchAndChooseTheOptionBoxes)
+{
+    const struct
+    {
+        int kind;
+        const char* name;
+        bool header, startsWith, matchCell;
+        const char* caption;
+    } cases[] = {
+        {0, "List", true, true, true, "Match cell"},
+        {2, "SQL editor", false, false, true, "Match word"},
+        {4, "Tree", false, true, true, "Match cell"},
+        {7, "Legend", false, true, true, "Match cell"},
+        {10, "Property page's list", true, true, true, "Match cell"},
+        {11, "Property page's edit box", false, false, false, "Match cell"},
+        {18, "Dialog's list", true, true, true, "Match cell"},
+        {20, "Dialog's rich edit box", false, false, false, "Match cell"},
+        {21, "Tree table", false, true, true, "Match cell"},
+        {22, "Window", false, true, true, "Match cell"},
+        {23, "List", true, true, true, "Match cell"},
+        {-1, "List", true, true, true, "Match cell"},
+    };
+    for (const auto& one : cases)
+    {
+        EXPECT_EQ(KindName(one.kind), one.name) << one.kind;
+        const OptionShow shown = ShownOptions(one.kind, false, false, true);
+        EXPECT_EQ(shown.bHeader, one.header) << one.kind;
+        EXPECT_EQ(shown.bSelectedColumnOnly, one.header) << one.kind;
+        EXPECT_EQ(shown.bStartsWith, one.startsWith) << one.kind;
+        EXPECT_EQ(shown.bMatchCell, one.matchCell) << one.kind;
+        EXPECT_STREQ(shown.pszMatchCellCaption, one.caption) << one.kind;
+    }
+    // Column N only needs a data manager and Header unticked; Match cell hides Starts with.
+    EXPECT_FALSE(ShownOptions(0, false, false, false).bSelectedColumnOnly);
+    EXPECT_FALSE(ShownOptions(0, true, false, true).bSelectedColumnOnly);
+    EXPECT_FALSE(ShownOptions(0, false, true, true).bStartsWith);
+}
+
+TEST(FindRules, TheHistoryIsStoredWithoutCommasAndLoadsItsFirstEntries)
+{
+    EXPECT_EQ(HistoryText({"JOB", "a,b", ",", "QZDASOINIT"}), "JOB,ab,,QZDASOINIT,");
+    EXPECT_EQ(HistoryText({}), "");
+    CString stored;
+    for (int i = 1; i <= 25; ++i)
+        stored += CString::Formatted("t%d,", i);
+    const auto loaded = LoadedHistory(stored, 20);
+    ASSERT_EQ(loaded.size(), 20u);
+    EXPECT_EQ(loaded.front(), "t1");
+    EXPECT_EQ(loaded.back(), "t20");
+    EXPECT_EQ(LoadedHistory(",,x,,y,", 20), (std::vector<CString>{"x", "y"}));
+}
