@@ -86,11 +86,14 @@ CString KindName(int kind)
     return names[kind];
 }
 
-OptionShow ShownOptions(int kind, bool headerChecked, bool matchCellChecked, bool hasDataManager)
+OptionShow ShownOptions(const OptionFacts& facts)
 {
     OptionShow shown;
+    const int kind = facts.iKind;
     shown.bHeader = KindName(kind) == "List" || kind == 10 || kind == 14 || kind == 18;
-    shown.bSelectedColumnOnly = shown.bHeader && !headerChecked && hasDataManager;
+    shown.bSelectedColumnOnly = shown.bHeader && !facts.bHeaderChecked && facts.bHasDataManager;
+    shown.bLoadMore = facts.bHasDataManager && KindName(kind) == "List";
+    shown.bRowCount = shown.bLoadMore && facts.bLoadChecked;
     if (kind == 2)
     {
         shown.pszMatchCellCaption = "Match word";
@@ -101,8 +104,33 @@ OptionShow ShownOptions(int kind, bool headerChecked, bool matchCellChecked, boo
     if (std::find(std::begin(editKinds), std::end(editKinds), kind) != std::end(editKinds))
         return shown;
     shown.bMatchCell = true;
-    shown.bStartsWith = !matchCellChecked;
+    shown.bStartsWith = !facts.bMatchCellChecked;
     return shown;
+}
+
+CString NoHitsMessage(const NoHitsFacts& facts)
+{
+    CString text = "No hits";
+    if (facts.bHasDataManager)
+    {
+        text += CString::Formatted(" in %ld out of %ld rows", facts.lCachedRows, facts.lRecordCount);
+        text += facts.strColumnName.IsEmpty() ? CString(", all columns") : ", column " + facts.strColumnName;
+    }
+    if (facts.options.bMatchCell)
+        text += "  Try unchecking 'Match cell'.";
+    else if (facts.options.bStartsWith)
+        text += "  Try unchecking 'Starts with'.";
+    else if (facts.options.bMatchCase)
+        text += "  Try unchecking 'Match case'.";
+    if (facts.bHasDataManager && facts.bLoadMore && facts.llMemoryBytes >= 0)
+        text += CString::Formatted(" Vantrel.exe memory consumed %.2f MBs",
+                                   static_cast<double>(facts.llMemoryBytes >> 20));
+    return text;
+}
+
+CString FetchingMessage(long from, long to, long total)
+{
+    return CString::Formatted("Fetching %ld to %ld of %ld.  GUI may hang.  Please wait...", from, to, total);
 }
 
 CString HistoryText(const std::vector<CString>& entries)

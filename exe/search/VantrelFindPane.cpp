@@ -12,11 +12,15 @@
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
 #include "MainFrm.h"
+#include "ODBCDataManager.h"
+#include "ProcessList.h"
 #include "TextHelpers.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
+
+#include <QtCore/QFile>
 
 #include <algorithm>
 
@@ -27,6 +31,9 @@ IMPLEMENT_DYNAMIC(CVantrelFindPane, CVantrelPane)
 namespace
 {
 constexpr const char* kHistoryKey = "CVantrelFindPane_History";
+constexpr const char* kLoadKey = "CVantrelFindPane_m_iLoad";
+constexpr const char* kRowCountKey = "CVantrelFindPane_N";
+const char* const kRowCounts[] = {"100", "500", "1000", "5000", "10000"};
 constexpr const char* kFindTip = "Find text within a view and highlights any hits.  Click a different view and/or "
                                  "control to change what you are searching.";
 constexpr const char* kStepTip =
@@ -37,7 +44,8 @@ const PaneControlPlace kLayout[] = {
     {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},       {kStatus, 230, 290, 1},
     {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},        {kFirst, 382, 412, 1, true},
     {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
-    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 460, 2},
+    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 340, 2},
+    {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
     {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 390, 3},       {kHeader, 394, 460, 3},
 };
 
@@ -45,10 +53,42 @@ bool IsListKind(int kind)
 {
     return FindRules::KindName(kind) == "List";
 }
+
+// The resident memory of the program's process, -1 when it cannot be read.
+long long ResidentBytes()
+{
+    QFile status("/proc/self/status");
+    ProcessReading reading;
+    unsigned int uid = 0;
+    if (!status.open(QIODevice::ReadOnly) || !proccounters::ParsePidStatus(status.readAll(), reading, uid) ||
+        !reading.memoryRead)
+        return -1;
+    return static_cast<long long>(reading.workingSet);
+}
+
+// The cached rows that hold values (a cell asked for makes an empty entry).
+long RowsWithValues(const CODBCDataManager& manager)
+{
+    long count = 0;
+    for (const auto& entry : manager.m_mapRowCache)
+        count += entry.second.size() > 0 ? 1 : 0;
+    return count;
+}
+
+// One past the last row the cache holds values of; 0 for none.
+long FetchedRowsEnd(const CODBCDataManager& manager)
+{
+    for (auto entry = manager.m_mapRowCache.rbegin(); entry != manager.m_mapRowCache.rend(); ++entry)
+        if (entry->second.size() > 0)
+            return entry->first + 1;
+    return 0;
+}
 } // namespace
 
 CVantrelFindPane::CVantrelFindPane()
 {
+    m_iLoad = CVantrelPreferences::GetInt(kLoadKey, 0);
+    m_strN = CVantrelPreferences::GetString(kRowCountKey, "1000");
     m_strHistory = CVantrelPreferences::GetString(kHistoryKey, "");
 }
 
@@ -86,6 +126,17 @@ BOOL CVantrelFindPane::InitPane()
                "Check this option to search the column heading text descriptions.  The list will NOT be searched if "
                "checked.",
                0);
+    AddToolTip(kLoadMore,
+               "If no hits, load more rows (per click or hold the button down.)  The GUI may hang and this consumes "
+               "lots of PC memory.",
+               0);
+    AddToolTip(kRowCount,
+               "This indicates how many additional rows to search if no hits (per click, or hold the button down to "
+               "loop.)",
+               0);
+    if (CComboBox* counts = GetComboBox(kRowCount))
+        for (const char* count : kRowCounts)
+            counts->AddString(count);
     if (CComboBox* box = GetComboBox(kFindBox))
         for (const CString& entry : FindRules::LoadedHistory(m_strHistory, static_cast<size_t>(m_iMaxHistory)))
             box->AddString(entry.GetString());
@@ -107,6 +158,13 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
         else
             box->SetWindowText(m_strFindWhat);
     }
+    if (CComboBox* counts = GetComboBox(kRowCount))
+    {
+        if (save)
+            counts->GetWindowText(m_strN);
+        else
+            counts->SetWindowText(m_strN);
+    }
     const struct
     {
         int id;
@@ -115,7 +173,8 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
                   {kMatchCell, &m_iMatchCell},
                   {kMatchCase, &m_iMatchCase},
                   {kSelectedColumnOnly, &m_iSelectedColumnOnly},
-                  {kHeader, &m_iHeader}};
+                  {kHeader, &m_iHeader},
+                  {kLoadMore, &m_iLoad}};
     for (const auto& check : checks)
         if (auto* button = dynamic_cast<CButton*>(GetControl(check.id)))
         {
@@ -137,14 +196,21 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
 void CVantrelFindPane::UpdateOptionControls()
 {
     CVirtualList* list = TargetList();
-    const FindRules::OptionShow shown =
-        FindRules::ShownOptions(m_iKind, m_iHeader != 0, m_iMatchCell != 0, list && list->GetDataManager());
+    FindRules::OptionFacts facts;
+    facts.iKind = m_iKind;
+    facts.bHeaderChecked = m_iHeader != 0;
+    facts.bMatchCellChecked = m_iMatchCell != 0;
+    facts.bHasDataManager = list && list->GetDataManager();
+    facts.bLoadChecked = m_iLoad != 0;
+    const FindRules::OptionShow shown = FindRules::ShownOptions(facts);
     SetDlgItemText(kMatchCell, shown.pszMatchCellCaption);
     bool changed = false;
     for (const auto& [id, show] : {std::pair{kHeader, shown.bHeader},
                                    {kSelectedColumnOnly, shown.bSelectedColumnOnly},
                                    {kStartsWith, shown.bStartsWith},
-                                   {kMatchCell, shown.bMatchCell}})
+                                   {kMatchCell, shown.bMatchCell},
+                                   {kLoadMore, shown.bLoadMore},
+                                   {kRowCount, shown.bRowCount}})
         if (CWnd* box = GetControl(id); box && (box->IsWindowVisible() != FALSE) != show)
         {
             box->ShowWindow(show ? SW_SHOW : SW_HIDE);
@@ -293,6 +359,7 @@ void CVantrelFindPane::SaveHistory()
     }
     m_strHistory = FindRules::HistoryText(entries);
     CVantrelPreferences::SetString(kHistoryKey, m_strHistory, TRUE);
+    CVantrelPreferences::SetString(kRowCountKey, m_strN, TRUE);
 }
 
 bool CVantrelFindPane::RunGuarded(const char* handler, const std::function<void()>& run)
@@ -353,6 +420,41 @@ void CVantrelFindPane::OnDeltaSpinPos(int delta)
                });
 }
 
+FindRules::Options CVantrelFindPane::Options() const
+{
+    FindRules::Options options;
+    options.bMatchCase = m_iMatchCase != 0;
+    options.bMatchCell = m_iMatchCell != 0;
+    options.bStartsWith = m_iStartsWith != 0;
+    return options;
+}
+
+void CVantrelFindPane::CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn)
+{
+    auto& hits = list.GetFindHits();
+    const FindRules::Options options = Options();
+    const int rowCount = rows.GetItemCount();
+    if (CODBCDataManager* manager = list.GetOwnerManager())
+    {
+        // The cached texts, so that columns scrolled out of view are searched too.
+        for (const auto& [row, values] : manager->m_mapRowCache)
+        {
+            if (row >= rowCount)
+                break;
+            const int cells = std::min(endColumn, static_cast<int>(values.size()));
+            for (int column = firstColumn; column < cells; ++column)
+                if (FindRules::Matches(CString(values.View(static_cast<size_t>(column)).toString()), m_strFindWhat,
+                                       options))
+                    hits.push_back({static_cast<int>(row), column});
+        }
+        return;
+    }
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = firstColumn; column < endColumn; ++column)
+            if (FindRules::Matches(rows.GetItemText(row, column), m_strFindWhat, options))
+                hits.push_back({row, column});
+}
+
 void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool first, bool last)
 {
     CListCtrl* rows = list.GetListWindow();
@@ -373,10 +475,7 @@ void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool fir
     {
         m_iDirection = 1;
         hits.clear();
-        FindRules::Options options;
-        options.bMatchCase = m_iMatchCase != 0;
-        options.bMatchCell = m_iMatchCell != 0;
-        options.bStartsWith = m_iStartsWith != 0;
+        const FindRules::Options options = Options();
         for (int column = 0; column < header->GetItemCount(); ++column)
             if (FindRules::Matches(header->GetHeadingText(column), m_strFindWhat, options))
                 hits.push_back(column);
@@ -452,16 +551,20 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
         {
             list->ClearFindState(FALSE, FALSE);
             hits.clear();
-            FindRules::Options options;
-            options.bMatchCase = m_iMatchCase != 0;
-            options.bMatchCell = m_iMatchCell != 0;
-            options.bStartsWith = m_iStartsWith != 0;
             const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
             const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columns) : columns;
-            for (int row = 0; row < rows->GetItemCount(); ++row)
-                for (int column = firstColumn; column < endColumn; ++column)
-                    if (FindRules::Matches(rows->GetItemText(row, column), m_strFindWhat, options))
-                        hits.push_back({row, column});
+            CollectListHits(*list, *rows, firstColumn, endColumn);
+            // Load more: one fetch of N more rows per find, then the search once more.
+            if (CODBCDataManager* manager = list->GetOwnerManager(); hits.empty() && m_iLoad && manager)
+            {
+                const long from = FetchedRowsEnd(*manager);
+                const long to = from + std::max(0, TextToInt(m_strN));
+                SetError(FindRules::FetchingMessage(from, to, manager->GetRecordCount()), 0, 0, 0, FALSE, TRUE);
+                manager->PrepareCache(from, to, FALSE, FALSE, TRUE);
+                SetError(CString(), 0, 0, 0, FALSE, FALSE);
+                if (rows->GetSafeHwnd())
+                    CollectListHits(*list, *rows, firstColumn, endColumn);
+            }
             m_iDirection = 1;
             m_strLastFind = m_strFindWhat;
             AddToHistory(m_strFindWhat);
@@ -473,6 +576,19 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
         }
         m_strStatus = FindRules::HitStatus(list->GetFindIndex(), static_cast<int>(hits.size()));
         m_bNoHits = hits.empty();
+        if (hits.empty())
+        {
+            FindRules::NoHitsFacts facts;
+            CODBCDataManager* manager = list->GetOwnerManager();
+            facts.bHasDataManager = manager != nullptr;
+            facts.lCachedRows = manager ? RowsWithValues(*manager) : 0;
+            facts.lRecordCount = manager ? manager->GetRecordCount() : 0;
+            facts.strColumnName = m_iSelectedColumnOnly ? m_strSelectedColumnName : CString();
+            facts.bLoadMore = m_iLoad != 0;
+            facts.options = Options();
+            facts.llMemoryBytes = m_iLoad ? ResidentBytes() : -1;
+            SetError(FindRules::NoHitsMessage(facts), 0, 0, 0, FALSE, TRUE);
+        }
         if (rows->GetSafeHwnd())
             rows->Invalidate();
     }
@@ -546,6 +662,7 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
         case kMatchCase:
         case kSelectedColumnOnly:
         case kHeader:
+        case kLoadMore:
             UpdateData(TRUE);
             UpdateOptionControls();
             OnResetKeepFindWhat();

@@ -12,6 +12,7 @@
 
 struct DockingPaneRequest;
 class CMainFrame;
+class CListCtrl;
 class CVirtualList;
 
 class CVantrelFindPane : public CVantrelPane, public IFindPane, public IFindPaneSearch
@@ -73,6 +74,9 @@ public:
     int m_iSelectedColumnOnly = 0;
     // The column headings are searched instead of the list.
     int m_iHeader = 0;
+    // With no hits a list search fetches m_strN more rows once and searches again.
+    int m_iLoad = 0;
+    CString m_strN = "1000";
     // The history entries that come back at the start.
     int m_iMaxHistory = 20;
     int m_iSelectedColumn = -1;
@@ -93,6 +97,11 @@ private:
     void MoveToHistoryTop(const CString& text);
     // The headings of the target list, with the hits held by its header.
     void FindInHeadings(CVirtualList& list, bool forward, bool first, bool last);
+    // A new search of the list's rows: the manager's cached rows in row order, else the
+    // list window's rows; the hits go to the list.
+    void CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn);
+    // The matching options as the boxes are set.
+    FindRules::Options Options() const;
     // The commands' run under the pane's busy guard; false when refused.
     bool RunGuarded(const char* handler, const std::function<void()>& run);
 

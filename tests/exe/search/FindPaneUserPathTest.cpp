@@ -8,6 +8,7 @@
 #include "DockingPaneClasses.h"
 #include "FindPaneLink.h"
 #include "MainFrm.h"
+#include "ODBCDataManager.h"
 #include "Search.h"
 #include "TextHelpers.h"
 #include "VantrelFindPane.h"
@@ -18,6 +19,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+
+#include <algorithm>
+#include <set>
 
 namespace
 {
@@ -37,6 +41,7 @@ protected:
         RegisterDockingPaneClass("CVantrelFindPane", nullptr);
         SetFindPaneSource(nullptr);
         CVantrelPreferences::SetString("CVantrelFindPane_History", "", TRUE);
+        CVantrelPreferences::SetString("CVantrelFindPane_N", "1000", TRUE);
         JobWaitReportUserPath::TearDown();
     }
     // The thread intervals report by clicks, then F3 in its table: the viewer's find pane
@@ -137,11 +142,20 @@ TEST_F(FindPaneUserPathTest, HeaderSearchesTheColumnHeadingsInsteadOfTheList)
 
     Click(*pane, kHeaderBox);
     ASSERT_TRUE(PumpUntil([&] { return pane->m_iHeader == 0; }, 5000));
-    const CString cell = CString(rows.GetItemText(0, 1)).Trim();
+    // The cells, read from the cached rows: the last column too.
+    CODBCDataManager* manager = m_report->GetDataView()->GetOwnerManager();
+    ASSERT_NE(manager, nullptr);
+    const int lastColumn = header->GetItemCount() - 1;
+    ASSERT_FALSE(manager->m_mapRowCache.empty());
+    const auto& firstRow = manager->m_mapRowCache.begin()->second;
+    ASSERT_GT(firstRow.size(), static_cast<size_t>(lastColumn));
+    const CString cell = CString(firstRow.View(static_cast<size_t>(lastColumn)).toString()).Trim();
     ASSERT_FALSE(cell.IsEmpty());
     Find(*pane, cell);
     EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
-    EXPECT_FALSE(m_report->GetDataView()->GetFindHits().empty());
+    const auto& hits = m_report->GetDataView()->GetFindHits();
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [&](const auto& hit) { return hit.m_nColumn == lastColumn; }))
+        << cell.GetString() << " in column " << lastColumn;
 }
 
 // The history: 25 stored entries give the first 20 at the start; a find moves its text to
@@ -204,8 +218,64 @@ TEST_F(FindPaneUserPathTest, LastStartsANewTextAtItsFirstHitAndAColumnPastTheLis
     ASSERT_TRUE(PumpUntil([&] { return pane->m_iSelectedColumnOnly == 1; }, 5000));
     Find(*pane, common);
     EXPECT_TRUE(PumpUntil([&] { return pane->m_iSelectedColumnOnly == 0; }, 10000));
-    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/" + total; }, 10000))
-        << "every column searched: " << pane->m_strStatus.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
+    std::set<int> searched;
+    for (const auto& hit : m_report->GetDataView()->GetFindHits())
+        searched.insert(hit.m_nColumn);
+    EXPECT_GT(searched.size(), 1u) << "every column searched";
+}
+
+// Load more with no hits: one fetch of the typed row count past the cached rows, then the
+// search once more over them; the line counts the rows and gives the memory in use, and the
+// row count is stored. The next find fetches the next block.
+TEST_F(FindPaneUserPathTest, LoadMoreFetchesOneBlockPerFindWhenNothingIsFound)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CODBCDataManager* manager = m_report->GetDataView()->GetOwnerManager();
+    ASSERT_NE(manager, nullptr);
+    const auto fetchedEnd = [&]
+    {
+        long end = 0;
+        for (const auto& [row, values] : manager->m_mapRowCache)
+            if (values.size() > 0)
+                end = row + 1;
+        return end;
+    };
+    const long total = manager->GetRecordCount();
+    const long before = fetchedEnd();
+    ASSERT_GT(total, before + 20) << "the report has rows past its cache";
+
+    QWidget* load = pane->GetDlgItem(7313)->GetWidget();
+    ASSERT_TRUE(load->isVisible());
+    QWidget* count = pane->GetDlgItem(1299)->GetWidget();
+    EXPECT_FALSE(count->isVisible()) << "the row count shows only with Load more";
+    Click(*pane, 7313);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iLoad == 1 && count->isVisible(); }, 5000));
+    auto* rowsBox = qobject_cast<QComboBox*>(count);
+    ASSERT_NE(rowsBox, nullptr);
+    rowsBox->lineEdit()->setFocus();
+    QTest::keyClick(rowsBox->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rowsBox->lineEdit(), "20");
+
+    Find(*pane, "zzqqxx");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits" && fetchedEnd() >= before + 20; }, 15000))
+        << pane->m_strStatus.GetString() << ", rows to " << fetchedEnd() << " from " << before;
+    const long first = fetchedEnd();
+    long cached = 0;
+    for (const auto& entry : manager->m_mapRowCache)
+        cached += entry.second.size() > 0 ? 1 : 0;
+    const CString line = pane->m_strLastError;
+    EXPECT_EQ(line.Find(CString::Formatted("No hits in %ld out of %ld rows, all columns Vantrel.exe memory consumed ",
+                                           cached, total)),
+              0)
+        << line.GetString();
+    EXPECT_EQ(line.Right(4), " MBs") << line.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelFindPane_N", ""), "20");
+
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&] { return fetchedEnd() > first || fetchedEnd() == total; }, 15000))
+        << "rows to " << fetchedEnd();
 }
 
 // While the pane is busy each command refuses with its own name after the busy text.

@@ -90,17 +90,75 @@ TEST(FindRules, KindsNameTheirSearchAndChooseTheOptionBoxes)
     for (const auto& one : cases)
     {
         EXPECT_EQ(KindName(one.kind), one.name) << one.kind;
-        const OptionShow shown = ShownOptions(one.kind, false, false, true);
+        OptionFacts facts;
+        facts.iKind = one.kind;
+        facts.bHasDataManager = true;
+        const OptionShow shown = ShownOptions(facts);
         EXPECT_EQ(shown.bHeader, one.header) << one.kind;
         EXPECT_EQ(shown.bSelectedColumnOnly, one.header) << one.kind;
         EXPECT_EQ(shown.bStartsWith, one.startsWith) << one.kind;
         EXPECT_EQ(shown.bMatchCell, one.matchCell) << one.kind;
         EXPECT_STREQ(shown.pszMatchCellCaption, one.caption) << one.kind;
     }
-    // Column N only needs a data manager and Header unticked; Match cell hides Starts with.
-    EXPECT_FALSE(ShownOptions(0, false, false, false).bSelectedColumnOnly);
-    EXPECT_FALSE(ShownOptions(0, true, false, true).bSelectedColumnOnly);
-    EXPECT_FALSE(ShownOptions(0, false, true, true).bStartsWith);
+    // Column N only needs a data manager and Header unticked; Match cell hides Starts with;
+    // Load more needs a list's data manager, its row count Load more ticked.
+    const struct
+    {
+        OptionFacts facts;
+        bool columnOnly, startsWith, loadMore, rowCount;
+    } choices[] = {
+        {{0, false, false, false, false}, false, true, false, false},
+        {{1, true, false, true, false}, false, true, true, false},
+        {{1, false, true, true, true}, true, false, true, true},
+        {{6, false, false, true, false}, true, true, true, false},
+        {{7, false, false, true, true}, false, true, false, false},
+    };
+    for (const auto& one : choices)
+    {
+        const OptionShow shown = ShownOptions(one.facts);
+        EXPECT_EQ(shown.bSelectedColumnOnly, one.columnOnly) << one.facts.iKind;
+        EXPECT_EQ(shown.bStartsWith, one.startsWith) << one.facts.iKind;
+        EXPECT_EQ(shown.bLoadMore, one.loadMore) << one.facts.iKind;
+        EXPECT_EQ(shown.bRowCount, one.rowCount) << one.facts.iKind;
+    }
+}
+
+// The message line of a list search without hits and of Load more's fetch.
+TEST(FindRules, ANoHitsLineCountsTheRowsAndSuggestsTheFirstOptionToUntick)
+{
+    const auto facts = [](bool manager, const char* column, bool load, Options options, long long memory)
+    {
+        NoHitsFacts one;
+        one.bHasDataManager = manager;
+        one.lCachedRows = 2000;
+        one.lRecordCount = 50000;
+        one.strColumnName = column;
+        one.bLoadMore = load;
+        one.options = options;
+        one.llMemoryBytes = memory;
+        return one;
+    };
+    const struct
+    {
+        NoHitsFacts facts;
+        const char* line;
+    } cases[] = {
+        {facts(false, "", false, {}, -1), "No hits"},
+        {facts(true, "", false, {}, -1), "No hits in 2000 out of 50000 rows, all columns"},
+        {facts(true, "JBNAME", false, {true, true, true}, -1),
+         "No hits in 2000 out of 50000 rows, column JBNAME  Try unchecking 'Match cell'."},
+        {facts(true, "", false, {true, false, true}, -1),
+         "No hits in 2000 out of 50000 rows, all columns  Try unchecking 'Starts with'."},
+        {facts(false, "", false, {true, false, false}, -1), "No hits  Try unchecking 'Match case'."},
+        // The memory figure only with Load more, in whole megabytes.
+        {facts(true, "", true, {}, (150LL << 20) + 123456),
+         "No hits in 2000 out of 50000 rows, all columns Vantrel.exe memory consumed 150.00 MBs"},
+        {facts(true, "", false, {}, 150LL << 20), "No hits in 2000 out of 50000 rows, all columns"},
+        {facts(true, "", true, {}, -1), "No hits in 2000 out of 50000 rows, all columns"},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(NoHitsMessage(one.facts), one.line);
+    EXPECT_EQ(FetchingMessage(2000, 3000, 50000), "Fetching 2000 to 3000 of 50000.  GUI may hang.  Please wait...");
 }
 
 TEST(FindRules, TheHistoryIsStoredWithoutCommasAndLoadsItsFirstEntries)
