@@ -3,9 +3,12 @@
 #include "ChildFrameViews.h"
 #include "ControlMessages.h"
 #include "ListCommandIds.h"
+#include "SQLNamingRules.h"
+#include "VantrelCreateTableDlg.h"
 #include "VantrelSQLChildWnd.h"
 #include "ViewerCommandIds.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSQLView, CView)
 
@@ -16,6 +19,9 @@ ON_WM_SETFOCUS()
 ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefresh)
 ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
 ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
+ON_COMMAND(ID_SQL_CONVERT_TO_SYSTEM_NAMING, OnConvertNaming)
+ON_COMMAND(ID_SQL_CONVERT_TO_SQL_NAMING, OnConvertNaming2)
+ON_COMMAND(ID_SQL_CREATE_TABLE, OnCreateTable)
 END_MESSAGE_MAP()
 
 namespace
@@ -32,6 +38,9 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
     GetClientRect(client);
     if (!m_wndEditor.Create(nullptr, "", kEditorStyle, client, this, kEditorId))
         return -1;
+    m_wndEditor.SetOwnerMenuItems({{ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
+                                   {ID_SQL_CONVERT_TO_SQL_NAMING, "Convert to SQL naming (.)"},
+                                   {ID_SQL_CREATE_TABLE, "Create table from query..."}});
     return 0;
 }
 
@@ -108,4 +117,41 @@ void CVantrelSQLView::SelectRange(int start, int end)
 {
     if (m_wndEditor.GetSafeHwnd())
         m_wndEditor.SetSel(start, end);
+}
+
+void CVantrelSQLView::ConvertNaming(BOOL bToSQLNaming)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || !m_wndEditor.GetSafeHwnd())
+        return;
+    const CString converted = ConvertSQLNaming(GetSQLText(), definition->GetLibraryName(), bToSQLNaming != FALSE);
+    if (converted != GetSQLText())
+        m_wndEditor.SetWindowText(converted);
+}
+
+void CVantrelSQLView::OnCreateTable()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || !m_wndEditor.GetSafeHwnd())
+        return;
+    const CString query = GetSQLText();
+    if (query.Find(';') >= 0)
+    {
+        MsgBox(dynamic_cast<IVantrelWindow*>(GetParentFrame()),
+               "This option is not supported with multiple SQL statements.  No semicolons can exist in the SQL "
+               "editor when using this option.",
+               MB_OK, "Multiple SQL statements not allowed");
+        return;
+    }
+    const HWND self = GetSafeHwnd();
+    CVantrelCreateTableDlg dialog(this, definition->m_strSystemName, CString(), CString(), CString());
+    if (dialog.DoModal() != IDOK || !IsWindow(self))
+        return;
+    const BOOL keep = dialog.m_bShowStatement;
+    m_wndEditor.SetWindowText(CreateTableStatement(dialog.m_strLibrary, dialog.m_strTable, query));
+    // The report's sort belongs to its query: a CREATE TABLE takes no ORDER BY.
+    definition->ClearSorts();
+    OnRefresh();
+    if (!keep && IsWindow(self))
+        m_wndEditor.SetWindowText(query);
 }

@@ -24,6 +24,13 @@ public:
     void OnRefresh();
     // The editor pane's toggle, chosen while the editor is active.
     void OnViewSQL();
+    // The editor's text between system naming ("/") and SQL naming (".").
+    void ConvertNaming(BOOL bToSQLNaming);
+    void OnConvertNaming() { ConvertNaming(FALSE); }
+    void OnConvertNaming2() { ConvertNaming(TRUE); }
+    // A host table of the editor's query with its rows, named in the create-table dialog;
+    // the editor shows the query again unless the dialog keeps the statement.
+    void OnCreateTable();
     // The definition's statement into the editor.
     void OnInitialUpdate() override;
 

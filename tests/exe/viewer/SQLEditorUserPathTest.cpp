@@ -1,0 +1,154 @@
+// The SQL editor of a report window on the real main window and the demo host, by real
+// events: its context menu converts the text between system and SQL naming and makes a
+// host table of the query with its rows; a text with a semicolon is refused.
+#include "JobWaitReportUserPath.h"
+
+#include "MainFrm.h"
+#include "ODBCDataManager.h"
+#include "MenuBarClick.h"
+#include "NextModalDialog.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
+#include "SingleValueQuery.h"
+#include "VantrelCreateTableDlg.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
+#include "ViewerDialogSteps.h"
+
+#include <QtTest/QTest>
+
+namespace
+{
+constexpr int kTableBox = 2663;
+constexpr int kLibraryBox = 4178;
+constexpr int kKeepStatementBox = 7196;
+
+class SQLEditorUserPathTest : public JobWaitReportUserPath
+{
+protected:
+    // The thread intervals report by clicks and its editor by View > SQL (null when the
+    // way failed).
+    CVantrelSQLView* OpenEditor()
+    {
+        m_report = OpenReport(FirstMember(), "Thread intervals");
+        m_viewer = m_report ? dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame()) : nullptr;
+        if (!m_viewer)
+            return nullptr;
+        auto* editor = dynamic_cast<CVantrelSQLView*>(m_report->GetSQLView());
+        if (!editor || !editor->GetEditor().GetWidget())
+            return nullptr;
+        if (!editor->GetEditor().GetWidget()->isVisible())
+        {
+            EXPECT_TRUE(ClickMenuBarCommand(*m_viewer, "&View", ID_DATAVIEW_VIEW_SQL));
+        }
+        if (!PumpUntil([&] { return editor->GetEditor().GetWidget()->isVisible(); }, 10000))
+            return nullptr;
+        return editor;
+    }
+    // The editor's text typed over by key events.
+    static void TypeText(CVantrelSQLView& editor, const CString& text)
+    {
+        QWidget* widget = editor.GetEditor().GetWidget();
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text.Q());
+    }
+    // The command chosen from the editor's context menu after a right click.
+    static void ChooseFromMenu(CVantrelSQLView& editor, UINT command)
+    {
+        ChooseFromNextPopup(command);
+        QWidget* widget = editor.GetEditor().GetWidget();
+        RightClickThroughWindow(widget, QPoint(20, 10));
+    }
+
+    CVantrelSQLChildWnd* m_report = nullptr;
+    CMainFrame* m_viewer = nullptr;
+};
+
+// A text typed into the editor goes to SQL naming and back: the report's library typed in
+// lower case and a collector file turn, QSYS2 stays.
+TEST_F(SQLEditorUserPathTest, TheContextMenuConvertsBetweenSystemAndSQLNaming)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CString library = editor->GetDefinition()->GetLibraryName();
+    ASSERT_FALSE(library.IsEmpty());
+    library.MakeLower();
+    const CString system = "SELECT * FROM " + library + "/qapmjobmi, QSYS2/SYSTABLES";
+    const CString sql = "SELECT * FROM " + library + ".qapmjobmi, QSYS2/SYSTABLES";
+    TypeText(*editor, system);
+    ASSERT_EQ(editor->GetSQLText(), system);
+    ChooseFromMenu(*editor, ID_SQL_CONVERT_TO_SQL_NAMING);
+    EXPECT_TRUE(PumpUntil([&] { return editor->GetSQLText() == sql; }, 10000)) << editor->GetSQLText().GetString();
+    ChooseFromMenu(*editor, ID_SQL_CONVERT_TO_SYSTEM_NAMING);
+    EXPECT_TRUE(PumpUntil([&] { return editor->GetSQLText() == system; }, 10000)) << editor->GetSQLText().GetString();
+}
+
+// Create table from a typed query: the host gets a table with the query's rows and,
+// with the statement not kept, the editor shows the query again. A semicolon is refused
+// before any dialog.
+TEST_F(SQLEditorUserPathTest, CreateTableMakesAHostTableOfTheQueryAndGivesTheQueryBack)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    const CString query = "SELECT JBNAME, JBCPU FROM QPFRDATA/QAPMJOBMI WHERE JBCPU > 0";
+    TypeText(*editor, query);
+    CString expected;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COUNT(*) AS N FROM QPFRDATA/QAPMJOBMI WHERE JBCPU > 0", 1, "N", expected));
+    ASSERT_GT(expected.Trim(), "0");
+
+    bool offered = false;
+    OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                        [&](CVantrelCreateTableDlg& dialog)
+                                        {
+                                            offered = true;
+                                            TypeInto(dialog, kTableBox, "FINDPANE1");
+                                            TypeInto(dialog, kLibraryBox, "QGPL");
+                                            if (dialog.IsDlgButtonChecked(kKeepStatementBox))
+                                                ClickDialogControl(dialog, kKeepStatementBox);
+                                            ClickDialogControl(dialog, IDOK);
+                                        });
+    ChooseFromMenu(*editor, ID_SQL_CREATE_TABLE);
+    ASSERT_TRUE(PumpUntil([&] { return offered; }, 10000));
+    CString rows;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.Empty();
+            return RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM QGPL/FINDPANE1", 1,
+                                      "N", rows) &&
+                   !rows.IsEmpty();
+        },
+        30000))
+        << m_report->GetDataView()->GetManager()->GetMessageLog().ToStdString();
+    EXPECT_EQ(rows.Trim(), expected.Trim());
+    EXPECT_EQ(editor->GetSQLText(), query) << "the query comes back with the statement not kept";
+
+    // A semicolon: the message, and no dialog.
+    TypeText(*editor, "SELECT 1 FROM SYSIBM/SYSDUMMY1;");
+    const size_t before = m_window->GetMessageBarTexts().size();
+    bool dialogShown = false;
+    OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg&) { return true; },
+                                        [&](CVantrelCreateTableDlg& dialog)
+                                        {
+                                            dialogShown = true;
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                        });
+    ChooseFromMenu(*editor, ID_SQL_CREATE_TABLE);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CString> texts = m_window->GetMessageBarTexts();
+            return texts.size() > before && texts.back() == "This option is not supported with multiple SQL "
+                                                            "statements.  No semicolons can exist in the SQL editor "
+                                                            "when using this option.";
+        },
+        10000));
+    EXPECT_FALSE(dialogShown);
+    CancelPendingModalSteps();
+}
+} // namespace
