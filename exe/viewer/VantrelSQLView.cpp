@@ -2,11 +2,16 @@
 
 #include "ChildFrameViews.h"
 #include "ControlMessages.h"
+#include "ClipboardFormats.h"
+#include "CopyOptions.h"
 #include "ListCommandIds.h"
 #include "SQLNamingRules.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelSQLChildWnd.h"
 #include "ViewerCommandIds.h"
+#include "UiIds.h"
+#include "VantrelClipboard.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
@@ -22,6 +27,7 @@ ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
 ON_COMMAND(ID_SQL_CONVERT_TO_SYSTEM_NAMING, OnConvertNaming)
 ON_COMMAND(ID_SQL_CONVERT_TO_SQL_NAMING, OnConvertNaming2)
 ON_COMMAND(ID_SQL_CREATE_TABLE, OnCreateTable)
+ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
 END_MESSAGE_MAP()
 
 namespace
@@ -40,7 +46,8 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
         return -1;
     m_wndEditor.SetOwnerMenuItems({{ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
                                    {ID_SQL_CONVERT_TO_SQL_NAMING, "Convert to SQL naming (.)"},
-                                   {ID_SQL_CREATE_TABLE, "Create table from query..."}});
+                                   {ID_SQL_CREATE_TABLE, "Create table from query..."},
+                                   {ID_COPY_AS_HTML, "Copy window"}});
     return 0;
 }
 
@@ -154,4 +161,31 @@ void CVantrelSQLView::OnCreateTable()
     OnRefresh();
     if (!keep && IsWindow(self))
         m_wndEditor.SetWindowText(query);
+}
+
+CString CVantrelSQLView::BuildCopyText(UINT format) const
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return CString();
+    CString text = GetSQLText();
+    text.Trim();
+    CCopyOptions options;
+    if (format == CF_TEXT)
+    {
+        if (CVantrelPreferences::GetInt("CopyCSV2", 0) == 1)
+            CVantrelPreferences::GetCSVOutputFormat(options);
+        else
+            CVantrelPreferences::GetTextOutputFormat(options);
+    }
+    else if (format == RegisterClipboardFormat(kHtmlClipboardFormatName))
+        CVantrelPreferences::GetHTMLOutputFormat(options);
+    return options.m_strDocumentStart + text + options.m_strDocumentEnd;
+}
+
+void CVantrelSQLView::OnCopyWindow()
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return;
+    CopyToClipboardAllFormats(GetSafeHwnd(), BuildCopyText(CF_TEXT),
+                              BuildCopyText(RegisterClipboardFormat(kHtmlClipboardFormatName)), CString());
 }

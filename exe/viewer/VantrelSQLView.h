@@ -31,6 +31,12 @@ public:
     // A host table of the editor's query with its rows, named in the create-table dialog;
     // the editor shows the query again unless the dialog keeps the statement.
     void OnCreateTable();
+    // The editor's text, trimmed, inside the markup of the copy format: for CF_TEXT the
+    // CSV format when CopyCSV2 is 1, else the tab-separated one; the HTML format for
+    // the registered HTML clipboard format; "" without an editor.
+    CString BuildCopyText(UINT format) const;
+    // The text as plain text and as HTML on the clipboard.
+    void OnCopyWindow();
     // The definition's statement into the editor.
     void OnInitialUpdate() override;
 

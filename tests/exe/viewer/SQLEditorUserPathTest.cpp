@@ -10,6 +10,7 @@
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "SingleValueQuery.h"
+#include "UiIds.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -17,6 +18,9 @@
 #include "ViewerCommandIds.h"
 #include "ViewerDialogSteps.h"
 
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 
 namespace
@@ -85,6 +89,23 @@ TEST_F(SQLEditorUserPathTest, TheContextMenuConvertsBetweenSystemAndSQLNaming)
     EXPECT_TRUE(PumpUntil([&] { return editor->GetSQLText() == sql; }, 10000)) << editor->GetSQLText().GetString();
     ChooseFromMenu(*editor, ID_SQL_CONVERT_TO_SYSTEM_NAMING);
     EXPECT_TRUE(PumpUntil([&] { return editor->GetSQLText() == system; }, 10000)) << editor->GetSQLText().GetString();
+}
+
+// Copy window from the context menu: the editor's text without its outer blanks, as plain
+// text and as HTML.
+TEST_F(SQLEditorUserPathTest, CopyWindowPutsTheTrimmedTextOnTheClipboardAsTextAndHTML)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeText(*editor, "  SELECT JBNAME FROM QPFRDATA/QAPMJOBMI  ");
+    QGuiApplication::clipboard()->clear();
+    ChooseFromMenu(*editor, ID_COPY_AS_HTML);
+    ASSERT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, 10000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "SELECT JBNAME FROM QPFRDATA/QAPMJOBMI");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains("SELECT JBNAME FROM QPFRDATA/QAPMJOBMI")) << data->html().toStdString();
 }
 
 // Create table from a typed query: the host gets a table with the query's rows and,
