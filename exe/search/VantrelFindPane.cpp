@@ -2,6 +2,7 @@
 
 #include "BusyGuard.h"
 #include "CButton.h"
+#include "CEdit.h"
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CSpinButtonCtrl.h"
@@ -11,10 +12,12 @@
 #include "DockingPaneClasses.h"
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
+#include "KeyState.h"
 #include "MainFrm.h"
 #include "ODBCDataManager.h"
 #include "ProcessList.h"
 #include "TextHelpers.h"
+#include "VantrelClipboard.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VirtualHeaderCtrl.h"
@@ -671,6 +674,27 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
             break;
         }
     return CVantrelPane::OnCommand(wParam, lParam);
+}
+
+BOOL CVantrelFindPane::PreTranslateMessage(MSG* message)
+{
+    const bool controlC = message->message == WM_KEYDOWN && (message->wParam == 'C' || message->wParam == 'c') &&
+                          (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    CComboBox* box = controlC && GetSafeHwnd() ? GetComboBox(kFindBox) : nullptr;
+    CWnd* focus = box ? CWnd::FromHandle(message->hwnd) : nullptr;
+    if (focus && (focus == box || (focus->GetDlgCtrlID() == static_cast<int>(kComboEditId) && focus->GetParent() == box)))
+    {
+        CString typed;
+        box->GetWindowText(typed);
+        int start = 0;
+        int end = 0;
+        if (auto* edit = dynamic_cast<CEdit*>(focus))
+            edit->GetSel(start, end);
+        const CString copied = end > start ? typed.Mid(start, end - start) : typed;
+        if (!copied.IsEmpty())
+            CopyFormattedTextToClipboard(GetSafeHwnd(), copied);
+    }
+    return CVantrelPane::PreTranslateMessage(message);
 }
 
 BOOL CVantrelFindPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)

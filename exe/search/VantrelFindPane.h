@@ -62,6 +62,8 @@ public:
     BOOL InitPane() override;
     void InitResizeLayout(BOOL bFirstPass) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Ctrl+C in the find box copies its selected text, or all of it when none is selected.
+    BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CString m_strFindWhat;

@@ -16,6 +16,8 @@
 #include "VantrelSQLChildWnd.h"
 #include "VirtualHeaderCtrl.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -276,6 +278,25 @@ TEST_F(FindPaneUserPathTest, LoadMoreFetchesOneBlockPerFindWhenNothingIsFound)
     QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
     EXPECT_TRUE(PumpUntil([&] { return fetchedEnd() > first || fetchedEnd() == total; }, 15000))
         << "rows to " << fetchedEnd();
+}
+
+// Ctrl+C in the find box: the selected characters, or the whole text when none are selected.
+TEST_F(FindPaneUserPathTest, ControlCCopiesTheSelectionOrTheWholeFindText)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    QLineEdit* edit = FindEdit(*pane);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, "abcdef");
+    edit->setSelection(2, 2);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(PumpUntil([] { return QGuiApplication::clipboard()->text() == "cd"; }, 5000))
+        << QGuiApplication::clipboard()->text().toStdString();
+    edit->deselect();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(PumpUntil([] { return QGuiApplication::clipboard()->text() == "abcdef"; }, 5000))
+        << QGuiApplication::clipboard()->text().toStdString();
 }
 
 // While the pane is busy each command refuses with its own name after the busy text.
