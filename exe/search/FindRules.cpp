@@ -94,6 +94,7 @@ OptionShow ShownOptions(const OptionFacts& facts)
     shown.bSelectedColumnOnly = shown.bHeader && !facts.bHeaderChecked && facts.bHasDataManager;
     shown.bLoadMore = facts.bHasDataManager && KindName(kind) == "List";
     shown.bRowCount = shown.bLoadMore && facts.bLoadChecked;
+    shown.bDuplicate = facts.bHasDataManager && facts.bHasDataView;
     if (kind == 2)
     {
         shown.pszMatchCellCaption = "Match word";

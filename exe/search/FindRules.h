@@ -36,6 +36,8 @@ struct OptionFacts
     bool bMatchCellChecked = false;
     bool bHasDataManager = false;
     bool bLoadChecked = false;
+    // The target is a report's table that can be duplicated.
+    bool bHasDataView = false;
 };
 struct OptionShow
 {
@@ -45,6 +47,7 @@ struct OptionShow
     bool bMatchCell = false;
     bool bLoadMore = false;
     bool bRowCount = false;
+    bool bDuplicate = false;
     const char* pszMatchCellCaption = "Match cell";
 };
 OptionShow ShownOptions(const OptionFacts& facts);

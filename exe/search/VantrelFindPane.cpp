@@ -49,7 +49,8 @@ const PaneControlPlace kLayout[] = {
     {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
     {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 340, 2},
     {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
-    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 390, 3},       {kHeader, 394, 460, 3},
+    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 330, 3},       {kHeader, 334, 394, 3},
+    {kDuplicate, 400, 460, 3},
 };
 
 bool IsListKind(int kind)
@@ -133,6 +134,10 @@ BOOL CVantrelFindPane::InitPane()
                "If no hits, load more rows (per click or hold the button down.)  The GUI may hang and this consumes "
                "lots of PC memory.",
                0);
+    AddToolTip(kDuplicate,
+               "Duplicates the current graph or table.  Use the SQL Tables -> Duplicated Graphs folder to clean these "
+               "up.",
+               0);
     AddToolTip(kRowCount,
                "This indicates how many additional rows to search if no hits (per click, or hold the button down to "
                "loop.)",
@@ -205,6 +210,7 @@ void CVantrelFindPane::UpdateOptionControls()
     facts.bMatchCellChecked = m_iMatchCell != 0;
     facts.bHasDataManager = list && list->GetDataManager();
     facts.bLoadChecked = m_iLoad != 0;
+    facts.bHasDataView = IsReportTableTarget();
     const FindRules::OptionShow shown = FindRules::ShownOptions(facts);
     SetDlgItemText(kMatchCell, shown.pszMatchCellCaption);
     bool changed = false;
@@ -213,7 +219,8 @@ void CVantrelFindPane::UpdateOptionControls()
                                    {kStartsWith, shown.bStartsWith},
                                    {kMatchCell, shown.bMatchCell},
                                    {kLoadMore, shown.bLoadMore},
-                                   {kRowCount, shown.bRowCount}})
+                                   {kRowCount, shown.bRowCount},
+                                   {kDuplicate, shown.bDuplicate}})
         if (CWnd* box = GetControl(id); box && (box->IsWindowVisible() != FALSE) != show)
         {
             box->ShowWindow(show ? SW_SHOW : SW_HIDE);
@@ -420,6 +427,27 @@ void CVantrelFindPane::OnDeltaSpinPos(int delta)
                {
                    UpdateData(TRUE);
                    DoFind(delta > 0, false, false);
+               });
+}
+
+bool CVantrelFindPane::IsReportTableTarget() const
+{
+    return m_iKind == 1 && TargetList() != nullptr;
+}
+
+void CVantrelFindPane::OnDuplicate()
+{
+    RunGuarded("CVantrelFindPane::OnDuplicate",
+               [this]
+               {
+                   CVirtualList* list = TargetList();
+                   if (!list || !list->GetDataManager() || !IsReportTableTarget())
+                   {
+                       SetError("This option only available for table or graph views created using SQL.", 0, 0, 0,
+                                FALSE, TRUE);
+                       return;
+                   }
+                   m_pTarget->SendMessage(WM_COMMAND, kDataViewDuplicateCommand, 0);
                });
 }
 
@@ -656,6 +684,9 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kFirst:
             OnFirst();
+            return TRUE;
+        case kDuplicate:
+            OnDuplicate();
             return TRUE;
         case kLast:
             OnLast();

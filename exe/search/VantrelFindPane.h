@@ -56,6 +56,8 @@ public:
     void OnReset();
     void OnResetKeepFindWhat();
     void OnDeltaSpinPos(int delta);
+    // The target report table's duplicate, else why there is none.
+    void OnDuplicate();
 
     // Enter in the find box finds the next hit.
     void OnSearch() override { OnFindNext(); }
@@ -102,6 +104,8 @@ private:
     // A new search of the list's rows: the manager's cached rows in row order, else the
     // list window's rows; the hits go to the list.
     void CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn);
+    // The target is a report's table in its SQL window (kind 1).
+    bool IsReportTableTarget() const;
     // The matching options as the boxes are set.
     FindRules::Options Options() const;
     // The commands' run under the pane's busy guard; false when refused.

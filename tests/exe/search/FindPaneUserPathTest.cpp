@@ -280,6 +280,21 @@ TEST_F(FindPaneUserPathTest, LoadMoreFetchesOneBlockPerFindWhenNothingIsFound)
         << "rows to " << fetchedEnd();
 }
 
+// Duplicate on a report's table: the table's own duplicate opens a second window of the rows.
+TEST_F(FindPaneUserPathTest, DuplicateCopiesTheReportTableIntoANewWindow)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    QWidget* duplicate = pane->GetDlgItem(2404)->GetWidget();
+    ASSERT_TRUE(PumpUntil([&] { return duplicate->isVisible(); }, 5000)) << "a report table can be duplicated";
+    const size_t before = SQLWindows(*viewer).size();
+    QTest::mouseClick(duplicate, Qt::LeftButton, Qt::NoModifier, duplicate->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return SQLWindows(*viewer).size() == before + 1; }, 30000))
+        << pane->m_strLastError.GetString();
+}
+
 // Ctrl+C in the find box: the selected characters, or the whole text when none are selected.
 TEST_F(FindPaneUserPathTest, ControlCCopiesTheSelectionOrTheWholeFindText)
 {

@@ -113,6 +113,10 @@ TEST(FindRules, KindsNameTheirSearchAndChooseTheOptionBoxes)
         {{6, false, false, true, false}, true, true, true, false},
         {{7, false, false, true, true}, false, true, false, false},
     };
+    // Duplicate needs a report table with its data manager.
+    EXPECT_TRUE(ShownOptions({1, false, false, true, false, true}).bDuplicate);
+    EXPECT_FALSE(ShownOptions({1, false, false, false, false, true}).bDuplicate);
+    EXPECT_FALSE(ShownOptions({6, false, false, true, false, false}).bDuplicate);
     for (const auto& one : choices)
     {
         const OptionShow shown = ShownOptions(one.facts);
