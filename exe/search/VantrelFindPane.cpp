@@ -9,6 +9,7 @@
 #include "ChildFrameViews.h"
 #include "CView.h"
 #include "DataManagerLink.h"
+#include "DrawingObjects.h"
 #include "DockingPaneClasses.h"
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
@@ -142,6 +143,8 @@ BOOL CVantrelFindPane::InitPane()
                "This indicates how many additional rows to search if no hits (per click, or hold the button down to "
                "loop.)",
                0);
+    if (!m_status.GetSafeHwnd())
+        m_status.SubclassDlgItem(kStatus, this);
     if (CComboBox* counts = GetComboBox(kRowCount))
         for (const char* count : kRowCounts)
             counts->AddString(count);
@@ -193,12 +196,19 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
         }
     if (!save)
     {
-        SetDlgItemText(kStatus, m_strStatus);
+        ShowStatus();
         SetDlgItemText(kTarget, m_strTargetCaption);
         SetDlgItemText(kSelectedColumnOnly, m_strSelectedColumnCaption);
         UpdateOptionControls();
     }
     return TRUE;
+}
+
+void CVantrelFindPane::ShowStatus()
+{
+    SetDlgItemText(kStatus, m_strStatus);
+    if (m_status.GetSafeHwnd())
+        m_status.SetTextColor(m_bNoHits ? g_crRed : static_cast<COLORREF>(-1));
 }
 
 void CVantrelFindPane::UpdateOptionControls()
@@ -650,7 +660,7 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
     m_bNoHits = true;
     m_strStatus = "Reset";
     m_strLastFind.Empty();
-    SetDlgItemText(kStatus, m_strStatus);
+    ShowStatus();
     if (CVirtualList* list = TargetList())
     {
         list->ClearFindState(FALSE, FALSE);

@@ -6,6 +6,7 @@
 #include "FindPaneLink.h"
 #include "FindPaneSearch.h"
 #include "FindRules.h"
+#include "VantrelCStatic.h"
 #include "VantrelPane.h"
 
 #include <functional>
@@ -111,6 +112,10 @@ private:
     // The commands' run under the pane's busy guard; false when refused.
     bool RunGuarded(const char* handler, const std::function<void()>& run);
 
+    // The status text, in the error colour while a find has no hits or was reset.
+    void ShowStatus();
+
+    CVantrelCStatic m_status;
     CWnd* m_pTarget = nullptr;
     HWND m_hTarget = nullptr;
 };

@@ -6,11 +6,13 @@
 
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
+#include "DrawingObjects.h"
 #include "FindPaneLink.h"
 #include "MainFrm.h"
 #include "ODBCDataManager.h"
 #include "Search.h"
 #include "TextHelpers.h"
+#include "VantrelCStatic.h"
 #include "VantrelFindPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
@@ -312,6 +314,29 @@ TEST_F(FindPaneUserPathTest, ControlCCopiesTheSelectionOrTheWholeFindText)
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(PumpUntil([] { return QGuiApplication::clipboard()->text() == "abcdef"; }, 5000))
         << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// The status: one typed character resets the find, in the error colour; a find with hits
+// shows its number in the normal colour, one without hits "No hits" in the error colour.
+TEST_F(FindPaneUserPathTest, TheStatusShowsResetAndNoHitsInTheErrorColour)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    auto* status = dynamic_cast<CVantrelCStatic*>(pane->GetDlgItem(1770));
+    ASSERT_NE(status, nullptr);
+    const CString cell = CString(Rows().GetItemText(0, 0)).Trim().Left(1);
+    ASSERT_FALSE(cell.IsEmpty());
+    QLineEdit* edit = FindEdit(*pane);
+    edit->setFocus();
+    QTest::keyClicks(edit, cell.Q());
+    ASSERT_TRUE(PumpUntil([&] { return status->GetText() == "Reset"; }, 5000)) << status->GetText().GetString();
+    EXPECT_EQ(status->GetTextColor(), g_crRed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return status->GetText().Find("1/") == 0; }, 10000)) << status->GetText().GetString();
+    EXPECT_NE(status->GetTextColor(), g_crRed);
+    Find(*pane, "zzqqxx");
+    ASSERT_TRUE(PumpUntil([&] { return status->GetText() == "No hits"; }, 10000)) << status->GetText().GetString();
+    EXPECT_EQ(status->GetTextColor(), g_crRed);
 }
 
 // While the pane is busy each command refuses with its own name after the busy text.
