@@ -4,15 +4,19 @@
 #include "ControlMessages.h"
 #include "ClipboardFormats.h"
 #include "CopyOptions.h"
+#include "JobHelpers.h"
 #include "ListCommandIds.h"
+#include "ODBCDataManager.h"
 #include "SQLNamingRules.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelSQLChildWnd.h"
 #include "ViewerCommandIds.h"
 #include "UiIds.h"
 #include "VantrelClipboard.h"
+#include "VantrelDataView.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSQLView, CView)
@@ -28,6 +32,7 @@ ON_COMMAND(ID_SQL_CONVERT_TO_SYSTEM_NAMING, OnConvertNaming)
 ON_COMMAND(ID_SQL_CONVERT_TO_SQL_NAMING, OnConvertNaming2)
 ON_COMMAND(ID_SQL_CREATE_TABLE, OnCreateTable)
 ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
+ON_COMMAND(ID_SQL_DISPLAY_JOB_LOG, OnDisplayJobLog)
 END_MESSAGE_MAP()
 
 namespace
@@ -47,7 +52,8 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
     m_wndEditor.SetOwnerMenuItems({{ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
                                    {ID_SQL_CONVERT_TO_SQL_NAMING, "Convert to SQL naming (.)"},
                                    {ID_SQL_CREATE_TABLE, "Create table from query..."},
-                                   {ID_COPY_AS_HTML, "Copy window"}});
+                                   {ID_COPY_AS_HTML, "Copy window"},
+                                   {ID_SQL_DISPLAY_JOB_LOG, "Display job log"}});
     return 0;
 }
 
@@ -188,4 +194,28 @@ void CVantrelSQLView::OnCopyWindow()
         return;
     CopyToClipboardAllFormats(GetSafeHwnd(), BuildCopyText(CF_TEXT),
                               BuildCopyText(RegisterClipboardFormat(kHtmlClipboardFormatName)), CString());
+}
+
+void CVantrelSQLView::OnDisplayJobLog()
+{
+    auto* owner = dynamic_cast<IVantrelWindow*>(GetParentFrame());
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* table = window ? window->GetDataView() : nullptr;
+    CODBCDataManager* manager = table ? table->GetManager() : nullptr;
+    CVantrelQueryDefinition* definition = GetDefinition();
+    // The qualified job: name (10), user (10) and number (6).
+    constexpr int kQualifiedJobLength = 26;
+    if (!manager || !definition || manager->m_strJobName.GetLength() != kQualifiedJobLength)
+    {
+        MsgBox(owner, "Unable to determine active job information", MB_OK);
+        return;
+    }
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(definition->m_strSystemName, this, error, 0);
+    if (!session)
+    {
+        MsgBox(owner, "No connection", MB_OK);
+        return;
+    }
+    DisplayJobLog(session, owner, manager->m_strJobName, "QPJOBLOG");
 }

@@ -37,6 +37,9 @@ public:
     CString BuildCopyText(UINT format) const;
     // The text as plain text and as HTML on the clipboard.
     void OnCopyWindow();
+    // The job log (QPJOBLOG) of the host job that runs the result view's statements;
+    // a message while that job is not known (no statement has run yet).
+    void OnDisplayJobLog();
     // The definition's statement into the editor.
     void OnInitialUpdate() override;
 

@@ -67,3 +67,5 @@ inline constexpr UINT ID_DATAVIEW_DATA_PANE = 37640;
 inline constexpr UINT ID_SQL_CONVERT_TO_SYSTEM_NAMING = 37009;
 inline constexpr UINT ID_SQL_CONVERT_TO_SQL_NAMING = 37176;
 inline constexpr UINT ID_SQL_CREATE_TABLE = 37217;
+// The job log of the host job that serves the SQL editor's connection.
+inline constexpr UINT ID_SQL_DISPLAY_JOB_LOG = 33070;

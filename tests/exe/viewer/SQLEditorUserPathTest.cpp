@@ -1,6 +1,7 @@
 // The SQL editor of a report window on the real main window and the demo host, by real
-// events: its context menu converts the text between system and SQL naming and makes a
-// host table of the query with its rows; a text with a semicolon is refused.
+// events: its context menu converts the text between system and SQL naming, copies it, opens
+// the server job's log and makes a host table of the query with its rows; a text with a
+// semicolon is refused.
 #include "JobWaitReportUserPath.h"
 
 #include "MainFrm.h"
@@ -106,6 +107,54 @@ TEST_F(SQLEditorUserPathTest, CopyWindowPutsTheTrimmedTextOnTheClipboardAsTextAn
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasHtml());
     EXPECT_TRUE(data->html().contains("SELECT JBNAME FROM QPFRDATA/QAPMJOBMI")) << data->html().toStdString();
+}
+
+// Display job log from the context menu: the job log of the host job that ran the report's
+// statement opens as a report of that job; a job text that is not 26 characters long gives
+// the message instead.
+TEST_F(SQLEditorUserPathTest, DisplayJobLogOpensTheServerJobsLog)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CODBCDataManager* manager = m_report->GetDataView()->GetManager();
+    ASSERT_NE(manager, nullptr);
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    const auto windows = [&]
+    {
+        std::vector<CVantrelSQLChildWnd*> all;
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                all.push_back(window);
+        return all;
+    };
+    manager->m_strJobName = job.Left(25);
+    const size_t messages = m_window->GetMessageBarTexts().size();
+    ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CString> texts = m_window->GetMessageBarTexts();
+            return texts.size() > messages && texts.back() == "Unable to determine active job information";
+        },
+        10000));
+    manager->m_strJobName = job;
+    const size_t before = windows().size();
+    ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
+    CVantrelSQLChildWnd* log = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto all = windows();
+            if (all.size() > before)
+                for (CVantrelSQLChildWnd* window : all)
+                    if (window != m_report && window->GetDefinition() &&
+                        window->GetDefinition()->m_strSQL.Find(job.Right(6)) >= 0)
+                        log = window;
+            return log != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
 }
 
 // Create table from a typed query: the host gets a table with the query's rows and,
