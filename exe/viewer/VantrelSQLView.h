@@ -40,6 +40,12 @@ public:
     // The job log (QPJOBLOG) of the host job that runs the result view's statements;
     // a message while that job is not known (no statement has run yet).
     void OnDisplayJobLog();
+    // The actions on the host job of the connection: kinds 1 to 4 its job-log reports
+    // (1 and 2 the log, 3 its requests, 4 its errors), 5 and 6 the active-jobs pane on it
+    // (active jobs, all jobs).
+    void ActionHelper(int kind);
+    // The qualified job of the result view's connection, split; FALSE while unknown.
+    BOOL GetJobInfo(CString& system, CString& job, CString& user, CString& number) const;
     // The definition's statement into the editor.
     void OnInitialUpdate() override;
 
@@ -55,6 +61,10 @@ public:
     CVantrelRichEditCtrl& GetEditor() { return m_wndEditor; }
 
 private:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The result view's data manager job text, "" without one.
+    CString ConnectionJob() const;
+
     CVantrelRichEditCtrl m_wndEditor;
     CString m_strShownSQL;
 

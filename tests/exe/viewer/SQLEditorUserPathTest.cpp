@@ -4,6 +4,8 @@
 // semicolon is refused.
 #include "JobWaitReportUserPath.h"
 
+#include "ListCommandIds.h"
+
 #include "MainFrm.h"
 #include "ODBCDataManager.h"
 #include "MenuBarClick.h"
@@ -19,10 +21,14 @@
 #include "ViewerCommandIds.h"
 #include "ViewerDialogSteps.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <set>
 
 namespace
 {
@@ -157,6 +163,50 @@ TEST_F(SQLEditorUserPathTest, DisplayJobLogOpensTheServerJobsLog)
         << Logged().right(2000).toStdString();
 }
 
+// The job-log reports of the context menu: each opens its catalogue report over the
+// connection's server job, the job's number in its statement.
+TEST_F(SQLEditorUserPathTest, TheJobReportsOpenOverTheServerJob)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    const CString job = m_report->GetDataView()->GetManager()->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    const struct
+    {
+        UINT command;
+        const char* title;
+    } reports[] = {{ID_LIST_JOB_ACTION_1, "Job log of "},
+                   {ID_LIST_JOB_ACTION_3, "Job log requests of "},
+                   {ID_LIST_JOB_ACTION_4, "Job log errors of "}};
+    std::set<CVantrelSQLChildWnd*> seen{m_report};
+    for (const auto& report : reports)
+    {
+        m_viewer->MDIActivate(m_report);
+        ASSERT_TRUE(PumpUntil([&] { return editor->GetEditor().GetWidget()->isVisible(); }, 10000));
+        ChooseFromMenu(*editor, report.command);
+        CVantrelSQLChildWnd* opened = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                        if (!seen.count(window) && window->GetDefinition())
+                            opened = window;
+                return opened != nullptr;
+            },
+            30000))
+            << report.title;
+        if (!opened)
+            continue;
+        seen.insert(opened);
+        EXPECT_GE(opened->GetDefinition()->m_strSQL.Find(job.Right(6)), 0)
+            << opened->GetDefinition()->m_strSQL.GetString();
+        const CString active = CString(job.Left(10)).Trim() + "/" + CString(job.Mid(10, 10)).Trim() + "/" + job.Right(6);
+        EXPECT_GE(opened->GetDefinition()->m_strDescription.Find(report.title + active), 0)
+            << opened->GetDefinition()->m_strDescription.GetString();
+    }
+}
+
 // Create table from a typed query: the host gets a table with the query's rows and,
 // with the statement not kept, the editor shows the query again. A semicolon is refused
 // before any dialog.
@@ -171,12 +221,14 @@ TEST_F(SQLEditorUserPathTest, CreateTableMakesAHostTableOfTheQueryAndGivesTheQue
                                    "SELECT COUNT(*) AS N FROM QPFRDATA/QAPMJOBMI WHERE JBCPU > 0", 1, "N", expected));
     ASSERT_GT(expected.Trim(), "0");
 
+    // A name of its own: the demo host keeps the tables of earlier runs.
+    const CString table = CString::Formatted("FP%06d", static_cast<int>(QDateTime::currentMSecsSinceEpoch() % 1000000));
     bool offered = false;
     OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg& dialog) { return dialog.m_bInitDone != FALSE; },
                                         [&](CVantrelCreateTableDlg& dialog)
                                         {
                                             offered = true;
-                                            TypeInto(dialog, kTableBox, "FINDPANE1");
+                                            TypeInto(dialog, kTableBox, table);
                                             TypeInto(dialog, kLibraryBox, "QGPL");
                                             if (dialog.IsDlgButtonChecked(kKeepStatementBox))
                                                 ClickDialogControl(dialog, kKeepStatementBox);
@@ -189,8 +241,8 @@ TEST_F(SQLEditorUserPathTest, CreateTableMakesAHostTableOfTheQueryAndGivesTheQue
         [&]
         {
             rows.Empty();
-            return RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM QGPL/FINDPANE1", 1,
-                                      "N", rows) &&
+            return RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM QGPL/" + table,
+                                      1, "N", rows) &&
                    !rows.IsEmpty();
         },
         30000))
@@ -213,9 +265,9 @@ TEST_F(SQLEditorUserPathTest, CreateTableMakesAHostTableOfTheQueryAndGivesTheQue
         [&]
         {
             const std::vector<CString> texts = m_window->GetMessageBarTexts();
-            return texts.size() > before && texts.back() == "This option is not supported with multiple SQL "
-                                                            "statements.  No semicolons can exist in the SQL editor "
-                                                            "when using this option.";
+            return std::find(texts.begin() + static_cast<std::ptrdiff_t>(std::min(before, texts.size())), texts.end(),
+                             CString("This option is not supported with multiple SQL statements.  No semicolons can "
+                                     "exist in the SQL editor when using this option.")) != texts.end();
         },
         10000));
     EXPECT_FALSE(dialogShown);
