@@ -18,6 +18,12 @@ inline constexpr int kStartsWith = 2475;
 inline constexpr int kMatchCell = 1280;
 inline constexpr int kMatchCase = 1369;
 inline constexpr int kSelectedColumnOnly = 7312;
+inline constexpr int kHeader = 1370;
+inline constexpr int kLoadMore = 7313;
+inline constexpr int kDuplicate = 2404;
+// The report table's own duplicate command, which the Duplicate button runs.
+inline constexpr UINT kDataViewDuplicateCommand = 33161;
+inline constexpr int kRowCount = 1299;
 inline constexpr int kTargetLabel = 7319;
 inline constexpr int kTarget = 7206;
 inline constexpr int kMessageLine = 1491;

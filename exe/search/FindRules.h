@@ -3,6 +3,8 @@
 // current hit steps and what the status line says.
 #include "CString.h"
 
+#include <vector>
+
 namespace FindRules
 {
 struct Options
@@ -21,4 +23,54 @@ CString HitStatus(int current, int count);
 // heading's line breaks become blanks; the SQL name between its last "(" and last ")"
 // goes to sqlName ("" without one).
 CString SelectedColumnCaption(int column, const CString& heading, CString& sqlName);
+// The name of a target kind (0 to 22); any other kind is a "List".
+CString KindName(int kind);
+
+// Which option boxes a target shows and what the match box reads.
+// Load more and its row count show for a list with a data manager, the count only while
+// Load more is ticked.
+struct OptionFacts
+{
+    int iKind = 0;
+    bool bHeaderChecked = false;
+    bool bMatchCellChecked = false;
+    bool bHasDataManager = false;
+    bool bLoadChecked = false;
+    // The target is a report's table that can be duplicated.
+    bool bHasDataView = false;
+};
+struct OptionShow
+{
+    bool bHeader = false;
+    bool bSelectedColumnOnly = false;
+    bool bStartsWith = false;
+    bool bMatchCell = false;
+    bool bLoadMore = false;
+    bool bRowCount = false;
+    bool bDuplicate = false;
+    const char* pszMatchCellCaption = "Match cell";
+};
+OptionShow ShownOptions(const OptionFacts& facts);
+
+// What a list search without hits says in the message line.
+struct NoHitsFacts
+{
+    bool bHasDataManager = false;
+    long lCachedRows = 0;
+    long lRecordCount = 0;
+    // The selected column's name with Column N only, else empty.
+    CString strColumnName;
+    bool bLoadMore = false;
+    Options options;
+    // The process's resident memory; below 0 when it could not be read.
+    long long llMemoryBytes = -1;
+};
+CString NoHitsMessage(const NoHitsFacts& facts);
+// Load more's line while it fetches the rows from..to of the total.
+CString FetchingMessage(long from, long to, long total);
+
+// The history as stored: every entry without its commas, each followed by ",".
+CString HistoryText(const std::vector<CString>& entries);
+// The first entries of a stored history, empty ones dropped.
+std::vector<CString> LoadedHistory(const CString& stored, size_t most);
 } // namespace FindRules

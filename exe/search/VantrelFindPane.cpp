@@ -1,19 +1,30 @@
 #include "VantrelFindPane.h"
 
+#include "BusyGuard.h"
 #include "CButton.h"
+#include "CEdit.h"
 #include "CComboBox.h"
 #include "CListCtrl.h"
 #include "CSpinButtonCtrl.h"
 #include "ChildFrameViews.h"
 #include "CView.h"
+#include "DataManagerLink.h"
+#include "DrawingObjects.h"
 #include "DockingPaneClasses.h"
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
+#include "KeyState.h"
 #include "MainFrm.h"
+#include "ODBCDataManager.h"
+#include "ProcessList.h"
 #include "TextHelpers.h"
+#include "VantrelClipboard.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
+
+#include <QtCore/QFile>
 
 #include <algorithm>
 
@@ -24,7 +35,9 @@ IMPLEMENT_DYNAMIC(CVantrelFindPane, CVantrelPane)
 namespace
 {
 constexpr const char* kHistoryKey = "CVantrelFindPane_History";
-constexpr size_t kMaxHistory = 20;
+constexpr const char* kLoadKey = "CVantrelFindPane_m_iLoad";
+constexpr const char* kRowCountKey = "CVantrelFindPane_N";
+const char* const kRowCounts[] = {"100", "500", "1000", "5000", "10000"};
 constexpr const char* kFindTip = "Find text within a view and highlights any hits.  Click a different view and/or "
                                  "control to change what you are searching.";
 constexpr const char* kStepTip =
@@ -35,36 +48,52 @@ const PaneControlPlace kLayout[] = {
     {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},       {kStatus, 230, 290, 1},
     {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},        {kFirst, 382, 412, 1, true},
     {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
-    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 460, 2},
-    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 460, 3},
+    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 340, 2},
+    {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
+    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 330, 3},       {kHeader, 334, 394, 3},
+    {kDuplicate, 400, 460, 3},
 };
 
-// The kinds whose target is a list, with their names.
-const char* KindName(int kind)
+bool IsListKind(int kind)
 {
-    switch (kind)
-    {
-    case 2:
-    case 8:
-        return "SQL editor";
-    case 4:
-        return "Tree";
-    case 5:
-        return "Graph";
-    case 7:
-        return "Legend";
-    case 21:
-        return "Tree table";
-    case 22:
-        return "Window";
-    default:
-        return "List";
-    }
+    return FindRules::KindName(kind) == "List";
+}
+
+// The resident memory of the program's process, -1 when it cannot be read.
+long long ResidentBytes()
+{
+    QFile status("/proc/self/status");
+    ProcessReading reading;
+    unsigned int uid = 0;
+    if (!status.open(QIODevice::ReadOnly) || !proccounters::ParsePidStatus(status.readAll(), reading, uid) ||
+        !reading.memoryRead)
+        return -1;
+    return static_cast<long long>(reading.workingSet);
+}
+
+// The cached rows that hold values (a cell asked for makes an empty entry).
+long RowsWithValues(const CODBCDataManager& manager)
+{
+    long count = 0;
+    for (const auto& entry : manager.m_mapRowCache)
+        count += entry.second.size() > 0 ? 1 : 0;
+    return count;
+}
+
+// One past the last row the cache holds values of; 0 for none.
+long FetchedRowsEnd(const CODBCDataManager& manager)
+{
+    for (auto entry = manager.m_mapRowCache.rbegin(); entry != manager.m_mapRowCache.rend(); ++entry)
+        if (entry->second.size() > 0)
+            return entry->first + 1;
+    return 0;
 }
 } // namespace
 
 CVantrelFindPane::CVantrelFindPane()
 {
+    m_iLoad = CVantrelPreferences::GetInt(kLoadKey, 0);
+    m_strN = CVantrelPreferences::GetString(kRowCountKey, "1000");
     m_strHistory = CVantrelPreferences::GetString(kHistoryKey, "");
 }
 
@@ -98,13 +127,30 @@ BOOL CVantrelFindPane::InitPane()
     AddToolTip(kMatchCase, "Check this option to perform a case-sensitive find operation.", 0);
     AddToolTip(kSelectedColumnOnly, "Check this option to only search a single (last clicked on) column from the list.",
                0);
+    AddToolTip(kHeader,
+               "Check this option to search the column heading text descriptions.  The list will NOT be searched if "
+               "checked.",
+               0);
+    AddToolTip(kLoadMore,
+               "If no hits, load more rows (per click or hold the button down.)  The GUI may hang and this consumes "
+               "lots of PC memory.",
+               0);
+    AddToolTip(kDuplicate,
+               "Duplicates the current graph or table.  Use the SQL Tables -> Duplicated Graphs folder to clean these "
+               "up.",
+               0);
+    AddToolTip(kRowCount,
+               "This indicates how many additional rows to search if no hits (per click, or hold the button down to "
+               "loop.)",
+               0);
+    if (!m_status.GetSafeHwnd())
+        m_status.SubclassDlgItem(kStatus, this);
+    if (CComboBox* counts = GetComboBox(kRowCount))
+        for (const char* count : kRowCounts)
+            counts->AddString(count);
     if (CComboBox* box = GetComboBox(kFindBox))
-    {
-        size_t added = 0;
-        for (const CString& entry : SplitDelimitedString(m_strHistory, ','))
-            if (added++ < kMaxHistory)
-                box->AddString(entry.GetString());
-    }
+        for (const CString& entry : FindRules::LoadedHistory(m_strHistory, static_cast<size_t>(m_iMaxHistory)))
+            box->AddString(entry.GetString());
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
         spin->SetRange32(0, 1);
     m_strFindWhat.Empty();
@@ -123,6 +169,13 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
         else
             box->SetWindowText(m_strFindWhat);
     }
+    if (CComboBox* counts = GetComboBox(kRowCount))
+    {
+        if (save)
+            counts->GetWindowText(m_strN);
+        else
+            counts->SetWindowText(m_strN);
+    }
     const struct
     {
         int id;
@@ -130,7 +183,9 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
     } checks[] = {{kStartsWith, &m_iStartsWith},
                   {kMatchCell, &m_iMatchCell},
                   {kMatchCase, &m_iMatchCase},
-                  {kSelectedColumnOnly, &m_iSelectedColumnOnly}};
+                  {kSelectedColumnOnly, &m_iSelectedColumnOnly},
+                  {kHeader, &m_iHeader},
+                  {kLoadMore, &m_iLoad}};
     for (const auto& check : checks)
         if (auto* button = dynamic_cast<CButton*>(GetControl(check.id)))
         {
@@ -141,22 +196,48 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
         }
     if (!save)
     {
-        SetDlgItemText(kStatus, m_strStatus);
+        ShowStatus();
         SetDlgItemText(kTarget, m_strTargetCaption);
         SetDlgItemText(kSelectedColumnOnly, m_strSelectedColumnCaption);
-        ShowControls();
+        UpdateOptionControls();
     }
     return TRUE;
 }
 
-void CVantrelFindPane::ShowControls()
+void CVantrelFindPane::ShowStatus()
 {
-    // Starts with means nothing while the whole cell must match.
-    if (CWnd* startsWith = GetControl(kStartsWith))
-        startsWith->ShowWindow(m_iMatchCell ? SW_HIDE : SW_SHOW);
-    // Only a list has columns to choose from.
-    if (CWnd* columnOnly = GetControl(kSelectedColumnOnly))
-        columnOnly->ShowWindow(CString(KindName(m_iKind)) == "List" ? SW_SHOW : SW_HIDE);
+    SetDlgItemText(kStatus, m_strStatus);
+    if (m_status.GetSafeHwnd())
+        m_status.SetTextColor(m_bNoHits ? g_crRed : static_cast<COLORREF>(-1));
+}
+
+void CVantrelFindPane::UpdateOptionControls()
+{
+    CVirtualList* list = TargetList();
+    FindRules::OptionFacts facts;
+    facts.iKind = m_iKind;
+    facts.bHeaderChecked = m_iHeader != 0;
+    facts.bMatchCellChecked = m_iMatchCell != 0;
+    facts.bHasDataManager = list && list->GetDataManager();
+    facts.bLoadChecked = m_iLoad != 0;
+    facts.bHasDataView = IsReportTableTarget();
+    const FindRules::OptionShow shown = FindRules::ShownOptions(facts);
+    SetDlgItemText(kMatchCell, shown.pszMatchCellCaption);
+    bool changed = false;
+    for (const auto& [id, show] : {std::pair{kHeader, shown.bHeader},
+                                   {kSelectedColumnOnly, shown.bSelectedColumnOnly},
+                                   {kStartsWith, shown.bStartsWith},
+                                   {kMatchCell, shown.bMatchCell},
+                                   {kLoadMore, shown.bLoadMore},
+                                   {kRowCount, shown.bRowCount},
+                                   {kDuplicate, shown.bDuplicate}})
+        if (CWnd* box = GetControl(id); box && (box->IsWindowVisible() != FALSE) != show)
+        {
+            box->ShowWindow(show ? SW_SHOW : SW_HIDE);
+            changed = true;
+        }
+    if (changed)
+        WrapControlRows();
 }
 
 void CVantrelFindPane::SetSelectedColumn(int column, const CString& heading)
@@ -184,9 +265,14 @@ void CVantrelFindPane::SetSearchText(const CString& text)
 void CVantrelFindPane::SetTarget(int kind, const CString& caption)
 {
     m_iKind = kind;
-    m_strTargetCaption = caption.IsEmpty() ? CString(KindName(kind)) : caption + " - " + KindName(kind);
-    if (GetSafeHwnd())
-        SetDlgItemText(kTarget, m_strTargetCaption);
+    const CString name = FindRules::KindName(kind);
+    m_strTargetCaption = caption.IsEmpty() ? name : caption + " - " + name;
+    m_strTargetCaption.Remove('\r');
+    m_strTargetCaption.Remove('\n');
+    if (!GetSafeHwnd())
+        return;
+    SetDlgItemText(kTarget, m_strTargetCaption);
+    UpdateOptionControls();
 }
 
 CMainFrame* CVantrelFindPane::OwningFrame() const
@@ -224,13 +310,20 @@ bool CVantrelFindPane::DetectTarget()
         m_hTarget = nullptr;
         return false;
     }
-    if (view != m_pTarget)
+    // An SQL window's data view is kind 1; any other list view of a child window that
+    // names no list kind of its own is kind 0.
+    int kind = list->m_nViewKind;
+    if (view == child->GetFrameView(FrameViewRole::DataView))
+        kind = 1;
+    else if (!IsListKind(kind))
+        kind = 0;
+    if (view != m_pTarget || kind != m_iKind)
     {
         m_pTarget = view;
         m_hTarget = view->GetSafeHwnd();
         CString caption;
         child->GetWindowText(caption);
-        SetTarget(list->m_nViewKind, caption);
+        SetTarget(kind, caption);
     }
     return true;
 }
@@ -238,45 +331,245 @@ bool CVantrelFindPane::DetectTarget()
 void CVantrelFindPane::AddToHistory(const CString& text)
 {
     CComboBox* box = GetComboBox(kFindBox);
-    if (!box || text.IsEmpty())
+    CString trimmed = text;
+    trimmed.Trim();
+    if (!box || trimmed.IsEmpty())
         return;
-    if (box->FindStringExact(-1, text.GetString()) < 0)
-        box->InsertString(0, text.GetString());
-    CString history;
-    for (int i = 0; i < box->GetCount() && static_cast<size_t>(i) < kMaxHistory; ++i)
+    int equal = -1;
+    for (int i = 0; i < box->GetCount() && equal < 0; ++i)
     {
         CString entry;
         box->GetLBText(i, entry);
-        // A text with a comma cannot be told apart in the stored list.
-        if (entry.Find(',') < 0)
-            history += (history.IsEmpty() ? "" : ",") + entry;
+        if (entry == trimmed)
+            equal = i;
     }
-    m_strHistory = history;
-    CVantrelPreferences::SetString(kHistoryKey, m_strHistory, TRUE);
+    if (equal < 0)
+        box->InsertString(0, trimmed.GetString());
     box->SetWindowText(text.GetString());
+}
+
+void CVantrelFindPane::MoveToHistoryTop(const CString& text)
+{
+    CComboBox* box = GetComboBox(kFindBox);
+    if (!box)
+        return;
+    for (int i = box->GetCount() - 1; i >= 0; --i)
+    {
+        CString entry;
+        box->GetLBText(i, entry);
+        if (entry == text)
+            box->DeleteString(static_cast<UINT>(i));
+    }
+    if (!text.IsEmpty())
+        box->InsertString(0, text.GetString());
+    box->SetWindowText(text.GetString());
+}
+
+void CVantrelFindPane::SaveHistory()
+{
+    CComboBox* box = GetComboBox(kFindBox);
+    if (!box)
+        return;
+    std::vector<CString> entries;
+    for (int i = 0; i < box->GetCount(); ++i)
+    {
+        CString entry;
+        box->GetLBText(i, entry);
+        entries.push_back(entry);
+    }
+    m_strHistory = FindRules::HistoryText(entries);
+    CVantrelPreferences::SetString(kHistoryKey, m_strHistory, TRUE);
+    CVantrelPreferences::SetString(kRowCountKey, m_strN, TRUE);
+}
+
+bool CVantrelFindPane::RunGuarded(const char* handler, const std::function<void()>& run)
+{
+    // A statement of the target's data manager makes the pane busy too.
+    CVirtualList* list = TargetList();
+    IDataManagerLink* manager = list ? list->GetDataManager() : nullptr;
+    if (RefuseWhenBusy(handler, manager && (manager->IsRunning() || manager->IsCanceling())))
+        return false;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    run();
+    return true;
+}
+
+void CVantrelFindPane::OnFindNext()
+{
+    RunGuarded("CVantrelFindPane::OnFindNext",
+               [this]
+               {
+                   UpdateData(TRUE);
+                   DoFind(true, false, false);
+                   SaveHistory();
+               });
+}
+
+void CVantrelFindPane::Search(BOOL bForward, int, int, int)
+{
+    RunGuarded("CVantrelFindPane::OnFindNext", [this, bForward] { DoFind(bForward != FALSE, false, false); });
+}
+
+void CVantrelFindPane::OnFirst()
+{
+    RunGuarded("CVantrelFindPane::OnFirst", [this] { DoFind(true, true, false); });
+}
+
+void CVantrelFindPane::OnLast()
+{
+    RunGuarded("CVantrelFindPane::OnLast", [this] { DoFind(true, false, true); });
+}
+
+void CVantrelFindPane::OnReset()
+{
+    RunGuarded("CVantrelFindPane::OnReset", [this] { ResetFind(false, true); });
+}
+
+void CVantrelFindPane::OnResetKeepFindWhat()
+{
+    RunGuarded("CVantrelFindPane::OnResetKeepFindWhat", [this] { ResetFind(true, true); });
+}
+
+void CVantrelFindPane::OnDeltaSpinPos(int delta)
+{
+    RunGuarded("CVantrelFindPane::OnDeltaSpinPos",
+               [this, delta]
+               {
+                   UpdateData(TRUE);
+                   DoFind(delta > 0, false, false);
+               });
+}
+
+bool CVantrelFindPane::IsReportTableTarget() const
+{
+    return m_iKind == 1 && TargetList() != nullptr;
+}
+
+void CVantrelFindPane::OnDuplicate()
+{
+    RunGuarded("CVantrelFindPane::OnDuplicate",
+               [this]
+               {
+                   CVirtualList* list = TargetList();
+                   if (!list || !list->GetDataManager() || !IsReportTableTarget())
+                   {
+                       SetError("This option only available for table or graph views created using SQL.", 0, 0, 0,
+                                FALSE, TRUE);
+                       return;
+                   }
+                   m_pTarget->SendMessage(WM_COMMAND, kDataViewDuplicateCommand, 0);
+               });
+}
+
+FindRules::Options CVantrelFindPane::Options() const
+{
+    FindRules::Options options;
+    options.bMatchCase = m_iMatchCase != 0;
+    options.bMatchCell = m_iMatchCell != 0;
+    options.bStartsWith = m_iStartsWith != 0;
+    return options;
+}
+
+void CVantrelFindPane::CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn)
+{
+    auto& hits = list.GetFindHits();
+    const FindRules::Options options = Options();
+    const int rowCount = rows.GetItemCount();
+    if (CODBCDataManager* manager = list.GetOwnerManager())
+    {
+        // The cached texts, so that columns scrolled out of view are searched too.
+        for (const auto& [row, values] : manager->m_mapRowCache)
+        {
+            if (row >= rowCount)
+                break;
+            const int cells = std::min(endColumn, static_cast<int>(values.size()));
+            for (int column = firstColumn; column < cells; ++column)
+                if (FindRules::Matches(CString(values.View(static_cast<size_t>(column)).toString()), m_strFindWhat,
+                                       options))
+                    hits.push_back({static_cast<int>(row), column});
+        }
+        return;
+    }
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = firstColumn; column < endColumn; ++column)
+            if (FindRules::Matches(rows.GetItemText(row, column), m_strFindWhat, options))
+                hits.push_back({row, column});
+}
+
+void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool first, bool last)
+{
+    CListCtrl* rows = list.GetListWindow();
+    CVirtualHeaderCtrl* header = rows && rows->GetSafeHwnd() ? list.GetHeaderCtrl() : nullptr;
+    if (!header || !header->GetSafeHwnd())
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    m_iDirection = forward ? 1 : 0;
+    std::vector<int> hits = header->GetFindColumns();
+    const int current = header->GetCurrentFindColumn();
+    if (!first && current >= 0 && current < static_cast<int>(hits.size()) && m_strFindWhat == m_strLastFind)
+        header->SetCurrentFindColumn(last ? static_cast<int>(hits.size()) - 1
+                                          : FindRules::StepHit(current, static_cast<int>(hits.size()), forward));
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Options options = Options();
+        for (int column = 0; column < header->GetItemCount(); ++column)
+            if (FindRules::Matches(header->GetHeadingText(column), m_strFindWhat, options))
+                hits.push_back(column);
+        header->SetFindColumns(hits);
+        header->SetCurrentFindColumn(hits.empty() ? -1 : 0);
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    if (hits.empty())
+        SetError("Nothing found in the column headings.  To search the list, uncheck the \"Header\" checkbox.", 0, 0,
+                 0, FALSE, TRUE);
+    m_strStatus = FindRules::HitStatus(header->GetCurrentFindColumn(), static_cast<int>(hits.size()));
+    m_bNoHits = hits.empty();
+    header->Invalidate();
 }
 
 void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelFindPane::DoFind"))
+    if (!GetSafeHwnd())
         return;
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
     UpdateData(TRUE);
-    m_iDirection = forward ? 1 : 0;
-    const bool found = DetectTarget();
-    CVirtualList* list = found ? TargetList() : nullptr;
-    m_bNoHits = true;
-    if (!list || CString(KindName(m_iKind)) != "List")
-        m_strStatus = "Not available";
-    else if (m_strFindWhat.IsEmpty())
-        m_strStatus = "No value";
-    else if (m_iSelectedColumnOnly && (m_strSelectedColumnName.IsEmpty() || m_iSelectedColumn < 0))
+    if (m_iSelectedColumnOnly && (m_strSelectedColumnName.IsEmpty() || m_iSelectedColumn < 0))
     {
         SetError("A column name has not been set.  Click one in the table view or uncheck the 'Column N only' "
                  "option.",
                  0, 0, 0, FALSE, TRUE);
         return;
     }
-    else if (CListCtrl* rows = list->GetListWindow(); !rows || !rows->GetSafeHwnd())
+    m_iDirection = forward ? 1 : 0;
+    const bool hadList = TargetList() != nullptr;
+    bool found = DetectTarget();
+    MoveToHistoryTop(m_strFindWhat);
+    if (IsListKind(m_iKind) && !hadList)
+        found = DetectTarget();
+    CVirtualList* list = found ? TargetList() : nullptr;
+    m_bNoHits = true;
+    CListCtrl* rows = list ? list->GetListWindow() : nullptr;
+    const int columns = rows && rows->GetSafeHwnd() && rows->GetHeaderCtrl() ? rows->GetHeaderCtrl()->GetItemCount() : 0;
+    // A column the list no longer has cannot be searched alone.
+    if (m_iSelectedColumnOnly && IsListKind(m_iKind) && rows && m_iSelectedColumn >= columns)
+    {
+        m_iSelectedColumnOnly = 0;
+        UpdateData(FALSE);
+    }
+    if (!list || !IsListKind(m_iKind))
+        m_strStatus = "Not available";
+    else if (m_strFindWhat.IsEmpty())
+        m_strStatus = "No value";
+    else if (m_iHeader)
+        FindInHeadings(*list, forward, first, last);
+    else if (!rows || !rows->GetSafeHwnd())
     {
         m_strStatus = "No hits - UI destroyed";
         SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
@@ -299,27 +592,44 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
         {
             list->ClearFindState(FALSE, FALSE);
             hits.clear();
-            FindRules::Options options;
-            options.bMatchCase = m_iMatchCase != 0;
-            options.bMatchCell = m_iMatchCell != 0;
-            options.bStartsWith = m_iStartsWith != 0;
-            const int columns = rows->GetHeaderCtrl() ? rows->GetHeaderCtrl()->GetItemCount() : 0;
             const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
             const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columns) : columns;
-            for (int row = 0; row < rows->GetItemCount(); ++row)
-                for (int column = firstColumn; column < endColumn; ++column)
-                    if (FindRules::Matches(rows->GetItemText(row, column), m_strFindWhat, options))
-                        hits.push_back({row, column});
+            CollectListHits(*list, *rows, firstColumn, endColumn);
+            // Load more: one fetch of N more rows per find, then the search once more.
+            if (CODBCDataManager* manager = list->GetOwnerManager(); hits.empty() && m_iLoad && manager)
+            {
+                const long from = FetchedRowsEnd(*manager);
+                const long to = from + std::max(0, TextToInt(m_strN));
+                SetError(FindRules::FetchingMessage(from, to, manager->GetRecordCount()), 0, 0, 0, FALSE, TRUE);
+                manager->PrepareCache(from, to, FALSE, FALSE, TRUE);
+                SetError(CString(), 0, 0, 0, FALSE, FALSE);
+                if (rows->GetSafeHwnd())
+                    CollectListHits(*list, *rows, firstColumn, endColumn);
+            }
             m_iDirection = 1;
             m_strLastFind = m_strFindWhat;
             AddToHistory(m_strFindWhat);
             if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
                 spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+            // A new search starts at its first hit, also for Last.
             if (!hits.empty())
-                list->GoToFindResult(last ? static_cast<int>(hits.size()) - 1 : 0);
+                list->GoToFindResult(0);
         }
         m_strStatus = FindRules::HitStatus(list->GetFindIndex(), static_cast<int>(hits.size()));
         m_bNoHits = hits.empty();
+        if (hits.empty())
+        {
+            FindRules::NoHitsFacts facts;
+            CODBCDataManager* manager = list->GetOwnerManager();
+            facts.bHasDataManager = manager != nullptr;
+            facts.lCachedRows = manager ? RowsWithValues(*manager) : 0;
+            facts.lRecordCount = manager ? manager->GetRecordCount() : 0;
+            facts.strColumnName = m_iSelectedColumnOnly ? m_strSelectedColumnName : CString();
+            facts.bLoadMore = m_iLoad != 0;
+            facts.options = Options();
+            facts.llMemoryBytes = m_iLoad ? ResidentBytes() : -1;
+            SetError(FindRules::NoHitsMessage(facts), 0, 0, 0, FALSE, TRUE);
+        }
         if (rows->GetSafeHwnd())
             rows->Invalidate();
     }
@@ -350,7 +660,7 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
     m_bNoHits = true;
     m_strStatus = "Reset";
     m_strLastFind.Empty();
-    SetDlgItemText(kStatus, m_strStatus);
+    ShowStatus();
     if (CVirtualList* list = TargetList())
     {
         list->ClearFindState(FALSE, FALSE);
@@ -364,7 +674,7 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT code = HIWORD(wParam);
     if (code == CBN_EDITCHANGE && id == static_cast<UINT>(kFindBox))
     {
-        ResetFind(true, true);
+        OnResetKeepFindWhat();
         return TRUE;
     }
     if (code == BN_CLICKED)
@@ -377,30 +687,55 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
                 box->ResetContent();
                 box->SetWindowText(text.GetString());
             }
-            m_strHistory.Empty();
-            CVantrelPreferences::SetString(kHistoryKey, m_strHistory, TRUE);
+            // The stored history changes with the next save.
             return TRUE;
         case kReset:
-            ResetFind(false, true);
+            OnReset();
             return TRUE;
         case kFirst:
-            DoFind(true, true, false);
+            OnFirst();
+            return TRUE;
+        case kDuplicate:
+            OnDuplicate();
             return TRUE;
         case kLast:
-            DoFind(true, false, true);
+            OnLast();
             return TRUE;
         case kStartsWith:
         case kMatchCell:
         case kMatchCase:
         case kSelectedColumnOnly:
+        case kHeader:
+        case kLoadMore:
             UpdateData(TRUE);
-            ShowControls();
-            ResetFind(true, true);
+            UpdateOptionControls();
+            OnResetKeepFindWhat();
             return TRUE;
         default:
             break;
         }
     return CVantrelPane::OnCommand(wParam, lParam);
+}
+
+BOOL CVantrelFindPane::PreTranslateMessage(MSG* message)
+{
+    const bool controlC = message->message == WM_KEYDOWN && (message->wParam == 'C' || message->wParam == 'c') &&
+                          (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    CComboBox* box = controlC && GetSafeHwnd() ? GetComboBox(kFindBox) : nullptr;
+    CWnd* focus = box ? CWnd::FromHandle(message->hwnd) : nullptr;
+    if (focus && (focus == box || (focus->GetDlgCtrlID() == static_cast<int>(kComboEditId) && focus->GetParent() == box)))
+    {
+        CString typed;
+        box->GetWindowText(typed);
+        int start = 0;
+        int end = 0;
+        if (auto* edit = dynamic_cast<CEdit*>(focus))
+            edit->GetSel(start, end);
+        const CString copied = end > start ? typed.Mid(start, end - start) : typed;
+        if (!copied.IsEmpty())
+            CopyFormattedTextToClipboard(GetSafeHwnd(), copied);
+    }
+    return CVantrelPane::PreTranslateMessage(message);
 }
 
 BOOL CVantrelFindPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -409,7 +744,7 @@ BOOL CVantrelFindPane::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (header && header->idFrom == static_cast<UINT_PTR>(kSpin) && header->code == UDN_DELTAPOS)
     {
         const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
-        DoFind(change->iDelta > 0, false, false);
+        OnDeltaSpinPos(change->iDelta);
         if (result)
             *result = 0;
         return TRUE;

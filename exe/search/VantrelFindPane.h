@@ -6,10 +6,14 @@
 #include "FindPaneLink.h"
 #include "FindPaneSearch.h"
 #include "FindRules.h"
+#include "VantrelCStatic.h"
 #include "VantrelPane.h"
+
+#include <functional>
 
 struct DockingPaneRequest;
 class CMainFrame;
+class CListCtrl;
 class CVirtualList;
 
 class CVantrelFindPane : public CVantrelPane, public IFindPane, public IFindPaneSearch
@@ -26,9 +30,10 @@ public:
     void SetSearchText(const CString& text) override;
     void SetSearchedWindow(int kind, const CString& caption) override { SetTarget(kind, caption); }
     void SetSearchColumn(int column, const CString& heading) override { SetSelectedColumn(column, heading); }
-    void SearchEditText() override { DoFind(true, false, false); }
-    void FindNext() override { DoFind(true, false, false); }
-    void Search(BOOL bForward, int, int, int) override { DoFind(bForward != FALSE, false, false); }
+    void SearchEditText() override { OnFindNext(); }
+    void FindNext() override { OnFindNext(); }
+    // The frame's F3 and Shift+F3.
+    void Search(BOOL bForward, int, int, int) override;
 
     // The kind of what is searched and the target line.
     void SetTarget(int kind, const CString& caption);
@@ -40,12 +45,28 @@ public:
     void DoFind(bool forward, bool first, bool last);
     void ResetFind(bool keepFindText, bool clearHighlights);
     BOOL UpdateData(BOOL save = TRUE);
+    // Which option boxes show for the target, and the match box's caption.
+    void UpdateOptionControls();
+    // Writes the history, entries without their commas, to the preference store.
+    void SaveHistory();
+
+    // The pane's commands; each refuses while the pane is busy.
+    void OnFindNext();
+    void OnFirst();
+    void OnLast();
+    void OnReset();
+    void OnResetKeepFindWhat();
+    void OnDeltaSpinPos(int delta);
+    // The target report table's duplicate, else why there is none.
+    void OnDuplicate();
 
     // Enter in the find box finds the next hit.
-    void OnSearch() override { DoFind(true, false, false); }
+    void OnSearch() override { OnFindNext(); }
     BOOL InitPane() override;
     void InitResizeLayout(BOOL bFirstPass) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Ctrl+C in the find box copies its selected text, or all of it when none is selected.
+    BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     CString m_strFindWhat;
@@ -56,6 +77,13 @@ public:
     int m_iMatchCell = 0;
     int m_iMatchCase = 0;
     int m_iSelectedColumnOnly = 0;
+    // The column headings are searched instead of the list.
+    int m_iHeader = 0;
+    // With no hits a list search fetches m_strN more rows once and searches again.
+    int m_iLoad = 0;
+    CString m_strN = "1000";
+    // The history entries that come back at the start.
+    int m_iMaxHistory = 20;
     int m_iSelectedColumn = -1;
     // The selected column's SQL name, from its heading.
     CString m_strSelectedColumnName;
@@ -70,8 +98,24 @@ private:
     CMainFrame* OwningFrame() const;
     CVirtualList* TargetList() const;
     void AddToHistory(const CString& text);
-    void ShowControls();
+    // Every entry equal to the text leaves the history and the text goes to its top.
+    void MoveToHistoryTop(const CString& text);
+    // The headings of the target list, with the hits held by its header.
+    void FindInHeadings(CVirtualList& list, bool forward, bool first, bool last);
+    // A new search of the list's rows: the manager's cached rows in row order, else the
+    // list window's rows; the hits go to the list.
+    void CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn);
+    // The target is a report's table in its SQL window (kind 1).
+    bool IsReportTableTarget() const;
+    // The matching options as the boxes are set.
+    FindRules::Options Options() const;
+    // The commands' run under the pane's busy guard; false when refused.
+    bool RunGuarded(const char* handler, const std::function<void()>& run);
 
+    // The status text, in the error colour while a find has no hits or was reset.
+    void ShowStatus();
+
+    CVantrelCStatic m_status;
     CWnd* m_pTarget = nullptr;
     HWND m_hTarget = nullptr;
 };

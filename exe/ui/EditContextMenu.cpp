@@ -103,11 +103,14 @@ EditMenuState ReadEditMenuState(CEdit& edit, bool richEdit)
     return state;
 }
 
-UINT RunEditContextMenu(CEdit& edit, bool richEdit, POINT point, CString& link)
+UINT RunEditContextMenu(CEdit& edit, bool richEdit, POINT point, CString& link,
+                        const std::function<void(CMenu&)>& extend)
 {
     edit.SetFocus();
     CMenu menu;
     link = BuildEditContextMenu(menu, ReadEditMenuState(edit, richEdit));
+    if (extend)
+        extend(menu);
     if (point.x == -1 && point.y == -1)
     {
         point = POINT{0, 0};

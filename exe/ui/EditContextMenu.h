@@ -5,6 +5,8 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <functional>
+
 class CEdit;
 class CMenu;
 class CWnd;
@@ -37,7 +39,9 @@ EditMenuState ReadEditMenuState(CEdit& edit, bool richEdit);
 // Builds the menu for the control, which takes the focus, and shows it at the screen
 // point (-1, -1: the keyboard's menu key, at the control); the chosen command, 0 for
 // none. The link offered goes to link before the menu shows.
-UINT RunEditContextMenu(CEdit& edit, bool richEdit, POINT point, CString& link);
+// extend adds the owner's items after the control's own.
+UINT RunEditContextMenu(CEdit& edit, bool richEdit, POINT point, CString& link,
+                        const std::function<void(CMenu&)>& extend = {});
 
 // Undo, cut, copy, paste, delete and select all, by either of their ids, as messages
 // to the control; false for any other id.

@@ -32,11 +32,12 @@ void CVantrelEditState::ReadPositions(CEdit& edit, bool richEdit)
     m_strLineText = positions.lineText;
 }
 
-void CVantrelEditState::ShowContextMenu(CEdit& edit, bool richEdit, CWnd* window, CPoint point)
+void CVantrelEditState::ShowContextMenu(CEdit& edit, bool richEdit, CWnd* window, CPoint point,
+                                        const std::function<void(CMenu&)>& extend)
 {
     const HWND self = edit.GetSafeHwnd();
     const HWND target = window ? window->GetSafeHwnd() : nullptr;
-    const UINT chosen = RunEditContextMenu(edit, richEdit, point, m_strLink);
+    const UINT chosen = RunEditContextMenu(edit, richEdit, point, m_strLink, extend);
     // The handle first: the object may be gone with its window.
     if (chosen == 0 || !IsWindow(self) || m_bDestroyed || !IsWindow(target))
         return;

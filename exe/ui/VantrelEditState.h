@@ -4,8 +4,11 @@
 #include "CPoint.h"
 #include "CString.h"
 
+#include <functional>
+
 class CCmdUI;
 class CEdit;
+class CMenu;
 class CWnd;
 
 class CVantrelEditState
@@ -29,5 +32,6 @@ protected:
     void ReadPositions(CEdit& edit, bool richEdit);
     // The context menu of the control at the screen point; the chosen command goes to
     // the message's window, unless the control has gone while the menu was open.
-    void ShowContextMenu(CEdit& edit, bool richEdit, CWnd* window, CPoint point);
+    void ShowContextMenu(CEdit& edit, bool richEdit, CWnd* window, CPoint point,
+                         const std::function<void(CMenu&)>& extend = {});
 };

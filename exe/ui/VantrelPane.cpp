@@ -145,11 +145,11 @@ void CVantrelPane::SetBusy(BOOL busy, BOOL)
         UpdateDialogControls(this, FALSE);
 }
 
-bool CVantrelPane::RefuseWhenBusy(const char* handler)
+bool CVantrelPane::RefuseWhenBusy(const char* handler, bool alsoBusy)
 {
     if (!GetSafeHwnd())
         return true;
-    if (!m_bBusy)
+    if (!m_bBusy && !alsoBusy)
         return false;
     const CString text = CString("Interface already in use.") + handler;
     SetError(text, 0, 0, 0, FALSE, TRUE);

@@ -68,7 +68,9 @@ public:
     void SetBusy(BOOL busy, BOOL);
     // TRUE, with "Interface already in use." and the handler's name in the message line
     // and the log, while the pane is busy; TRUE without a word while it has no window.
-    bool RefuseWhenBusy(const char* handler);
+    bool RefuseWhenBusy(const char* handler) { return RefuseWhenBusy(handler, false); }
+    // The same while alsoBusy holds (a statement of the pane's target runs).
+    bool RefuseWhenBusy(const char* handler, bool alsoBusy);
 
     // Places the controls in rows across the pane; with messageRow the message line takes
     // a first row of its own. The rows wrap to the pane's width, now and at every size change.

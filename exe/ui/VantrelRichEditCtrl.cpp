@@ -1,6 +1,7 @@
 #include "VantrelRichEditCtrl.h"
 
 #include "AppWndLink.h"
+#include "CMenu.h"
 #include "DocumentOpener.h"
 #include "EditContextMenu.h"
 #include "UiIds.h"
@@ -99,13 +100,30 @@ BOOL CVantrelRichEditCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
         SelectVisibleLines();
         return TRUE;
     default:
+        for (const OwnerMenuItem& item : m_ownerMenuItems)
+            if (item.nId == id && GetParent())
+            {
+                GetParent()->SendMessage(WM_COMMAND, id, 0);
+                return TRUE;
+            }
         return CRichEditCtrl::OnCommand(wParam, lParam);
     }
 }
 
 void CVantrelRichEditCtrl::OnContextMenu(CWnd* window, CPoint point)
 {
-    ShowContextMenu(*this, true, window, point);
+    if (m_ownerMenuItems.empty())
+    {
+        ShowContextMenu(*this, true, window, point);
+        return;
+    }
+    ShowContextMenu(*this, true, window, point,
+                    [this](CMenu& menu)
+                    {
+                        menu.AppendMenu(MF_SEPARATOR);
+                        for (const OwnerMenuItem& item : m_ownerMenuItems)
+                            menu.AppendMenu(MF_STRING, item.nId, item.strText.GetString());
+                    });
 }
 
 BOOL CVantrelRichEditCtrl::OnMouseWheel(UINT, short delta, CPoint point)

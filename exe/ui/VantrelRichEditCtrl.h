@@ -5,6 +5,8 @@
 #include "CRichEditCtrl.h"
 #include "VantrelEditState.h"
 
+#include <vector>
+
 class IVantrelWindow;
 
 class CVantrelRichEditCtrl : public CRichEditCtrl, public CVantrelEditState
@@ -21,6 +23,15 @@ public:
     void SelectVisibleLines();
     // Read-only on a grey ground, or editable on white; returns the flag.
     BOOL SetReadOnlyLook(BOOL readOnly);
+
+    // Items the owner adds to the context menu, below the edit commands; their commands
+    // go to the owner (the control's parent).
+    struct OwnerMenuItem
+    {
+        UINT nId;
+        CString strText;
+    };
+    void SetOwnerMenuItems(std::vector<OwnerMenuItem> items) { m_ownerMenuItems = std::move(items); }
 
     int m_nValue;
     void* m_pUnused = nullptr;
@@ -41,4 +52,5 @@ private:
     // Scrolls back so that the first line in view is the line given.
     void KeepFirstVisibleLine(int line);
     IVantrelWindow* MessageWindow() const;
+    std::vector<OwnerMenuItem> m_ownerMenuItems;
 };

@@ -37,6 +37,9 @@ public:
     virtual void ClearFindColumns();
     void SetFindColumns(const std::vector<int>& columns) { m_vecFindColumns = columns; }
     void SetCurrentFindColumn(int nIndex);
+    const std::vector<int>& GetFindColumns() const { return m_vecFindColumns; }
+    // The index of the current one among the find columns, -1 for none.
+    int GetCurrentFindColumn() const { return m_nCurrentFind; }
     // The previous sort column.
     int SetSortMark(int nColumn, BOOL bAscending);
     int GetSortColumn() const { return m_nSortColumn; }

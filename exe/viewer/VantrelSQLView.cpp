@@ -1,11 +1,31 @@
 #include "VantrelSQLView.h"
 
+#include "AppWndLink.h"
 #include "ChildFrameViews.h"
+#include "ClipboardFormats.h"
+#include "ComponentTypes.h"
 #include "ControlMessages.h"
+#include "CopyOptions.h"
+#include "JobHelpers.h"
 #include "ListCommandIds.h"
+#include "MainFrameLink.h"
+#include "MessageRouting.h"
+#include "ODBCDataManager.h"
+#include "SQLNamingRules.h"
+#include "SystemCache.h"
+#include "UiIds.h"
+#include "VantrelClipboard.h"
+#include "VantrelCreateTableDlg.h"
+#include "VantrelDataView.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSQLChildWnd.h"
 #include "ViewerCommandIds.h"
-#include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+
+#include <iterator>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CVantrelSQLView, CView)
 
@@ -16,6 +36,11 @@ ON_WM_SETFOCUS()
 ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefresh)
 ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
 ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
+ON_COMMAND(ID_SQL_CONVERT_TO_SYSTEM_NAMING, OnConvertNaming)
+ON_COMMAND(ID_SQL_CONVERT_TO_SQL_NAMING, OnConvertNaming2)
+ON_COMMAND(ID_SQL_CREATE_TABLE, OnCreateTable)
+ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
+ON_COMMAND(ID_SQL_DISPLAY_JOB_LOG, OnDisplayJobLog)
 END_MESSAGE_MAP()
 
 namespace
@@ -32,6 +57,16 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
     GetClientRect(client);
     if (!m_wndEditor.Create(nullptr, "", kEditorStyle, client, this, kEditorId))
         return -1;
+    m_wndEditor.SetOwnerMenuItems({{ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
+                                   {ID_SQL_CONVERT_TO_SQL_NAMING, "Convert to SQL naming (.)"},
+                                   {ID_SQL_CREATE_TABLE, "Create table from query..."},
+                                   {ID_COPY_AS_HTML, "Copy window"},
+                                   {ID_SQL_DISPLAY_JOB_LOG, "Display job log"},
+                                   {ID_LIST_JOB_ACTION_1, "Job log report"},
+                                   {ID_LIST_JOB_ACTION_3, "Job log requests report"},
+                                   {ID_LIST_JOB_ACTION_4, "Job log errors report"},
+                                   {ID_LIST_JOB_ACTION_5, "Work with active job"},
+                                   {ID_LIST_JOB_ACTION_6, "Work with job (all)"}});
     return 0;
 }
 
@@ -108,4 +143,179 @@ void CVantrelSQLView::SelectRange(int start, int end)
 {
     if (m_wndEditor.GetSafeHwnd())
         m_wndEditor.SetSel(start, end);
+}
+
+void CVantrelSQLView::ConvertNaming(BOOL bToSQLNaming)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || !m_wndEditor.GetSafeHwnd())
+        return;
+    const CString converted = ConvertSQLNaming(GetSQLText(), definition->GetLibraryName(), bToSQLNaming != FALSE);
+    if (converted != GetSQLText())
+        m_wndEditor.SetWindowText(converted);
+}
+
+void CVantrelSQLView::OnCreateTable()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || !m_wndEditor.GetSafeHwnd())
+        return;
+    const CString query = GetSQLText();
+    if (query.Find(';') >= 0)
+    {
+        MsgBox(dynamic_cast<IVantrelWindow*>(GetParentFrame()),
+               "This option is not supported with multiple SQL statements.  No semicolons can exist in the SQL "
+               "editor when using this option.",
+               MB_OK, "Multiple SQL statements not allowed");
+        return;
+    }
+    const HWND self = GetSafeHwnd();
+    CVantrelCreateTableDlg dialog(this, definition->m_strSystemName, CString(), CString(), CString());
+    if (dialog.DoModal() != IDOK || !IsWindow(self))
+        return;
+    const BOOL keep = dialog.m_bShowStatement;
+    m_wndEditor.SetWindowText(CreateTableStatement(dialog.m_strLibrary, dialog.m_strTable, query));
+    // The report's sort belongs to its query: a CREATE TABLE takes no ORDER BY.
+    definition->ClearSorts();
+    OnRefresh();
+    if (!keep && IsWindow(self))
+        m_wndEditor.SetWindowText(query);
+}
+
+CString CVantrelSQLView::BuildCopyText(UINT format) const
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return CString();
+    CString text = GetSQLText();
+    text.Trim();
+    CCopyOptions options;
+    if (format == CF_TEXT)
+    {
+        if (CVantrelPreferences::GetInt("CopyCSV2", 0) == 1)
+            CVantrelPreferences::GetCSVOutputFormat(options);
+        else
+            CVantrelPreferences::GetTextOutputFormat(options);
+    }
+    else if (format == RegisterClipboardFormat(kHtmlClipboardFormatName))
+        CVantrelPreferences::GetHTMLOutputFormat(options);
+    return options.m_strDocumentStart + text + options.m_strDocumentEnd;
+}
+
+void CVantrelSQLView::OnCopyWindow()
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return;
+    CopyToClipboardAllFormats(GetSafeHwnd(), BuildCopyText(CF_TEXT),
+                              BuildCopyText(RegisterClipboardFormat(kHtmlClipboardFormatName)), CString());
+}
+
+namespace
+{
+// The qualified job: name (10), user (10) and number (6).
+constexpr int kQualifiedJobLength = 26;
+constexpr const char* kNoJobText = "Unable to determine active job information";
+
+// The job-action command ids, kinds 1 to 6 in order.
+constexpr UINT kJobActionIds[] = {ID_LIST_JOB_ACTION_1, ID_LIST_JOB_ACTION_2, ID_LIST_JOB_ACTION_3,
+                                  ID_LIST_JOB_ACTION_4, ID_LIST_JOB_ACTION_5, ID_LIST_JOB_ACTION_6};
+} // namespace
+
+CString CVantrelSQLView::ConnectionJob() const
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* table = window ? window->GetDataView() : nullptr;
+    CODBCDataManager* manager = table ? table->GetManager() : nullptr;
+    return manager ? manager->m_strJobName : CString();
+}
+
+BOOL CVantrelSQLView::GetJobInfo(CString& system, CString& job, CString& user, CString& number) const
+{
+    const CString qualified = ConnectionJob();
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || qualified.GetLength() != kQualifiedJobLength)
+        return FALSE;
+    system = definition->m_strSystemName;
+    job = qualified.Left(10);
+    job.Trim();
+    job.MakeUpper();
+    user = qualified.Mid(10, 10);
+    user.Trim();
+    user.MakeUpper();
+    number = qualified.Right(6);
+    return TRUE;
+}
+
+BOOL CVantrelSQLView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    for (int kind = 1; kind <= static_cast<int>(std::size(kJobActionIds)); ++kind)
+        if (id == kJobActionIds[kind - 1])
+        {
+            ActionHelper(kind);
+            return TRUE;
+        }
+    return CView::OnCommand(wParam, lParam);
+}
+
+void CVantrelSQLView::ActionHelper(int kind)
+{
+    auto* owner = dynamic_cast<IVantrelWindow*>(GetParentFrame());
+    CString system;
+    CString job;
+    CString user;
+    CString number;
+    if (!GetJobInfo(system, job, user, number))
+    {
+        MsgBox(owner, kNoJobText, MB_OK);
+        return;
+    }
+    if (system.IsEmpty() || job.IsEmpty())
+        return;
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(system, this, error, 0))
+    {
+        MsgBox(owner, "No connection", MB_OK);
+        return;
+    }
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!app)
+        return;
+    if (kind == 5 || kind == 6)
+    {
+        app->WorkWithJobs(job, user, number, kind == 5 ? "*ACTIVE" : "*ALL", system, 1);
+        return;
+    }
+    CMainFrameLink* frame = app->GetDataViewerForReport(system, GetComponentType("SQ"), CString(), CString(),
+                                                        CString(), 1);
+    if (!frame)
+        return;
+    const CString report = kind == 3 ? "8" : kind == 4 ? "7" : "1";
+    std::unique_ptr<CVantrelQueryDefinition> definition(CreateCatalogReportDefinition(
+        system, CSystemCache::GetOSVRMForSystem(system, owner), "SQ", "JLG", report, " AND (SQRYVER = 999)"));
+    if (!definition)
+        return;
+    definition->m_iComponentType = GetComponentType("SQ");
+    SetJobLogParameters(*definition, job, user, number);
+    if (PostOpenReportWindow(frame->GetWindowHandle(), GetSafeHwnd(), definition.get()))
+        definition.release(); // the frame owns it now
+}
+
+void CVantrelSQLView::OnDisplayJobLog()
+{
+    auto* owner = dynamic_cast<IVantrelWindow*>(GetParentFrame());
+    CVantrelQueryDefinition* definition = GetDefinition();
+    const CString job = ConnectionJob();
+    if (!definition || job.GetLength() != kQualifiedJobLength)
+    {
+        MsgBox(owner, kNoJobText, MB_OK);
+        return;
+    }
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(definition->m_strSystemName, this, error, 0);
+    if (!session)
+    {
+        MsgBox(owner, "No connection", MB_OK);
+        return;
+    }
+    DisplayJobLog(session, owner, job, "QPJOBLOG");
 }

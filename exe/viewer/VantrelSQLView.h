@@ -24,6 +24,28 @@ public:
     void OnRefresh();
     // The editor pane's toggle, chosen while the editor is active.
     void OnViewSQL();
+    // The editor's text between system naming ("/") and SQL naming (".").
+    void ConvertNaming(BOOL bToSQLNaming);
+    void OnConvertNaming() { ConvertNaming(FALSE); }
+    void OnConvertNaming2() { ConvertNaming(TRUE); }
+    // A host table of the editor's query with its rows, named in the create-table dialog;
+    // the editor shows the query again unless the dialog keeps the statement.
+    void OnCreateTable();
+    // The editor's text, trimmed, inside the markup of the copy format: for CF_TEXT the
+    // CSV format when CopyCSV2 is 1, else the tab-separated one; the HTML format for
+    // the registered HTML clipboard format; "" without an editor.
+    CString BuildCopyText(UINT format) const;
+    // The text as plain text and as HTML on the clipboard.
+    void OnCopyWindow();
+    // The job log (QPJOBLOG) of the host job that runs the result view's statements;
+    // a message while that job is not known (no statement has run yet).
+    void OnDisplayJobLog();
+    // The actions on the host job of the connection: kinds 1 to 4 its job-log reports
+    // (1 and 2 the log, 3 its requests, 4 its errors), 5 and 6 the active-jobs pane on it
+    // (active jobs, all jobs).
+    void ActionHelper(int kind);
+    // The qualified job of the result view's connection, split; FALSE while unknown.
+    BOOL GetJobInfo(CString& system, CString& job, CString& user, CString& number) const;
     // The definition's statement into the editor.
     void OnInitialUpdate() override;
 
@@ -39,6 +61,10 @@ public:
     CVantrelRichEditCtrl& GetEditor() { return m_wndEditor; }
 
 private:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The result view's data manager job text, "" without one.
+    CString ConnectionJob() const;
+
     CVantrelRichEditCtrl m_wndEditor;
     CString m_strShownSQL;
 

@@ -63,3 +63,9 @@ inline constexpr UINT ID_DATAVIEW_SAVE_VIEWER_SHORTCUT = 33457;
 inline constexpr UINT ID_DATAVIEW_NOT_IMPLEMENTED = 37305;
 // The frame's Data pane, shown over this table.
 inline constexpr UINT ID_DATAVIEW_DATA_PANE = 37640;
+// The SQL editor's naming conversions and its table made from the query.
+inline constexpr UINT ID_SQL_CONVERT_TO_SYSTEM_NAMING = 37009;
+inline constexpr UINT ID_SQL_CONVERT_TO_SQL_NAMING = 37176;
+inline constexpr UINT ID_SQL_CREATE_TABLE = 37217;
+// The job log of the host job that serves the SQL editor's connection.
+inline constexpr UINT ID_SQL_DISPLAY_JOB_LOG = 33070;

@@ -64,3 +64,117 @@ TEST(FindRules, TheColumnOptionNamesTheColumnFromOneAndTakesTheSQLNameFromTheHea
         EXPECT_EQ(name, one.sqlName) << one.heading;
     }
 }
+
+TEST(FindRules, KindsNameTheirSearchAndChooseTheOptionBoxes)
+{
+    const struct
+    {
+        int kind;
+        const char* name;
+        bool header, startsWith, matchCell;
+        const char* caption;
+    } cases[] = {
+        {0, "List", true, true, true, "Match cell"},
+        {2, "SQL editor", false, false, true, "Match word"},
+        {4, "Tree", false, true, true, "Match cell"},
+        {7, "Legend", false, true, true, "Match cell"},
+        {10, "Property page's list", true, true, true, "Match cell"},
+        {11, "Property page's edit box", false, false, false, "Match cell"},
+        {18, "Dialog's list", true, true, true, "Match cell"},
+        {20, "Dialog's rich edit box", false, false, false, "Match cell"},
+        {21, "Tree table", false, true, true, "Match cell"},
+        {22, "Window", false, true, true, "Match cell"},
+        {23, "List", true, true, true, "Match cell"},
+        {-1, "List", true, true, true, "Match cell"},
+    };
+    for (const auto& one : cases)
+    {
+        EXPECT_EQ(KindName(one.kind), one.name) << one.kind;
+        OptionFacts facts;
+        facts.iKind = one.kind;
+        facts.bHasDataManager = true;
+        const OptionShow shown = ShownOptions(facts);
+        EXPECT_EQ(shown.bHeader, one.header) << one.kind;
+        EXPECT_EQ(shown.bSelectedColumnOnly, one.header) << one.kind;
+        EXPECT_EQ(shown.bStartsWith, one.startsWith) << one.kind;
+        EXPECT_EQ(shown.bMatchCell, one.matchCell) << one.kind;
+        EXPECT_STREQ(shown.pszMatchCellCaption, one.caption) << one.kind;
+    }
+    // Column N only needs a data manager and Header unticked; Match cell hides Starts with;
+    // Load more needs a list's data manager, its row count Load more ticked.
+    const struct
+    {
+        OptionFacts facts;
+        bool columnOnly, startsWith, loadMore, rowCount;
+    } choices[] = {
+        {{0, false, false, false, false}, false, true, false, false},
+        {{1, true, false, true, false}, false, true, true, false},
+        {{1, false, true, true, true}, true, false, true, true},
+        {{6, false, false, true, false}, true, true, true, false},
+        {{7, false, false, true, true}, false, true, false, false},
+    };
+    // Duplicate needs a report table with its data manager.
+    EXPECT_TRUE(ShownOptions({1, false, false, true, false, true}).bDuplicate);
+    EXPECT_FALSE(ShownOptions({1, false, false, false, false, true}).bDuplicate);
+    EXPECT_FALSE(ShownOptions({6, false, false, true, false, false}).bDuplicate);
+    for (const auto& one : choices)
+    {
+        const OptionShow shown = ShownOptions(one.facts);
+        EXPECT_EQ(shown.bSelectedColumnOnly, one.columnOnly) << one.facts.iKind;
+        EXPECT_EQ(shown.bStartsWith, one.startsWith) << one.facts.iKind;
+        EXPECT_EQ(shown.bLoadMore, one.loadMore) << one.facts.iKind;
+        EXPECT_EQ(shown.bRowCount, one.rowCount) << one.facts.iKind;
+    }
+}
+
+// The message line of a list search without hits and of Load more's fetch.
+TEST(FindRules, ANoHitsLineCountsTheRowsAndSuggestsTheFirstOptionToUntick)
+{
+    const auto facts = [](bool manager, const char* column, bool load, Options options, long long memory)
+    {
+        NoHitsFacts one;
+        one.bHasDataManager = manager;
+        one.lCachedRows = 2000;
+        one.lRecordCount = 50000;
+        one.strColumnName = column;
+        one.bLoadMore = load;
+        one.options = options;
+        one.llMemoryBytes = memory;
+        return one;
+    };
+    const struct
+    {
+        NoHitsFacts facts;
+        const char* line;
+    } cases[] = {
+        {facts(false, "", false, {}, -1), "No hits"},
+        {facts(true, "", false, {}, -1), "No hits in 2000 out of 50000 rows, all columns"},
+        {facts(true, "JBNAME", false, {true, true, true}, -1),
+         "No hits in 2000 out of 50000 rows, column JBNAME  Try unchecking 'Match cell'."},
+        {facts(true, "", false, {true, false, true}, -1),
+         "No hits in 2000 out of 50000 rows, all columns  Try unchecking 'Starts with'."},
+        {facts(false, "", false, {true, false, false}, -1), "No hits  Try unchecking 'Match case'."},
+        // The memory figure only with Load more, in whole megabytes.
+        {facts(true, "", true, {}, (150LL << 20) + 123456),
+         "No hits in 2000 out of 50000 rows, all columns Vantrel.exe memory consumed 150.00 MBs"},
+        {facts(true, "", false, {}, 150LL << 20), "No hits in 2000 out of 50000 rows, all columns"},
+        {facts(true, "", true, {}, -1), "No hits in 2000 out of 50000 rows, all columns"},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(NoHitsMessage(one.facts), one.line);
+    EXPECT_EQ(FetchingMessage(2000, 3000, 50000), "Fetching 2000 to 3000 of 50000.  GUI may hang.  Please wait...");
+}
+
+TEST(FindRules, TheHistoryIsStoredWithoutCommasAndLoadsItsFirstEntries)
+{
+    EXPECT_EQ(HistoryText({"JOB", "a,b", ",", "QZDASOINIT"}), "JOB,ab,,QZDASOINIT,");
+    EXPECT_EQ(HistoryText({}), "");
+    CString stored;
+    for (int i = 1; i <= 25; ++i)
+        stored += CString::Formatted("t%d,", i);
+    const auto loaded = LoadedHistory(stored, 20);
+    ASSERT_EQ(loaded.size(), 20u);
+    EXPECT_EQ(loaded.front(), "t1");
+    EXPECT_EQ(loaded.back(), "t20");
+    EXPECT_EQ(LoadedHistory(",,x,,y,", 20), (std::vector<CString>{"x", "y"}));
+}

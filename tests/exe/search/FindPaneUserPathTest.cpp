@@ -1,0 +1,367 @@
+// The data viewer's find pane over a job-wait report on the real main window and the demo
+// host, by real events: the column headings searched with Header ticked, the history kept
+// across a start, Last after a new text, a column the list no longer has, and the busy
+// refusal naming each command.
+#include "JobWaitReportUserPath.h"
+
+#include "CComboBox.h"
+#include "DockingPaneClasses.h"
+#include "DrawingObjects.h"
+#include "FindPaneLink.h"
+#include "MainFrm.h"
+#include "ODBCDataManager.h"
+#include "Search.h"
+#include "TextHelpers.h"
+#include "VantrelCStatic.h"
+#include "VantrelFindPane.h"
+#include "VantrelPreferences.h"
+#include "VantrelSQLChildWnd.h"
+#include "VirtualHeaderCtrl.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+constexpr int kFindBox = 1298;
+constexpr int kHeaderBox = 1370;
+
+class FindPaneUserPathTest : public JobWaitReportUserPath
+{
+protected:
+    void SetUp() override
+    {
+        InstallSearch();
+        JobWaitReportUserPath::SetUp();
+    }
+    void TearDown() override
+    {
+        RegisterDockingPaneClass("CVantrelFindPane", nullptr);
+        SetFindPaneSource(nullptr);
+        CVantrelPreferences::SetString("CVantrelFindPane_History", "", TRUE);
+        CVantrelPreferences::SetString("CVantrelFindPane_N", "1000", TRUE);
+        JobWaitReportUserPath::TearDown();
+    }
+    // The thread intervals report by clicks, then F3 in its table: the viewer's find pane
+    // shown for it (null when the way failed).
+    CVantrelFindPane* OpenPaneOverReport()
+    {
+        m_report = OpenReport(FirstMember(), "Thread intervals");
+        if (!m_report)
+            return nullptr;
+        auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
+        auto* pane = viewer ? dynamic_cast<CVantrelFindPane*>(viewer->m_findPane.Get()) : nullptr;
+        if (!pane)
+            return nullptr;
+        viewer->GetWidget()->resize(900, 600);
+        CListCtrl& rows = Rows();
+        ListRowMouse::ClickRow(rows, 0);
+        QTest::keyClick(ListRowMouse::Table(rows), Qt::Key_F3);
+        if (!PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000))
+            return nullptr;
+        return pane;
+    }
+    CListCtrl& Rows() { return m_report->GetDataView()->GetListCtrl(); }
+    static QLineEdit* FindEdit(CVantrelFindPane& pane)
+    {
+        auto* combo = qobject_cast<QComboBox*>(pane.GetComboBox(kFindBox)->GetWidget());
+        return combo ? combo->lineEdit() : nullptr;
+    }
+    // The text typed over what the box held, then Enter.
+    static void Find(CVantrelFindPane& pane, const CString& text)
+    {
+        QLineEdit* edit = FindEdit(pane);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text.Q());
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    static void Click(CVantrelFindPane& pane, int id)
+    {
+        QWidget* control = pane.GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(6, control->height() / 2));
+    }
+
+    CVantrelSQLChildWnd* m_report = nullptr;
+};
+
+// Header ticked: a letter some headings hold finds those columns in order and steps
+// through them with wrap-around; the list's cells are not searched. Unticked again the
+// same text searches the cells.
+TEST_F(FindPaneUserPathTest, HeaderSearchesTheColumnHeadingsInsteadOfTheList)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CListCtrl& rows = Rows();
+    auto* header = dynamic_cast<CVirtualHeaderCtrl*>(rows.GetHeaderCtrl());
+    ASSERT_NE(header, nullptr);
+    QWidget* box = pane->GetDlgItem(kHeaderBox)->GetWidget();
+    ASSERT_TRUE(box->isVisible()) << "a report's list offers the Header option: " << pane->m_strTargetCaption.GetString();
+
+    CString letter;
+    std::vector<int> expected;
+    for (const char* candidate : {"u", "e", "a", "i", "o", "t", "n"})
+    {
+        expected.clear();
+        for (int column = 0; column < header->GetItemCount(); ++column)
+            if (CString(header->GetHeadingText(column)).MakeLower().Find(candidate) >= 0)
+                expected.push_back(column);
+        if (expected.size() >= 2 && static_cast<int>(expected.size()) < header->GetItemCount())
+        {
+            letter = candidate;
+            break;
+        }
+    }
+    ASSERT_FALSE(letter.IsEmpty()) << "a letter that two headings but not all hold";
+
+    Click(*pane, kHeaderBox);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iHeader == 1; }, 5000));
+    EXPECT_FALSE(pane->GetDlgItem(7312)->GetWidget()->isVisible()) << "Column N only hides while Header is ticked";
+    Find(*pane, letter);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(header->GetFindColumns(), expected);
+    EXPECT_TRUE(rows.GetSafeHwnd() && m_report->GetDataView()->GetFindHits().empty()) << "the cells are not searched";
+    for (size_t step = 1; step <= expected.size(); ++step)
+    {
+        QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+        const CString shown = CString::Formatted("%d", static_cast<int>(step % expected.size()) + 1) + total;
+        EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == shown; }, 10000))
+            << pane->m_strStatus.GetString() << " for " << shown.GetString();
+    }
+
+    // Nothing in the headings: the pane says how to search the list instead.
+    Find(*pane, "zzqqxx");
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits"; }, 10000));
+    EXPECT_EQ(pane->m_strLastError,
+              "Nothing found in the column headings.  To search the list, uncheck the \"Header\" checkbox.");
+
+    Click(*pane, kHeaderBox);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iHeader == 0; }, 5000));
+    // The cells, read from the cached rows: the last column too.
+    CODBCDataManager* manager = m_report->GetDataView()->GetOwnerManager();
+    ASSERT_NE(manager, nullptr);
+    const int lastColumn = header->GetItemCount() - 1;
+    ASSERT_FALSE(manager->m_mapRowCache.empty());
+    const auto& firstRow = manager->m_mapRowCache.begin()->second;
+    ASSERT_GT(firstRow.size(), static_cast<size_t>(lastColumn));
+    const CString cell = CString(firstRow.View(static_cast<size_t>(lastColumn)).toString()).Trim();
+    ASSERT_FALSE(cell.IsEmpty());
+    Find(*pane, cell);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
+    const auto& hits = m_report->GetDataView()->GetFindHits();
+    EXPECT_TRUE(std::any_of(hits.begin(), hits.end(), [&](const auto& hit) { return hit.m_nColumn == lastColumn; }))
+        << cell.GetString() << " in column " << lastColumn;
+}
+
+// The history: 25 stored entries give the first 20 at the start; a find moves its text to
+// the top, and the stored list keeps every entry, commas taken out, each followed by ",".
+TEST_F(FindPaneUserPathTest, TheHistoryLoadsTwentyAndSavesEveryEntryWithoutCommas)
+{
+    std::vector<CString> stored;
+    CString text;
+    for (int i = 1; i <= 25; ++i)
+    {
+        stored.push_back(CString::Formatted("entry%d", i));
+        text += stored.back() + ",";
+    }
+    CVantrelPreferences::SetString("CVantrelFindPane_History", text, TRUE);
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CComboBox* box = pane->GetComboBox(kFindBox);
+    ASSERT_EQ(box->GetCount(), 20);
+    CString first;
+    box->GetLBText(0, first);
+    EXPECT_EQ(first, "entry1");
+
+    // An entry found again moves to the top; a text with commas is stored without them.
+    Find(*pane, "entry7");
+    ASSERT_TRUE(PumpUntil([&] { return !pane->m_strStatus.IsEmpty() && pane->m_strStatus != "Reset"; }, 10000));
+    Find(*pane, "a,b");
+    ASSERT_TRUE(PumpUntil(
+        [&] { return CVantrelPreferences::GetString("CVantrelFindPane_History", "").Find("ab,entry7,") == 0; }, 10000))
+        << CVantrelPreferences::GetString("CVantrelFindPane_History", "").GetString();
+    const auto saved = SplitDelimitedString(CVantrelPreferences::GetString("CVantrelFindPane_History", ""), ',');
+    EXPECT_EQ(saved.size(), 21u) << "the 20 loaded entries and the new text";
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), CString("entry7")), 1);
+    box->GetLBText(0, first);
+    EXPECT_EQ(first, "a,b") << "the list itself keeps the text as typed";
+}
+
+// Last with a new text starts a new search at hit 1; Last again goes to the last hit. A
+// selected column the list no longer has switches Column N only off.
+TEST_F(FindPaneUserPathTest, LastStartsANewTextAtItsFirstHitAndAColumnPastTheListIsDropped)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CListCtrl& rows = Rows();
+    const CString common = CString(rows.GetItemText(0, 0)).Trim().Left(1);
+    ASSERT_FALSE(common.IsEmpty());
+    QLineEdit* edit = FindEdit(*pane);
+    edit->setFocus();
+    QTest::keyClicks(edit, common.Q());
+    Click(*pane, 2407);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strLastError.GetString();
+    const CString total = pane->m_strStatus.Mid(pane->m_strStatus.Find('/') + 1);
+    Click(*pane, 2407);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == total + "/" + total; }, 10000))
+        << pane->m_strStatus.GetString();
+
+    const int columns = rows.GetHeaderCtrl()->GetItemCount();
+    pane->SetSelectedColumn(columns + 2, "Gone\n(GONE)");
+    Click(*pane, 7312);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iSelectedColumnOnly == 1; }, 5000));
+    Find(*pane, common);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_iSelectedColumnOnly == 0; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
+    std::set<int> searched;
+    for (const auto& hit : m_report->GetDataView()->GetFindHits())
+        searched.insert(hit.m_nColumn);
+    EXPECT_GT(searched.size(), 1u) << "every column searched";
+}
+
+// Load more with no hits: one fetch of the typed row count past the cached rows, then the
+// search once more over them; the line counts the rows and gives the memory in use, and the
+// row count is stored. The next find fetches the next block.
+TEST_F(FindPaneUserPathTest, LoadMoreFetchesOneBlockPerFindWhenNothingIsFound)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CODBCDataManager* manager = m_report->GetDataView()->GetOwnerManager();
+    ASSERT_NE(manager, nullptr);
+    const auto fetchedEnd = [&]
+    {
+        long end = 0;
+        for (const auto& [row, values] : manager->m_mapRowCache)
+            if (values.size() > 0)
+                end = row + 1;
+        return end;
+    };
+    const long total = manager->GetRecordCount();
+    const long before = fetchedEnd();
+    ASSERT_GT(total, before + 20) << "the report has rows past its cache";
+
+    QWidget* load = pane->GetDlgItem(7313)->GetWidget();
+    ASSERT_TRUE(load->isVisible());
+    QWidget* count = pane->GetDlgItem(1299)->GetWidget();
+    EXPECT_FALSE(count->isVisible()) << "the row count shows only with Load more";
+    Click(*pane, 7313);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iLoad == 1 && count->isVisible(); }, 5000));
+    auto* rowsBox = qobject_cast<QComboBox*>(count);
+    ASSERT_NE(rowsBox, nullptr);
+    rowsBox->lineEdit()->setFocus();
+    QTest::keyClick(rowsBox->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rowsBox->lineEdit(), "20");
+
+    Find(*pane, "zzqqxx");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits" && fetchedEnd() >= before + 20; }, 15000))
+        << pane->m_strStatus.GetString() << ", rows to " << fetchedEnd() << " from " << before;
+    const long first = fetchedEnd();
+    long cached = 0;
+    for (const auto& entry : manager->m_mapRowCache)
+        cached += entry.second.size() > 0 ? 1 : 0;
+    const CString line = pane->m_strLastError;
+    EXPECT_EQ(line.Find(CString::Formatted("No hits in %ld out of %ld rows, all columns Vantrel.exe memory consumed ",
+                                           cached, total)),
+              0)
+        << line.GetString();
+    EXPECT_EQ(line.Right(4), " MBs") << line.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelFindPane_N", ""), "20");
+
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&] { return fetchedEnd() > first || fetchedEnd() == total; }, 15000))
+        << "rows to " << fetchedEnd();
+}
+
+// Duplicate on a report's table: the table's own duplicate opens a second window of the rows.
+TEST_F(FindPaneUserPathTest, DuplicateCopiesTheReportTableIntoANewWindow)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
+    ASSERT_NE(viewer, nullptr);
+    QWidget* duplicate = pane->GetDlgItem(2404)->GetWidget();
+    ASSERT_TRUE(PumpUntil([&] { return duplicate->isVisible(); }, 5000)) << "a report table can be duplicated";
+    const size_t before = SQLWindows(*viewer).size();
+    QTest::mouseClick(duplicate, Qt::LeftButton, Qt::NoModifier, duplicate->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return SQLWindows(*viewer).size() == before + 1; }, 30000))
+        << pane->m_strLastError.GetString();
+}
+
+// Ctrl+C in the find box: the selected characters, or the whole text when none are selected.
+TEST_F(FindPaneUserPathTest, ControlCCopiesTheSelectionOrTheWholeFindText)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    QLineEdit* edit = FindEdit(*pane);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, "abcdef");
+    edit->setSelection(2, 2);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(PumpUntil([] { return QGuiApplication::clipboard()->text() == "cd"; }, 5000))
+        << QGuiApplication::clipboard()->text().toStdString();
+    edit->deselect();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(PumpUntil([] { return QGuiApplication::clipboard()->text() == "abcdef"; }, 5000))
+        << QGuiApplication::clipboard()->text().toStdString();
+}
+
+// The status: one typed character resets the find, in the error colour; a find with hits
+// shows its number in the normal colour, one without hits "No hits" in the error colour.
+TEST_F(FindPaneUserPathTest, TheStatusShowsResetAndNoHitsInTheErrorColour)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    auto* status = dynamic_cast<CVantrelCStatic*>(pane->GetDlgItem(1770));
+    ASSERT_NE(status, nullptr);
+    const CString cell = CString(Rows().GetItemText(0, 0)).Trim().Left(1);
+    ASSERT_FALSE(cell.IsEmpty());
+    QLineEdit* edit = FindEdit(*pane);
+    edit->setFocus();
+    QTest::keyClicks(edit, cell.Q());
+    ASSERT_TRUE(PumpUntil([&] { return status->GetText() == "Reset"; }, 5000)) << status->GetText().GetString();
+    EXPECT_EQ(status->GetTextColor(), g_crRed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return status->GetText().Find("1/") == 0; }, 10000)) << status->GetText().GetString();
+    EXPECT_NE(status->GetTextColor(), g_crRed);
+    Find(*pane, "zzqqxx");
+    ASSERT_TRUE(PumpUntil([&] { return status->GetText() == "No hits"; }, 10000)) << status->GetText().GetString();
+    EXPECT_EQ(status->GetTextColor(), g_crRed);
+}
+
+// While the pane is busy each command refuses with its own name after the busy text.
+TEST_F(FindPaneUserPathTest, ABusyPaneNamesTheRefusedCommand)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    pane->SetBusy(TRUE, FALSE);
+    const struct
+    {
+        int id;
+        const char* name;
+    } buttons[] = {{2406, "CVantrelFindPane::OnFirst"},
+                   {2407, "CVantrelFindPane::OnLast"},
+                   {2402, "CVantrelFindPane::OnReset"}};
+    for (const auto& button : buttons)
+    {
+        Click(*pane, button.id);
+        EXPECT_TRUE(PumpUntil([&] { return pane->m_strLastError == CString("Interface already in use.") + button.name; },
+                              5000))
+            << pane->m_strLastError.GetString();
+    }
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return pane->m_strLastError == CString("Interface already in use.CVantrelFindPane::OnFindNext"); }, 5000));
+    pane->SetBusy(FALSE, FALSE);
+}
+} // namespace

@@ -1,0 +1,276 @@
+// The SQL editor of a report window on the real main window and the demo host, by real
+// events: its context menu converts the text between system and SQL naming, copies it, opens
+// the server job's log and makes a host table of the query with its rows; a text with a
+// semicolon is refused.
+#include "JobWaitReportUserPath.h"
+
+#include "ListCommandIds.h"
+
+#include "MainFrm.h"
+#include "ODBCDataManager.h"
+#include "MenuBarClick.h"
+#include "NextModalDialog.h"
+#include "PopupChooser.h"
+#include "RightClick.h"
+#include "SingleValueQuery.h"
+#include "UiIds.h"
+#include "VantrelCreateTableDlg.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
+#include "ViewerDialogSteps.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+constexpr int kTableBox = 2663;
+constexpr int kLibraryBox = 4178;
+constexpr int kKeepStatementBox = 7196;
+
+class SQLEditorUserPathTest : public JobWaitReportUserPath
+{
+protected:
+    // The thread intervals report by clicks and its editor by View > SQL (null when the
+    // way failed).
+    CVantrelSQLView* OpenEditor()
+    {
+        m_report = OpenReport(FirstMember(), "Thread intervals");
+        m_viewer = m_report ? dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame()) : nullptr;
+        if (!m_viewer)
+            return nullptr;
+        auto* editor = dynamic_cast<CVantrelSQLView*>(m_report->GetSQLView());
+        if (!editor || !editor->GetEditor().GetWidget())
+            return nullptr;
+        if (!editor->GetEditor().GetWidget()->isVisible())
+        {
+            EXPECT_TRUE(ClickMenuBarCommand(*m_viewer, "&View", ID_DATAVIEW_VIEW_SQL));
+        }
+        if (!PumpUntil([&] { return editor->GetEditor().GetWidget()->isVisible(); }, 10000))
+            return nullptr;
+        return editor;
+    }
+    // The editor's text typed over by key events.
+    static void TypeText(CVantrelSQLView& editor, const CString& text)
+    {
+        QWidget* widget = editor.GetEditor().GetWidget();
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text.Q());
+    }
+    // The command chosen from the editor's context menu after a right click.
+    static void ChooseFromMenu(CVantrelSQLView& editor, UINT command)
+    {
+        ChooseFromNextPopup(command);
+        QWidget* widget = editor.GetEditor().GetWidget();
+        RightClickThroughWindow(widget, QPoint(20, 10));
+    }
+
+    CVantrelSQLChildWnd* m_report = nullptr;
+    CMainFrame* m_viewer = nullptr;
+};
+
+// A text typed into the editor goes to SQL naming and back: the report's library typed in
+// lower case and a collector file turn, QSYS2 stays.
+TEST_F(SQLEditorUserPathTest, TheContextMenuConvertsBetweenSystemAndSQLNaming)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CString library = editor->GetDefinition()->GetLibraryName();
+    ASSERT_FALSE(library.IsEmpty());
+    library.MakeLower();
+    const CString system = "SELECT * FROM " + library + "/qapmjobmi, QSYS2/SYSTABLES";
+    const CString sql = "SELECT * FROM " + library + ".qapmjobmi, QSYS2/SYSTABLES";
+    TypeText(*editor, system);
+    ASSERT_EQ(editor->GetSQLText(), system);
+    ChooseFromMenu(*editor, ID_SQL_CONVERT_TO_SQL_NAMING);
+    EXPECT_TRUE(PumpUntil([&] { return editor->GetSQLText() == sql; }, 10000)) << editor->GetSQLText().GetString();
+    ChooseFromMenu(*editor, ID_SQL_CONVERT_TO_SYSTEM_NAMING);
+    EXPECT_TRUE(PumpUntil([&] { return editor->GetSQLText() == system; }, 10000)) << editor->GetSQLText().GetString();
+}
+
+// Copy window from the context menu: the editor's text without its outer blanks, as plain
+// text and as HTML.
+TEST_F(SQLEditorUserPathTest, CopyWindowPutsTheTrimmedTextOnTheClipboardAsTextAndHTML)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeText(*editor, "  SELECT JBNAME FROM QPFRDATA/QAPMJOBMI  ");
+    QGuiApplication::clipboard()->clear();
+    ChooseFromMenu(*editor, ID_COPY_AS_HTML);
+    ASSERT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, 10000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "SELECT JBNAME FROM QPFRDATA/QAPMJOBMI");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains("SELECT JBNAME FROM QPFRDATA/QAPMJOBMI")) << data->html().toStdString();
+}
+
+// Display job log from the context menu: the job log of the host job that ran the report's
+// statement opens as a report of that job; a job text that is not 26 characters long gives
+// the message instead.
+TEST_F(SQLEditorUserPathTest, DisplayJobLogOpensTheServerJobsLog)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CODBCDataManager* manager = m_report->GetDataView()->GetManager();
+    ASSERT_NE(manager, nullptr);
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    const auto windows = [&]
+    {
+        std::vector<CVantrelSQLChildWnd*> all;
+        for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+            for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                all.push_back(window);
+        return all;
+    };
+    manager->m_strJobName = job.Left(25);
+    const size_t messages = m_window->GetMessageBarTexts().size();
+    ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CString> texts = m_window->GetMessageBarTexts();
+            return texts.size() > messages && texts.back() == "Unable to determine active job information";
+        },
+        10000));
+    manager->m_strJobName = job;
+    const size_t before = windows().size();
+    ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
+    CVantrelSQLChildWnd* log = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto all = windows();
+            if (all.size() > before)
+                for (CVantrelSQLChildWnd* window : all)
+                    if (window != m_report && window->GetDefinition() &&
+                        window->GetDefinition()->m_strSQL.Find(job.Right(6)) >= 0)
+                        log = window;
+            return log != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+}
+
+// The job-log reports of the context menu: each opens its catalogue report over the
+// connection's server job, the job's number in its statement.
+TEST_F(SQLEditorUserPathTest, TheJobReportsOpenOverTheServerJob)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    const CString job = m_report->GetDataView()->GetManager()->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    const struct
+    {
+        UINT command;
+        const char* title;
+    } reports[] = {{ID_LIST_JOB_ACTION_1, "Job log of "},
+                   {ID_LIST_JOB_ACTION_3, "Job log requests of "},
+                   {ID_LIST_JOB_ACTION_4, "Job log errors of "}};
+    std::set<CVantrelSQLChildWnd*> seen{m_report};
+    for (const auto& report : reports)
+    {
+        m_viewer->MDIActivate(m_report);
+        ASSERT_TRUE(PumpUntil([&] { return editor->GetEditor().GetWidget()->isVisible(); }, 10000));
+        ChooseFromMenu(*editor, report.command);
+        CVantrelSQLChildWnd* opened = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                        if (!seen.count(window) && window->GetDefinition())
+                            opened = window;
+                return opened != nullptr;
+            },
+            30000))
+            << report.title;
+        if (!opened)
+            continue;
+        seen.insert(opened);
+        EXPECT_GE(opened->GetDefinition()->m_strSQL.Find(job.Right(6)), 0)
+            << opened->GetDefinition()->m_strSQL.GetString();
+        const CString active = CString(job.Left(10)).Trim() + "/" + CString(job.Mid(10, 10)).Trim() + "/" + job.Right(6);
+        EXPECT_GE(opened->GetDefinition()->m_strDescription.Find(report.title + active), 0)
+            << opened->GetDefinition()->m_strDescription.GetString();
+    }
+}
+
+// Create table from a typed query: the host gets a table with the query's rows and,
+// with the statement not kept, the editor shows the query again. A semicolon is refused
+// before any dialog.
+TEST_F(SQLEditorUserPathTest, CreateTableMakesAHostTableOfTheQueryAndGivesTheQueryBack)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    const CString query = "SELECT JBNAME, JBCPU FROM QPFRDATA/QAPMJOBMI WHERE JBCPU > 0";
+    TypeText(*editor, query);
+    CString expected;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COUNT(*) AS N FROM QPFRDATA/QAPMJOBMI WHERE JBCPU > 0", 1, "N", expected));
+    ASSERT_GT(expected.Trim(), "0");
+
+    // A name of its own: the demo host keeps the tables of earlier runs.
+    const CString table = CString::Formatted("FP%06d", static_cast<int>(QDateTime::currentMSecsSinceEpoch() % 1000000));
+    bool offered = false;
+    OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                        [&](CVantrelCreateTableDlg& dialog)
+                                        {
+                                            offered = true;
+                                            TypeInto(dialog, kTableBox, table);
+                                            TypeInto(dialog, kLibraryBox, "QGPL");
+                                            if (dialog.IsDlgButtonChecked(kKeepStatementBox))
+                                                ClickDialogControl(dialog, kKeepStatementBox);
+                                            ClickDialogControl(dialog, IDOK);
+                                        });
+    ChooseFromMenu(*editor, ID_SQL_CREATE_TABLE);
+    ASSERT_TRUE(PumpUntil([&] { return offered; }, 10000));
+    CString rows;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            rows.Empty();
+            return RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM QGPL/" + table,
+                                      1, "N", rows) &&
+                   !rows.IsEmpty();
+        },
+        30000))
+        << m_report->GetDataView()->GetManager()->GetMessageLog().ToStdString();
+    EXPECT_EQ(rows.Trim(), expected.Trim());
+    EXPECT_EQ(editor->GetSQLText(), query) << "the query comes back with the statement not kept";
+
+    // A semicolon: the message, and no dialog.
+    TypeText(*editor, "SELECT 1 FROM SYSIBM/SYSDUMMY1;");
+    const size_t before = m_window->GetMessageBarTexts().size();
+    bool dialogShown = false;
+    OnNextModal<CVantrelCreateTableDlg>([](CVantrelCreateTableDlg&) { return true; },
+                                        [&](CVantrelCreateTableDlg& dialog)
+                                        {
+                                            dialogShown = true;
+                                            ClickDialogControl(dialog, IDCANCEL);
+                                        });
+    ChooseFromMenu(*editor, ID_SQL_CREATE_TABLE);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CString> texts = m_window->GetMessageBarTexts();
+            return std::find(texts.begin() + static_cast<std::ptrdiff_t>(std::min(before, texts.size())), texts.end(),
+                             CString("This option is not supported with multiple SQL statements.  No semicolons can "
+                                     "exist in the SQL editor when using this option.")) != texts.end();
+        },
+        10000));
+    EXPECT_FALSE(dialogShown);
+    CancelPendingModalSteps();
+}
+} // namespace
