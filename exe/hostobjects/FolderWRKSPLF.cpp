@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "ODBCConnection.h"
 #include "ODBCDataManager.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
@@ -68,11 +69,6 @@ CFolderWRKSPLF::Filter CFolderWRKSPLF::ReadFilter()
     filter.jobNumber = SpoolPreference("m_strJobNbr");
     filter.lastDay = CVantrelPreferences::GetInt("CVantrelWRKSPLFPane_m_iLast24", 1) != 0;
     return filter;
-}
-
-CString CFolderWRKSPLF::BuildFilterCondition(const char* column, const CString& value)
-{
-    return LiveWorkFilterCondition(column, value);
 }
 
 CString CFolderWRKSPLF::Statement(Filter filter, const CString& currentUser, const CString& orderBy)

@@ -28,7 +28,6 @@ public:
     // currentUser: the connection's user, which "*CURRENT" and "*" stand for; empty leaves
     // them as they are.
     static CString Statement(Filter filter, const CString& currentUser, const CString& orderBy);
-    static CString BuildFilterCondition(const char* column, const CString& value);
 
     explicit CFolderWRKSPLF(CFolder* parent);
 

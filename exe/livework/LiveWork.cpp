@@ -1,8 +1,12 @@
 #include "LiveWork.h"
 
 #include "VantrelWRKOBJLCKPane.h"
+#include "VantrelWRKOUTQPane.h"
+#include "VantrelWRKUSRPRFPane.h"
 
 void InstallLiveWork()
 {
     RegisterObjectLocksPaneClass();
+    RegisterOutputQueuesPaneClass();
+    RegisterUserProfilesPaneClass();
 }

@@ -4,20 +4,14 @@
 #include "BusyGuard.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
-#include "DocumentOpener.h"
 #include "FrameSettings.h"
 #include "HostListAPI.h"
-#include "MessageRouting.h"
 #include "ObjectLockSearch.h"
-#include "ProgramRunner.h"
 #include "SheetIds.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
-#include "Workstation.h"
 
 #include <iterator>
 
@@ -31,7 +25,6 @@ namespace
 {
 constexpr UINT kTemplate = 4601;
 constexpr int kNeededRelease = 710;
-constexpr int kHostExplorerType = 11;
 constexpr int kLockFolderType = 101;
 constexpr int kResetButton = 2402;
 constexpr int kSearchButton = 7058;
@@ -245,7 +238,7 @@ void CVantrelWRKOBJLCKPane::SetField(SystemPaneField field, const CString& text)
 bool CVantrelWRKOBJLCKPane::PrepareSearch()
 {
     UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kNeededRelease, kHostExplorerType))
+    if (!GetAppWnd() || !CheckSystem(kNeededRelease, kSysPaneResultComponent))
         return false;
     ObjectLockFilter filter{m_strObjectName, m_strLibraryName, m_strObjectType,
                             m_strMemberName, m_strASPDevice,   m_strSQLFilter};
@@ -274,43 +267,13 @@ void CVantrelWRKOBJLCKPane::OnSearch()
     if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOBJLCKPane::OnSearch"))
         return;
     CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (!PrepareSearch())
-        return;
-    CVantrelAppWndLink* app = GetAppWnd();
-    auto* tree = dynamic_cast<CVantrelTreeView*>(GetResultsView());
-    if (tree && tree->IsBusy())
-        return;
-    if (tree && tree->GetRootFolder() && GetResultsFrame() && !m_bNewWindow && ReuseResultWindow(GetResultsFrame()))
-    {
-        UpdateData(FALSE);
-        return;
-    }
-    auto* opened =
-        dynamic_cast<CVantrelSplitterChildWnd*>(app->OpenComponentWindow(m_strSystemName, kHostExplorerType));
-    SetResultsFrame(opened, opened ? opened->GetLeftPane() : nullptr);
-    if (opened)
-    {
-        m_bNewWindow = FALSE;
-        if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
-            check->EnableWindow(TRUE);
-        ReuseResultWindow(opened);
-    }
-    UpdateData(FALSE);
+    if (PrepareSearch())
+        ShowSearchResults();
 }
 
-BOOL CVantrelWRKOBJLCKPane::ReuseResultWindow(CWnd* frame)
+void CVantrelWRKOBJLCKPane::SelectResultFolder(CVantrelTreeView& tree)
 {
-    auto* splitter = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
-    if (!splitter || !IsWindow(splitter->GetSafeHwnd()) ||
-        CapitalizeFirst(splitter->m_strSystem) != CapitalizeFirst(m_strSystemName))
-        return FALSE;
-    auto* tree = dynamic_cast<CVantrelTreeView*>(splitter->GetLeftPane());
-    if (!tree || !tree->HasHostExplorerRoot())
-        return FALSE;
-    tree->SelectWorkMgmtFolderOfType(kLockFolderType);
-    splitter->ShowWindow(SW_SHOW);
-    splitter->ActivateFrame();
-    return TRUE;
+    tree.SelectWorkMgmtFolderOfType(kLockFolderType);
 }
 
 void CVantrelWRKOBJLCKPane::OnSearch2()
@@ -321,12 +284,7 @@ void CVantrelWRKOBJLCKPane::OnSearch2()
     if (PrepareSearch())
     {
         const ObjectLockFilter saved = ReadObjectLockFilter();
-        auto* definition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
-        definition->SetSQL(ObjectLockStatement(saved, "JOB_NAME"));
-        definition->SetReportDesc(ObjectLockReportDescription(saved));
-        // The receiver owns the definition; a failed post frees it.
-        if (!PostOpenReportWindow(GetAppWndHwnd(), GetAppWndHwnd(), definition))
-            delete definition;
+        OpenStatementReport(ObjectLockStatement(saved, "JOB_NAME"), ObjectLockReportDescription(saved));
     }
     UpdateData(FALSE);
 }
@@ -350,10 +308,7 @@ void CVantrelWRKOBJLCKPane::OnReset()
 
 void CVantrelWRKOBJLCKPane::OnEditFilters()
 {
-    const CString editor = GetTextEditorProgram();
-    const CString path = GetExeDir() + "/" + kFiltersFile;
-    if (editor.IsEmpty() || !RunProcess(editor, {path}, CString(), SW_SHOW, nullptr))
-        SetError("Error - Failed to open " + path, 0, 0, 0, FALSE, FALSE);
+    EditFiltersFile(kFiltersFile);
 }
 
 BOOL CVantrelWRKOBJLCKPane::OnCommand(WPARAM wParam, LPARAM lParam)

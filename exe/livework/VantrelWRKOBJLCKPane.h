@@ -32,9 +32,6 @@ public:
     void OnReset();
     // The conditions file beside the program in the text editor.
     void OnEditFilters();
-    // The frame shows this system's host explorer: its lock list is selected, rebuilt and
-    // the frame activated.
-    BOOL ReuseResultWindow(CWnd* frame);
 
     // ISystemPane
     void SetSystem(const CString& system) override { CVantrelSysPane::SetSystem(system); }
@@ -58,6 +55,8 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+    // The lock list under work management.
+    void SelectResultFolder(CVantrelTreeView& tree) override;
 
 private:
     // Steps shared by both searches: the checked system, the search normalised, checked

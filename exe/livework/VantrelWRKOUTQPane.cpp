@@ -1,0 +1,215 @@
+#include "VantrelWRKOUTQPane.h"
+
+#include "BusyGuard.h"
+#include "DockingPaneClasses.h"
+#include "FrameSettings.h"
+#include "OutputQueueSearch.h"
+#include "SheetIds.h"
+#include "SystemCache.h"
+#include "VantrelPreferences.h"
+#include "VantrelTreeView.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CVantrelWRKOUTQPane, CVantrelSysPane)
+
+BEGIN_MESSAGE_MAP(CVantrelWRKOUTQPane, CVantrelSysPane)
+ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr UINT kOutqTemplate = 4688;
+constexpr int kOutqNeededRelease = 720;
+constexpr int kOutqOutputQueueFolderType = 97;
+constexpr int kOutqNameLabel = 7176;
+constexpr int kOutqLibraryLabel = 2487;
+
+const PaneControlPlace kOutqLayout[] = {
+    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true},
+    {IDC_SYSPANE_SYSTEM, 62, 172, 1},
+    {IDC_SYSPANE_RESET, 178, 218, 1},
+    {IDC_SYSPANE_SEARCH, 222, 262, 1},
+    {IDC_SYSPANE_TABLE_VIEW, 266, 338, 1},
+    {kOutqNameLabel, 4, 60, 2, true},
+    {IDC_OUTQPANE_NAME, 62, 172, 2},
+    {IDC_SYSPANE_NEW_VIEW, 178, 260, 2},
+    {kOutqLibraryLabel, 4, 60, 3, true},
+    {IDC_OUTQPANE_LIBRARY, 62, 172, 3},
+};
+} // namespace
+
+CVantrelWRKOUTQPane::CVantrelWRKOUTQPane(const CString& system) : CVantrelSysPane(system)
+{
+    using namespace OutputQueueKeys;
+    if (m_strSystemName.IsEmpty())
+        m_strSystemName = CVantrelPreferences::GetString(kSystem, CSystemCache::GetDefaultSystem(FALSE));
+    m_strName = CVantrelPreferences::GetString(kName, "");
+    m_strLibrary = CVantrelPreferences::GetString(kLibrary, "");
+}
+
+BOOL CVantrelWRKOUTQPane::CreatePane(const DockingPaneRequest& request)
+{
+    return CreateFromTemplate(kOutqTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
+                              request.dwStyle);
+}
+
+void CVantrelWRKOUTQPane::InitResizeLayout(BOOL bFirstPass)
+{
+    CVantrelSysPane::InitResizeLayout(bFirstPass);
+    PlaceControlRows(kOutqLayout, std::size(kOutqLayout), FrameSettings().bPaneMsgBar, bFirstPass);
+}
+
+BOOL CVantrelWRKOUTQPane::InitPane()
+{
+    CVantrelSysPane::InitPane();
+    AddToolTips({
+        {{IDC_SYSPANE_SYSTEM_LABEL, IDC_SYSPANE_SYSTEM}, "Select the system you wish to use."},
+        {{IDC_SYSPANE_RESET}, "This restores all parameters back to the defaults and performs a search."},
+        {{IDC_SYSPANE_SEARCH},
+         "This performs a search to show the output queues matching the criteria specified.  You can avoid clicking "
+         "this button by pressing the enter key with focus on any control on this screen."},
+        {{IDC_SYSPANE_TABLE_VIEW},
+         "Use this option to open the search results in a table view where you can modify the SQL statement using "
+         "the SQL editor."},
+        {{kOutqNameLabel, IDC_OUTQPANE_NAME},
+         "This indicates the name of the output queue you wish to view.  This can be blank (or *ALL), a single name "
+         "or a generic name."},
+        {{IDC_SYSPANE_NEW_VIEW},
+         "If checked, this will create a new results view rather than reusing the existing one (if applicable.)"},
+        {{kOutqLibraryLabel, IDC_OUTQPANE_LIBRARY},
+         "This indicates the library name of the output queue you wish to view.  This can be blank (or *ALL), a "
+         "single name or a generic name."},
+    });
+    UpdateData(FALSE);
+    SetInitComplete(TRUE);
+    return TRUE;
+}
+
+BOOL CVantrelWRKOUTQPane::UpdateData(BOOL save)
+{
+    CVantrelSysPane::UpdateData(save);
+    const std::pair<int, CString*> edits[] = {{IDC_OUTQPANE_NAME, &m_strName}, {IDC_OUTQPANE_LIBRARY, &m_strLibrary}};
+    for (const auto& [id, text] : edits)
+        if (CWnd* edit = GetControl(id))
+        {
+            if (save)
+                edit->GetWindowText(*text);
+            else
+                edit->SetWindowText(*text);
+        }
+    return TRUE;
+}
+
+BOOL CVantrelWRKOUTQPane::SaveChanges()
+{
+    using namespace OutputQueueKeys;
+    CVantrelSysPane::SaveChanges();
+    CVantrelPreferences::SetString(kSystem, m_strSystemName, TRUE);
+    CVantrelPreferences::SetString(kName, m_strName, TRUE);
+    CVantrelPreferences::SetString(kLibrary, m_strLibrary, TRUE);
+    return TRUE;
+}
+
+CString CVantrelWRKOUTQPane::GetBookmark(CString& description)
+{
+    UpdateData(TRUE);
+    return OutputQueueBookmark(m_strSystemName, {m_strName, m_strLibrary}, description);
+}
+
+void CVantrelWRKOUTQPane::SetField(SystemPaneField field, const CString& text)
+{
+    if (field == SystemPaneField::OutputQueue)
+        m_strName = text;
+    else if (field == SystemPaneField::Library)
+        m_strLibrary = text;
+}
+
+bool CVantrelWRKOUTQPane::PrepareSearch()
+{
+    UpdateData(TRUE);
+    if (!GetAppWnd() || !CheckSystem(kOutqNeededRelease, kSysPaneResultComponent))
+        return false;
+    OutputQueueFilter filter{m_strName, m_strLibrary};
+    int focus = 0;
+    const CString error = CheckOutputQueueFilter(filter, focus);
+    m_strName = filter.name;
+    m_strLibrary = filter.library;
+    if (!error.IsEmpty())
+    {
+        ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, FALSE);
+        if (CWnd* control = GetDlgItem(focus))
+            control->SetFocus();
+        return false;
+    }
+    SaveChanges();
+    return true;
+}
+
+void CVantrelWRKOUTQPane::OnSearch()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOUTQPane::OnSearch"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (PrepareSearch())
+        ShowSearchResults();
+}
+
+void CVantrelWRKOUTQPane::SelectResultFolder(CVantrelTreeView& tree)
+{
+    tree.SelectWorkMgmtFolderOfType(kOutqOutputQueueFolderType);
+}
+
+void CVantrelWRKOUTQPane::OnSearch2()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOUTQPane::OnSearch2"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (PrepareSearch())
+    {
+        const OutputQueueFilter saved = ReadOutputQueueFilter();
+        OpenStatementReport(OutputQueueStatement(saved, "NUMBER_OF_FILES DESC"),
+                            OutputQueueReportDescription(saved,
+                                                         CVantrelPreferences::GetInt(OutputQueueKeys::kLast24, 0) != 0));
+        UpdateData(FALSE);
+    }
+}
+
+void CVantrelWRKOUTQPane::OnReset()
+{
+    if (RefuseWhenBusy("CVantrelWRKOUTQPane::OnReset"))
+        return;
+    {
+        CBusyGuard<CVantrelPane> guard(this, FALSE);
+        UpdateData(TRUE);
+        m_strName.Empty();
+        m_strLibrary.Empty();
+        UpdateData(FALSE);
+    }
+    OnSearch();
+}
+
+BOOL CVantrelWRKOUTQPane::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED)
+        switch (LOWORD(wParam))
+        {
+        case IDC_SYSPANE_TABLE_VIEW:
+            OnSearch2();
+            return TRUE;
+        case IDC_SYSPANE_RESET:
+            OnReset();
+            return TRUE;
+        case IDC_SYSPANE_SEARCH:
+            OnSearch();
+            return TRUE;
+        default:
+            break;
+        }
+    return CVantrelSysPane::OnCommand(wParam, lParam);
+}
+
+void RegisterOutputQueuesPaneClass()
+{
+    RegisterDockingPaneOf<CVantrelWRKOUTQPane>("CVantrelWRKOUTQPane");
+}

@@ -1,0 +1,212 @@
+// The output queues and user profiles panes on the real main window and the demo host, by real
+// events: View → Panes shows each; the criteria typed into it and its Search show the host's
+// queues or profiles in the host explorer's list, a second search in the same window and the
+// new-results-view box in a new one; its table view opens the saved search as a report; its
+// bookmark, opened as the command line opens one, shows it again with its criteria and searches.
+#include "SystemPaneUserPath.h"
+
+#include "FolderWRKOUTQ.h"
+#include "FolderWRKUSRPRF.h"
+#include "OutputQueueSearch.h"
+#include "UserProfileSearch.h"
+#include "VantrelPreferences.h"
+#include "VantrelCmdLineInfo.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelWRKOUTQPane.h"
+#include "VantrelWRKUSRPRFPane.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr UINT kOutputQueuesCommand = 37419;
+constexpr UINT kUserProfilesCommand = 37127;
+
+class OutputQueuesPaneUserPathTest : public SystemPaneUserPath
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* key : {OutputQueueKeys::kName, OutputQueueKeys::kLibrary, UserProfileKeys::kUserName,
+                                UserProfileKeys::kSqlFilter})
+            CVantrelPreferences::SetString(key, "", TRUE);
+        SystemPaneUserPath::SetUp();
+    }
+    CVantrelWRKOUTQPane* ShowQueuesPane()
+    {
+        return ShowPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
+    }
+    QStringList HostQueues(const CString& condition)
+    {
+        return HostColumn("SELECT OUTPUT_QUEUE_NAME FROM QSYS2/OUTPUT_QUEUE_INFO WHERE " + condition,
+                          "OUTPUT_QUEUE_NAME");
+    }
+    // The bookmark's link opened as the command line hands it to the main window.
+    void OpenBookmark(const CString& bookmark)
+    {
+        CVantrelCmdLineInfo info;
+        const CString link = "vantrel:///viewinfo1[" + bookmark + "]";
+        info.ParseParam(link.GetString(), FALSE, TRUE);
+        ASSERT_FALSE(info.m_arrViewInfo.empty()) << bookmark.GetString();
+        m_window->OpenViewInfoRecords(info.m_arrViewInfo);
+    }
+};
+} // namespace
+
+// A generic name typed in lower case with blanks lists the host's matching queues under work
+// management; the next search, on another library, reuses that window; with the new-results-
+// view box ticked the next one opens a second window and the box is cleared again.
+TEST_F(OutputQueuesPaneUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReusesItsWindowUntilANewOneIsAsked)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_OUTQPANE_NAME, " prt* ");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+
+    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    ASSERT_TRUE(printers.contains("PRT01")) << printers.join(", ").toStdString();
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_NAME), "PRT*") << "the pane shows the search as saved";
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_LIBRARY), "*ALL");
+    EXPECT_EQ(CVantrelPreferences::GetString(OutputQueueKeys::kName, ""), "PRT*");
+
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "qgpl");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQgpl = HostQueues("OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'");
+    ASSERT_TRUE(inQgpl.contains("HELDQ"));
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, inQgpl), inQgpl) << "the same window";
+
+    auto* box = qobject_cast<QCheckBox*>(pane->GetDlgItem(IDC_SYSPANE_NEW_VIEW)->GetWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "QUSRSYS");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQusrsys = HostQueues("OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS'");
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(1, 2, inQusrsys), inQusrsys) << "a second window";
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+}
+
+// An inner "*" in the library is refused with its message and the focus on the library; nothing
+// is saved and no window opens. The table view opens the saved search as a report whose rows are
+// the host's, the fullest queue first.
+TEST_F(OutputQueuesPaneUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHostsQueuesAsAReport)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    const CString savedName = CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset");
+    Type(*pane, IDC_OUTQPANE_NAME, "PRT01");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "q*x");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("output queue library name is not valid") >= 0; },
+                          15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_OUTQPANE_LIBRARY)->GetWidget());
+    EXPECT_EQ(CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset"), savedName) << "nothing was saved";
+    EXPECT_TRUE(ExplorerWindows().empty());
+
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetDefinition()->m_strSQL;
+    EXPECT_EQ(sql, "SELECT * FROM QSYS2/OUTPUT_QUEUE_INFO WHERE 1=1 \r\n order by NUMBER_OF_FILES DESC");
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Output queues report ");
+
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows));
+    QStringList hostOrder;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        hostOrder << CString(rows.Value(i, "OUTPUT_QUEUE_NAME")).Trim().Q();
+    ASSERT_TRUE(hostOrder.contains("PRT01"));
+    QStringList sorted = hostOrder;
+    sorted.sort();
+    EXPECT_EQ(ReportColumnOf(*view, sorted), hostOrder) << "the host's queues, in the host's order";
+}
+
+// The pane's bookmark, opened as the command line opens one, shows the pane on its system with
+// its criteria and searches them.
+TEST_F(OutputQueuesPaneUserPathTest, TheQueuesBookmarkShowsThePaneWithItsCriteriaAndSearches)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_OUTQPANE_NAME, "HELDQ");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "QGPL");
+    CString description;
+    const CString bookmark = pane->GetBookmark(description);
+    EXPECT_EQ(description, "Output queues Pane - " + pane->m_strSystemName + ", outq=HELDQ, lib=QGPL");
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+
+    OpenBookmark(bookmark);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, {"HELDQ"}), QStringList{"HELDQ"});
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_NAME), "HELDQ");
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_LIBRARY), "QGPL");
+}
+
+// The profiles pane: a generic name lists the host's matching profiles under the system folder;
+// an 11-character name is refused and saves nothing; the table view with an SQL condition opens
+// the host's matching profiles as a report; Reset lists every profile in the same window.
+TEST_F(OutputQueuesPaneUserPathTest, TheProfilesSearchListsTheHostsProfilesAndTheTableViewTakesTheCondition)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKUSRPRFPane>(kUserProfilesCommand, &CVantrelAppWnd::m_UsersPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_USRPRFPANE_USER, " test* ");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList testUsers =
+        HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME LIKE 'TEST%'",
+                   "AUTHORIZATION_NAME");
+    ASSERT_TRUE(testUsers.contains("TESTUSER"));
+    EXPECT_EQ(ListedNames<CFolderWRKUSRPRF>(0, 1, testUsers), testUsers);
+    EXPECT_EQ(CVantrelPreferences::GetString(UserProfileKeys::kUserName, ""), "TEST*");
+
+    Type(*pane, IDC_USRPRFPANE_USER, "ABCDEFGHIJK");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("The user name value is invalid.") >= 0; }, 15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(CVantrelPreferences::GetString(UserProfileKeys::kUserName, ""), "TEST*") << "nothing was saved";
+    EXPECT_EQ(Text(*pane, IDC_USRPRFPANE_USER), "ABCDEFGHIJK") << "the box keeps what was typed";
+
+    Type(*pane, IDC_USRPRFPANE_USER, "");
+    Type(*pane, IDC_USRPRFPANE_FILTER, "STATUS = '*ENABLED'");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL,
+              "SELECT * FROM QSYS2/USER_INFO WHERE 1=1  AND STATUS = '*ENABLED' ORDER BY AUTHORIZATION_NAME");
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "User profiles report STATUS = '*ENABLED'");
+    const QStringList enabled = HostColumn(
+        "SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE STATUS = '*ENABLED'", "AUTHORIZATION_NAME");
+    ASSERT_FALSE(enabled.isEmpty());
+    EXPECT_EQ(ReportColumnOf(*view, enabled), enabled) << "the host's enabled profiles, by name";
+
+    Click(*pane, IDC_SYSPANE_RESET);
+    const QStringList everyone =
+        HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO", "AUTHORIZATION_NAME");
+    EXPECT_EQ(ListedNames<CFolderWRKUSRPRF>(0, 1, everyone), everyone) << "Reset lists every profile";
+    EXPECT_EQ(Text(*pane, IDC_USRPRFPANE_FILTER), "");
+}

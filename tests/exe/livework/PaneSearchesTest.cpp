@@ -1,0 +1,111 @@
+// The output-queue and user-profile panes' checks of their searches, their reports' titles and
+// their bookmarks.
+#include "OutputQueueSearch.h"
+#include "UserProfileSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+TEST(OutputQueueSearch, TheCriteriaAreNormalisedThenTheLibraryAndTheNameChecked)
+{
+    const struct
+    {
+        const char* name;
+        const char* library;
+        const char* savedName;
+        const char* savedLibrary;
+        int focus; // 0: accepted
+    } cases[] = {
+        {"", "  ", "*ALL", "*ALL", 0},
+        {" prt* ", "qgpl", "PRT*", "QGPL", 0},
+        {"QPRINT", "QGPL", "QPRINT", "QGPL", 0},
+        {"*all", "*ALL", "*ALL", "*ALL", 0},
+        {"PRT01", "Q*X", "PRT01", "Q*X", IDC_OUTQPANE_LIBRARY}, // "*" only at the end
+        {"PRT01", "*LIBL", "PRT01", "*LIBL", IDC_OUTQPANE_LIBRARY},
+        {"P*1", "Q*X", "P*1", "Q*X", IDC_OUTQPANE_LIBRARY}, // the library is checked first
+        {"P*1", "QGPL", "P*1", "QGPL", IDC_OUTQPANE_NAME},
+        {"O'Q", "QGPL", "O'Q", "QGPL", IDC_OUTQPANE_NAME},
+        {"MY QUEUE", "QGPL", "MY QUEUE", "QGPL", IDC_OUTQPANE_NAME},
+        {"**", "QGPL", "**", "QGPL", IDC_OUTQPANE_NAME},
+    };
+    for (const auto& c : cases)
+    {
+        OutputQueueFilter filter{c.name, c.library};
+        int focus = -1;
+        const CString error = CheckOutputQueueFilter(filter, focus);
+        EXPECT_EQ(focus, c.focus) << c.name << " " << c.library << ": " << error.GetString();
+        EXPECT_EQ(error.IsEmpty(), c.focus == 0) << error.GetString();
+        EXPECT_EQ(filter.name, c.savedName);
+        EXPECT_EQ(filter.library, c.savedLibrary);
+    }
+    int focus = 0;
+    OutputQueueFilter library{"X", "Q*X"};
+    EXPECT_EQ(CheckOutputQueueFilter(library, focus), "The output queue library name is not valid.   It must be *ALL, "
+                                                      "a specific library name or a generic library name.");
+    OutputQueueFilter name{"Q*X", "QGPL"};
+    EXPECT_EQ(CheckOutputQueueFilter(name, focus),
+              "The output queue name is not valid.   It must be *ALL, a specific name or a generic name.");
+}
+
+TEST(OutputQueueSearch, TheReportTitleAndTheBookmarkNameWhatWasSearched)
+{
+    const std::tuple<const char*, const char*, bool, const char*> titles[] = {
+        {"*ALL", "*ALL", false, "Output queues report "},
+        {"PRT*", "*ALL", false, "Output queues report PRT% "},
+        {"QPRINT", "QGPL", false, "Output queues report QGPL QPRINT "},
+        {"*ALL", "Q*", true, "Output queues report Q% last 24 hours"},
+    };
+    for (const auto& [name, library, last24, title] : titles)
+        EXPECT_EQ(OutputQueueReportDescription({name, library}, last24), title) << name << " " << library;
+
+    CString description;
+    EXPECT_EQ(OutputQueueBookmark("Zyvanth", {"PRT01", "*ALL"}, description),
+              "type=CVantrelWRKOUTQPane,sys=Zyvanth,outq=PRT01,lib=*ALL");
+    EXPECT_EQ(description, "Output queues Pane - Zyvanth, outq=PRT01");
+    OutputQueueBookmark("Zyvanth", {"*ALL", "QGPL"}, description);
+    EXPECT_EQ(description, "Output queues Pane - Zyvanth, lib=QGPL");
+}
+
+TEST(UserProfileSearch, ANameOfMoreThanTenCharactersIsRefusedAfterTrimming)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {" testuser ", "TESTUSER", true},
+        {"abcdefghij", "ABCDEFGHIJ", true},
+        {"  ABCDEFGHIJ  ", "ABCDEFGHIJ", true},
+        {"ABCDEFGHIJK", "ABCDEFGHIJK", false},
+        {"o'brien", "O'BRIEN", true}, // a literal in the statement, not refused
+        {"", "", true},
+    };
+    for (const auto& [typed, saved, accepted] : cases)
+    {
+        UserProfileFilter filter{typed, ""};
+        const CString error = CheckUserProfileFilter(filter);
+        EXPECT_EQ(filter.userName, saved);
+        EXPECT_EQ(error.IsEmpty(), accepted) << typed;
+        EXPECT_EQ(error, accepted ? "" : "The user name value is invalid.");
+    }
+    EXPECT_EQ(UserProfileStatement({"O'BRIEN", ""}, "AUTHORIZATION_NAME"),
+              "SELECT * FROM QSYS2/USER_INFO WHERE 1=1  AND AUTHORIZATION_NAME = 'O''BRIEN' ORDER BY "
+              "AUTHORIZATION_NAME");
+}
+
+TEST(UserProfileSearch, TheReportTitleAndTheBookmarkNameWhatWasSearched)
+{
+    const std::tuple<const char*, const char*, const char*> titles[] = {
+        {"", "", "User profiles report"},
+        {"*ALL", "", "User profiles report"},
+        {"T*", "", "User profiles report T%"},
+        {"*", "", "User profiles report *"},
+        {"TESTUSER", "STATUS = '*ENABLED'", "User profiles report TESTUSER STATUS = '*ENABLED'"},
+    };
+    for (const auto& [name, condition, title] : titles)
+        EXPECT_EQ(UserProfileReportDescription({name, condition}), title) << name;
+
+    CString description;
+    EXPECT_EQ(UserProfileBookmark("Zyvanth", {"T*", "STATUS = '*ENABLED'"}, description),
+              "type=CVantrelWRKUSRPRFPane,sys=Zyvanth,user=T*");
+    EXPECT_EQ(description, "User profiles Pane - Zyvanth, user=T*");
+    UserProfileBookmark("Zyvanth", {"*ALL", ""}, description);
+    EXPECT_EQ(description, "User profiles Pane - Zyvanth");
+}
