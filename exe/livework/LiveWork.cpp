@@ -2,6 +2,7 @@
 
 #include "VantrelWRKOBJLCKPane.h"
 #include "VantrelWRKOUTQPane.h"
+#include "VantrelWRKSPLFPane.h"
 #include "VantrelWRKUSRPRFPane.h"
 
 void InstallLiveWork()
@@ -9,4 +10,5 @@ void InstallLiveWork()
     RegisterObjectLocksPaneClass();
     RegisterOutputQueuesPaneClass();
     RegisterUserProfilesPaneClass();
+    RegisterSpoolFilesPaneClass();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Live work management: what the folder registers at start.
 
-// The docking pane classes of the main window's live work panes: the object locks, output queues and
-// user profiles panes.
+// The docking pane classes of the main window's live work panes: the object locks, output queues,
+// user profiles and spool files panes.
 void InstallLiveWork();

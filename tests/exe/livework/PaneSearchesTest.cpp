@@ -1,6 +1,7 @@
-// The output-queue and user-profile panes' checks of their searches, their reports' titles and
-// their bookmarks.
+// The output-queue, spooled-file and user-profile panes' checks of their searches, the titles of
+// their reports and their bookmarks.
 #include "OutputQueueSearch.h"
+#include "SpoolFileSearch.h"
 #include "UserProfileSearch.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,75 @@ TEST(UserProfileSearch, TheReportTitleAndTheBookmarkNameWhatWasSearched)
     EXPECT_EQ(description, "User profiles Pane - Zyvanth, user=T*");
     UserProfileBookmark("Zyvanth", {"*ALL", ""}, description);
     EXPECT_EQ(description, "User profiles Pane - Zyvanth");
+}
+
+TEST(SpoolFileSearch, TheCriteriaAreNormalisedAndOnlyTheQueueAndItsLibraryChecked)
+{
+    SpoolFileFilter blank;
+    blank.user = " ";
+    blank.jobNumber = " 12 ";
+    blank.userData = "o'k";
+    int focus = -1;
+    EXPECT_EQ(CheckSpoolFileFilter(blank, focus), "");
+    EXPECT_EQ(focus, 0);
+    EXPECT_EQ(blank.outputQueue, "*ALL");
+    EXPECT_EQ(blank.library, "*ALL");
+    EXPECT_EQ(blank.user, "*CURRENT");
+    EXPECT_EQ(blank.jobNumber, "12") << "a two-digit job number is taken as typed";
+    EXPECT_EQ(blank.userData, "O'K");
+
+    const std::tuple<const char*, const char*, int> refused[] = {
+        {"*", "QGPL", IDC_SPLFPANE_OUTQ}, // nothing is left once the "*" is taken off
+        {"PRT01", "1LIB", IDC_SPLFPANE_LIBRARY},
+        {"*", "Q-LIB", IDC_SPLFPANE_LIBRARY}, // the library first: the queue is not looked at
+        {"PRT*", "QGPL", 0},
+    };
+    for (const auto& [queue, library, expectedFocus] : refused)
+    {
+        SpoolFileFilter filter;
+        filter.outputQueue = queue;
+        filter.library = library;
+        const CString error = CheckSpoolFileFilter(filter, focus);
+        EXPECT_EQ(focus, expectedFocus) << queue << " " << library << ": " << error.GetString();
+    }
+}
+
+TEST(SpoolFileSearch, TheStatementTitleAndBookmarkOfTheDefaultsAndOfEveryCriterion)
+{
+    SpoolFileFilter defaults;
+    int focus = 0;
+    CheckSpoolFileFilter(defaults, focus);
+    const CString head = "SELECT Y.* FROM (SELECT X.*, SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, "
+                         "SUBSTR(JOB_NAME, 8, INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER,  \r\nLEFT(JOB_NAME, 6) AS "
+                         "JOBNBR FROM QSYS2/OUTPUT_QUEUE_ENTRIES X) Y WHERE 1=1 \r\n";
+    EXPECT_EQ(SpoolFileStatement(defaults, "BOB", "CREATE_TIMESTAMP DESC"),
+              head + "AND USER_NAME = 'BOB' AND CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY  order by "
+                     "CREATE_TIMESTAMP DESC");
+    EXPECT_EQ(SpoolFileReportDescription(defaults, "BOB"), "Spool files report *ALL *ALL BOB last 24 hours");
+    CString description;
+    EXPECT_EQ(SpoolFileBookmark("S1", defaults, description),
+              "type=CVantrelWRKSPLFPane,sys=S1,outq=*ALL,lib=*ALL,user=*CURRENT,userdata=,splf=,job=,jobuser=,jobnbr=,"
+              "last24=1");
+    EXPECT_EQ(description,
+              "Spool files Pane - S1, user=*CURRENT, userdata=, splf=, job=, jobuser=, jobnbr=");
+
+    SpoolFileFilter every;
+    every.outputQueue = "PRT*";
+    every.library = "QUSRSYS";
+    every.user = "*";
+    every.userData = "O'K";
+    every.spoolFile = "QSYSPRT";
+    every.jobName = "DAY*";
+    every.jobUser = "TESTUSER";
+    every.jobNumber = "12";
+    every.lastDay = false;
+    EXPECT_EQ(SpoolFileStatement(every, "BOB", "X"),
+              head + "AND OUTPUT_QUEUE_NAME LIKE 'PRT%' AND OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS' AND "
+                     "SPOOLED_FILE_NAME = 'QSYSPRT' AND USER_NAME = 'BOB' AND USER_DATA = 'O''K' AND JOBNAME LIKE "
+                     "'DAY%' AND JOBUSER = 'TESTUSER' AND JOBNBR = '12'  order by X");
+    EXPECT_EQ(SpoolFileReportDescription(every, ""), "Spool files report PRT* QUSRSYS * O'K QSYSPRT DAY* TESTUSER 12 ")
+        << "without a connection the user stays as typed";
+    EXPECT_EQ(SpoolFileBookmark("S1", every, description),
+              "type=CVantrelWRKSPLFPane,sys=S1,outq=PRT*,lib=QUSRSYS,user=*,userdata=O'K,splf=QSYSPRT,job=DAY*,"
+              "jobuser=TESTUSER,jobnbr=12,last24=0");
 }

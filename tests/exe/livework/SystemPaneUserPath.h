@@ -104,9 +104,11 @@ protected:
                 explorers.push_back(splitter);
         return explorers;
     }
-    // The names (value 0, trimmed) the given explorer window lists once its tree has a folder
-    // of the class selected and its list shows the expected names, sorted; what it shows else.
-    template <class Folder> QStringList ListedNames(size_t window, size_t windows, const QStringList& expected)
+    // The names (value 0, or the column's value, trimmed) the given explorer window lists once
+    // its tree has a folder of the class selected and its list shows the expected names, sorted;
+    // what it shows else.
+    template <class Folder>
+    QStringList ListedNames(size_t window, size_t windows, const QStringList& expected, const char* column = nullptr)
     {
         QStringList shown;
         const bool listed = PumpUntil(
@@ -123,7 +125,7 @@ protected:
                     return false;
                 shown.clear();
                 for (CFolder* row : list->GetFolderArray())
-                    shown << CString(row->GetValue(0)).Trim().Q();
+                    shown << CString(column ? row->GetValueByName(column) : row->GetValue(0)).Trim().Q();
                 shown.sort();
                 return shown == expected;
             },

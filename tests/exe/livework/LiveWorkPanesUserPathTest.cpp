@@ -1,18 +1,20 @@
-// The output queues and user profiles panes on the real main window and the demo host, by real
-// events: View → Panes shows each; the criteria typed into it and its Search show the host's
-// queues or profiles in the host explorer's list, a second search in the same window and the
+// The output queues, spool files and user profiles panes on the real main window and the demo
+// host, by real events: View → Panes shows each; the criteria typed into it and its Search show
+// the host's queues, files or profiles in the host explorer's list, a second search in the same window and the
 // new-results-view box in a new one; its table view opens the saved search as a report; its
 // bookmark, opened as the command line opens one, shows it again with its criteria and searches.
 #include "SystemPaneUserPath.h"
 
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKUSRPRF.h"
+#include "FolderWRKSPLF.h"
 #include "OutputQueueSearch.h"
 #include "UserProfileSearch.h"
 #include "VantrelPreferences.h"
 #include "VantrelCmdLineInfo.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelWRKOUTQPane.h"
+#include "VantrelWRKSPLFPane.h"
 #include "VantrelWRKUSRPRFPane.h"
 
 #include <QtWidgets/QApplication>
@@ -24,15 +26,18 @@ namespace
 {
 constexpr UINT kOutputQueuesCommand = 37419;
 constexpr UINT kUserProfilesCommand = 37127;
+constexpr UINT kSpoolFilesCommand = 37528;
 
-class OutputQueuesPaneUserPathTest : public SystemPaneUserPath
+class LiveWorkPanesUserPathTest : public SystemPaneUserPath
 {
 protected:
     void SetUp() override
     {
         for (const char* key : {OutputQueueKeys::kName, OutputQueueKeys::kLibrary, UserProfileKeys::kUserName,
-                                UserProfileKeys::kSqlFilter})
+                                UserProfileKeys::kSqlFilter, SpoolFileKeys::kOutputQueue, SpoolFileKeys::kLibrary})
             CVantrelPreferences::SetString(key, "", TRUE);
+        CVantrelPreferences::SetString(SpoolFileKeys::kUser, "*CURRENT", TRUE);
+        CVantrelPreferences::SetInt(SpoolFileKeys::kLast24, 1, TRUE);
         SystemPaneUserPath::SetUp();
     }
     CVantrelWRKOUTQPane* ShowQueuesPane()
@@ -59,7 +64,7 @@ protected:
 // A generic name typed in lower case with blanks lists the host's matching queues under work
 // management; the next search, on another library, reuses that window; with the new-results-
 // view box ticked the next one opens a second window and the box is cleared again.
-TEST_F(OutputQueuesPaneUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReusesItsWindowUntilANewOneIsAsked)
+TEST_F(LiveWorkPanesUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReusesItsWindowUntilANewOneIsAsked)
 {
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
@@ -100,7 +105,7 @@ TEST_F(OutputQueuesPaneUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReuses
 // An inner "*" in the library is refused with its message and the focus on the library; nothing
 // is saved and no window opens. The table view opens the saved search as a report whose rows are
 // the host's, the fullest queue first.
-TEST_F(OutputQueuesPaneUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHostsQueuesAsAReport)
+TEST_F(LiveWorkPanesUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHostsQueuesAsAReport)
 {
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
@@ -141,7 +146,7 @@ TEST_F(OutputQueuesPaneUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensThe
 
 // The pane's bookmark, opened as the command line opens one, shows the pane on its system with
 // its criteria and searches them.
-TEST_F(OutputQueuesPaneUserPathTest, TheQueuesBookmarkShowsThePaneWithItsCriteriaAndSearches)
+TEST_F(LiveWorkPanesUserPathTest, TheQueuesBookmarkShowsThePaneWithItsCriteriaAndSearches)
 {
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
@@ -167,7 +172,7 @@ TEST_F(OutputQueuesPaneUserPathTest, TheQueuesBookmarkShowsThePaneWithItsCriteri
 // The profiles pane: a generic name lists the host's matching profiles under the system folder;
 // an 11-character name is refused and saves nothing; the table view with an SQL condition opens
 // the host's matching profiles as a report; Reset lists every profile in the same window.
-TEST_F(OutputQueuesPaneUserPathTest, TheProfilesSearchListsTheHostsProfilesAndTheTableViewTakesTheCondition)
+TEST_F(LiveWorkPanesUserPathTest, TheProfilesSearchListsTheHostsProfilesAndTheTableViewTakesTheCondition)
 {
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
@@ -209,4 +214,65 @@ TEST_F(OutputQueuesPaneUserPathTest, TheProfilesSearchListsTheHostsProfilesAndTh
         HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO", "AUTHORIZATION_NAME");
     EXPECT_EQ(ListedNames<CFolderWRKUSRPRF>(0, 1, everyone), everyone) << "Reset lists every profile";
     EXPECT_EQ(Text(*pane, IDC_USRPRFPANE_FILTER), "");
+}
+
+// The spool files pane with its defaults searches the signed-on user's files of the last day;
+// a queue typed in lower case narrows them, and *ALL users in one library lists every file there
+// in the same window. A lone "*" as the queue is refused with the focus on the queue; the table
+// view with the user "*" opens the signed-on user's files as a report, the host's rows.
+TEST_F(LiveWorkPanesUserPathTest, TheSpoolFilesSearchListsTheSignedOnUsersFilesAndTheTableViewTheHostsRows)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKSPLFPane>(kSpoolFilesCommand, &CVantrelAppWnd::m_SpooledFilesPane);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(Text(*pane, IDC_SPLFPANE_USER), "*CURRENT");
+    auto* last24 = qobject_cast<QCheckBox*>(pane->GetDlgItem(IDC_SPLFPANE_LAST24)->GetWidget());
+    ASSERT_NE(last24, nullptr);
+    EXPECT_TRUE(last24->isChecked());
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const CString entries =
+        "SELECT SPOOLED_FILE_NAME FROM QSYS2/OUTPUT_QUEUE_ENTRIES WHERE CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY";
+    Type(*pane, IDC_SPLFPANE_OUTQ, " heldq");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList held =
+        HostColumn(entries + " AND OUTPUT_QUEUE_NAME = 'HELDQ' AND USER_NAME = 'TESTUSER'", "SPOOLED_FILE_NAME");
+    ASSERT_EQ(held, QStringList{"QSYSPRT"}) << "the demo's held day-end file";
+    EXPECT_EQ(ListedNames<CFolderWRKSPLF>(0, 1, held, "SPOOLED_FILE_NAME"), held);
+    EXPECT_EQ(CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, ""), "HELDQ");
+
+    Type(*pane, IDC_SPLFPANE_OUTQ, "");
+    Type(*pane, IDC_SPLFPANE_LIBRARY, "qusrsys");
+    Type(*pane, IDC_SPLFPANE_USER, "*ALL");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQusrsys = HostColumn(entries + " AND OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS'", "SPOOLED_FILE_NAME");
+    ASSERT_GE(inQusrsys.size(), 2);
+    EXPECT_EQ(ListedNames<CFolderWRKSPLF>(0, 1, inQusrsys, "SPOOLED_FILE_NAME"), inQusrsys) << "the same window";
+
+    const CString savedQueue = CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, "unset");
+    Type(*pane, IDC_SPLFPANE_OUTQ, "*");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("The output queue name is not valid.") >= 0; },
+                          15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_SPLFPANE_OUTQ)->GetWidget());
+    EXPECT_EQ(CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, "unset"), savedQueue) << "nothing was saved";
+
+    Type(*pane, IDC_SPLFPANE_OUTQ, "");
+    Type(*pane, IDC_SPLFPANE_LIBRARY, "");
+    Type(*pane, IDC_SPLFPANE_USER, "*");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetDefinition()->m_strSQL;
+    EXPECT_GE(sql.Find("AND USER_NAME = 'TESTUSER' AND CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY"), 0)
+        << sql.GetString();
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Spool files report *ALL *ALL TESTUSER last 24 hours");
+    const QStringList mine = HostColumn(entries + " AND USER_NAME = 'TESTUSER'", "SPOOLED_FILE_NAME");
+    ASSERT_FALSE(mine.isEmpty());
+    QStringList reported = ReportColumnOf(*view, mine);
+    reported.sort();
+    EXPECT_EQ(reported, mine) << "the signed-on user's files of the last day";
 }
