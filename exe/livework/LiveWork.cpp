@@ -1,5 +1,6 @@
 #include "LiveWork.h"
 
+#include "VantrelTABLESPane.h"
 #include "VantrelWRKOBJLCKPane.h"
 #include "VantrelWRKOUTQPane.h"
 #include "VantrelWRKSPLFPane.h"
@@ -11,4 +12,5 @@ void InstallLiveWork()
     RegisterOutputQueuesPaneClass();
     RegisterUserProfilesPaneClass();
     RegisterSpoolFilesPaneClass();
+    RegisterTablesPaneClass();
 }

@@ -188,6 +188,7 @@ BOOL CVantrelSysPane::ReuseResultWindow(CWnd* frame)
     if (!tree || !tree->HasHostExplorerRoot())
         return FALSE;
     SelectResultFolder(*tree);
+    splitter->SetOwnerPane(this);
     splitter->ShowWindow(SW_SHOW);
     splitter->ActivateFrame();
     return TRUE;

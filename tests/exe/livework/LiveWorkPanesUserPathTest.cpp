@@ -1,18 +1,21 @@
-// The output queues, spool files and user profiles panes on the real main window and the demo
+// The output queues, spool files, tables and user profiles panes on the real main window and the demo
 // host, by real events: View → Panes shows each; the criteria typed into it and its Search show
-// the host's queues, files or profiles in the host explorer's list, a second search in the same window and the
+// the host's queues, files, tables or profiles in the host explorer's list, a second search in the same window and the
 // new-results-view box in a new one; its table view opens the saved search as a report; its
 // bookmark, opened as the command line opens one, shows it again with its criteria and searches.
 #include "SystemPaneUserPath.h"
 
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKUSRPRF.h"
+#include "FolderTableSearch.h"
 #include "FolderWRKSPLF.h"
 #include "OutputQueueSearch.h"
+#include "TextHelpers.h"
 #include "UserProfileSearch.h"
 #include "VantrelPreferences.h"
 #include "VantrelCmdLineInfo.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelTABLESPane.h"
 #include "VantrelWRKOUTQPane.h"
 #include "VantrelWRKSPLFPane.h"
 #include "VantrelWRKUSRPRFPane.h"
@@ -27,6 +30,7 @@ namespace
 constexpr UINT kOutputQueuesCommand = 37419;
 constexpr UINT kUserProfilesCommand = 37127;
 constexpr UINT kSpoolFilesCommand = 37528;
+constexpr UINT kTablesCommand = 37129;
 
 class LiveWorkPanesUserPathTest : public SystemPaneUserPath
 {
@@ -37,6 +41,7 @@ protected:
                                 UserProfileKeys::kSqlFilter, SpoolFileKeys::kOutputQueue, SpoolFileKeys::kLibrary})
             CVantrelPreferences::SetString(key, "", TRUE);
         CVantrelPreferences::SetString(SpoolFileKeys::kUser, "*CURRENT", TRUE);
+        SaveTableSearch({"QUSRSYS", "QAZKM*"});
         CVantrelPreferences::SetInt(SpoolFileKeys::kLast24, 1, TRUE);
         SystemPaneUserPath::SetUp();
     }
@@ -275,4 +280,71 @@ TEST_F(LiveWorkPanesUserPathTest, TheSpoolFilesSearchListsTheSignedOnUsersFilesA
     QStringList reported = ReportColumnOf(*view, mine);
     reported.sort();
     EXPECT_EQ(reported, mine) << "the signed-on user's files of the last day";
+}
+
+// The tables pane: a generic name in one library lists the host's matching files under
+// "Tables"; a missing library and a search of every file of every library are refused with the
+// focus where the fault is; the table view opens the saved search as a report whose rows are the
+// host's; the pane's bookmark, opened as the command line opens one, fills and runs it again.
+TEST_F(LiveWorkPanesUserPathTest, TheTablesSearchListsTheHostsFilesAndRefusesAMissingLibraryAndEveryFile)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelTABLESPane>(kTablesCommand, &CVantrelAppWnd::m_TablesPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "userlib ");
+    Type(*pane, IDC_TABLESPANE_FILE, "ord*");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const CString hostFiles = "SELECT A.SYSTEM_TABLE_NAME FROM QSYS2/SYSTABLES A WHERE A.SYSTEM_TABLE_SCHEMA = "
+                              "'USERLIB' AND A.TABLE_TYPE IN ('T', 'P', 'L') AND (A.SYSTEM_TABLE_NAME LIKE 'ORD%' OR "
+                              "A.TABLE_NAME LIKE 'ORD%')";
+    QStringList files;
+    for (const QString& name : HostColumn(hostFiles, "SYSTEM_TABLE_NAME"))
+        files << CapitalizeFirst(CString(name)).Q();
+    files.sort();
+    ASSERT_GE(files.size(), 3) << files.join(", ").toStdString();
+    EXPECT_EQ(ListedNames<CFolderTableSearch>(0, 1, files), files);
+
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "nosuchlib");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return m_window->GetErrorText().Find("Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName) >= 0; },
+        15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_TABLESPANE_LIBRARY)->GetWidget());
+
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "");
+    Type(*pane, IDC_TABLESPANE_FILE, " ");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return m_window->GetErrorText().Find("Specify a generic table and/or library name to continue.") >= 0; },
+        15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_TABLESPANE_FILE)->GetWidget());
+    EXPECT_EQ(CVantrelPreferences::GetString(TableSearchKeys::kLibrary, ""), "NOSUCHLIB") << "nothing more was saved";
+
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "USERLIB");
+    Type(*pane, IDC_TABLESPANE_FILE, "ORD*");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, TableSearchStatement(ReadTableSearch(), "TABLE_NAME"));
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Tables report USERLIB ORD*");
+    QStringList upper;
+    for (const QString& name : files)
+        upper << name.toUpper();
+    QStringList reported = ReportColumnOf(*view, upper);
+    reported.sort();
+    EXPECT_EQ(reported, upper) << "the host's files, one row each";
+
+    CString description;
+    Type(*pane, IDC_TABLESPANE_FILE, "ORDERS");
+    const CString bookmark = pane->GetBookmark(description);
+    Type(*pane, IDC_TABLESPANE_FILE, "QAZKM*");
+    OpenBookmark(bookmark);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ListedNames<CFolderTableSearch>(0, 1, {"Orders"}), QStringList{"Orders"});
+    EXPECT_EQ(Text(*pane, IDC_TABLESPANE_FILE), "ORDERS");
 }

@@ -1,7 +1,8 @@
-// The output-queue, spooled-file and user-profile panes' checks of their searches, the titles of
-// their reports and their bookmarks.
+// The output-queue, spooled-file, tables and user-profile panes' checks of their searches, the
+// titles of their reports and their bookmarks.
 #include "OutputQueueSearch.h"
 #include "SpoolFileSearch.h"
+#include "TableSearch.h"
 #include "UserProfileSearch.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +181,49 @@ TEST(SpoolFileSearch, TheStatementTitleAndBookmarkOfTheDefaultsAndOfEveryCriteri
     EXPECT_EQ(SpoolFileBookmark("S1", every, description),
               "type=CVantrelWRKSPLFPane,sys=S1,outq=PRT*,lib=QUSRSYS,user=*,userdata=O'K,splf=QSYSPRT,job=DAY*,"
               "jobuser=TESTUSER,jobnbr=12,last24=0");
+}
+
+TEST(TableSearch, BlankNamesAreEveryNameButNotBothAndTheTitleAndBookmarkNameTheSearch)
+{
+    const std::tuple<const char*, const char*, const char*, const char*, bool> cases[] = {
+        {" qgpl ", "", "QGPL", "*ALL", true},
+        {"", "qazkm*", "*ALL", "QAZKM*", true},
+        {"*LIBL", "ORDERS", "*LIBL", "ORDERS", true},
+        {" ", "*all", "*ALL", "*ALL", false},
+    };
+    for (const auto& [library, file, savedLibrary, savedFile, accepted] : cases)
+    {
+        TableSearchCriteria criteria;
+        criteria.library = library;
+        criteria.file = file;
+        const CString error = CheckTableSearch(criteria);
+        EXPECT_EQ(criteria.library, savedLibrary);
+        EXPECT_EQ(criteria.file, savedFile);
+        EXPECT_EQ(error, accepted ? "" : "Specify a generic table and/or library name to continue.") << library;
+    }
+
+    TableSearchCriteria criteria;
+    criteria.library = "*ALL";
+    criteria.file = "QAZKM*";
+    EXPECT_EQ(TableSearchReportDescription(criteria), "Tables report  QAZKM*");
+    criteria.library = "*LIBL";
+    criteria.file = "*ALL";
+    EXPECT_EQ(TableSearchReportDescription(criteria), "Tables report  ");
+    criteria.library = "USERLIB";
+    criteria.file = "ORD*";
+    criteria.logicalFiles = false;
+    criteria.views = true;
+    CString description;
+    EXPECT_EQ(TableSearchBookmark("S1", criteria, description),
+              "type=CVantrelTABLESPane,sys=S1,tables=1,PF=1,LF=0,aliases=0,views=1,lib=USERLIB,file=ORD*");
+    EXPECT_EQ(description, "Tables Pane - S1, lib=USERLIB, file=ORD*");
+
+    // Every kind cleared still lists nothing rather than failing.
+    TableSearchCriteria none;
+    none.library = "QGPL";
+    none.file = "O'K";
+    none.tables = none.physicalFiles = none.logicalFiles = false;
+    const CString sql = TableSearchStatement(none, "TABLE_NAME");
+    EXPECT_GE(sql.Find("AND TABLE_TYPE IN('1' ) "), 0) << sql.GetString();
+    EXPECT_GE(sql.Find("'O''K'"), 0) << sql.GetString();
 }

@@ -1,0 +1,254 @@
+#include "VantrelTABLESPane.h"
+
+#include "BusyGuard.h"
+#include "CButton.h"
+#include "DockingPaneClasses.h"
+#include "FrameSettings.h"
+#include "HostApiWrappers.h"
+#include "SheetIds.h"
+#include "SystemCache.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VantrelTreeView.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CVantrelTABLESPane, CVantrelSysPane)
+
+BEGIN_MESSAGE_MAP(CVantrelTABLESPane, CVantrelSysPane)
+ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr UINT kTablesTemplate = 4611;
+constexpr int kTablesNeededRelease = 710;
+constexpr int kTablesFolderType = 60;
+constexpr int kTablesLibraryLabel = 3573;
+constexpr int kTablesFileLabel = 3419;
+constexpr int kTablesIncludeLabel = 7119;
+constexpr int kTablesTablesBox = 7079;
+constexpr int kTablesPFBox = 7078;
+constexpr int kTablesLFBox = 7077;
+constexpr int kTablesAliasesBox = 7076;
+constexpr int kTablesViewsBox = 7080;
+
+const PaneControlPlace kTablesLayout[] = {
+    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true},
+    {IDC_SYSPANE_SYSTEM, 62, 172, 1},
+    {IDC_SYSPANE_RESET, 178, 218, 1},
+    {IDC_SYSPANE_SEARCH, 222, 262, 1},
+    {IDC_SYSPANE_TABLE_VIEW, 266, 338, 1},
+    {kTablesLibraryLabel, 4, 60, 2, true},
+    {IDC_TABLESPANE_LIBRARY, 62, 132, 2},
+    {kTablesFileLabel, 140, 170, 2, true},
+    {IDC_TABLESPANE_FILE, 172, 262, 2},
+    {IDC_SYSPANE_NEW_VIEW, 268, 350, 2},
+    {kTablesIncludeLabel, 4, 60, 3, true},
+    {kTablesTablesBox, 62, 112, 3},
+    {kTablesPFBox, 116, 196, 3},
+    {kTablesLFBox, 200, 256, 3},
+    {kTablesAliasesBox, 260, 306, 3},
+    {kTablesViewsBox, 310, 350, 3},
+};
+
+const std::pair<int, bool TableSearchCriteria::*> kTablesKindBoxes[] = {
+    {kTablesTablesBox, &TableSearchCriteria::tables},         {kTablesPFBox, &TableSearchCriteria::physicalFiles},
+    {kTablesLFBox, &TableSearchCriteria::logicalFiles},       {kTablesAliasesBox, &TableSearchCriteria::aliases},
+    {kTablesViewsBox, &TableSearchCriteria::views},
+};
+} // namespace
+
+CVantrelTABLESPane::CVantrelTABLESPane(const CString& system) : CVantrelSysPane(system)
+{
+    if (m_strSystemName.IsEmpty())
+        m_strSystemName =
+            CVantrelPreferences::GetString(TableSearchKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
+    m_criteria = ReadTableSearch();
+}
+
+BOOL CVantrelTABLESPane::CreatePane(const DockingPaneRequest& request)
+{
+    return CreateFromTemplate(kTablesTemplate, request.strTitle, request.pParent, request.bGripper,
+                              request.nCommandId, request.dwStyle);
+}
+
+void CVantrelTABLESPane::InitResizeLayout(BOOL bFirstPass)
+{
+    CVantrelSysPane::InitResizeLayout(bFirstPass);
+    PlaceControlRows(kTablesLayout, std::size(kTablesLayout), FrameSettings().bPaneMsgBar, bFirstPass);
+}
+
+BOOL CVantrelTABLESPane::InitPane()
+{
+    CVantrelSysPane::InitPane();
+    AddToolTips({
+        {{IDC_SYSPANE_SYSTEM_LABEL, IDC_SYSPANE_SYSTEM}, "Select the system containing the table you wish to use."},
+        {{IDC_SYSPANE_RESET}, "This restores all parameters back to the defaults and performs a search."},
+        {{IDC_SYSPANE_SEARCH},
+         "This performs a search to show the tables matching the criteria specified.  You can avoid clicking this by "
+         "pressing the enter key with focus on any control on this screen."},
+        {{IDC_SYSPANE_TABLE_VIEW},
+         "Use this option to open the search results in a table view where you can modify the SQL statement using "
+         "the SQL editor."},
+        {{kTablesLibraryLabel, IDC_TABLESPANE_LIBRARY},
+         "This indicates the library name that contains the tables you wish to view.  Use blank to show all "
+         "libraries or a single library name, or generic library name."},
+        {{kTablesFileLabel, IDC_TABLESPANE_FILE},
+         "This indicates the table name that you wish to view. Note: This will filter against both the SQL table "
+         "name and Halvos object name.  Use blank to show all tables in the specified library or use a single or "
+         "generic name."},
+        {{IDC_SYSPANE_NEW_VIEW},
+         "If checked, this will create a new results view rather than reusing the existing one (if applicable.)"},
+        {{kTablesTablesBox}, "Check this option to include SQL tables.  These are tables created using SQL statements."},
+        {{kTablesPFBox}, "Check this option to include (native Halvos) physical files."},
+        {{kTablesLFBox}, "Check this option to include logical files."},
+        {{kTablesAliasesBox}, "Check this option to include SQL aliases."},
+        {{kTablesViewsBox}, "Check this option to include SQL views."},
+    });
+    UpdateData(FALSE);
+    SetInitComplete(TRUE);
+    return TRUE;
+}
+
+BOOL CVantrelTABLESPane::UpdateData(BOOL save)
+{
+    CVantrelSysPane::UpdateData(save);
+    const std::pair<int, CString*> edits[] = {{IDC_TABLESPANE_LIBRARY, &m_criteria.library},
+                                              {IDC_TABLESPANE_FILE, &m_criteria.file}};
+    for (const auto& [id, text] : edits)
+        if (CWnd* edit = GetControl(id))
+        {
+            if (save)
+                edit->GetWindowText(*text);
+            else
+                edit->SetWindowText(*text);
+        }
+    for (const auto& [id, kind] : kTablesKindBoxes)
+        if (auto* box = dynamic_cast<CButton*>(GetControl(id)))
+        {
+            if (save)
+                m_criteria.*kind = box->GetCheck() == BST_CHECKED;
+            else
+                box->SetCheck(m_criteria.*kind ? BST_CHECKED : BST_UNCHECKED);
+        }
+    return TRUE;
+}
+
+BOOL CVantrelTABLESPane::SaveChanges()
+{
+    CVantrelSysPane::SaveChanges();
+    CVantrelPreferences::SetString(TableSearchKeys::kSystem, m_strSystemName, TRUE);
+    SaveTableSearch(m_criteria);
+    return TRUE;
+}
+
+CString CVantrelTABLESPane::GetBookmark(CString& description)
+{
+    UpdateData(TRUE);
+    return TableSearchBookmark(m_strSystemName, m_criteria, description);
+}
+
+void CVantrelTABLESPane::SetField(SystemPaneField field, const CString& text)
+{
+    if (field == SystemPaneField::Library)
+        m_criteria.library = text;
+    else if (field == SystemPaneField::Table)
+        m_criteria.file = text;
+}
+
+bool CVantrelTABLESPane::PrepareSearch()
+{
+    UpdateData(TRUE);
+    if (!GetAppWnd() || !CheckSystem(kTablesNeededRelease, kSysPaneResultComponent))
+        return false;
+    CVantrelRPC* session = GetConnection();
+    if (!session)
+        return false;
+    m_strSystemName = session->m_strSystem;
+    if (const CString error = CheckTableSearch(m_criteria); !error.IsEmpty())
+    {
+        ShowMessageBox(GetSafeHwnd(), error, MB_OK, "Both table and library cannot be blank", 0, 0, FALSE);
+        if (CWnd* file = GetDlgItem(IDC_TABLESPANE_FILE))
+            file->SetFocus();
+        return false;
+    }
+    SaveChanges();
+    if (m_criteria.library.Find('*') < 0 && !LibraryExists(session, m_criteria.library))
+    {
+        ShowMessageBox(GetSafeHwnd(),
+                       "Library '" + m_criteria.library + "' does not exist on " + m_strSystemName, MB_OK, CString(),
+                       0, 0, FALSE);
+        if (CWnd* library = GetDlgItem(IDC_TABLESPANE_LIBRARY))
+            library->SetFocus();
+        return false;
+    }
+    return true;
+}
+
+void CVantrelTABLESPane::OnSearch()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelTABLESPane::OnSearch"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (PrepareSearch())
+        ShowSearchResults();
+}
+
+void CVantrelTABLESPane::SelectResultFolder(CVantrelTreeView& tree)
+{
+    tree.SelectFolderOfType(kTablesFolderType);
+}
+
+void CVantrelTABLESPane::OnSearch2()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelTABLESPane::OnSearch2"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (PrepareSearch())
+    {
+        const TableSearchCriteria saved = ReadTableSearch();
+        OpenStatementReport(TableSearchStatement(saved, "TABLE_NAME"), TableSearchReportDescription(saved));
+        UpdateData(FALSE);
+    }
+}
+
+void CVantrelTABLESPane::OnReset()
+{
+    if (RefuseWhenBusy("CVantrelTABLESPane::OnReset"))
+        return;
+    {
+        CBusyGuard<CVantrelPane> guard(this, FALSE);
+        UpdateData(TRUE);
+        m_criteria = TableSearchCriteria();
+        m_criteria.library = "QUSRSYS";
+        m_criteria.file = "QAZKM*";
+        UpdateData(FALSE);
+    }
+    OnSearch();
+}
+
+BOOL CVantrelTABLESPane::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED)
+        switch (LOWORD(wParam))
+        {
+        case IDC_SYSPANE_TABLE_VIEW:
+            OnSearch2();
+            return TRUE;
+        case IDC_SYSPANE_RESET:
+            OnReset();
+            return TRUE;
+        case IDC_SYSPANE_SEARCH:
+            OnSearch();
+            return TRUE;
+        default:
+            break;
+        }
+    return CVantrelSysPane::OnCommand(wParam, lParam);
+}
+
+void RegisterTablesPaneClass()
+{
+    RegisterDockingPaneOf<CVantrelTABLESPane>("CVantrelTABLESPane");
+}
