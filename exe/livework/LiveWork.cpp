@@ -1,6 +1,7 @@
 #include "LiveWork.h"
 
 #include "VantrelTABLESPane.h"
+#include "VantrelWRKOBJ2Pane.h"
 #include "VantrelWRKOBJLCKPane.h"
 #include "VantrelWRKOUTQPane.h"
 #include "VantrelWRKSPLFPane.h"
@@ -13,4 +14,5 @@ void InstallLiveWork()
     RegisterUserProfilesPaneClass();
     RegisterSpoolFilesPaneClass();
     RegisterTablesPaneClass();
+    RegisterObjectsPaneClass();
 }

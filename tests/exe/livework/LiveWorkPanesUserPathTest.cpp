@@ -1,12 +1,13 @@
-// The output queues, spool files, tables and user profiles panes on the real main window and the demo
+// The output queues, spool files, tables, objects and user profiles panes on the real main window and the demo
 // host, by real events: View → Panes shows each; the criteria typed into it and its Search show
-// the host's queues, files, tables or profiles in the host explorer's list, a second search in the same window and the
+// the host's queues, files, tables, objects or profiles in the host explorer's list, a second search in the same window and the
 // new-results-view box in a new one; its table view opens the saved search as a report; its
 // bookmark, opened as the command line opens one, shows it again with its criteria and searches.
 #include "SystemPaneUserPath.h"
 
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKUSRPRF.h"
+#include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
 #include "FolderWRKSPLF.h"
 #include "OutputQueueSearch.h"
@@ -15,7 +16,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelCmdLineInfo.h"
 #include "VantrelQueryDefinition.h"
+#include "CComboBox.h"
 #include "VantrelTABLESPane.h"
+#include "VantrelWRKOBJ2Pane.h"
 #include "VantrelWRKOUTQPane.h"
 #include "VantrelWRKSPLFPane.h"
 #include "VantrelWRKUSRPRFPane.h"
@@ -31,6 +34,7 @@ constexpr UINT kOutputQueuesCommand = 37419;
 constexpr UINT kUserProfilesCommand = 37127;
 constexpr UINT kSpoolFilesCommand = 37528;
 constexpr UINT kTablesCommand = 37129;
+constexpr UINT kObjectsCommand = 37075;
 
 class LiveWorkPanesUserPathTest : public SystemPaneUserPath
 {
@@ -42,6 +46,7 @@ protected:
             CVantrelPreferences::SetString(key, "", TRUE);
         CVantrelPreferences::SetString(SpoolFileKeys::kUser, "*CURRENT", TRUE);
         SaveTableSearch({"QUSRSYS", "QAZKM*"});
+        SaveObjectSearch({"QUSRSYS", "QAZKM*", "*FILE", ""});
         CVantrelPreferences::SetInt(SpoolFileKeys::kLast24, 1, TRUE);
         SystemPaneUserPath::SetUp();
     }
@@ -347,4 +352,67 @@ TEST_F(LiveWorkPanesUserPathTest, TheTablesSearchListsTheHostsFilesAndRefusesAMi
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(ListedNames<CFolderTableSearch>(0, 1, {"Orders"}), QStringList{"Orders"});
     EXPECT_EQ(Text(*pane, IDC_TABLESPANE_FILE), "ORDERS");
+}
+
+// The objects pane: every object of one type chosen from the type list in one library lists the
+// host's objects under "Objects", which bookmarks the pane's search; a missing library is refused
+// but saved, every object of every library refused; the table view opens the server library's
+// object list of the saved search, the host's rows.
+TEST_F(LiveWorkPanesUserPathTest, TheObjectsSearchListsALibrarysFilesAndTheTableViewTheHostsObjectList)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKOBJ2Pane>(kObjectsCommand, &CVantrelAppWnd::m_ObjectsPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* types = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_OBJPANE_TYPE));
+    ASSERT_NE(types, nullptr);
+    Type(*pane, IDC_OBJPANE_LIBRARY, "userlib");
+    Type(*pane, IDC_OBJPANE_NAME, "");
+    types->SetCurSel(types->FindStringExact(-1, "*FILE  File"));
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList files =
+        HostColumn("SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('USERLIB', '*FILE')) X", "OBJNAME");
+    ASSERT_GE(files.size(), 3) << files.join(", ").toStdString();
+    QStringList shown;
+    for (const QString& name : files)
+        shown << CapitalizeFirst(CString(name)).Q();
+    shown.sort();
+    EXPECT_EQ(ListedNames<CFolderBaseObjects>(0, 1, shown), shown);
+    EXPECT_EQ(CVantrelPreferences::GetString(ObjectSearchKeys::kType, ""), "*FILE") << "only the type word is saved";
+    // The list's bookmark is the pane's search.
+    auto* tree = dynamic_cast<CVantrelTreeView*>(ExplorerWindows().front()->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    CString title;
+    const CString viewInfo = tree->GetSelectedFolder()->GetViewInfo(title);
+    EXPECT_EQ(viewInfo, "type=CVantrelWRKOBJ2Pane,sys=" + pane->m_strSystemName +
+                            ",lib=USERLIB,obj=*ALL,objtype=*FILE  File,orderby=" + pane->m_strOrderBy);
+    EXPECT_EQ(title, "Objects Pane - " + pane->m_strSystemName + ", lib=USERLIB, type=*FILE  File");
+
+    Type(*pane, IDC_OBJPANE_LIBRARY, "nosuchlib");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        { return m_window->GetErrorText().Find("Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName) >= 0; },
+        15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(CVantrelPreferences::GetString(ObjectSearchKeys::kLibrary, ""), "NOSUCHLIB") << "saved all the same";
+
+    Type(*pane, IDC_OBJPANE_LIBRARY, "");
+    types->SetWindowText("");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find(kEveryObjectError) >= 0; }, 15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_OBJPANE_LIBRARY)->GetWidget());
+
+    Type(*pane, IDC_OBJPANE_LIBRARY, "USERLIB");
+    types->SetCurSel(types->FindStringExact(-1, "*FILE  File"));
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL,
+              "SELECT * FROM TABLE(VAVEROVEVI('*ALL', '*FILE', 'USERLIB', '')) X ORDER BY OBJNAME");
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Objects report *ALL *FILE USERLIB");
+    EXPECT_EQ(ReportColumnOf(*view, files), files) << "the host's files, by name";
 }

@@ -1,5 +1,6 @@
-// The output-queue, spooled-file, tables and user-profile panes' checks of their searches, the
-// titles of their reports and their bookmarks.
+// The system panes' checks of their searches (output queues, spooled files, tables, objects and
+// user profiles), the titles of their reports and their bookmarks.
+#include "ObjectSearch.h"
 #include "OutputQueueSearch.h"
 #include "SpoolFileSearch.h"
 #include "TableSearch.h"
@@ -226,4 +227,43 @@ TEST(TableSearch, BlankNamesAreEveryNameButNotBothAndTheTitleAndBookmarkNameTheS
     const CString sql = TableSearchStatement(none, "TABLE_NAME");
     EXPECT_GE(sql.Find("AND TABLE_TYPE IN('1' ) "), 0) << sql.GetString();
     EXPECT_GE(sql.Find("'O''K'"), 0) << sql.GetString();
+}
+
+TEST(ObjectSearch, TheNamesAreCheckedTheTypeSavedAsItsWordAndTheReportIsTheObjectList)
+{
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {" qusrsys ", "qazkm*", 0},
+        {"QZKM*", "", 0}, // generic: no existence test, passes as QZKM
+        {"Q*X", "A", IDC_OBJPANE_LIBRARY},
+        {"O'K", "A", IDC_OBJPANE_LIBRARY},
+        {"QGPL", "A B", IDC_OBJPANE_NAME},
+        {"QGPL", "*", IDC_OBJPANE_NAME},
+    };
+    for (const auto& [library, name, expectedFocus] : cases)
+    {
+        ObjectSearchCriteria criteria{library, name, "*FILE", ""};
+        NormaliseObjectSearch(criteria);
+        int focus = -1;
+        const CString error = CheckObjectSearchNames(criteria, focus);
+        EXPECT_EQ(focus, expectedFocus) << library << " " << name << ": " << error.GetString();
+    }
+    ObjectSearchCriteria blank{"", " ", "", "OBJOWNER = 'QSYS'  "};
+    NormaliseObjectSearch(blank);
+    EXPECT_EQ(blank.library, "*ALL");
+    EXPECT_EQ(blank.name, "*ALL");
+    EXPECT_EQ(blank.sqlFilter, "OBJOWNER = 'QSYS'");
+    EXPECT_TRUE(IsEveryObject(blank)) << "a blank type is every type";
+    blank.type = "*PGM  Program";
+    EXPECT_FALSE(IsEveryObject(blank));
+    EXPECT_EQ(ObjectTypeWord(blank.type), "*PGM");
+
+    const ObjectSearchCriteria defaults{"QUSRSYS", "QAZKM*", "*FILE  File", ""};
+    EXPECT_EQ(ObjectSearchStatement(defaults),
+              "SELECT * FROM TABLE(VAVEROVEVI('QAZKM*', '*FILE', 'QUSRSYS', '')) X ORDER BY OBJNAME");
+    EXPECT_EQ(ObjectSearchReportDescription(defaults), "Objects report QAZKM* *FILE QUSRSYS");
+    EXPECT_GE(ObjectSearchStatement({"QGPL", "O'K", "*FILE", ""}).Find("VAVEROVEVI('O''K'"), 0);
+    CString description;
+    EXPECT_EQ(ObjectSearchBookmark("S1", {"*ALL", "QAZKM*", "*FILE", ""}, "OBJNAME", description),
+              "type=CVantrelWRKOBJ2Pane,sys=S1,lib=*ALL,obj=QAZKM*,objtype=*FILE,orderby=OBJNAME");
+    EXPECT_EQ(description, "Objects Pane - S1, obj=QAZKM*, type=*FILE");
 }
