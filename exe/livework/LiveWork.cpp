@@ -1,6 +1,7 @@
 #include "LiveWork.h"
 
 #include "VantrelTABLESPane.h"
+#include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
 #include "VantrelWRKOBJLCKPane.h"
 #include "VantrelWRKOUTQPane.h"
@@ -15,4 +16,5 @@ void InstallLiveWork()
     RegisterSpoolFilesPaneClass();
     RegisterTablesPaneClass();
     RegisterObjectsPaneClass();
+    RegisterLinksPaneClass();
 }

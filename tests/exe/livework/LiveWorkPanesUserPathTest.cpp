@@ -1,4 +1,4 @@
-// The output queues, spool files, tables, objects and user profiles panes on the real main window and the demo
+// The output queues, spool files, tables, objects, IFS links and user profiles panes on the real main window and the demo
 // host, by real events: View → Panes shows each; the criteria typed into it and its Search show
 // the host's queues, files, tables, objects or profiles in the host explorer's list, a second search in the same window and the
 // new-results-view box in a new one; its table view opens the saved search as a report; its
@@ -17,13 +17,17 @@
 #include "VantrelCmdLineInfo.h"
 #include "VantrelQueryDefinition.h"
 #include "CComboBox.h"
+#include "LinkSearch.h"
 #include "VantrelTABLESPane.h"
+#include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
 #include "VantrelWRKOUTQPane.h"
 #include "VantrelWRKSPLFPane.h"
 #include "VantrelWRKUSRPRFPane.h"
 
 #include <QtWidgets/QApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 
 #include <gtest/gtest.h>
@@ -35,6 +39,7 @@ constexpr UINT kUserProfilesCommand = 37127;
 constexpr UINT kSpoolFilesCommand = 37528;
 constexpr UINT kTablesCommand = 37129;
 constexpr UINT kObjectsCommand = 37075;
+constexpr UINT kLinksCommand = 37081;
 
 class LiveWorkPanesUserPathTest : public SystemPaneUserPath
 {
@@ -415,4 +420,58 @@ TEST_F(LiveWorkPanesUserPathTest, TheObjectsSearchListsALibrarysFilesAndTheTable
               "SELECT * FROM TABLE(VAVEROVEVI('*ALL', '*FILE', 'USERLIB', '')) X ORDER BY OBJNAME");
     EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Objects report *ALL *FILE USERLIB");
     EXPECT_EQ(ReportColumnOf(*view, files), files) << "the host's files, by name";
+}
+
+// The IFS links pane: a file's path typed in another case lists its directory as the host has
+// it in the table view and is kept once in the history; a directory with a blank is refused with
+// the focus on the path; the explorer search, whose IFS folder this build lacks, says so.
+TEST_F(LiveWorkPanesUserPathTest, TheLinksTableViewListsThePathsDirectoryAndTheHistoryKeepsItOnce)
+{
+    const QString home = s_host->IfsDirectory() + QStringLiteral("/home/panes");
+    ASSERT_TRUE(QDir().mkpath(home));
+    for (const char* name : {"a.txt", "b.log"})
+    {
+        QFile file(home + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKLNKPane>(kLinksCommand, &CVantrelAppWnd::m_LinksPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+
+    Type(*pane, IDC_LNKPANE_PATH, "/home/my panes/a.txt");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return m_window->GetErrorText().Find("The object contains 1 or more invalid characters") >= 0; }, 15000))
+        << m_window->GetErrorText().GetString();
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget() == pane->GetDlgItem(IDC_LNKPANE_PATH)->GetWidget() ||
+                  QApplication::focusWidget() == pane->GetDlgItem(IDC_LNKPANE_PATH)->GetWidget(),
+              true)
+        << "the path box has the focus";
+
+    Type(*pane, IDC_LNKPANE_PATH, " /HOME/PANES/a.txt ");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->GetDefinition()->m_strSQL.Find("START_PATH_NAME => '/HOME/PANES'"), 0);
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "IFS report /HOME/PANES");
+    const QStringList files = {"/home/panes", "/home/panes/a.txt", "/home/panes/b.log"};
+    EXPECT_EQ(ReportColumnOf(*view, files), files) << "the directory and its files as the host has them, one level";
+    EXPECT_EQ(CVantrelPreferences::GetString(LinkSearchKeys::kPath, ""), "/HOME/PANES/a.txt");
+
+    // The same path in another case is one history entry.
+    Type(*pane, IDC_LNKPANE_PATH, "/home/panes/A.TXT");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    ASSERT_TRUE(PumpUntil([&] { return LoadedWindow(*m_window) != nullptr && !pane->IsBusy(); }, 15000));
+    const std::vector<CString> history = ReadLinkHistory();
+    EXPECT_EQ(std::count_if(history.begin(), history.end(),
+                            [](const CString& path) { return path.CompareNoCase("/home/panes/a.txt") == 0; }),
+              1);
+
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("The IFS folder") >= 0; }, 30000))
+        << m_window->GetErrorText().GetString();
 }

@@ -1,5 +1,6 @@
-// The system panes' checks of their searches (output queues, spooled files, tables, objects and
-// user profiles), the titles of their reports and their bookmarks.
+// The system panes' checks of their searches (output queues, spooled files, tables, objects, IFS
+// links and user profiles), the titles of their reports and their bookmarks.
+#include "LinkSearch.h"
 #include "ObjectSearch.h"
 #include "OutputQueueSearch.h"
 #include "SpoolFileSearch.h"
@@ -266,4 +267,42 @@ TEST(ObjectSearch, TheNamesAreCheckedTheTypeSavedAsItsWordAndTheReportIsTheObjec
     EXPECT_EQ(ObjectSearchBookmark("S1", {"*ALL", "QAZKM*", "*FILE", ""}, "OBJNAME", description),
               "type=CVantrelWRKOBJ2Pane,sys=S1,lib=*ALL,obj=QAZKM*,objtype=*FILE,orderby=OBJNAME");
     EXPECT_EQ(description, "Objects Pane - S1, obj=QAZKM*, type=*FILE");
+}
+
+TEST(LinkSearch, TheDirectoryBeforeTheLastSlashIsCheckedAndListedAndTheHistoryKeepsEachPathOnce)
+{
+    const std::tuple<const char*, const char*, bool> paths[] = {
+        {"/home/qsecofr/x.txt", "/HOME/QSECOFR", true},
+        {"/home", "/", true}, // no directory part: the root
+        {"/", "/", true},
+        {"x.txt", "/", true},
+        {"/home/a b.txt", "/HOME", true}, // the file name is not checked
+        {"/my dir/x", "/MY DIR", false},
+        {"/o'k/x", "/O'K", false},
+    };
+    for (const auto& [path, directory, accepted] : paths)
+    {
+        EXPECT_EQ(LinkDirectory(path), directory) << path;
+        EXPECT_EQ(CheckLinkPath(path), accepted ? "" : "The object contains 1 or more invalid characters") << path;
+    }
+    EXPECT_EQ(LinkStatement("/home/qsecofr/x.txt", "OBJECT_TYPE = '*STMF'"),
+              "SELECT PATH2, OBJECT_TYPE, DEC(DOUBLE(DATA_SIZE) / 1024, 15, 2) AS DATA_SIZE, OBJECT_OWNER, "
+              "TEXT_DESCRIPTION, CREATE_TIMESTAMP, ACCESS_TIMESTAMP, DATA_CHANGE_TIMESTAMP, OBJECT_CHANGE_TIMESTAMP, "
+              "LAST_USED_TIMESTAMP, CCSID, SYMBOLIC_LINK FROM (SELECT TRIM(CHAR(CAST(PATH_NAME AS CHAR(1024) CCSID "
+              "37))) AS PATH2, X.* FROM TABLE (QSYS2/IFS_OBJECT_STATISTICS(START_PATH_NAME => '/HOME/QSECOFR', "
+              "SUBTREE_DIRECTORIES => 'NO')) X ) Y WHERE PATH2 NOT IN('/')  AND OBJECT_TYPE = '*STMF' order by PATH2");
+    EXPECT_EQ(LinkReportDescription("/home/qsecofr/x.txt"), "IFS report /HOME/QSECOFR");
+    CString description;
+    EXPECT_EQ(LinkBookmark("S1", "/home/x", description), "type=CVantrelWRKLNKPane,sys=S1,obj=/home/x");
+    EXPECT_EQ(description, "IFS Pane - S1, /home/x");
+
+    // 41 paths, one of them twice: the history reads back the first 40 positions, each once.
+    std::vector<CString> history;
+    for (int i = 0; i < 41; ++i)
+        history.push_back(CString::Formatted("/p%d", i == 7 ? 3 : i));
+    SaveLinkHistory(history);
+    const std::vector<CString> read = ReadLinkHistory();
+    ASSERT_EQ(read.size(), 39u);
+    EXPECT_EQ(read.front(), "/p0");
+    EXPECT_EQ(read.back(), "/p39");
 }

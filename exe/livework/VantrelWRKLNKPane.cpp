@@ -1,0 +1,252 @@
+#include "VantrelWRKLNKPane.h"
+
+#include "BusyGuard.h"
+#include "CComboBox.h"
+#include "DockingPaneClasses.h"
+#include "FrameSettings.h"
+#include "LinkSearch.h"
+#include "NotAvailable.h"
+#include "SheetIds.h"
+#include "SystemCache.h"
+#include "VantrelPreferences.h"
+#include "VantrelTreeView.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CVantrelWRKLNKPane, CVantrelSysPane)
+
+BEGIN_MESSAGE_MAP(CVantrelWRKLNKPane, CVantrelSysPane)
+ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr UINT kLnkTemplate = 4604;
+constexpr int kLnkNeededRelease = 710;
+constexpr int kLnkIfsRootType = 604;
+constexpr int kLnkPathLabel = 7176;
+constexpr int kLnkFilterLabel = 3426;
+constexpr const char* kLnkFiltersFile = "WRKLNKFilters.txt";
+
+const PaneControlPlace kLnkLayout[] = {
+    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true},
+    {IDC_SYSPANE_SYSTEM, 62, 172, 1},
+    {IDC_SYSPANE_RESET, 178, 218, 1},
+    {IDC_SYSPANE_SEARCH, 222, 262, 1},
+    {IDC_SYSPANE_TABLE_VIEW, 266, 338, 1},
+    {kLnkPathLabel, 4, 60, 2, true},
+    {IDC_LNKPANE_PATH, 62, 262, 2},
+    {IDC_SYSPANE_NEW_VIEW, 268, 350, 2},
+    {kLnkFilterLabel, 4, 60, 3, true},
+    {IDC_LNKPANE_FILTER, 62, 288, 3},
+    {IDC_SYSPANE_FILTERS, 292, 338, 3},
+};
+} // namespace
+
+CVantrelWRKLNKPane::CVantrelWRKLNKPane(const CString& system) : CVantrelSysPane(system)
+{
+    using namespace LinkSearchKeys;
+    m_history = ReadLinkHistory();
+    if (m_strSystemName.IsEmpty())
+        m_strSystemName = CVantrelPreferences::GetString(kSystem, CSystemCache::GetDefaultSystem(FALSE));
+    m_strPath = CVantrelPreferences::GetString(kPath, "/");
+    m_strSQLFilter = CVantrelPreferences::GetString(kSqlFilter, "");
+}
+
+BOOL CVantrelWRKLNKPane::CreatePane(const DockingPaneRequest& request)
+{
+    return CreateFromTemplate(kLnkTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
+                              request.dwStyle);
+}
+
+void CVantrelWRKLNKPane::InitResizeLayout(BOOL bFirstPass)
+{
+    CVantrelSysPane::InitResizeLayout(bFirstPass);
+    PlaceControlRows(kLnkLayout, std::size(kLnkLayout), FrameSettings().bPaneMsgBar, bFirstPass);
+}
+
+BOOL CVantrelWRKLNKPane::InitPane()
+{
+    CVantrelSysPane::InitPane();
+    AddToolTips({
+        {{IDC_SYSPANE_SYSTEM_LABEL, IDC_SYSPANE_SYSTEM}, "Select the system containing the IFS data you wish to view."},
+        {{IDC_SYSPANE_RESET}, "This restores all parameters back to the defaults and performs a search."},
+        {{IDC_SYSPANE_SEARCH},
+         "This performs a search to show the IFS files and/or folders matching the criteria specified.  You can "
+         "avoid clicking this button by pressing the enter key with focus on any control on this screen."},
+        {{IDC_SYSPANE_TABLE_VIEW},
+         "Use this option to open the search results in a table view where you can modify the SQL statement using "
+         "the SQL editor."},
+        {{kLnkPathLabel, IDC_LNKPANE_PATH},
+         "This indicates the full IFS path that you wish to view.  This could be a directory name or a specific file "
+         "name. (Wild cards not yet supported.)"},
+        {{IDC_SYSPANE_NEW_VIEW},
+         "If checked, this will create a new results view rather than reusing the existing one (if applicable.)"},
+        {{kLnkFilterLabel, IDC_LNKPANE_FILTER, IDC_SYSPANE_FILTERS},
+         "This filter is used to provide more advanced filtering using an SQL statement where clause.  For a list of "
+         "available fields, see the IFS_OBJECT_STATISTICS SQL table function documentation or click the Help button "
+         "for examples."},
+    });
+    if (CComboBox* paths = GetComboBox(IDC_LNKPANE_PATH))
+    {
+        paths->ResetContent();
+        for (const CString& path : m_history)
+            paths->AddString(path.GetString());
+    }
+    UpdateData(FALSE);
+    SetInitComplete(TRUE);
+    return TRUE;
+}
+
+BOOL CVantrelWRKLNKPane::UpdateData(BOOL save)
+{
+    CVantrelSysPane::UpdateData(save);
+    if (CComboBox* paths = GetComboBox(IDC_LNKPANE_PATH))
+    {
+        if (save)
+            paths->GetWindowText(m_strPath);
+        else if (const int found = paths->FindStringExact(-1, m_strPath.GetString()); found >= 0)
+            paths->SetCurSel(found);
+        else
+            paths->SetWindowText(m_strPath);
+    }
+    if (CWnd* filter = GetControl(IDC_LNKPANE_FILTER))
+    {
+        if (save)
+            filter->GetWindowText(m_strSQLFilter);
+        else
+            filter->SetWindowText(m_strSQLFilter);
+    }
+    return TRUE;
+}
+
+BOOL CVantrelWRKLNKPane::SaveChanges()
+{
+    using namespace LinkSearchKeys;
+    CVantrelSysPane::SaveChanges();
+    CVantrelPreferences::SetString(kSystem, m_strSystemName, TRUE);
+    CVantrelPreferences::SetString(kPath, m_strPath, TRUE);
+    CVantrelPreferences::SetString(kSqlFilter, m_strSQLFilter, TRUE);
+    SaveLinkHistory(m_history);
+    return TRUE;
+}
+
+CString CVantrelWRKLNKPane::GetBookmark(CString& description)
+{
+    UpdateData(TRUE);
+    return LinkBookmark(m_strSystemName, m_strPath, description);
+}
+
+void CVantrelWRKLNKPane::SetField(SystemPaneField field, const CString& text)
+{
+    if (field == SystemPaneField::Path)
+        m_strPath = text;
+    else if (field == SystemPaneField::ExtraCondition)
+        m_strSQLFilter = text;
+}
+
+void CVantrelWRKLNKPane::AddPathToHistory(const CString& path)
+{
+    m_strPath = path;
+    for (const CString& known : m_history)
+        if (known.CompareNoCase(path) == 0)
+            return;
+    m_history.push_back(path);
+    if (CComboBox* paths = GetComboBox(IDC_LNKPANE_PATH))
+        paths->SetCurSel(paths->AddString(path.GetString()));
+}
+
+bool CVantrelWRKLNKPane::PrepareSearch()
+{
+    UpdateData(TRUE);
+    if (!GetAppWnd() || !CheckSystem(kLnkNeededRelease, kSysPaneResultComponent))
+        return false;
+    m_strPath.Trim();
+    m_strSQLFilter.TrimRight();
+    if (m_strPath.IsEmpty())
+        m_strPath = "/";
+    if (const CString error = CheckLinkPath(m_strPath); !error.IsEmpty())
+    {
+        ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, FALSE);
+        if (CWnd* paths = GetDlgItem(IDC_LNKPANE_PATH))
+            paths->SetFocus();
+        return false;
+    }
+    AddPathToHistory(m_strPath);
+    SaveChanges();
+    return true;
+}
+
+void CVantrelWRKLNKPane::OnSearch()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKLNKPane::OnSearch"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (PrepareSearch())
+        ShowSearchResults();
+}
+
+void CVantrelWRKLNKPane::SelectResultFolder(CVantrelTreeView& tree)
+{
+    if (!tree.SelectFolderOfType(kLnkIfsRootType))
+        SetError(NotAvailableText("The IFS folder"), 0, 0, 0, FALSE, FALSE);
+}
+
+void CVantrelWRKLNKPane::OnSearch2()
+{
+    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKLNKPane::OnSearch2"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (PrepareSearch())
+    {
+        OpenStatementReport(LinkStatement(m_strPath, m_strSQLFilter), LinkReportDescription(m_strPath));
+        UpdateData(FALSE);
+    }
+}
+
+void CVantrelWRKLNKPane::OnReset()
+{
+    if (RefuseWhenBusy("CVantrelWRKLNKPane::OnReset"))
+        return;
+    {
+        CBusyGuard<CVantrelPane> guard(this, FALSE);
+        UpdateData(TRUE);
+        m_strPath = "/";
+        m_strSQLFilter.Empty();
+        UpdateData(FALSE);
+    }
+    OnSearch();
+}
+
+void CVantrelWRKLNKPane::OnEditFilters()
+{
+    EditFiltersFile(kLnkFiltersFile);
+}
+
+BOOL CVantrelWRKLNKPane::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED)
+        switch (LOWORD(wParam))
+        {
+        case IDC_SYSPANE_TABLE_VIEW:
+            OnSearch2();
+            return TRUE;
+        case IDC_SYSPANE_RESET:
+            OnReset();
+            return TRUE;
+        case IDC_SYSPANE_SEARCH:
+            OnSearch();
+            return TRUE;
+        case IDC_SYSPANE_FILTERS:
+            OnEditFilters();
+            return TRUE;
+        default:
+            break;
+        }
+    return CVantrelSysPane::OnCommand(wParam, lParam);
+}
+
+void RegisterLinksPaneClass()
+{
+    RegisterDockingPaneOf<CVantrelWRKLNKPane>("CVantrelWRKLNKPane");
+}
