@@ -37,7 +37,21 @@ bool NeedsNoHostCall(int componentType)
 }
 } // namespace
 
-CVantrelSysPane::CVantrelSysPane(const CString& system) : m_strSystemName(system) {}
+CVantrelSysPane::CVantrelSysPane(const CString& system) : m_strSystemName(system)
+{
+    LivePanes().push_back(this);
+}
+
+CVantrelSysPane::~CVantrelSysPane()
+{
+    std::erase(LivePanes(), this);
+}
+
+std::vector<CVantrelSysPane*>& CVantrelSysPane::LivePanes()
+{
+    static std::vector<CVantrelSysPane*> panes;
+    return panes;
+}
 
 BOOL CVantrelSysPane::InitPane()
 {

@@ -4,6 +4,8 @@
 // serve the pane's feature.
 #include "VantrelPane.h"
 
+#include <vector>
+
 class CVantrelRPC;
 class CVantrelTreeView;
 
@@ -23,6 +25,15 @@ class CVantrelSysPane : public CVantrelPane
     DECLARE_DYNAMIC(CVantrelSysPane)
 public:
     explicit CVantrelSysPane(const CString& system);
+    ~CVantrelSysPane() override;
+    // The first live pane of the class with a window, or null.
+    template <class Pane> static Pane* LivePane()
+    {
+        for (CVantrelSysPane* pane : LivePanes())
+            if (auto* found = dynamic_cast<Pane*>(pane); found && pane->GetSafeHwnd())
+                return found;
+        return nullptr;
+    }
 
     // The base's initialisation, then the system box filled from the system cache with the
     // default system chosen.
@@ -52,6 +63,8 @@ public:
     BOOL m_bNewWindow = FALSE;
 
 protected:
+    // Every system pane that exists, in the order made.
+    static std::vector<CVantrelSysPane*>& LivePanes();
     // The end of every search, its checks made and its criteria saved: a busy results tree
     // ends it silently; the last results window shows it when it still fits and no new
     // window was asked for, else a new host explorer window of the system, which becomes

@@ -3,8 +3,10 @@
 #include "BusyGuard.h"
 #include "CButton.h"
 #include "DockingPaneClasses.h"
+#include "FolderLinks.h"
 #include "FrameSettings.h"
 #include "HostApiWrappers.h"
+#include "PaneViewInfo.h"
 #include "SheetIds.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
@@ -251,4 +253,6 @@ BOOL CVantrelTABLESPane::OnCommand(WPARAM wParam, LPARAM lParam)
 void RegisterTablesPaneClass()
 {
     RegisterDockingPaneOf<CVantrelTABLESPane>("CVantrelTABLESPane");
+    // The tables list's rows bookmark the pane's search.
+    FolderReportLinks().tablesPaneViewInfo = PaneViewInfo<CVantrelTABLESPane>;
 }

@@ -48,5 +48,5 @@ private:
     bool PrepareSearch();
 };
 
-// Registers the pane's docking class "CVantrelTABLESPane".
+// Registers the pane's docking class "CVantrelTABLESPane" and the tables list's bookmark hook.
 void RegisterTablesPaneClass();

@@ -5,6 +5,7 @@
 #include "DockingPaneClasses.h"
 #include "Folder.h"
 #include "FolderLinks.h"
+#include "PaneViewInfo.h"
 #include "FrameSettings.h"
 #include "HostApiWrappers.h"
 #include "HostListAPI.h"
@@ -55,8 +56,6 @@ const PaneControlPlace kObjLayout[] = {
     {kObjFilterEdit, 210, 396, 3},
     {IDC_SYSPANE_FILTERS, 400, 446, 3},
 };
-
-CVantrelWRKOBJ2Pane* g_objectsPane = nullptr;
 } // namespace
 
 CVantrelWRKOBJ2Pane::CVantrelWRKOBJ2Pane(const CString& system) : CVantrelSysPane(system)
@@ -65,18 +64,6 @@ CVantrelWRKOBJ2Pane::CVantrelWRKOBJ2Pane(const CString& system) : CVantrelSysPan
         m_strSystemName =
             CVantrelPreferences::GetString(ObjectSearchKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_criteria = ReadObjectSearch();
-    g_objectsPane = this;
-}
-
-CVantrelWRKOBJ2Pane::~CVantrelWRKOBJ2Pane()
-{
-    if (g_objectsPane == this)
-        g_objectsPane = nullptr;
-}
-
-CVantrelWRKOBJ2Pane* CVantrelWRKOBJ2Pane::Current()
-{
-    return g_objectsPane && g_objectsPane->GetSafeHwnd() ? g_objectsPane : nullptr;
 }
 
 BOOL CVantrelWRKOBJ2Pane::CreatePane(const DockingPaneRequest& request)
@@ -329,12 +316,5 @@ void RegisterObjectsPaneClass()
 {
     RegisterDockingPaneOf<CVantrelWRKOBJ2Pane>("CVantrelWRKOBJ2Pane");
     // The objects list and its rows bookmark the pane's search.
-    FolderReportLinks().objectsPaneViewInfo = [](CString& text, CString& title)
-    {
-        CVantrelWRKOBJ2Pane* pane = CVantrelWRKOBJ2Pane::Current();
-        if (!pane)
-            return FALSE;
-        text = pane->GetBookmark(title);
-        return text.IsEmpty() ? FALSE : TRUE;
-    };
+    FolderReportLinks().objectsPaneViewInfo = PaneViewInfo<CVantrelWRKOBJ2Pane>;
 }

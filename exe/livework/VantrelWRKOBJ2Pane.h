@@ -15,10 +15,7 @@ class CVantrelWRKOBJ2Pane : public CVantrelSysPane, public ISystemPane
     DECLARE_DYNAMIC(CVantrelWRKOBJ2Pane)
 public:
     explicit CVantrelWRKOBJ2Pane(const CString& system);
-    ~CVantrelWRKOBJ2Pane() override;
     BOOL CreatePane(const DockingPaneRequest& request);
-    // The pane of the main window, or null.
-    static CVantrelWRKOBJ2Pane* Current();
 
     BOOL InitPane() override;
     void InitResizeLayout(BOOL bFirstPass) override;
