@@ -1,13 +1,10 @@
 #include "VantrelTABLESPane.h"
 
-#include "BusyGuard.h"
 #include "CButton.h"
 #include "DockingPaneClasses.h"
 #include "FolderLinks.h"
-#include "FrameSettings.h"
 #include "HostApiWrappers.h"
 #include "PaneViewInfo.h"
-#include "SheetIds.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
@@ -15,11 +12,7 @@
 
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CVantrelTABLESPane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelTABLESPane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVantrelTABLESPane, CVantrelSystemSearchPane)
 
 namespace
 {
@@ -61,24 +54,13 @@ const std::pair<int, bool TableSearchCriteria::*> kTablesKindBoxes[] = {
 };
 } // namespace
 
-CVantrelTABLESPane::CVantrelTABLESPane(const CString& system) : CVantrelSysPane(system)
+CVantrelTABLESPane::CVantrelTABLESPane(const CString& system)
+    : CVantrelSystemSearchPane(system, {kTablesTemplate, kTablesLayout, std::size(kTablesLayout)})
 {
     if (m_strSystemName.IsEmpty())
         m_strSystemName =
             CVantrelPreferences::GetString(TableSearchKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_criteria = ReadTableSearch();
-}
-
-BOOL CVantrelTABLESPane::CreatePane(const DockingPaneRequest& request)
-{
-    return CreateFromTemplate(kTablesTemplate, request.strTitle, request.pParent, request.bGripper,
-                              request.nCommandId, request.dwStyle);
-}
-
-void CVantrelTABLESPane::InitResizeLayout(BOOL bFirstPass)
-{
-    CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kTablesLayout, std::size(kTablesLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelTABLESPane::InitPane()
@@ -108,24 +90,13 @@ BOOL CVantrelTABLESPane::InitPane()
         {{kTablesAliasesBox}, "Check this option to include SQL aliases."},
         {{kTablesViewsBox}, "Check this option to include SQL views."},
     });
-    UpdateData(FALSE);
-    SetInitComplete(TRUE);
-    return TRUE;
+    return FinishInit();
 }
 
 BOOL CVantrelTABLESPane::UpdateData(BOOL save)
 {
     CVantrelSysPane::UpdateData(save);
-    const std::pair<int, CString*> edits[] = {{IDC_TABLESPANE_LIBRARY, &m_criteria.library},
-                                              {IDC_TABLESPANE_FILE, &m_criteria.file}};
-    for (const auto& [id, text] : edits)
-        if (CWnd* edit = GetControl(id))
-        {
-            if (save)
-                edit->GetWindowText(*text);
-            else
-                edit->SetWindowText(*text);
-        }
+    ExchangeTexts(save, {{IDC_TABLESPANE_LIBRARY, &m_criteria.library}, {IDC_TABLESPANE_FILE, &m_criteria.file}});
     for (const auto& [id, kind] : kTablesKindBoxes)
         if (auto* box = dynamic_cast<CButton*>(GetControl(id)))
         {
@@ -161,8 +132,7 @@ void CVantrelTABLESPane::SetField(SystemPaneField field, const CString& text)
 
 bool CVantrelTABLESPane::PrepareSearch()
 {
-    UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kTablesNeededRelease, kSysPaneResultComponent))
+    if (!CheckSystem(kTablesNeededRelease, kSysPaneResultComponent))
         return false;
     CVantrelRPC* session = GetConnection();
     if (!session)
@@ -188,66 +158,23 @@ bool CVantrelTABLESPane::PrepareSearch()
     return true;
 }
 
-void CVantrelTABLESPane::OnSearch()
-{
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelTABLESPane::OnSearch"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-        ShowSearchResults();
-}
-
 void CVantrelTABLESPane::SelectResultFolder(CVantrelTreeView& tree)
 {
     tree.SelectFolderOfType(kTablesFolderType);
 }
 
-void CVantrelTABLESPane::OnSearch2()
+CString CVantrelTABLESPane::TableViewStatement(CString& description)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelTABLESPane::OnSearch2"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-    {
-        const TableSearchCriteria saved = ReadTableSearch();
-        OpenStatementReport(TableSearchStatement(saved, "TABLE_NAME"), TableSearchReportDescription(saved));
-        UpdateData(FALSE);
-    }
+    const TableSearchCriteria saved = ReadTableSearch();
+    description = TableSearchReportDescription(saved);
+    return TableSearchStatement(saved, "TABLE_NAME");
 }
 
-void CVantrelTABLESPane::OnReset()
+void CVantrelTABLESPane::ResetCriteria()
 {
-    if (RefuseWhenBusy("CVantrelTABLESPane::OnReset"))
-        return;
-    {
-        CBusyGuard<CVantrelPane> guard(this, FALSE);
-        UpdateData(TRUE);
-        m_criteria = TableSearchCriteria();
-        m_criteria.library = "QUSRSYS";
-        m_criteria.file = "QAZKM*";
-        UpdateData(FALSE);
-    }
-    OnSearch();
-}
-
-BOOL CVantrelTABLESPane::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED)
-        switch (LOWORD(wParam))
-        {
-        case IDC_SYSPANE_TABLE_VIEW:
-            OnSearch2();
-            return TRUE;
-        case IDC_SYSPANE_RESET:
-            OnReset();
-            return TRUE;
-        case IDC_SYSPANE_SEARCH:
-            OnSearch();
-            return TRUE;
-        default:
-            break;
-        }
-    return CVantrelSysPane::OnCommand(wParam, lParam);
+    m_criteria = TableSearchCriteria();
+    m_criteria.library = "QUSRSYS";
+    m_criteria.file = "QAZKM*";
 }
 
 void RegisterTablesPaneClass()

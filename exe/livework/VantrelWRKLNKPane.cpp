@@ -1,23 +1,16 @@
 #include "VantrelWRKLNKPane.h"
 
-#include "BusyGuard.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
-#include "FrameSettings.h"
 #include "LinkSearch.h"
 #include "NotAvailable.h"
-#include "SheetIds.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "VantrelTreeView.h"
 
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CVantrelWRKLNKPane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelWRKLNKPane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVantrelWRKLNKPane, CVantrelSystemSearchPane)
 
 namespace
 {
@@ -26,7 +19,6 @@ constexpr int kLnkNeededRelease = 710;
 constexpr int kLnkIfsRootType = 604;
 constexpr int kLnkPathLabel = 7176;
 constexpr int kLnkFilterLabel = 3426;
-constexpr const char* kLnkFiltersFile = "WRKLNKFilters.txt";
 
 const PaneControlPlace kLnkLayout[] = {
     {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true},
@@ -43,7 +35,8 @@ const PaneControlPlace kLnkLayout[] = {
 };
 } // namespace
 
-CVantrelWRKLNKPane::CVantrelWRKLNKPane(const CString& system) : CVantrelSysPane(system)
+CVantrelWRKLNKPane::CVantrelWRKLNKPane(const CString& system)
+    : CVantrelSystemSearchPane(system, {kLnkTemplate, kLnkLayout, std::size(kLnkLayout), "WRKLNKFilters.txt"})
 {
     using namespace LinkSearchKeys;
     m_history = ReadLinkHistory();
@@ -51,18 +44,6 @@ CVantrelWRKLNKPane::CVantrelWRKLNKPane(const CString& system) : CVantrelSysPane(
         m_strSystemName = CVantrelPreferences::GetString(kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_strPath = CVantrelPreferences::GetString(kPath, "/");
     m_strSQLFilter = CVantrelPreferences::GetString(kSqlFilter, "");
-}
-
-BOOL CVantrelWRKLNKPane::CreatePane(const DockingPaneRequest& request)
-{
-    return CreateFromTemplate(kLnkTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
-                              request.dwStyle);
-}
-
-void CVantrelWRKLNKPane::InitResizeLayout(BOOL bFirstPass)
-{
-    CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kLnkLayout, std::size(kLnkLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelWRKLNKPane::InitPane()
@@ -93,9 +74,7 @@ BOOL CVantrelWRKLNKPane::InitPane()
         for (const CString& path : m_history)
             paths->AddString(path.GetString());
     }
-    UpdateData(FALSE);
-    SetInitComplete(TRUE);
-    return TRUE;
+    return FinishInit();
 }
 
 BOOL CVantrelWRKLNKPane::UpdateData(BOOL save)
@@ -110,13 +89,7 @@ BOOL CVantrelWRKLNKPane::UpdateData(BOOL save)
         else
             paths->SetWindowText(m_strPath);
     }
-    if (CWnd* filter = GetControl(IDC_LNKPANE_FILTER))
-    {
-        if (save)
-            filter->GetWindowText(m_strSQLFilter);
-        else
-            filter->SetWindowText(m_strSQLFilter);
-    }
+    ExchangeTexts(save, {{IDC_LNKPANE_FILTER, &m_strSQLFilter}});
     return TRUE;
 }
 
@@ -158,8 +131,7 @@ void CVantrelWRKLNKPane::AddPathToHistory(const CString& path)
 
 bool CVantrelWRKLNKPane::PrepareSearch()
 {
-    UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kLnkNeededRelease, kSysPaneResultComponent))
+    if (!CheckSystem(kLnkNeededRelease, kSysPaneResultComponent))
         return false;
     m_strPath.Trim();
     m_strSQLFilter.TrimRight();
@@ -177,73 +149,22 @@ bool CVantrelWRKLNKPane::PrepareSearch()
     return true;
 }
 
-void CVantrelWRKLNKPane::OnSearch()
-{
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKLNKPane::OnSearch"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-        ShowSearchResults();
-}
-
 void CVantrelWRKLNKPane::SelectResultFolder(CVantrelTreeView& tree)
 {
     if (!tree.SelectFolderOfType(kLnkIfsRootType))
         SetError(NotAvailableText("The IFS folder"), 0, 0, 0, FALSE, FALSE);
 }
 
-void CVantrelWRKLNKPane::OnSearch2()
+CString CVantrelWRKLNKPane::TableViewStatement(CString& description)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKLNKPane::OnSearch2"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-    {
-        OpenStatementReport(LinkStatement(m_strPath, m_strSQLFilter), LinkReportDescription(m_strPath));
-        UpdateData(FALSE);
-    }
+    description = LinkReportDescription(m_strPath);
+    return LinkStatement(m_strPath, m_strSQLFilter);
 }
 
-void CVantrelWRKLNKPane::OnReset()
+void CVantrelWRKLNKPane::ResetCriteria()
 {
-    if (RefuseWhenBusy("CVantrelWRKLNKPane::OnReset"))
-        return;
-    {
-        CBusyGuard<CVantrelPane> guard(this, FALSE);
-        UpdateData(TRUE);
-        m_strPath = "/";
-        m_strSQLFilter.Empty();
-        UpdateData(FALSE);
-    }
-    OnSearch();
-}
-
-void CVantrelWRKLNKPane::OnEditFilters()
-{
-    EditFiltersFile(kLnkFiltersFile);
-}
-
-BOOL CVantrelWRKLNKPane::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED)
-        switch (LOWORD(wParam))
-        {
-        case IDC_SYSPANE_TABLE_VIEW:
-            OnSearch2();
-            return TRUE;
-        case IDC_SYSPANE_RESET:
-            OnReset();
-            return TRUE;
-        case IDC_SYSPANE_SEARCH:
-            OnSearch();
-            return TRUE;
-        case IDC_SYSPANE_FILTERS:
-            OnEditFilters();
-            return TRUE;
-        default:
-            break;
-        }
-    return CVantrelSysPane::OnCommand(wParam, lParam);
+    m_strPath = "/";
+    m_strSQLFilter.Empty();
 }
 
 void RegisterLinksPaneClass()

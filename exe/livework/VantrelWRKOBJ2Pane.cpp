@@ -1,15 +1,12 @@
 #include "VantrelWRKOBJ2Pane.h"
 
-#include "BusyGuard.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
 #include "Folder.h"
 #include "FolderLinks.h"
 #include "PaneViewInfo.h"
-#include "FrameSettings.h"
 #include "HostApiWrappers.h"
 #include "HostListAPI.h"
-#include "SheetIds.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -20,11 +17,7 @@
 #include <cstring>
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CVantrelWRKOBJ2Pane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelWRKOBJ2Pane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVantrelWRKOBJ2Pane, CVantrelSystemSearchPane)
 
 namespace
 {
@@ -37,7 +30,6 @@ constexpr int kObjTypeLabel = 7178;
 constexpr int kObjLibraryLabel = 2487;
 constexpr int kObjFilterLabel = 3426;
 constexpr int kObjFilterEdit = 4106;
-constexpr const char* kObjFiltersFile = "WRKOBJ2Filters.txt";
 
 const PaneControlPlace kObjLayout[] = {
     {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true},
@@ -58,24 +50,13 @@ const PaneControlPlace kObjLayout[] = {
 };
 } // namespace
 
-CVantrelWRKOBJ2Pane::CVantrelWRKOBJ2Pane(const CString& system) : CVantrelSysPane(system)
+CVantrelWRKOBJ2Pane::CVantrelWRKOBJ2Pane(const CString& system)
+    : CVantrelSystemSearchPane(system, {kObjTemplate, kObjLayout, std::size(kObjLayout), "WRKOBJ2Filters.txt"})
 {
     if (m_strSystemName.IsEmpty())
         m_strSystemName =
             CVantrelPreferences::GetString(ObjectSearchKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_criteria = ReadObjectSearch();
-}
-
-BOOL CVantrelWRKOBJ2Pane::CreatePane(const DockingPaneRequest& request)
-{
-    return CreateFromTemplate(kObjTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
-                              request.dwStyle);
-}
-
-void CVantrelWRKOBJ2Pane::InitResizeLayout(BOOL bFirstPass)
-{
-    CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kObjLayout, std::size(kObjLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelWRKOBJ2Pane::InitPane()
@@ -109,25 +90,15 @@ BOOL CVantrelWRKOBJ2Pane::InitPane()
     });
     if (CComboBox* types = GetComboBox(IDC_OBJPANE_TYPE))
         FillObjectTypeCombo(types);
-    UpdateData(FALSE);
-    SetInitComplete(TRUE);
-    return TRUE;
+    return FinishInit();
 }
 
 BOOL CVantrelWRKOBJ2Pane::UpdateData(BOOL save)
 {
     CVantrelSysPane::UpdateData(save);
-    const std::pair<int, CString*> edits[] = {{IDC_OBJPANE_NAME, &m_criteria.name},
-                                              {IDC_OBJPANE_LIBRARY, &m_criteria.library},
-                                              {kObjFilterEdit, &m_criteria.sqlFilter}};
-    for (const auto& [id, text] : edits)
-        if (CWnd* edit = GetControl(id))
-        {
-            if (save)
-                edit->GetWindowText(*text);
-            else
-                edit->SetWindowText(*text);
-        }
+    ExchangeTexts(save, {{IDC_OBJPANE_NAME, &m_criteria.name},
+                         {IDC_OBJPANE_LIBRARY, &m_criteria.library},
+                         {kObjFilterEdit, &m_criteria.sqlFilter}});
     if (CComboBox* types = GetComboBox(IDC_OBJPANE_TYPE))
     {
         if (save)
@@ -195,10 +166,9 @@ void CVantrelWRKOBJ2Pane::UpdateLibrariesMode()
                            : FALSE;
 }
 
-bool CVantrelWRKOBJ2Pane::PrepareSearch(bool allowEvery)
+bool CVantrelWRKOBJ2Pane::PrepareSearch()
 {
-    UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kObjNeededRelease, kSysPaneResultComponent))
+    if (!CheckSystem(kObjNeededRelease, kSysPaneResultComponent))
         return false;
     CVantrelRPC* session = GetConnection();
     if (!session)
@@ -219,7 +189,7 @@ bool CVantrelWRKOBJ2Pane::PrepareSearch(bool allowEvery)
     if (error.IsEmpty())
     {
         UpdateLibrariesMode();
-        if (IsEveryObject(m_criteria) && !(allowEvery && m_bLibrariesMode))
+        if (IsEveryObject(m_criteria) && (m_bRefuseEveryObject || !m_bLibrariesMode))
         {
             error = kEveryObjectError;
             focus = IDC_OBJPANE_LIBRARY;
@@ -234,15 +204,6 @@ bool CVantrelWRKOBJ2Pane::PrepareSearch(bool allowEvery)
     return false;
 }
 
-void CVantrelWRKOBJ2Pane::OnSearch()
-{
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOBJ2Pane::OnSearch"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch(true))
-        ShowSearchResults();
-}
-
 void CVantrelWRKOBJ2Pane::SelectResultFolder(CVantrelTreeView& tree)
 {
     tree.SelectFolderOfType(m_bLibrariesMode ? kObjLibrariesFolderType : kObjObjectsFolderType);
@@ -250,66 +211,31 @@ void CVantrelWRKOBJ2Pane::SelectResultFolder(CVantrelTreeView& tree)
 
 void CVantrelWRKOBJ2Pane::OnSearch2()
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOBJ2Pane::OnSearch2"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch(false))
+    m_bRefuseEveryObject = true;
+    CVantrelSystemSearchPane::OnSearch2();
+    m_bRefuseEveryObject = false;
+}
+
+CString CVantrelWRKOBJ2Pane::TableViewStatement(CString& description)
+{
+    const ObjectSearchCriteria saved = ReadObjectSearch();
+    description = ObjectSearchReportDescription(saved);
+    return ObjectSearchStatement(saved);
+}
+
+void CVantrelWRKOBJ2Pane::ResetCriteria()
+{
+    m_strOrderBy = "OBJNAME";
+    m_criteria.sqlFilter.Empty();
+    UpdateLibrariesMode();
+    if (m_bLibrariesMode)
+        m_criteria.library = m_criteria.name = m_criteria.type = "*ALL";
+    else
     {
-        const ObjectSearchCriteria saved = ReadObjectSearch();
-        OpenStatementReport(ObjectSearchStatement(saved), ObjectSearchReportDescription(saved));
-        UpdateData(FALSE);
+        m_criteria.library = "QUSRSYS";
+        m_criteria.name = "QAZKM*";
+        m_criteria.type = "*FILE";
     }
-}
-
-void CVantrelWRKOBJ2Pane::OnReset()
-{
-    if (RefuseWhenBusy("CVantrelWRKOBJ2Pane::OnReset"))
-        return;
-    {
-        CBusyGuard<CVantrelPane> guard(this, FALSE);
-        UpdateData(TRUE);
-        m_strOrderBy = "OBJNAME";
-        m_criteria.sqlFilter.Empty();
-        UpdateLibrariesMode();
-        if (m_bLibrariesMode)
-            m_criteria.library = m_criteria.name = m_criteria.type = "*ALL";
-        else
-        {
-            m_criteria.library = "QUSRSYS";
-            m_criteria.name = "QAZKM*";
-            m_criteria.type = "*FILE";
-        }
-        UpdateData(FALSE);
-    }
-    OnSearch();
-}
-
-void CVantrelWRKOBJ2Pane::OnEditFilters()
-{
-    EditFiltersFile(kObjFiltersFile);
-}
-
-BOOL CVantrelWRKOBJ2Pane::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED)
-        switch (LOWORD(wParam))
-        {
-        case IDC_SYSPANE_TABLE_VIEW:
-            OnSearch2();
-            return TRUE;
-        case IDC_SYSPANE_RESET:
-            OnReset();
-            return TRUE;
-        case IDC_SYSPANE_SEARCH:
-            OnSearch();
-            return TRUE;
-        case IDC_SYSPANE_FILTERS:
-            OnEditFilters();
-            return TRUE;
-        default:
-            break;
-        }
-    return CVantrelSysPane::OnCommand(wParam, lParam);
 }
 
 void RegisterObjectsPaneClass()

@@ -5,42 +5,25 @@
 // libraries, the libraries; its table view opens the server library's object list as an SQL
 // report.
 #include "ObjectSearch.h"
-#include "SystemPane.h"
-#include "VantrelSysPane.h"
+#include "SystemSearchPane.h"
 
-struct DockingPaneRequest;
-
-class CVantrelWRKOBJ2Pane : public CVantrelSysPane, public ISystemPane
+class CVantrelWRKOBJ2Pane : public CVantrelSystemSearchPane
 {
     DECLARE_DYNAMIC(CVantrelWRKOBJ2Pane)
 public:
     explicit CVantrelWRKOBJ2Pane(const CString& system);
-    BOOL CreatePane(const DockingPaneRequest& request);
 
     BOOL InitPane() override;
-    void InitResizeLayout(BOOL bFirstPass) override;
     BOOL UpdateData(BOOL save = TRUE) override;
     BOOL SaveChanges() override;
     CString GetBookmark(CString& description) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    void OnSearch() override;
-    // Opens the server library's object list as an SQL report.
+    // The table view refuses every object even in libraries mode.
     void OnSearch2();
-    // The product's files in QUSRSYS, or every object while a libraries window is the results
-    // window; then the search.
-    void OnReset();
-    void OnEditFilters();
     // Whether the results window shows this system's libraries, with no new window asked.
     void UpdateLibrariesMode();
 
-    // ISystemPane
-    void SetSystem(const CString& system) override { CVantrelSysPane::SetSystem(system); }
-    BOOL IsWorking() const override { return IsBusy(); }
     void SetField(SystemPaneField field, const CString& text) override;
-    void SetChoice(SystemPaneChoice, int) override {}
-    void SetNewWindow(BOOL newWindow) override { m_bNewWindow = newWindow; }
-    void Search() override { OnSearch(); }
 
     ObjectSearchCriteria m_criteria;
     // Only Reset and bookmarks set it.
@@ -48,13 +31,15 @@ public:
     BOOL m_bLibrariesMode = FALSE;
 
 protected:
-    DECLARE_MESSAGE_MAP()
     // "Objects", or the libraries in libraries mode.
     void SelectResultFolder(CVantrelTreeView& tree) override;
+    bool PrepareSearch() override;
+    CString TableViewStatement(CString& description) override;
+    // The product's files in QUSRSYS, or every object in libraries mode; the system stays.
+    void ResetCriteria() override;
 
 private:
-    // The checks both searches make; every object is refused unless allowEvery.
-    bool PrepareSearch(bool allowEvery);
+    bool m_bRefuseEveryObject = false;
 };
 
 // Registers the pane's docking class "CVantrelWRKOBJ2Pane" and the objects list's bookmark hook.

@@ -1,27 +1,19 @@
 #include "VantrelWRKOUTQPane.h"
 
-#include "BusyGuard.h"
 #include "DockingPaneClasses.h"
-#include "FrameSettings.h"
 #include "OutputQueueSearch.h"
-#include "SheetIds.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "VantrelTreeView.h"
 
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CVantrelWRKOUTQPane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelWRKOUTQPane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVantrelWRKOUTQPane, CVantrelSystemSearchPane)
 
 namespace
 {
-constexpr UINT kOutqTemplate = 4688;
 constexpr int kOutqNeededRelease = 720;
-constexpr int kOutqOutputQueueFolderType = 97;
+constexpr int kOutqFolderType = 97;
 constexpr int kOutqNameLabel = 7176;
 constexpr int kOutqLibraryLabel = 2487;
 
@@ -39,25 +31,14 @@ const PaneControlPlace kOutqLayout[] = {
 };
 } // namespace
 
-CVantrelWRKOUTQPane::CVantrelWRKOUTQPane(const CString& system) : CVantrelSysPane(system)
+CVantrelWRKOUTQPane::CVantrelWRKOUTQPane(const CString& system)
+    : CVantrelSystemSearchPane(system, {4688, kOutqLayout, std::size(kOutqLayout)})
 {
     using namespace OutputQueueKeys;
     if (m_strSystemName.IsEmpty())
         m_strSystemName = CVantrelPreferences::GetString(kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_strName = CVantrelPreferences::GetString(kName, "");
     m_strLibrary = CVantrelPreferences::GetString(kLibrary, "");
-}
-
-BOOL CVantrelWRKOUTQPane::CreatePane(const DockingPaneRequest& request)
-{
-    return CreateFromTemplate(kOutqTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
-                              request.dwStyle);
-}
-
-void CVantrelWRKOUTQPane::InitResizeLayout(BOOL bFirstPass)
-{
-    CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kOutqLayout, std::size(kOutqLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelWRKOUTQPane::InitPane()
@@ -81,23 +62,13 @@ BOOL CVantrelWRKOUTQPane::InitPane()
          "This indicates the library name of the output queue you wish to view.  This can be blank (or *ALL), a "
          "single name or a generic name."},
     });
-    UpdateData(FALSE);
-    SetInitComplete(TRUE);
-    return TRUE;
+    return FinishInit();
 }
 
 BOOL CVantrelWRKOUTQPane::UpdateData(BOOL save)
 {
     CVantrelSysPane::UpdateData(save);
-    const std::pair<int, CString*> edits[] = {{IDC_OUTQPANE_NAME, &m_strName}, {IDC_OUTQPANE_LIBRARY, &m_strLibrary}};
-    for (const auto& [id, text] : edits)
-        if (CWnd* edit = GetControl(id))
-        {
-            if (save)
-                edit->GetWindowText(*text);
-            else
-                edit->SetWindowText(*text);
-        }
+    ExchangeTexts(save, {{IDC_OUTQPANE_NAME, &m_strName}, {IDC_OUTQPANE_LIBRARY, &m_strLibrary}});
     return TRUE;
 }
 
@@ -127,8 +98,7 @@ void CVantrelWRKOUTQPane::SetField(SystemPaneField field, const CString& text)
 
 bool CVantrelWRKOUTQPane::PrepareSearch()
 {
-    UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kOutqNeededRelease, kSysPaneResultComponent))
+    if (!CheckSystem(kOutqNeededRelease, kSysPaneResultComponent))
         return false;
     OutputQueueFilter filter{m_strName, m_strLibrary};
     int focus = 0;
@@ -146,67 +116,23 @@ bool CVantrelWRKOUTQPane::PrepareSearch()
     return true;
 }
 
-void CVantrelWRKOUTQPane::OnSearch()
-{
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOUTQPane::OnSearch"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-        ShowSearchResults();
-}
-
 void CVantrelWRKOUTQPane::SelectResultFolder(CVantrelTreeView& tree)
 {
-    tree.SelectWorkMgmtFolderOfType(kOutqOutputQueueFolderType);
+    tree.SelectWorkMgmtFolderOfType(kOutqFolderType);
 }
 
-void CVantrelWRKOUTQPane::OnSearch2()
+CString CVantrelWRKOUTQPane::TableViewStatement(CString& description)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOUTQPane::OnSearch2"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-    {
-        const OutputQueueFilter saved = ReadOutputQueueFilter();
-        OpenStatementReport(OutputQueueStatement(saved, "NUMBER_OF_FILES DESC"),
-                            OutputQueueReportDescription(saved,
-                                                         CVantrelPreferences::GetInt(OutputQueueKeys::kLast24, 0) != 0));
-        UpdateData(FALSE);
-    }
+    const OutputQueueFilter saved = ReadOutputQueueFilter();
+    description =
+        OutputQueueReportDescription(saved, CVantrelPreferences::GetInt(OutputQueueKeys::kLast24, 0) != 0);
+    return OutputQueueStatement(saved, "NUMBER_OF_FILES DESC");
 }
 
-void CVantrelWRKOUTQPane::OnReset()
+void CVantrelWRKOUTQPane::ResetCriteria()
 {
-    if (RefuseWhenBusy("CVantrelWRKOUTQPane::OnReset"))
-        return;
-    {
-        CBusyGuard<CVantrelPane> guard(this, FALSE);
-        UpdateData(TRUE);
-        m_strName.Empty();
-        m_strLibrary.Empty();
-        UpdateData(FALSE);
-    }
-    OnSearch();
-}
-
-BOOL CVantrelWRKOUTQPane::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED)
-        switch (LOWORD(wParam))
-        {
-        case IDC_SYSPANE_TABLE_VIEW:
-            OnSearch2();
-            return TRUE;
-        case IDC_SYSPANE_RESET:
-            OnReset();
-            return TRUE;
-        case IDC_SYSPANE_SEARCH:
-            OnSearch();
-            return TRUE;
-        default:
-            break;
-        }
-    return CVantrelSysPane::OnCommand(wParam, lParam);
+    m_strName.Empty();
+    m_strLibrary.Empty();
 }
 
 void RegisterOutputQueuesPaneClass()

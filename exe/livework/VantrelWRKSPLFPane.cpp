@@ -1,11 +1,8 @@
 #include "VantrelWRKSPLFPane.h"
 
-#include "BusyGuard.h"
 #include "CButton.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
-#include "FrameSettings.h"
-#include "SheetIds.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
@@ -13,15 +10,10 @@
 
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CVantrelWRKSPLFPane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelWRKSPLFPane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVantrelWRKSPLFPane, CVantrelSystemSearchPane)
 
 namespace
 {
-constexpr UINT kSplfTemplate = 4700;
 constexpr int kSplfNeededRelease = 720;
 constexpr int kSplfFolderType = 100;
 constexpr int kSplfQueueLabel = 7176;
@@ -55,38 +47,15 @@ const PaneControlPlace kSplfLayout[] = {
     {IDC_SPLFPANE_LAST24, 330, 410, 3},
 };
 
-// The edit boxes and the members they show.
-struct SplfEdit
-{
-    int id;
-    CString SpoolFileFilter::*value;
-};
-const SplfEdit kSplfEdits[] = {
-    {IDC_SPLFPANE_OUTQ, &SpoolFileFilter::outputQueue},     {IDC_SPLFPANE_LIBRARY, &SpoolFileFilter::library},
-    {IDC_SPLFPANE_USER_DATA, &SpoolFileFilter::userData},   {IDC_SPLFPANE_SPOOL_FILE, &SpoolFileFilter::spoolFile},
-    {IDC_SPLFPANE_JOB_NAME, &SpoolFileFilter::jobName},     {IDC_SPLFPANE_JOB_USER, &SpoolFileFilter::jobUser},
-    {IDC_SPLFPANE_JOB_NUMBER, &SpoolFileFilter::jobNumber},
-};
 } // namespace
 
-CVantrelWRKSPLFPane::CVantrelWRKSPLFPane(const CString& system) : CVantrelSysPane(system)
+CVantrelWRKSPLFPane::CVantrelWRKSPLFPane(const CString& system)
+    : CVantrelSystemSearchPane(system, {4700, kSplfLayout, std::size(kSplfLayout)})
 {
     if (m_strSystemName.IsEmpty())
         m_strSystemName =
             CVantrelPreferences::GetString(SpoolFileKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_criteria = ReadSpoolFileFilter();
-}
-
-BOOL CVantrelWRKSPLFPane::CreatePane(const DockingPaneRequest& request)
-{
-    return CreateFromTemplate(kSplfTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
-                              request.dwStyle);
-}
-
-void CVantrelWRKSPLFPane::InitResizeLayout(BOOL bFirstPass)
-{
-    CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kSplfLayout, std::size(kSplfLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelWRKSPLFPane::InitPane()
@@ -130,22 +99,20 @@ BOOL CVantrelWRKSPLFPane::InitPane()
         users->AddString("*CURRENT");
         users->AddString("*ALL");
     }
-    UpdateData(FALSE);
-    SetInitComplete(TRUE);
-    return TRUE;
+    return FinishInit();
 }
 
 BOOL CVantrelWRKSPLFPane::UpdateData(BOOL save)
 {
     CVantrelSysPane::UpdateData(save);
-    for (const SplfEdit& edit : kSplfEdits)
-        if (CWnd* control = GetControl(edit.id))
-        {
-            if (save)
-                control->GetWindowText(m_criteria.*edit.value);
-            else
-                control->SetWindowText(m_criteria.*edit.value);
-        }
+    SpoolFileFilter& c = m_criteria;
+    ExchangeTexts(save, {{IDC_SPLFPANE_OUTQ, &c.outputQueue},
+                         {IDC_SPLFPANE_LIBRARY, &c.library},
+                         {IDC_SPLFPANE_USER_DATA, &c.userData},
+                         {IDC_SPLFPANE_SPOOL_FILE, &c.spoolFile},
+                         {IDC_SPLFPANE_JOB_NAME, &c.jobName},
+                         {IDC_SPLFPANE_JOB_USER, &c.jobUser},
+                         {IDC_SPLFPANE_JOB_NUMBER, &c.jobNumber}});
     if (CComboBox* users = GetComboBox(IDC_SPLFPANE_USER))
     {
         if (save)
@@ -222,8 +189,7 @@ void CVantrelWRKSPLFPane::SetField(SystemPaneField field, const CString& text)
 
 bool CVantrelWRKSPLFPane::PrepareSearch()
 {
-    UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kSplfNeededRelease, kSysPaneResultComponent))
+    if (!CheckSystem(kSplfNeededRelease, kSysPaneResultComponent))
         return false;
     int focus = 0;
     // A refused search stays normalised in the members; the boxes keep what was typed.
@@ -238,67 +204,23 @@ bool CVantrelWRKSPLFPane::PrepareSearch()
     return true;
 }
 
-void CVantrelWRKSPLFPane::OnSearch()
-{
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKSPLFPane::OnSearch"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-        ShowSearchResults();
-}
-
 void CVantrelWRKSPLFPane::SelectResultFolder(CVantrelTreeView& tree)
 {
     tree.SelectWorkMgmtFolderOfType(kSplfFolderType);
 }
 
-void CVantrelWRKSPLFPane::OnSearch2()
+CString CVantrelWRKSPLFPane::TableViewStatement(CString& description)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKSPLFPane::OnSearch2"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-    {
-        const SpoolFileFilter saved = ReadSpoolFileFilter();
-        CVantrelRPC* session = GetConnection();
-        const CString user = session ? session->m_strUserID : CString();
-        OpenStatementReport(SpoolFileStatement(saved, user, "CREATE_TIMESTAMP DESC"),
-                            SpoolFileReportDescription(saved, user));
-        UpdateData(FALSE);
-    }
+    const SpoolFileFilter saved = ReadSpoolFileFilter();
+    CVantrelRPC* session = GetConnection();
+    const CString user = session ? session->m_strUserID : CString();
+    description = SpoolFileReportDescription(saved, user);
+    return SpoolFileStatement(saved, user, "CREATE_TIMESTAMP DESC");
 }
 
-void CVantrelWRKSPLFPane::OnReset()
+void CVantrelWRKSPLFPane::ResetCriteria()
 {
-    if (RefuseWhenBusy("CVantrelWRKSPLFPane::OnReset"))
-        return;
-    {
-        CBusyGuard<CVantrelPane> guard(this, FALSE);
-        UpdateData(TRUE);
-        m_criteria = SpoolFileFilter();
-        UpdateData(FALSE);
-    }
-    OnSearch();
-}
-
-BOOL CVantrelWRKSPLFPane::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED)
-        switch (LOWORD(wParam))
-        {
-        case IDC_SYSPANE_TABLE_VIEW:
-            OnSearch2();
-            return TRUE;
-        case IDC_SYSPANE_RESET:
-            OnReset();
-            return TRUE;
-        case IDC_SYSPANE_SEARCH:
-            OnSearch();
-            return TRUE;
-        default:
-            break;
-        }
-    return CVantrelSysPane::OnCommand(wParam, lParam);
+    m_criteria = SpoolFileFilter();
 }
 
 void RegisterSpoolFilesPaneClass()

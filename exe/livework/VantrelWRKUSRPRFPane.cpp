@@ -1,9 +1,6 @@
 #include "VantrelWRKUSRPRFPane.h"
 
-#include "BusyGuard.h"
 #include "DockingPaneClasses.h"
-#include "FrameSettings.h"
-#include "SheetIds.h"
 #include "SystemCache.h"
 #include "UserProfileSearch.h"
 #include "VantrelPreferences.h"
@@ -11,19 +8,13 @@
 
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CVantrelWRKUSRPRFPane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelWRKUSRPRFPane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVantrelWRKUSRPRFPane, CVantrelSystemSearchPane)
 
 namespace
 {
-constexpr UINT kUsersTemplate = 4610;
 constexpr int kUsersNeededRelease = 710;
 constexpr int kUsersUserLabel = 1497;
 constexpr int kUsersFilterLabel = 3426;
-constexpr const char* kUsersFiltersFile = "WRKUSRPRFFilters.txt";
 
 const PaneControlPlace kUsersLayout[] = {
     {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true},
@@ -40,25 +31,14 @@ const PaneControlPlace kUsersLayout[] = {
 };
 } // namespace
 
-CVantrelWRKUSRPRFPane::CVantrelWRKUSRPRFPane(const CString& system) : CVantrelSysPane(system)
+CVantrelWRKUSRPRFPane::CVantrelWRKUSRPRFPane(const CString& system)
+    : CVantrelSystemSearchPane(system, {4610, kUsersLayout, std::size(kUsersLayout), "WRKUSRPRFFilters.txt"})
 {
     using namespace UserProfileKeys;
     if (m_strSystemName.IsEmpty())
         m_strSystemName = CVantrelPreferences::GetString(kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_strUserName = CVantrelPreferences::GetString(kUserName, "");
     m_strSQLFilter = CVantrelPreferences::GetString(kSqlFilter, "");
-}
-
-BOOL CVantrelWRKUSRPRFPane::CreatePane(const DockingPaneRequest& request)
-{
-    return CreateFromTemplate(kUsersTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
-                              request.dwStyle);
-}
-
-void CVantrelWRKUSRPRFPane::InitResizeLayout(BOOL bFirstPass)
-{
-    CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kUsersLayout, std::size(kUsersLayout), FrameSettings().bPaneMsgBar, bFirstPass);
 }
 
 BOOL CVantrelWRKUSRPRFPane::InitPane()
@@ -83,24 +63,13 @@ BOOL CVantrelWRKUSRPRFPane::InitPane()
          "field names are shown by using Select fields... menu from the System -> User profiles folder.\r\nClick the "
          "Help button for more information."},
     });
-    UpdateData(FALSE);
-    SetInitComplete(TRUE);
-    return TRUE;
+    return FinishInit();
 }
 
 BOOL CVantrelWRKUSRPRFPane::UpdateData(BOOL save)
 {
     CVantrelSysPane::UpdateData(save);
-    const std::pair<int, CString*> edits[] = {{IDC_USRPRFPANE_USER, &m_strUserName},
-                                              {IDC_USRPRFPANE_FILTER, &m_strSQLFilter}};
-    for (const auto& [id, text] : edits)
-        if (CWnd* edit = GetControl(id))
-        {
-            if (save)
-                edit->GetWindowText(*text);
-            else
-                edit->SetWindowText(*text);
-        }
+    ExchangeTexts(save, {{IDC_USRPRFPANE_USER, &m_strUserName}, {IDC_USRPRFPANE_FILTER, &m_strSQLFilter}});
     return TRUE;
 }
 
@@ -130,8 +99,7 @@ void CVantrelWRKUSRPRFPane::SetField(SystemPaneField field, const CString& text)
 
 bool CVantrelWRKUSRPRFPane::PrepareSearch()
 {
-    UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kUsersNeededRelease, kSysPaneResultComponent))
+    if (!CheckSystem(kUsersNeededRelease, kSysPaneResultComponent))
         return false;
     UserProfileFilter filter{m_strUserName, m_strSQLFilter};
     const CString error = CheckUserProfileFilter(filter);
@@ -146,73 +114,22 @@ bool CVantrelWRKUSRPRFPane::PrepareSearch()
     return true;
 }
 
-void CVantrelWRKUSRPRFPane::OnSearch()
-{
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKUSRPRFPane::OnSearch"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-        ShowSearchResults();
-}
-
 void CVantrelWRKUSRPRFPane::SelectResultFolder(CVantrelTreeView& tree)
 {
     tree.SelectUserProfilesFolder();
 }
 
-void CVantrelWRKUSRPRFPane::OnSearch2()
+CString CVantrelWRKUSRPRFPane::TableViewStatement(CString& description)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKUSRPRFPane::OnSearch2"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-    {
-        const UserProfileFilter saved = ReadUserProfileFilter();
-        OpenStatementReport(UserProfileStatement(saved, "AUTHORIZATION_NAME"), UserProfileReportDescription(saved));
-        UpdateData(FALSE);
-    }
+    const UserProfileFilter saved = ReadUserProfileFilter();
+    description = UserProfileReportDescription(saved);
+    return UserProfileStatement(saved, "AUTHORIZATION_NAME");
 }
 
-void CVantrelWRKUSRPRFPane::OnReset()
+void CVantrelWRKUSRPRFPane::ResetCriteria()
 {
-    if (RefuseWhenBusy("CVantrelWRKUSRPRFPane::OnReset"))
-        return;
-    {
-        CBusyGuard<CVantrelPane> guard(this, FALSE);
-        UpdateData(TRUE);
-        m_strUserName.Empty();
-        m_strSQLFilter.Empty();
-        UpdateData(FALSE);
-    }
-    OnSearch();
-}
-
-void CVantrelWRKUSRPRFPane::OnEditFilters()
-{
-    EditFiltersFile(kUsersFiltersFile);
-}
-
-BOOL CVantrelWRKUSRPRFPane::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED)
-        switch (LOWORD(wParam))
-        {
-        case IDC_SYSPANE_TABLE_VIEW:
-            OnSearch2();
-            return TRUE;
-        case IDC_SYSPANE_RESET:
-            OnReset();
-            return TRUE;
-        case IDC_SYSPANE_SEARCH:
-            OnSearch();
-            return TRUE;
-        case IDC_SYSPANE_FILTERS:
-            OnEditFilters();
-            return TRUE;
-        default:
-            break;
-        }
-    return CVantrelSysPane::OnCommand(wParam, lParam);
+    m_strUserName.Empty();
+    m_strSQLFilter.Empty();
 }
 
 void RegisterUserProfilesPaneClass()
