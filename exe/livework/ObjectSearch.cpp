@@ -78,7 +78,8 @@ bool IsEveryObject(const ObjectSearchCriteria& criteria)
 CString ObjectSearchStatement(const ObjectSearchCriteria& criteria)
 {
     return "SELECT * FROM TABLE(VAVEROVEVI(" + SqlLiteral(criteria.name) + ", " +
-           SqlLiteral(ObjectTypeWord(criteria.type)) + ", " + SqlLiteral(criteria.library) + ", '')) X ORDER BY OBJNAME";
+           SqlLiteral(ObjectTypeWord(criteria.type)) + ", " + SqlLiteral(criteria.library) +
+           ", '')) X ORDER BY OBJNAME";
 }
 
 CString ObjectSearchReportDescription(const ObjectSearchCriteria& criteria)

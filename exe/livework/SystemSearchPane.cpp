@@ -48,6 +48,14 @@ BOOL CVantrelSystemSearchPane::FinishInit()
     return TRUE;
 }
 
+bool CVantrelSystemSearchPane::Refuse(const CString& error, int focus, const CString& caption)
+{
+    ShowMessageBox(GetSafeHwnd(), error, MB_OK, caption, 0, 0, FALSE);
+    if (CWnd* control = focus ? GetDlgItem(focus) : nullptr)
+        control->SetFocus();
+    return false;
+}
+
 CString CVantrelSystemSearchPane::HandlerName(const char* handler) const
 {
     return CString(GetRuntimeClass()->m_lpszClassName) + "::" + handler;

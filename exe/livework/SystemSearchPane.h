@@ -48,6 +48,9 @@ protected:
     void ExchangeTexts(BOOL save, std::initializer_list<std::pair<int, CString*>> edits);
     // The end of InitPane: the controls loaded, the pane ready.
     BOOL FinishInit();
+    // The reason in the message line and the keyboard focus on the control it names (0: none);
+    // FALSE.
+    bool Refuse(const CString& error, int focus, const CString& caption = CString());
 
     // The criteria checked and saved after the controls' transfer and the system's check;
     // FALSE with the reason shown.

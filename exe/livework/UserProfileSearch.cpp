@@ -38,8 +38,8 @@ CString UserProfileStatement(const UserProfileFilter& filter, const CString& ord
     CString sql = "SELECT * FROM QSYS2/USER_INFO WHERE 1=1 ";
     bool generic = false;
     if (const CString name = Searched(filter.userName, generic); !name.IsEmpty())
-        sql += CString(generic ? " AND AUTHORIZATION_NAME LIKE " : " AND AUTHORIZATION_NAME = ") + SqlLiteral(name) +
-               " ";
+        sql +=
+            CString(generic ? " AND AUTHORIZATION_NAME LIKE " : " AND AUTHORIZATION_NAME = ") + SqlLiteral(name) + " ";
     if (!filter.sqlFilter.IsEmpty())
         sql += " AND " + filter.sqlFilter + " ";
     return sql + "ORDER BY " + orderBy;

@@ -4,11 +4,11 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "ComponentTypes.h"
+#include "DocumentOpener.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
-#include "DocumentOpener.h"
 #include "ProgramRunner.h"
 #include "SystemCache.h"
 #include "SystemComboBox.h"
@@ -167,8 +167,8 @@ BOOL CVantrelSysPane::CheckSystem(int release, int componentType)
         }
         if (TextToInt(GetServerVRMBySystem(m_strSystemName)) < release)
         {
-            ShowMessageBox(GetSafeHwnd(), "This feature requires Halvos " + IntToString(release) + " or higher.",
-                           MB_OK, CString(), 0, IDC_SYSPANE_SYSTEM, FALSE);
+            ShowMessageBox(GetSafeHwnd(), "This feature requires Halvos " + IntToString(release) + " or higher.", MB_OK,
+                           CString(), 0, IDC_SYSPANE_SYSTEM, FALSE);
             return FALSE;
         }
     }

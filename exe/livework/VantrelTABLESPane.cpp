@@ -48,8 +48,8 @@ const PaneControlPlace kTablesLayout[] = {
 };
 
 const std::pair<int, bool TableSearchCriteria::*> kTablesKindBoxes[] = {
-    {kTablesTablesBox, &TableSearchCriteria::tables},         {kTablesPFBox, &TableSearchCriteria::physicalFiles},
-    {kTablesLFBox, &TableSearchCriteria::logicalFiles},       {kTablesAliasesBox, &TableSearchCriteria::aliases},
+    {kTablesTablesBox, &TableSearchCriteria::tables},   {kTablesPFBox, &TableSearchCriteria::physicalFiles},
+    {kTablesLFBox, &TableSearchCriteria::logicalFiles}, {kTablesAliasesBox, &TableSearchCriteria::aliases},
     {kTablesViewsBox, &TableSearchCriteria::views},
 };
 } // namespace
@@ -84,7 +84,8 @@ BOOL CVantrelTABLESPane::InitPane()
          "generic name."},
         {{IDC_SYSPANE_NEW_VIEW},
          "If checked, this will create a new results view rather than reusing the existing one (if applicable.)"},
-        {{kTablesTablesBox}, "Check this option to include SQL tables.  These are tables created using SQL statements."},
+        {{kTablesTablesBox},
+         "Check this option to include SQL tables.  These are tables created using SQL statements."},
         {{kTablesPFBox}, "Check this option to include (native Halvos) physical files."},
         {{kTablesLFBox}, "Check this option to include logical files."},
         {{kTablesAliasesBox}, "Check this option to include SQL aliases."},
@@ -137,23 +138,19 @@ bool CVantrelTABLESPane::PrepareSearch()
     CVantrelRPC* session = GetConnection();
     if (!session)
         return false;
-    m_strSystemName = session->m_strSystem;
+    // The connection's own name, unless it is the pane's in another case (the system box
+    // holds the pane's).
+    if (session->m_strSystem.CompareNoCase(m_strSystemName) != 0)
+        m_strSystemName = session->m_strSystem;
     if (const CString error = CheckTableSearch(m_criteria); !error.IsEmpty())
     {
-        ShowMessageBox(GetSafeHwnd(), error, MB_OK, "Both table and library cannot be blank", 0, 0, FALSE);
-        if (CWnd* file = GetDlgItem(IDC_TABLESPANE_FILE))
-            file->SetFocus();
-        return false;
+        return Refuse(error, IDC_TABLESPANE_FILE, "Both table and library cannot be blank");
     }
     SaveChanges();
     if (m_criteria.library.Find('*') < 0 && !LibraryExists(session, m_criteria.library))
     {
-        ShowMessageBox(GetSafeHwnd(),
-                       "Library '" + m_criteria.library + "' does not exist on " + m_strSystemName, MB_OK, CString(),
-                       0, 0, FALSE);
-        if (CWnd* library = GetDlgItem(IDC_TABLESPANE_LIBRARY))
-            library->SetFocus();
-        return false;
+        return Refuse("Library '" + m_criteria.library + "' does not exist on " + m_strSystemName,
+                      IDC_TABLESPANE_LIBRARY);
     }
     return true;
 }

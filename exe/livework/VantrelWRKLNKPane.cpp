@@ -139,10 +139,7 @@ bool CVantrelWRKLNKPane::PrepareSearch()
         m_strPath = "/";
     if (const CString error = CheckLinkPath(m_strPath); !error.IsEmpty())
     {
-        ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, FALSE);
-        if (CWnd* paths = GetDlgItem(IDC_LNKPANE_PATH))
-            paths->SetFocus();
-        return false;
+        return Refuse(error, IDC_LNKPANE_PATH);
     }
     AddPathToHistory(m_strPath);
     SaveChanges();

@@ -4,9 +4,9 @@
 #include "DockingPaneClasses.h"
 #include "Folder.h"
 #include "FolderLinks.h"
-#include "PaneViewInfo.h"
 #include "HostApiWrappers.h"
 #include "HostListAPI.h"
+#include "PaneViewInfo.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -156,14 +156,15 @@ void CVantrelWRKOBJ2Pane::UpdateLibrariesMode()
     m_bLibrariesMode = FALSE;
     auto* splitter = dynamic_cast<CVantrelSplitterChildWnd*>(GetResultsFrame());
     auto* tree = dynamic_cast<CVantrelTreeView*>(GetResultsView());
-    if (!splitter || !tree || m_bNewWindow || CapitalizeFirst(splitter->m_strSystem) != CapitalizeFirst(m_strSystemName))
+    if (!splitter || !tree || m_bNewWindow ||
+        CapitalizeFirst(splitter->m_strSystem) != CapitalizeFirst(m_strSystemName))
         return;
     if (!tree->HasHostExplorerRoot())
         return;
     CFolder* selected = tree->GetSelectedFolder();
-    m_bLibrariesMode = selected && std::strcmp(selected->GetRuntimeClass()->m_lpszClassName, "CFolderBaseLibraries") == 0
-                           ? TRUE
-                           : FALSE;
+    m_bLibrariesMode =
+        selected && std::strcmp(selected->GetRuntimeClass()->m_lpszClassName, "CFolderBaseLibraries") == 0 ? TRUE
+                                                                                                           : FALSE;
 }
 
 bool CVantrelWRKOBJ2Pane::PrepareSearch()
@@ -173,7 +174,10 @@ bool CVantrelWRKOBJ2Pane::PrepareSearch()
     CVantrelRPC* session = GetConnection();
     if (!session)
         return false;
-    m_strSystemName = session->m_strSystem;
+    // The connection's own name, unless it is the pane's in another case (the system box
+    // holds the pane's).
+    if (session->m_strSystem.CompareNoCase(m_strSystemName) != 0)
+        m_strSystemName = session->m_strSystem;
     NormaliseObjectSearch(m_criteria);
     // Saved before the checks: a refused search keeps them too.
     SaveChanges();
@@ -198,10 +202,7 @@ bool CVantrelWRKOBJ2Pane::PrepareSearch()
     if (error.IsEmpty())
         return true;
     UpdateData(FALSE);
-    ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, FALSE);
-    if (CWnd* control = GetDlgItem(focus))
-        control->SetFocus();
-    return false;
+    return Refuse(error, focus);
 }
 
 void CVantrelWRKOBJ2Pane::SelectResultFolder(CVantrelTreeView& tree)

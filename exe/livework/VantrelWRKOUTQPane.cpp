@@ -107,10 +107,7 @@ bool CVantrelWRKOUTQPane::PrepareSearch()
     m_strLibrary = filter.library;
     if (!error.IsEmpty())
     {
-        ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, FALSE);
-        if (CWnd* control = GetDlgItem(focus))
-            control->SetFocus();
-        return false;
+        return Refuse(error, focus);
     }
     SaveChanges();
     return true;
@@ -124,8 +121,7 @@ void CVantrelWRKOUTQPane::SelectResultFolder(CVantrelTreeView& tree)
 CString CVantrelWRKOUTQPane::TableViewStatement(CString& description)
 {
     const OutputQueueFilter saved = ReadOutputQueueFilter();
-    description =
-        OutputQueueReportDescription(saved, CVantrelPreferences::GetInt(OutputQueueKeys::kLast24, 0) != 0);
+    description = OutputQueueReportDescription(saved, CVantrelPreferences::GetInt(OutputQueueKeys::kLast24, 0) != 0);
     return OutputQueueStatement(saved, "NUMBER_OF_FILES DESC");
 }
 

@@ -53,8 +53,7 @@ CVantrelWRKSPLFPane::CVantrelWRKSPLFPane(const CString& system)
     : CVantrelSystemSearchPane(system, {4700, kSplfLayout, std::size(kSplfLayout)})
 {
     if (m_strSystemName.IsEmpty())
-        m_strSystemName =
-            CVantrelPreferences::GetString(SpoolFileKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
+        m_strSystemName = CVantrelPreferences::GetString(SpoolFileKeys::kSystem, CSystemCache::GetDefaultSystem(FALSE));
     m_criteria = ReadSpoolFileFilter();
 }
 
@@ -138,7 +137,7 @@ BOOL CVantrelWRKSPLFPane::SaveChanges()
     CVantrelSysPane::SaveChanges();
     CVantrelPreferences::SetString(kSystem, m_strSystemName, TRUE);
     const std::pair<const char*, const CString*> texts[] = {
-        {kOutputQueue, &m_criteria.outputQueue}, {kLibrary, &m_criteria.library},   {kUser, &m_criteria.user},
+        {kOutputQueue, &m_criteria.outputQueue}, {kLibrary, &m_criteria.library},     {kUser, &m_criteria.user},
         {kUserData, &m_criteria.userData},       {kSpoolFile, &m_criteria.spoolFile}, {kJobName, &m_criteria.jobName},
         {kJobUser, &m_criteria.jobUser},         {kJobNumber, &m_criteria.jobNumber},
     };
@@ -195,10 +194,7 @@ bool CVantrelWRKSPLFPane::PrepareSearch()
     // A refused search stays normalised in the members; the boxes keep what was typed.
     if (const CString error = CheckSpoolFileFilter(m_criteria, focus); !error.IsEmpty())
     {
-        ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, FALSE);
-        if (CWnd* control = GetDlgItem(focus))
-            control->SetFocus();
-        return false;
+        return Refuse(error, focus);
     }
     SaveChanges();
     return true;

@@ -17,16 +17,11 @@ constexpr int kUsersUserLabel = 1497;
 constexpr int kUsersFilterLabel = 3426;
 
 const PaneControlPlace kUsersLayout[] = {
-    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true},
-    {IDC_SYSPANE_SYSTEM, 62, 172, 1},
-    {IDC_SYSPANE_RESET, 178, 218, 1},
-    {IDC_SYSPANE_SEARCH, 222, 262, 1},
-    {IDC_SYSPANE_TABLE_VIEW, 266, 338, 1},
-    {kUsersUserLabel, 4, 60, 2, true},
-    {IDC_USRPRFPANE_USER, 62, 172, 2},
-    {IDC_SYSPANE_NEW_VIEW, 178, 260, 2},
-    {kUsersFilterLabel, 4, 60, 3, true},
-    {IDC_USRPRFPANE_FILTER, 62, 288, 3},
+    {IDC_SYSPANE_SYSTEM_LABEL, 4, 60, 1, true}, {IDC_SYSPANE_SYSTEM, 62, 172, 1},
+    {IDC_SYSPANE_RESET, 178, 218, 1},           {IDC_SYSPANE_SEARCH, 222, 262, 1},
+    {IDC_SYSPANE_TABLE_VIEW, 266, 338, 1},      {kUsersUserLabel, 4, 60, 2, true},
+    {IDC_USRPRFPANE_USER, 62, 172, 2},          {IDC_SYSPANE_NEW_VIEW, 178, 260, 2},
+    {kUsersFilterLabel, 4, 60, 3, true},        {IDC_USRPRFPANE_FILTER, 62, 288, 3},
     {IDC_SYSPANE_FILTERS, 292, 338, 3},
 };
 } // namespace
@@ -107,8 +102,7 @@ bool CVantrelWRKUSRPRFPane::PrepareSearch()
     m_strUserName = filter.userName;
     if (!error.IsEmpty())
     {
-        ShowMessageBox(GetSafeHwnd(), error, MB_OK, CString(), 0, 0, FALSE);
-        return false;
+        return Refuse(error, 0);
     }
     SaveChanges();
     return true;

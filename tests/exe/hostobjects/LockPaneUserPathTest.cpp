@@ -58,7 +58,7 @@ protected:
     CVantrelWRKOBJLCKPane* ShowPaneFromViewMenu()
     {
         return SystemPaneUserPath::ShowPaneFromViewMenu<CVantrelWRKOBJLCKPane>(kObjectLocksPaneCommand,
-                                                                              &CVantrelAppWnd::m_ObjectLocksPane);
+                                                                               &CVantrelAppWnd::m_ObjectLocksPane);
     }
     CVantrelWRKOBJLCKPane* ShownPane()
     {

@@ -87,6 +87,18 @@ protected:
         QWidget* button = pane.GetDlgItem(id)->GetWidget();
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
+    // A click on the pane's button is refused: the text comes in the message line and, for a
+    // control named, the keyboard focus goes to it.
+    void ExpectRefused(CWnd& pane, int button, const CString& text, int focus = 0)
+    {
+        Click(pane, button);
+        EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find(text) >= 0; }, 15000))
+            << text.GetString() << " against " << m_window->GetErrorText().GetString();
+        if (focus)
+        {
+            EXPECT_EQ(QApplication::focusWidget(), pane.GetDlgItem(focus)->GetWidget()) << "the focus on " << focus;
+        }
+    }
     static CString Text(CWnd& pane, int id)
     {
         CString text;
@@ -130,8 +142,8 @@ protected:
                 return shown == expected;
             },
             60000);
-        EXPECT_TRUE(listed) << ExplorerWindows().size() << " explorer windows; listed: " << shown.join(", ").toStdString()
-                            << "\n"
+        EXPECT_TRUE(listed) << ExplorerWindows().size()
+                            << " explorer windows; listed: " << shown.join(", ").toStdString() << "\n"
                             << m_window->GetErrorText().GetString() << "\n"
                             << Logged().right(2000).toStdString();
         return shown;

@@ -1,23 +1,23 @@
-// The output queues, spool files, tables, objects, IFS links and user profiles panes on the real main window and the demo
-// host, by real events: View → Panes shows each; the criteria typed into it and its Search show
-// the host's queues, files, tables, objects or profiles in the host explorer's list, a second search in the same window and the
+// The output queues, spool files, tables, objects, IFS links and user profiles panes on the real main window and the
+// demo host, by real events: View → Panes shows each; the criteria typed into it and its Search show the host's queues,
+// files, tables, objects or profiles in the host explorer's list, a second search in the same window and the
 // new-results-view box in a new one; its table view opens the saved search as a report; its
 // bookmark, opened as the command line opens one, shows it again with its criteria and searches.
 #include "SystemPaneUserPath.h"
 
-#include "FolderWRKOUTQ.h"
-#include "FolderWRKUSRPRF.h"
+#include "CComboBox.h"
 #include "FolderBaseObjects.h"
 #include "FolderTableSearch.h"
+#include "FolderWRKOUTQ.h"
 #include "FolderWRKSPLF.h"
+#include "FolderWRKUSRPRF.h"
+#include "LinkSearch.h"
 #include "OutputQueueSearch.h"
 #include "TextHelpers.h"
 #include "UserProfileSearch.h"
-#include "VantrelPreferences.h"
 #include "VantrelCmdLineInfo.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-#include "CComboBox.h"
-#include "LinkSearch.h"
 #include "VantrelTABLESPane.h"
 #include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
@@ -25,9 +25,9 @@
 #include "VantrelWRKSPLFPane.h"
 #include "VantrelWRKUSRPRFPane.h"
 
-#include <QtWidgets/QApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 
 #include <gtest/gtest.h>
@@ -131,11 +131,7 @@ TEST_F(LiveWorkPanesUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHos
     const CString savedName = CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset");
     Type(*pane, IDC_OUTQPANE_NAME, "PRT01");
     Type(*pane, IDC_OUTQPANE_LIBRARY, "q*x");
-    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
-    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("output queue library name is not valid") >= 0; },
-                          15000))
-        << m_window->GetErrorText().GetString();
-    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_OUTQPANE_LIBRARY)->GetWidget());
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "output queue library name is not valid", IDC_OUTQPANE_LIBRARY);
     EXPECT_EQ(CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset"), savedName) << "nothing was saved";
     EXPECT_TRUE(ExplorerWindows().empty());
 
@@ -197,17 +193,14 @@ TEST_F(LiveWorkPanesUserPathTest, TheProfilesSearchListsTheHostsProfilesAndTheTa
     ASSERT_FALSE(HasFatalFailure());
     Type(*pane, IDC_USRPRFPANE_USER, " test* ");
     Click(*pane, IDC_SYSPANE_SEARCH);
-    const QStringList testUsers =
-        HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME LIKE 'TEST%'",
-                   "AUTHORIZATION_NAME");
+    const QStringList testUsers = HostColumn(
+        "SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME LIKE 'TEST%'", "AUTHORIZATION_NAME");
     ASSERT_TRUE(testUsers.contains("TESTUSER"));
     EXPECT_EQ(ListedNames<CFolderWRKUSRPRF>(0, 1, testUsers), testUsers);
     EXPECT_EQ(CVantrelPreferences::GetString(UserProfileKeys::kUserName, ""), "TEST*");
 
     Type(*pane, IDC_USRPRFPANE_USER, "ABCDEFGHIJK");
-    Click(*pane, IDC_SYSPANE_SEARCH);
-    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("The user name value is invalid.") >= 0; }, 15000))
-        << m_window->GetErrorText().GetString();
+    ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "The user name value is invalid.");
     EXPECT_EQ(CVantrelPreferences::GetString(UserProfileKeys::kUserName, ""), "TEST*") << "nothing was saved";
     EXPECT_EQ(Text(*pane, IDC_USRPRFPANE_USER), "ABCDEFGHIJK") << "the box keeps what was typed";
 
@@ -219,14 +212,13 @@ TEST_F(LiveWorkPanesUserPathTest, TheProfilesSearchListsTheHostsProfilesAndTheTa
     EXPECT_EQ(view->GetDefinition()->m_strSQL,
               "SELECT * FROM QSYS2/USER_INFO WHERE 1=1  AND STATUS = '*ENABLED' ORDER BY AUTHORIZATION_NAME");
     EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "User profiles report STATUS = '*ENABLED'");
-    const QStringList enabled = HostColumn(
-        "SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE STATUS = '*ENABLED'", "AUTHORIZATION_NAME");
+    const QStringList enabled =
+        HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE STATUS = '*ENABLED'", "AUTHORIZATION_NAME");
     ASSERT_FALSE(enabled.isEmpty());
     EXPECT_EQ(ReportColumnOf(*view, enabled), enabled) << "the host's enabled profiles, by name";
 
     Click(*pane, IDC_SYSPANE_RESET);
-    const QStringList everyone =
-        HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO", "AUTHORIZATION_NAME");
+    const QStringList everyone = HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO", "AUTHORIZATION_NAME");
     EXPECT_EQ(ListedNames<CFolderWRKUSRPRF>(0, 1, everyone), everyone) << "Reset lists every profile";
     EXPECT_EQ(Text(*pane, IDC_USRPRFPANE_FILTER), "");
 }
@@ -262,17 +254,14 @@ TEST_F(LiveWorkPanesUserPathTest, TheSpoolFilesSearchListsTheSignedOnUsersFilesA
     Type(*pane, IDC_SPLFPANE_LIBRARY, "qusrsys");
     Type(*pane, IDC_SPLFPANE_USER, "*ALL");
     Click(*pane, IDC_SYSPANE_SEARCH);
-    const QStringList inQusrsys = HostColumn(entries + " AND OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS'", "SPOOLED_FILE_NAME");
+    const QStringList inQusrsys =
+        HostColumn(entries + " AND OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS'", "SPOOLED_FILE_NAME");
     ASSERT_GE(inQusrsys.size(), 2);
     EXPECT_EQ(ListedNames<CFolderWRKSPLF>(0, 1, inQusrsys, "SPOOLED_FILE_NAME"), inQusrsys) << "the same window";
 
     const CString savedQueue = CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, "unset");
     Type(*pane, IDC_SPLFPANE_OUTQ, "*");
-    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
-    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("The output queue name is not valid.") >= 0; },
-                          15000))
-        << m_window->GetErrorText().GetString();
-    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_SPLFPANE_OUTQ)->GetWidget());
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "The output queue name is not valid.", IDC_SPLFPANE_OUTQ);
     EXPECT_EQ(CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, "unset"), savedQueue) << "nothing was saved";
 
     Type(*pane, IDC_SPLFPANE_OUTQ, "");
@@ -318,21 +307,13 @@ TEST_F(LiveWorkPanesUserPathTest, TheTablesSearchListsTheHostsFilesAndRefusesAMi
     EXPECT_EQ(ListedNames<CFolderTableSearch>(0, 1, files), files);
 
     Type(*pane, IDC_TABLESPANE_LIBRARY, "nosuchlib");
-    Click(*pane, IDC_SYSPANE_SEARCH);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return m_window->GetErrorText().Find("Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName) >= 0; },
-        15000))
-        << m_window->GetErrorText().GetString();
-    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_TABLESPANE_LIBRARY)->GetWidget());
+    ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName,
+                  IDC_TABLESPANE_LIBRARY);
 
     Type(*pane, IDC_TABLESPANE_LIBRARY, "");
     Type(*pane, IDC_TABLESPANE_FILE, " ");
-    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return m_window->GetErrorText().Find("Specify a generic table and/or library name to continue.") >= 0; },
-        15000))
-        << m_window->GetErrorText().GetString();
-    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_TABLESPANE_FILE)->GetWidget());
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "Specify a generic table and/or library name to continue.",
+                  IDC_TABLESPANE_FILE);
     EXPECT_EQ(CVantrelPreferences::GetString(TableSearchKeys::kLibrary, ""), "NOSUCHLIB") << "nothing more was saved";
 
     Type(*pane, IDC_TABLESPANE_LIBRARY, "USERLIB");
@@ -396,20 +377,12 @@ TEST_F(LiveWorkPanesUserPathTest, TheObjectsSearchListsALibrarysFilesAndTheTable
     EXPECT_EQ(title, "Objects Pane - " + pane->m_strSystemName + ", lib=USERLIB, type=*FILE  File");
 
     Type(*pane, IDC_OBJPANE_LIBRARY, "nosuchlib");
-    Click(*pane, IDC_SYSPANE_SEARCH);
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        { return m_window->GetErrorText().Find("Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName) >= 0; },
-        15000))
-        << m_window->GetErrorText().GetString();
+    ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName);
     EXPECT_EQ(CVantrelPreferences::GetString(ObjectSearchKeys::kLibrary, ""), "NOSUCHLIB") << "saved all the same";
 
     Type(*pane, IDC_OBJPANE_LIBRARY, "");
     types->SetWindowText("");
-    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
-    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find(kEveryObjectError) >= 0; }, 15000))
-        << m_window->GetErrorText().GetString();
-    EXPECT_EQ(QApplication::focusWidget(), pane->GetDlgItem(IDC_OBJPANE_LIBRARY)->GetWidget());
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, kEveryObjectError, IDC_OBJPANE_LIBRARY);
 
     Type(*pane, IDC_OBJPANE_LIBRARY, "USERLIB");
     types->SetCurSel(types->FindStringExact(-1, "*FILE  File"));
@@ -443,10 +416,7 @@ TEST_F(LiveWorkPanesUserPathTest, TheLinksTableViewListsThePathsDirectoryAndTheH
     ASSERT_FALSE(HasFatalFailure());
 
     Type(*pane, IDC_LNKPANE_PATH, "/home/my panes/a.txt");
-    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return m_window->GetErrorText().Find("The object contains 1 or more invalid characters") >= 0; }, 15000))
-        << m_window->GetErrorText().GetString();
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "The object contains 1 or more invalid characters");
     EXPECT_EQ(QApplication::focusWidget()->parentWidget() == pane->GetDlgItem(IDC_LNKPANE_PATH)->GetWidget() ||
                   QApplication::focusWidget() == pane->GetDlgItem(IDC_LNKPANE_PATH)->GetWidget(),
               true)

@@ -161,8 +161,7 @@ TEST(SpoolFileSearch, TheStatementTitleAndBookmarkOfTheDefaultsAndOfEveryCriteri
     EXPECT_EQ(SpoolFileBookmark("S1", defaults, description),
               "type=CVantrelWRKSPLFPane,sys=S1,outq=*ALL,lib=*ALL,user=*CURRENT,userdata=,splf=,job=,jobuser=,jobnbr=,"
               "last24=1");
-    EXPECT_EQ(description,
-              "Spool files Pane - S1, user=*CURRENT, userdata=, splf=, job=, jobuser=, jobnbr=");
+    EXPECT_EQ(description, "Spool files Pane - S1, user=*CURRENT, userdata=, splf=, job=, jobuser=, jobnbr=");
 
     SpoolFileFilter every;
     every.outputQueue = "PRT*";
@@ -233,12 +232,9 @@ TEST(TableSearch, BlankNamesAreEveryNameButNotBothAndTheTitleAndBookmarkNameTheS
 TEST(ObjectSearch, TheNamesAreCheckedTheTypeSavedAsItsWordAndTheReportIsTheObjectList)
 {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {" qusrsys ", "qazkm*", 0},
-        {"QZKM*", "", 0}, // generic: no existence test, passes as QZKM
-        {"Q*X", "A", IDC_OBJPANE_LIBRARY},
-        {"O'K", "A", IDC_OBJPANE_LIBRARY},
-        {"QGPL", "A B", IDC_OBJPANE_NAME},
-        {"QGPL", "*", IDC_OBJPANE_NAME},
+        {" qusrsys ", "qazkm*", 0},        {"QZKM*", "", 0}, // generic: no existence test, passes as QZKM
+        {"Q*X", "A", IDC_OBJPANE_LIBRARY}, {"O'K", "A", IDC_OBJPANE_LIBRARY},
+        {"QGPL", "A B", IDC_OBJPANE_NAME}, {"QGPL", "*", IDC_OBJPANE_NAME},
     };
     for (const auto& [library, name, expectedFocus] : cases)
     {
