@@ -11,7 +11,9 @@
 #include "FolderWRKOUTQ.h"
 #include "FolderWRKSPLF.h"
 #include "FolderWRKUSRPRF.h"
+#include "HostNames.h"
 #include "LinkSearch.h"
+#include "NumberText.h"
 #include "OutputQueueSearch.h"
 #include "TextHelpers.h"
 #include "UserProfileSearch.h"
@@ -444,4 +446,61 @@ TEST_F(LiveWorkPanesUserPathTest, TheLinksTableViewListsThePathsDirectoryAndTheH
     Click(*pane, IDC_SYSPANE_SEARCH);
     EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("The IFS folder") >= 0; }, 30000))
         << m_window->GetErrorText().GetString();
+}
+
+// The check every search makes first, as one table on the real output queues pane: the name is
+// trimmed; the components that need no host pass without a system and without host contact; the
+// host's own release passes and one above it fails with the release's text; no system says how
+// to add one.
+TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndComparesTheRelease)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    pane->UpdateData(TRUE);
+    const CString system = pane->m_strSystemName;
+    const int release = TextToInt(GetServerVRMBySystem(system));
+    ASSERT_GE(release, 720) << "the demo host's release";
+    const struct
+    {
+        CString name;
+        int required;
+        int component;
+        bool passes;
+        CString message;
+    } cases[] = {
+        {"  " + system + " ", 710, 11, true, ""},
+        {"", 710, 20, true, ""},
+        {"", 710, 21, true, ""},
+        {"", 710, 23, true, ""},
+        {system, release, 11, true, ""},
+        {system, 710, 11, true, ""},
+        {system, release + 10, 11, false, "This feature requires Halvos " + IntToString(release + 10) + " or higher."},
+        {"", 710, 11, false,
+         "Right-click the Halvos Connections view and use Add Connection menu first to add a new "
+         "connection."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name + CString::Formatted(" %d %d", c.required, c.component));
+        pane->m_strSystemName = c.name;
+        const int statements = StatementsRun();
+        EXPECT_EQ(pane->CheckSystem(c.required, c.component) != FALSE, c.passes);
+        if (!c.message.IsEmpty())
+        {
+            EXPECT_GE(m_window->GetErrorText().Find(c.message), 0) << m_window->GetErrorText().GetString();
+        }
+        if (c.component != 11)
+        {
+            EXPECT_EQ(StatementsRun(), statements) << "no host contact";
+        }
+    }
+    EXPECT_EQ(pane->m_strSystemName, "") << "the last case's";
+    pane->m_strSystemName = " " + system;
+    EXPECT_TRUE(pane->CheckSystem(720, 11));
+    EXPECT_EQ(pane->m_strSystemName, system) << "trimmed";
+    EXPECT_EQ(Text(*pane, IDC_SYSPANE_SYSTEM), system) << "and shown trimmed";
 }
