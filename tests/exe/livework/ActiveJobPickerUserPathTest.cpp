@@ -1,11 +1,16 @@
-// The add-jobs dialog's live list over the host explorer's job source, on the real main window
-// and the demo host by real events: the trace definition wizard's job page → the dialog → Refresh
-// with every filter empty lists each active job of the host; the job-queue kind lists a job
-// waiting on a held queue. And the source's statement for the dialog's filters.
+// The add-jobs dialogs' live lists over the host explorer's job source, on the real main window
+// and the demo host by real events: the trace definition wizard's and the job-wait wizard's job
+// pages → their dialogs → Refresh with every filter empty lists each active job of the host; the
+// job-queue kind lists a job waiting on a held queue. And the source's statement for the
+// dialog's filters.
 #include "ActiveJobPickerSource.h"
 #include "HostObjects.h"
 #include "PexDfnWizSteps.h"
 #include "PexWizJobSteps.h"
+#include "Trace.h"
+#include "VKWizAddJobsDlg.h"
+#include "VKWizData.h"
+#include "VKWizSelectionSteps.h"
 
 #include <QtCore/QSet>
 
@@ -98,6 +103,59 @@ TEST_F(ActiveJobPickerUserPathTest, TheAddJobsDialogListsEveryActiveJobAndTheJob
     EXPECT_TRUE(waiting) << QStringList(listed.values()).join(", ").toStdString();
     EXPECT_EQ(CVantrelPreferences::GetString("ActiveJobsStatus", ""), "*JOBQ");
     Run("QSYS/CLRJOBQ JOBQ(QGPL/QZKMNIGHT)");
+}
+
+namespace
+{
+class JobWaitPickerUserPathTest : public VKWizSelectionSteps
+{
+protected:
+    void SetUp() override
+    {
+        VKWizSelectionSteps::SetUp();
+        // As the program's start: the trace part hands the wizard its picker, the explorer the
+        // picker's jobs.
+        InstallTrace();
+        InstallHostObjects();
+    }
+};
+} // namespace
+
+TEST_F(JobWaitPickerUserPathTest, TheJobWaitWizardsAddJobsDialogListsEveryActiveJob)
+{
+    CVKWizJobSelection* page = SelectionPage();
+    ASSERT_NE(page, nullptr);
+    auto* dialog = OpenDialog<CVKWizAddJobsDlg>(*page, CVKWizData::kSelectJob);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dynamic_cast<CListCtrl*>(dialog->GetDlgItem(VKWizIds::kJobsList));
+    ASSERT_NE(list, nullptr);
+    QSet<QString> host;
+    QSet<QString> listed;
+    bool same = false;
+    for (int attempt = 0; attempt < 10 && !same; ++attempt)
+    {
+        for (int field : {VKWizIds::kJobsJobName, VKWizIds::kJobsJobUser, VKWizIds::kJobsJobNumber,
+                          VKWizIds::kJobsCurrentUser, VKWizIds::kJobsSubsystem})
+            TypeText(dialog->GetDlgItem(field), "");
+        ClickControl(dialog->GetDlgItem(VKWizIds::kJobsRefresh));
+        listed.clear();
+        for (int row = 0; row < list->GetItemCount(); ++row)
+        {
+            CString number = list->GetItemText(row, 2);
+            number.Remove(',');
+            listed << (number + "/" + list->GetItemText(row, 1) + "/" + list->GetItemText(row, 0)).Q();
+        }
+        LookupRows rows;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT JOB_NAME FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X", {}, 0,
+                                                m_window.get(), rows));
+        host.clear();
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            host << CString(rows.Value(i, "JOB_NAME")).Trim().Q();
+        same = !host.isEmpty() && listed == host;
+    }
+    EXPECT_TRUE(same) << "host: " << QStringList(host.values()).join(", ").toStdString()
+                      << "\nlisted: " << QStringList(listed.values()).join(", ").toStdString();
+    ClickControl(dialog->GetDlgItem(VKWizIds::kJobsClose));
 }
 
 // The dialog's filters become the active-jobs list's in its picker form: an empty current user
