@@ -5,6 +5,7 @@
 #include "DockingPaneClasses.h"
 #include "FrameSettings.h"
 #include "SheetIds.h"
+#include "VantrelRPC.h"
 
 IMPLEMENT_DYNAMIC(CVantrelSystemSearchPane, CVantrelSysPane)
 
@@ -46,6 +47,14 @@ BOOL CVantrelSystemSearchPane::FinishInit()
     UpdateData(FALSE);
     SetInitComplete(TRUE);
     return TRUE;
+}
+
+CVantrelRPC* CVantrelSystemSearchPane::NamedConnection()
+{
+    CVantrelRPC* session = GetConnection();
+    if (session && session->m_strSystem.CompareNoCase(m_strSystemName) != 0)
+        m_strSystemName = session->m_strSystem;
+    return session;
 }
 
 bool CVantrelSystemSearchPane::Refuse(const CString& error, int focus, const CString& caption)

@@ -48,6 +48,9 @@ protected:
     void ExchangeTexts(BOOL save, std::initializer_list<std::pair<int, CString*>> edits);
     // The end of InitPane: the controls loaded, the pane ready.
     BOOL FinishInit();
+    // The pane's program-call connection, whose system name the pane takes unless it is the
+    // pane's own in another case (the system box holds the pane's); null without one.
+    CVantrelRPC* NamedConnection();
     // The reason in the message line and the keyboard focus on the control it names (0: none);
     // FALSE.
     bool Refuse(const CString& error, int focus, const CString& caption = CString());

@@ -135,13 +135,9 @@ bool CVantrelTABLESPane::PrepareSearch()
 {
     if (!CheckSystem(kTablesNeededRelease, kSysPaneResultComponent))
         return false;
-    CVantrelRPC* session = GetConnection();
+    CVantrelRPC* session = NamedConnection();
     if (!session)
         return false;
-    // The connection's own name, unless it is the pane's in another case (the system box
-    // holds the pane's).
-    if (session->m_strSystem.CompareNoCase(m_strSystemName) != 0)
-        m_strSystemName = session->m_strSystem;
     if (const CString error = CheckTableSearch(m_criteria); !error.IsEmpty())
     {
         return Refuse(error, IDC_TABLESPANE_FILE, "Both table and library cannot be blank");

@@ -171,13 +171,9 @@ bool CVantrelWRKOBJ2Pane::PrepareSearch()
 {
     if (!CheckSystem(kObjNeededRelease, kSysPaneResultComponent))
         return false;
-    CVantrelRPC* session = GetConnection();
+    CVantrelRPC* session = NamedConnection();
     if (!session)
         return false;
-    // The connection's own name, unless it is the pane's in another case (the system box
-    // holds the pane's).
-    if (session->m_strSystem.CompareNoCase(m_strSystemName) != 0)
-        m_strSystemName = session->m_strSystem;
     NormaliseObjectSearch(m_criteria);
     // Saved before the checks: a refused search keeps them too.
     SaveChanges();
