@@ -14,6 +14,16 @@ CString SqlLiteral(const CString& value)
     return ApostropheQuoted(value);
 }
 
+CString BuildFilterCondition(const char* column, CString value)
+{
+    if (value.IsEmpty() || value == "*ALL")
+        return CString();
+    if (value.Find('*') < 0)
+        return CString("AND ") + column + " = " + SqlLiteral(value) + " ";
+    value.Replace('*', '%');
+    return CString("AND ") + column + " LIKE " + SqlLiteral(value) + " ";
+}
+
 CString SearchLikeCondition(const CString& column, CString text, bool startsWith)
 {
     if (text.IsEmpty())

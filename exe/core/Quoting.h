@@ -6,6 +6,9 @@
 
 // 'value' with each apostrophe doubled: an SQL string literal.
 CString SqlLiteral(const CString& value);
+// "AND column = 'value' ", or LIKE with every "*" made "%" when the value holds one; nothing
+// for an empty value or "*ALL". The value goes in as a literal.
+CString BuildFilterCondition(const char* column, CString value);
 // "column LIKE '...' ESCAPE '\'" for a search text matched at the start or anywhere, its
 // "_" matching itself; "1=1" without a text.
 CString SearchLikeCondition(const CString& column, CString text, bool startsWith);

@@ -2,12 +2,10 @@
 
 #include "AppWndLink.h"
 #include "FolderBaseObject.h"
-#include "FolderIndexesStatement.h"
 #include "HostObjectLists.h"
 #include "HostObjectsResourceIds.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
-#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 
@@ -15,8 +13,6 @@ IMPLEMENT_DYNAMIC(CFolderTableSearch, CFolder)
 
 namespace
 {
-constexpr const char* kAnyTable = "*ALL";
-
 std::shared_ptr<FolderFieldList> TableFields()
 {
     static const HostListColumn columns[] = {
@@ -51,53 +47,12 @@ CFolderTableSearch::CFolderTableSearch(CFolder* parent) : CFolder(parent, CStrin
 
 CFolderTableSearch::Criteria CFolderTableSearch::ReadCriteria()
 {
-    Criteria criteria;
-    criteria.library = CVantrelPreferences::GetString("CVantrelTABLESPane_m_strLibraryName", "QUSRSYS");
-    criteria.file = CVantrelPreferences::GetString("CVantrelTABLESPane_m_strFileName", "QAZKM*");
-    criteria.tables = CVantrelPreferences::GetInt("CVantrelOpenFileDlg_m_iTables", 1) != 0;
-    criteria.physicalFiles = CVantrelPreferences::GetInt("CVantrelOpenFileDlg_m_iPF", 1) != 0;
-    criteria.logicalFiles = CVantrelPreferences::GetInt("CVantrelOpenFileDlg_m_iLF", 1) != 0;
-    criteria.aliases = CVantrelPreferences::GetInt("CVantrelOpenFileDlg_m_iAliases", 0) != 0;
-    criteria.views = CVantrelPreferences::GetInt("CVantrelOpenFileDlg_m_iViews", 0) != 0;
-    return criteria;
+    return ReadTableSearch();
 }
 
 CString CFolderTableSearch::Statement(const Criteria& criteria, const CString& orderBy)
 {
-    const CString library = criteria.library == "*LIBL" || criteria.library == kAnyTable ? CString() : criteria.library;
-    const CString file = criteria.file == kAnyTable ? CString() : criteria.file;
-    CString sql =
-        "SELECT A.SYSTEM_TABLE_SCHEMA, A.TABLE_NAME, A.SYSTEM_TABLE_NAME, A.TABLE_TEXT, NUMBER_PARTITIONS, \r\n"
-        "LAST_CHANGE_TIMESTAMP, A.LONG_COMMENT, A.TABLE_OWNER, \r\n"
-        "NUMBER_ROWS, OVERFLOW, DATA_SIZE/DOUBLE(1048576) AS DATA_SIZE, "
-        "VARIABLE_LENGTH_SIZE/DOUBLE(1048576) AS VARIABLE_LENGTH_SIZE, \r\n"
-        "COLUMN_STATS_SIZE/DOUBLE(1048576) AS COLUMN_STATS_SIZE, "
-        "MAINTAINED_TEMPORARY_INDEX_SIZE/DOUBLE(1048576) AS MAINTAINED_TEMPORARY_INDEX_SIZE, \r\n"
-        "case when TABLE_TYPE = 'P' Then 'PF' \r\n"
-        "     when TABLE_TYPE = 'L' Then 'LF' \r\n"
-        "     WHEN TABLE_TYPE = 'A' THEN 'ALIAS' \r\n"
-        "     when TABLE_TYPE = 'V' Then 'VIEW' ELSE 'TABLE' END AS TABLE_TYPE, A.COLUMN_COUNT \r\n"
-        "FROM QSYS2/SYSTABLES A LEFT OUTER JOIN \r\n"
-        "QSYS2/SYSTABLESTAT B ON A.TABLE_NAME = B.TABLE_NAME AND A.TABLE_SCHEMA = B.TABLE_SCHEMA \r\n"
-        " WHERE 1=1 ";
-    sql += CatalogueTableConditions(library, file);
-    sql += " AND TABLE_TYPE IN('1' ";
-    const struct
-    {
-        bool included;
-        const char* code;
-    } kinds[] = {{criteria.tables, ", 'T'"},
-                 {criteria.physicalFiles, ", 'P'"},
-                 {criteria.logicalFiles, ", 'L'"},
-                 {criteria.aliases, ", 'A'"},
-                 {criteria.views, ", 'V'"}};
-    for (const auto& kind : kinds)
-        if (kind.included)
-            sql += kind.code;
-    sql += ") ";
-    sql += " order by " + orderBy;
-    sql.MakeUpper();
-    return sql;
+    return TableSearchStatement(criteria, orderBy);
 }
 
 UINT CFolderTableSearch::GetMenuId()

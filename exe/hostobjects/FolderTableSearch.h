@@ -3,6 +3,7 @@
 // views that the tables search's saved library and name select (each may be generic), with
 // their row counts and sizes. Each row is a host object folder of the file.
 #include "Folder.h"
+#include "TableSearch.h"
 
 class CFolderTableSearch : public CFolder
 {
@@ -12,16 +13,7 @@ public:
     static constexpr int kFirstBlock = 100;
 
     // The search as the preferences hold it, read anew at every build.
-    struct Criteria
-    {
-        CString library;
-        CString file;
-        bool tables = true;
-        bool physicalFiles = true;
-        bool logicalFiles = true;
-        bool aliases = false;
-        bool views = false;
-    };
+    using Criteria = TableSearchCriteria;
     static Criteria ReadCriteria();
     // The statement of the criteria: "*LIBL" and "*ALL" put no condition on the library,
     // "*ALL" none on the file; the whole text upper-cased.

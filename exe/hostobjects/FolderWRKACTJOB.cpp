@@ -124,7 +124,7 @@ CString ActiveStatement(const CFolderWRKACTJOB::Filter& filter, bool picker, boo
         sql += ", SUBSYSTEM_LIST_FILTER => " + SqlLiteral(filter.subsystem);
     if (filter.jobName != "*ALL")
         sql += ", JOB_NAME_FILTER => " + SqlLiteral(filter.jobName);
-    if (filter.currentUser != "*ALL")
+    if (!filter.currentUser.IsEmpty() && filter.currentUser != "*ALL")
         sql += ", CURRENT_USER_LIST_FILTER => " + SqlLiteral(filter.currentUser);
     sql += ")) AS X LEFT OUTER JOIN QSYS2/NETSTAT_JOB_INFO Y ON X.JOB_NAME = Y.JOB_NAME) Y WHERE 1=1 ";
     if (!filter.activeStatus.IsEmpty())

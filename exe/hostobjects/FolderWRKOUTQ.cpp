@@ -3,7 +3,6 @@
 #include "FolderBaseObject.h"
 #include "HostObjectsResourceIds.h"
 #include "LiveWorkList.h"
-#include "VantrelPreferences.h"
 #include "VirtualList.h"
 
 IMPLEMENT_DYNAMIC(CFolderWRKOUTQ, CFolder)
@@ -83,16 +82,12 @@ CFolderWRKOUTQ::CFolderWRKOUTQ(CFolder* parent) : CFolder(parent, CString())
 
 CFolderWRKOUTQ::Filter CFolderWRKOUTQ::ReadFilter()
 {
-    return {CVantrelPreferences::GetString("CVantrelWRKOUTQPane_m_strName", ""),
-            CVantrelPreferences::GetString("CVantrelWRKOUTQPane_m_strLibrary", "")};
+    return ReadOutputQueueFilter();
 }
 
 CString CFolderWRKOUTQ::Statement(const Filter& filter, const CString& orderBy)
 {
-    CString sql = "SELECT * FROM QSYS2/OUTPUT_QUEUE_INFO WHERE 1=1 \r\n";
-    sql += LiveWorkFilterCondition("OUTPUT_QUEUE_NAME", filter.name);
-    sql += LiveWorkFilterCondition("OUTPUT_QUEUE_LIBRARY_NAME", filter.library);
-    return sql + " order by " + orderBy;
+    return OutputQueueStatement(filter, orderBy);
 }
 
 CString CFolderWRKOUTQ::ColumnSetVersion(const CFolder& folder)

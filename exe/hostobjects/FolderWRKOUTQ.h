@@ -3,6 +3,7 @@
 // QSYS2/OUTPUT_QUEUE_INFO, filtered by the name and library the output-queue pane saved as
 // preferences; each row is the queue as a host object, which opens to its spooled files.
 #include "Folder.h"
+#include "OutputQueueSearch.h"
 
 class CFolderWRKOUTQ : public CFolder
 {
@@ -11,11 +12,7 @@ public:
     static constexpr int kFolderType = 97;
     static constexpr int kFirstBlock = 100;
 
-    struct Filter
-    {
-        CString name;
-        CString library;
-    };
+    using Filter = OutputQueueFilter;
     // The pane's preferences as they stand.
     static Filter ReadFilter();
     static CString Statement(const Filter& filter, const CString& orderBy);

@@ -8,7 +8,8 @@
 #include "ODBCConnection.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
-#include "VantrelPreferences.h"
+
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CFolderWRKSPLF, CFolder)
 
@@ -38,11 +39,6 @@ bool IsNumericSpoolColumn(const CString& column)
 {
     return column == "FILE_NUMBER" || column == "SIZE" || column == "TOTAL_PAGES" || column == "OUTPUT_PRIORITY";
 }
-
-CString SpoolPreference(const char* name, const char* defaultValue = "")
-{
-    return CVantrelPreferences::GetString(CString("CVantrelWRKSPLFPane_") + name, defaultValue);
-}
 } // namespace
 
 CFolderWRKSPLF::CFolderWRKSPLF(CFolder* parent) : CFolder(parent, CString())
@@ -57,46 +53,12 @@ CFolderWRKSPLF::CFolderWRKSPLF(CFolder* parent) : CFolder(parent, CString())
 
 CFolderWRKSPLF::Filter CFolderWRKSPLF::ReadFilter()
 {
-    Filter filter;
-    filter.outputQueue = SpoolPreference("m_strOUTQName");
-    filter.library = SpoolPreference("m_strLibraryName");
-    filter.spoolFile = SpoolPreference("m_strSpoolFile");
-    filter.user = SpoolPreference("m_strUser", "*CURRENT");
-    filter.userData = SpoolPreference("m_strUserData");
-    filter.jobName = SpoolPreference("m_strJobName");
-    filter.jobUser = SpoolPreference("m_strJobUser");
-    filter.jobNumber = SpoolPreference("m_strJobNbr");
-    filter.lastDay = CVantrelPreferences::GetInt("CVantrelWRKSPLFPane_m_iLast24", 1) != 0;
-    return filter;
-}
-
-CString CFolderWRKSPLF::BuildFilterCondition(const char* column, const CString& value)
-{
-    return LiveWorkFilterCondition(column, value);
+    return ReadSpoolFileFilter();
 }
 
 CString CFolderWRKSPLF::Statement(Filter filter, const CString& currentUser, const CString& orderBy)
 {
-    CString sql = "SELECT Y.* FROM (SELECT X.*, SUBSTR(JOB_NAME, INSTR(JOB_NAME, '/', 8) + 1) AS JOBNAME, "
-                  "SUBSTR(JOB_NAME, 8, INSTR(JOB_NAME, '/', 8) - 8 ) AS JOBUSER,  \r\n"
-                  "LEFT(JOB_NAME, 6) AS JOBNBR FROM QSYS2/OUTPUT_QUEUE_ENTRIES X) Y WHERE 1=1 \r\n";
-    if ((filter.user == "*CURRENT" || filter.user == "*") && !currentUser.IsEmpty())
-        filter.user = currentUser;
-    const std::pair<const char*, const CString*> conditions[] = {
-        {"OUTPUT_QUEUE_NAME", &filter.outputQueue},
-        {"OUTPUT_QUEUE_LIBRARY_NAME", &filter.library},
-        {"SPOOLED_FILE_NAME", &filter.spoolFile},
-        {"USER_NAME", &filter.user},
-        {"USER_DATA", &filter.userData},
-        {"JOBNAME", &filter.jobName},
-        {"JOBUSER", &filter.jobUser},
-        {"JOBNBR", &filter.jobNumber},
-    };
-    for (const auto& [column, value] : conditions)
-        sql += BuildFilterCondition(column, *value);
-    if (filter.lastDay)
-        sql += "AND CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY ";
-    return sql + " order by " + orderBy;
+    return SpoolFileStatement(std::move(filter), currentUser, orderBy);
 }
 
 void CFolderWRKSPLF::SetupListColumns(CVirtualList* list)

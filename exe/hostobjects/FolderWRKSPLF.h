@@ -4,6 +4,7 @@
 // default the signed-on user's files of the last day, newest first); each row is the
 // spooled file with its own commands.
 #include "Folder.h"
+#include "SpoolFileSearch.h"
 
 class CFolderWRKSPLF : public CFolder
 {
@@ -12,23 +13,11 @@ public:
     static constexpr int kFolderType = 100;
     static constexpr int kFirstBlock = 100;
 
-    struct Filter
-    {
-        CString outputQueue;
-        CString library;
-        CString spoolFile;
-        CString user = "*CURRENT";
-        CString userData;
-        CString jobName;
-        CString jobUser;
-        CString jobNumber;
-        bool lastDay = true;
-    };
+    using Filter = SpoolFileFilter;
     static Filter ReadFilter();
     // currentUser: the connection's user, which "*CURRENT" and "*" stand for; empty leaves
     // them as they are.
     static CString Statement(Filter filter, const CString& currentUser, const CString& orderBy);
-    static CString BuildFilterCondition(const char* column, const CString& value);
 
     explicit CFolderWRKSPLF(CFolder* parent);
 

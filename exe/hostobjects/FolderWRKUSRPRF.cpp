@@ -4,9 +4,7 @@
 #include "FolderWRKOUTQ.h"
 #include "HostObjectsResourceIds.h"
 #include "LiveWorkList.h"
-#include "Quoting.h"
 #include "TextHelpers.h"
-#include "VantrelPreferences.h"
 
 IMPLEMENT_DYNAMIC(CFolderWRKUSRPRF, CFolder)
 
@@ -52,24 +50,12 @@ CFolderWRKUSRPRF::CFolderWRKUSRPRF(CFolder* parent) : CFolder(parent, parent ? p
 
 CFolderWRKUSRPRF::Filter CFolderWRKUSRPRF::ReadFilter()
 {
-    return {CVantrelPreferences::GetString("CVantrelWRKUSRPRFPane_m_strUserName", ""),
-            CVantrelPreferences::GetString("CVantrelWRKUSRPRFPane_m_strSQLFilter", "")};
+    return ReadUserProfileFilter();
 }
 
 CString CFolderWRKUSRPRF::Statement(const Filter& filter, const CString& orderBy)
 {
-    CString sql = "SELECT * FROM QSYS2/USER_INFO WHERE 1=1 ";
-    CString name = filter.userName;
-    if (name.GetLength() >= 2 && name.Right(1) == "*")
-    {
-        name.Replace('*', '%');
-        sql += " AND AUTHORIZATION_NAME LIKE " + SqlLiteral(name) + " ";
-    }
-    else if (!name.IsEmpty() && name != "*ALL")
-        sql += " AND AUTHORIZATION_NAME = " + SqlLiteral(name) + " ";
-    if (!filter.sqlFilter.IsEmpty())
-        sql += " AND " + filter.sqlFilter + " ";
-    return sql + "ORDER BY " + orderBy;
+    return UserProfileStatement(filter, orderBy);
 }
 
 void CFolderWRKUSRPRF::SetupListColumns(CVirtualList* list)

@@ -3,6 +3,7 @@
 // by the name and SQL condition the user-profile pane saved as preferences; each row is the
 // profile's user folder.
 #include "Folder.h"
+#include "UserProfileSearch.h"
 
 class CFolderWRKUSRPRF : public CFolder
 {
@@ -11,12 +12,7 @@ public:
     static constexpr int kFolderType = 56;
     static constexpr int kFirstBlock = 100;
 
-    struct Filter
-    {
-        CString userName;
-        // The user's own condition over the view's columns.
-        CString sqlFilter;
-    };
+    using Filter = UserProfileFilter;
     static Filter ReadFilter();
     static CString Statement(const Filter& filter, const CString& orderBy);
 

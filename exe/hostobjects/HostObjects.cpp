@@ -1,5 +1,6 @@
 #include "HostObjects.h"
 
+#include "ActiveJobPickerSource.h"
 #include "FolderBaseObject.h"
 #include "FolderBaseSection.h"
 #include "FolderHalvosExplorer.h"
@@ -26,4 +27,6 @@ void InstallHostObjects()
     CFolderMakers::Register(FolderRole::Section, kHostExplorerComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderBaseSection(args.parent, args.folderType); });
+    // The add-jobs dialogs pick from the host's active jobs.
+    GetTraceLinks().activeJobs = ListPickerJobs;
 }

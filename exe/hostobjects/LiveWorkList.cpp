@@ -4,7 +4,6 @@
 #include "AppWndLink.h"
 #include "Clock.h"
 #include "ODBCDataManager.h"
-#include "Quoting.h"
 #include "VantrelQueryDefinition.h"
 
 bool LiveWorkListCanRun(CFolder& folder)
@@ -27,14 +26,4 @@ BOOL RunLiveWorkList(CFolder& folder, const CString& statement, int firstBlock, 
         VANTREL_LOG(CString::Formatted("%s: %lu ms", activity, static_cast<unsigned long>(GetTickCount() - started)),
                     LOG_INFO, function);
     return built;
-}
-
-CString LiveWorkFilterCondition(const char* column, CString value)
-{
-    if (value.IsEmpty() || value == "*ALL")
-        return CString();
-    if (value.Find('*') < 0)
-        return CString("AND ") + column + " = " + SqlLiteral(value) + " ";
-    value.Replace('*', '%');
-    return CString("AND ") + column + " LIKE " + SqlLiteral(value) + " ";
 }

@@ -10,7 +10,3 @@ BOOL RunLiveWorkList(CFolder& folder, const CString& statement, int firstBlock, 
                      const char* function);
 // The live lists' checks alone: the data manager, idle, and the main window.
 bool LiveWorkListCanRun(CFolder& folder);
-
-// " AND column = 'value' ", or LIKE with every "*" made "%" when the value holds one; nothing
-// for an empty value or "*ALL". The value goes in as a literal, as the preference holds it.
-CString LiveWorkFilterCondition(const char* column, CString value);

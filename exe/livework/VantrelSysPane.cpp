@@ -4,13 +4,20 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "ComponentTypes.h"
+#include "DocumentOpener.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "MessageRouting.h"
 #include "NumberText.h"
+#include "ProgramRunner.h"
 #include "SystemCache.h"
 #include "SystemComboBox.h"
 #include "TextHelpers.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
+#include "Workstation.h"
 
 IMPLEMENT_DYNAMIC(CVantrelSysPane, CVantrelPane)
 
@@ -30,7 +37,21 @@ bool NeedsNoHostCall(int componentType)
 }
 } // namespace
 
-CVantrelSysPane::CVantrelSysPane(const CString& system) : m_strSystemName(system) {}
+CVantrelSysPane::CVantrelSysPane(const CString& system) : m_strSystemName(system)
+{
+    LivePanes().push_back(this);
+}
+
+CVantrelSysPane::~CVantrelSysPane()
+{
+    std::erase(LivePanes(), this);
+}
+
+std::vector<CVantrelSysPane*>& CVantrelSysPane::LivePanes()
+{
+    static std::vector<CVantrelSysPane*> panes;
+    return panes;
+}
 
 BOOL CVantrelSysPane::InitPane()
 {
@@ -146,8 +167,8 @@ BOOL CVantrelSysPane::CheckSystem(int release, int componentType)
         }
         if (TextToInt(GetServerVRMBySystem(m_strSystemName)) < release)
         {
-            ShowMessageBox(GetSafeHwnd(), "This feature requires Halvos " + IntToString(release) + " or higher.",
-                           MB_OK, CString(), 0, IDC_SYSPANE_SYSTEM, FALSE);
+            ShowMessageBox(GetSafeHwnd(), "This feature requires Halvos " + IntToString(release) + " or higher.", MB_OK,
+                           CString(), 0, IDC_SYSPANE_SYSTEM, FALSE);
             return FALSE;
         }
     }
@@ -169,4 +190,64 @@ BOOL CVantrelSysPane::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     return CVantrelPane::OnCommand(wParam, lParam);
+}
+
+BOOL CVantrelSysPane::ReuseResultWindow(CWnd* frame)
+{
+    auto* splitter = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
+    if (!splitter || !IsWindow(splitter->GetSafeHwnd()) ||
+        CapitalizeFirst(splitter->m_strSystem) != CapitalizeFirst(m_strSystemName))
+        return FALSE;
+    auto* tree = dynamic_cast<CVantrelTreeView*>(splitter->GetLeftPane());
+    if (!tree || !tree->HasHostExplorerRoot())
+        return FALSE;
+    SelectResultFolder(*tree);
+    splitter->SetOwnerPane(this);
+    splitter->ShowWindow(SW_SHOW);
+    splitter->ActivateFrame();
+    return TRUE;
+}
+
+void CVantrelSysPane::ShowSearchResults()
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!app)
+        return;
+    auto* tree = dynamic_cast<CVantrelTreeView*>(GetResultsView());
+    if (tree && tree->IsBusy())
+        return;
+    if (tree && tree->GetRootFolder() && GetResultsFrame() && !m_bNewWindow && ReuseResultWindow(GetResultsFrame()))
+    {
+        UpdateData(FALSE);
+        return;
+    }
+    auto* opened =
+        dynamic_cast<CVantrelSplitterChildWnd*>(app->OpenComponentWindow(m_strSystemName, kSysPaneResultComponent));
+    SetResultsFrame(opened, opened ? opened->GetLeftPane() : nullptr);
+    if (opened)
+    {
+        m_bNewWindow = FALSE;
+        if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
+            check->EnableWindow(TRUE);
+        ReuseResultWindow(opened);
+    }
+    UpdateData(FALSE);
+}
+
+void CVantrelSysPane::OpenStatementReport(const CString& sql, const CString& description)
+{
+    auto* definition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
+    definition->SetSQL(sql);
+    definition->SetReportDesc(description);
+    // The receiver owns the definition; a failed post frees it.
+    if (!PostOpenReportWindow(GetAppWndHwnd(), GetAppWndHwnd(), definition))
+        delete definition;
+}
+
+void CVantrelSysPane::EditFiltersFile(const char* fileName)
+{
+    const CString editor = GetTextEditorProgram();
+    const CString path = GetExeDir() + "/" + fileName;
+    if (editor.IsEmpty() || !RunProcess(editor, {path}, CString(), SW_SHOW, nullptr))
+        SetError("Error - Failed to open " + path, 0, 0, 0, FALSE, FALSE);
 }

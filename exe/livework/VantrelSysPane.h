@@ -4,17 +4,36 @@
 // serve the pane's feature.
 #include "VantrelPane.h"
 
+#include <vector>
+
 class CVantrelRPC;
+class CVantrelTreeView;
 
 inline constexpr int IDC_SYSPANE_SYSTEM = 1295;
 inline constexpr int IDC_SYSPANE_SYSTEM_LABEL = 3823;
 inline constexpr int IDC_SYSPANE_NEW_VIEW = 7061;
+inline constexpr int IDC_SYSPANE_RESET = 2402;
+inline constexpr int IDC_SYSPANE_SEARCH = 7058;
+// Opens the search as an SQL report.
+inline constexpr int IDC_SYSPANE_TABLE_VIEW = 5;
+inline constexpr int IDC_SYSPANE_FILTERS = 7059;
+// The component the system panes show their results in: the host explorer.
+inline constexpr int kSysPaneResultComponent = 11;
 
 class CVantrelSysPane : public CVantrelPane
 {
     DECLARE_DYNAMIC(CVantrelSysPane)
 public:
     explicit CVantrelSysPane(const CString& system);
+    ~CVantrelSysPane() override;
+    // The first live pane of the class with a window, or null.
+    template <class Pane> static Pane* LivePane()
+    {
+        for (CVantrelSysPane* pane : LivePanes())
+            if (auto* found = dynamic_cast<Pane*>(pane); found && pane->GetSafeHwnd())
+                return found;
+        return nullptr;
+    }
 
     // The base's initialisation, then the system box filled from the system cache with the
     // default system chosen.
@@ -35,7 +54,26 @@ public:
     CVantrelRPC* GetConnection();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+    // The frame shows this system's host explorer: the tree shows the pane's folder and the
+    // frame is activated. FALSE for another system's window or one without the explorer.
+    BOOL ReuseResultWindow(CWnd* frame);
+
     CString m_strSystemName;
     BOOL m_bSystemChanged = FALSE;
     BOOL m_bNewWindow = FALSE;
+
+protected:
+    // Every system pane that exists, in the order made.
+    static std::vector<CVantrelSysPane*>& LivePanes();
+    // The end of every search, its checks made and its criteria saved: a busy results tree
+    // ends it silently; the last results window shows it when it still fits and no new
+    // window was asked for, else a new host explorer window of the system, which becomes
+    // the results window.
+    void ShowSearchResults();
+    // The pane's conditions help file beside the program in the text editor.
+    void EditFiltersFile(const char* fileName);
+    // Opens the statement as an SQL report of the pane's system, titled so.
+    void OpenStatementReport(const CString& sql, const CString& description);
+    // The explorer tree selects, opens and lists afresh the pane's result folder.
+    virtual void SelectResultFolder(CVantrelTreeView& tree) { (void)tree; }
 };

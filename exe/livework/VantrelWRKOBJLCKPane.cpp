@@ -1,42 +1,24 @@
 #include "VantrelWRKOBJLCKPane.h"
 
 #include "AppWndLink.h"
-#include "BusyGuard.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
-#include "DocumentOpener.h"
-#include "FrameSettings.h"
 #include "HostListAPI.h"
-#include "MessageRouting.h"
 #include "ObjectLockSearch.h"
-#include "ProgramRunner.h"
-#include "SheetIds.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
-#include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
-#include "Workstation.h"
 
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CVantrelWRKOBJLCKPane, CVantrelSysPane)
-
-BEGIN_MESSAGE_MAP(CVantrelWRKOBJLCKPane, CVantrelSysPane)
-ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CVantrelWRKOBJLCKPane, CVantrelSystemSearchPane)
 
 namespace
 {
 constexpr UINT kTemplate = 4601;
 constexpr int kNeededRelease = 710;
-constexpr int kHostExplorerType = 11;
 constexpr int kLockFolderType = 101;
-constexpr int kResetButton = 2402;
-constexpr int kSearchButton = 7058;
-constexpr int kTableViewButton = 5;
-constexpr int kFiltersButton = 7059;
 constexpr int kObjectLabel = 3571;
 constexpr int kTypeLabel = 7178;
 constexpr int kTypeCombo = 1592;
@@ -58,9 +40,9 @@ const PaneControlPlace kLayout[] = {
     {IDC_SYSPANE_SYSTEM, 62, 172, 1},
     {kObjectLabel, 178, 208, 1, true},
     {IDC_LOCKPANE_OBJECT, 210, 280, 1},
-    {kResetButton, 286, 326, 1},
-    {kSearchButton, 330, 370, 1},
-    {kTableViewButton, 374, 446, 1},
+    {IDC_SYSPANE_RESET, 286, 326, 1},
+    {IDC_SYSPANE_SEARCH, 330, 370, 1},
+    {IDC_SYSPANE_TABLE_VIEW, 374, 446, 1},
     {kTypeLabel, 4, 60, 2, true},
     {kTypeCombo, 62, 172, 2},
     {kLibraryLabel, 178, 208, 2, true},
@@ -72,7 +54,7 @@ const PaneControlPlace kLayout[] = {
     {IDC_LOCKPANE_MEMBER, 210, 280, 3},
     {kFilterLabel, 4, 60, 4, true},
     {kFilterEdit, 62, 396, 4},
-    {kFiltersButton, 400, 446, 4},
+    {IDC_SYSPANE_FILTERS, 400, 446, 4},
 };
 
 // The type word of the type box's text.
@@ -85,7 +67,8 @@ CString TypeWord(CString type)
 }
 } // namespace
 
-CVantrelWRKOBJLCKPane::CVantrelWRKOBJLCKPane(const CString& system) : CVantrelSysPane(system)
+CVantrelWRKOBJLCKPane::CVantrelWRKOBJLCKPane(const CString& system)
+    : CVantrelSystemSearchPane(system, {kTemplate, kLayout, std::size(kLayout), kFiltersFile})
 {
     using namespace ObjectLockKeys;
     if (m_strSystemName.IsEmpty())
@@ -98,18 +81,6 @@ CVantrelWRKOBJLCKPane::CVantrelWRKOBJLCKPane(const CString& system) : CVantrelSy
     m_strSQLFilter = CVantrelPreferences::GetString(kSqlFilter, "");
 }
 
-BOOL CVantrelWRKOBJLCKPane::CreatePane(const DockingPaneRequest& request)
-{
-    return CreateFromTemplate(kTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
-                              request.dwStyle);
-}
-
-void CVantrelWRKOBJLCKPane::InitResizeLayout(BOOL bFirstPass)
-{
-    CVantrelSysPane::InitResizeLayout(bFirstPass);
-    PlaceControlRows(kLayout, std::size(kLayout), FrameSettings().bPaneMsgBar, bFirstPass);
-}
-
 BOOL CVantrelWRKOBJLCKPane::InitPane()
 {
     CVantrelSysPane::InitPane();
@@ -119,13 +90,13 @@ BOOL CVantrelWRKOBJLCKPane::InitPane()
         {{kObjectLabel, IDC_LOCKPANE_OBJECT},
          "This value is the object name that you with to check.  This can be *ALL, a single name or a single generic "
          "name."},
-        {{kResetButton},
+        {{IDC_SYSPANE_RESET},
          "This restores all parameters back to the defaults and performs a search.Note: If the libraries folder is "
          "currently being viewed, then that folder will be used instead to show results."},
-        {{kSearchButton},
+        {{IDC_SYSPANE_SEARCH},
          "This button performs a search to show the object locks matching the criteria specified.  You can avoid "
          "clicking this button by pressing the enter key with focus on any control on this screen."},
-        {{kTableViewButton},
+        {{IDC_SYSPANE_TABLE_VIEW},
          "Use this option to open the search results in a table view where you can modify the "
          "SQL statement using the SQL editor."},
         {{kTypeLabel, kTypeCombo},
@@ -145,7 +116,7 @@ BOOL CVantrelWRKOBJLCKPane::InitPane()
         {{kMemberLabel, IDC_LOCKPANE_MEMBER},
          "This is the member name of a database file and is ignored if the object is not a database files.The value "
          "must be blank (or *ALL), a specific member name, or a generic name."},
-        {{kFilterLabel, kFilterEdit, kFiltersButton},
+        {{kFilterLabel, kFilterEdit, IDC_SYSPANE_FILTERS},
          "This filter is used to provide more advanced filtering using an SQL statement where clause.\r\nThe possible "
          "field names are shown by using Select fields... menu from the Object lock info folder.\r\nClick the Help "
          "button for more information."},
@@ -153,30 +124,20 @@ BOOL CVantrelWRKOBJLCKPane::InitPane()
     if (CComboBox* types = GetComboBox(kTypeCombo))
     {
         FillObjectTypeCombo(types);
-        if (CWnd* search = GetDlgItem(kSearchButton))
+        if (CWnd* search = GetDlgItem(IDC_SYSPANE_SEARCH))
             search->EnableWindow(TRUE);
     }
-    UpdateData(FALSE);
-    SetInitComplete(TRUE);
-    return TRUE;
+    return FinishInit();
 }
 
 BOOL CVantrelWRKOBJLCKPane::UpdateData(BOOL save)
 {
     CVantrelSysPane::UpdateData(save);
-    const std::pair<int, CString*> edits[] = {{IDC_LOCKPANE_OBJECT, &m_strObjectName},
-                                              {IDC_LOCKPANE_LIBRARY, &m_strLibraryName},
-                                              {IDC_LOCKPANE_MEMBER, &m_strMemberName},
-                                              {kAspEdit, &m_strASPDevice},
-                                              {kFilterEdit, &m_strSQLFilter}};
-    for (const auto& [id, text] : edits)
-        if (CWnd* edit = GetControl(id))
-        {
-            if (save)
-                edit->GetWindowText(*text);
-            else
-                edit->SetWindowText(*text);
-        }
+    ExchangeTexts(save, {{IDC_LOCKPANE_OBJECT, &m_strObjectName},
+                         {IDC_LOCKPANE_LIBRARY, &m_strLibraryName},
+                         {IDC_LOCKPANE_MEMBER, &m_strMemberName},
+                         {kAspEdit, &m_strASPDevice},
+                         {kFilterEdit, &m_strSQLFilter}});
     if (CComboBox* types = GetComboBox(kTypeCombo))
     {
         if (save)
@@ -244,8 +205,7 @@ void CVantrelWRKOBJLCKPane::SetField(SystemPaneField field, const CString& text)
 
 bool CVantrelWRKOBJLCKPane::PrepareSearch()
 {
-    UpdateData(TRUE);
-    if (!GetAppWnd() || !CheckSystem(kNeededRelease, kHostExplorerType))
+    if (!CheckSystem(kNeededRelease, kSysPaneResultComponent))
         return false;
     ObjectLockFilter filter{m_strObjectName, m_strLibraryName, m_strObjectType,
                             m_strMemberName, m_strASPDevice,   m_strSQLFilter};
@@ -269,114 +229,25 @@ bool CVantrelWRKOBJLCKPane::PrepareSearch()
     return true;
 }
 
-void CVantrelWRKOBJLCKPane::OnSearch()
+void CVantrelWRKOBJLCKPane::SelectResultFolder(CVantrelTreeView& tree)
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOBJLCKPane::OnSearch"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (!PrepareSearch())
-        return;
-    CVantrelAppWndLink* app = GetAppWnd();
-    auto* tree = dynamic_cast<CVantrelTreeView*>(GetResultsView());
-    if (tree && tree->IsBusy())
-        return;
-    if (tree && tree->GetRootFolder() && GetResultsFrame() && !m_bNewWindow && ReuseResultWindow(GetResultsFrame()))
-    {
-        UpdateData(FALSE);
-        return;
-    }
-    auto* opened =
-        dynamic_cast<CVantrelSplitterChildWnd*>(app->OpenComponentWindow(m_strSystemName, kHostExplorerType));
-    SetResultsFrame(opened, opened ? opened->GetLeftPane() : nullptr);
-    if (opened)
-    {
-        m_bNewWindow = FALSE;
-        if (CWnd* check = GetControl(IDC_SYSPANE_NEW_VIEW))
-            check->EnableWindow(TRUE);
-        ReuseResultWindow(opened);
-    }
-    UpdateData(FALSE);
+    tree.SelectWorkMgmtFolderOfType(kLockFolderType);
 }
 
-BOOL CVantrelWRKOBJLCKPane::ReuseResultWindow(CWnd* frame)
+CString CVantrelWRKOBJLCKPane::TableViewStatement(CString& description)
 {
-    auto* splitter = dynamic_cast<CVantrelSplitterChildWnd*>(frame);
-    if (!splitter || !IsWindow(splitter->GetSafeHwnd()) ||
-        CapitalizeFirst(splitter->m_strSystem) != CapitalizeFirst(m_strSystemName))
-        return FALSE;
-    auto* tree = dynamic_cast<CVantrelTreeView*>(splitter->GetLeftPane());
-    if (!tree || !tree->HasHostExplorerRoot())
-        return FALSE;
-    tree->SelectWorkMgmtFolderOfType(kLockFolderType);
-    splitter->ShowWindow(SW_SHOW);
-    splitter->ActivateFrame();
-    return TRUE;
+    const ObjectLockFilter saved = ReadObjectLockFilter();
+    description = ObjectLockReportDescription(saved);
+    return ObjectLockStatement(saved, "JOB_NAME");
 }
 
-void CVantrelWRKOBJLCKPane::OnSearch2()
+void CVantrelWRKOBJLCKPane::ResetCriteria()
 {
-    if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelWRKOBJLCKPane::OnSearch2"))
-        return;
-    CBusyGuard<CVantrelPane> guard(this, FALSE);
-    if (PrepareSearch())
-    {
-        const ObjectLockFilter saved = ReadObjectLockFilter();
-        auto* definition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
-        definition->SetSQL(ObjectLockStatement(saved, "JOB_NAME"));
-        definition->SetReportDesc(ObjectLockReportDescription(saved));
-        // The receiver owns the definition; a failed post frees it.
-        if (!PostOpenReportWindow(GetAppWndHwnd(), GetAppWndHwnd(), definition))
-            delete definition;
-    }
-    UpdateData(FALSE);
-}
-
-void CVantrelWRKOBJLCKPane::OnReset()
-{
-    if (RefuseWhenBusy("CVantrelWRKOBJLCKPane::OnReset"))
-        return;
-    {
-        CBusyGuard<CVantrelPane> guard(this, FALSE);
-        UpdateData(TRUE);
-        m_strLibraryName = kDefaultLibrary;
-        m_strObjectName = kDefaultObject;
-        m_strObjectType = kDefaultType;
-        m_strMemberName.Empty();
-        m_strSQLFilter.Empty();
-        UpdateData(FALSE);
-    }
-    OnSearch();
-}
-
-void CVantrelWRKOBJLCKPane::OnEditFilters()
-{
-    const CString editor = GetTextEditorProgram();
-    const CString path = GetExeDir() + "/" + kFiltersFile;
-    if (editor.IsEmpty() || !RunProcess(editor, {path}, CString(), SW_SHOW, nullptr))
-        SetError("Error - Failed to open " + path, 0, 0, 0, FALSE, FALSE);
-}
-
-BOOL CVantrelWRKOBJLCKPane::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (HIWORD(wParam) == BN_CLICKED)
-        switch (LOWORD(wParam))
-        {
-        case kTableViewButton:
-            OnSearch2();
-            return TRUE;
-        case kResetButton:
-            OnReset();
-            return TRUE;
-        case kSearchButton:
-            OnSearch();
-            return TRUE;
-        case kFiltersButton:
-            OnEditFilters();
-            return TRUE;
-        default:
-            break;
-        }
-    return CVantrelSysPane::OnCommand(wParam, lParam);
+    m_strLibraryName = kDefaultLibrary;
+    m_strObjectName = kDefaultObject;
+    m_strObjectType = kDefaultType;
+    m_strMemberName.Empty();
+    m_strSQLFilter.Empty();
 }
 
 void RegisterObjectLocksPaneClass()

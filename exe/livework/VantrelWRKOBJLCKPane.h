@@ -4,45 +4,19 @@
 // search saves them for the explorer's lock list under work management and shows that list;
 // its table view opens the same locks as an SQL report. The lock commands fill it through
 // ISystemPane.
-#include "SystemPane.h"
-#include "VantrelSysPane.h"
+#include "SystemSearchPane.h"
 
-struct DockingPaneRequest;
-
-class CVantrelWRKOBJLCKPane : public CVantrelSysPane, public ISystemPane
+class CVantrelWRKOBJLCKPane : public CVantrelSystemSearchPane
 {
     DECLARE_DYNAMIC(CVantrelWRKOBJLCKPane)
 public:
     explicit CVantrelWRKOBJLCKPane(const CString& system);
-    BOOL CreatePane(const DockingPaneRequest& request);
 
     BOOL InitPane() override;
-    void InitResizeLayout(BOOL bFirstPass) override;
     BOOL UpdateData(BOOL save = TRUE) override;
     BOOL SaveChanges() override;
     CString GetBookmark(CString& description) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-
-    // Saves the search and shows the explorer's lock list for it, in the last results
-    // window when it still fits, else in a new host explorer window.
-    void OnSearch() override;
-    // Opens the locks as an SQL report in a report window.
-    void OnSearch2();
-    // Back to the collections cache file's locks, then the search.
-    void OnReset();
-    // The conditions file beside the program in the text editor.
-    void OnEditFilters();
-    // The frame shows this system's host explorer: its lock list is selected, rebuilt and
-    // the frame activated.
-    BOOL ReuseResultWindow(CWnd* frame);
-
-    // ISystemPane
-    void SetSystem(const CString& system) override { CVantrelSysPane::SetSystem(system); }
-    BOOL IsWorking() const override { return IsBusy(); }
     void SetField(SystemPaneField field, const CString& text) override;
-    void SetChoice(SystemPaneChoice, int) override {}
-    void SetNewWindow(BOOL newWindow) override { m_bNewWindow = newWindow; }
-    void Search() override { OnSearch(); }
 
     CString m_strLibraryName;
     CString m_strObjectName;
@@ -57,12 +31,14 @@ public:
     CString m_strSQLFilter;
 
 protected:
-    DECLARE_MESSAGE_MAP()
-
-private:
-    // Steps shared by both searches: the checked system, the search normalised, checked
-    // and saved. FALSE with the reason shown.
-    bool PrepareSearch();
+    // The lock list under work management.
+    void SelectResultFolder(CVantrelTreeView& tree) override;
+    // The checked system, the search normalised, checked and saved.
+    bool PrepareSearch() override;
+    // The saved search's locks, by holder.
+    CString TableViewStatement(CString& description) override;
+    // Back to the collections cache file's locks.
+    void ResetCriteria() override;
 };
 
 // Registers the pane's docking class "CVantrelWRKOBJLCKPane".

@@ -149,6 +149,8 @@ namespace
 {
 constexpr int kHostExplorerFolderType = 8;
 constexpr int kWorkManagementFolderType = 28;
+constexpr int kSystemFolderType = 93;
+constexpr int kUserProfilesFolderType = 56;
 } // namespace
 
 CFolder* CVantrelTreeView::GetHostExplorerFolder() const
@@ -184,13 +186,23 @@ CFolder* CVantrelTreeView::OpenExplorerFolder()
 
 void CVantrelTreeView::SelectWorkMgmtFolderOfType(int folderType)
 {
+    SelectExplorerGrandchild(kWorkManagementFolderType, folderType);
+}
+
+void CVantrelTreeView::SelectUserProfilesFolder()
+{
+    SelectExplorerGrandchild(kSystemFolderType, kUserProfilesFolderType);
+}
+
+void CVantrelTreeView::SelectExplorerGrandchild(int childType, int folderType)
+{
     CFolder* explorer = OpenExplorerFolder();
     if (!explorer)
         return;
-    if (CFolder* work = ChildOfType(explorer, kWorkManagementFolderType))
+    if (CFolder* child = ChildOfType(explorer, childType))
     {
-        OpenFolderItem(work);
-        if (CFolder* folder = ChildOfType(work, folderType))
+        OpenFolderItem(child);
+        if (CFolder* folder = ChildOfType(child, folderType))
             OpenFolderItem(folder);
     }
     RedrawTreeAndList();

@@ -239,6 +239,8 @@ public:
     void OnEditScheduledJobs();
     // The host explorer's work management, then its first child of the folder type, opened in turn.
     void SelectWorkMgmtFolderOfType(int folderType);
+    // The host explorer's system folder, then its user profiles, opened in turn.
+    void SelectUserProfilesFolder();
     // The host explorer's first child of the folder type, selected, expanded and listed afresh;
     // FALSE when the tree has no explorer or the explorer no such child.
     BOOL SelectFolderOfType(int folderType);
@@ -444,6 +446,8 @@ private:
     // The host explorer opened: the root when it is the explorer, else the root's last child
     // when that is; null when the tree has none.
     CFolder* OpenExplorerFolder();
+    // The explorer's first child of childType, then that child's first of folderType, opened in turn.
+    void SelectExplorerGrandchild(int childType, int folderType);
     void SendCommandTo(CWnd* target, UINT command);
     // The copy (or move) dialog over the selected object, then its copy or move.
     void RunObjectTargetDialog(BOOL move);

@@ -55,6 +55,23 @@ Lookup FindObject(const QString& root, const QString& hostPath, QString& local, 
         if (part != QLatin1String("."))
             parts << part;
     }
+    // The root file system ignores case; QOpenSys does not.
+    if (!parts.isEmpty() && parts.front().compare(QLatin1String("QOpenSys"), Qt::CaseInsensitive) != 0)
+    {
+        QString folder = root;
+        for (QString& part : parts)
+        {
+            if (!QFileInfo::exists(folder + QLatin1Char('/') + part))
+                for (const QString& entry :
+                     QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                    if (entry.compare(part, Qt::CaseInsensitive) == 0)
+                    {
+                        part = entry;
+                        break;
+                    }
+            folder += QLatin1Char('/') + part;
+        }
+    }
     normalized = QLatin1Char('/') + parts.join(QLatin1Char('/'));
     if (parts.isEmpty())
     {

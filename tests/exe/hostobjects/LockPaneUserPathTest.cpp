@@ -3,7 +3,7 @@
 // locks in the host explorer's "Object lock info" list, a second search in the same window;
 // All object locks on a library row fills and runs it; its table view opens the saved search
 // as a report, and it refuses a search of every lock of the host.
-#include "HostObjectsUserPath.h"
+#include "SystemPaneUserPath.h"
 
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
@@ -25,30 +25,23 @@
 
 namespace
 {
-class LockPaneUserPathTest : public HostObjectsUserPath
+class LockPaneUserPathTest : public SystemPaneUserPath
 {
 protected:
     static constexpr UINT kObjectLocksPaneCommand = 37065;
     static constexpr UINT kAllObjectLocksCommand = 37601;
-    static constexpr int kHostExplorerType = 11;
     static constexpr int kTypeCombo = 1592;
     static constexpr int kSearchButton = 7058;
     static constexpr int kTableViewButton = 5;
 
     void SetUp() override
     {
-        // As the program's start: the pane classes are there before the main window docks them.
-        InstallLiveWork();
-        InstallSearch();
         ClearSearch();
-        HostObjectsUserPath::SetUp();
+        SystemPaneUserPath::SetUp();
     }
     void TearDown() override
     {
-        HostObjectsUserPath::TearDown();
-        for (const char* pane : {"CVantrelLibFilterPane", "CVantrelFindPane", "CVantrelDATAPane", "CVantrelIndexesPane",
-                                 "CVantrelWRKOBJLCKPane"})
-            RegisterDockingPaneClass(pane, nullptr);
+        SystemPaneUserPath::TearDown();
         ClearSearch();
     }
     // The pane's own defaults.
@@ -62,68 +55,14 @@ protected:
             CVantrelPreferences::SetString(key, value, TRUE);
     }
 
-    // View → Panes → Object locks on the main window's menu bar; the pane once it is shown.
     CVantrelWRKOBJLCKPane* ShowPaneFromViewMenu()
     {
-        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
-        int view = -1;
-        for (int i = 0; bar && i < bar->GetCount(); ++i)
-            if (bar->GetItemText(i) == "&View")
-                view = i;
-        if (view < 0)
-        {
-            ADD_FAILURE() << "no View menu";
-            return nullptr;
-        }
-        bool clicked = false;
-        const PopupClickGuard submenuClick = ClickSubmenuCommandWhenShown("Panes", kObjectLocksPaneCommand, &clicked);
-        const CRect item = bar->GetMenuItem(view)->Rect();
-        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
-        EXPECT_TRUE(PumpUntil([&] { return clicked; }, 15000)) << "View → Panes → Object locks is offered enabled";
-        PumpUntil([] { return !QApplication::activePopupWidget(); }, 5000);
-        return ShownPane();
+        return SystemPaneUserPath::ShowPaneFromViewMenu<CVantrelWRKOBJLCKPane>(kObjectLocksPaneCommand,
+                                                                               &CVantrelAppWnd::m_ObjectLocksPane);
     }
     CVantrelWRKOBJLCKPane* ShownPane()
     {
-        CVantrelWRKOBJLCKPane* pane = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                pane = dynamic_cast<CVantrelWRKOBJLCKPane*>(m_window->m_ObjectLocksPane.Get());
-                return pane && pane->IsInitComplete() && pane->IsWindowVisible();
-            },
-            15000))
-            << "the main window shows its object locks pane";
-        return pane;
-    }
-    // The demo host chosen in the pane's system box by the keyboard, as a user does.
-    static void ChooseSystem(CWnd& pane)
-    {
-        auto* box = qobject_cast<QComboBox*>(pane.GetDlgItem(IDC_SYSPANE_SYSTEM)->GetWidget());
-        ASSERT_NE(box, nullptr);
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Home);
-        const auto chosen = [box] { return box->currentText().compare(kSystem, Qt::CaseInsensitive) == 0; };
-        for (int i = 0; i < box->count() && !chosen(); ++i)
-            QTest::keyClick(box, Qt::Key_Down);
-        ASSERT_TRUE(chosen()) << box->currentText().toStdString();
-    }
-    static void Click(CWnd& pane, int id)
-    {
-        QWidget* button = pane.GetDlgItem(id)->GetWidget();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-    }
-    std::vector<CVantrelSplitterChildWnd*> ExplorerWindows()
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        std::vector<CVantrelSplitterChildWnd*> explorers;
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* splitter = dynamic_cast<CVantrelSplitterChildWnd*>(child);
-                splitter && splitter->m_nComponentType == kHostExplorerType)
-                explorers.push_back(splitter);
-        return explorers;
+        return SystemPaneUserPath::ShownPane<CVantrelWRKOBJLCKPane>(&CVantrelAppWnd::m_ObjectLocksPane);
     }
     // The one host explorer window once its tree has the lock list selected and its list shows
     // as many rows as expected: "NUMBER/USER/NAME STATE STATUS" of each, sorted.
@@ -157,12 +96,6 @@ protected:
                             << m_window->GetErrorText().GetString() << "\n"
                             << Logged().right(2000).toStdString();
         return shown;
-    }
-    static CString Text(CWnd& pane, int id)
-    {
-        CString text;
-        pane.GetDlgItem(id)->GetWindowText(text);
-        return text;
     }
 };
 } // namespace

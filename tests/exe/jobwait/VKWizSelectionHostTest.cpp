@@ -1,8 +1,7 @@
 // The job-wait add wizard's job selection dialogs and advanced options sheet on the demo
 // host, by real events: each kind's dialog checks its value before the page lists it, the
 // subsystem list is the host's, and the sheet's OK keeps a page that refuses in front.
-#include "ReportWindowHostSuite.h"
-#include "VKWizPageSteps.h"
+#include "VKWizSelectionSteps.h"
 
 #include "CButton.h"
 #include "CComboBox.h"
@@ -49,64 +48,9 @@
 
 namespace
 {
-class VKWizSelectionHostTest : public ReportWindowHostSuite
+class VKWizSelectionHostTest : public VKWizSelectionSteps
 {
 protected:
-    void SetUp() override
-    {
-        ReportWindowHostSuite::SetUp();
-        InstallJobWait();
-        InstallWizSheetWindows();
-    }
-    void TearDown() override
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
-        ReportWindowHostSuite::TearDown();
-    }
-    // The add wizard on its basic options page, the name typed.
-    CVKWizBasicOptions* BasicPage(const QString& name)
-    {
-        m_sheet = CVKWizSheet::Open(m_window.get(), kSystem, CString(), CString(), TRUE, FALSE);
-        if (!m_sheet || !ShowingPage<CVKWizWelcome>(*m_sheet))
-            return nullptr;
-        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
-        CVKWizBasicOptions* basic = ShowingPage<CVKWizBasicOptions>(*m_sheet);
-        if (!basic)
-            return nullptr;
-        TypeText(basic->GetDlgItem(VKWizIds::kDefinitionCombo), name);
-        return basic;
-    }
-    // The job selection page after the specific selection is chosen on the job options page.
-    CVKWizJobSelection* SelectionPage()
-    {
-        if (!BasicPage("seldef"))
-            return nullptr;
-        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
-        CVKWizJobOptions* options = ShowingPage<CVKWizJobOptions>(*m_sheet);
-        if (!options)
-            return nullptr;
-        ClickBox(options->GetDlgItem(VKWizIds::kSpecificSelection));
-        ClickControl(m_sheet->GetButton(ID_WIZNEXT));
-        return ShowingPage<CVKWizJobSelection>(*m_sheet);
-    }
-    // The kind chosen in the type combo by keys and its dialog opened by a click on Add.
-    template <typename Dialog> Dialog* OpenDialog(CVKWizJobSelection& page, int type)
-    {
-        ChooseRowByKeys(page.GetDlgItem(VKWizIds::kTypeCombo), type);
-        ClickControl(page.GetDlgItem(VKWizIds::kAdd));
-        Dialog* dialog = nullptr;
-        PumpUntil(
-            [&]
-            {
-                dialog = dynamic_cast<Dialog*>(page.GetAddDialog(type));
-                return dialog && dialog->m_bInitDone && dialog->IsWindowVisible();
-            },
-            30000);
-        return dialog;
-    }
     // The value typed and added; the refusal's text, empty when the page took it.
     static CString Add(CVKWizAddValueDlg& dialog, const QString& value)
     {
@@ -134,8 +78,6 @@ protected:
             rows.push_back(page.GetList()->GetItemText(row, 0) + ": " + page.GetList()->GetItemText(row, 1));
         return rows;
     }
-
-    CVKWizSheet* m_sheet = nullptr;
 };
 
 // The same wizard on a host with the job-wait server library, which holds the model of the

@@ -9,34 +9,7 @@
 
 namespace
 {
-class PexDfnWizJobSelectionHostTest : public PexWizJobSteps<PexDfnWizSelectionTest>
-{
-protected:
-    // A new statistics definition of the name on its job selection page, the add-jobs
-    // dialog open over it.
-    CPexDfnWizJobSelection* ToJobSelection(CPexDfnWizSheet& sheet, const char* name)
-    {
-        Click(sheet.GetButton(ID_WIZNEXT));
-        CPexDfnWizType* type = Showing<CPexDfnWizType>(sheet);
-        EXPECT_NE(type, nullptr);
-        if (!type)
-            return nullptr;
-        Click(sheet.GetButton(ID_WIZNEXT));
-        auto* stats = Showing<CPexDfnWizStatsOptions>(sheet);
-        EXPECT_NE(stats, nullptr);
-        if (!stats)
-            return nullptr;
-        Type(stats->GetDlgItem(PexDfnWizIds::kName), name);
-        Click(sheet.GetButton(ID_WIZNEXT));
-        auto* jobs = Showing<CPexDfnWizJobTaskOptions>(sheet);
-        EXPECT_NE(jobs, nullptr);
-        if (!jobs)
-            return nullptr;
-        Choose(jobs->GetDlgItem(PexDfnWizIds::kJobOption), 1);
-        Click(sheet.GetButton(ID_WIZNEXT));
-        return Showing<CPexDfnWizJobSelection>(sheet);
-    }
-};
+using PexDfnWizJobSelectionHostTest = PexWizJobSteps<PexDfnWizSelectionTest>;
 } // namespace
 
 TEST_F(PexDfnWizJobSelectionHostTest, TheDefinitionsMenuLeadsThroughPickedAndTypedJobsToADefinitionTheHostStores)

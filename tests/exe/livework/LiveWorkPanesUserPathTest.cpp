@@ -1,0 +1,506 @@
+// The output queues, spool files, tables, objects, IFS links and user profiles panes on the real main window and the
+// demo host, by real events: View → Panes shows each; the criteria typed into it and its Search show the host's queues,
+// files, tables, objects or profiles in the host explorer's list, a second search in the same window and the
+// new-results-view box in a new one; its table view opens the saved search as a report; its
+// bookmark, opened as the command line opens one, shows it again with its criteria and searches.
+#include "SystemPaneUserPath.h"
+
+#include "CComboBox.h"
+#include "FolderBaseObjects.h"
+#include "FolderTableSearch.h"
+#include "FolderWRKOUTQ.h"
+#include "FolderWRKSPLF.h"
+#include "FolderWRKUSRPRF.h"
+#include "HostNames.h"
+#include "LinkSearch.h"
+#include "NumberText.h"
+#include "OutputQueueSearch.h"
+#include "TextHelpers.h"
+#include "UserProfileSearch.h"
+#include "VantrelCmdLineInfo.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelTABLESPane.h"
+#include "VantrelWRKLNKPane.h"
+#include "VantrelWRKOBJ2Pane.h"
+#include "VantrelWRKOUTQPane.h"
+#include "VantrelWRKSPLFPane.h"
+#include "VantrelWRKUSRPRFPane.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr UINT kOutputQueuesCommand = 37419;
+constexpr UINT kUserProfilesCommand = 37127;
+constexpr UINT kSpoolFilesCommand = 37528;
+constexpr UINT kTablesCommand = 37129;
+constexpr UINT kObjectsCommand = 37075;
+constexpr UINT kLinksCommand = 37081;
+
+class LiveWorkPanesUserPathTest : public SystemPaneUserPath
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* key : {OutputQueueKeys::kName, OutputQueueKeys::kLibrary, UserProfileKeys::kUserName,
+                                UserProfileKeys::kSqlFilter, SpoolFileKeys::kOutputQueue, SpoolFileKeys::kLibrary})
+            CVantrelPreferences::SetString(key, "", TRUE);
+        CVantrelPreferences::SetString(SpoolFileKeys::kUser, "*CURRENT", TRUE);
+        SaveTableSearch({"QUSRSYS", "QAZKM*"});
+        SaveObjectSearch({"QUSRSYS", "QAZKM*", "*FILE", ""});
+        CVantrelPreferences::SetInt(SpoolFileKeys::kLast24, 1, TRUE);
+        SystemPaneUserPath::SetUp();
+    }
+    CVantrelWRKOUTQPane* ShowQueuesPane()
+    {
+        return ShowPaneFromViewMenu<CVantrelWRKOUTQPane>(kOutputQueuesCommand, &CVantrelAppWnd::m_OutputQueuesPane);
+    }
+    QStringList HostQueues(const CString& condition)
+    {
+        return HostColumn("SELECT OUTPUT_QUEUE_NAME FROM QSYS2/OUTPUT_QUEUE_INFO WHERE " + condition,
+                          "OUTPUT_QUEUE_NAME");
+    }
+    // The bookmark's link opened as the command line hands it to the main window.
+    void OpenBookmark(const CString& bookmark)
+    {
+        CVantrelCmdLineInfo info;
+        const CString link = "vantrel:///viewinfo1[" + bookmark + "]";
+        info.ParseParam(link.GetString(), FALSE, TRUE);
+        ASSERT_FALSE(info.m_arrViewInfo.empty()) << bookmark.GetString();
+        m_window->OpenViewInfoRecords(info.m_arrViewInfo);
+    }
+};
+} // namespace
+
+// A generic name typed in lower case with blanks lists the host's matching queues under work
+// management; the next search, on another library, reuses that window; with the new-results-
+// view box ticked the next one opens a second window and the box is cleared again.
+TEST_F(LiveWorkPanesUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReusesItsWindowUntilANewOneIsAsked)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_OUTQPANE_NAME, " prt* ");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+
+    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    ASSERT_TRUE(printers.contains("PRT01")) << printers.join(", ").toStdString();
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_NAME), "PRT*") << "the pane shows the search as saved";
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_LIBRARY), "*ALL");
+    EXPECT_EQ(CVantrelPreferences::GetString(OutputQueueKeys::kName, ""), "PRT*");
+
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "qgpl");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQgpl = HostQueues("OUTPUT_QUEUE_LIBRARY_NAME = 'QGPL'");
+    ASSERT_TRUE(inQgpl.contains("HELDQ"));
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, inQgpl), inQgpl) << "the same window";
+
+    auto* box = qobject_cast<QCheckBox*>(pane->GetDlgItem(IDC_SYSPANE_NEW_VIEW)->GetWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "QUSRSYS");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQusrsys = HostQueues("OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS'");
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(1, 2, inQusrsys), inQusrsys) << "a second window";
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+}
+
+// An inner "*" in the library is refused with its message and the focus on the library; nothing
+// is saved and no window opens. The table view opens the saved search as a report whose rows are
+// the host's, the fullest queue first.
+TEST_F(LiveWorkPanesUserPathTest, AnInnerStarIsRefusedAndTheTableViewOpensTheHostsQueuesAsAReport)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    const CString savedName = CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset");
+    Type(*pane, IDC_OUTQPANE_NAME, "PRT01");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "q*x");
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "output queue library name is not valid", IDC_OUTQPANE_LIBRARY);
+    EXPECT_EQ(CVantrelPreferences::GetString(OutputQueueKeys::kName, "unset"), savedName) << "nothing was saved";
+    EXPECT_TRUE(ExplorerWindows().empty());
+
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetDefinition()->m_strSQL;
+    EXPECT_EQ(sql, "SELECT * FROM QSYS2/OUTPUT_QUEUE_INFO WHERE 1=1 \r\n order by NUMBER_OF_FILES DESC");
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Output queues report ");
+
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows));
+    QStringList hostOrder;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        hostOrder << CString(rows.Value(i, "OUTPUT_QUEUE_NAME")).Trim().Q();
+    ASSERT_TRUE(hostOrder.contains("PRT01"));
+    QStringList sorted = hostOrder;
+    sorted.sort();
+    EXPECT_EQ(ReportColumnOf(*view, sorted), hostOrder) << "the host's queues, in the host's order";
+}
+
+// The pane's bookmark, opened as the command line opens one, shows the pane on its system with
+// its criteria and searches them.
+TEST_F(LiveWorkPanesUserPathTest, TheQueuesBookmarkShowsThePaneWithItsCriteriaAndSearches)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_OUTQPANE_NAME, "HELDQ");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "QGPL");
+    CString description;
+    const CString bookmark = pane->GetBookmark(description);
+    EXPECT_EQ(description, "Output queues Pane - " + pane->m_strSystemName + ", outq=HELDQ, lib=QGPL");
+    Type(*pane, IDC_OUTQPANE_NAME, "");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+
+    OpenBookmark(bookmark);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, {"HELDQ"}), QStringList{"HELDQ"});
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_NAME), "HELDQ");
+    EXPECT_EQ(Text(*pane, IDC_OUTQPANE_LIBRARY), "QGPL");
+}
+
+// The profiles pane: a generic name lists the host's matching profiles under the system folder;
+// an 11-character name is refused and saves nothing; the table view with an SQL condition opens
+// the host's matching profiles as a report; Reset lists every profile in the same window.
+TEST_F(LiveWorkPanesUserPathTest, TheProfilesSearchListsTheHostsProfilesAndTheTableViewTakesTheCondition)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKUSRPRFPane>(kUserProfilesCommand, &CVantrelAppWnd::m_UsersPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_USRPRFPANE_USER, " test* ");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList testUsers = HostColumn(
+        "SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE AUTHORIZATION_NAME LIKE 'TEST%'", "AUTHORIZATION_NAME");
+    ASSERT_TRUE(testUsers.contains("TESTUSER"));
+    EXPECT_EQ(ListedNames<CFolderWRKUSRPRF>(0, 1, testUsers), testUsers);
+    EXPECT_EQ(CVantrelPreferences::GetString(UserProfileKeys::kUserName, ""), "TEST*");
+
+    Type(*pane, IDC_USRPRFPANE_USER, "ABCDEFGHIJK");
+    ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "The user name value is invalid.");
+    EXPECT_EQ(CVantrelPreferences::GetString(UserProfileKeys::kUserName, ""), "TEST*") << "nothing was saved";
+    EXPECT_EQ(Text(*pane, IDC_USRPRFPANE_USER), "ABCDEFGHIJK") << "the box keeps what was typed";
+
+    Type(*pane, IDC_USRPRFPANE_USER, "");
+    Type(*pane, IDC_USRPRFPANE_FILTER, "STATUS = '*ENABLED'");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL,
+              "SELECT * FROM QSYS2/USER_INFO WHERE 1=1  AND STATUS = '*ENABLED' ORDER BY AUTHORIZATION_NAME");
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "User profiles report STATUS = '*ENABLED'");
+    const QStringList enabled =
+        HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO WHERE STATUS = '*ENABLED'", "AUTHORIZATION_NAME");
+    ASSERT_FALSE(enabled.isEmpty());
+    EXPECT_EQ(ReportColumnOf(*view, enabled), enabled) << "the host's enabled profiles, by name";
+
+    Click(*pane, IDC_SYSPANE_RESET);
+    const QStringList everyone = HostColumn("SELECT AUTHORIZATION_NAME FROM QSYS2/USER_INFO", "AUTHORIZATION_NAME");
+    EXPECT_EQ(ListedNames<CFolderWRKUSRPRF>(0, 1, everyone), everyone) << "Reset lists every profile";
+    EXPECT_EQ(Text(*pane, IDC_USRPRFPANE_FILTER), "");
+}
+
+// The spool files pane with its defaults searches the signed-on user's files of the last day;
+// a queue typed in lower case narrows them, and *ALL users in one library lists every file there
+// in the same window. A lone "*" as the queue is refused with the focus on the queue; the table
+// view with the user "*" opens the signed-on user's files as a report, the host's rows.
+TEST_F(LiveWorkPanesUserPathTest, TheSpoolFilesSearchListsTheSignedOnUsersFilesAndTheTableViewTheHostsRows)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKSPLFPane>(kSpoolFilesCommand, &CVantrelAppWnd::m_SpooledFilesPane);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(Text(*pane, IDC_SPLFPANE_USER), "*CURRENT");
+    auto* last24 = qobject_cast<QCheckBox*>(pane->GetDlgItem(IDC_SPLFPANE_LAST24)->GetWidget());
+    ASSERT_NE(last24, nullptr);
+    EXPECT_TRUE(last24->isChecked());
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const CString entries =
+        "SELECT SPOOLED_FILE_NAME FROM QSYS2/OUTPUT_QUEUE_ENTRIES WHERE CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY";
+    Type(*pane, IDC_SPLFPANE_OUTQ, " heldq");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList held =
+        HostColumn(entries + " AND OUTPUT_QUEUE_NAME = 'HELDQ' AND USER_NAME = 'TESTUSER'", "SPOOLED_FILE_NAME");
+    ASSERT_EQ(held, QStringList{"QSYSPRT"}) << "the demo's held day-end file";
+    EXPECT_EQ(ListedNames<CFolderWRKSPLF>(0, 1, held, "SPOOLED_FILE_NAME"), held);
+    EXPECT_EQ(CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, ""), "HELDQ");
+
+    Type(*pane, IDC_SPLFPANE_OUTQ, "");
+    Type(*pane, IDC_SPLFPANE_LIBRARY, "qusrsys");
+    Type(*pane, IDC_SPLFPANE_USER, "*ALL");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList inQusrsys =
+        HostColumn(entries + " AND OUTPUT_QUEUE_LIBRARY_NAME = 'QUSRSYS'", "SPOOLED_FILE_NAME");
+    ASSERT_GE(inQusrsys.size(), 2);
+    EXPECT_EQ(ListedNames<CFolderWRKSPLF>(0, 1, inQusrsys, "SPOOLED_FILE_NAME"), inQusrsys) << "the same window";
+
+    const CString savedQueue = CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, "unset");
+    Type(*pane, IDC_SPLFPANE_OUTQ, "*");
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "The output queue name is not valid.", IDC_SPLFPANE_OUTQ);
+    EXPECT_EQ(CVantrelPreferences::GetString(SpoolFileKeys::kOutputQueue, "unset"), savedQueue) << "nothing was saved";
+
+    Type(*pane, IDC_SPLFPANE_OUTQ, "");
+    Type(*pane, IDC_SPLFPANE_LIBRARY, "");
+    Type(*pane, IDC_SPLFPANE_USER, "*");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    const CString sql = view->GetDefinition()->m_strSQL;
+    EXPECT_GE(sql.Find("AND USER_NAME = 'TESTUSER' AND CREATE_TIMESTAMP >= CURRENT TIMESTAMP - 1 DAY"), 0)
+        << sql.GetString();
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Spool files report *ALL *ALL TESTUSER last 24 hours");
+    const QStringList mine = HostColumn(entries + " AND USER_NAME = 'TESTUSER'", "SPOOLED_FILE_NAME");
+    ASSERT_FALSE(mine.isEmpty());
+    QStringList reported = ReportColumnOf(*view, mine);
+    reported.sort();
+    EXPECT_EQ(reported, mine) << "the signed-on user's files of the last day";
+}
+
+// The tables pane: a generic name in one library lists the host's matching files under
+// "Tables"; a missing library and a search of every file of every library are refused with the
+// focus where the fault is; the table view opens the saved search as a report whose rows are the
+// host's; the pane's bookmark, opened as the command line opens one, fills and runs it again.
+TEST_F(LiveWorkPanesUserPathTest, TheTablesSearchListsTheHostsFilesAndRefusesAMissingLibraryAndEveryFile)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelTABLESPane>(kTablesCommand, &CVantrelAppWnd::m_TablesPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "userlib ");
+    Type(*pane, IDC_TABLESPANE_FILE, "ord*");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const CString hostFiles = "SELECT A.SYSTEM_TABLE_NAME FROM QSYS2/SYSTABLES A WHERE A.SYSTEM_TABLE_SCHEMA = "
+                              "'USERLIB' AND A.TABLE_TYPE IN ('T', 'P', 'L') AND (A.SYSTEM_TABLE_NAME LIKE 'ORD%' OR "
+                              "A.TABLE_NAME LIKE 'ORD%')";
+    QStringList files;
+    for (const QString& name : HostColumn(hostFiles, "SYSTEM_TABLE_NAME"))
+        files << CapitalizeFirst(CString(name)).Q();
+    files.sort();
+    ASSERT_GE(files.size(), 3) << files.join(", ").toStdString();
+    EXPECT_EQ(ListedNames<CFolderTableSearch>(0, 1, files), files);
+
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "nosuchlib");
+    ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName,
+                  IDC_TABLESPANE_LIBRARY);
+
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "");
+    Type(*pane, IDC_TABLESPANE_FILE, " ");
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "Specify a generic table and/or library name to continue.",
+                  IDC_TABLESPANE_FILE);
+    EXPECT_EQ(CVantrelPreferences::GetString(TableSearchKeys::kLibrary, ""), "NOSUCHLIB") << "nothing more was saved";
+
+    Type(*pane, IDC_TABLESPANE_LIBRARY, "USERLIB");
+    Type(*pane, IDC_TABLESPANE_FILE, "ORD*");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, TableSearchStatement(ReadTableSearch(), "TABLE_NAME"));
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Tables report USERLIB ORD*");
+    QStringList upper;
+    for (const QString& name : files)
+        upper << name.toUpper();
+    QStringList reported = ReportColumnOf(*view, upper);
+    reported.sort();
+    EXPECT_EQ(reported, upper) << "the host's files, one row each";
+
+    CString description;
+    Type(*pane, IDC_TABLESPANE_FILE, "ORDERS");
+    const CString bookmark = pane->GetBookmark(description);
+    Type(*pane, IDC_TABLESPANE_FILE, "QAZKM*");
+    OpenBookmark(bookmark);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ListedNames<CFolderTableSearch>(0, 1, {"Orders"}), QStringList{"Orders"});
+    EXPECT_EQ(Text(*pane, IDC_TABLESPANE_FILE), "ORDERS");
+}
+
+// The objects pane: every object of one type chosen from the type list in one library lists the
+// host's objects under "Objects", which bookmarks the pane's search; a missing library is refused
+// but saved, every object of every library refused; the table view opens the server library's
+// object list of the saved search, the host's rows.
+TEST_F(LiveWorkPanesUserPathTest, TheObjectsSearchListsALibrarysFilesAndTheTableViewTheHostsObjectList)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKOBJ2Pane>(kObjectsCommand, &CVantrelAppWnd::m_ObjectsPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* types = dynamic_cast<CComboBox*>(pane->GetDlgItem(IDC_OBJPANE_TYPE));
+    ASSERT_NE(types, nullptr);
+    Type(*pane, IDC_OBJPANE_LIBRARY, "userlib");
+    Type(*pane, IDC_OBJPANE_NAME, "");
+    types->SetCurSel(types->FindStringExact(-1, "*FILE  File"));
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList files =
+        HostColumn("SELECT OBJNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('USERLIB', '*FILE')) X", "OBJNAME");
+    ASSERT_GE(files.size(), 3) << files.join(", ").toStdString();
+    QStringList shown;
+    for (const QString& name : files)
+        shown << CapitalizeFirst(CString(name)).Q();
+    shown.sort();
+    EXPECT_EQ(ListedNames<CFolderBaseObjects>(0, 1, shown), shown);
+    EXPECT_EQ(CVantrelPreferences::GetString(ObjectSearchKeys::kType, ""), "*FILE") << "only the type word is saved";
+    // The list's bookmark is the pane's search.
+    auto* tree = dynamic_cast<CVantrelTreeView*>(ExplorerWindows().front()->GetLeftPane());
+    ASSERT_NE(tree, nullptr);
+    CString title;
+    const CString viewInfo = tree->GetSelectedFolder()->GetViewInfo(title);
+    EXPECT_EQ(viewInfo, "type=CVantrelWRKOBJ2Pane,sys=" + pane->m_strSystemName +
+                            ",lib=USERLIB,obj=*ALL,objtype=*FILE  File,orderby=" + pane->m_strOrderBy);
+    EXPECT_EQ(title, "Objects Pane - " + pane->m_strSystemName + ", lib=USERLIB, type=*FILE  File");
+
+    Type(*pane, IDC_OBJPANE_LIBRARY, "nosuchlib");
+    ExpectRefused(*pane, IDC_SYSPANE_SEARCH, "Library 'NOSUCHLIB' does not exist on " + pane->m_strSystemName);
+    EXPECT_EQ(CVantrelPreferences::GetString(ObjectSearchKeys::kLibrary, ""), "NOSUCHLIB") << "saved all the same";
+
+    Type(*pane, IDC_OBJPANE_LIBRARY, "");
+    types->SetWindowText("");
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, kEveryObjectError, IDC_OBJPANE_LIBRARY);
+
+    Type(*pane, IDC_OBJPANE_LIBRARY, "USERLIB");
+    types->SetCurSel(types->FindStringExact(-1, "*FILE  File"));
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL,
+              "SELECT * FROM TABLE(VAVEROVEVI('*ALL', '*FILE', 'USERLIB', '')) X ORDER BY OBJNAME");
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Objects report *ALL *FILE USERLIB");
+    EXPECT_EQ(ReportColumnOf(*view, files), files) << "the host's files, by name";
+}
+
+// The IFS links pane: a file's path typed in another case lists its directory as the host has
+// it in the table view and is kept once in the history; a directory with a blank is refused with
+// the focus on the path; the explorer search, whose IFS folder this build lacks, says so.
+TEST_F(LiveWorkPanesUserPathTest, TheLinksTableViewListsThePathsDirectoryAndTheHistoryKeepsItOnce)
+{
+    const QString home = s_host->IfsDirectory() + QStringLiteral("/home/panes");
+    ASSERT_TRUE(QDir().mkpath(home));
+    for (const char* name : {"a.txt", "b.log"})
+    {
+        QFile file(home + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* pane = ShowPaneFromViewMenu<CVantrelWRKLNKPane>(kLinksCommand, &CVantrelAppWnd::m_LinksPane);
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+
+    Type(*pane, IDC_LNKPANE_PATH, "/home/my panes/a.txt");
+    ExpectRefused(*pane, IDC_SYSPANE_TABLE_VIEW, "The object contains 1 or more invalid characters");
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget() == pane->GetDlgItem(IDC_LNKPANE_PATH)->GetWidget() ||
+                  QApplication::focusWidget() == pane->GetDlgItem(IDC_LNKPANE_PATH)->GetWidget(),
+              true)
+        << "the path box has the focus";
+
+    Type(*pane, IDC_LNKPANE_PATH, " /HOME/PANES/a.txt ");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    CVantrelDataView* view = LoadedDataView(LoadedWindow(*m_window));
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->GetDefinition()->m_strSQL.Find("START_PATH_NAME => '/HOME/PANES'"), 0);
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "IFS report /HOME/PANES");
+    const QStringList files = {"/home/panes", "/home/panes/a.txt", "/home/panes/b.log"};
+    EXPECT_EQ(ReportColumnOf(*view, files), files) << "the directory and its files as the host has them, one level";
+    EXPECT_EQ(CVantrelPreferences::GetString(LinkSearchKeys::kPath, ""), "/HOME/PANES/a.txt");
+
+    // The same path in another case is one history entry.
+    Type(*pane, IDC_LNKPANE_PATH, "/home/panes/A.TXT");
+    Click(*pane, IDC_SYSPANE_TABLE_VIEW);
+    ASSERT_TRUE(PumpUntil([&] { return LoadedWindow(*m_window) != nullptr && !pane->IsBusy(); }, 15000));
+    const std::vector<CString> history = ReadLinkHistory();
+    EXPECT_EQ(std::count_if(history.begin(), history.end(),
+                            [](const CString& path) { return path.CompareNoCase("/home/panes/a.txt") == 0; }),
+              1);
+
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetErrorText().Find("The IFS folder") >= 0; }, 30000))
+        << m_window->GetErrorText().GetString();
+}
+
+// The check every search makes first, as one table on the real output queues pane: the name is
+// trimmed; the components that need no host pass without a system and without host contact; the
+// host's own release passes and one above it fails with the release's text; no system says how
+// to add one.
+TEST_F(LiveWorkPanesUserPathTest, TheSystemCheckTrimsPassesLocalComponentsAndComparesTheRelease)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    ChooseSystem(*pane);
+    ASSERT_FALSE(HasFatalFailure());
+    pane->UpdateData(TRUE);
+    const CString system = pane->m_strSystemName;
+    const int release = TextToInt(GetServerVRMBySystem(system));
+    ASSERT_GE(release, 720) << "the demo host's release";
+    const struct
+    {
+        CString name;
+        int required;
+        int component;
+        bool passes;
+        CString message;
+    } cases[] = {
+        {"  " + system + " ", 710, 11, true, ""},
+        {"", 710, 20, true, ""},
+        {"", 710, 21, true, ""},
+        {"", 710, 23, true, ""},
+        {system, release, 11, true, ""},
+        {system, 710, 11, true, ""},
+        {system, release + 10, 11, false, "This feature requires Halvos " + IntToString(release + 10) + " or higher."},
+        {"", 710, 11, false,
+         "Right-click the Halvos Connections view and use Add Connection menu first to add a new "
+         "connection."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name + CString::Formatted(" %d %d", c.required, c.component));
+        pane->m_strSystemName = c.name;
+        const int statements = StatementsRun();
+        EXPECT_EQ(pane->CheckSystem(c.required, c.component) != FALSE, c.passes);
+        if (!c.message.IsEmpty())
+        {
+            EXPECT_GE(m_window->GetErrorText().Find(c.message), 0) << m_window->GetErrorText().GetString();
+        }
+        if (c.component != 11)
+        {
+            EXPECT_EQ(StatementsRun(), statements) << "no host contact";
+        }
+    }
+    EXPECT_EQ(pane->m_strSystemName, "") << "the last case's";
+    pane->m_strSystemName = " " + system;
+    EXPECT_TRUE(pane->CheckSystem(720, 11));
+    EXPECT_EQ(pane->m_strSystemName, system) << "trimmed";
+    EXPECT_EQ(Text(*pane, IDC_SYSPANE_SYSTEM), system) << "and shown trimmed";
+}
