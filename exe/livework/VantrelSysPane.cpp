@@ -56,8 +56,18 @@ std::vector<CVantrelSysPane*>& CVantrelSysPane::LivePanes()
 BOOL CVantrelSysPane::InitPane()
 {
     const BOOL result = CVantrelPane::InitPane();
-    FillSystemComboBox(GetComboBox(IDC_SYSPANE_SYSTEM), FALSE);
+    CComboBox* box = GetComboBox(IDC_SYSPANE_SYSTEM);
+    FillSystemComboBox(box, FALSE);
     m_strSystemName = CSystemCache::GetDefaultSystem(FALSE);
+    // Without a default system the first connection is the pane's, shown chosen.
+    if (box)
+    {
+        if (m_strSystemName.IsEmpty() && box->GetCount() > 0)
+            box->GetLBText(0, m_strSystemName);
+        const int found = box->FindStringExact(-1, m_strSystemName.GetString());
+        if (found >= 0)
+            box->SetCurSel(found);
+    }
     return result;
 }
 

@@ -119,6 +119,29 @@ TEST_F(LiveWorkPanesUserPathTest, TheQueuesSearchListsTheHostsQueuesAndReusesIts
     EXPECT_TRUE(box->isEnabled());
 }
 
+// A pane shown for the first time without a default system has the first connection chosen,
+// so its search runs without a choice of the user's.
+TEST_F(LiveWorkPanesUserPathTest, ANewPaneHasTheFirstConnectionChosenAndSearchesOnIt)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelWRKOUTQPane* pane = ShowQueuesPane();
+    ASSERT_NE(pane, nullptr);
+    CComboBox* systems = pane->GetComboBox(IDC_SYSPANE_SYSTEM);
+    ASSERT_NE(systems, nullptr);
+    ASSERT_GT(systems->GetCount(), 0);
+    CString first;
+    systems->GetLBText(0, first);
+    ASSERT_EQ(systems->GetCurSel(), 0);
+    EXPECT_EQ(first.CompareNoCase(kSystem), 0) << first.GetString();
+    Type(*pane, IDC_OUTQPANE_NAME, "PRT*");
+    Type(*pane, IDC_OUTQPANE_LIBRARY, "");
+    Click(*pane, IDC_SYSPANE_SEARCH);
+    const QStringList printers = HostQueues("OUTPUT_QUEUE_NAME LIKE 'PRT%'");
+    ASSERT_FALSE(printers.isEmpty());
+    EXPECT_EQ(ListedNames<CFolderWRKOUTQ>(0, 1, printers), printers);
+}
+
 // An inner "*" in the library is refused with its message and the focus on the library; nothing
 // is saved and no window opens. The table view opens the saved search as a report whose rows are
 // the host's, the fullest queue first.
