@@ -73,7 +73,7 @@ TEST_F(PropertySheetTest, FirstPageComesFromTheTitleTheTemplateOrTheIndex)
         auto* sheet = new TestSheet(&m_sheetFrame, nullptr, c.startPage, c.startTitle);
         sheet->Add();
         sheet->Add()->m_nTemplate = 2302;
-        sheet->Add()->m_nTemplate = 2307;
+        sheet->Add()->m_nTemplate = 4657;
         SheetMap map;
         ASSERT_TRUE(OpenModeless(*sheet, map)) << c.startPage;
         EXPECT_EQ(sheet->GetActiveIndex(), c.expectedIndex) << c.startPage << " " << c.startTitle;
