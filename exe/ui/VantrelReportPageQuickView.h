@@ -21,6 +21,11 @@ public:
     // Only the field kinds changed since construction are written back.
     ~CVantrelReportPageQuickView() override;
 
+    // Fills the page with the record behind the sheet's graph point.
+    BOOL Refresh() override;
+    BOOL DoInit() override;
+    BOOL IsDataLoaded() override { return m_bPointLoaded; }
+
     int m_iFieldKinds[FieldKindCount] = {1, 1, 1, 1, 1};
 
 protected:
@@ -30,4 +35,5 @@ protected:
 
 private:
     int m_iStartFieldKinds[FieldKindCount] = {1, 1, 1, 1, 1};
+    BOOL m_bPointLoaded = FALSE;
 };

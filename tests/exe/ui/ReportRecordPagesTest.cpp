@@ -1,6 +1,9 @@
 // The record pages of a sheet: records turned on their side, the layout switch, the
 // statistics beside them and the options kept in the preferences.
+#include "GraphQuickViewLink.h"
+#include "ODBCDataManager.h"
 #include "SheetTestSupport.h"
+#include "VantrelQueryDefinition.h"
 #include "SheetResourceIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelReportPageQuickView.h"
@@ -170,4 +173,91 @@ TEST_F(ReportRecordPagesTest, AQuickViewPageWritesBackOnlyTheFieldKindsThatChang
     m_pSheet->GetWidget()->close();
     ASSERT_TRUE(WaitFor([&] { return CVantrelPreferences::GetInt("CVantrelReportPageQuickView_m_iX", 1) == 0; }));
     EXPECT_EQ(CVantrelPreferences::GetInt("CVantrelReportPageQuickView_m_iY1", 1), 0);
+}
+
+TEST_F(ReportRecordPagesTest, AGraphPointsQuickViewNeedsAGraphASelectionAndAPointInRange)
+{
+    // The graph layer's part: a selection of the count given, and a record whose X heading
+    // and zero field stand beside a field of 3.
+    int selected = 1;
+    std::vector<std::vector<int>> fills;
+    GraphSelectionCount().Set([&](CODBCDataManager*) { return selected; });
+    GraphQuickViewFill().Set(
+        [&](CODBCDataManager*, CListCtrl* list, int set, int point, BOOL flag, const int* kinds)
+        {
+            fills.push_back({set, point, flag, kinds[0], kinds[1], kinds[2], kinds[3], kinds[4]});
+            list->InsertColumn(0, "Description");
+            list->InsertColumn(1, "Value_4");
+            const char* rows[][2] = {{"X-axis:", ""}, {"  Interval", "0"}, {"  CPU", "3"}};
+            for (const auto& row : rows)
+            {
+                const int line = list->InsertItem(list->GetItemCount(), row[0]);
+                list->SetItemText(line, 1, row[1]);
+            }
+        });
+    const struct
+    {
+        const char* key;
+        int value;
+    } kinds[] = {{"CVantrelReportPageQuickView_m_iX", 1},
+                 {"CVantrelReportPageQuickView_m_iY1", 1},
+                 {"CVantrelReportPageQuickView_m_iY2", 0},
+                 {"CVantrelReportPageQuickView_m_iFlyover", 1},
+                 {"CVantrelReportPageQuickView_m_iOther", 1}};
+    for (const auto& kind : kinds)
+        CVantrelPreferences::SetInt(kind.key, kind.value, FALSE);
+    CVantrelQueryDefinition definition;
+    CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    CODBCDataManager withoutDefinition(nullptr, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                       FALSE);
+    const struct
+    {
+        CODBCDataManager* manager;
+        int selected;
+        int set;
+        int point;
+        const char* error;
+        const char* logged;
+    } cases[] = {
+        {nullptr, 1, 1, 7, "Graph data manager is NULL", nullptr},
+        {&withoutDefinition, 1, 1, 7, "Cannot load Record Quick View data.", nullptr},
+        {&manager, 0, 1, 7, "CVantrelReportPageQuickView::Refresh() failed - nothing selected", nullptr},
+        {&manager, 1, 501, 7, "", "Page 1 failed to load.  Set 501, point 7 "},
+        {&manager, 1, 2, 5001, "", "Page 1 failed to load.  Set 2, point 5001 "},
+        {&manager, 1, 2, 7, "", "Page 1 loaded"},
+    };
+    for (const auto& c : cases)
+    {
+        selected = c.selected;
+        fills.clear();
+        m_pSheet = new TestSheet(&m_sheetFrame, c.manager);
+        m_pSheet->SetGraphPoint(c.set, c.point, TRUE);
+        auto* page = m_pSheet->Add<CVantrelReportPageQuickView>(c.manager);
+        ASSERT_TRUE(OpenModeless(*m_pSheet, m_map));
+        EXPECT_EQ(PageBarText(*page), c.error) << c.set << " " << c.point;
+        if (c.logged)
+        {
+            EXPECT_NE(c.manager->GetMessageLog().Find(c.logged), -1) << c.manager->GetMessageLog().GetString();
+        }
+        CListCtrl& list = *page->GetRecordList();
+        if (CString(c.logged ? c.logged : "") == "Page 1 loaded")
+        {
+            // The point, the sheet's value and the field kinds reach the filler; the zero
+            // field goes, its heading stays.
+            EXPECT_EQ(fills, (std::vector<std::vector<int>>{{2, 7, 1, 1, 1, 0, 1, 1}}));
+            ASSERT_EQ(list.GetItemCount(), 2);
+            EXPECT_EQ(list.GetItemText(0, 0), "X-axis:");
+            EXPECT_EQ(list.GetItemText(1, 0), "  CPU");
+            EXPECT_TRUE(page->IsDataLoaded());
+        }
+        else
+        {
+            EXPECT_TRUE(fills.empty());
+            EXPECT_EQ(list.GetItemCount(), 0);
+        }
+        CAppPropertySheet::CleanupMap(&m_map);
+        manager.AddMessage("", TRUE);
+    }
+    GraphSelectionCount().Set(nullptr);
+    GraphQuickViewFill().Set(nullptr);
 }
