@@ -4,6 +4,8 @@
 #include "AppWndTestSupport.h"
 
 #include "AppPropertySheet.h"
+#include "SheetResourceIds.h"
+#include "VantrelReportPageRecordQuickView.h"
 #include "CComboBox.h"
 #include "CFileDialogEx.h"
 #include "GraphDefFieldChoices.h"
@@ -207,6 +209,26 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetAn
                                   [](QAction* action) { return action->text() == "Record Quick View"; }));
     CAppPropertySheet* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
+    // The row on its side: a line per field, its value as the host gave it.
+    CVantrelReportPageRecordQuickView* page = nullptr;
+    for (int i = 0; i < sheet->GetPageCount() && !page; ++i)
+        page = dynamic_cast<CVantrelReportPageRecordQuickView*>(sheet->GetPage(i));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return page->GetRecordList() && page->GetRecordList()->GetItemCount() > 0; }));
+    CListCtrl& records = *page->GetRecordList();
+    EXPECT_EQ(records.GetColumnHeading(1), "Description");
+    EXPECT_EQ(records.GetColumnHeading(2), "Record 1");
+    EXPECT_EQ(records.GetColumnCount(), 3);
+    EXPECT_FALSE(page->GetDlgItem(IDC_RECORD_MIN)->IsWindowVisible()) << "one record has no statistics";
+    CVantrelDataView* view = window->GetDataView();
+    const int jobColumn = view->GetManager()->FindColumn("JBNAME");
+    const QString job = table->model()->data(table->model()->index(0, jobColumn)).toString().trimmed();
+    int jobLine = -1;
+    for (int line = 0; line < records.GetItemCount(); ++line)
+        if (records.GetItemText(line, 0) == "JBNAME")
+            jobLine = line;
+    ASSERT_GE(jobLine, 0);
+    EXPECT_EQ(QString(records.GetItemText(jobLine, 2).GetString()).trimmed(), job);
     sheet->DestroyWindow();
 
     QGuiApplication::clipboard()->clear();
