@@ -8,8 +8,6 @@ constexpr unsigned int IDD_REPORT_PAGE_COLUMNS = 4657;
 constexpr unsigned int IDD_ERROR_PAGE = 4739;
 constexpr unsigned int IDD_TWO_PANE = 4727;
 
-constexpr unsigned int IDC_REPORT_TITLE = 2303;
-constexpr unsigned int IDC_REPORT_SQL = 2304;
 constexpr unsigned int IDC_REPORT_LIST = 2306;
 constexpr unsigned int IDC_PAGE_HEADER_LABEL = 1450;
 constexpr unsigned int IDC_PAGE_HEADER_TEXT = 1449;
@@ -34,3 +32,12 @@ constexpr unsigned int IDC_QUICK_VIEW_Y1 = 2821;
 constexpr unsigned int IDC_QUICK_VIEW_Y2 = 2822;
 constexpr unsigned int IDC_QUICK_VIEW_FLYOVER = 2823;
 constexpr unsigned int IDC_QUICK_VIEW_OTHER = 2824;
+
+// The report SQL page.
+constexpr unsigned int IDC_REPORT_DESCRIPTION_LABEL = 1770;
+constexpr unsigned int IDC_REPORT_APPLY = 2391;
+constexpr unsigned int IDC_REPORT_DESCRIPTION = 4075;
+constexpr unsigned int IDC_REPORT_INFORMATION = 4057;
+constexpr unsigned int IDC_REPORT_SQL_LABEL = 3787;
+constexpr unsigned int IDC_REPORT_OPEN_IN_DV = 1131;
+constexpr unsigned int IDC_REPORT_SQL = 4333;
