@@ -85,6 +85,15 @@ protected:
 
     static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
 
+    // The row menu's Properties > Record Quick View on the first row: its sheet, else null.
+    static CAppPropertySheet* OpenRowSheet(ListCtrlView& table)
+    {
+        if (!ChooseFromRowMenu(table, "Properties",
+                               [](QAction* action) { return action->text() == "Record Quick View"; }))
+            return nullptr;
+        return ShownSheet();
+    }
+
     // The property sheet shown within 15 s, else null.
     static CAppPropertySheet* ShownSheet()
     {
@@ -208,9 +217,7 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetAn
     ASSERT_NE(window, nullptr);
     ListCtrlView* table = Table(*window->GetDataView());
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text() == "Record Quick View"; }));
-    CAppPropertySheet* sheet = ShownSheet();
+    CAppPropertySheet* sheet = OpenRowSheet(*table);
     ASSERT_NE(sheet, nullptr);
     // The row on its side: a line per field, its value as the host gave it.
     CVantrelReportPageRecordQuickView* page = nullptr;
@@ -250,9 +257,7 @@ TEST_F(DataViewerCommandsHostTest, TheReportSqlPageAppliesADescriptionAndAStatem
     ListCtrlView* table = Table(*window->GetDataView());
     ASSERT_NE(table, nullptr);
     CVantrelQueryDefinition* definition = window->GetDefinition();
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text() == "Record Quick View"; }));
-    CAppPropertySheet* sheet = ShownSheet();
+    CAppPropertySheet* sheet = OpenRowSheet(*table);
     ASSERT_NE(sheet, nullptr);
     auto* tabs = sheet->GetWidget()->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
