@@ -19,6 +19,7 @@
 #include "FieldRegistry.h"
 #include "FolderLinks.h"
 #include "GraphDefinitions.h"
+#include "GraphQuickViewInstall.h"
 #include "Globals.h"
 #include "HostLayer.h"
 #include "InstallAnalysis.h"
@@ -128,6 +129,7 @@ int main(int argc, char* argv[])
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();
     CVantrelReportPropSheet::Install();
+    InstallGraphQuickView();
     InstallWizSheetWindows();
     InstallTreeViews();
     RegisterTreeTableViewClass(RUNTIME_CLASS(CVantrelTreeDataView));

@@ -198,7 +198,7 @@ BOOL CAppPropertySheet::ShowRecordQuickView(const std::vector<int>& rows, CODBCD
     CODBCDataManager* manager = pManager ? pManager : m_pDataManager;
     if (!m_pRecordQuickViewPage || !manager)
         return FALSE;
-    return m_pRecordQuickViewPage->ShowRows(rows, manager, pList);
+    return m_pRecordQuickViewPage->SetRecords(rows, manager, pList);
 }
 
 void CAppPropertySheet::SetCurrentPage(CAppPropertyPage* pPage)

@@ -195,11 +195,11 @@ void CAppPropertySheet::ApplyAndClose()
 {
     if (CancelRunningSQL())
         return;
-    if (m_pSQLPage && GetPageIndex(m_pSQLPage) >= 0 && m_pSQLPage->SaveChanges() && m_pSQLPage->IsTitleChanged())
+    if (m_pSQLPage && GetPageIndex(m_pSQLPage) >= 0 && m_pSQLPage->SaveChanges() && m_pSQLPage->DescriptionChanged())
     {
-        SetOwnerTitle(m_pSQLPage->GetTitleText());
+        SetOwnerTitle(m_pSQLPage->GetDescriptionText());
         if (m_pDataManager && m_pDataManager->m_pDefinition)
-            m_pDataManager->m_pDefinition->SetParameterizedTitle(m_pSQLPage->GetTitleText());
+            m_pDataManager->m_pDefinition->m_strDescription = m_pSQLPage->GetDescriptionText();
     }
     CloseHostedOrModal(IDOK);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The report page of a sheet with the report's title and statement; a changed title
-// becomes the report window's.
+// The "Report SQL" page of a report's sheet: the report's description, where it is defined
+// and which tables it reads, and its statement; a new description becomes the report
+// window's title, a new statement the report's, and the statement opens as a new list.
 #include "AppPropertyPage.h"
 
 class CVantrelReportPageSQL : public CAppPropertyPage
@@ -11,10 +12,23 @@ public:
     BOOL DoInit() override;
     BOOL SaveChanges() override;
     void InitResizeLayout(BOOL bFirstPass) override;
-    BOOL IsTitleChanged() const { return m_strTitleText != m_strStartTitle; }
-    CString GetTitleText() const { return m_strTitleText; }
+    // The description box differs from the description first shown.
+    BOOL DescriptionChanged();
+    CString GetDescriptionText() const { return m_strDescription; }
+    void OnApplyChanges();
+    void OnOpenInDV();
+
+    CString m_strDescription;
+    CString m_strStartDescription;
+    CString m_strInformation;
+    CString m_strSQL;
+    CString m_strStartSQL;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    CString m_strStartTitle;
-    CString m_strTitleText;
+    // FALSE, with the busy text shown and logged, while the page is busy or not ready.
+    BOOL CanRunCommand(const char* command);
+    CWnd* ReportFrame() const;
 };

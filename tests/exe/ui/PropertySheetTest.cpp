@@ -73,7 +73,7 @@ TEST_F(PropertySheetTest, FirstPageComesFromTheTitleTheTemplateOrTheIndex)
         auto* sheet = new TestSheet(&m_sheetFrame, nullptr, c.startPage, c.startTitle);
         sheet->Add();
         sheet->Add()->m_nTemplate = 2302;
-        sheet->Add()->m_nTemplate = 2307;
+        sheet->Add()->m_nTemplate = 4657;
         SheetMap map;
         ASSERT_TRUE(OpenModeless(*sheet, map)) << c.startPage;
         EXPECT_EQ(sheet->GetActiveIndex(), c.expectedIndex) << c.startPage << " " << c.startTitle;
@@ -145,6 +145,9 @@ TEST_F(PropertySheetTest, AReportDefinitionMakesTheQuickViewPropertiesSheetOnceO
 {
     CVantrelQueryDefinition definition;
     definition.m_strSQL = "SELECT * FROM QSYS2/SYSTABLES";
+    definition.m_iComponentType = 0;
+    definition.m_strLibraryName = "VKDATA";
+    definition.m_strCollectionName = "Q001000001";
     CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     const std::vector<int> rows = {4, 7};
     ReportPropSheetFactory().Set(nullptr);
@@ -155,7 +158,16 @@ TEST_F(PropertySheetTest, AReportDefinitionMakesTheQuickViewPropertiesSheetOnceO
         definition.CreateReportPropSheet(&m_sheetFrame, &manager, 0, "key", &rows, "ODBC", nullptr));
     auto* sheet = dynamic_cast<CVantrelReportPropSheet*>(made.get());
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->GetCaptionText(), "Quick View Properties");
+    // The report's component, library and collection lead the title; without a manager
+    // the sheet has only its record page, over the owner list.
+    EXPECT_EQ(sheet->GetCaptionText(), "GV VKDATA/Q001000001 Quick View Properties");
+    {
+        CVirtualListCtrl owner;
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "", WS_CHILD | LVS_REPORT, CRect(0, 0, 90, 40), &m_sheetFrame, 902));
+        CVantrelReportPropSheet bare(&owner, nullptr, 0, nullptr, "", nullptr);
+        EXPECT_EQ(bare.GetCaptionText(), "Quick View Properties");
+        EXPECT_EQ(TabTexts(bare), (std::vector<CString>{"Record Quick View"}));
+    }
     EXPECT_EQ(sheet->m_pDataManager, &manager);
     EXPECT_EQ(sheet->m_strStartPageTitle, "ODBC");
     EXPECT_EQ(definition.m_vecSelectedRows, rows) << "the sheet's rows reach the definition";

@@ -4,6 +4,9 @@
 #include "AppWndTestSupport.h"
 
 #include "AppPropertySheet.h"
+#include "SheetResourceIds.h"
+#include "VantrelReportPageRecordQuickView.h"
+#include "VantrelReportPageSQL.h"
 #include "CComboBox.h"
 #include "CFileDialogEx.h"
 #include "GraphDefFieldChoices.h"
@@ -44,12 +47,14 @@
 #include <QtWidgets/QApplication>
 #include <QtGui/QCursor>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <functional>
@@ -79,6 +84,15 @@ protected:
     }
 
     static int SelectedRow(CVantrelDataView& view) { return view.GetListCtrl().GetNextItem(-1, LVNI_SELECTED); }
+
+    // The row menu's Properties > Record Quick View on the first row: its sheet, else null.
+    static CAppPropertySheet* OpenRowSheet(ListCtrlView& table)
+    {
+        if (!ChooseFromRowMenu(table, "Properties",
+                               [](QAction* action) { return action->text() == "Record Quick View"; }))
+            return nullptr;
+        return ShownSheet();
+    }
 
     // The property sheet shown within 15 s, else null.
     static CAppPropertySheet* ShownSheet()
@@ -203,16 +217,141 @@ TEST_F(DataViewerCommandsHostTest, TheRowMenusRecordQuickViewOpensTheRowsSheetAn
     ASSERT_NE(window, nullptr);
     ListCtrlView* table = Table(*window->GetDataView());
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text() == "Record Quick View"; }));
-    CAppPropertySheet* sheet = ShownSheet();
+    CAppPropertySheet* sheet = OpenRowSheet(*table);
     ASSERT_NE(sheet, nullptr);
+    // The row on its side: a line per field, its value as the host gave it.
+    CVantrelReportPageRecordQuickView* page = nullptr;
+    for (int i = 0; i < sheet->GetPageCount() && !page; ++i)
+        page = dynamic_cast<CVantrelReportPageRecordQuickView*>(sheet->GetPage(i));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return page->GetRecordList() && page->GetRecordList()->GetItemCount() > 0; }));
+    CListCtrl& records = *page->GetRecordList();
+    EXPECT_EQ(records.GetColumnHeading(1), "Description");
+    EXPECT_EQ(records.GetColumnHeading(2), "Record 1");
+    EXPECT_EQ(records.GetColumnCount(), 3);
+    EXPECT_FALSE(page->GetDlgItem(IDC_RECORD_MIN)->IsWindowVisible()) << "one record has no statistics";
+    CVantrelDataView* view = window->GetDataView();
+    const int jobColumn = view->GetManager()->FindColumn("JBNAME");
+    const QString job = table->model()->data(table->model()->index(0, jobColumn)).toString().trimmed();
+    int jobLine = -1;
+    for (int line = 0; line < records.GetItemCount(); ++line)
+        if (records.GetItemText(line, 0) == "JBNAME")
+            jobLine = line;
+    ASSERT_GE(jobLine, 0);
+    EXPECT_EQ(QString(records.GetItemText(jobLine, 2).GetString()).trimmed(), job);
     sheet->DestroyWindow();
 
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(ChooseFromRowMenu(*table, QString(),
                                   [](QAction* action) { return action->data().toUInt() == ID_COPY_SCREEN; }));
     EXPECT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }, 10000));
+}
+
+// The sheet's Report SQL page: the report's description, Apply's texts, a new statement and
+// a new title, and the statement opened again as a list of its own.
+TEST_F(DataViewerCommandsHostTest, TheReportSqlPageAppliesADescriptionAndAStatementAndOpensTheStatementAsAList)
+{
+    CVantrelDataViewerFrm* frame = nullptr;
+    CVantrelSQLChildWnd* window = OpenJobsByCPU(frame);
+    ASSERT_NE(window, nullptr);
+    ListCtrlView* table = Table(*window->GetDataView());
+    ASSERT_NE(table, nullptr);
+    CVantrelQueryDefinition* definition = window->GetDefinition();
+    CAppPropertySheet* sheet = OpenRowSheet(*table);
+    ASSERT_NE(sheet, nullptr);
+    auto* tabs = sheet->GetWidget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    int tab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == "Report SQL")
+            tab = i;
+    ASSERT_GE(tab, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    CVantrelReportPageSQL* page = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            page = dynamic_cast<CVantrelReportPageSQL*>(sheet->GetCurrentPage());
+            return page && page->m_bInitDone;
+        }));
+    const CString expected =
+        !definition->m_strDescription.IsEmpty() ? definition->m_strDescription : definition->m_strReportDesc;
+    ASSERT_FALSE(expected.IsEmpty());
+    CString shown;
+    page->GetDlgItemText(IDC_REPORT_DESCRIPTION, shown);
+    EXPECT_EQ(shown, expected);
+    CString information;
+    page->GetDlgItemText(IDC_REPORT_INFORMATION, information);
+    EXPECT_NE(information.Find("SQL tables and/or physical file members:"), -1) << information.ToStdString();
+    auto barText = [&]
+    {
+        CString text;
+        if (CWnd* bar = page->GetMessageBarWnd())
+            bar->GetWindowText(text);
+        return text;
+    };
+    auto click = [&](UINT id)
+    {
+        QWidget* button = page->GetDlgItem(static_cast<int>(id))->GetWidget();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    auto type = [&](UINT id, const QString& text)
+    {
+        QWidget* box = page->GetDlgItem(static_cast<int>(id))->GetWidget();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+
+    // Open in data viewer: a new report window over a copy of the report, as a list.
+    std::vector<CVantrelSQLChildWnd*> before;
+    for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+        for (CVantrelSQLChildWnd* w : SQLWindows(*viewer))
+            before.push_back(w);
+    click(IDC_REPORT_OPEN_IN_DV);
+    CVantrelSQLChildWnd* opened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* w : SQLWindows(*viewer))
+                    if (std::find(before.begin(), before.end(), w) == before.end() && w->GetDefinition())
+                        opened = w;
+            return opened != nullptr;
+        }))
+        << barText().ToStdString();
+    EXPECT_NE(opened->GetDefinition(), definition);
+    EXPECT_FALSE(opened->GetDefinition()->m_bGraphMode);
+    EXPECT_FALSE(opened->GetDefinition()->m_bParseSQL);
+    EXPECT_EQ(opened->GetDefinition()->m_strSQL, definition->m_strSQL);
+
+    // Apply with nothing changed, then with only the statement changed.
+    CString title;
+    window->GetWindowText(title);
+    click(IDC_REPORT_APPLY);
+    EXPECT_TRUE(PumpUntil([&] { return barText() == "The description has not changed"; }));
+    const CString sql = definition->m_strSQL + " FETCH FIRST 3 ROWS ONLY";
+    type(IDC_REPORT_SQL, QString(sql.GetString()));
+    page->SetError("", 1, 0, 0, FALSE, FALSE);
+    click(IDC_REPORT_APPLY);
+    EXPECT_TRUE(PumpUntil([&] { return barText() == "The description has not changed"; }));
+    EXPECT_EQ(definition->m_strSQL, sql);
+    CString unchanged;
+    window->GetWindowText(unchanged);
+    EXPECT_EQ(unchanged, title);
+
+    // A new description becomes the window's title and the report's.
+    type(IDC_REPORT_DESCRIPTION, "Busiest jobs   ");
+    click(IDC_REPORT_APPLY);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            CString now;
+            window->GetWindowText(now);
+            return now == "Busiest jobs";
+        }));
+    EXPECT_EQ(definition->m_strDescription, "Busiest jobs");
+    sheet->DestroyWindow();
 }
 
 TEST_F(DataViewerCommandsHostTest, TheReportsShortcutIsItsBookmarkTextAndCloseWindowClosesOnlyTheActiveOne)
