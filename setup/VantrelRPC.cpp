@@ -119,11 +119,7 @@ BOOL CVantrelRPC::Connect(const CRPCConnectRequest& request)
     SetPrefix(request.system, false);
     m_signOnFailed = FALSE;
     m_system.MakeLower();
-    struct Unlocker
-    {
-        CVantrelRPC* session;
-        ~Unlocker() { session->Unlock(); }
-    } unlocker{this};
+    const Held held{this};
 
     if (m_request)
         return TRUE;
@@ -390,11 +386,7 @@ int CVantrelRPC::Call(const char* name, bool showErrors)
         Log(m_logPrefix + name + " failed - in use", LOG_RPCER, name);
         return -1;
     }
-    struct Unlocker
-    {
-        CVantrelRPC* session;
-        ~Unlocker() { session->Unlock(); }
-    } unlocker{this};
+    const Held held{this};
     if (!EnsureConnected())
     {
         Log(m_logPrefix + name + " failed - no connection", LOG_RPCER, name);
@@ -441,11 +433,8 @@ int CVantrelRPC::Call(const char* name, bool showErrors)
     return static_cast<int>(code);
 }
 
-BOOL CVantrelRPC::ReconnectFromRecord()
+BOOL CVantrelRPC::ConnectWithRecord(const ConnectionInfo& record)
 {
-    ConnectionInfo record;
-    if (!installer_links::GetConnectionInfo(m_system, record))
-        return FALSE;
     CRPCConnectRequest request;
     request.system = m_system;
     request.ownerWindow = m_ownerWindow;
@@ -453,7 +442,15 @@ BOOL CVantrelRPC::ReconnectFromRecord()
     request.connectionNumber = m_connectionNumber;
     request.userId = record.userId;
     request.password = record.password;
-    const BOOL reconnected = Connect(request);
+    return Connect(request);
+}
+
+BOOL CVantrelRPC::ReconnectFromRecord()
+{
+    ConnectionInfo record;
+    if (!installer_links::GetConnectionInfo(m_system, record))
+        return FALSE;
+    const BOOL reconnected = ConnectWithRecord(record);
     Log(m_logPrefix + (reconnected ? "Reconnected" : "NOT Reconnected"), LOG_RPCER, "Reconnect");
     return reconnected;
 }
@@ -484,11 +481,7 @@ int CVantrelRPC::RunCommand(const CString& system, const CString& command, BOOL 
         Log(m_logPrefix + "RunCommand(" + command + ") failed - in use", LOG_RPCER, "RunCommand");
         return -1;
     }
-    struct Unlocker
-    {
-        CVantrelRPC* session;
-        ~Unlocker() { session->Unlock(); }
-    } unlocker{this};
+    const Held held{this};
     if (!EnsureConnected())
     {
         Log(m_logPrefix + "RunCommand(" + command + ") failed - no connection", LOG_RPCER, "RunCommand");
@@ -652,14 +645,7 @@ BOOL CVantrelRPC::EnsureConnected()
     ConnectionInfo record;
     if (!installer_links::GetConnectionInfo(m_system, record) || record.userId.IsEmpty())
         return FALSE;
-    CRPCConnectRequest request;
-    request.system = m_system;
-    request.ownerWindow = m_ownerWindow;
-    request.ownerHwnd = m_ownerHwnd;
-    request.connectionNumber = m_connectionNumber;
-    request.userId = record.userId;
-    request.password = record.password;
-    return Connect(request);
+    return ConnectWithRecord(record);
 }
 
 BOOL CVantrelRPC::IsInUse()

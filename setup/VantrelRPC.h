@@ -11,6 +11,7 @@
 #include <vector>
 
 class CWnd;
+struct ConnectionInfo;
 
 // One parameter of the prepared call: input and output copies of its length.
 struct CVantrelRPCParm
@@ -96,7 +97,14 @@ private:
     void FreeParms();
     void DeleteConverters();
     int Call(const char* name, bool showErrors);
+    BOOL ConnectWithRecord(const ConnectionInfo& record);
     BOOL ReconnectFromRecord();
+    // Leaves the session's lock when it goes.
+    struct Held
+    {
+        CVantrelRPC* session;
+        ~Held() { session->Unlock(); }
+    };
     CString Convert(ULONG converter, char* target, ULONG targetLength, const char* source, ULONG sourceLength,
                     BOOL quiet, const char* direction);
     void Log(const CString& text, int level, const char* function) const;

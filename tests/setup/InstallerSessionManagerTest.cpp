@@ -2,6 +2,7 @@
 // workers from many threads at once, a sign-on held past the time-out, reconnection.
 #include "HostSimFixture.h"
 #include "InstallerLinks.h"
+#include "InstallerSignOn.h"
 #include "InstallerTestFiles.h"
 #include "PumpUntil.h"
 #include "VantrelPreferences.h"
@@ -81,18 +82,10 @@ protected:
                     user = CString(host->User());
                     password = CString(host->Password());
                 }
-                FKLHANDLE object = 0;
-                if (fklCO_CreateSystem(system.GetString(), &object) != FKL_OK)
-                    return 0;
-                fklCO_SetUserIDEx(object, user.GetString());
-                fklCO_SetPassword(object, password.GetString());
-                if (fklCO_Signon(object, 0) != FKL_OK)
-                {
-                    fklCO_DeleteSystem(object);
-                    return 0;
-                }
+                const ULONG object = SignOnToHost(system, user, password);
                 std::lock_guard<std::mutex> guard(m_mutex);
-                m_systemObjects.push_back(object);
+                if (object)
+                    m_systemObjects.push_back(object);
                 return object;
             });
     }

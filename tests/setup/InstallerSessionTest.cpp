@@ -3,6 +3,7 @@
 // program, commands, program calls, and a link the host drops.
 #include "HostSimFixture.h"
 #include "InstallerLinks.h"
+#include "InstallerSignOn.h"
 #include "InstallerTestFiles.h"
 #include "PumpUntil.h"
 #include "VantrelRPC.h"
@@ -48,17 +49,9 @@ protected:
         installer_links::SetSignOnRunner(
             [this](const CString& system, int, CString& user, CString& password, HWND) -> ULONG {
                 ++m_signOns;
-                FKLHANDLE object = 0;
-                if (fklCO_CreateSystem(system.GetString(), &object) != FKL_OK)
-                    return 0;
-                fklCO_SetUserIDEx(object, user.GetString());
-                fklCO_SetPassword(object, password.GetString());
-                if (fklCO_Signon(object, 0) != FKL_OK)
-                {
-                    fklCO_DeleteSystem(object);
-                    return 0;
-                }
-                m_systemObjects.push_back(object);
+                const ULONG object = SignOnToHost(system, user, password);
+                if (object)
+                    m_systemObjects.push_back(object);
                 return object;
             });
     }
