@@ -74,3 +74,63 @@ IInstallMainWindow* GetMainWindow()
     return g_mainWindow.load();
 }
 } // namespace installer_links
+
+namespace
+{
+platform::HookOf<installer_links::ConnectionInfoRunner>::type& ConnectionInfoHook()
+{
+    static platform::HookOf<installer_links::ConnectionInfoRunner>::type hook;
+    return hook;
+}
+platform::HookOf<installer_links::ConnectionFailedRunner>::type& ConnectionFailedHook()
+{
+    static platform::HookOf<installer_links::ConnectionFailedRunner>::type hook;
+    return hook;
+}
+platform::HookOf<installer_links::SignOnRunner>::type& SignOnHook()
+{
+    static platform::HookOf<installer_links::SignOnRunner>::type hook;
+    return hook;
+}
+} // namespace
+
+namespace installer_links
+{
+void SetConnectionInfoRunner(ConnectionInfoRunner runner)
+{
+    ConnectionInfoHook().Set(std::move(runner));
+}
+
+bool GetConnectionInfo(const CString& name, ConnectionInfo& info)
+{
+    const ConnectionInfoRunner runner = ConnectionInfoHook().Get();
+    return runner && runner(name, info);
+}
+
+void SetConnectionFailedRunner(ConnectionFailedRunner runner)
+{
+    ConnectionFailedHook().Set(std::move(runner));
+}
+
+void MarkConnectionFailed(const CString& system)
+{
+    if (const ConnectionFailedRunner runner = ConnectionFailedHook().Get())
+        runner(system);
+}
+
+void SetSignOnRunner(SignOnRunner runner)
+{
+    SignOnHook().Set(std::move(runner));
+}
+
+bool CreateNewConnection(const CString& system, int connectionNumber, CString& userId, CString& password, HWND owner,
+                         ULONG& systemObject)
+{
+    systemObject = 0;
+    const SignOnRunner runner = SignOnHook().Get();
+    if (!runner)
+        return false;
+    systemObject = runner(system, connectionNumber, userId, password, owner);
+    return true;
+}
+} // namespace installer_links

@@ -48,3 +48,33 @@ bool ShowInMessageLine(CWnd* target, const CString& text, UINT type, const CStri
 void SetMainWindow(IInstallMainWindow* window);
 IInstallMainWindow* GetMainWindow();
 } // namespace installer_links
+
+// The wizard sheet's connection records and its sign-on, which the program-call sessions
+// use. Unregistered, no record exists and no sign-on is made.
+struct ConnectionInfo
+{
+    CString system;
+    CString userId;
+    CString password;
+    CString aspGroup;
+};
+
+namespace installer_links
+{
+// The record of that name ("DEFAULT_VANTREL_SIGNON" or a system); false when there is none.
+using ConnectionInfoRunner = std::function<bool(const CString& name, ConnectionInfo& info)>;
+void SetConnectionInfoRunner(ConnectionInfoRunner runner);
+bool GetConnectionInfo(const CString& name, ConnectionInfo& info);
+// Marks the system's record failed after a sign-on or connection that did not come about.
+using ConnectionFailedRunner = std::function<void(const CString& system)>;
+void SetConnectionFailedRunner(ConnectionFailedRunner runner);
+void MarkConnectionFailed(const CString& system);
+// Signs on (prompting allowed): the system object, 0 on failure; user id and password are
+// handed back as the sign-on used them.
+using SignOnRunner = std::function<ULONG(const CString& system, int connectionNumber, CString& userId,
+                                         CString& password, HWND owner)>;
+void SetSignOnRunner(SignOnRunner runner);
+// False when no sheet is registered.
+bool CreateNewConnection(const CString& system, int connectionNumber, CString& userId, CString& password, HWND owner,
+                         ULONG& systemObject);
+} // namespace installer_links
