@@ -226,18 +226,19 @@ TEST_F(SysCollCopyUserPathTest, CopyFromTheTreeWithTheRefreshOptionRebuildsTheHo
 
     // The collection's item in the tree, chosen and right-clicked as a user does.
     QTreeWidget* tree = TreeWidget();
+    const auto itemOf = [&]() -> QTreeWidgetItem*
+    {
+        QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
+        for (int i = 0; library && i < library->childCount(); ++i)
+            if (library->child(i)->text(0).startsWith(name.GetString(), Qt::CaseInsensitive))
+                return library->child(i);
+        return nullptr;
+    };
     QTreeWidgetItem* item = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
-            for (int i = 0; library && !item && i < library->childCount(); ++i)
-                if (library->child(i)->text(0).startsWith(name.GetString(), Qt::CaseInsensitive))
-                    item = library->child(i);
-            return item != nullptr;
-        },
-        30000));
+    ASSERT_TRUE(PumpUntil([&] { return (item = itemOf()) != nullptr; }, 30000));
+    // Scrolling opens a closed library, whose children the tree may list anew.
     tree->scrollToItem(item);
+    ASSERT_NE(item = itemOf(), nullptr);
     const QPoint at = tree->visualItemRect(item).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_TRUE(PumpUntil([&] { return tree->currentItem() == item; }, 15000));
@@ -308,6 +309,7 @@ TEST_F(SysCollCopyUserPathTest, DeleteFromACollectionsTreeMenuRemovesItFromTheHo
     QTreeWidgetItem* item = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (item = itemOf()) != nullptr; }, 30000));
     tree->scrollToItem(item);
+    ASSERT_NE(item = itemOf(), nullptr);
     const QPoint at = tree->visualItemRect(item).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_TRUE(PumpUntil([&] { return tree->currentItem() == item && !m_list->IsListBusy(); }, 30000));
