@@ -100,11 +100,48 @@ set(VANTREL_ASAN_FOLDERS "^(platform|hostsim|fuzz|resources|catalogue|setup|setu
 # the programs above the base layers that the AddressSanitizer build runs too;
 # RESOURCE_LOCK keeps tests that share a file outside their own test folder from running
 # at the same time.
+# Support sources that many test programs list. Each is compiled once per tree, with the
+# flags and libraries of the first program that lists it, and its object goes into every
+# program that lists it (only the object: each program links its own libraries, as it did
+# when it compiled the file itself).
+set(VANTREL_SHARED_TEST_SOURCES
+    tests/exe/core/CoreTestSupport.cpp tests/exe/app/AppHostSuite.cpp tests/exe/app/ReportWindowHostSuite.cpp
+    tests/exe/sql/SqlTestSupport.cpp tests/exe/core/RoutingTestSupport.cpp tests/exe/host/HostTestSupport.cpp
+    tests/exe/frames/FrameTestSupport.cpp tests/exe/folders/FolderTestSupport.cpp)
+function(vantrel_shared_test_sources user sources_var objects_var deps)
+    set(own)
+    set(objects)
+    foreach(source IN LISTS ${sources_var})
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+        if(NOT relative IN_LIST VANTREL_SHARED_TEST_SOURCES)
+            list(APPEND own ${source})
+            continue()
+        endif()
+        string(MAKE_C_IDENTIFIER ${relative} id)
+        set(library vantrel_shared_${id})
+        if(NOT TARGET ${library})
+            add_library(${library} OBJECT EXCLUDE_FROM_ALL ${path})
+            target_link_libraries(${library} PRIVATE ${deps} vantrel_test_main GTest::gmock)
+            # The folders and definitions its first program is given after it is made.
+            target_include_directories(${library} PRIVATE $<TARGET_PROPERTY:${user},INCLUDE_DIRECTORIES>)
+            target_compile_definitions(${library} PRIVATE $<TARGET_PROPERTY:${user},COMPILE_DEFINITIONS>)
+            target_precompile_headers(${library} REUSE_FROM vantrel_test_pch)
+            vantrel_apply_flags(${library})
+            target_compile_options(${library} PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
+        endif()
+        list(APPEND objects $<TARGET_OBJECTS:${library}>)
+    endforeach()
+    set(${sources_var} ${own} PARENT_SCOPE)
+    set(${objects_var} ${objects} PARENT_SCOPE)
+endfunction()
+
 function(vantrel_add_test name)
     cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
     endif()
+    vantrel_shared_test_sources(${name} ARG_SOURCES shared_objects "${ARG_DEPS}")
     # The AddressSanitizer build keeps its tests out of the build and of CTest, though the
     # target is still defined for the folder's own settings.
     set(left_out OFF)
@@ -120,6 +157,7 @@ function(vantrel_add_test name)
         add_executable(${name} ${ARG_SOURCES})
         set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_TARGETS ${name})
     endif()
+    target_sources(${name} PRIVATE ${shared_objects})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM vantrel_test_pch)
     vantrel_apply_flags(${name})

@@ -30,6 +30,8 @@ namespace
 {
 constexpr int kIdleSeconds = 300;
 constexpr int kDataWaitMs = 30000;
+// How long a finished download waits for its client to close the data connection.
+constexpr int kDataCloseWaitMs = 10000;
 constexpr size_t kMaxLine = 4096;
 constexpr int kMaxFailedSignOns = 3;
 
@@ -151,6 +153,27 @@ void HostFtpSession::CloseLink(Link& link) const
     if (link.fd >= 0)
         ::close(link.fd);
     link.fd = -1;
+}
+
+void HostFtpSession::FinishSending(Link& link) const
+{
+    if (link.tls)
+    {
+        SSL_shutdown(link.tls);
+        SSL_free(link.tls);
+        link.tls = nullptr;
+    }
+    if (link.fd >= 0 && ::shutdown(link.fd, SHUT_WR) == 0)
+    {
+        char discarded[4096];
+        for (int waited = 0; waited < kDataCloseWaitMs && !m_ended; waited += 100)
+        {
+            pollfd wait{link.fd, POLLIN, 0};
+            if (::poll(&wait, 1, 100) > 0 && ::recv(link.fd, discarded, sizeof discarded, 0) <= 0)
+                break;
+        }
+    }
+    CloseLink(link);
 }
 
 ssl_st* HostFtpSession::AcceptTls(int fd) const
@@ -517,7 +540,7 @@ void HostFtpSession::List(const std::string& argument, bool namesOnly)
         return;
     }
     const bool sent = Send(data, text.data(), text.size());
-    CloseLink(data);
+    FinishSending(data);
     Reply(sent ? 250 : 426, sent ? "List completed successfully." : "Data connection closed; transfer aborted.");
 }
 
@@ -569,7 +592,7 @@ void HostFtpSession::Retrieve(const std::string& argument)
         sent = Send(data, text.data(), text.size());
     }
     ::close(file);
-    CloseLink(data);
+    FinishSending(data);
     Reply(sent ? 226 : 426, sent ? "File transfer completed successfully." : "Data connection closed; transfer aborted.");
 }
 

@@ -37,6 +37,9 @@ private:
     bool Send(const Link& link, const char* data, size_t size) const;
     ssize_t Receive(const Link& link, char* buffer, size_t size) const;
     void CloseLink(Link& link) const;
+    // The end of what the server sent on the link: the transfer's reply goes out once the
+    // client has read it all and closed its side, so that the reply never overtakes the data.
+    void FinishSending(Link& link) const;
     // The server's side of a TLS handshake on the connection; null when it fails.
     ssl_st* AcceptTls(int fd) const;
     void StartTls(const std::string& argument);

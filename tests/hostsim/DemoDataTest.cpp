@@ -145,8 +145,19 @@ std::vector<std::string> Golden(const std::string& directory)
     return table;
 }
 
+// These two make the same hosts again to compare them, which the main build checks; under
+// AddressSanitizer the generation's memory is checked by the other cases, each of which
+// makes hosts of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kComparesRemadeHosts = false;
+#else
+constexpr bool kComparesRemadeHosts = true;
+#endif
+
 TEST(DemoData, TheSeedDecidesTheCollections)
 {
+    if (!kComparesRemadeHosts)
+        GTEST_SKIP() << "hosts made again are compared in the main build";
     QTemporaryDir folder;
     const std::vector<std::string> first = Collections(Create(folder, "first", 7));
     EXPECT_GE(first.size(), 7u); // at least one collection of each cached library and kind
@@ -157,6 +168,8 @@ TEST(DemoData, TheSeedDecidesTheCollections)
 
 TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
 {
+    if (!kComparesRemadeHosts)
+        GTEST_SKIP() << "hosts made again are compared in the main build";
     QTemporaryDir folder;
     const int64_t monday = 1797840000; // 2026-12-21 00:00 UTC
     const std::vector<std::string> one = Golden(Create(folder, "one", 1, monday));

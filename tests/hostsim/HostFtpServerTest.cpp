@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -249,6 +250,22 @@ public:
         }
     }
     std::string Command(const std::string& command) { return Write(command + "\r\n") ? Reply() : std::string(); }
+    // True when the peer sent something (or ended) within the time.
+    bool Readable(int ms) const
+    {
+        pollfd wait{m_fd, POLLIN, 0};
+        return ::poll(&wait, 1, ms) > 0;
+    }
+    // Everything up to the peer's end.
+    std::string ReadToEnd()
+    {
+        std::string bytes;
+        char buffer[4096];
+        for (ssize_t got; (got = ::recv(m_fd, buffer, sizeof buffer, 0)) > 0;)
+            bytes.append(buffer, static_cast<size_t>(got));
+        return bytes;
+    }
+    explicit RawLink(int fd) : m_fd(fd) {}
     // Ends the sending side with no TLS close, then waits for the peer's end.
     void EndWithoutTlsClose()
     {
@@ -327,4 +344,41 @@ TEST_F(HostFtpTlsTest, AnUploadWhoseClientDropsTheDataConnectionWithoutItsTlsClo
     QFile stored(s_host->IfsDirectory() + QStringLiteral("/cut.savf"));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll().toStdString(), bytes);
+}
+
+// A client that takes the data connection late still gets the data before the transfer's
+// reply: the reply waits until the client has read the data and closed its side.
+TEST_F(HostFtpServerTest, AnActiveDownloadsReplyComesOnlyAfterTheClientClosedTheDataConnection)
+{
+    Write(Ifs(QStringLiteral("late.txt")), "late data");
+    RawLink control(s_host->FtpPort());
+    ASSERT_EQ(control.Reply().substr(0, 3), "220");
+    ASSERT_EQ(control.Command("USER " + s_host->User()).substr(0, 3), "331");
+    ASSERT_EQ(control.Command("PASS " + s_host->Password()).substr(0, 3), "230");
+    ASSERT_EQ(control.Command("TYPE I").substr(0, 3), "200");
+
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    RawLink listening(listener);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const int port = ntohs(address.sin_port);
+    ASSERT_EQ(control.Command("PORT 127,0,0,1," + std::to_string(port / 256) + "," + std::to_string(port % 256))
+                  .substr(0, 3),
+              "200");
+    ASSERT_EQ(control.Command("RETR /late.txt").substr(0, 3), "150");
+    // The server has connected and sent by now; the data connection is taken only after a
+    // look at the control connection, as a slow client does.
+    EXPECT_FALSE(control.Readable(300)) << "a reply before the data connection was taken";
+    RawLink data(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    EXPECT_EQ(data.ReadToEnd(), "late data");
+    EXPECT_FALSE(control.Readable(300)) << "a reply before the client closed the data connection";
+    data.Drop();
+    EXPECT_EQ(control.Reply().substr(0, 3), "226");
+    QFile::remove(Ifs(QStringLiteral("late.txt")));
 }

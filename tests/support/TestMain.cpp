@@ -6,6 +6,8 @@
 #include "MessageCore.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <gmock/gmock.h>
@@ -96,6 +98,25 @@ void AppendCounts(const char* path, const char* program)
     ::close(fd);
 }
 
+// A click whose window went between its press and its release leaves the button down for
+// the test library, which sends it held with every later mouse event: the next case's right
+// click would come with the left button down, and open no menu. Each case ends with every
+// button up.
+class MouseButtonsUp : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        if (held == Qt::NoButton)
+            return;
+        QWindow window;
+        window.resize(10, 10);
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (held.testFlag(button))
+                QTest::mouseRelease(&window, button, {}, QPoint(1, 1));
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,6 +140,7 @@ int main(int argc, char** argv)
     platform::InitializeMessageCore();
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new MouseButtonsUp);
     CaseWatchdog* watchdog = nullptr;
     const char* caseTimeout = std::getenv("VANTREL_CASE_TIMEOUT");
     if (caseTimeout && std::atoi(caseTimeout) > 0) {

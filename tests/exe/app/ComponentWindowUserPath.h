@@ -213,7 +213,11 @@ protected:
                 QTreeWidgetItem* item = Find(path);
                 if (!item)
                     return false;
+                // Scrolling opens the item's closed parents, whose children the tree may
+                // then list anew: the item is found again after it.
                 tree->scrollToItem(item);
+                if (!(item = Find(path)))
+                    return false;
                 // The part of the item in sight: a long name runs past the viewport.
                 const QRect shown = tree->visualItemRect(item).intersected(tree->viewport()->rect());
                 if (shown.isEmpty())

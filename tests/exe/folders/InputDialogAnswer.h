@@ -1,6 +1,7 @@
 #pragma once
 // Types the text into the next input dialog once it is up and presses OK, as a user would;
 // the dialog's title goes to title.
+#include "PendingTestSteps.h"
 #include "PumpUntil.h"
 #include "UiResourceIds.h"
 #include "VantrelInputDlg.h"
@@ -15,9 +16,15 @@
 // The same for the next dialog of the class, the text typed into its field.
 template <class Dialog> void AnswerNextDialog(UINT field, const CString& text, CString* title)
 {
-    QTimer::singleShot(0,
-                       [field, text, title]
+    // Dropped at the case's end when it has not run by then.
+    CancelPendingModalStepsAtEachCaseEnd();
+    auto* pending = new QObject(&PendingModalSteps());
+    QTimer::singleShot(0, pending,
+                       [pending, field, text, title]
                        {
+                           // The wait below is the running case's own.
+                           pending->setParent(nullptr);
+                           pending->deleteLater();
                            Dialog* input = nullptr;
                            PumpUntil(
                                [&]
@@ -50,7 +57,8 @@ inline void AnswerNextInputDialog(const CString& text, CString* title)
 inline void AnswerInputDialogThen(const CString& text, bool cancel, std::function<void()> then,
                                   CString* title = nullptr)
 {
-    auto* poll = new QTimer;
+    CancelPendingModalStepsAtEachCaseEnd();
+    auto* poll = new QTimer(&PendingModalSteps());
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll,
                      [poll, text, cancel, then, title]
@@ -60,6 +68,8 @@ inline void AnswerInputDialogThen(const CString& text, bool cancel, std::functio
                                  dialog && widget->isVisible() && dialog->m_bInitDone)
                              {
                                  poll->stop();
+                                 // Off the pending list before the answer: what follows may end the case.
+                                 poll->setParent(nullptr);
                                  poll->deleteLater();
                                  if (title)
                                      dialog->GetWindowText(*title);

@@ -137,8 +137,11 @@ TEST_F(SaveCollectionUserPathTest, ACollectionSavedFromTheTreesMenuIsInItsSaveFi
             QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
             for (int i = 0; library && !collection && i < library->childCount(); ++i)
             {
+                tree->scrollToItem(library->child(i));
+                // Scrolling opens a closed library, whose children the tree may list anew.
+                if (i >= library->childCount())
+                    break;
                 item = library->child(i);
-                tree->scrollToItem(item);
                 QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
                 collection = dynamic_cast<CFolderCollection*>(m_tree->GetSelectedFolder());
                 // A collection still running cannot be saved.

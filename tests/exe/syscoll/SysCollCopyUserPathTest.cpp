@@ -135,6 +135,16 @@ protected:
         ClickDialogControl(dialog, IDOK);
         return dialog.GetSafeHwnd() && dialog.IsWindowVisible() ? dialog.m_strLastError : CString();
     }
+
+    // The tree's item of the collection under the collector's library; null while none shows.
+    QTreeWidgetItem* CollectionItem(const CString& name)
+    {
+        QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
+        for (int i = 0; library && i < library->childCount(); ++i)
+            if (library->child(i)->text(0).startsWith(name.GetString(), Qt::CaseInsensitive))
+                return library->child(i);
+        return nullptr;
+    }
 };
 
 struct QueueInstall
@@ -226,18 +236,12 @@ TEST_F(SysCollCopyUserPathTest, CopyFromTheTreeWithTheRefreshOptionRebuildsTheHo
 
     // The collection's item in the tree, chosen and right-clicked as a user does.
     QTreeWidget* tree = TreeWidget();
+    const auto itemOf = [&] { return CollectionItem(name); };
     QTreeWidgetItem* item = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
-            for (int i = 0; library && !item && i < library->childCount(); ++i)
-                if (library->child(i)->text(0).startsWith(name.GetString(), Qt::CaseInsensitive))
-                    item = library->child(i);
-            return item != nullptr;
-        },
-        30000));
+    ASSERT_TRUE(PumpUntil([&] { return (item = itemOf()) != nullptr; }, 30000));
+    // Scrolling opens a closed library, whose children the tree may list anew.
     tree->scrollToItem(item);
+    ASSERT_NE(item = itemOf(), nullptr);
     const QPoint at = tree->visualItemRect(item).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_TRUE(PumpUntil([&] { return tree->currentItem() == item; }, 15000));
@@ -297,17 +301,11 @@ TEST_F(SysCollCopyUserPathTest, DeleteFromACollectionsTreeMenuRemovesItFromTheHo
     QueueInstall queue;
 
     QTreeWidget* tree = TreeWidget();
-    const auto itemOf = [&]() -> QTreeWidgetItem*
-    {
-        QTreeWidgetItem* library = Find({"Zyvanth", "Libraries", "Qpfrdata"});
-        for (int i = 0; library && i < library->childCount(); ++i)
-            if (library->child(i)->text(0).startsWith(name.GetString(), Qt::CaseInsensitive))
-                return library->child(i);
-        return nullptr;
-    };
+    const auto itemOf = [&] { return CollectionItem(name); };
     QTreeWidgetItem* item = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (item = itemOf()) != nullptr; }, 30000));
     tree->scrollToItem(item);
+    ASSERT_NE(item = itemOf(), nullptr);
     const QPoint at = tree->visualItemRect(item).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_TRUE(PumpUntil([&] { return tree->currentItem() == item && !m_list->IsListBusy(); }, 30000));

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -200,10 +201,15 @@ public:
     std::map<HWND, std::vector<QRect>> m_frames;
 
 protected:
+    // A frame resized while hidden gets its resize event only when it shows, with the size
+    // it has by then: its geometry is also taken as each child window goes into it (its panes
+    // go in right after it sizes itself), once it has been given one.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
-            if (auto* widget = qobject_cast<QWidget*>(watched))
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::ChildAdded)
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget && (type != QEvent::ChildAdded || widget->testAttribute(Qt::WA_Resized)))
                 if (auto* window = dynamic_cast<CVantrelGraphWnd*>(CWnd::FromWidget(widget));
                     window && window->GetWidget() == widget)
                 {
@@ -320,9 +326,16 @@ TEST_F(ASPSelectionUserPathTest, OneASPDrawsItsUnitsAndTwoDrawTheCompareWindowOn
             seen += std::to_string(frame.top()) + "+" + std::to_string(frame.height()) + " ";
         seen += "| ";
     }
-    EXPECT_NEAR(frames.front().height(), singleFrames.front().height() * 1.4, 1.0) << seen;
+    // The first size it took after the new window's (which it may show or not, as it gets
+    // its panes before or after it sizes itself).
+    const QRect created = singleFrames.front();
+    const auto resized = std::find_if(frames.begin(), frames.end(),
+                                      [&](const QRect& frame) { return frame.height() != created.height(); });
+    ASSERT_NE(resized, frames.end()) << seen;
+    EXPECT_TRUE(std::all_of(frames.begin(), resized, [&](const QRect& frame) { return frame == created; })) << seen;
+    EXPECT_NEAR(resized->height(), created.height() * 1.4, 1.0) << seen;
     // At the area's top, where a new window starts.
-    EXPECT_EQ(frames.front().top(), singleFrames.front().top()) << seen;
+    EXPECT_EQ(resized->top(), created.top()) << seen;
 }
 
 // The last item, every ASP of the collection, draws one graph of all their units together.
