@@ -156,6 +156,12 @@ int CFolderJob::DisplayProperties(IVantrelWindow* /*window*/)
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderJob::DisplayProperties");
     CActiveJobRecord record = CActiveJobSheet::RecordOf(m_strJobName, m_strJobUser, m_strJobNumber, m_bJVM);
     record.m_bActive = m_bActive;
+    OpenJobSheet(record);
+    return 0;
+}
+
+void CFolderJob::OpenJobSheet(const CActiveJobRecord& record)
+{
     IVantrelWindow* owner = GetOwnerWindow();
     auto sheet = std::make_unique<CActiveJobSheet>(GetDataManager(), m_strSystem, record,
                                                    owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, 0,
@@ -163,7 +169,6 @@ int CFolderJob::DisplayProperties(IVantrelWindow* /*window*/)
     CMainFrameLink* frame = GetMainFrame();
     if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
         sheet.release();
-    return 0;
 }
 
 UINT CFolderJob::GetMenuId()

@@ -4,6 +4,8 @@
 #include "Folder.h"
 #include "FolderKinds.h"
 
+struct CActiveJobRecord;
+
 class CFolderJob : public CFolder, public IJobFolder
 {
     DECLARE_DYNAMIC(CFolderJob)
@@ -58,6 +60,10 @@ public:
     CString GetColumnSetVersion() const override { return "Job_24_10_10"; }
     CString GetNameColumnCaption() const override { return "Thread ID"; }
     CString GetKeyColumn() const override { return "THREADID"; }
+
+protected:
+    // The live-job sheet on the record, modeless in the main frame.
+    void OpenJobSheet(const CActiveJobRecord& record);
 
 private:
     CString m_strJobName;

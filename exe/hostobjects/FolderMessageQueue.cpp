@@ -39,15 +39,15 @@ std::shared_ptr<FolderFieldList> MessageFields()
     return fields;
 }
 
-struct QueueOperation
+struct MessageQueueOperation
 {
     const char* command;
     const char* verb;
 };
 
-const QueueOperation& OperationOf(CFolderMessageQueue::Operation operation)
+const MessageQueueOperation& OperationOf(CFolderMessageQueue::Operation operation)
 {
-    static const QueueOperation operations[] = {{"CLRMSGQ", "cleared"}, {"DLTMSGQ", "deleted"}};
+    static const MessageQueueOperation operations[] = {{"CLRMSGQ", "cleared"}, {"DLTMSGQ", "deleted"}};
     return operations[static_cast<int>(operation)];
 }
 

@@ -35,3 +35,7 @@ constexpr unsigned int IDR_SYSTEM_STATS_MENU = 5299;
 // A message queue row and one message of a queue.
 constexpr unsigned int IDR_MESSAGE_QUEUE_MENU = 5280;
 constexpr unsigned int IDR_MESSAGE_MENU = 5302;
+// A message row of the operator messages and the history log: its sending job.
+constexpr unsigned int IDR_JOB_MESSAGE_MENU = 5317;
+// The operator messages and history log lists.
+constexpr unsigned int IDR_SYSTEM_MESSAGES_MENU = 5300;
