@@ -25,7 +25,8 @@ std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
 {
     if (release < kDiskUnitsRelease)
         return {Child::Status, Child::OperatorMessages, Child::Asps, Child::MemoryPools, Child::UserProfiles};
-    return {Child::Status, Child::OperatorMessages, Child::Asps, Child::DiskUnits, Child::Ssds, Child::MemoryPools, Child::UserProfiles};
+    return {Child::Status, Child::OperatorMessages, Child::Asps,        Child::DiskUnits,
+            Child::Ssds,   Child::MemoryPools,      Child::UserProfiles};
 }
 
 BOOL CFolderSystem::BuildList()

@@ -39,3 +39,5 @@ constexpr unsigned int IDR_MESSAGE_MENU = 5302;
 constexpr unsigned int IDR_JOB_MESSAGE_MENU = 5317;
 // The operator messages and history log lists.
 constexpr unsigned int IDR_SYSTEM_MESSAGES_MENU = 5300;
+// One thread of a job.
+constexpr unsigned int IDR_THREAD_MENU = 5186;
