@@ -257,20 +257,9 @@ TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEnded
     auto* busiest = dynamic_cast<CFolderJob*>(m_list->GetFolderArray().front());
     ASSERT_NE(busiest, nullptr);
     const CString name = busiest->GetJobName();
-    ChooseFromRowMenu(0, ID_FOLDER_PROPERTIES);
+    CActiveJobSheet* sheet = OpenedJobSheet(0);
     ASSERT_FALSE(HasFatalFailure());
-    CActiveJobSheet* sheet = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* job = dynamic_cast<CActiveJobSheet*>(open); job && job->GetSafeHwnd())
-                    sheet = job;
-            return sheet != nullptr;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
-    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_strJobName.Trim(), name);
     EXPECT_GE(sheet->GetJobText().Find(name), 0) << sheet->GetJobText().GetString();
     sheet->DestroyWindow();
@@ -371,20 +360,9 @@ TEST_F(LiveWorkListsUserPathTest, AnActiveJobOpensToItsThreadWhoseElapsedFigures
     EXPECT_TRUE(RefreshedUntil([&] { return cpu() >= perSecond * 5000; })) << cpu();
     ASSERT_EQ(Control("clock 100"), "ok");
 
-    ChooseFromRowMenu(0, ID_FOLDER_PROPERTIES);
+    CActiveJobSheet* sheet = OpenedJobSheet(0);
     ASSERT_FALSE(HasFatalFailure());
-    CActiveJobSheet* sheet = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* opened = dynamic_cast<CActiveJobSheet*>(open); opened && opened->GetSafeHwnd())
-                    sheet = opened;
-            return sheet != nullptr;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
-    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_strJobName.Trim(), name);
     EXPECT_EQ(sheet->m_strThread, "00000001");
     sheet->DestroyWindow();

@@ -57,22 +57,6 @@ protected:
             },
             60000));
     }
-    // The live-job sheet that opened after the row's Properties.
-    CActiveJobSheet* OpenedJobSheet(int row)
-    {
-        ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
-        CActiveJobSheet* sheet = nullptr;
-        PumpUntil(
-            [&]
-            {
-                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                    if (auto* job = dynamic_cast<CActiveJobSheet*>(open); job && job->GetSafeHwnd())
-                        sheet = job;
-                return sheet != nullptr;
-            },
-            30000);
-        return sheet;
-    }
     QStringList MessageBarTexts()
     {
         QStringList texts;
