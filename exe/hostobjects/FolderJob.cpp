@@ -2,8 +2,11 @@
 
 #include "ActiveJobSheet.h"
 #include "AppLog.h"
+#include "FolderThread.h"
 #include "HostApiWrappers.h"
+#include "HostListAPI.h"
 #include "HostObjectsResourceIds.h"
+#include "HostReceivers.h"
 #include "JobHelpers.h"
 #include "MainFrameLink.h"
 #include "RemoteCommand.h"
@@ -156,6 +159,12 @@ int CFolderJob::DisplayProperties(IVantrelWindow* /*window*/)
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderJob::DisplayProperties");
     CActiveJobRecord record = CActiveJobSheet::RecordOf(m_strJobName, m_strJobUser, m_strJobNumber, m_bJVM);
     record.m_bActive = m_bActive;
+    OpenJobSheet(record);
+    return 0;
+}
+
+void CFolderJob::OpenJobSheet(const CActiveJobRecord& record)
+{
     IVantrelWindow* owner = GetOwnerWindow();
     auto sheet = std::make_unique<CActiveJobSheet>(GetDataManager(), m_strSystem, record,
                                                    owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, 0,
@@ -163,7 +172,6 @@ int CFolderJob::DisplayProperties(IVantrelWindow* /*window*/)
     CMainFrameLink* frame = GetMainFrame();
     if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
         sheet.release();
-    return 0;
 }
 
 UINT CFolderJob::GetMenuId()
@@ -220,5 +228,117 @@ BOOL CFolderJob::OnAnalyzeJVM()
                                  "JVM GC table generated successfully.  To analyze, visit Vorsker -> JVM analysis", 0,
                                  0);
     CRemoteDBCommand::StartThread();
+    return TRUE;
+}
+
+namespace
+{
+const char* const kThreadFormat = "OLTH0100";
+
+std::shared_ptr<FolderFieldList> ThreadFields()
+{
+    struct Column
+    {
+        const char* column;
+        const char* caption;
+        const char* type;
+        int offset;
+        int length;
+    };
+    static const Column columns[] = {
+        {"CURUSER", "Current user", "C", 20, 12},
+        {"CPUTOT", "CPU time total (ms)", "B", 36, 4},
+        {"DBCPUTOT", "DB CPU time total (ms)", "B", 44, 4},
+        {"CPUPCT", "CPU %", "B", 48, 4},
+        {"CPU", "CPU time (ms)", "B", 56, 4},
+        {"DBCPUPCT", "DB CPU %", "B", 60, 4},
+        {"DBCPU", "DB CPU time (ms)", "B", 68, 4},
+        {"IO", "Disk IO", "B", 76, 4},
+        {"IOTOT", "Disk IO total", "B", 84, 4},
+        {"ASYNCIO", "Async IO", "B", 92, 4},
+        {"SYNCIO", "Sync IO", "B", 100, 4},
+        {"FAULTS", "Page faults", "B", 108, 4},
+        {"PRIORITY", "Run priority", "B", 112, 4},
+        {"STATUS", "Thread status", "C", 116, 4},
+        {"TYPE", "Thread type", "C", 120, 4},
+    };
+    static const std::shared_ptr<FolderFieldList> fields = []
+    {
+        auto list = std::make_shared<FolderFieldList>();
+        for (const Column& column : columns)
+            list->emplace_back(column.column, column.caption, kThreadFormat, column.offset, column.type, column.length,
+                               CString(column.type) == "B", TRUE, CString());
+        return list;
+    }();
+    return fields;
+}
+
+CString HexOf(const BYTE* bytes, int length)
+{
+    CString text;
+    for (int i = 0; i < length; ++i)
+        text += CString::Formatted("%02X", bytes[i]);
+    return text;
+}
+} // namespace
+
+const std::vector<int>& CFolderJob::ThreadKeys()
+{
+    static const std::vector<int> keys = {305, 319, 320, 321,  322,  323,  324, 419,
+                                          420, 421, 422, 1610, 1804, 2010, 2011};
+    return keys;
+}
+
+CString CFolderJob::TenthsText(const CString& tenths)
+{
+    const long value = std::strtol(CString(tenths).Trim().GetString(), nullptr, 10);
+    return value == 0 ? CString("0") : CString::Formatted("%.1f", static_cast<double>(value) / 10.0);
+}
+
+FolderFieldList* CFolderJob::GetFieldDefinitions()
+{
+    if (!m_pFieldDefs)
+        m_pFieldDefs = ThreadFields();
+    return m_pFieldDefs.get();
+}
+
+BOOL CFolderJob::BuildList()
+{
+    if (!IsActive())
+        return FALSE;
+    const CString reset = m_strListedBefore.IsEmpty() ? "1" : "0";
+    m_strListedBefore = "1";
+    const CString name = m_strJobName.IsEmpty() ? GetValue(0) : m_strJobName;
+    const CString user = m_strJobUser.IsEmpty() ? GetValueByName("JOBUSER") : m_strJobUser;
+    const CString number = m_strJobNumber.IsEmpty() ? GetValueByName("JOBNBR") : m_strJobNumber;
+
+    // The list's sort column 1 is the first field; the name column keeps the host's order.
+    std::vector<CListSortColumn> sort;
+    const FolderFieldList* fields = GetFieldDefinitions();
+    const int field = GetSortColumnIndex() - 1;
+    if (fields && field >= 0 && field < static_cast<int>(fields->size()) &&
+        !(*fields)[static_cast<size_t>(field)].m_strColumn.IsEmpty())
+    {
+        const CFolderField& by = (*fields)[static_cast<size_t>(field)];
+        sort.push_back({by.m_iOffset, by.m_iLength, by.m_strDataType, IsSortAscending()});
+    }
+
+    CHostListAPI api(m_strSystem, GetOwnerWindow());
+    COpenListResult result;
+    if (!api.ListThreads(QualifiedJobName(name, user, number), ThreadKeys(), sort.empty() ? nullptr : &sort, reset,
+                         result))
+        return TRUE;
+    for (int i = 0; i < result.m_iRecordsReturned && result.m_iRecordLength > 0; ++i)
+    {
+        const BYTE* text = result.m_pText + static_cast<size_t>(i) * static_cast<size_t>(result.m_iRecordLength);
+        const BYTE* raw = result.m_pRaw + static_cast<size_t>(i) * static_cast<size_t>(result.m_iRecordLength);
+        auto* thread = new CFolderThread(this, HexOf(raw, 8));
+        thread->SetValuesFromRecord(text, raw, kThreadFormat);
+        for (const char* percent : {"CPUPCT", "DBCPUPCT"})
+            thread->SetValueByName(percent, TenthsText(thread->GetValueByName(percent)));
+        thread->SetValueByName("TYPE", ReadFixedText(text, 120, 1) == "0" ? "User" : "System");
+        AddChild(thread, -1);
+    }
+    api.CloseList(result.m_iHandle);
     return TRUE;
 }

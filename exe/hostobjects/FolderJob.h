@@ -4,6 +4,10 @@
 #include "Folder.h"
 #include "FolderKinds.h"
 
+#include <vector>
+
+struct CActiveJobRecord;
+
 class CFolderJob : public CFolder, public IJobFolder
 {
     DECLARE_DYNAMIC(CFolderJob)
@@ -44,8 +48,14 @@ public:
                                     const CString& library);
     BOOL OnAnalyzeJVM();
 
-    // The job's threads are not listed yet: an active job opens empty.
-    BOOL BuildList() override { return IsActive(); }
+    // The attribute keys the thread list asks the host for, in their order.
+    static const std::vector<int>& ThreadKeys();
+    // A percentage the host reports in tenths, with one decimal; "0" for none.
+    static CString TenthsText(const CString& tenths);
+
+    // The host's threads of an active job; the first listing resets their elapsed statistics.
+    BOOL BuildList() override;
+    FolderFieldList* GetFieldDefinitions() override;
     int Delete() override;
     UINT GetMenuId() override;
     bool IsExplorable() override { return true; }
@@ -59,10 +69,15 @@ public:
     CString GetNameColumnCaption() const override { return "Thread ID"; }
     CString GetKeyColumn() const override { return "THREADID"; }
 
+    // The live-job sheet on the record, modeless in the main frame.
+    void OpenJobSheet(const CActiveJobRecord& record);
+
 private:
     CString m_strJobName;
     CString m_strJobUser;
     CString m_strJobNumber;
     BOOL m_bActive = TRUE;
     BOOL m_bJVM = FALSE;
+    // Empty until the first thread listing.
+    CString m_strListedBefore;
 };

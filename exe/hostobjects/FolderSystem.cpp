@@ -3,6 +3,7 @@
 #include "FolderASPs.h"
 #include "FolderDiskUnits.h"
 #include "FolderMemPools.h"
+#include "FolderSystemMsgs.h"
 #include "FolderSystemStatus.h"
 #include "FolderWRKUSRPRF.h"
 #include "HostObjectsResourceIds.h"
@@ -23,8 +24,9 @@ UINT CFolderSystem::GetMenuId()
 std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
 {
     if (release < kDiskUnitsRelease)
-        return {Child::Status, Child::Asps, Child::MemoryPools, Child::UserProfiles};
-    return {Child::Status, Child::Asps, Child::DiskUnits, Child::Ssds, Child::MemoryPools, Child::UserProfiles};
+        return {Child::Status, Child::OperatorMessages, Child::Asps, Child::MemoryPools, Child::UserProfiles};
+    return {Child::Status, Child::OperatorMessages, Child::Asps,        Child::DiskUnits,
+            Child::Ssds,   Child::MemoryPools,      Child::UserProfiles};
 }
 
 BOOL CFolderSystem::BuildList()
@@ -34,6 +36,9 @@ BOOL CFolderSystem::BuildList()
         {
         case Child::Status:
             AddChild(new CFolderSystemStatus(this), -1);
+            break;
+        case Child::OperatorMessages:
+            AddChild(new CFolderSystemMsgs(this), -1);
             break;
         case Child::Asps:
             AddChild(new CFolderASPs(this), -1);

@@ -14,11 +14,11 @@ public:
     static constexpr int kFirstRelease = 720;
     static constexpr int kDiskUnitsRelease = 730;
 
-    // The children in their order; those whose folders are not built yet (operator messages,
-    // history log) are left out.
+    // The children in their order; the history log, whose folder is not built yet, is left out.
     enum class Child
     {
         Status,
+        OperatorMessages,
         Asps,
         DiskUnits,
         Ssds,

@@ -40,3 +40,9 @@ constexpr unsigned int IDR_FIND_RESULTS_MENU = 6503;
 // A found graph and a found report of the Graphs folder.
 constexpr unsigned int IDR_GRAPH_ENTRY_MENU = 5246;
 constexpr unsigned int IDR_REPORT_ENTRY_MENU = 5247;
+// A message row of the operator messages and the history log: its sending job.
+constexpr unsigned int IDR_JOB_MESSAGE_MENU = 5317;
+// The operator messages and history log lists.
+constexpr unsigned int IDR_SYSTEM_MESSAGES_MENU = 5300;
+// One thread of a job.
+constexpr unsigned int IDR_THREAD_MENU = 5186;

@@ -16,8 +16,8 @@ IMPLEMENT_DYNAMIC(CFolderFTPDefinition, CFolder)
 
 namespace
 {
-constexpr UINT kDefinitionsMenu = 5317;
-constexpr UINT kDefinitionMenu = 5318;
+constexpr UINT kDefinitionsMenu = 5994;
+constexpr UINT kDefinitionMenu = 5995;
 constexpr int kDefinitionsIcon = 5314;
 constexpr int kDefinitionIcon = 5315;
 

@@ -314,6 +314,16 @@ long long HostJobTemporaryStorageMb(const HostJobRecord& job)
     return RatesOf(job).storageMb;
 }
 
+long long HostJobSyncIoPerSecond(const HostJobRecord& job)
+{
+    return RatesOf(job).syncIo;
+}
+
+long long HostJobAsyncIoPerSecond(const HostJobRecord& job)
+{
+    return RatesOf(job).asyncIo;
+}
+
 void RegisterActiveJobInfoTableFunction()
 {
     static std::once_flag registered;

@@ -19,3 +19,6 @@ long long HostJobFaultsPerSecond(const HostJobRecord& job);
 long long HostJobCpuMsPerSecond(const HostJobRecord& job);
 // The temporary storage a job holds, in megabytes.
 long long HostJobTemporaryStorageMb(const HostJobRecord& job);
+// The disk reads and writes a job makes in a second of the host's clock, waited for and not.
+long long HostJobSyncIoPerSecond(const HostJobRecord& job);
+long long HostJobAsyncIoPerSecond(const HostJobRecord& job);

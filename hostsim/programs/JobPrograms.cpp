@@ -1,9 +1,12 @@
 // Job information, the open lists of jobs and threads, their closing, and the list of
 // active subsystems, over the host's job table.
+#include "ActiveJobInfo.h"
 #include "ApiFormats.h"
 #include "HostBatchJobs.h"
 #include "HostBytes.h"
+#include "HostClock.h"
 #include "HostJobTable.h"
+#include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostOpenLists.h"
 #include "HostProgramTable.h"
@@ -12,6 +15,7 @@
 #include "OpenListFormats.h"
 #include "ProgramCall.h"
 #include "ServerJobAttributes.h"
+#include "TableFunctionRegistry.h"
 
 #include <algorithm>
 
@@ -380,6 +384,46 @@ CommandOutcome ListJobs(ProgramCall& call)
     return {};
 }
 
+// The thread keys the list answers: current user, processor, disk, faults, priority, status, type.
+bool IsThreadKey(int32_t key)
+{
+    static const int32_t known[] = {305, 319, 320, 321, 322, 323, 324, 419, 420, 421, 422, 1610, 1804, 2010, 2011};
+    return std::find(std::begin(known), std::end(known), key) != std::end(known);
+}
+
+// The job's thread at the job's own rates: totals since the host came, elapsed figures since
+// the reader's first listing of the job or its last reset.
+void PutThreadActivity(ProgramCall& call, const HostJobRecord& job, bool reset, std::string& record)
+{
+    HostStore& store = call.Store();
+    const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
+    const int64_t elapsed = now - ElapsedStart("QWCOLTHD", call.Job().Qualified() + job.Qualified(), reset, now);
+    const int64_t total = std::max<int64_t>(now - HostObjectDirectory::InstalledAt(store), 60);
+    const int64_t cpu = HostJobCpuMsPerSecond(job);
+    // A database server job's work is its statements'.
+    const int64_t dbCpu = job.name == "QZDASOINIT" ? cpu : 0;
+    const int64_t sync = HostJobSyncIoPerSecond(job);
+    const int64_t async = HostJobAsyncIoPerSecond(job);
+    const bool system = job.type == "S" || job.type == "X" || job.type == "M";
+    record.resize(OLTH0100::kKeyedSize, '\0');
+    HostBytes::Put(record, OLTH0100::CurrentUser, job.currentUser.empty() ? job.user : job.currentUser);
+    HostBytes::Put(record, OLTH0100::CpuTotal, cpu * total);
+    HostBytes::Put(record, OLTH0100::DbCpuTotal, dbCpu * total);
+    // Milliseconds a second of one processor are tenths of a percent.
+    HostBytes::Put(record, OLTH0100::CpuPercent, cpu);
+    HostBytes::Put(record, OLTH0100::CpuElapsed, cpu * elapsed);
+    HostBytes::Put(record, OLTH0100::DbCpuPercent, dbCpu);
+    HostBytes::Put(record, OLTH0100::DbCpuElapsed, dbCpu * elapsed);
+    HostBytes::Put(record, OLTH0100::IoElapsed, (sync + async) * elapsed);
+    HostBytes::Put(record, OLTH0100::IoTotal, (sync + async) * total);
+    HostBytes::Put(record, OLTH0100::AsyncIoElapsed, async * elapsed);
+    HostBytes::Put(record, OLTH0100::SyncIoElapsed, sync * elapsed);
+    HostBytes::Put(record, OLTH0100::FaultsElapsed, HostJobFaultsPerSecond(job) * elapsed);
+    HostBytes::Put(record, OLTH0100::RunPriority, 20);
+    HostBytes::Put(record, OLTH0100::ThreadStatus, ActiveStatus(job, call.Job()));
+    HostBytes::Put(record, OLTH0100::ThreadType, system ? "1" : "0");
+}
+
 CommandOutcome ListThreads(ProgramCall& call)
 {
     if (call.Count() != 16)
@@ -392,8 +436,13 @@ CommandOutcome ListThreads(ProgramCall& call)
         return call.Error(errorCode, "CPF3C21", {call.Text(2)});
     if (call.Text(6) != "JIDF0100")
         return call.Error(errorCode, "CPF3C21", {call.Text(6)});
-    if (call.Int(10) > 0)
-        return call.Error(errorCode, "CPF3C82", {std::to_string(call.Int(11)), "QWCOLTHD"});
+    std::vector<int32_t> keys;
+    for (int32_t i = 0; i < std::max(call.Int(10), 0); ++i)
+    {
+        keys.push_back(call.Int(11, static_cast<size_t>(i) * 4));
+        if (!IsThreadKey(keys.back()))
+            return call.Error(errorCode, "CPF3C82", {std::to_string(keys.back()), "QWCOLTHD"});
+    }
     const std::string qualified = call.Text(5, JIDF0100::QualifiedJob.offset, JIDF0100::QualifiedJob.length);
     const std::optional<HostJobRecord> job = FindJob(call, qualified);
     if (!job || job->status != "*ACTIVE")
@@ -402,14 +451,21 @@ CommandOutcome ListThreads(ProgramCall& call)
         HostJobTable::SplitQualified(qualified, name, user, number);
         return call.Error(errorCode, "CPF3C53", {name, user, number});
     }
-    // A server job runs its initial thread alone.
+    // A job runs its initial thread alone, which does all the job's work.
     std::string record(OLTH0100::kFieldsStart, '\0');
     HostBytes::Put(record, Bin8(OLTH0100::ThreadId.offset), 1);
     HostBytes::Put(record, Bin4(OLTH0100::ThreadHandle.offset), 1);
-    HostBytes::Put(record, OLTH0100::Status, ActiveStatus(*job, call.Job()));
-    HostBytes::Put(record, OLTH0100::FieldCount, 0);
+    if (keys.empty())
+    {
+        HostBytes::Put(record, OLTH0100::Status, ActiveStatus(*job, call.Job()));
+        HostBytes::Put(record, OLTH0100::FieldCount, 0);
+    }
+    else
+        PutThreadActivity(call, *job, call.Text(12) == "1", record);
+    std::vector<std::string> records{record};
+    SortRecords(records, call.Bytes(9));
     ReturnDefinition(call, 3, call.Int(4), {}, OLTH0100::kFieldsStart);
-    HostOpenLists::Return(call, 0, length, 7, call.Int(8), {record}, record.size());
+    HostOpenLists::Return(call, 0, length, 7, call.Int(8), records, record.size());
     std::string general(8, '\0');
     HostBytes::PutInt32(general, 0, 8);
     HostBytes::PutInt32(general, 4, 8);

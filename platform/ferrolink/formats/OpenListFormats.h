@@ -112,6 +112,24 @@ inline constexpr Field ThreadHandle = Bytes(8, 4);
 inline constexpr Field Status = Char(12, 10);
 inline constexpr Field FieldCount = Bin4(24);
 inline constexpr std::uint32_t kFieldsStart = 28;
+// The entry of a list that asked for the thread keys: each key's value at a place of its own,
+// the counters 8 bytes wide (the list reads their low 4 bytes).
+inline constexpr Field CurrentUser = Char(20, 12);
+inline constexpr Field CpuTotal = Bin8(32);
+inline constexpr Field DbCpuTotal = Bin8(40);
+inline constexpr Field CpuPercent = Bin4(48);
+inline constexpr Field CpuElapsed = Bin8(52);
+inline constexpr Field DbCpuPercent = Bin4(60);
+inline constexpr Field DbCpuElapsed = Bin8(64);
+inline constexpr Field IoElapsed = Bin8(72);
+inline constexpr Field IoTotal = Bin8(80);
+inline constexpr Field AsyncIoElapsed = Bin8(88);
+inline constexpr Field SyncIoElapsed = Bin8(96);
+inline constexpr Field FaultsElapsed = Bin8(104);
+inline constexpr Field RunPriority = Bin4(112);
+inline constexpr Field ThreadStatus = Char(116, 4);
+inline constexpr Field ThreadType = Char(120, 4);
+inline constexpr std::uint32_t kKeyedSize = 124;
 } // namespace OLTH0100
 
 // QYASPOL.

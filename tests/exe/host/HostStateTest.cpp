@@ -405,6 +405,18 @@ TEST_F(HostStateTest, ThreadsAspsAndHardwareResources)
     EXPECT_EQ(threads.m_iRecordsReturned, 1);
     EXPECT_EQ(ReadFixedText(threads.m_pText, 12, 10), "RUN");
     EXPECT_TRUE(lists.CloseList(threads.m_iHandle));
+    // With the thread keys the entry holds their values: the job's user and its run priority;
+    // a key the list does not know is refused.
+    COpenListResult keyed;
+    ASSERT_TRUE(lists.ListThreads(m_session->m_strJob, {305, 1804, 2010, 2011}, nullptr, "1", keyed));
+    EXPECT_EQ(keyed.m_iRecordsReturned, 1);
+    EXPECT_EQ(ReadFixedText(keyed.m_pText, 20, 10), "TESTUSER");
+    EXPECT_EQ(ReadBinary4(keyed.m_pRaw, 112), 20);
+    EXPECT_EQ(CString(ReadFixedText(keyed.m_pText, 116, 4)).Trim(), "RUN");
+    EXPECT_EQ(ReadFixedText(keyed.m_pText, 120, 1), "0");
+    EXPECT_TRUE(lists.CloseList(keyed.m_iHandle));
+    COpenListResult refused;
+    EXPECT_FALSE(lists.ListThreads(m_session->m_strJob, {305, 9999}, nullptr, "0", refused));
 
     COpenListResult asps;
     ASSERT_TRUE(lists.ListASPs("YASP0100", -1, nullptr, asps));

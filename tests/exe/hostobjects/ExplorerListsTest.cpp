@@ -19,6 +19,7 @@
 #include "FolderSubsystem.h"
 #include "FolderSubsystems.h"
 #include "FolderTableSearch.h"
+#include "FolderThread.h"
 #include "FolderUser.h"
 #include "FolderWRKACTJOB.h"
 #include "FolderWRKOBJLCK.h"
@@ -275,6 +276,25 @@ TEST(ExplorerLists, AJobsQualifiedNameAndItsEndCommands)
 
 // A socket row's connection ends by its addresses and ports as the row shows them; a text
 // that is not "address: port" with a numeric port ends nothing.
+// A thread listed by 16 hexadecimal digits is its last 8 and named under its job; its
+// percentages come in tenths.
+TEST(ExplorerLists, AThreadIsItsLastEightDigitsUnderItsJobAndItsPercentagesAreTenths)
+{
+    CFolderJob job(nullptr, "QZDASOINIT", "QUSER", "300342", FALSE);
+    CFolderThread listed(&job, "00000000000001A4");
+    EXPECT_EQ(listed.GetThreadId(), "000001A4");
+    EXPECT_EQ(listed.GetQualifiedName(), "QZDASOINITQUSER     300342:000001A4");
+    EXPECT_EQ(listed.GetValue(0), "00000000000001A4");
+    for (const char* other : {"1A4", "000000000000001A4"})
+        EXPECT_EQ(CFolderThread(&job, other).GetThreadId(), other);
+    EXPECT_EQ(CFolderThread(nullptr, "00000000000001A4").GetQualifiedName(), "");
+
+    const std::pair<const char*, const char*> percents[] = {
+        {"125", "12.5"}, {"0", "0"}, {"7", "0.7"}, {"1000", "100.0"}};
+    for (const auto& [tenths, shown] : percents)
+        EXPECT_EQ(CFolderJob::TenthsText(tenths), shown) << tenths;
+}
+
 TEST(ExplorerLists, ASocketRowsConnectionEndsByItsAddressesAndPorts)
 {
     EXPECT_EQ(CFolderJob::EndConnectionCommand("10.1.1.10: 23", "10.1.1.77: 50123"),

@@ -3,9 +3,11 @@
 // installed, and the rows of the explorer list found and opened by real events.
 #include "HostActionsUserPath.h"
 
+#include "ActiveJobSheet.h"
 #include "CodeLookups.h"
 #include "FolderBaseLib.h"
 #include "FolderBaseObject.h"
+#include "FoldersResourceIds.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostObjects.h"
@@ -47,6 +49,22 @@ protected:
     inline static const std::vector<QString> kLibrariesFolder = {"Zyvanth", "Halvos Explorer", "Libraries"};
     inline static const std::vector<QString> kWorkManagement = {"Zyvanth", "Halvos Explorer", "Work management"};
 
+    // The live-job sheet the row's Properties opened; null when none opened in time.
+    CActiveJobSheet* OpenedJobSheet(int row)
+    {
+        ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+        CActiveJobSheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* job = dynamic_cast<CActiveJobSheet*>(open); job && job->GetSafeHwnd())
+                        sheet = job;
+                return sheet != nullptr;
+            },
+            30000);
+        return sheet;
+    }
     // Whether the condition came to hold on the idle list within the time; the list is
     // refreshed (F5) each time it is idle without it, as a user does.
     bool RefreshedUntil(const std::function<bool()>& holds, int ms = 60000)

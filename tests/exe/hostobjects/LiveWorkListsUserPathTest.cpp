@@ -5,10 +5,11 @@
 // that owns objects.
 #include "HostObjectsUserPath.h"
 
+#include "ActiveJobSheet.h"
 #include "FolderBaseMember.h"
 #include "FolderBaseObject.h"
-#include "ActiveJobSheet.h"
 #include "FolderJob.h"
+#include "FolderThread.h"
 #include "FolderUser.h"
 #include "FoldersResourceIds.h"
 #include "UiResourceIds.h"
@@ -256,20 +257,9 @@ TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEnded
     auto* busiest = dynamic_cast<CFolderJob*>(m_list->GetFolderArray().front());
     ASSERT_NE(busiest, nullptr);
     const CString name = busiest->GetJobName();
-    ChooseFromRowMenu(0, ID_FOLDER_PROPERTIES);
+    CActiveJobSheet* sheet = OpenedJobSheet(0);
     ASSERT_FALSE(HasFatalFailure());
-    CActiveJobSheet* sheet = nullptr;
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
-                if (auto* job = dynamic_cast<CActiveJobSheet*>(open); job && job->GetSafeHwnd())
-                    sheet = job;
-            return sheet != nullptr;
-        },
-        30000))
-        << Logged().right(2000).toStdString();
-    ASSERT_NE(sheet, nullptr);
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     EXPECT_EQ(sheet->m_strJobName.Trim(), name);
     EXPECT_GE(sheet->GetJobText().Find(name), 0) << sheet->GetJobText().GetString();
     sheet->DestroyWindow();
@@ -312,6 +302,70 @@ TEST_F(LiveWorkListsUserPathTest, ActiveJobsMatchingNothingListNothingAndAnEnded
         << listed.join(", ").toStdString() << " against " << files.join(", ").toStdString();
     CVantrelPreferences::SetString("ActiveJobsStatus", "*ACTIVE", TRUE);
     CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+}
+
+// The busiest active job's row opened lists its thread as the host reports it: its user and
+// processor share are the job's; the first listing resets the thread's elapsed figures and a
+// refresh counts on from there; the thread's Properties open the live-job sheet at the thread.
+TEST_F(LiveWorkListsUserPathTest, AnActiveJobOpensToItsThreadWhoseElapsedFiguresCountFromTheFirstListing)
+{
+    CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+    OpenWorkList("Active jobs");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return RowsSettled() && m_list->GetFolderArray().size() > 5; }, 60000));
+    auto* job = dynamic_cast<CFolderJob*>(m_list->GetFolderArray().front());
+    ASSERT_NE(job, nullptr);
+    const CString name = job->GetJobName(), user = job->GetJobUser(), number = job->GetJobNumber();
+    const QStringList host = HostRows(
+        "SELECT AUTHORIZATION_NAME, ELAPSED_CPU_PERCENTAGE, THREAD_COUNT FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X "
+        "WHERE JOB_NAME = '" +
+            number + "/" + user + "/" + name + "'",
+        {"AUTHORIZATION_NAME", "ELAPSED_CPU_PERCENTAGE", "THREAD_COUNT"});
+    ASSERT_EQ(host.size(), 1);
+    const QStringList facts = host.front().split(' ');
+    ASSERT_EQ(facts.size(), 3);
+
+    DoubleClickRow(0);
+    CFolderThread* thread = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            thread = nullptr;
+            if (RowsSettled() && m_list->GetFolderArray().size() == 1)
+                thread = dynamic_cast<CFolderThread*>(m_list->GetFolderArray().front());
+            return thread != nullptr;
+        },
+        60000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(QString::number(m_list->GetFolderArray().size()), facts[2]);
+    EXPECT_EQ(thread->GetValue(0), "0000000000000001");
+    EXPECT_EQ(thread->GetQualifiedName(), CFolderJob::QualifiedJobName(name, user, number) + ":00000001");
+    EXPECT_EQ(thread->GetValueByName("CURUSER").Q(), facts[0]);
+    EXPECT_DOUBLE_EQ(thread->GetValueByName("CPUPCT").Q().toDouble(), facts[1].toDouble());
+    EXPECT_GT(facts[1].toDouble(), 0.0);
+    EXPECT_EQ(thread->GetValueByName("TYPE"), "User");
+    EXPECT_EQ(thread->GetValueByName("PRIORITY"), "20");
+    // Milliseconds a second: the percentage in tenths.
+    const int perSecond = static_cast<int>(facts[1].toDouble() * 10 + 0.5);
+    const auto cpu = [&]
+    {
+        auto* shown =
+            m_list->GetFolderArray().empty() ? nullptr : dynamic_cast<CFolderThread*>(m_list->GetFolderArray().front());
+        return shown ? std::atoi(shown->GetValueByName("CPU").GetString()) : -1;
+    };
+    EXPECT_LE(cpu(), perSecond * 120) << "the first listing resets the elapsed figures";
+
+    // Later listings of the same job count on from the first.
+    ASSERT_EQ(Control("clock 20000"), "ok");
+    EXPECT_TRUE(RefreshedUntil([&] { return cpu() >= perSecond * 5000; })) << cpu();
+    ASSERT_EQ(Control("clock 100"), "ok");
+
+    CActiveJobSheet* sheet = OpenedJobSheet(0);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_strJobName.Trim(), name);
+    EXPECT_EQ(sheet->m_strThread, "00000001");
+    sheet->DestroyWindow();
 }
 
 // A profile's row grants it the performance files of a typed library (six grants, the matching

@@ -2,8 +2,10 @@
 // message statement with its names as literals, and the message key's bytes from its hex text.
 #include "CoreTestSupport.h"
 #include "FolderHalvosExplorer.h"
+#include "FolderJobMsg.h"
 #include "FolderMessage.h"
 #include "FolderMessageQueue.h"
+#include "FolderSystemMsgs.h"
 
 #include <gtest/gtest.h>
 
@@ -75,4 +77,36 @@ TEST_F(MessageFoldersTest, ARemovalWithABadKeyCallsNothing)
     CFolderMessageQueue queue(&root, "QSYSOPR", "QSYS", "Operator");
     CFolderMessage message(&queue, "CPF1124", "QSYSOPR", "QSYS");
     EXPECT_FALSE(message.RemoveMessage("12345"));
+}
+
+// The host writes a sending job as number/user/name; a user may hold no part, and a text
+// without a slash names no job.
+TEST_F(MessageFoldersTest, ASendingJobIsSplitFromTheHostsNumberUserAndName)
+{
+    struct Case
+    {
+        CString fromJob, name, user, number;
+    };
+    const Case cases[] = {
+        {"123456/QSYS/QSYSARB", "QSYSARB", "QSYS", "123456"},
+        {"000001/QSYS/QSYSARB", "QSYSARB", "QSYS", "000001"},
+        {"104720/PAUL", "PAUL", "", "104720"},
+        {"1/A/B/JOB", "JOB", "A/B", "1"},
+        {"QSYSARB", "", "", ""},
+    };
+    for (const Case& test : cases)
+    {
+        CString name = "x", user = "x", number = "x";
+        CFolderJobMsg::SplitFromJob(test.fromJob, name, user, number);
+        EXPECT_EQ(name, test.name) << test.fromJob.GetString();
+        EXPECT_EQ(user, test.user) << test.fromJob.GetString();
+        EXPECT_EQ(number, test.number) << test.fromJob.GetString();
+    }
+}
+
+TEST_F(MessageFoldersTest, TheOperatorMessagesAreTheSystemOperatorsQueueInTheListsOrder)
+{
+    EXPECT_EQ(CFolderSystemMsgs::Statement("MESSAGE_TIMESTAMP DESC"),
+              "SELECT * FROM QSYS2.MESSAGE_QUEUE_INFO  WHERE MESSAGE_QUEUE_LIBRARY='QSYS' AND  "
+              "MESSAGE_QUEUE_NAME='QSYSOPR'  order by MESSAGE_TIMESTAMP DESC");
 }

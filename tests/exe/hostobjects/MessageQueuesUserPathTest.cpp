@@ -5,9 +5,12 @@
 // a queue row take effect once the command worker ran them.
 #include "HostObjectsUserPath.h"
 
+#include "ActiveJobSheet.h"
+#include "FolderJobMsg.h"
 #include "FolderMessage.h"
 #include "FolderMessageQueue.h"
 #include "FolderMessageQueues.h"
+#include "FolderSystemMsgs.h"
 #include "FoldersResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +144,65 @@ TEST_F(MessageQueuesUserPathTest, ClearAndDeleteOfAQueueTakeEffectAfterTheWorker
     EXPECT_TRUE(DeleteRowFromMenu(row, command, answer)) << answer.GetString();
     EXPECT_EQ(command, "QSYS/DLTMSGQ MSGQ(QUSRSYS/MSGUSR) ");
     EXPECT_TRUE(HostObjects({"QUSRSYS"}, "MSGUSR").isEmpty());
+}
+
+// Messages sent to the operator's queue show first under System → Messages, each named by the
+// job that sent it as the host records it (number/user/name shown as name/user/number); the
+// newest row's Properties open the live-job sheet on the sending job with its message.
+TEST_F(MessageQueuesUserPathTest, OperatorMessagesShowNewestFirstWithTheirSendingJobAndOpenItsSheet)
+{
+    ASSERT_EQ(Run("QSYS/SNDMSG MSG('Tape needed on TAP01') TOMSGQ(QSYSOPR)"), 0);
+    ASSERT_EQ(Run("QSYS/SNDPGMMSG MSGID(CPF2403) MSGF(QSYS/QCPFMSG) MSGDTA('QX') TOMSGQ(QSYS/QSYSOPR)"), 0);
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT FROM_JOB, MESSAGE_TEXT FROM QSYS2.MESSAGE_QUEUE_INFO WHERE "
+                                            "MESSAGE_QUEUE_LIBRARY = 'QSYS' AND MESSAGE_QUEUE_NAME = 'QSYSOPR' "
+                                            "ORDER BY MESSAGE_TIMESTAMP DESC",
+                                            {}, 1000, m_window.get(), host));
+    ASSERT_GE(host.rows.size(), 2u);
+    ASSERT_EQ(CString(host.Value(1, "MESSAGE_TEXT")).Trim(), "Tape needed on TAP01");
+    QStringList senders;
+    for (size_t i = 0; i < host.rows.size(); ++i)
+    {
+        CString name, user, number;
+        CFolderJobMsg::SplitFromJob(CString(host.Value(i, "FROM_JOB")).Trim(), name, user, number);
+        senders << (name + "/" + user + "/" + number).Q();
+    }
+    CString senderName, senderUser, senderNumber;
+    CFolderJobMsg::SplitFromJob(CString(host.Value(0, "FROM_JOB")).Trim(), senderName, senderUser, senderNumber);
+    ASSERT_FALSE(senderName.IsEmpty());
+    ASSERT_EQ(senderNumber.GetLength(), 6);
+
+    OpenExplorerFolder("System", true);
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth", "Halvos Explorer", "System", "Messages"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return RowsSettled() && !m_list->GetFolderArray().empty() &&
+                   dynamic_cast<CFolderSystemMsgs*>(m_list->GetFolderArray().front()->GetParent()) != nullptr;
+        },
+        60000));
+    EXPECT_EQ(RowNames<CFolderJobMsg>(), senders);
+    auto* newest = dynamic_cast<CFolderJobMsg*>(m_list->GetFolderArray().front());
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->GetMessageId(), "CPF2403");
+    EXPECT_EQ(newest->GetMessageQueueLibrary(), "QSYS");
+    EXPECT_EQ(newest->GetMessageQueue(), "QSYSOPR");
+    EXPECT_FALSE(newest->GetMessageTime().IsEmpty());
+    EXPECT_EQ(newest->GetMessageTime(), newest->GetValueByName("MESSAGE_TIMESTAMP"));
+    auto* plain = dynamic_cast<CFolderJobMsg*>(m_list->GetFolderArray()[1]);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetValueByName("MESSAGE_TEXT").Trim(), "Tape needed on TAP01");
+
+    CActiveJobSheet* sheet = OpenedJobSheet(0);
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    const CActiveJobRecord& record = sheet->GetRecord();
+    EXPECT_EQ(record.m_strJobName, senderName);
+    EXPECT_EQ(record.m_strJobUser, senderUser);
+    EXPECT_EQ(record.m_strJobNumber, senderNumber);
+    EXPECT_EQ(record.m_strMessageId, "CPF2403");
+    EXPECT_EQ(sheet->m_strMessageId, "CPF2403");
+    sheet->DestroyWindow();
 }
