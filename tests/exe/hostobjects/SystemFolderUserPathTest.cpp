@@ -360,13 +360,23 @@ TEST_F(SystemFolderUserPathTest, TheStatusRowIsTheHostsAndOneResetRestartsItsEla
     const QStringList rows = RowNames<CFolderData>();
     ASSERT_EQ(rows.size(), 1);
     const CString host = CString(rows.front());
-    LookupRows jobs;
-    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X",
-                                            {}, 10, m_window.get(), jobs));
-    // The lookup's own connection may be a job the row did not see yet: a refresh shows it.
-    const int active = std::atoi(CString(jobs.Value(0, "N")).Trim().GetString());
+    // Connections come and go while the row refreshes (the lookup's own among them): each
+    // refresh is compared with the host's count taken just after it, until the two agree.
+    int active = -1;
+    const auto hostActive = [&]
+    {
+        LookupRows jobs;
+        if (!RunLookupQueryOnDataManager(kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X", {},
+                                         10, m_window.get(), jobs))
+            return -1;
+        return std::atoi(CString(jobs.Value(0, "N")).Trim().GetString());
+    };
     EXPECT_TRUE(RefreshedUntil(
-        [&] { return std::atoi(RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString()) == active; }))
+        [&]
+        {
+            active = hostActive();
+            return std::atoi(RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString()) == active;
+        }))
         << RowValue<CFolderData>(host, "ACTIVE_JOBS_IN_SYSTEM").GetString() << " for " << active;
     EXPECT_EQ(RowValue<CFolderData>(host, "SERIAL_NUMBER"), "78ABC12");
     EXPECT_EQ(RowValue<CFolderData>(host, "CONFIGURED_CPUS"), "2");

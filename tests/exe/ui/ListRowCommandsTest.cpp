@@ -145,7 +145,8 @@ TEST_F(OwnerDataViewTest, RowPropertiesOpenTheDefinitionsSheetAsAViewOfTheFrame)
     ASSERT_EQ(m_pView->m_mapSheets.size(), 1u);
     CAppPropertySheet* sheet = m_pView->m_mapSheets.begin()->second;
     EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
-    EXPECT_THAT(sheet->GetCaptionText().ToStdString(), ::testing::StartsWith("Quick View Properties"));
+    // The title names the component, library and collection before the sheet's name.
+    EXPECT_THAT(sheet->GetCaptionText().ToStdString(), ::testing::HasSubstr("Quick View Properties - "));
 
     // A double click on a row opens the first page again; with the no-properties flag nothing.
     QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, third.center());
