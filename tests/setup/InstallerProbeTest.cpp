@@ -106,7 +106,10 @@ TEST(InstallerProbeExit, ExitEndsAProbeStalledOnItsPageAtOnce)
     CVantrelSetupApp::WaitForStartupThreads();
     EXPECT_LT(timer.elapsed(), 4000);
     EXPECT_EQ(CVantrelSetupApp::StartupThreadCount(), 0u);
-    // The body read so far lacked the title.
-    EXPECT_EQ(g_strInternalMode.Get(), CString("0"));
+    // The title was never sent. Whether the page had opened when the program closed is the
+    // probe thread's timing: opened, the flag is "0" (the body read so far lacked the title);
+    // not yet opened, the flag is left as it was ("").
+    const CString mode = g_strInternalMode.Get();
+    EXPECT_TRUE(mode == "0" || mode.IsEmpty()) << mode.GetString();
 }
 } // namespace
