@@ -61,7 +61,7 @@ CString CVantrelWindowCapture::JpegPathOf(const CString& path)
 
 namespace
 {
-constexpr const char* kCaption = "KVD Vantrel for Halvos";
+constexpr const char* kCaptureCaption = "KVD Vantrel for Halvos";
 
 // The widget's picture from the origin, of the size; children drawn in again from their
 // own, as a frame that paints its border in its paint event leaves them out.
@@ -309,7 +309,7 @@ BOOL CVantrelWindowCapture::CaptureWindowToFile(HWND window, const CString& path
     if (!WriteBitmapFile(picture, target, info, error))
     {
         if (platform::IsMainThread() && GetAppWnd())
-            MsgBox(GetAppWnd(), error, MB_ICONERROR, kCaption);
+            MsgBox(GetAppWnd(), error, MB_ICONERROR, kCaptureCaption);
         LogWindowCaptureError(error);
         return FALSE;
     }
