@@ -149,7 +149,8 @@ protected:
     }
 
     // A graph-history report (category "CPS") of QGPL/GHIS, once drawn: its first row names the
-    // demo host's first system collection of QPFRDATA and objects, its second none.
+    // demo host's first ended system collection of QPFRDATA (by name; the running one, which
+    // goes on writing, can sort first at the turn of a year) and objects, its second none.
     // The graph in the data viewer of that number.
     CVantrelSRGraphView* GraphHistoryView(int viewer = 0)
     {
@@ -158,12 +159,13 @@ protected:
         static bool made = false;
         if (!made)
         {
+            const CString running = RunningCollection();
             RunOnHost(
                 {"CREATE TABLE QGPL/GHIS (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
                  "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20))",
                  "INSERT INTO QGPL/GHIS SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', "
                  "'QZDASOINIT', 'X1' FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' "
-                 "ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
+                 "AND COLNAME <> '" + running + "' ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
                  "INSERT INTO QGPL/GHIS VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2')"});
             made = !testing::Test::HasFatalFailure();
         }
@@ -1502,13 +1504,15 @@ TEST_F(GraphViewCommandsHostTest, TwoWindowsOfAReportKeepEachItsOwnClickedBarThr
 TEST_F(GraphViewCommandsHostTest, ADrillDownIntoTheRowsCollectionLeavesTheGraphsOwnReportWhereItWas)
 {
     InstallSysColl();
-    // The row names the library's first system collection, the report runs over another.
+    // The row names the library's first ended system collection, the report runs over the
+    // running one (which can sort first at the turn of a year).
+    const CString running = RunningCollection();
     ASSERT_NO_FATAL_FAILURE(RunOnHost(
         {"CREATE TABLE QGPL/GMBR (N INTEGER, INTENDSTR VARCHAR(26), V INTEGER, HASCS INTEGER, CSCOL VARCHAR(30), "
          "CSVRM VARCHAR(6), OBJNAME VARCHAR(20), OBJVALUE VARCHAR(20), LIBNAME VARCHAR(10), MBRNAME VARCHAR(10))",
          "INSERT INTO QGPL/GMBR SELECT 1, 'T1', 5, 1, TRIM(LIBNAME) || '/' || TRIM(COLNAME), 'V7R5M0', 'QZDASOINIT', "
          "'X1', TRIM(LIBNAME), TRIM(COLNAME) FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' "
-         "ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
+         "AND COLNAME <> '" + running + "' ORDER BY COLNAME FETCH FIRST 1 ROWS ONLY",
          "INSERT INTO QGPL/GMBR VALUES (2, 'T2', 7, 0, '', '', 'QZDASOINIT', 'X2', '', '')"}));
     CVantrelDataViewerFrm* frame = HandOver("2", 0,
                                             [this](CVantrelQueryDefinition& d)

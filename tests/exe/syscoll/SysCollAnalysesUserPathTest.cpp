@@ -493,8 +493,11 @@ TEST_F(SysCollAnalysesUserPathTest, TheCombinedJobSummaryOfTwoCollectionsTotalsE
     RunStatementOnDataManager(kSystem, "DROP TABLE QGPL/QAZKMCSCJS", nullptr);
     // Two collections of a library of their own, copies of QPFRDATA's collection with job data.
     const CString library = "H118CS";
+    // An ended collection: the running one goes on writing (and can sort first at a year's turn).
+    const CString running = First("SELECT CURCOL AS N FROM QSYS2/COLLECTION_SERVICES_INFO").Trim();
     const CString source = First("SELECT MIN(TABLE_PARTITION) AS N FROM QSYS2/SYSPARTITIONSTAT WHERE "
-                                 "TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMJOBMI'");
+                                 "TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMJOBMI' AND TABLE_PARTITION <> '" +
+                                 running + "'");
     ASSERT_NE(source, "<none>");
     RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('DLTLIB LIB(" + library + ")')", nullptr);
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QSYS2.QCMDEXC('CRTLIB LIB(" + library + ")')", nullptr));
