@@ -71,8 +71,11 @@ TEST_F(TableCommentUserPathTest, ATableRowsEditSQLTableWritesTheTypedCommentToTh
 {
     // A collection of the collector's library with its jobs summarised into a table, as its
     // analysis leaves it.
+    // An ended one: the running collection goes on writing (and can sort first at a year's turn).
+    const CString running = HostValue("SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", "CURCOL").Trim();
     const CString collection = HostValue("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = "
-                                         "'QPFRDATA' AND TABLE_NAME = 'QAPMJOBMI' ORDER BY TABLE_PARTITION",
+                                         "'QPFRDATA' AND TABLE_NAME = 'QAPMJOBMI' AND TABLE_PARTITION <> '" +
+                                             running + "' ORDER BY TABLE_PARTITION",
                                          "TABLE_PARTITION");
     ASSERT_FALSE(collection.IsEmpty());
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CALL QZKMGUI/QZKMJBSMCS ('QPFRDATA', '" + collection + "', '750')",

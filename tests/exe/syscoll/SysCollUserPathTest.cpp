@@ -1596,7 +1596,14 @@ TEST_F(SysCollUserPathTest, AGraphChosenFromACollectionsMenuIsDrawnInAGraphWindo
     ASSERT_TRUE(PumpUntil([&] { return view->m_bResultReady && !view->IsSQLRunning(); }, 60000));
     const CString previous = view->GetReportDefinition()->GetCollectionName();
     EXPECT_NE(previous, running);
-    EXPECT_LT(previous, running) << "collections are named by their start";
+    // Names follow the start within a year only: the previous one started before.
+    const auto startOf = [&](const CString& name)
+    {
+        return HostValue("SELECT STARTTOD FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND COLNAME = '" + name +
+                             "'",
+                         "STARTTOD");
+    };
+    EXPECT_LT(startOf(previous), startOf(running)) << previous.GetString() << " before " << running.GetString();
     EXPECT_GE(view->GetReportDefinition()->m_strSQL.Find(previous), 0) << view->GetReportDefinition()->m_strSQL.ToStdString();
 
     // The data table below the graph, shown and hidden again from the menu.
