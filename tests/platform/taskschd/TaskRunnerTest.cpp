@@ -143,6 +143,10 @@ TEST_F(TaskRunnerTest, AProgramPastItsLimitOrStillRunningWhenDueAgainIsEnded)
              "PT1M");
     TaskRunner runner([this] { return m_now; });
     ASSERT_EQ(runner.RunPass(), 1);
+    // Each program is ended only after it has recorded its start (slow under a sanitizer).
+    const auto recorded = [this](qsizetype runs)
+    { return PumpUntil([&] { return ProcToolRuns(RecordFile()).size() >= runs; }, 30000); };
+    ASSERT_TRUE(recorded(1));
     runner.Reap();
     EXPECT_TRUE(runner.HasRunning());
     EXPECT_EQ(Task("ReportGenerator_Slow").lastTaskResult, SCHED_S_TASK_RUNNING);
@@ -162,9 +166,11 @@ TEST_F(TaskRunnerTest, AProgramPastItsLimitOrStillRunningWhenDueAgainIsEnded)
               kOk);
     m_now = m_start + 10;
     ASSERT_EQ(runner.RunPass(), 1);
+    ASSERT_TRUE(recorded(2));
     EXPECT_DOUBLE_EQ(Task("ReportGenerator_Hourly").nextRunTime, ToAutomationDate(m_start + 3600));
     m_now = m_start + 3600;
     ASSERT_EQ(runner.RunPass(), 1);
+    ASSERT_TRUE(recorded(3));
     EXPECT_DOUBLE_EQ(Task("ReportGenerator_Hourly").nextRunTime, ToAutomationDate(m_start + 7200));
     m_now += 8 * 3600;
     ASSERT_TRUE(ReapAll(runner));
