@@ -17,7 +17,9 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 std::atomic<bool> g_bClosing{false};
@@ -30,7 +32,7 @@ const char* const CVantrelSetupApp::kAppName = "Vantrel for Halvos installation"
 
 namespace
 {
-std::timed_mutex g_logLock;
+std::mutex g_logLock;
 // Characters cut from the front of every source path in internal mode; -1 until the
 // first path with a separator fixes it.
 std::atomic<int> g_nSourceDirLength{-1};
@@ -138,8 +140,15 @@ void CVantrelSetupApp::AddToLog(const CString& text, int level, const char* sour
     else
         entry += "\r\n";
 
+    // Tries for 5 ms in steps of one (a plain try, which the thread checker follows).
     std::unique_lock lock(g_logLock, std::defer_lock);
-    if (!lock.try_lock_for(std::chrono::milliseconds(5)))
+    bool locked = lock.try_lock();
+    for (int waited = 0; !locked && waited < 5; ++waited)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        locked = lock.try_lock();
+    }
+    if (!locked)
     {
         const CString missed = "CVantrelSetupApp::AddToLog() failed - " + clean + location + "\n";
         OutputDebugString(missed.ToUtf8().constData());
