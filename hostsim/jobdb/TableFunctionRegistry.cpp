@@ -67,8 +67,9 @@ bool YesNoTableFunctionArgument(const std::map<std::string, std::string>& values
 bool OnlyArguments(const std::map<std::string, std::string>& values, std::initializer_list<const char*> names,
                    const std::string& function, std::string& failure)
 {
-    for (const auto& [name, value] : values)
-        if (std::none_of(names.begin(), names.end(), [&](const char* known) { return name == known; }))
+    for (const auto& entry : values)
+        if (const std::string& name = entry.first;
+            std::none_of(names.begin(), names.end(), [&](const char* known) { return name == known; }))
         {
             failure = "SQL0171: The argument " + name + " of " + function.substr(function.find('/') + 1) + " in " +
                       function.substr(0, function.find('/')) + " is not valid.";
