@@ -9,6 +9,7 @@
 #include "MessageRouting.h"
 #include "OptionalLock.h"
 #include "PreferenceDefaults.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "TimedTryLock.h"
@@ -117,6 +118,34 @@ void LoadClientJobOptions()
         CVantrelPreferences::GetInt("SQLOverrideCCSID", 0) ? CVantrelPreferences::GetString("SQLCCSID", "0") : "0";
     std::lock_guard<std::mutex> guard(g_optionsMutex);
     g_options = options;
+}
+
+CString ClientJobSetupCall()
+{
+    ClientJobOptions options;
+    {
+        std::lock_guard<std::mutex> guard(g_optionsMutex);
+        g_options.timeLimit = MapValue(g_options.timeLimit,
+                                       {{"Default", "*SAME"}, {"Use system value", "*SYSVAL"}, {"No max", "*NOMAX"}});
+        g_options.optionsLib = MapValue(g_options.optionsLib, {{"Default", "*SAME"}});
+        options = g_options;
+    }
+    const CString storage = MapValue(options.storageLimit, {{"Default", "*SAME"}, {"No max", "*NOMAX"}});
+    const CString degree = MapValue(options.degree, {{"Default", "*SAME"},
+                                                     {"None", "*NONE"},
+                                                     {"IO", "*IO"},
+                                                     {"Optimize", "*OPTIMIZE"},
+                                                     {"Max", "*MAX"},
+                                                     {"System value", "*SYSVAL"}});
+    const CString systemSQL = CVantrelPreferences::GetInt("SystemSQL", 1) != 0 ? "1" : "0";
+    // Each value is one literal, whatever the setting holds.
+    CString call = "CALL QZKMGUI/QZKMIODBC (";
+    const CString values[] = {options.priority,   options.timeSlice, options.ccsid, options.logCL,
+                              "0",                "0",               options.timeLimit, options.optionsLib,
+                              storage,            degree,            systemSQL};
+    for (size_t i = 0; i < std::size(values); ++i)
+        call += (i ? ", " : "") + SqlLiteral(values[i]);
+    return call + ")";
 }
 
 CString CVantrelDBConnectionMap::MaskConnectionString(const CString& connectionString, const CString& password)
@@ -468,25 +497,8 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         MsgBoxHWnd(frame, errorText, MB_ICONINFORMATION, kCaption);
         return failure();
     }
-    ClientJobOptions options;
-    {
-        std::lock_guard<std::mutex> guard(g_optionsMutex);
-        g_options.timeLimit = MapValue(g_options.timeLimit,
-                                       {{"Default", "*SAME"}, {"Use system value", "*SYSVAL"}, {"No max", "*NOMAX"}});
-        g_options.optionsLib = MapValue(g_options.optionsLib, {{"Default", "*SAME"}});
-        options = g_options;
-    }
-    const CString storage = MapValue(options.storageLimit, {{"Default", "*SAME"}, {"No max", "*NOMAX"}});
-    const CString degree = MapValue(options.degree, {{"Default", "*SAME"},
-                                                     {"None", "*NONE"},
-                                                     {"IO", "*IO"},
-                                                     {"Optimize", "*OPTIMIZE"},
-                                                     {"Max", "*MAX"},
-                                                     {"System value", "*SYSVAL"}});
-    const CString systemSQL = CVantrelPreferences::GetInt("SystemSQL", 1) != 0 ? "1" : "0";
-    const CString setup = "CALL QZKMGUI/QZKMIODBC ('" + options.priority + "', '" + options.timeSlice + "', '" +
-                          options.ccsid + "', '" + options.logCL + "', '0', '0', '" + options.timeLimit + "', '" +
-                          options.optionsLib + "', '" + storage + "', '" + degree + "', '" + systemSQL + "')";
+    const ClientJobOptions options = CurrentOptions();
+    const CString setup = ClientJobSetupCall();
     if (CVantrelPreferences::GetInt("InstallRemoveLibsAboveQSYS", 0) == 1 &&
         !RunHostCommand(frame, system, statement, "CALL QZKMGUI/QZKMCKQSYS", FALSE))
         MsgBoxHWnd(frame,

@@ -76,3 +76,5 @@ private:
 
 // The client-job options of the preferences, read by every later connect.
 void LoadClientJobOptions();
+// The server job's set-up call for the loaded options, each value one SQL literal.
+CString ClientJobSetupCall();

@@ -118,4 +118,17 @@ TEST_F(ConnectionTextsTest, SystemNamesInAnyCaseShareOneMap)
     CVantrelDBConnectionMap::Disconnect("SYSCASE", 12);
     EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection("syscase", 12));
 }
+
+TEST_F(ConnectionTextsTest, ServerJobSetUpTakesEachSettingAsOneLiteral)
+{
+    LoadClientJobOptions();
+    EXPECT_EQ(ClientJobSetupCall(), "CALL QZKMGUI/QZKMIODBC ('*SAME', '*SAME', '37', '*SAME', '0', '0', '', '', '', '', '1')");
+    // An apostrophe in a setting stays inside its value: the call keeps its eleven values.
+    CVantrelPreferences::SetString("ClientJobTimeSlice", "30'x", TRUE);
+    CVantrelPreferences::SetString("SQLOptionsLib", "QGPL', '1') --", TRUE);
+    CVantrelPreferences::SetString("SQLTimeLimit", "No max", TRUE);
+    LoadClientJobOptions();
+    EXPECT_EQ(ClientJobSetupCall(), "CALL QZKMGUI/QZKMIODBC ('*SAME', '30''x', '37', '*SAME', '0', '0', '*NOMAX', "
+                                    "'QGPL'', ''1'') --', '', '', '1')");
+}
 } // namespace
