@@ -50,6 +50,7 @@ int Usage()
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jobs N] [--demo-jvm-collections N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
+                         "                  [--history-messages N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
@@ -122,6 +123,14 @@ int main(int argc, char** argv)
             if (options["--user-collects"] != "yes" && options["--user-collects"] != "no")
                 return Usage();
             create.userCollects = options["--user-collects"] == "yes";
+        }
+        if (options.count("--history-messages"))
+        {
+            // Messages of the last hour in the history log.
+            const std::string& count = options["--history-messages"];
+            if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos || count.size() > 7)
+                return Usage();
+            create.historyMessages = std::atoi(count.c_str());
         }
         if (options.count("--demo-monitor-collections"))
         {

@@ -2,6 +2,7 @@
 
 #include "FolderASPs.h"
 #include "FolderDiskUnits.h"
+#include "FolderHistoryLog.h"
 #include "FolderMemPools.h"
 #include "FolderSystemMsgs.h"
 #include "FolderSystemStatus.h"
@@ -24,8 +25,9 @@ UINT CFolderSystem::GetMenuId()
 std::vector<CFolderSystem::Child> CFolderSystem::PlanChildren(int release)
 {
     if (release < kDiskUnitsRelease)
-        return {Child::Status, Child::OperatorMessages, Child::Asps, Child::MemoryPools, Child::UserProfiles};
-    return {Child::Status, Child::OperatorMessages, Child::Asps,        Child::DiskUnits,
+        return {Child::Status, Child::OperatorMessages, Child::HistoryLog,
+                Child::Asps,   Child::MemoryPools,      Child::UserProfiles};
+    return {Child::Status, Child::OperatorMessages, Child::HistoryLog,  Child::Asps, Child::DiskUnits,
             Child::Ssds,   Child::MemoryPools,      Child::UserProfiles};
 }
 
@@ -39,6 +41,9 @@ BOOL CFolderSystem::BuildList()
             break;
         case Child::OperatorMessages:
             AddChild(new CFolderSystemMsgs(this), -1);
+            break;
+        case Child::HistoryLog:
+            AddChild(new CFolderHistoryLog(this), -1);
             break;
         case Child::Asps:
             AddChild(new CFolderASPs(this), -1);

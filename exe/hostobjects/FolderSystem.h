@@ -19,6 +19,7 @@ public:
     {
         Status,
         OperatorMessages,
+        HistoryLog,
         Asps,
         DiskUnits,
         Ssds,

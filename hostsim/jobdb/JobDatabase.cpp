@@ -33,6 +33,7 @@
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
 #include "DiskStatTableFunction.h"
+#include "HistoryLogInfo.h"
 #include "MemoryPoolTableFunction.h"
 #include "MessageQueueCatalog.h"
 #include "SystemStatusTableFunctions.h"
@@ -184,6 +185,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterJobInfoTableFunction();
     RegisterDiskStatTableFunction();
     RegisterMemoryPoolTableFunction();
+    RegisterHistoryLogInfoTableFunction();
     RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();
     ViewedObjects::RegisterTableFunctions();

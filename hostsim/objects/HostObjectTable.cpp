@@ -1,5 +1,7 @@
 #include "HostObjectTable.h"
 
+#include "HistoryLog.h"
+#include "HostClock.h"
 #include "HostJob.h"
 #include "HostSql.h"
 #include "HostStore.h"
@@ -122,15 +124,24 @@ std::vector<HostSubsystem> Subsystems(HostStore& store)
 
 bool SetSubsystemActive(HostStore& store, const std::string& library, const std::string& name, bool active)
 {
+    const QDateTime at = HostClock::Now(store);
     return store.WithState(true,
                            [&](sqlite3* db)
                            {
+                               HostSql was(db, "SELECT active FROM subsystems WHERE library = ? AND name = ?");
+                               was.Bind(1, library).Bind(2, name);
+                               if (!was.Step())
+                                   return false;
+                               const bool changes = (was.Int(0) != 0) != active;
                                HostSql(db, "UPDATE subsystems SET active = ? WHERE library = ? AND name = ?")
                                    .Bind(1, active ? 1 : 0)
                                    .Bind(2, library)
                                    .Bind(3, name)
                                    .Run();
-                               return HostSqlChanged(db);
+                               // A start or an end the history log records.
+                               return HostSqlChanged(db) &&
+                                      (!changes ||
+                                       HistoryLog::Write(db, HistoryLog::SubsystemChanged(library, name, active, at)));
                            });
 }
 } // namespace HostObjectTable

@@ -1,6 +1,8 @@
 #include "HostJobTable.h"
 
+#include "HistoryLog.h"
 #include "HostBytes.h"
+#include "HostClock.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -89,25 +91,29 @@ bool SplitQualified(const std::string& qualified, std::string& name, std::string
 
 void Start(HostStore& store, const HostJobRecord& job)
 {
+    const QDateTime at = HostClock::Now(store);
     store.WithState(
         true,
         [&](sqlite3* db)
         {
-            return HostSql(db, "INSERT OR REPLACE INTO jobs(name, user, number, type, subtype, subsystem, status, "
-                               "function_type, function_name, current_user, entered, ccsid) "
-                               "VALUES(?, ?, ?, ?, ?, ?, '*ACTIVE', ?, ?, ?, ?, ?)")
-                .Bind(1, HostBytes::TrimRight(job.name))
-                .Bind(2, HostBytes::TrimRight(job.user))
-                .Bind(3, job.number)
-                .Bind(4, job.type)
-                .Bind(5, job.subtype)
-                .Bind(6, job.subsystem)
-                .Bind(7, job.functionType)
-                .Bind(8, job.functionName)
-                .Bind(9, HostBytes::TrimRight(job.currentUser))
-                .Bind(10, job.entered.empty() ? Now() : job.entered)
-                .Bind(11, job.ccsid)
-                .Run();
+            const bool started =
+                HostSql(db, "INSERT OR REPLACE INTO jobs(name, user, number, type, subtype, subsystem, status, "
+                            "function_type, function_name, current_user, entered, ccsid) "
+                            "VALUES(?, ?, ?, ?, ?, ?, '*ACTIVE', ?, ?, ?, ?, ?)")
+                    .Bind(1, HostBytes::TrimRight(job.name))
+                    .Bind(2, HostBytes::TrimRight(job.user))
+                    .Bind(3, job.number)
+                    .Bind(4, job.type)
+                    .Bind(5, job.subtype)
+                    .Bind(6, job.subsystem)
+                    .Bind(7, job.functionType)
+                    .Bind(8, job.functionName)
+                    .Bind(9, HostBytes::TrimRight(job.currentUser))
+                    .Bind(10, job.entered.empty() ? Now() : job.entered)
+                    .Bind(11, job.ccsid)
+                    .Run();
+            return started &&
+                   HistoryLog::Write(db, HistoryLog::JobStarted(job.name, job.user, job.number, job.subsystem, at));
         });
 }
 
@@ -118,6 +124,7 @@ void End(HostStore& store, const std::string& qualified, int endCode, const std:
     if (!SplitQualified(qualified, name, user, number))
         return;
     const std::string now = Now();
+    const QDateTime at = HostClock::Now(store);
     store.WithState(
         true,
         [&](sqlite3* db)
@@ -130,6 +137,10 @@ void End(HostStore& store, const std::string& qualified, int endCode, const std:
                 .Bind(4, now)
                 .Bind(5, endCode)
                 .Run();
+            // Only a job that was active ends in the history log.
+            if (sqlite3_changes(db) > 0 &&
+                !HistoryLog::Write(db, HistoryLog::JobEnded(name, user, number, endCode, at)))
+                return false;
             // An ended job's connections close with it.
             HostSql(db, "DELETE FROM tcp_connections WHERE job_name = ?1 AND job_user = ?2 AND job_number = ?3")
                 .Bind(1, name)

@@ -52,6 +52,12 @@ CREATE TABLE IF NOT EXISTS queued_messages(message_key INTEGER PRIMARY KEY, queu
     associated_key INTEGER, from_job TEXT NOT NULL DEFAULT '', from_user TEXT NOT NULL DEFAULT '',
     from_program TEXT NOT NULL DEFAULT '', message_file TEXT NOT NULL DEFAULT '',
     message_file_library TEXT NOT NULL DEFAULT '', tokens BLOB);
+-- The history log QHST: position is the order of writing, sent the host's milliseconds since 1970.
+CREATE TABLE IF NOT EXISTS history_log(position INTEGER PRIMARY KEY, message_id TEXT NOT NULL, type TEXT NOT NULL,
+    subtype TEXT NOT NULL DEFAULT '', severity INTEGER NOT NULL DEFAULT 0, text TEXT NOT NULL,
+    help TEXT NOT NULL DEFAULT '', sent INTEGER NOT NULL, from_job TEXT NOT NULL DEFAULT '',
+    from_user TEXT NOT NULL DEFAULT '', from_program TEXT NOT NULL DEFAULT '', tokens BLOB);
+CREATE INDEX IF NOT EXISTS history_log_sent ON history_log(sent);
 CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL,
     command TEXT NOT NULL, job_queue_library TEXT NOT NULL, job_queue TEXT NOT NULL, scheduled INTEGER NOT NULL,
     library_list TEXT NOT NULL, current_library TEXT NOT NULL DEFAULT '', log_level INTEGER NOT NULL DEFAULT 4,

@@ -34,9 +34,11 @@
 #include "HostMembers.h"
 #include "HostPrinting.h"
 #include "HostSoftware.h"
+#include "HistoryLog.h"
 #include "HostStateSchema.h"
 #include "HostStorageVfs.h"
 #include "HostWriteUnit.h"
+#include <QtCore/QTimeZone>
 #include "MachineInstructionTable.h"
 #include "ServerModelFiles.h"
 #include "DemoIlePrograms.h"
@@ -50,7 +52,6 @@
 #include <sqlite3.h>
 
 #include <QtCore/QDateTime>
-#include <QtCore/QTimeZone>
 
 #include <filesystem>
 #include <semaphore>
@@ -183,6 +184,32 @@ void HostStore::RegisterHostClock(sqlite3* db) const
         zone = GetSystemValue(state.db, "TIMEZONE");
     RegisterZoneTime(db, zone);
 }
+
+namespace
+{
+// The history log of a new host: its subsystems' starts two hours before the host's now (a
+// demo host's), and the generated messages of the last hour the options ask for.
+bool WriteStartupHistory(sqlite3* state, const HostCreateOptions& options, std::string& error)
+{
+    const QTimeZone zone = options.timeZone.empty() ? QTimeZone::systemTimeZone()
+                                                    : QTimeZone(QByteArray::fromStdString(options.timeZone));
+    const QDateTime now = (options.demoNow ? QDateTime::fromSecsSinceEpoch(options.demoNow)
+                                           : QDateTime::currentDateTimeUtc())
+                              .toTimeZone(zone.isValid() ? zone : QTimeZone::systemTimeZone());
+    bool written = true;
+    if (options.demoSeed)
+    {
+        HostSql active(state, "SELECT library, name FROM subsystems WHERE active = 1 ORDER BY rowid");
+        while (written && active.Step())
+            written = HistoryLog::Write(state, HistoryLog::SubsystemChanged(active.Text(0), active.Text(1), true,
+                                                                            now.addSecs(-2 * 3600)));
+    }
+    written = written && HistoryLog::Generate(state, options.historyMessages, now);
+    if (!written)
+        error = std::string("cannot write the history log: ") + sqlite3_errmsg(state);
+    return written;
+}
+} // namespace
 
 bool HostStore::Create(const HostCreateOptions& options, std::string& error)
 {
@@ -373,6 +400,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoTraceCollections > 0 &&
         !DemoTraceCollections::Generate(libraries.db, options.demoTraceCollections, AsciiUpper(options.systemName),
                                         options.release, options.demoNow, error))
+        return false;
+    if (!WriteStartupHistory(state.db, options, error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

@@ -67,6 +67,8 @@ struct HostCreateOptions
     // The demo monitors' own collections: M006 and M007 (and MX01, not M's) in VKDATA1,
     // QXMON004 and QXMON005 in QXDISK, and the management collections GVMON001 and GVMON002.
     bool demoMonitorCollections = false;
+    // Job start and end messages of the last hour written to the history log.
+    int historyMessages = 0;
     // From 1: the events of the demo trace TRACE1 of PEXLAB (0: its default 3,000).
     int64_t demoTraceEvents = 0;
     // The job-wait and trace server libraries (ROVADEZ, QZKMGV) are installed beside

@@ -2,6 +2,7 @@
 // message statement with its names as literals, and the message key's bytes from its hex text.
 #include "CoreTestSupport.h"
 #include "FolderHalvosExplorer.h"
+#include "FolderHistoryLog.h"
 #include "FolderJobMsg.h"
 #include "FolderMessage.h"
 #include "FolderMessageQueue.h"
@@ -109,4 +110,20 @@ TEST_F(MessageFoldersTest, TheOperatorMessagesAreTheSystemOperatorsQueueInTheLis
     EXPECT_EQ(CFolderSystemMsgs::Statement("MESSAGE_TIMESTAMP DESC"),
               "SELECT * FROM QSYS2.MESSAGE_QUEUE_INFO  WHERE MESSAGE_QUEUE_LIBRARY='QSYS' AND  "
               "MESSAGE_QUEUE_NAME='QSYSOPR'  order by MESSAGE_TIMESTAMP DESC");
+}
+
+// The last hour of the history log in the list's order, newest first until another column is chosen.
+TEST_F(MessageFoldersTest, TheHistoryLogIsTheLastHourInTheListsOrder)
+{
+    EXPECT_EQ(CFolderHistoryLog::Statement("FROM_USER"),
+              "SELECT MESSAGE_ID, MESSAGE_TYPE, MESSAGE_SUBTYPE, SEVERITY, MESSAGE_TIMESTAMP, FROM_USER, FROM_JOB, "
+              "MESSAGE_TEXT, MESSAGE_SECOND_LEVEL_TEXT, SYSLOG_SEVERITY FROM TABLE(QSYS2/HISTORY_LOG_INFO(CURRENT "
+              "TIMESTAMP - 1 HOUR,GENERATE_SYSLOG =>'RFC3164')) X  order by FROM_USER");
+    CFolderHalvosExplorer root(nullptr, "SYS1");
+    CFolderHistoryLog log(&root);
+    EXPECT_EQ(log.GetOrderBy(), "MESSAGE_TIMESTAMP DESC");
+    EXPECT_EQ(log.GetFolderType(), 94);
+    log.SetSortColumn("FROM_USER");
+    log.SetSortAscending(TRUE);
+    EXPECT_EQ(log.GetOrderBy(), "FROM_USER ");
 }

@@ -6,6 +6,7 @@
 #include "HostObjectsUserPath.h"
 
 #include "ActiveJobSheet.h"
+#include "FolderHistoryLog.h"
 #include "FolderJobMsg.h"
 #include "FolderMessage.h"
 #include "FolderMessageQueue.h"
@@ -204,5 +205,86 @@ TEST_F(MessageQueuesUserPathTest, OperatorMessagesShowNewestFirstWithTheirSendin
     EXPECT_EQ(record.m_strJobNumber, senderNumber);
     EXPECT_EQ(record.m_strMessageId, "CPF2403");
     EXPECT_EQ(sheet->m_strMessageId, "CPF2403");
+    sheet->DestroyWindow();
+}
+
+// The history log lists the last hour of the host's QHST newest first: the subsystem the test
+// starts, named by the system arbiter that sent it, and the starts of the test's own server
+// jobs; the demo's subsystem starts two hours back are not listed. A row opens the job sheet
+// on its job with the message read from the history log.
+TEST_F(MessageQueuesUserPathTest, TheHistoryLogListsTheLastHourNewestFirstWithTheSendingJobs)
+{
+    ASSERT_EQ(Run("QSYS/STRSBS SBSD(QZKMGUI/QZKMSBS)"), 0);
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT MESSAGE_ID, FROM_JOB, MESSAGE_TEXT FROM "
+                                            "TABLE(QSYS2.HISTORY_LOG_INFO(CURRENT TIMESTAMP - 1 HOUR)) X "
+                                            "ORDER BY MESSAGE_TIMESTAMP DESC",
+                                            {}, 5000, m_window.get(), host));
+    QStringList hostJobs;
+    bool ownServerJobStarted = false;
+    for (size_t i = 0; i < host.rows.size(); ++i)
+    {
+        CString name, user, number;
+        CFolderJobMsg::SplitFromJob(CString(host.Value(i, "FROM_JOB")).Trim(), name, user, number);
+        hostJobs << (name + "/" + user + "/" + number).Q();
+        ownServerJobStarted = ownServerJobStarted || CString(host.Value(i, "MESSAGE_ID")).Trim() == "CPF1124";
+        EXPECT_EQ(CString(host.Value(i, "MESSAGE_TEXT")).Find("QCTL"), -1) << "a start from two hours back";
+    }
+    EXPECT_TRUE(ownServerJobStarted);
+
+    OpenExplorerFolder("System", true);
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth", "Halvos Explorer", "System", "History log"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    // More rows than the first block: the list is scrolled to its end (Ctrl+End) to fill the rest.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const auto& rows = m_list->GetFolderArray();
+            if (m_list->IsListBusy() || rows.empty() || !CFolder::IsValidFolder(rows.front()) ||
+                !dynamic_cast<CFolderHistoryLog*>(rows.front()->GetParent()))
+                return false;
+            if (RowsSettled())
+                return true;
+            if (ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl()))
+                QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+            return false;
+        },
+        60000))
+        << Logged().right(1500).toStdString();
+    // The list may hold the jobs its own listing started after the host's answer above.
+    const QStringList listed = RowNames<CFolderJobMsg>();
+    ASSERT_GE(listed.size(), hostJobs.size());
+    EXPECT_EQ(listed.mid(listed.size() - hostJobs.size()), hostJobs);
+    CString previous;
+    int arbiter = -1;
+    for (size_t i = 0; i < m_list->GetFolderArray().size(); ++i)
+    {
+        auto* row = dynamic_cast<CFolderJobMsg*>(m_list->GetFolderArray()[i]);
+        ASSERT_NE(row, nullptr);
+        const CString stamp = row->GetValueByName("MESSAGE_TIMESTAMP");
+        if (i > 0)
+        {
+            EXPECT_LE(stamp, previous) << "newest first";
+        }
+        previous = stamp;
+        EXPECT_EQ(row->GetMessageQueue(), "QHST");
+        EXPECT_TRUE(row->GetMessageQueueLibrary().IsEmpty());
+        if (arbiter < 0 && row->GetValue(0) == "QSYSARB/QSYS/000001")
+            arbiter = static_cast<int>(i);
+    }
+    ASSERT_GE(arbiter, 0) << listed.join(", ").toStdString();
+    auto* started = dynamic_cast<CFolderJobMsg*>(m_list->GetFolderArray()[static_cast<size_t>(arbiter)]);
+    EXPECT_EQ(started->GetMessageId(), "CPF0981");
+    EXPECT_EQ(started->GetValueByName("MESSAGE_TEXT").Trim(), "Subsystem QZKMSBS in library QZKMGUI started.");
+
+    CActiveJobSheet* sheet = OpenedJobSheet(arbiter);
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    const CActiveJobRecord& record = sheet->GetRecord();
+    EXPECT_EQ(record.m_strJobName, "QSYSARB");
+    EXPECT_EQ(record.m_strJobUser, "QSYS");
+    EXPECT_EQ(record.m_strJobNumber, "000001");
+    EXPECT_EQ(record.m_strMessageId, "CPF0981");
     sheet->DestroyWindow();
 }

@@ -33,14 +33,15 @@ std::map<CString, CString> Values(const AspUnitSample& now, const CDiskUnitStati
 
 TEST_F(StorageFoldersTest, TheSystemFolderListsUnitsFromTheReleaseThatHasThem)
 {
-    const std::vector<SystemChild> before = {SystemChild::Status, SystemChild::OperatorMessages, SystemChild::Asps,
+    const std::vector<SystemChild> before = {SystemChild::Status,      SystemChild::OperatorMessages,
+                                             SystemChild::HistoryLog,  SystemChild::Asps,
                                              SystemChild::MemoryPools, SystemChild::UserProfiles};
     EXPECT_EQ(CFolderSystem::PlanChildren(720), before);
     EXPECT_EQ(CFolderSystem::PlanChildren(729), before);
     EXPECT_EQ(CFolderSystem::PlanChildren(730),
-              std::vector<SystemChild>({SystemChild::Status, SystemChild::OperatorMessages, SystemChild::Asps,
-                                        SystemChild::DiskUnits, SystemChild::Ssds, SystemChild::MemoryPools,
-                                        SystemChild::UserProfiles}));
+              std::vector<SystemChild>({SystemChild::Status, SystemChild::OperatorMessages, SystemChild::HistoryLog,
+                                        SystemChild::Asps, SystemChild::DiskUnits, SystemChild::Ssds,
+                                        SystemChild::MemoryPools, SystemChild::UserProfiles}));
 }
 
 TEST_F(StorageFoldersTest, ADiskUnitListIsNamedByWhatItListsAndAsksTheHostForThoseUnits)

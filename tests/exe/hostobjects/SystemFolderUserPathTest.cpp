@@ -201,7 +201,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     for (int i = 0; i < node->childCount(); ++i)
         children << node->child(i)->text(0);
     EXPECT_EQ(children,
-              QStringList({"Status", "Messages", "ASPs", "Disk units", "SSDs", "Memory pools", "User profiles"}));
+              QStringList({"Status", "Messages", "History log", "ASPs", "Disk units", "SSDs", "Memory pools", "User profiles"}));
     EXPECT_EQ(node->parent()->child(0), node) << "the system folder comes first";
 
     LookupRows host;
@@ -405,7 +405,7 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     QStringList children;
     for (int i = 0; i < node->childCount(); ++i)
         children << node->child(i)->text(0);
-    EXPECT_EQ(children, QStringList({"Status", "Messages", "ASPs", "Memory pools", "User profiles"}));
+    EXPECT_EQ(children, QStringList({"Status", "Messages", "History log", "ASPs", "Memory pools", "User profiles"}));
     EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "33", "34"}));
 
     OpenRow<CFolderASP, CFolderDiskUnit>("1");

@@ -1,0 +1,96 @@
+#include "FolderHistoryLog.h"
+
+#include "Clock.h"
+#include "FolderJobMsg.h"
+#include "HostObjectLists.h"
+#include "HostObjectsResourceIds.h"
+#include "ODBCDataManager.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFolderHistoryLog, CFolderStats)
+
+namespace
+{
+std::shared_ptr<FolderFieldList> HistoryLogFields()
+{
+    static const HostListColumn columns[] = {
+        {"MESSAGE_TIMESTAMP", "Timestamp", false}, {"FROM_USER", "From user", false},
+        {"MESSAGE_ID", "Message ID", false},       {"MESSAGE_TYPE", "Message type", false},
+        {"MESSAGE_TEXT", "Text", false},           {"SEVERITY", "Severity", false},
+    };
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(columns);
+    return fields;
+}
+} // namespace
+
+CFolderHistoryLog::CFolderHistoryLog(CFolder* parent) : CFolderStats(parent, CString())
+{
+    m_iFolderType = kFolderType;
+    m_strListAction = "List history log messages";
+    SetValue(0, "History log");
+    SetValue(1, "View the system's history log");
+    SetDefaultSort(*this, "MESSAGE_TIMESTAMP", false);
+    InitFieldDefinitions();
+}
+
+CString CFolderHistoryLog::Statement(const CString& orderBy)
+{
+    return "SELECT MESSAGE_ID, MESSAGE_TYPE, MESSAGE_SUBTYPE, SEVERITY, MESSAGE_TIMESTAMP, FROM_USER, FROM_JOB, "
+           "MESSAGE_TEXT, MESSAGE_SECOND_LEVEL_TEXT, SYSLOG_SEVERITY FROM TABLE(QSYS2/HISTORY_LOG_INFO(CURRENT "
+           "TIMESTAMP - 1 HOUR,GENERATE_SYSLOG =>'RFC3164')) X  order by " +
+           orderBy;
+}
+
+UINT CFolderHistoryLog::GetMenuId()
+{
+    return IDR_SYSTEM_MESSAGES_MENU;
+}
+
+CString CFolderHistoryLog::GetColumnSetVersion() const
+{
+    return CFolder::GetColumnSetVersion() + "_" + const_cast<CFolderHistoryLog*>(this)->GetServerVRM() + "_01_09_2023";
+}
+
+FolderFieldList* CFolderHistoryLog::GetFieldDefinitions()
+{
+    if (!m_pFieldDefs)
+        m_pFieldDefs = HistoryLogFields();
+    return m_pFieldDefs.get();
+}
+
+BOOL CFolderHistoryLog::BuildList()
+{
+    GetFieldDefinitions();
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager)
+        return FALSE;
+    SetDefaultSort(*this, "MESSAGE_TIMESTAMP", false);
+    const ULONGLONG started = GetTickCount64();
+    if (!RunPagedList(*this, *manager, Statement(GetOrderBy()), kFirstBlock))
+        return FALSE;
+    LogListTook(*manager, "History log", started, "CFolderHistoryLog::BuildList");
+    return TRUE;
+}
+
+int CFolderHistoryLog::LoadNewRows()
+{
+    return LoadPagedRows(
+        [this](const PagedRow& row)
+        {
+            const CString fromJob = row.Value("FROM_JOB");
+            if (fromJob.IsEmpty())
+                return RowStep::Next;
+            CActiveJobRecord record;
+            CFolderJobMsg::SplitFromJob(fromJob, record.m_strJobName, record.m_strJobUser, record.m_strJobNumber);
+            // The history log is read as QHST, whatever the library.
+            record.m_strMessageQueue = "QHST";
+            record.m_strMessageId = row.Value("MESSAGE_ID");
+            record.m_strMessageTime = row.Value("MESSAGE_TIMESTAMP");
+            auto* message = new CFolderJobMsg(this, record);
+            FillValuesFromDataManager(message);
+            message->SetValue(0, record.m_strJobName + "/" + record.m_strJobUser + "/" + record.m_strJobNumber);
+            AddChild(message, row.row);
+            return RowStep::Next;
+        });
+}
