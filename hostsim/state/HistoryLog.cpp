@@ -135,8 +135,9 @@ bool Generate(sqlite3* state, int count, const QDateTime& now)
 {
     if (count <= 0)
         return true;
-    // Pairs of a start and an end of batch jobs numbered from 700000, evenly over the hour.
-    const std::int64_t span = 3600LL * 1000 - 1000;
+    // Pairs of a start and an end of batch jobs numbered from 700000, evenly over the half
+    // hour before now: a host made for a run lists them all for half an hour.
+    const std::int64_t span = 1800LL * 1000;
     for (int i = 0; i < count; ++i)
     {
         const std::int64_t back = span - span * i / count;

@@ -42,6 +42,6 @@ HistoryMessage JobEnded(const std::string& name, const std::string& user, const 
                         const QDateTime& at);
 // A subsystem's start (CPF0981) or end (CPF0982), sent by the system arbiter.
 HistoryMessage SubsystemChanged(const std::string& library, const std::string& name, bool started, const QDateTime& at);
-// Writes `count` job start and end messages spread over the hour before `now`, the host's time.
+// Writes `count` job start and end messages spread over the half hour before `now`, the host's time.
 bool Generate(sqlite3* state, int count, const QDateTime& now);
 } // namespace HistoryLog

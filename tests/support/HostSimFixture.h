@@ -45,6 +45,7 @@ public:
         bool ftpTls = false; // with ftpServer: explicit TLS with a self-signed certificate (FtpCertificateFile)
         bool demoMonitorCollections = false; // the demo monitors' collections named after them
         bool userCollects = false; // the user has the collectors' functions and authorities, as ADDZKMUSR grants
+        int historyMessages = 0;   // from 1: this many job start and end messages of the last hour in QHST
     };
 
     HostSimFixture();
