@@ -232,6 +232,24 @@ TEST_F(MessageQueuesUserPathTest, TheHistoryLogListsTheLastHourNewestFirstWithTh
         EXPECT_EQ(CString(host.Value(i, "MESSAGE_TEXT")).Find("QCTL"), -1) << "a start from two hours back";
     }
     EXPECT_TRUE(ownServerJobStarted);
+    // The newest message is stamped in the host's own time, within the hour before its now;
+    // a syslog form the host does not know is refused.
+    LookupRows newest;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT MAX(MESSAGE_TIMESTAMP) AS NEWEST, CURRENT TIMESTAMP AS NOW FROM "
+                                            "TABLE(QSYS2.HISTORY_LOG_INFO()) X",
+                                            {}, 10, m_window.get(), newest));
+    ASSERT_EQ(newest.rows.size(), 1u);
+    const QString format = QStringLiteral("yyyy-MM-dd-HH.mm.ss");
+    const QDateTime hostNow = QDateTime::fromString(CString(newest.Value(0, "NOW")).Q().left(19), format);
+    const QDateTime stamped = QDateTime::fromString(CString(newest.Value(0, "NEWEST")).Q().left(19), format);
+    ASSERT_TRUE(hostNow.isValid() && stamped.isValid()) << newest.Value(0, "NEWEST");
+    EXPECT_LE(stamped, hostNow.addSecs(1));
+    EXPECT_GE(stamped, hostNow.addSecs(-3600));
+    LookupRows refused;
+    EXPECT_FALSE(RunLookupQueryOnDataManager(kSystem,
+                                             "SELECT * FROM TABLE(QSYS2.HISTORY_LOG_INFO(GENERATE_SYSLOG => 'RFC1')) X",
+                                             {}, 10, m_window.get(), refused));
 
     OpenExplorerFolder("System", true);
     ASSERT_FALSE(HasFatalFailure());
