@@ -186,6 +186,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterDiskStatTableFunction();
     RegisterMemoryPoolTableFunction();
     RegisterHistoryLogInfoTableFunction();
+    MessageQueueCatalog::RegisterTableFunction();
     RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();
     ViewedObjects::RegisterTableFunctions();

@@ -86,6 +86,20 @@ TEST_F(MessageQueuesUserPathTest, TheOperatorsMessagesAreListedNewestFirstAndOne
     QStringList withIds = host;
     withIds.removeAll(QString());
     ASSERT_GE(withIds.size(), 2);
+    // The queue function of (library, queue), by position and by name, lists the view's rows of that queue.
+    for (const char* from : {"TABLE(QSYS2/MESSAGE_QUEUE_INFO('QSYS', 'QSYSOPR')) X",
+                             "TABLE(QSYS2/MESSAGE_QUEUE_INFO(QUEUE_NAME => 'QSYSOPR', QUEUE_LIBRARY => 'QSYS')) X"})
+    {
+        LookupRows listed;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, CString("SELECT COALESCE(MESSAGE_ID, '') AS ID FROM ") + from + " ORDER BY MESSAGE_TIMESTAMP DESC",
+            {}, 1000, m_window.get(), listed))
+            << from;
+        QStringList ids;
+        for (size_t i = 0; i < listed.rows.size(); ++i)
+            ids << CString(listed.Value(i, "ID")).Trim().Q();
+        EXPECT_EQ(ids, host) << from;
+    }
     EXPECT_EQ(RowNames<CFolderMessage>(), withIds);
 
     const int row = RowNamed<CFolderMessage>("CPA4072");
