@@ -345,11 +345,12 @@ TEST_F(SystemFolderUserPathTest, MemoryPoolsListTheActivePoolsAndOneResetRestart
     ASSERT_TRUE(RunLookupQueryOnDataManager(
         kSystem, "SELECT COUNT(*) AS N FROM TABLE(QSYS2.ACTIVE_JOB_INFO()) X WHERE MEMORY_POOL = '*BASE'", {}, 10,
         m_window.get(), jobs));
-    // The count may hold the lookup's own server job, which the list did not see.
+    // The count may hold the lookup's own server job, which the list did not see, or miss a
+    // connection's job that ended in between.
     const int listed = std::atoi(RowValue<CFolderMemPool>("2", "CURRENT_THREADS").GetString());
     const int counted = std::atoi(CString(jobs.Value(0, "N")).Trim().GetString());
-    EXPECT_GE(counted, listed);
-    EXPECT_LE(counted, listed + 1);
+    EXPECT_GT(listed, 0);
+    EXPECT_LE(std::abs(counted - listed), 1) << counted << " counted, " << listed << " listed";
 
     ExpectOneResetRestartsElapsedTime<CFolderMemPools, CFolderMemPool>("Memory pools", "1");
     EXPECT_NE(RowValue<CFolderMemPool>("2", "ELAPSED_TOTAL_FAULTS").Find('.'), -1);
