@@ -78,19 +78,15 @@ int CFolderHistoryLog::LoadNewRows()
     return LoadPagedRows(
         [this](const PagedRow& row)
         {
-            const CString fromJob = row.Value("FROM_JOB");
-            if (fromJob.IsEmpty())
-                return RowStep::Next;
-            CActiveJobRecord record;
-            CFolderJobMsg::SplitFromJob(fromJob, record.m_strJobName, record.m_strJobUser, record.m_strJobNumber);
             // The history log is read as QHST, whatever the library.
-            record.m_strMessageQueue = "QHST";
-            record.m_strMessageId = row.Value("MESSAGE_ID");
-            record.m_strMessageTime = row.Value("MESSAGE_TIMESTAMP");
-            auto* message = new CFolderJobMsg(this, record);
-            FillValuesFromDataManager(message);
-            message->SetValue(0, record.m_strJobName + "/" + record.m_strJobUser + "/" + record.m_strJobNumber);
-            AddChild(message, row.row);
+            if (CFolderJobMsg* message =
+                    CFolderJobMsg::FromMessageRow(this, row.Value("FROM_JOB"), CString(), "QHST",
+                                                  row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP")))
+            {
+                FillValuesFromDataManager(message);
+                message->NameBySendingJob();
+                AddChild(message, row.row);
+            }
             return RowStep::Next;
         });
 }

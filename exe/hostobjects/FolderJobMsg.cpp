@@ -28,6 +28,25 @@ void CFolderJobMsg::SplitFromJob(const CString& fromJob, CString& name, CString&
         user = fromJob.Mid(first + 1, last - first - 1);
 }
 
+CFolderJobMsg* CFolderJobMsg::FromMessageRow(CFolder* list, const CString& fromJob, const CString& queueLibrary,
+                                             const CString& queue, const CString& messageId, const CString& messageTime)
+{
+    if (fromJob.IsEmpty())
+        return nullptr;
+    CActiveJobRecord record;
+    SplitFromJob(fromJob, record.m_strJobName, record.m_strJobUser, record.m_strJobNumber);
+    record.m_strMessageQueueLibrary = queueLibrary;
+    record.m_strMessageQueue = queue;
+    record.m_strMessageId = messageId;
+    record.m_strMessageTime = messageTime;
+    return new CFolderJobMsg(list, record);
+}
+
+void CFolderJobMsg::NameBySendingJob()
+{
+    SetValue(0, GetJobName() + "/" + GetJobUser() + "/" + GetJobNumber());
+}
+
 int CFolderJobMsg::DisplayProperties(IVantrelWindow* /*window*/)
 {
     // Asks the host while the job was last seen active; an ended job stays ended.

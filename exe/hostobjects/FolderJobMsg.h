@@ -14,6 +14,12 @@ public:
     // Splits a host job text "number/user/name": the name after the last "/", the number
     // before the first, the user between them; all empty without a "/".
     static void SplitFromJob(const CString& fromJob, CString& name, CString& user, CString& number);
+    // The row of a message sent by fromJob ("number/user/name") on the queue; null for a
+    // message without a sending job.
+    static CFolderJobMsg* FromMessageRow(CFolder* list, const CString& fromJob, const CString& queueLibrary,
+                                         const CString& queue, const CString& messageId, const CString& messageTime);
+    // Names the row by its sending job as name/user/number, after its columns were filled.
+    void NameBySendingJob();
 
     // The live-job sheet on the sending job, opened on the message; 0.
     int DisplayProperties(IVantrelWindow* window) override;

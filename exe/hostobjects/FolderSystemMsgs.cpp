@@ -84,19 +84,14 @@ int CFolderSystemMsgs::LoadNewRows()
     const int loaded = LoadPagedRows(
         [this](const PagedRow& row)
         {
-            const CString fromJob = row.Value("FROM_JOB");
-            if (fromJob.IsEmpty())
-                return RowStep::Next;
-            CActiveJobRecord record;
-            CFolderJobMsg::SplitFromJob(fromJob, record.m_strJobName, record.m_strJobUser, record.m_strJobNumber);
-            record.m_strMessageQueueLibrary = row.Value("MESSAGE_QUEUE_LIBRARY");
-            record.m_strMessageQueue = row.Value("MESSAGE_QUEUE_NAME");
-            record.m_strMessageId = row.Value("MESSAGE_ID");
-            record.m_strMessageTime = row.Value("MESSAGE_TIMESTAMP");
-            auto* message = new CFolderJobMsg(this, record);
-            FillValuesFromDataManager(message);
-            message->SetValue(0, record.m_strJobName + "/" + record.m_strJobUser + "/" + record.m_strJobNumber);
-            AddChild(message, row.row);
+            if (CFolderJobMsg* message = CFolderJobMsg::FromMessageRow(
+                    this, row.Value("FROM_JOB"), row.Value("MESSAGE_QUEUE_LIBRARY"), row.Value("MESSAGE_QUEUE_NAME"),
+                    row.Value("MESSAGE_ID"), row.Value("MESSAGE_TIMESTAMP")))
+            {
+                FillValuesFromDataManager(message);
+                message->NameBySendingJob();
+                AddChild(message, row.row);
+            }
             return RowStep::Next;
         });
     NoteStatisticsListed(*this, m_strResetStats);
