@@ -1,0 +1,9 @@
+#include "InstallKnowledgeBase.h"
+
+#include "KBCaches.h"
+#include "KnowledgeBaseLink.h"
+
+void InstallKnowledgeBase()
+{
+    SetKnowledgeBaseListReaders(&CKBCaches::GetFolders, &CKBCaches::GetUsers);
+}
