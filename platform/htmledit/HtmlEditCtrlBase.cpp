@@ -27,8 +27,11 @@ bool PumpUntilSet(const std::shared_ptr<bool>& done, int ms)
     return *done;
 }
 
+// No folder: no base, so that nothing local resolves.
 QUrl FolderUrl(const CString& folder)
 {
+    if (folder.IsEmpty())
+        return QUrl();
     QString path = QDir::cleanPath(folder.Q());
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
@@ -63,7 +66,15 @@ void CHtmlEditCtrlBase::SetExtraAllowedFolders(const QStringList& folders)
 {
     m_extraFolders = folders;
     if (Page())
-        Page()->Guard().SetAllowedFolders(QStringList{m_strFolder.Q()} + m_extraFolders);
+        Page()->Guard().SetAllowedFolders(AllowedFolders());
+}
+
+QStringList CHtmlEditCtrlBase::AllowedFolders() const
+{
+    QStringList folders = m_extraFolders;
+    if (!m_strFolder.IsEmpty())
+        folders.prepend(m_strFolder.Q());
+    return folders;
 }
 
 bool CHtmlEditCtrlBase::WaitForLoad(const std::function<void()>& start)
@@ -90,10 +101,10 @@ bool CHtmlEditCtrlBase::SetHtml(const CString& html, const CString& folder)
     if (!Page())
         return false;
     m_strFolder = folder;
-    Page()->Guard().SetAllowedFolders(QStringList{folder.Q()} + m_extraFolders);
+    Page()->Guard().SetAllowedFolders(AllowedFolders());
     const QByteArray text = html.Q().toUtf8();
     bool loaded = false;
-    if (text.size() <= kDirectHtmlLimit)
+    if (text.size() <= kDirectHtmlLimit || folder.IsEmpty())
         loaded = WaitForLoad([this, &html, &folder] { Page()->setHtml(html.Q(), FolderUrl(folder)); });
     else
     {

@@ -29,7 +29,8 @@ public:
     CString GetWindowClassName() const override { return "Internet Explorer_Server"; }
 
     // Loads the text as the document, pictures resolving against the folder (a local path,
-    // which the view may read below). False when the load failed or timed out.
+    // which the view may read below; empty: no local file). False when the load failed or
+    // timed out, or for a text too large to set directly without a folder to load it from.
     bool SetHtml(const CString& html, const CString& folder);
     // The document as the engine serialises it now; false without a document.
     bool GetHtml(CString& html);
@@ -55,6 +56,7 @@ protected:
 
 private:
     bool WaitForLoad(const std::function<void()>& start);
+    QStringList AllowedFolders() const;
 
     CHtmlEditPage* m_pPageObject = nullptr;
     QPointer<QObject> m_pageAlive;
