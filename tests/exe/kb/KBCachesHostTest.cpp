@@ -4,9 +4,11 @@
 #include "KBCaches.h"
 #include "KnowledgeBaseLink.h"
 #include "InstallKnowledgeBase.h"
+#include "KBHtmlText.h"
 #include "SqlHostTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 #include <gtest/gtest.h>
 
@@ -157,5 +159,56 @@ TEST_F(KBCachesHostTest, UsersComeInTableOrderThroughTheProgramsLinkAndAFailedRe
     ASSERT_TRUE(GetKBUsers(System(), users, nullptr));
     EXPECT_TRUE(users.empty()) << "the table made afresh is empty";
     SetKnowledgeBaseListReaders(nullptr, nullptr);
+}
+// The demo host has its knowledge base as installed: its folders, users, documents and
+// their files, which the caches and the decoder read as the lists show them.
+class KBCachesDemoHostTest : public SqlHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartSuiteHost(s_host, options);
+    }
+    void TearDown() override
+    {
+        FreeKBCaches();
+        SqlHostTest::TearDown();
+    }
+};
+
+TEST_F(KBCachesDemoHostTest, TheDemosFoldersUsersAndDocumentsAreThereAndTheMissingJobWaitFolderIsAdded)
+{
+    std::vector<CString> folders;
+    ASSERT_TRUE(CKBCaches::GetFolders(System(), folders, nullptr));
+    std::vector<CString> names;
+    for (const CString& entry : folders)
+        names.push_back(CKBCaches::FolderName(entry));
+    EXPECT_EQ(names, (std::vector<CString>{"General", "Locks and seizes", "VK Situations", "VK Call Stacks"}));
+    EXPECT_EQ(folders.back(), "VK Call Stacks") << "added bare";
+    std::vector<CString> users;
+    ASSERT_TRUE(CKBCaches::GetUsers(System(), users, nullptr));
+    EXPECT_EQ(users, (std::vector<CString>{"Ann Smith ann.smith@example.com", "JOHN DOE JOHN.DOE@EXAMPLE.COM",
+                                           "Pat O'Brien pat.obrien@example.com"}));
+
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                            "SELECT K.DOCID, K.\"DESC\", K.URL, V.TASKCOUNT FROM QUSRSYS/QAZKMKB1 K "
+                                            "LEFT OUTER JOIN QUSRSYS/QAZKMKBVK V ON K.DOCID = V.DOCID ORDER BY K.DOCID",
+                                            {}, 0, nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 3u);
+    EXPECT_EQ(rows.Value(0, "URL"), "https://example.com/work-management") << "the link row has no id";
+    CString description = rows.Value(1, "DESC");
+    DecodeHTMLText(description);
+    EXPECT_EQ(description, "CPU & memory queueing at month end");
+    description = rows.Value(2, "DESC");
+    DecodeHTMLText(description);
+    EXPECT_EQ(description, "Record lock waits in ORDENTRY's update\r\nseen twice");
+    EXPECT_EQ(rows.Value(2, "TASKCOUNT").Trim(), "4") << "the job-wait document's context";
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/KB/";
+    for (const QString& file : {rows.Value(1, "DOCID").Q() + ".html", rows.Value(2, "DOCID").Q() + ".html",
+                                "0/" + rows.Value(1, "DOCID").Q() + "/I20261201100001.bmp"})
+        EXPECT_TRUE(QFile::exists(folder + file)) << file.toStdString();
 }
 } // namespace
