@@ -2,6 +2,7 @@
 // clipboard pictures into the document's picture folder, and the links a user clicks.
 #include "OpenedDocuments.h"
 #include "PumpUntil.h"
+#include "CStatic.h"
 #include "VantrelHtmlEditCtrl.h"
 
 #include <QtCore/QDir>
@@ -225,6 +226,52 @@ TEST_F(VantrelHtmlEditCtrlTest, AClickedWebLinkOpensWhateverItsSchemesCaseAndALo
     ASSERT_EQ(opened.m_vecOpened.size(), 1u);
     EXPECT_EQ(opened.m_vecOpened[0].Q().toLower(), "http://example.com/tips");
     EXPECT_TRUE(Dom("document.getElementById('web').textContent") == "web") << "the view stayed on its document";
+}
+
+TEST_F(VantrelHtmlEditCtrlTest, AnHtmlPasteIsLeftToTheViewAndTheNextMouseMoveWritesTheFileWithItsPictureTagsRepaired)
+{
+    Load("<!DOCTYPE html><html><body><p id=\"p\">before</p></body></html>");
+    ASSERT_TRUE(s_control->SetDesignMode(TRUE));
+    auto* html = new QMimeData;
+    html->setHtml("<b>pasted</b><v:imagedata src=\"x.png\"></v:imagedata>");
+    html->setText("pasted");
+    QGuiApplication::clipboard()->setMimeData(html);
+    CaretAtEnd("p");
+    QTest::keyClick(s_control->View()->focusProxy(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(s_control->IsReloadPending());
+    ASSERT_TRUE(PumpUntil([&] { return Dom("document.body.innerHTML").contains("pasted"); }))
+        << Dom("document.body.innerHTML").toStdString();
+    EXPECT_TRUE(Pictures().isEmpty()) << "no picture file for an HTML paste";
+    ASSERT_TRUE(Dom("document.body.innerHTML").contains("v:imagedata")) << Dom("document.body.innerHTML").toStdString();
+
+    QTest::mouseMove(s_control->View()->focusProxy(), QPoint(20, 20));
+    QTest::mouseMove(s_control->View()->focusProxy(), QPoint(30, 30));
+    ASSERT_TRUE(PumpUntil([&] { return !s_control->IsReloadPending(); }));
+    QFile file(m_folder.filePath("D123_2.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains("pasted")) << written.toStdString();
+    EXPECT_FALSE(written.contains("v:imagedata")) << written.toStdString();
+    ASSERT_TRUE(s_control->SetDesignMode(FALSE));
+}
+
+TEST_F(VantrelHtmlEditCtrlTest, TheEditorTakesThePlaceholdersPlaceAndId)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+    CStatic placeholder;
+    ASSERT_TRUE(placeholder.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 20, 210, 120), &parent, 3679));
+    CVantrelHtmlEditCtrl editor;
+    ASSERT_TRUE(editor.CreateFromStatic(3679, &parent));
+    EXPECT_EQ(parent.GetDlgItem(3679), &editor);
+    CRect rect;
+    editor.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(10, 20, 210, 120));
+    EXPECT_FALSE(IsWindow(placeholder.GetSafeHwnd()));
+    EXPECT_FALSE(editor.CreateFromStatic(3679 + 1, &parent)) << "no such placeholder";
+    editor.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 TEST_F(VantrelHtmlEditCtrlTest, CommandsWithoutADocumentFail)
