@@ -171,6 +171,22 @@ TEST_F(VantrelHtmlEditCtrlTest, ALoadedFileIsTheDocumentWithoutItsByteOrderMarkA
     ASSERT_TRUE(s_control->SetDesignMode(FALSE));
 }
 
+TEST_F(VantrelHtmlEditCtrlTest, FilesInTheAnsiCodePageAndFilesPastTheDirectLimitLoad)
+{
+    Load("<!DOCTYPE html><html><body><p id=\"p\">caf\xE9 \x80</p></body></html>");
+    EXPECT_EQ(Dom("document.getElementById('p').textContent"), QString::fromUtf8("café €"));
+
+    // Larger than a document set directly: loaded from a file beside the document.
+    QByteArray big = "<!DOCTYPE html><html><body><p id=\"p\">";
+    big += QByteArray(CHtmlEditCtrlBase::kDirectHtmlLimit + 1024, 'x');
+    big += "</p><p id=\"end\">end</p></body></html>";
+    Load(big, "D124_2.html");
+    EXPECT_EQ(Dom("document.getElementById('end').textContent"), "end");
+    EXPECT_EQ(Dom("String(document.getElementById('p').textContent.length)"),
+              QString::number(CHtmlEditCtrlBase::kDirectHtmlLimit + 1024));
+    EXPECT_EQ(QDir(m_folder.path()).entryList({"load-*"}).size(), 0) << "the loading file is gone";
+}
+
 TEST_F(VantrelHtmlEditCtrlTest, CtrlVOfABitmapSavesItInThePictureFolderInsertsItAndKeepsTheKey)
 {
     Load("<!DOCTYPE html><html><body><p id=\"p\">before</p></body></html>");
