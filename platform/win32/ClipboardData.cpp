@@ -111,6 +111,12 @@ QByteArray HtmlDocumentOf(const QMimeData& data)
     return document + before + fragment + after;
 }
 
+// One closing NUL, as the copy commands already store their own texts.
+QByteArray Terminated(const QByteArray& bytes)
+{
+    return bytes.isEmpty() || bytes.endsWith('\0') ? bytes : bytes + '\0';
+}
+
 QByteArray BytesOf(UINT format, const QMimeData& data)
 {
     if (format == CF_DIB)
@@ -118,15 +124,9 @@ QByteArray BytesOf(UINT format, const QMimeData& data)
     if (format == CF_TEXT || format == CF_UNICODETEXT)
         return data.hasText() ? data.text().toUtf8() + '\0' : QByteArray();
     if (format == RegisterClipboardFormat("HTML Format"))
-    {
-        const QByteArray document = HtmlDocumentOf(data);
-        return document.isEmpty() ? document : document + '\0';
-    }
+        return Terminated(HtmlDocumentOf(data));
     if (format == RegisterClipboardFormat("Rich Text Format"))
-    {
-        const QByteArray rtf = data.data(QStringLiteral("text/rtf"));
-        return rtf.isEmpty() ? rtf : rtf + '\0';
-    }
+        return Terminated(data.data(QStringLiteral("text/rtf")));
     return QByteArray();
 }
 } // namespace
