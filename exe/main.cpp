@@ -23,6 +23,7 @@
 #include "Globals.h"
 #include "HostLayer.h"
 #include "InstallAnalysis.h"
+#include "InstallKnowledgeBase.h"
 #include "ODBCCaches.h"
 #include "ODBCDataManager.h"
 #include "RemoteCommandQueue.h"
@@ -151,6 +152,7 @@ int main(int argc, char* argv[])
     InstallGraphViews();
     InstallLiveWork();
     InstallSearch();
+    InstallKnowledgeBase();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     int checks = 0;
     // The sign-on comes before an unattended run, which the start itself carries out.

@@ -24,7 +24,7 @@
 namespace
 {
 // The components whose local catalogues hold routine texts.
-const char* const kRoutineComponents[] = {"CS", "VK", "QX", "GV", "PC", "DB", "TS"};
+const char* const kRoutineComponents[] = {"CS", "VK", "QX", "GV", "PC", "DB", "TS", "KB"};
 // A routine's dependencies reach no deeper than this.
 constexpr size_t kMaxDependencyDepth = 8;
 

@@ -19,6 +19,7 @@
 #include "GDIUsageLog.h"
 #include "Globals.h"
 #include "HelperProcesses.h"
+#include "KBCaches.h"
 #include "KeyState.h"
 #include "MainFrm.h"
 #include "PathTemplates.h"
@@ -434,6 +435,7 @@ int CVantrelApp::ExitInstance()
     CFolderLib::FreeMenuCache();
     // Definitions and folders hold bucket lists until their windows are gone.
     FreeWaitBucketCache();
+    FreeKBCaches();
     CVantrelPreferences::WriteBackAtExit();
     CVantrelPreferences::Cleanup();
     CloseGlobalThreadHandles();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CWnd;
 
@@ -20,3 +21,12 @@ using KnowledgeBaseUserPicker =
 void SetKnowledgeBaseUserPicker(KnowledgeBaseUserPicker picker);
 // Null while none is registered.
 const KnowledgeBaseUserPicker* GetKnowledgeBaseUserPicker();
+
+// The knowledge base's folder entries (name padded to 150 characters, then its description)
+// or user names of the system, copied out; false, the list empty, while the knowledge base
+// has registered no reader or the table could not be read (the owner was told why).
+using KnowledgeBaseListReader = std::function<bool(const CString& system, std::vector<CString>& list, CWnd* owner)>;
+// Empty readers remove them.
+void SetKnowledgeBaseListReaders(KnowledgeBaseListReader folders, KnowledgeBaseListReader users);
+bool GetKBFolders(const CString& system, std::vector<CString>& folders, CWnd* owner);
+bool GetKBUsers(const CString& system, std::vector<CString>& users, CWnd* owner);

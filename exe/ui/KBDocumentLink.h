@@ -8,8 +8,26 @@
 
 class CWnd;
 
+// The record has 62 fields by index; fields 0 and 41 to 44 are numbers, the others texts.
+// The named members are the fields they stand for: 0 the kind (m_iComponentType), 10 the
+// description, 12 the system, 13 the default system, 14 the library, 16 the collection,
+// 18 the task count, 19 the interval, 21 the job, 22 the blocking wait code and 23 its
+// bucket.
 struct CKBDocInfo
 {
+    static constexpr int kFieldCount = 62;
+    static constexpr int kFirstNumber = 41;
+    static constexpr int kLastNumber = 44;
+
+    // A text field; "" for a number field or an index outside the record.
+    CString GetField(int index) const;
+    // Ignored for a number field or an index outside the record.
+    void SetField(int index, const CString& value);
+    // A number field (0, 41 to 44); 0 for any other index.
+    int GetNumber(int index) const;
+    void SetNumber(int index, int value);
+    static bool IsNumberField(int index) { return index == 0 || (index >= kFirstNumber && index <= kLastNumber); }
+
     CString m_strDefaultSystem;
     CString m_strDescription;
     CString m_strSystemName;
@@ -23,6 +41,13 @@ struct CKBDocInfo
     CString m_strJob;
     CString m_strBlockingWaitCode;
     CString m_strBlockingBucket;
+
+private:
+    // The named member that holds a text field, null for the others.
+    const CString* NamedField(int index) const;
+    CString* NamedField(int index);
+    CString m_fields[kFieldCount];
+    int m_numbers[kLastNumber - kFirstNumber + 1] = {};
 };
 
 // Opens the document dialog for the record, owned by the window; the dialog lives on.

@@ -191,6 +191,11 @@ private:
     bool MaskSystemCollectionJobs(const NativeRoutine& routine, const HostSqlResult& statement,
                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                   wire::ErrorReply& error);
+    // QZKMKBCRT(library, product): the knowledge base's tables and folder, those missing
+    // (KnowledgeBaseRoutine.cpp).
+    bool CreateKnowledgeBaseTables(const NativeRoutine& routine, const HostSqlResult& statement,
+                                   const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                   wire::ErrorReply& error);
     // QZKMCDBKT: the disk response-time bucket table made afresh (DiskBucketRoutine.cpp).
     bool CreateDiskBucketTable(const NativeRoutine& routine, const HostSqlResult& statement,
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,

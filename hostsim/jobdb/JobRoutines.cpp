@@ -159,6 +159,8 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         // The trace summaries of the analyses chooser.
         {"QZKMSUMGV", 2, nullptr, &JobDatabase::SummariseTraceCollection},
         {"QZKMSYSGV", 2, nullptr, &JobDatabase::SummariseTraceCollection},
+        // The knowledge base's tables and document folder.
+        {"QZKMKBCRT", 2, nullptr, &JobDatabase::CreateKnowledgeBaseTables},
     };
     return routines;
 }

@@ -42,6 +42,7 @@
 #include "MachineInstructionTable.h"
 #include "ServerModelFiles.h"
 #include "DemoIlePrograms.h"
+#include "DemoKnowledgeBase.h"
 #include "HostIlePrograms.h"
 
 #include "HostProfiles.h"
@@ -402,6 +403,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                         options.release, options.demoNow, error))
         return false;
     if (!WriteStartupHistory(state.db, options, error))
+        return false;
+    if (options.demoSeed &&
+        !DemoKnowledgeBase::Generate(libraries.db, AsciiUpper(options.systemName),
+                                     options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

@@ -36,3 +36,25 @@ void CImage::Destroy()
     m_nWidth = 0;
     m_nHeight = 0;
 }
+
+BOOL CImage::Attach(HBITMAP bitmap)
+{
+    Destroy();
+    QImage image;
+    if (!bitmap || !platform::GetBitmapImage(bitmap, image) || image.isNull())
+        return FALSE;
+    m_hBitmap = platform::CreateBitmapFromImage(image);
+    if (!m_hBitmap)
+        return FALSE;
+    m_nWidth = image.width();
+    m_nHeight = image.height();
+    return TRUE;
+}
+
+HRESULT CImage::Save(const CString& path) const
+{
+    QImage image;
+    if (!m_hBitmap || !platform::GetBitmapImage(m_hBitmap, image) || image.isNull())
+        return E_FAIL;
+    return image.save(path.Q(), "BMP") ? S_OK : E_FAIL;
+}

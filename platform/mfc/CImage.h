@@ -27,6 +27,10 @@ public:
     operator HBITMAP() const { return m_hBitmap; }
     // Hands the bitmap over to the caller, who deletes it.
     HBITMAP Detach();
+    // Takes a copy of the bitmap's picture; false when the handle is not a bitmap.
+    BOOL Attach(HBITMAP bitmap);
+    // Writes the picture as a BMP file; E_FAIL for an empty image or a failed write.
+    HRESULT Save(const CString& path) const;
     void Destroy();
 
 private:

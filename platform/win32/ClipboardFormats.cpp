@@ -13,6 +13,7 @@
 namespace
 {
 constexpr UINT kFirstRegistered = 0xC000;
+constexpr UINT kDibFormat = 8; // CF_DIB
 
 struct FormatTable
 {
@@ -62,10 +63,18 @@ int GetClipboardFormatName(UINT format, LPSTR buffer, int bufferSize)
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
-    if (format != CF_TEXT && format != CF_UNICODETEXT)
-        return FALSE;
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return FALSE;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText() ? TRUE : FALSE;
+    if (!data)
+        return FALSE;
+    if (format == CF_TEXT || format == CF_UNICODETEXT)
+        return data->hasText() ? TRUE : FALSE;
+    if (format == CF_BITMAP || format == kDibFormat)
+        return data->hasImage() || data->hasFormat(QStringLiteral("image/bmp")) ? TRUE : FALSE;
+    if (format == RegisterClipboardFormat("HTML Format"))
+        return data->hasHtml() || data->hasFormat(QStringLiteral("application/x-vantrel-html-format")) ? TRUE : FALSE;
+    if (format == RegisterClipboardFormat("Rich Text Format"))
+        return data->hasFormat(QStringLiteral("text/rtf")) ? TRUE : FALSE;
+    return FALSE;
 }

@@ -13,8 +13,8 @@ UINT RegisterClipboardFormat(LPCSTR name);
 // Copies a registered format's name (truncated to fit, always terminated); its length, 0 when unknown.
 int GetClipboardFormatName(UINT format, LPSTR buffer, int bufferSize);
 
-// TRUE when the clipboard holds text, for CF_TEXT and CF_UNICODETEXT; the program asks
-// for no other format.
+// TRUE when the clipboard holds the format: text (CF_TEXT, CF_UNICODETEXT), a picture
+// (CF_BITMAP, CF_DIB), "HTML Format" or "Rich Text Format" (ClipboardData.h).
 BOOL IsClipboardFormatAvailable(UINT format);
 
 #define RegisterClipboardFormatA RegisterClipboardFormat

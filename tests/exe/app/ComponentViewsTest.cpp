@@ -14,6 +14,8 @@
 #include "Globals.h"
 #include "HelperProcesses.h"
 #include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "CodeLookups.h"
 #include "Processes.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
@@ -361,6 +363,30 @@ TEST_F(ComponentViewsTest, TheKnowledgeBaseCreatesItsTablesOnlyWhenTheyAreMissin
     ASSERT_NE(Open(19), nullptr);
     EXPECT_EQ(m_routines.called.size(), 1u) << "the table exists: no second call";
     ASSERT_EQ(Run("DLTF FILE(QUSRSYS/QAZKMKBFLD)"), 0);
+}
+
+// The real routine manager finds the creation routine in the knowledge base's catalogue,
+// and the host's routine makes the tables the launch found missing.
+TEST_F(ComponentViewsTest, TheKnowledgeBasesLaunchMakesItsTablesByTheCataloguesRoutine)
+{
+    CServerRoutineMgr::Install();
+    ClearObjectCheckCache(FALSE);
+    ASSERT_FALSE(FileExists(Session(), "QUSRSYS", "QAZKMKBFLD"));
+    ASSERT_NE(Open(19), nullptr);
+    EXPECT_EQ(m_window->TakeLaunchWarning().Find("QZKMKBCRT"), -1);
+    LookupRows made;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                            "SELECT ROUTINE_NAME FROM QSYS2/SYSPROCS WHERE ROUTINE_SCHEMA = 'QZKMGUI' "
+                                            "AND ROUTINE_NAME = 'QZKMKBCRT'",
+                                            {}, 0, nullptr, made));
+    EXPECT_EQ(made.rows.size(), 1u) << "the routine was made from the local catalogue";
+    ClearObjectCheckCache(FALSE);
+    for (const char* table : {"QAZKMKB1", "QAZKMKBFLD", "QAZKMKBVK", "QAZKMUSERS"})
+    {
+        EXPECT_TRUE(FileExists(Session(), "QUSRSYS", table)) << table;
+        Run(CString("DLTF FILE(QUSRSYS/") + table + ")");
+    }
+    ClearObjectCheckCache(FALSE);
 }
 
 TEST_F(ComponentViewsTest, WithoutAnInstallStateTheProcedureFolderMarksTheLastRoutineSet)

@@ -1,0 +1,7 @@
+#pragma once
+// Stored HTML description text as plain text for the knowledge-base and request lists.
+#include "CString.h"
+
+// In place: character references, line breaks, table end tags and upper-case SPAN tags,
+// case-sensitive and in a fixed order ("&amp;" first, so "a&amp;lt;b" ends as "a<b").
+void DecodeHTMLText(CString& text);

@@ -1,0 +1,31 @@
+#include "KBHtmlText.h"
+
+#include <gtest/gtest.h>
+
+TEST(KBHtmlTextTest, DecodesReferencesBreaksAndUpperCaseSpansInOrder)
+{
+    const struct
+    {
+        const char* text;
+        QString decoded;
+    } kCases[] = {
+        // "&amp;" goes first: an escaped reference ends as its character.
+        {"a&amp;lt;b", "a<b"},
+        {"x<br>y<br />z<br/>w", "x\r\ny\r\nz\r\nw"},
+        {"x<BR>y", "x<BR>y"},
+        {"<SPAN style=\"color:red\">t</SPAN>", "t"},
+        {"<SPAN a>1</SPAN><SPAN a>2</SPAN><SPAN b>3</SPAN>", "123"},
+        {"<span class=\"k\">t</span>", "<span class=\"k\">t</span>"},
+        {"a<SPAN b>c<SPAN unclosed", "ac<SPAN unclosed"},
+        {"<table><tr><td>1</td></tr></table>", "<table><tr><td>1"},
+        {"&quot;q&quot; &apos;s&apos;&nbsp;it&#8217;s &gt;", "\"q\" 's' it's >"},
+        {"&cent;&pound;&yen;&euro;&copy;&reg;", QString::fromUtf8("¢£¥€©®")},
+        {"&AMP; &Lt;", "&AMP; &Lt;"},
+    };
+    for (const auto& c : kCases)
+    {
+        CString text(c.text);
+        DecodeHTMLText(text);
+        EXPECT_EQ(text.Q(), c.decoded) << c.text;
+    }
+}
