@@ -17,6 +17,10 @@ CString GetModuleDirectory();
 // "%04d-%02d-%02d-%02d.%02d.%02d.%03d" of the local time.
 CString FormatLocalTimestamp();
 CString FormatLocalTimestamp(const QDateTime& local);
+// Microseconds from a FormatLocalTimestamp text to now; -1 for a text that is none.
+long long MicrosecondsSinceLocalTimestamp(const CString& timestamp);
+// A connection key "system_N": the system before its last "_" and the number after it.
+bool SplitConnectionKey(const CString& key, CString& system, int& number);
 // "C" and five digits: the build both the image's program and its resource library carry,
 // "C00000" when they differ or carry none.
 CString GetClientBuild();
