@@ -5,6 +5,7 @@
 #include "KernelObjects.h"
 #include "PlatformLog.h"
 #include "VantrelCmdLineInfo.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelUtilities.h"
 #include "globals.h"
@@ -236,5 +237,6 @@ BOOL CVantrelSetupApp::InitInstance()
 int CVantrelSetupApp::ExitInstance()
 {
     WaitForStartupThreads();
+    CVantrelDBConnectionMap::DisconnectAll(CString());
     return CWinAppEx::ExitInstance();
 }

@@ -335,3 +335,20 @@ TEST_F(InstallerODBCMapTest, ALocalDataSourceIsItsSQLiteFileWithoutAHostJob)
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     EXPECT_TRUE(QFile::exists(file));
 }
+
+TEST_F(InstallerODBCMapTest, TheInstallersExitDropsEverySystemsConnections)
+{
+    const auto first = Connect("simhost", 0);
+    const auto second = Connect("simhost", 4);
+    ASSERT_TRUE(first && second);
+    const CString jobs[] = {first->GetJob(), second->GetJob()};
+    {
+        CVantrelSetupApp app;
+        app.ExitInstance();
+    }
+    g_bClosing = false;
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection("simhost", 0));
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection("simhost", 4));
+    for (const CString& job : jobs)
+        EXPECT_TRUE(PumpUntilHostEnds(job)) << job.ToStdString();
+}
