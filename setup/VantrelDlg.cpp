@@ -1,8 +1,10 @@
 #include "VantrelDlg.h"
 
 #include "CMenu.h"
+#include "InstallerLinks.h"
 #include "InstallerMessages.h"
 #include "LogLevels.h"
+#include "MessageCore.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "WindowStyles.h"
@@ -17,6 +19,8 @@ ON_MESSAGE(WM_INSTALLER_POSTED_MSGBOX, OnPostedMsgBoxMsg)
 ON_MESSAGE(WM_INSTALLER_PROGRESS, OnProgressMsg)
 ON_MESSAGE(WM_INSTALLER_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
 ON_COMMAND(ID_INSTALLER_COPY_SCREEN, OnCopyScreenCommand)
+ON_COMMAND(kYesId, OnYes)
+ON_COMMAND(kNoId, OnNo)
 END_MESSAGE_MAP()
 
 CVantrelDlg::CVantrelDlg(UINT templateId, const CString& system, CWnd* parent, BOOL modeless)
@@ -31,8 +35,13 @@ BOOL CVantrelDlg::OnInitDialog()
     // The message line along the bottom of the client area.
     CRect client;
     GetClientRect(&client);
-    m_messageLine.Create("Static", "", WS_CHILD | WS_VISIBLE, CRect(4, client.bottom - 18, client.right - 4, client.bottom - 2),
+    const int top = client.bottom - 20;
+    m_messageLine.Create("Static", "", WS_CHILD | WS_VISIBLE, CRect(4, top, client.right - 104, client.bottom - 2),
                          this, kMessageLineId);
+    m_yes.Create("Button", "Yes", WS_CHILD | BS_PUSHBUTTON, CRect(client.right - 100, top, client.right - 54,
+                 client.bottom - 2), this, kYesId);
+    m_no.Create("Button", "No", WS_CHILD | BS_PUSHBUTTON, CRect(client.right - 50, top, client.right - 4,
+                client.bottom - 2), this, kNoId);
     m_view.OnCreateHelper(this);
     DoInit();
     return TRUE;
@@ -49,6 +58,62 @@ void CVantrelDlg::SetError(const CString& text, int kind)
     m_iMessageKind = kind;
     if (::IsWindow(m_messageLine.GetSafeHwnd()))
         m_messageLine.SetWindowText(text);
+}
+
+void CVantrelDlg::ShowYesNo(BOOL show)
+{
+    for (CButton* button : {&m_yes, &m_no})
+        if (::IsWindow(button->GetSafeHwnd()))
+            button->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+int CVantrelDlg::ShowMessageBox(const CString& text, UINT type, const CString&, int, int, int)
+{
+    const bool question = (type & 0x0F) == MB_YESNO;
+    SetError(text, 0);
+    if (!question)
+        return IDOK;
+    const HWND handle = GetSafeHwnd();
+    m_iYesNoAnswer = 0;
+    ShowYesNo(TRUE);
+    while (m_iYesNoAnswer == 0 && ::IsWindow(handle) && !g_bClosing.load())
+        platform::PumpEvents(nullptr, 10);
+    if (!::IsWindow(handle))
+        return IDNO;
+    ShowYesNo(FALSE);
+    return m_iYesNoAnswer == 0 ? IDNO : m_iYesNoAnswer;
+}
+
+void CVantrelDlg::OnYes()
+{
+    ShowYesNo(FALSE);
+    m_iYesNoAnswer = IDYES;
+}
+
+void CVantrelDlg::OnNo()
+{
+    ShowYesNo(FALSE);
+    m_iYesNoAnswer = IDNO;
+}
+
+CVantrelDlg* CVantrelDlg::DialogOf(CWnd* window)
+{
+    for (CWnd* at = window; at; at = at->GetParent())
+        if (auto* dialog = dynamic_cast<CVantrelDlg*>(at))
+            return dialog;
+    return nullptr;
+}
+
+void CVantrelDlg::RegisterMessageLines()
+{
+    installer_links::SetMessageLineRunner([](CWnd* target, const CString& text, UINT type, const CString& caption,
+                                             int option1, int option2, int option3, int& answer) {
+        CVantrelDlg* dialog = IsUIThread() ? DialogOf(target) : nullptr;
+        if (!dialog || !::IsWindow(dialog->GetSafeHwnd()))
+            return false;
+        answer = dialog->ShowMessageBox(text, type, caption, option1, option2, option3);
+        return true;
+    });
 }
 
 void CVantrelDlg::SetTitleWithSystem(const CString& text)

@@ -2,6 +2,7 @@
 // The installer's dialog base: a dialog with the view part embedded, a message line for
 // the user's texts, refusing OK, Cancel and close while it is busy or its statement runs,
 // and "Copy Screen" on its popup menu.
+#include "CButton.h"
 #include "CDialog.h"
 #include "CStatic.h"
 #include "CString.h"
@@ -28,6 +29,16 @@ public:
     void ClearMessageBar() { SetError(CString()); }
     CString GetMessageText() const { return m_strMessage; }
     int GetMessageKind() const { return m_iMessageKind; }
+    // The text in the message line; a Yes/No type adds the inline "Yes" and "No" buttons
+    // and waits, pumping, until one is clicked: IDYES or IDNO (IDNO once the dialog goes).
+    // Any other type answers IDOK at once.
+    int ShowMessageBox(const CString& text, UINT type, const CString& caption = CString(), int option1 = 0,
+                       int option2 = 0, int option3 = 0);
+    // The message lines of dialogs, and of the windows inside one, answer the utility
+    // object's texts.
+    static void RegisterMessageLines();
+    // The dialog a window is or belongs to, null for none.
+    static CVantrelDlg* DialogOf(CWnd* window);
     // The title with " - " and the system unless the "ExcludeSystemNames" preference is on;
     // an empty text takes the window's own title.
     void SetTitleWithSystem(const CString& text);
@@ -39,6 +50,8 @@ public:
     CVantrelView m_view;
 
     static constexpr int kMessageLineId = 2495;
+    static constexpr UINT kYesId = 2496;
+    static constexpr UINT kNoId = 2497;
     static constexpr const char* kInUse = "Interface already in use.";
 
 protected:
@@ -46,6 +59,10 @@ protected:
     LRESULT OnProgressMsg(WPARAM wParam, LPARAM lParam) { return m_view.OnProgress(wParam, lParam); }
     LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return m_view.OnMessageBarText(wParam, lParam); }
     void OnCopyScreenCommand() { m_view.OnCopyScreen(nullptr, FALSE, CString()); }
+    // The inline buttons: hide both and record the answer.
+    virtual void OnYes();
+    virtual void OnNo();
+    void ShowYesNo(BOOL show);
     // FALSE, with "Interface already in use." in the message line, while busy.
     BOOL CanClose();
     void Close(int result, const char* step);
@@ -57,6 +74,9 @@ protected:
     CString m_strMessage;
     int m_iMessageKind = 0;
     CStatic m_messageLine;
+    CButton m_yes;
+    CButton m_no;
+    int m_iYesNoAnswer = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -11,6 +11,7 @@
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
+#include "VantrelUtilities.h"
 #include "VantrelView.h"
 #include "WindowStyles.h"
 #include "globals.h"
@@ -293,5 +294,47 @@ TEST_F(InstallerViewTest, CopyScreenFromTheDialogsPopupMenuPutsItsPictureOnTheCl
     EXPECT_EQ(states.texts[ID_INSTALLER_COPY_SCREEN], "Copy Screen");
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), dialog.GetWidget()->size());
+    dialog.DestroyWindow();
+}
+
+TEST_F(InstallerViewTest, TheInlineYesAndNoOfAQuestionAnswerSixAndSeven)
+{
+    CVantrelDlg::RegisterMessageLines();
+    TestDialog dialog(TRUE);
+    ASSERT_TRUE(dialog.Open());
+    CWnd* yes = dialog.GetDlgItem(CVantrelDlg::kYesId);
+    CWnd* no = dialog.GetDlgItem(CVantrelDlg::kNoId);
+    ASSERT_TRUE(yes && no);
+    EXPECT_FALSE(yes->GetWidget()->isVisible());
+
+    struct Case
+    {
+        int button;
+        int answer;
+    };
+    for (const Case& c : {Case{CVantrelDlg::kYesId, IDYES}, Case{CVantrelDlg::kNoId, IDNO}})
+    {
+        // The click comes once the buttons show, from inside the question's wait.
+        QTimer clicker;
+        clicker.setInterval(10);
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            if (yes->GetWidget()->isVisible())
+            {
+                clicker.stop();
+                ClickButton(dialog, c.button);
+            }
+        });
+        clicker.start();
+        // Asked through the utility object for a control inside the dialog.
+        CUtil util(&dialog);
+        EXPECT_EQ(util.ShowMessage(dialog.GetDlgItem(1001), "Replace the library?", MB_YESNO), c.answer);
+        EXPECT_EQ(dialog.GetMessageText(), CString("Replace the library?"));
+        EXPECT_FALSE(yes->GetWidget()->isVisible());
+        EXPECT_FALSE(no->GetWidget()->isVisible());
+    }
+    // A plain text answers at once, with no buttons.
+    EXPECT_EQ(dialog.ShowMessageBox("Library saved", MB_OK), IDOK);
+    EXPECT_FALSE(yes->GetWidget()->isVisible());
+    installer_links::SetMessageLineRunner({});
     dialog.DestroyWindow();
 }
