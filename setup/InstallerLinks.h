@@ -91,7 +91,9 @@ struct InstallerWindowKind
         PropertySheet,
         WizardSheet,
         PropertyPage,
-        WizardPage
+        WizardPage,
+        // An owner-data list control.
+        OwnerDataList
     };
     Kind kind = None;
     // A page's sheet (null when it has none); a sheet's caption.

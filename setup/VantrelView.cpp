@@ -166,11 +166,13 @@ BOOL CVantrelView::OnCreateHelper(CWnd* window)
                 return FALSE;
             SetSheetPointer(kind.sheet);
             break;
-        default:
+        case InstallerWindowKind::WizardPage:
             if (!kind.sheet)
                 return FALSE;
             SetWizardSheetPointer(kind.sheet);
             break;
+        default:
+            return FALSE;
         }
     }
     else
