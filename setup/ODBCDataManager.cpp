@@ -429,6 +429,18 @@ BOOL CODBCDataManager::ExecuteBlockedInsert(const CString& table, const std::vec
     return ok;
 }
 
+CString CODBCDataManager::BuildQcmdexcCall(const CString& command)
+{
+    CString text = command;
+    text.Replace("'", "''");
+    return "CALL QSYS/QCMDEXC ('" + text + "', " + CString::Formatted("%010d.00000", text.GetLength()) + ")";
+}
+
+BOOL CODBCDataManager::RunCLCommand(const CString& command, BOOL quiet)
+{
+    return ExecuteSQLStatement(BuildQcmdexcCall(command), quiet);
+}
+
 void CODBCDataManager::Reset()
 {
     m_strJobName.Empty();

@@ -35,6 +35,10 @@ public:
     // Column entries are "NAME TYPE(LENGTH)"; at most 50 rows go in one statement.
     BOOL ExecuteBlockedInsert(const CString& table, const std::vector<CString>& columns,
                               std::vector<std::map<CString, CString>>& rows, int rowsPerStatement);
+    // The command through QCMDEXC, its quotes doubled and its length as 10 digits and
+    // ".00000"; quiet keeps a failure in the trace and the log only.
+    BOOL RunCLCommand(const CString& command, BOOL quiet = TRUE);
+    static CString BuildQcmdexcCall(const CString& command);
     void Reset() override;
 
     // The time of day, " - ", the text and a line break; whole lines from any thread.

@@ -6,7 +6,6 @@
 #include "LogLevels.h"
 #include "ODBCConnectionRecord.h"
 #include "VantrelODBCMap.h"
-#include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
 
@@ -35,7 +34,7 @@ std::map<CString, std::unique_ptr<CVantrelODBCMap>>& Maps()
 
 std::atomic<CVantrelRPCMgr*> g_sessionManager{nullptr};
 
-bool TryLock(int tries)
+bool TryMapsLock(int tries)
 {
     for (int i = 0; i < tries; ++i)
     {
@@ -46,7 +45,7 @@ bool TryLock(int tries)
     return false;
 }
 
-void Log(const CString& text, int level, const char* function)
+void LogConnectionMap(const CString& text, int level, const char* function)
 {
     CVantrelSetupApp::AddToLog(text, level, __FILE__, __LINE__, function);
 }
@@ -98,11 +97,11 @@ UINT ConnectThreadProc(LPVOID parameter)
         !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, record->m_envHandle, &record->m_conHandle)))
     {
         request->error = prefix + "Unable to allocate the ODBC handles";
-        Log(request->error, LOG_SQLER, function);
+        LogConnectionMap(request->error, LOG_SQLER, function);
         return 1;
     }
     const CString masked = CVantrelDBConnectionMap::MaskConnectionString(request->connectionString);
-    Log(prefix + masked, LOG_SQLDG, function);
+    LogConnectionMap(prefix + masked, LOG_SQLDG, function);
     const QByteArray text = request->connectionString.ToUtf8();
     const SQLRETURN rc = SQLDriverConnect(record->m_conHandle, nullptr, (SQLCHAR*)text.constData(), SQL_NTS, nullptr,
                                           0, nullptr, SQL_DRIVER_NOPROMPT);
@@ -111,7 +110,7 @@ UINT ConnectThreadProc(LPVOID parameter)
         request->error = "SQLDriverConnect failed to system " + request->system +
                          CString::Formatted(" rc %d ", static_cast<int>(rc)) +
                          DiagnosticText(SQL_HANDLE_DBC, record->m_conHandle);
-        Log(prefix + request->error, LOG_SQLER, function);
+        LogConnectionMap(prefix + request->error, LOG_SQLER, function);
         return 1;
     }
     if (request->kind == 0 && request->system.Left(6) != "local_")
@@ -122,7 +121,7 @@ UINT ConnectThreadProc(LPVOID parameter)
             record->SetJob(CString(job));
     }
     record->SetLastUsed(FormatLocalTimestamp());
-    Log(prefix + record->GetJob() + " - Connected", LOG_SQLDG, function);
+    LogConnectionMap(prefix + record->GetJob() + " - Connected", LOG_SQLDG, function);
 
     CVantrelODBCMap* map = CVantrelDBConnectionMap::GetMap(request->system);
     if (!map)
@@ -145,9 +144,9 @@ CVantrelODBCMap* CVantrelDBConnectionMap::GetMap(const CString& system)
 {
     if (system.IsEmpty())
         return nullptr;
-    if (!TryLock(25))
+    if (!TryMapsLock(25))
     {
-        Log("CVantrelDBConnectionMap::GetMap failed - in use", LOG_ERROR, "CVantrelDBConnectionMap::GetMap");
+        LogConnectionMap("CVantrelDBConnectionMap::GetMap failed - in use", LOG_ERROR, "CVantrelDBConnectionMap::GetMap");
         return nullptr;
     }
     CString key = system;
@@ -226,17 +225,13 @@ CVantrelDBConnectionMap::RecordPtr CVantrelDBConnectionMap::ODBCConnectMulti(CWn
         error = "Failed to create the ODBC connect thread for " + system;
         return nullptr;
     }
-    int seconds = CVantrelPreferences::GetInt("Timeout", 30);
-    if (seconds < 1)
-        seconds = 30;
-    const int answer = WaitForHandleWithTimeout(thread, seconds);
-    CloseHandle(thread);
+    const int answer = WaitForConnectWorker(thread);
     if (answer != 1)
     {
         // The worker keeps its share: a connect that ends later is stored for the next caller.
         error = system + CString::Formatted(" (%d) - ODBC connect did not end", index) +
                 (answer == 0 ? " - timeout" : answer == -1 ? " - GUI shutting down" : " - Unexpected error");
-        Log(error, LOG_SQLER, "CVantrelDBConnectionMap::ODBCConnectMulti");
+        LogConnectionMap(error, LOG_SQLER, "CVantrelDBConnectionMap::ODBCConnectMulti");
         return nullptr;
     }
     error = request->error;
@@ -245,9 +240,9 @@ CVantrelDBConnectionMap::RecordPtr CVantrelDBConnectionMap::ODBCConnectMulti(CWn
 
 void CVantrelDBConnectionMap::DisconnectAll(const CString& system)
 {
-    if (!TryLock(3))
+    if (!TryMapsLock(3))
     {
-        Log("CVantrelDBConnectionMap::DisconnectAll failed - in use", LOG_ERROR,
+        LogConnectionMap("CVantrelDBConnectionMap::DisconnectAll failed - in use", LOG_ERROR,
             "CVantrelDBConnectionMap::DisconnectAll");
         return;
     }
@@ -259,7 +254,7 @@ void CVantrelDBConnectionMap::DisconnectAll(const CString& system)
     else if (CVantrelODBCMap* map = GetMap(system))
         map->DisconnectAll(system);
     else
-        Log("DisconnectAll failed to system " + system + ".  Cannot create a connection map!", LOG_ERROR,
+        LogConnectionMap("DisconnectAll failed to system " + system + ".  Cannot create a connection map!", LOG_ERROR,
             "CVantrelDBConnectionMap::DisconnectAll");
     LeaveCriticalSection(&MapsLock());
 }

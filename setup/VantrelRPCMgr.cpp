@@ -4,7 +4,6 @@
 #include "InstallerLinks.h"
 #include "KernelObjects.h"
 #include "LogLevels.h"
-#include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
@@ -144,11 +143,7 @@ CVantrelRPC* CVantrelRPCMgr::Get(const CString& system, CWnd* owner, HWND ownerH
         return nullptr;
     }
 
-    int seconds = CVantrelPreferences::GetInt("Timeout", 30);
-    if (seconds < 1)
-        seconds = 30;
-    const int answer = WaitForHandleWithTimeout(thread, seconds);
-    CloseHandle(thread);
+    const int answer = WaitForConnectWorker(thread);
     const std::shared_ptr<CVantrelRPC> session = request->session;
 
     ConnectionInfo record;

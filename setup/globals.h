@@ -57,6 +57,9 @@ BOOL PumpWhileWaiting(HANDLE handle);
 // closes, -2 an abandoned wait, else the error of a failed wait. Pumps messages on the
 // user-interface thread.
 int WaitForHandleWithTimeout(HANDLE handle, int seconds);
+// The same for a connect worker, for the "Timeout" preference's seconds (30 when below 1);
+// the handle is closed.
+int WaitForConnectWorker(HANDLE thread);
 // Starts the program (a name: looked for in the folder, then on PATH) with its argument
 // list, never through a shell. With wait it polls the exit code every 100 ms for at most
 // about 24 hours and stores the last code (259 while it still runs). A program not found

@@ -3,8 +3,7 @@
 // the host saw them, the statement lock between two threads, and the connection map
 // resetting and renewing the managers on a connection it drops or re-makes.
 #include "CWnd.h"
-#include "HostSimFixture.h"
-#include "InstallerLinks.h"
+#include "InstallerHostTest.h"
 #include "InstallerTestFiles.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
@@ -53,34 +52,15 @@ public:
     }
 };
 
-class InstallerDataManagerTest : public ::testing::Test
+class InstallerDataManagerTest : public InstallerHostTest
 {
 protected:
-    static void SetUpTestSuite() { StartSuiteHost(s_host); }
-    static void TearDownTestSuite()
-    {
-        CVantrelDBConnectionMap::DisconnectAll(CString());
-        StopSuiteHost(s_host);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        ASSERT_TRUE(m_dir.isValid());
-        g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("manager.log"))));
-        installer_links::SetConnectionInfoRunner([](const CString& name, ConnectionInfo& info) {
-            info.userId = CString(s_host->User());
-            info.password = CString(s_host->Password());
-            return name == "DEFAULT_VANTREL_SIGNON";
-        });
-    }
     void TearDown() override
     {
-        CVantrelDBConnectionMap::DisconnectAll(CString());
-        installer_links::SetConnectionInfoRunner({});
         installer_links::SetWindowKindRunner({});
         installer_links::SetMainWindow(nullptr);
         s_host->Control("delay 0");
-        g_strLogFilePath.Set(CString());
+        InstallerHostTest::TearDown();
     }
     static std::string Statements() { return s_host->Control("statements"); }
     static std::string RowsPerExecution()
@@ -88,11 +68,7 @@ protected:
         const std::string counter = s_host->Control("counter");
         return counter.substr(counter.find(" rows") + 5);
     }
-
-    static HostSimFixture* s_host;
-    QTemporaryDir m_dir;
 };
-HostSimFixture* InstallerDataManagerTest::s_host = nullptr;
 } // namespace
 
 TEST_F(InstallerDataManagerTest, TheConnectionIndexFollowsTheOwnersKind)
@@ -273,4 +249,31 @@ TEST_F(InstallerDataManagerTest, TheMapResetsItsManagersOnADropAndRenewsThemOnAR
     EXPECT_TRUE(manager.GetStatementHandle() == SQL_NULL_HSTMT);
     EXPECT_EQ(manager.GetConnection(), nullptr);
     EXPECT_FALSE(manager.ExecuteSQLStatement("CREATE TABLE QGPL/KELVE (A INTEGER)"));
+}
+
+TEST_F(InstallerDataManagerTest, ACLCommandGoesThroughQcmdexcWithItsQuotesDoubledAndItsLength)
+{
+    struct Case
+    {
+        CString command;
+        CString call;
+    };
+    const CString longCommand = "SNDMSG MSG('" + CString('x', 3980) + "') TOUSR(QSYSOPR)";
+    const Case cases[] = {
+        {"DLTLIB KELVX", "CALL QSYS/QCMDEXC ('DLTLIB KELVX', 0000000012.00000)"},
+        {"CRTLIB LIB(A) TEXT('b')", "CALL QSYS/QCMDEXC ('CRTLIB LIB(A) TEXT(''b'')', 0000000025.00000)"},
+        {longCommand, "CALL QSYS/QCMDEXC ('SNDMSG MSG(''" + CString('x', 3980) + "'') TOUSR(QSYSOPR)', 0000004011.00000)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CODBCDataManager::BuildQcmdexcCall(c.command), c.call) << c.command.Left(40).ToStdString();
+
+    CODBCDataManager manager("simhost", nullptr, FALSE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(FALSE));
+    EXPECT_TRUE(manager.RunCLCommand("CRTLIB LIB(KELVQ) TEXT('Vantrel''s test')"))
+        << manager.GetLastErrorText().ToStdString();
+    EXPECT_NE(Statements().find("QCMDEXC ('CRTLIB LIB(KELVQ) TEXT(''Vantrel''''s test'')', 0000000045.00000)"),
+              std::string::npos);
+    // A quote left open cannot end the literal: the host sees one command and refuses it.
+    EXPECT_FALSE(manager.RunCLCommand("DLTLIB LIB(KELVQ)') , ('X"));
+    EXPECT_TRUE(manager.RunCLCommand("DLTLIB LIB(KELVQ)"));
 }

@@ -1,8 +1,7 @@
 // The installer's ODBC connections against the simulated host and a local SQLite data
 // source: records under their keys and host jobs, idle times, dropping and re-making a
 // system's connections, the shared lock's budget, and no password in the log.
-#include "HostSimFixture.h"
-#include "InstallerLinks.h"
+#include "InstallerHostTest.h"
 #include "InstallerTestFiles.h"
 #include "PumpUntil.h"
 #include "ODBCConnectionRecord.h"
@@ -47,34 +46,9 @@ private:
     int m_index;
 };
 
-class InstallerODBCMapTest : public ::testing::Test
+class InstallerODBCMapTest : public InstallerHostTest
 {
 protected:
-    static void SetUpTestSuite() { StartSuiteHost(s_host); }
-    static void TearDownTestSuite()
-    {
-        CVantrelDBConnectionMap::DisconnectAll(CString());
-        StopSuiteHost(s_host);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        ASSERT_TRUE(m_dir.isValid());
-        g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("odbc.log"))));
-        installer_links::SetConnectionInfoRunner([](const CString& name, ConnectionInfo& info) {
-            if (name != "DEFAULT_VANTREL_SIGNON")
-                return false;
-            info.userId = CString(s_host->User());
-            info.password = CString(s_host->Password());
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        CVantrelDBConnectionMap::DisconnectAll(CString());
-        installer_links::SetConnectionInfoRunner({});
-        g_strLogFilePath.Set(CString());
-    }
     static CVantrelDBConnectionMap::RecordPtr Connect(const CString& system, int index, CString* error = nullptr)
     {
         CString text;
@@ -104,11 +78,7 @@ protected:
         SQLFreeHandle(SQL_HANDLE_STMT, statement);
         return ran;
     }
-
-    static HostSimFixture* s_host;
-    QTemporaryDir m_dir;
 };
-HostSimFixture* InstallerODBCMapTest::s_host = nullptr;
 } // namespace
 
 TEST_F(InstallerODBCMapTest, ARecordIsFoundByItsKeyInAnyCaseAndByItsHostJob)

@@ -33,7 +33,7 @@
 
 namespace
 {
-constexpr const char* kCaption = "Vantrel installer test";
+constexpr const char* kViewTestCaption = "Vantrel installer test";
 
 class TestDialog : public CVantrelDlg
 {
@@ -43,7 +43,7 @@ public:
     {
         resources::DialogTemplate dialog;
         dialog.rect = RECT{0, 0, 200, 90};
-        dialog.caption = QString::fromLatin1(kCaption);
+        dialog.caption = QString::fromLatin1(kViewTestCaption);
         dialog.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
         dialog.controls.push_back(resources::DialogControlTemplate{
             IDOK, QStringLiteral("Button"), QStringLiteral("OK"), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
@@ -104,7 +104,7 @@ TEST_F(InstallerViewTest, ClosingIsRefusedWhileBusyOrWhileTheStatementRuns)
     ASSERT_TRUE(dialog.Open());
     const HWND handle = dialog.GetSafeHwnd();
     EXPECT_EQ(dialog.inits, 1);
-    EXPECT_TRUE(ReadDebugLog().contains(QByteArray(" DEBUG Creating ") + kCaption));
+    EXPECT_TRUE(ReadDebugLog().contains(QByteArray(" DEBUG Creating ") + kViewTestCaption));
     EXPECT_EQ(dialog.m_view.GetDialog(), &dialog);
 
     enum class Way
@@ -137,7 +137,7 @@ TEST_F(InstallerViewTest, ClosingIsRefusedWhileBusyOrWhileTheStatementRuns)
     }
     dialog.GetWidget()->window()->close();
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(handle); }, 5000));
-    EXPECT_TRUE(ReadDebugLog().contains(QByteArray(kCaption) + " - OnClose"));
+    EXPECT_TRUE(ReadDebugLog().contains(QByteArray(kViewTestCaption) + " - OnClose"));
 }
 
 TEST_F(InstallerViewTest, AModalDialogEndsWithTheButtonClickedOnceFree)
