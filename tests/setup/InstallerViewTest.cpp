@@ -7,6 +7,7 @@
 #include "InstallerTestFiles.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RedrawLock.h"
 #include "RightClick.h"
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
@@ -30,6 +31,8 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -337,4 +340,44 @@ TEST_F(InstallerViewTest, TheInlineYesAndNoOfAQuestionAnswerSixAndSeven)
     EXPECT_FALSE(yes->GetWidget()->isVisible());
     installer_links::SetMessageLineRunner({});
     dialog.DestroyWindow();
+}
+
+namespace
+{
+class RecordingWnd : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETREDRAW || message == WM_INSTALLER_REFRESH_LIST)
+            seen.push_back({message, wParam});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::pair<UINT, WPARAM>> seen;
+};
+} // namespace
+
+TEST_F(InstallerViewTest, ARedrawLockStopsDrawingForItsScopeOnAnyThread)
+{
+    RecordingWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "list", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    using Seen = std::vector<std::pair<UINT, WPARAM>>;
+    {
+        CRedrawLock lock(&window, TRUE);
+        EXPECT_FALSE(window.GetWidget()->updatesEnabled());
+    }
+    EXPECT_TRUE(window.GetWidget()->updatesEnabled());
+    EXPECT_EQ(window.seen, (Seen{{WM_SETREDRAW, FALSE}, {WM_INSTALLER_REFRESH_LIST, 0}, {WM_SETREDRAW, TRUE}}));
+
+    // From a worker the messages are posted and arrive in their order.
+    window.seen.clear();
+    std::thread worker([&] { CRedrawLock lock(&window); });
+    worker.join();
+    EXPECT_TRUE(PumpUntil([&] { return window.seen.size() == 2; }));
+    EXPECT_EQ(window.seen, (Seen{{WM_SETREDRAW, FALSE}, {WM_SETREDRAW, TRUE}}));
+    EXPECT_TRUE(window.GetWidget()->updatesEnabled());
+
+    // No window: nothing.
+    { CRedrawLock lock(nullptr, TRUE); }
+    window.DestroyWindow();
 }
