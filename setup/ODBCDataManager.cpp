@@ -5,6 +5,8 @@
 #include "LogLevels.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
+#include "VantrelODBCMap.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
@@ -15,6 +17,8 @@
 namespace
 {
 constexpr int kMaxRowsPerStatement = 50;
+// The program-call session a reconnect signs on with while it re-makes the others.
+constexpr int kReconnectSession = 9999;
 
 CString Upper(CString text)
 {
@@ -439,6 +443,41 @@ CString CODBCDataManager::BuildQcmdexcCall(const CString& command)
 BOOL CODBCDataManager::RunCLCommand(const CString& command, BOOL quiet)
 {
     return ExecuteSQLStatement(BuildQcmdexcCall(command), quiet);
+}
+
+void CODBCDataManager::ReconnectIfLost(BOOL)
+{
+    const char* const operation = "ReconnectIfLost";
+    CVantrelODBCMap* map = CVantrelDBConnectionMap::GetMap(m_strSystemName);
+    if (!map || !map->HasConnection(m_strSystemName, m_iConnectionIndex))
+        m_bConnected = FALSE;
+    if (m_iConnectionKind != 0 || m_bReconnecting.load() || m_bConnected)
+        return;
+    Log(" - Connection lost, reconnecting.  This may take a minute...", LOG_SQLER, operation);
+    m_bReconnecting = TRUE;
+    m_bCanceled = FALSE;
+    SetInError(FALSE);
+    if (CVantrelRPCMgr* sessions = CVantrelDBConnectionMap::GetSessionManager())
+    {
+        CWnd* owner = GetValidWnd(m_pOwner, m_hOwner, TRUE);
+        sessions->Disconnect(m_strSystemName, kReconnectSession, TRUE);
+        CString error;
+        if (sessions->GetConnection(m_strSystemName, owner, error, kReconnectSession, CString(), CString(), 0, TRUE))
+        {
+            m_bConnected = TRUE;
+            sessions->ReconnectAll(owner, m_strSystemName, kReconnectSession);
+            if (map)
+                map->ReconnectAll(owner, m_strSystemName);
+            sessions->Disconnect(m_strSystemName, kReconnectSession, TRUE);
+        }
+    }
+    if (m_pConnection)
+    {
+        const CString now = FormatLocalTimestamp();
+        m_pConnection->SetLastUsed(now);
+        Log(" - CODBCDataManager::ReconnectIfLost - m_pConnection->m_strLastUsed" + now, LOG_SQLDG, operation);
+    }
+    m_bReconnecting = FALSE;
 }
 
 void CODBCDataManager::Reset()

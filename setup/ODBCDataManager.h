@@ -40,6 +40,11 @@ public:
     BOOL RunCLCommand(const CString& command, BOOL quiet = TRUE);
     static CString BuildQcmdexcCall(const CString& command);
     void Reset() override;
+    // After a lost host link: the system's program-call sessions and ODBC connections are
+    // made again under their keys, session 9999 made first and dropped after.
+    void ReconnectIfLost(BOOL unused = FALSE);
+    // Marked by what finds the link lost (the host's FKLCO1047).
+    void SetConnected(BOOL connected) { m_bConnected = connected; }
 
     // The time of day, " - ", the text and a line break; whole lines from any thread.
     void AddToTrace(const CString& text, BOOL clear = FALSE);
@@ -90,6 +95,7 @@ private:
     std::atomic<BOOL> m_bInError{FALSE};
     std::atomic<BOOL> m_bHandlesRenewed{FALSE};
     std::atomic<BOOL> m_bCreatingHandles{FALSE};
+    std::atomic<BOOL> m_bReconnecting{FALSE};
     SQLHSTMT m_stmtHandle = SQL_NULL_HSTMT;
     std::shared_ptr<ODBCConnectionRecord> m_pConnection;
     CString m_strJobName;

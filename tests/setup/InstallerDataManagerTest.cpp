@@ -4,12 +4,14 @@
 // resetting and renewing the managers on a connection it drops or re-makes.
 #include "CWnd.h"
 #include "InstallerHostTest.h"
+#include "InstallerSignOn.h"
 #include "InstallerTestFiles.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
 #include "VantrelODBCMap.h"
+#include "VantrelRPCMgr.h"
 #include "WindowStyles.h"
 
 #include "ResourceSet.h"
@@ -276,4 +278,62 @@ TEST_F(InstallerDataManagerTest, ACLCommandGoesThroughQcmdexcWithItsQuotesDouble
     // A quote left open cannot end the literal: the host sees one command and refuses it.
     EXPECT_FALSE(manager.RunCLCommand("DLTLIB LIB(KELVQ)') , ('X"));
     EXPECT_TRUE(manager.RunCLCommand("DLTLIB LIB(KELVQ)"));
+}
+
+TEST_F(InstallerDataManagerTest, ALostLinkIsMadeAgainUnderTheSameKeysAndTheNextStatementRuns)
+{
+    CVantrelRPCMgr sessions;
+    CVantrelDBConnectionMap::SetSessionManager(&sessions);
+    std::vector<ULONG> systemObjects;
+    installer_links::SetSignOnRunner([&](const CString& system, int, CString& user, CString& password, HWND) {
+        if (user.IsEmpty())
+        {
+            user = CString(s_host->User());
+            password = CString(s_host->Password());
+        }
+        const ULONG object = SignOnToHost(system, user, password);
+        if (object)
+            systemObjects.push_back(object);
+        return object;
+    });
+    CODBCDataManager lost("simhost", nullptr, TRUE);
+    CODBCDataManager neighbour("simhost", nullptr, FALSE);
+    ASSERT_TRUE(lost.CreateConnectionHandles(FALSE) && neighbour.CreateConnectionHandles(FALSE));
+    const CString oldJobs[] = {neighbour.GetJobName(), lost.GetJobName()};
+
+    // The host ends the server job: the statement fails with the link's message.
+    ASSERT_EQ(s_host->Control("endjob " + oldJobs[1].ToStdString()).empty(), false);
+    EXPECT_FALSE(lost.ExecuteSQLStatement("CREATE TABLE QGPL/KELVF (A INTEGER)"));
+    SQLCHAR state[6] = {};
+    SQLCHAR message[512] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, lost.GetStatementHandle(), 1, state, &native, message,
+                                            sizeof message, &length)));
+    EXPECT_NE(std::string(reinterpret_cast<char*>(message)).find("FKLCO1047"), std::string::npos);
+
+    lost.SetConnected(FALSE);
+    lost.ReconnectIfLost();
+    EXPECT_TRUE(lost.IsConnected());
+    EXPECT_TRUE(ReadDebugLog().contains("simhost - Connection lost, reconnecting.  This may take a minute..."));
+    // Every connection of the system again, under its key, served by a new host job.
+    for (int index : {0, 1})
+    {
+        const auto record = CVantrelDBConnectionMap::GetConnection("simhost", index);
+        ASSERT_TRUE(record) << index;
+        EXPECT_NE(record->GetJob(), oldJobs[index]);
+        EXPECT_NE(s_host->Control("jobs").find(record->GetJob().ToStdString()), std::string::npos);
+    }
+    EXPECT_EQ(lost.GetJobName(), CVantrelDBConnectionMap::GetConnection("simhost", 1)->GetJob());
+    // The reconnect signed its own session on once, and it is gone again.
+    EXPECT_EQ(systemObjects.size(), 1u);
+    EXPECT_TRUE(sessions.GetJobName("simhost", 9999).IsEmpty());
+    EXPECT_TRUE(lost.ExecuteSQLStatement("CREATE TABLE QGPL/KELVF (A INTEGER)")) << lost.GetLastErrorText().ToStdString();
+    EXPECT_TRUE(neighbour.ExecuteSQLStatement("CREATE TABLE QGPL/KELVG (A INTEGER)"));
+
+    CVantrelDBConnectionMap::SetSessionManager(nullptr);
+    sessions.DisconnectAll(CString(), TRUE);
+    installer_links::SetSignOnRunner({});
+    for (ULONG object : systemObjects)
+        fklCO_DeleteSystem(object);
 }
