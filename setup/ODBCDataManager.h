@@ -61,6 +61,9 @@ public:
     BOOL IsConnected() const { return m_bConnected; }
     BOOL IsScrollable() const { return m_bScrollable; }
     BOOL HandlesRenewed() const { return m_bHandlesRenewed.load(); }
+    // The keep-alive check and its idle limit in minutes, read when the handles are made.
+    int GetKeepAlive() const { return m_iKeepAlive; }
+    int GetIdleLimit() const { return m_iIdleLimit; }
     const CString& GetJobName() const { return m_strJobName; }
     SQLHSTMT GetStatementHandle() const { return m_stmtHandle; }
     std::shared_ptr<ODBCConnectionRecord> GetConnection() const { return m_pConnection; }

@@ -1,6 +1,7 @@
 #include "VantrelODBCMap.h"
 
 #include "Clock.h"
+#include "InstallerLinks.h"
 #include "LogLevels.h"
 #include "ODBCConnectionRecord.h"
 #include "VantrelDBConnectionMap.h"

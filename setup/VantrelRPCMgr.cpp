@@ -1,5 +1,6 @@
 #include "VantrelRPCMgr.h"
 
+#include "CWnd.h"
 #include "Clock.h"
 #include "InstallerLinks.h"
 #include "KernelObjects.h"
