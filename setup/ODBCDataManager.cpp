@@ -276,10 +276,12 @@ SQLRETURN CODBCDataManager::CloseCursor()
 {
     if (m_stmtHandle == SQL_NULL_HSTMT)
         return SQL_INVALID_HANDLE;
-    StatementLock lock(*this, "CloseCursor");
-    if (!lock)
+    // A handle another thread is using is left to it; the caller's own step then refuses.
+    if (!TryEnterCriticalSection(&m_csStatement))
         return SQL_ERROR;
-    return SQLCloseCursor(m_stmtHandle);
+    const SQLRETURN rc = SQLCloseCursor(m_stmtHandle);
+    LeaveCriticalSection(&m_csStatement);
+    return rc;
 }
 
 BOOL CODBCDataManager::ExecuteSQLStatement(const CString& sql, BOOL)

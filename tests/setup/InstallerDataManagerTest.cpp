@@ -229,7 +229,7 @@ TEST_F(InstallerDataManagerTest, ASecondThreadOnTheSameManagerGivesUpWhileTheFir
     EXPECT_TRUE(PumpUntil([&] { return firstDone.load(); }));
     first.join();
     EXPECT_TRUE(firstResult);
-    EXPECT_TRUE(ReadDebugLog().contains("simhost - Connection already in use"));
+    EXPECT_EQ(ReadDebugLog().count("simhost - Connection already in use"), 1);
     EXPECT_EQ(Statements().find("KELVC VALUES(2)"), std::string::npos);
 }
 
