@@ -134,3 +134,42 @@ bool CreateNewConnection(const CString& system, int connectionNumber, CString& u
     return true;
 }
 } // namespace installer_links
+
+namespace
+{
+platform::HookOf<installer_links::WindowKindRunner>::type& WindowKindHook()
+{
+    static platform::HookOf<installer_links::WindowKindRunner>::type hook;
+    return hook;
+}
+platform::HookOf<installer_links::SheetViewRunner>::type& SheetViewHook()
+{
+    static platform::HookOf<installer_links::SheetViewRunner>::type hook;
+    return hook;
+}
+} // namespace
+
+namespace installer_links
+{
+void SetWindowKindRunner(WindowKindRunner runner)
+{
+    WindowKindHook().Set(std::move(runner));
+}
+
+bool GetWindowKind(CWnd* window, InstallerWindowKind& kind)
+{
+    const WindowKindRunner runner = WindowKindHook().Get();
+    return window && runner && runner(window, kind) && kind.kind != InstallerWindowKind::None;
+}
+
+void SetSheetViewRunner(SheetViewRunner runner)
+{
+    SheetViewHook().Set(std::move(runner));
+}
+
+CVantrelView* GetSheetView(CWnd* sheet)
+{
+    const SheetViewRunner runner = SheetViewHook().Get();
+    return sheet && runner ? runner(sheet) : nullptr;
+}
+} // namespace installer_links

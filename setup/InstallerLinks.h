@@ -78,3 +78,37 @@ void SetSignOnRunner(SignOnRunner runner);
 bool CreateNewConnection(const CString& system, int connectionNumber, CString& userId, CString& password, HWND owner,
                          ULONG& systemObject);
 } // namespace installer_links
+
+class CVantrelView;
+
+// The installer's sheets and pages as the view mixin recognises them; the classes built
+// above the base register what a window is.
+struct InstallerWindowKind
+{
+    enum Kind
+    {
+        None,
+        PropertySheet,
+        WizardSheet,
+        PropertyPage,
+        WizardPage,
+        // An owner-data list control.
+        OwnerDataList
+    };
+    Kind kind = None;
+    // A page's sheet (null when it has none); a sheet's caption.
+    CWnd* sheet = nullptr;
+    CString caption;
+};
+
+namespace installer_links
+{
+// False for a window of no registered kind.
+using WindowKindRunner = std::function<bool(CWnd* window, InstallerWindowKind& kind)>;
+void SetWindowKindRunner(WindowKindRunner runner);
+bool GetWindowKind(CWnd* window, InstallerWindowKind& kind);
+// The view mixin a sheet embeds, null for a window that is none.
+using SheetViewRunner = std::function<CVantrelView*(CWnd* sheet)>;
+void SetSheetViewRunner(SheetViewRunner runner);
+CVantrelView* GetSheetView(CWnd* sheet);
+} // namespace installer_links

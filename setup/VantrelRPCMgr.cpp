@@ -1,41 +1,15 @@
 #include "VantrelRPCMgr.h"
 
+#include "CWnd.h"
 #include "Clock.h"
 #include "InstallerLinks.h"
 #include "KernelObjects.h"
 #include "LogLevels.h"
-#include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
 
-#include <QtCore/QDateTime>
-
 #include <atomic>
-
-namespace
-{
-// Microseconds from a FormatLocalTimestamp text to now; -1 for a text that is none.
-long long MicrosecondsSince(const CString& timestamp)
-{
-    const QDateTime then = QDateTime::fromString(timestamp.Q(), QStringLiteral("yyyy-MM-dd-HH.mm.ss.zzz"));
-    if (!then.isValid())
-        return -1;
-    return then.msecsTo(QDateTime::currentDateTime()) * 1000;
-}
-
-// The number after the last "_" of a key, and the system part before it.
-bool SplitKey(const CString& key, CString& system, int& number)
-{
-    const int at = key.ReverseFind('_');
-    if (at < 0)
-        return false;
-    system = key.Left(at);
-    bool ok = false;
-    number = key.Mid(at + 1).Q().toInt(&ok);
-    return ok;
-}
-} // namespace
 
 // What the connect worker shares with the requesting thread; the last of the two frees it.
 struct CVantrelRPCMgr::Request
@@ -170,11 +144,7 @@ CVantrelRPC* CVantrelRPCMgr::Get(const CString& system, CWnd* owner, HWND ownerH
         return nullptr;
     }
 
-    int seconds = CVantrelPreferences::GetInt("Timeout", 30);
-    if (seconds < 1)
-        seconds = 30;
-    const int answer = WaitForHandleWithTimeout(thread, seconds);
-    CloseHandle(thread);
+    const int answer = WaitForConnectWorker(thread);
     const std::shared_ptr<CVantrelRPC> session = request->session;
 
     ConnectionInfo record;
@@ -238,7 +208,7 @@ CVantrelRPC* CVantrelRPCMgr::GetConnection(const CString& system, int& connectio
         {
             CString part;
             int number = 0;
-            if (!SplitKey(entry, part, number))
+            if (!SplitConnectionKey(entry, part, number))
                 break;
             connectionNumber = number;
             session = Find(KeyOf(system, number));
@@ -317,7 +287,7 @@ void CVantrelRPCMgr::Reconnect(CWnd* owner, const CString& system, int connectio
     {
         CString part;
         int number = -1;
-        if (SplitKey(key, part, number) && !part.IsEmpty() && number >= 0)
+        if (SplitConnectionKey(key, part, number) && !part.IsEmpty() && number >= 0)
         {
             CString error;
             GetConnection(part, owner, error, number, CString(), CString(), 0, TRUE);
@@ -361,7 +331,7 @@ void CVantrelRPCMgr::ReconnectAll(CWnd* owner, const CString& system, int keptCo
     {
         CString part;
         int number = -1;
-        if (SplitKey(key, part, number) && !part.IsEmpty() && number >= 0 && number != keptConnectionNumber)
+        if (SplitConnectionKey(key, part, number) && !part.IsEmpty() && number >= 0 && number != keptConnectionNumber)
         {
             CString error;
             GetConnection(part, owner, error, number, CString(), CString(), 0, TRUE);
@@ -481,7 +451,7 @@ int CVantrelRPCMgr::GetConnectionAge(const CString& system, int connectionNumber
     if (GetJobName(system, connectionNumber).GetLength() == 26)
         if (const CVantrelRPC* session = Find(KeyOf(system, connectionNumber)))
         {
-            const long long micros = MicrosecondsSince(session->GetLastActivityTime());
+            const long long micros = MicrosecondsSinceLocalTimestamp(session->GetLastActivityTime());
             if (micros >= 0)
                 age = static_cast<int>(micros / 60000000);
         }
@@ -515,7 +485,7 @@ CString CVantrelRPCMgr::GetConnectionText(const CString& system, int connectionN
         text.Format("%d: %s-%s  ", connectionNumber, job.Left(4), job.Right(6));
         if (const CVantrelRPC* session = Find(KeyOf(system, connectionNumber)))
         {
-            const long long micros = MicrosecondsSince(session->GetLastActivityTime());
+            const long long micros = MicrosecondsSinceLocalTimestamp(session->GetLastActivityTime());
             text.AppendFormat("(%d) ", session->GetJobCCSID());
             text += FormatIdleTime(micros < 0 ? 0 : micros);
         }

@@ -5,6 +5,8 @@
 #include "KernelObjects.h"
 #include "PlatformLog.h"
 #include "VantrelCmdLineInfo.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelUtilities.h"
 #include "globals.h"
@@ -214,6 +216,7 @@ BOOL CVantrelSetupApp::InitInstance()
 
     g_bHideGUITips = CVantrelPreferences::GetInt("HideGUITips", 0);
     AddToLog("Creating UI", LOG_DEBUG, __FILE__, __LINE__, "CVantrelSetupApp::InitInstance");
+    CVantrelDlg::RegisterMessageLines();
     try
     {
         installer_links::RunWizardDialog(*commandLine);
@@ -236,5 +239,6 @@ BOOL CVantrelSetupApp::InitInstance()
 int CVantrelSetupApp::ExitInstance()
 {
     WaitForStartupThreads();
+    CVantrelDBConnectionMap::DisconnectAll(CString());
     return CWinAppEx::ExitInstance();
 }

@@ -45,6 +45,25 @@ CString FormatLocalTimestamp(const QDateTime& local)
     return text;
 }
 
+long long MicrosecondsSinceLocalTimestamp(const CString& timestamp)
+{
+    const QDateTime then = QDateTime::fromString(timestamp.Q(), QStringLiteral("yyyy-MM-dd-HH.mm.ss.zzz"));
+    if (!then.isValid())
+        return -1;
+    return then.msecsTo(QDateTime::currentDateTime()) * 1000;
+}
+
+bool SplitConnectionKey(const CString& key, CString& system, int& number)
+{
+    const int at = key.ReverseFind('_');
+    if (at < 0)
+        return false;
+    system = key.Left(at);
+    bool ok = false;
+    number = key.Mid(at + 1).Q().toInt(&ok);
+    return ok;
+}
+
 CString ComputeClientBuild(const CString& programPath, const CString& resourceLibraryPath)
 {
     return CString(platform::ClientBuildOfFiles(programPath.ToStdString(), resourceLibraryPath.ToStdString()));

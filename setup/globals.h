@@ -17,6 +17,10 @@ CString GetModuleDirectory();
 // "%04d-%02d-%02d-%02d.%02d.%02d.%03d" of the local time.
 CString FormatLocalTimestamp();
 CString FormatLocalTimestamp(const QDateTime& local);
+// Microseconds from a FormatLocalTimestamp text to now; -1 for a text that is none.
+long long MicrosecondsSinceLocalTimestamp(const CString& timestamp);
+// A connection key "system_N": the system before its last "_" and the number after it.
+bool SplitConnectionKey(const CString& key, CString& system, int& number);
 // "C" and five digits: the build both the image's program and its resource library carry,
 // "C00000" when they differ or carry none.
 CString GetClientBuild();
@@ -53,6 +57,9 @@ BOOL PumpWhileWaiting(HANDLE handle);
 // closes, -2 an abandoned wait, else the error of a failed wait. Pumps messages on the
 // user-interface thread.
 int WaitForHandleWithTimeout(HANDLE handle, int seconds);
+// The same for a connect worker, for the "Timeout" preference's seconds (30 when below 1);
+// the handle is closed.
+int WaitForConnectWorker(HANDLE thread);
 // Starts the program (a name: looked for in the folder, then on PATH) with its argument
 // list, never through a shell. With wait it polls the exit code every 100 ms for at most
 // about 24 hours and stores the last code (259 while it still runs). A program not found

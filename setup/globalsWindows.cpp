@@ -6,6 +6,7 @@
 #include "InstallerMessages.h"
 #include "MessageCore.h"
 #include "Processes.h"
+#include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 
 #include <chrono>
@@ -146,6 +147,16 @@ int WaitForHandleWithTimeout(HANDLE handle, int seconds)
         if (g_bClosing.load())
             return -1;
     }
+}
+
+int WaitForConnectWorker(HANDLE thread)
+{
+    int seconds = CVantrelPreferences::GetInt("Timeout", 30);
+    if (seconds < 1)
+        seconds = 30;
+    const int answer = WaitForHandleWithTimeout(thread, seconds);
+    CloseHandle(thread);
+    return answer;
 }
 
 BOOL RunProcess(const CString& program, const std::vector<CString>& arguments, const CString& folder, int showMode,
