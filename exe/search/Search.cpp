@@ -5,10 +5,21 @@
 #include "VantrelIndexesPane.h"
 #include "VantrelLibFilterPane.h"
 
+#include "AppWndLink.h"
+#include "MainFrm.h"
+
 void InstallSearch()
 {
     RegisterLibFilterPaneClass();
     RegisterFindPaneClass();
     RegisterDataPaneClass();
     RegisterIndexesPaneClass();
+    // A bookmark of any pane's context menu opens through the main window's filter pane.
+    GetPaneBookmarkOpener() = [](const CString& link, const CString& title)
+    {
+        auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd());
+        auto* filter = frame ? dynamic_cast<CVantrelLibFilterPane*>(frame->GetFilterPane()) : nullptr;
+        if (filter && filter->GetSafeHwnd())
+            filter->OpenBookmarkEntry(link, title);
+    };
 }

@@ -33,6 +33,9 @@ public:
     BOOL UpdateData(BOOL save = TRUE) override;
     BOOL GetViewInfo(CString& text, CString& caption) override;
     BOOL OpenBookmarkRecord(const CString& link) override;
+    // A bookmark chosen from another pane's bookmarks submenu: its link and title, opened
+    // as the Bookmarks Manager's.
+    void OpenBookmarkEntry(const CString& link, const CString& title);
     void SetBookmarkBoxes(const CString& name, const CString& link, const CString& description,
                           const CString& fileName, const CString& spare) override;
     void SetLinkValues(const LibFilterLinkValues& values) override;

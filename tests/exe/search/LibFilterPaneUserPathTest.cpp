@@ -15,6 +15,8 @@
 #include "LibraryFilters.h"
 #include "Search.h"
 #include "TreeCommandIds.h"
+#include "SheetIds.h"
+#include "UiIds.h"
 #include "VantrelApp.h"
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
@@ -24,6 +26,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -729,4 +734,67 @@ TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedRepor
         PumpUntil([&] { return reportsShown() == QStringList{"VantrelReport_B.html: VK"} && !tree->IsBusy(); }, 15000))
         << reportsShown().join(",").toStdString();
     EXPECT_EQ(m_window->FindComponentView(kSystem, 23), frame) << "the same window is refreshed";
+}
+
+// The pane's own context menu, from a right click on the pane beside its controls: Copy
+// window puts the pane's text and HTML on the clipboard and leaves the thousands separators
+// as they were; a library bookmark of its bookmarks submenu opens through the filter pane.
+TEST_F(LibFilterPaneUserPathTest, ThePanesContextMenuCopiesItsWindowAndItsBookmarksOpenThroughTheFilterPane)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(libraries.size(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE && Pane()->IsPaneReady(); }, 15000));
+    QWidget* pane = Pane()->GetWidget();
+    QPoint beside;
+    for (int x = pane->width() - 8; x > pane->width() / 2 && beside.isNull(); x -= 8)
+        for (int y = pane->height() - 6; y > 30 && beside.isNull(); y -= 6)
+            if (!pane->childAt(x, y))
+                beside = QPoint(x, y);
+    ASSERT_FALSE(beside.isNull()) << "the pane has room beside its controls";
+    const auto choose = [&](UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickThroughWindow(pane, beside);
+        EXPECT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the pane's menu shows";
+        EXPECT_TRUE(states.enabled[command]) << command;
+    };
+
+    CVantrelPreferences::SetInt("Thousands", 1, FALSE);
+    QGuiApplication::clipboard()->clear();
+    choose(ID_COPY_AS_HTML);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(PumpUntil([&] { return (copied = QGuiApplication::clipboard()->mimeData()) && copied->hasHtml(); },
+                          10000));
+    EXPECT_TRUE(copied->text().contains("Libraries:")) << copied->text().toStdString();
+    EXPECT_TRUE(copied->html().contains("Libraries:"));
+    EXPECT_EQ(CVantrelPreferences::GetInt("Thousands", 0), 1) << "restored after the copy";
+
+    // The pane's bookmark of one library's filter; another library typed after it.
+    const QString wanted = libraries.back().section(' ', 0, 0).toUpper();
+    const QString other = libraries.front().section(' ', 0, 0).toUpper();
+    ASSERT_NE(wanted, other);
+    TypeLibraries(wanted);
+    ASSERT_TRUE(PumpUntil([&] { return !Pane()->IsWorking() && !m_tree->IsBusy(); }, 30000));
+    Pane()->SendMessage(WM_COMMAND, ID_COPY_BOOKMARK, 0);
+    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 1; }, 10000)) << "the pane's bookmark is written";
+    TypeLibraries(other);
+    ASSERT_TRUE(PumpUntil([&] { return !Pane()->IsWorking() && !m_tree->IsBusy(); }, 30000));
+
+    choose(ID_BOOKMARK_FIRST);
+    CComboBox* box = Pane()->GetComboBox(kLibrariesBox);
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            box->GetWindowText(shown);
+            return shown.Q() == wanted && !Pane()->IsWorking();
+        },
+        30000))
+        << "the pane shows the bookmark's library: " << shown.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return Children({root, "Libraries"}) == QStringList{libraries.back()}; }, 30000))
+        << "the libraries folder lists the bookmark's library";
 }
