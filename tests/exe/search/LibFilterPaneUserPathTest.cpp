@@ -277,6 +277,23 @@ protected:
         return false;
     }
 
+    // A point of the pane that no control covers, towards its lower right; null when none.
+    QPoint BesideTheControls()
+    {
+        QWidget* pane = Pane()->GetWidget();
+        for (int x = pane->width() - 8; x > pane->width() / 2; x -= 8)
+            for (int y = pane->height() - 6; y > 30; y -= 6)
+                if (!pane->childAt(x, y))
+                    return QPoint(x, y);
+        return QPoint();
+    }
+    int TimesShown(const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return static_cast<int>(
+            std::count_if(texts.begin(), texts.end(), [&](const CString& shown) { return shown.Find(text) == 0; }));
+    }
+
     QTemporaryDir m_bookmarks;
     BookmarkLinkOpener m_keptOpener;
 };
@@ -748,11 +765,7 @@ TEST_F(LibFilterPaneUserPathTest, ThePanesContextMenuCopiesItsWindowAndItsBookma
     ASSERT_GT(libraries.size(), 1);
     ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE && Pane()->IsPaneReady(); }, 15000));
     QWidget* pane = Pane()->GetWidget();
-    QPoint beside;
-    for (int x = pane->width() - 8; x > pane->width() / 2 && beside.isNull(); x -= 8)
-        for (int y = pane->height() - 6; y > 30 && beside.isNull(); y -= 6)
-            if (!pane->childAt(x, y))
-                beside = QPoint(x, y);
+    const QPoint beside = BesideTheControls();
     ASSERT_FALSE(beside.isNull()) << "the pane has room beside its controls";
     const auto choose = [&](UINT command)
     {
@@ -797,4 +810,25 @@ TEST_F(LibFilterPaneUserPathTest, ThePanesContextMenuCopiesItsWindowAndItsBookma
         << "the pane shows the bookmark's library: " << shown.GetString();
     EXPECT_TRUE(PumpUntil([&] { return Children({root, "Libraries"}) == QStringList{libraries.back()}; }, 30000))
         << "the libraries folder lists the bookmark's library";
+}
+
+// The same text set twice in a row shows once in the main window's message bar; a click in
+// the pane clears the line, and the text shows again.
+TEST_F(LibFilterPaneUserPathTest, ARepeatedMessageShowsOnceUntilAClickInThePaneClearsIt)
+{
+    ASSERT_TRUE(PumpUntil([&] { return Pane() && Pane()->IsInitComplete() != FALSE; }, 15000));
+    const CString text = "Library list refreshed";
+    m_window->ClearMessageBarTexts();
+    Pane()->SetError(text, 1, 0, 0, FALSE, FALSE);
+    Pane()->SetError(text, 1, 0, 0, FALSE, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return TimesShown(text) == 1; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TimesShown(text), 1) << "the same text again is not shown again";
+
+    const QPoint beside = BesideTheControls();
+    ASSERT_FALSE(beside.isNull());
+    QWidget* top = m_window->GetWidget();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, Pane()->GetWidget()->mapTo(top, beside));
+    Pane()->SetError(text, 1, 0, 0, FALSE, FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return TimesShown(text) == 2; }, 10000)) << "shown again after the click";
 }
