@@ -1,5 +1,6 @@
 #include "Search.h"
 
+#include "GraphSearch.h"
 #include "VantrelDATAPane.h"
 #include "VantrelFindPane.h"
 #include "VantrelIndexesPane.h"
@@ -14,6 +15,7 @@ void InstallSearch()
     RegisterFindPaneClass();
     RegisterDataPaneClass();
     RegisterIndexesPaneClass();
+    InstallGraphSearch();
     // A bookmark of any pane's context menu opens through the main window's filter pane.
     GetPaneBookmarkOpener() = [](const CString& link, const CString& title)
     {
