@@ -7,6 +7,8 @@
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
+#include <QtCore/QString>
+
 #include <algorithm>
 #include <memory>
 
@@ -311,6 +313,12 @@ CString Normalised(CString text)
     return text;
 }
 
+// Whether the text holds the trimmed, upper-cased filter, in any case.
+bool HoldsText(const CString& text, const CString& filter)
+{
+    return text.Q().contains(filter.Q(), Qt::CaseInsensitive);
+}
+
 // "0" as the highest release means no upper bound.
 CString HighestRelease(CString text)
 {
@@ -379,7 +387,7 @@ std::vector<GraphSearchRow> CGraphSearch::SelectRows(const GraphSearchCriteria& 
         if (!list || !wanted)
             return;
         for (const auto& entry : *list)
-            if (title.IsEmpty() || Normalised(entry->m_strTitle).Find(title) >= 0)
+            if (title.IsEmpty() || HoldsText(entry->m_strTitle, title))
                 candidates.push_back(entry.get());
     };
     take(graphs, c.m_iGraphs);
@@ -395,7 +403,7 @@ std::vector<GraphSearchRow> CGraphSearch::SelectRows(const GraphSearchCriteria& 
         {
             if (sql.IsEmpty())
                 continue;
-            if (!sqlText.IsEmpty() && CString(sql).MakeUpper().Find(sqlText) < 0)
+            if (!sqlText.IsEmpty() && !HoldsText(sql, sqlText))
                 continue;
             const int first = key.Find('_');
             if (first < 0)
