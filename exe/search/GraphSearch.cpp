@@ -327,7 +327,7 @@ CString HighestRelease(CString text)
 }
 } // namespace
 
-GraphSearchCriteria GraphSearchCriteria::Load(const CString& system)
+GraphSearchCriteria GraphSearchCriteria::LoadStored()
 {
     GraphSearchCriteria c;
     c.m_strGraph = CVantrelPreferences::GetString("CVantrelGRAPHSPane_m_strGraph", "");
@@ -341,9 +341,30 @@ GraphSearchCriteria GraphSearchCriteria::Load(const CString& system)
     c.m_iHidden = CVantrelPreferences::GetInt("CVantrelGRAPHSPane_m_iHidden", 0);
     c.m_strSQRYCAT = CVantrelPreferences::GetString("CVantrelGRAPHSPane_m_strSQRYCAT", "");
     c.m_strSQRYVER = CVantrelPreferences::GetString("CVantrelGRAPHSPane_m_strSQRYVER", "");
+    return c;
+}
+
+GraphSearchCriteria GraphSearchCriteria::Load(const CString& system)
+{
+    GraphSearchCriteria c = LoadStored();
     if (c.m_iAllVRMs == 0)
         c.m_strRelease = CSystemCache::GetOSVRMForSystem(system, nullptr);
     return c;
+}
+
+void GraphSearchCriteria::Save() const
+{
+    CVantrelPreferences::SetString("CVantrelGRAPHSPane_m_strGraph", m_strGraph, TRUE);
+    CVantrelPreferences::SetString("CVantrelGRAPHSPane_m_strSQLSearch", m_strSQLSearch, TRUE);
+    CVantrelPreferences::SetString("CVantrelGRAPHSPane_m_strSQRYCAT", m_strSQRYCAT, TRUE);
+    CVantrelPreferences::SetString("CVantrelGRAPHSPane_m_strSQRYVER", m_strSQRYVER, TRUE);
+    CVantrelPreferences::SetInt("CVantrelGRAPHSPane_m_iSUMOnly", m_iSUMOnly, TRUE);
+    CVantrelPreferences::SetInt("CVantrelGRAPHSPane_m_iAllVRMs", m_iAllVRMs, TRUE);
+    CVantrelPreferences::SetInt("CVantrelGRAPHSPane_m_iGraphs", m_iGraphs, TRUE);
+    CVantrelPreferences::SetInt("CVantrelGRAPHSPane_m_iTables", m_iTables, TRUE);
+    for (int i = 0; i < 6; ++i)
+        CVantrelPreferences::SetInt(kComponentKeys[i], m_iComponents[i], TRUE);
+    CVantrelPreferences::SetInt("CVantrelGRAPHSPane_m_iHidden", m_iHidden, TRUE);
 }
 
 CReportCatalogFilter CGraphSearch::LookupFor(const GraphSearchCriteria& c, int componentType)
@@ -473,6 +494,11 @@ BOOL CGraphSearch::BuildResults(CFolderGraphSearch* parent)
             parent->AddFound(*row.entry, row.graph, row.values);
     }
     return TRUE;
+}
+
+bool CGraphSearch::IsRequirementNumber(const CString& text)
+{
+    return AllDigits(CString(text).Trim());
 }
 
 CString CGraphSearch::GetCategoryLabel(int componentType, const CString& category, const CString& subCategory)

@@ -26,8 +26,12 @@ struct GraphSearchCriteria
     CString m_strSQRYCAT;
     CString m_strSQRYVER;
 
+    // The stored criteria, without a release.
+    static GraphSearchCriteria LoadStored();
     // The stored criteria; the release is the system's unless every release is wanted.
     static GraphSearchCriteria Load(const CString& system);
+    // Every criterion into the preferences.
+    void Save() const;
 };
 
 // One accepted variant: its entry and the sixteen column values.
@@ -55,6 +59,8 @@ public:
     static std::vector<GraphSearchRow> SelectRows(const GraphSearchCriteria& criteria, int componentType,
                                                   const CReportCatalogList* graphs,
                                                   const CReportCatalogList* reports);
+    // A requirement number is digits only (blanks around them aside); empty means none.
+    static bool IsRequirementNumber(const CString& text);
     // The label of the category (and sub-category) for the component; empty when unlisted.
     static CString GetCategoryLabel(int componentType, const CString& category, const CString& subCategory);
     // The Location, Comments, Files and Analyses values the requirement number, category

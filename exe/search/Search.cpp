@@ -3,6 +3,7 @@
 #include "GraphSearch.h"
 #include "VantrelDATAPane.h"
 #include "VantrelFindPane.h"
+#include "VantrelGRAPHSPane.h"
 #include "VantrelIndexesPane.h"
 #include "VantrelLibFilterPane.h"
 
@@ -16,6 +17,7 @@ void InstallSearch()
     RegisterDataPaneClass();
     RegisterIndexesPaneClass();
     InstallGraphSearch();
+    RegisterGraphsPaneClass();
     // A bookmark of any pane's context menu opens through the main window's filter pane.
     GetPaneBookmarkOpener() = [](const CString& link, const CString& title)
     {
