@@ -43,6 +43,8 @@ public:
     // The pane base's hooks.
     CString GetBookmark(CString& description) override;
     void OnSearch() override;
+    // Opens the libraries the saved filters list as an SQL report.
+    void OnSearch2();
     BOOL InitPane() override;
     BOOL SaveChanges() override;
     CString GetBookmarkText() override { return m_state.m_strURL; }

@@ -21,7 +21,12 @@
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "VantrelDataView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
+#include "Util.h"
+#include "CodeLookups.h"
 #include "VantrelTreeView.h"
 
 #include <QtCore/QFile>
@@ -831,4 +836,41 @@ TEST_F(LibFilterPaneUserPathTest, ARepeatedMessageShowsOnceUntilAClickInThePaneC
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, Pane()->GetWidget()->mapTo(top, beside));
     Pane()->SetError(text, 1, 0, 0, FALSE, FALSE);
     EXPECT_TRUE(PumpUntil([&] { return TimesShown(text) == 2; }, 10000)) << "shown again after the click";
+}
+
+// Open as SQL lists, as a report of its own, exactly the rows of the library-list statement
+// that the saved filter gives, run directly on the host, titled with the filter.
+TEST_F(LibFilterPaneUserPathTest, OpenAsSQLListsTheRowsOfTheSavedFiltersLibraryStatement)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(libraries.size(), 1);
+    const QString wanted = libraries.back().section(' ', 0, 0).toUpper();
+    TypeLibraries(wanted);
+    ASSERT_TRUE(PumpUntil([&] { return !Pane()->IsWorking() && !m_tree->IsBusy(); }, 30000));
+
+    Click(5);
+    CVantrelSQLChildWnd* report = LoadedWindow(*m_window);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Filter report Vorsker (VK)  " + CString(wanted));
+
+    CUtil util(kSystem, kJobWaitComponent);
+    const CString sql = util.GetCollectionLibrariesSQL(CString(), FALSE) + " order by LIB";
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, sql);
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows));
+    ASSERT_FALSE(rows.rows.empty());
+    QStringList direct;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        direct << CString(rows.Value(i, "LIB")).Trim().Q();
+    QAbstractItemModel* model = Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->data(model->index(row, 0), Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(shown, direct);
+    EXPECT_TRUE(direct.contains(wanted)) << direct.join(',').toStdString();
 }
