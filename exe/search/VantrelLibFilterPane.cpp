@@ -19,6 +19,7 @@
 #include "ThreadHelpers.h"
 #include "Util.h"
 #include "MessageRouting.h"
+#include "VantrelLibFilterBrowseDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSplitterChildWnd.h"
@@ -140,9 +141,6 @@ BOOL CVantrelLibFilterPane::InitPane()
                0);
     if (CEdit* edit = GetEdit(kDescEdit))
         edit->LimitText(50);
-    // The library browse is not in the program yet.
-    if (CWnd* button = GetDlgItem(kBrowseButton))
-        button->EnableWindow(FALSE);
     for (int id : {kOwnerEdit, kPartitionEdit})
         if (CEdit* edit = GetEdit(id))
             edit->LimitText(10);
@@ -755,6 +753,30 @@ BOOL CVantrelLibFilterPane::RefreshLibrariesFolder(CWnd* frame)
     return TRUE;
 }
 
+void CVantrelLibFilterPane::OnBrowse()
+{
+    if (RefuseWhenBusy("CVantrelLibFilterPane::OnBrowse"))
+        return;
+    {
+        CBusyGuard<CVantrelPane> guard(this, FALSE);
+        UpdateData(TRUE);
+        CVantrelAppWndLink* app = GetAppWnd();
+        CString user;
+        CString password;
+        if (!app || !app->IsConnectionAvailable(GetAppWndHwnd(), GetAppWndHwnd(), m_strSystemName, user, password,
+                                                FALSE, TRUE, 0))
+            return;
+        CString filter = m_state.m_strLib;
+        CString description;
+        if (RunLibFilterBrowse(this, m_strSystemName, ComponentType(), filter, description) != IDOK)
+            return;
+        m_state.m_strDesc = description;
+        m_state.m_strLib = filter;
+        UpdateData(FALSE);
+    }
+    OnSearch();
+}
+
 void CVantrelLibFilterPane::OnReset()
 {
     if (RefuseWhenBusy("CVantrelLibFilterPane::OnReset"))
@@ -794,6 +816,9 @@ BOOL CVantrelLibFilterPane::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kSQLButton:
             OnSearch2();
+            return TRUE;
+        case kBrowseButton:
+            OnBrowse();
             return TRUE;
         case kOpenButton:
             OnOpen();

@@ -45,6 +45,8 @@ public:
     void OnSearch() override;
     // Opens the libraries the saved filters list as an SQL report.
     void OnSearch2();
+    // The library browse; its chosen libraries and description become the filter, searched.
+    void OnBrowse();
     BOOL InitPane() override;
     BOOL SaveChanges() override;
     CString GetBookmarkText() override { return m_state.m_strURL; }

@@ -21,6 +21,11 @@
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "ModalDialogRun.h"
+#include "ListRowMouse.h"
+#include "VantrelLibFilterBrowseDlg.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelDataView.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -291,6 +296,18 @@ protected:
                 if (!pane->childAt(x, y))
                     return QPoint(x, y);
         return QPoint();
+    }
+    // The library's description as the host's catalogue gives it.
+    CString LibraryText(const QString& library)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem,
+                                         "SELECT TEXT_DESCRIPTION FROM TABLE(QSYS2.LIBRARY_INFO('" + CString(library) +
+                                             "')) X",
+                                         {}, 10, m_window.get(), rows) ||
+            rows.rows.size() != 1)
+            return "(not read)";
+        return CString(rows.Value(0, "TEXT_DESCRIPTION")).Trim();
     }
     int TimesShown(const CString& text)
     {
@@ -873,4 +890,80 @@ TEST_F(LibFilterPaneUserPathTest, OpenAsSQLListsTheRowsOfTheSavedFiltersLibraryS
         shown << model->data(model->index(row, 0), Qt::DisplayRole).toString().trimmed();
     EXPECT_EQ(shown, direct);
     EXPECT_TRUE(direct.contains(wanted)) << direct.join(',').toStdString();
+}
+
+// Browse lists the libraries of the pane's filter as the library-list statement gives them;
+// five rows chosen with Ctrl and OK make the pane's filter of their names in list order, and
+// Update changes the first library's description on the host, its apostrophe kept.
+TEST_F(LibFilterPaneUserPathTest, BrowseListsTheFiltersLibrariesAndItsChoiceBecomesThePanesFilter)
+{
+    QString root;
+    LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    CUtil util(kSystem, kJobWaitComponent);
+    LookupRows direct;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, util.GetCollectionLibrariesSQL("*ALL", FALSE) + " order by LIB",
+                                            {}, 1000, m_window.get(), direct));
+    QStringList expected;
+    for (size_t i = 0; i < direct.rows.size(); ++i)
+        expected << CString(direct.Value(i, "LIB")).Trim().Q();
+    ASSERT_GE(expected.size(), 2) << expected.join(',').toStdString();
+
+    const auto listed = [](CVantrelLibFilterBrowseDlg& dialog)
+    {
+        QStringList names;
+        for (int row = 0; row < dialog.m_list.GetItemCount(); ++row)
+            names << GetListCellText(&dialog.m_list, row, 0).Trim().Q();
+        return names;
+    };
+    const auto loaded = [&](CVantrelLibFilterBrowseDlg& dialog)
+    { return !dialog.IsAwaitingRows() && dialog.m_list.GetItemCount() == static_cast<int>(expected.size()); };
+    const CString description = "Vorsker's data";
+    const CString original = LibraryText(expected[0]);
+    QStringList shownFirst;
+    QString updated;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelLibFilterBrowseDlg>(
+        [&](CVantrelLibFilterBrowseDlg& dialog)
+        {
+            shownFirst = listed(dialog);
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(4073)->GetWidget());
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, description.Q());
+            ClickDialogControl(dialog, 1164);
+            // The list is read again: the new description shows once its rows are in.
+            PumpUntil(
+                [&]
+                {
+                    updated = GetListCellText(&dialog.m_list, 0, 1).Trim().Q();
+                    return !dialog.IsAwaitingRows() && updated == description.Q();
+                },
+                30000);
+            // The second row clicked, Shift+Up takes the first as well.
+            ListRowMouse::ClickRow(dialog.m_list, 1);
+            QTest::keyClick(ListRowMouse::Table(dialog.m_list), Qt::Key_Up, Qt::ShiftModifier);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { Click(1300); }, loaded));
+    EXPECT_EQ(shownFirst, expected) << "the rows the statement gives, in its order";
+    EXPECT_EQ(updated, description.Q()) << "the list read again shows the host's new description";
+    EXPECT_EQ(LibraryText(expected[0]), description) << "on the host, with its apostrophe";
+    CString error;
+    if (CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window.get(), error, 0))
+        session->RunCommand(kSystem, CVantrelLibFilterBrowseDlg::DescriptionCommand(expected[0], original));
+
+    CComboBox* box = Pane()->GetComboBox(kLibrariesBox);
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            box->GetWindowText(shown);
+            return shown.Q() == expected[0] + ", " + expected[1] && !Pane()->IsWorking();
+        },
+        30000))
+        << shown.GetString();
 }
