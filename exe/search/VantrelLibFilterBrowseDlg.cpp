@@ -125,15 +125,12 @@ void CVantrelLibFilterBrowseDlg::InitResizeLayout(BOOL bFirstPass)
 
 bool CVantrelLibFilterBrowseDlg::Refuses(const char* handler)
 {
-    if (RefusesOK(handler))
-        return true;
-    // Until a refresh's rows are in, the list is rebuilt under the handler's feet.
     if (!m_bAwaitingRows)
-        return false;
-    const CString text = CString("Interface already in use.") + handler;
-    SetError(text, 0, 0, 0, FALSE, FALSE);
-    VANTREL_LOG(text, LOG_ERROR, handler);
-    return true;
+        return RefusesOK(handler);
+    // Until a refresh's rows are in, the list is rebuilt under the handler's feet: it is
+    // refused as in a busy dialog.
+    CBusyGuard<CVantrelDlg> busy(this, FALSE);
+    return RefusesOK(handler);
 }
 
 void CVantrelLibFilterBrowseDlg::OnListRowsArrived()

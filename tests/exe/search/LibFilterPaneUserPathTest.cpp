@@ -346,7 +346,8 @@ TEST_F(LibFilterPaneUserPathTest, AtStartTheFilterPaneDocksWithTheSystemsCompone
     libraries->GetWindowText(shown);
     EXPECT_EQ(shown, "*ALL");
     EXPECT_TRUE(pane->GetDlgItem(7058)->IsWindowEnabled()) << "Search";
-    EXPECT_FALSE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse is not in the program yet";
+    EXPECT_TRUE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse";
+    EXPECT_TRUE(pane->GetDlgItem(5)->IsWindowEnabled()) << "Open as SQL";
 }
 
 TEST_F(LibFilterPaneUserPathTest, AtTheFirstWindowSizeEveryControlShowsInsideThePaneAndTheRowsJoinWhenWider)
