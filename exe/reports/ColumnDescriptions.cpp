@@ -261,7 +261,9 @@ BOOL CColumnDescriptions::SaveColumnDescription(const CGraphField& description)
     if (!map)
         return FALSE;
     const bool hasRow = map->count(description.m_strName) > 0;
-    (*map)[description.m_strName] = description;
+    CGraphField& stored = (*map)[description.m_strName];
+    stored = description;
+    stored.m_bUserDefined = true;
     const std::vector<CString> values = ColumnDescriptionValues(description);
     CString sql;
     if (hasRow)

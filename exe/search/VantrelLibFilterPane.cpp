@@ -18,7 +18,10 @@
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "Util.h"
+#include "MessageRouting.h"
+#include "VantrelLibFilterBrowseDlg.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
 
@@ -138,10 +141,6 @@ BOOL CVantrelLibFilterPane::InitPane()
                0);
     if (CEdit* edit = GetEdit(kDescEdit))
         edit->LimitText(50);
-    // The library browse and the filter's SQL report are not in the program yet.
-    for (int id : {kBrowseButton, kSQLButton})
-        if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(FALSE);
     for (int id : {kOwnerEdit, kPartitionEdit})
         if (CEdit* edit = GetEdit(id))
             edit->LimitText(10);
@@ -581,6 +580,37 @@ BOOL CVantrelLibFilterPane::Apply(BOOL openWindow)
     return m_bLastSearchApplied;
 }
 
+void CVantrelLibFilterPane::OnSearch2()
+{
+    if (RefuseWhenBusy("CVantrelLibFilterPane::OnSearch2"))
+        return;
+    CBusyGuard<CVantrelPane> guard(this, FALSE);
+    if (!GetAppWnd())
+        return;
+    UpdateData(TRUE);
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    const int type = ComponentType();
+    if (!CheckSystem(kNeededRelease, type) || !SaveChanges())
+        return;
+    CUtil util(m_strSystemName, type);
+    // The empty filter applies the filters just saved.
+    const CString sql = util.GetCollectionLibrariesSQL(CString(), FALSE);
+    if (sql.IsEmpty())
+        return;
+    const auto part = [](const CString& value) { return value == "*ALL" ? CString() : " " + value; };
+    CString title;
+    title.Format("Filter report %s %s%s%s%s%s", m_state.m_strComponent.GetString(), part(m_state.m_strLib).GetString(),
+                 part(m_state.m_strColn).GetString(), part(m_state.m_strDesc).GetString(),
+                 part(m_state.m_strOwner).GetString(), part(m_state.m_strLPAR).GetString());
+    auto* definition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
+    definition->SetSQL(sql + " order by LIB");
+    definition->SetReportDesc(title);
+    // The receiver owns the definition; a failed post frees it.
+    if (!PostOpenReportWindow(GetAppWndHwnd(), GetSafeHwnd(), definition))
+        delete definition;
+    UpdateData(FALSE);
+}
+
 void CVantrelLibFilterPane::OnSearch()
 {
     m_bLastSearchApplied = FALSE;
@@ -723,6 +753,30 @@ BOOL CVantrelLibFilterPane::RefreshLibrariesFolder(CWnd* frame)
     return TRUE;
 }
 
+void CVantrelLibFilterPane::OnBrowse()
+{
+    if (RefuseWhenBusy("CVantrelLibFilterPane::OnBrowse"))
+        return;
+    {
+        CBusyGuard<CVantrelPane> guard(this, FALSE);
+        UpdateData(TRUE);
+        CVantrelAppWndLink* app = GetAppWnd();
+        CString user;
+        CString password;
+        if (!app || !app->IsConnectionAvailable(GetAppWndHwnd(), GetAppWndHwnd(), m_strSystemName, user, password,
+                                                FALSE, TRUE, 0))
+            return;
+        CString filter = m_state.m_strLib;
+        CString description;
+        if (RunLibFilterBrowse(this, m_strSystemName, ComponentType(), filter, description) != IDOK)
+            return;
+        m_state.m_strDesc = description;
+        m_state.m_strLib = filter;
+        UpdateData(FALSE);
+    }
+    OnSearch();
+}
+
 void CVantrelLibFilterPane::OnReset()
 {
     if (RefuseWhenBusy("CVantrelLibFilterPane::OnReset"))
@@ -759,6 +813,12 @@ BOOL CVantrelLibFilterPane::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kSearchButton:
             OnSearch();
+            return TRUE;
+        case kSQLButton:
+            OnSearch2();
+            return TRUE;
+        case kBrowseButton:
+            OnBrowse();
             return TRUE;
         case kOpenButton:
             OnOpen();

@@ -33,6 +33,9 @@ public:
     BOOL UpdateData(BOOL save = TRUE) override;
     BOOL GetViewInfo(CString& text, CString& caption) override;
     BOOL OpenBookmarkRecord(const CString& link) override;
+    // A bookmark chosen from another pane's bookmarks submenu: its link and title, opened
+    // as the Bookmarks Manager's.
+    void OpenBookmarkEntry(const CString& link, const CString& title);
     void SetBookmarkBoxes(const CString& name, const CString& link, const CString& description,
                           const CString& fileName, const CString& spare) override;
     void SetLinkValues(const LibFilterLinkValues& values) override;
@@ -40,6 +43,10 @@ public:
     // The pane base's hooks.
     CString GetBookmark(CString& description) override;
     void OnSearch() override;
+    // Opens the libraries the saved filters list as an SQL report.
+    void OnSearch2();
+    // The library browse; its chosen libraries and description become the filter, searched.
+    void OnBrowse();
     BOOL InitPane() override;
     BOOL SaveChanges() override;
     CString GetBookmarkText() override { return m_state.m_strURL; }

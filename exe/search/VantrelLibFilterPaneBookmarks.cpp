@@ -102,6 +102,16 @@ BOOL CVantrelLibFilterPane::OpenBookmarkRecord(const CString& link)
     return TRUE;
 }
 
+void CVantrelLibFilterPane::OpenBookmarkEntry(const CString& link, const CString& title)
+{
+    UpdateData(TRUE);
+    SetComponent("Bookmarks Manager");
+    m_state.m_strURL = link;
+    m_state.m_strURLTitle = title;
+    UpdateData(FALSE);
+    OnOpen();
+}
+
 void CVantrelLibFilterPane::SetBookmarkBoxes(const CString& name, const CString& link, const CString& description,
                                              const CString& fileName, const CString& spare)
 {

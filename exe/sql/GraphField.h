@@ -32,6 +32,18 @@ public:
     CString m_strWidget; // "NONE" for none
     CString m_strWidgetColor;
     BYTE m_bEmphasis = 0;
+    // A stacked series' two numbers kept from its first appearance, and its value's number.
+    int m_iStackedKey1 = 0;
+    int m_iStackedKey2 = 0;
+    int m_iStackedValue = -1;
+    // Stored by the user as the column's own description (the column options).
+    bool m_bUserDefined = false;
+    // Spares, kept and copied with the record.
+    CString m_strExtra1;
+    int m_iExtra2 = -1;
+    CString m_strExtra3;
+    int m_iExtra4 = 0;
+    double m_dExtra5 = 0.0;
 
     bool operator==(const CGraphField&) const = default;
 };

@@ -12,8 +12,27 @@
 #include "TemplateControls.h"
 #include "UiIds.h"
 #include "Util.h"
+#include "Bookmarks.h"
+#include "CMenu.h"
+#include "CCmdUI.h"
+#include "ClipboardFormats.h"
+#include "ControlMessages.h"
+#include "EditCaretMessages.h"
+#include "CopyOptions.h"
+#include "Cursor.h"
+#include "KeyState.h"
+#include "NonClientMessages.h"
+#include "ThousandsOff.h"
+#include "VantrelClipboard.h"
+#include "VantrelPreferences.h"
+#include "VantrelTabbedPane.h"
+#include "MessageRouting.h"
+#include "WindowRouting.h"
+
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <string_view>
 
 IMPLEMENT_DYNCREATE(CVantrelPane, CDockablePane)
 
@@ -25,6 +44,12 @@ ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
 ON_MESSAGE(WM_VANTREL_PANE_INIT, OnPaneInit)
 ON_MESSAGE(WM_VANTREL_PANE_FIT, OnPaneFit)
 ON_WM_SIZE()
+ON_WM_CONTEXTMENU()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
+ON_UPDATE_COMMAND_UI(ID_COPY_AS_HTML, OnUpdateCopyWindow)
 END_MESSAGE_MAP()
 
 namespace
@@ -34,6 +59,112 @@ CWnd* LivePaneWindow(CWnd* window, HWND handle)
     return window && handle && IsWindow(handle) && CWnd::FromHandlePermanent(handle) == window ? window : nullptr;
 }
 } // namespace
+
+namespace
+{
+// The panes' context menu: copy window.
+constexpr UINT kPaneContextMenu = 6397;
+// The ready flags of the tabbed container's control-bar style: auto-hide, resize, 0x40,
+// and float while panes may float.
+constexpr DWORD kTabbedPaneStyle = 0x46;
+constexpr DWORD kTabbedPaneStyleFloat = 0x47;
+constexpr DWORD kTabbedWindowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | 0x0010;
+constexpr DWORD kFloatMulti = 0x0080;
+} // namespace
+
+bool PanesMayFloat()
+{
+    return CVantrelPreferences::GetInt("Float", 0) != 0 && CVantrelPreferences::GetInt("Grippers", 0) != 0 &&
+           CVantrelPreferences::GetInt("PaneMsgBar", 0) != 0;
+}
+
+PaneBookmarkOpener& GetPaneBookmarkOpener()
+{
+    static PaneBookmarkOpener opener;
+    return opener;
+}
+
+CVantrelPane::CVantrelPane() : CVantrelResizer(this, 0)
+{
+    m_dwTabbedPaneStyle = kTabbedWindowStyle | (CVantrelPreferences::GetInt("Float", 0) != 0 ? kFloatMulti : 0);
+}
+
+bool CVantrelPane::ReadiesAfterInitPane() const
+{
+    return std::string_view(GetRuntimeClass()->m_lpszClassName) == "CVantrelWRKACTJOBPane";
+}
+
+BOOL CVantrelPane::MarkReady()
+{
+    if (ReadiesAfterInitPane())
+        return TRUE;
+    m_bPaneReady = TRUE;
+    ApplyMouseTransparency();
+    return FALSE;
+}
+
+void CVantrelPane::ApplyMouseTransparency()
+{
+    if (QWidget* widget = GetWidget())
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, !m_bPaneReady);
+}
+
+int CVantrelPane::HitTest(CPoint point, BOOL detectCaption)
+{
+    return m_bPaneReady ? CDockablePane::HitTest(point, detectCaption) : HTNOWHERE;
+}
+
+LRESULT CVantrelPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_bPaneReady)
+    {
+        if (message == WM_NCHITTEST)
+            return HTTRANSPARENT;
+        if (message == WM_PAINT)
+        {
+            CPaintDC dc(this);
+            return 0;
+        }
+    }
+    return CDockablePane::WindowProc(message, wParam, lParam);
+}
+
+CTabbedPane* CVantrelPane::GetTabbedPane() const
+{
+    if (!m_pTabbedPane || !m_hTabbedPane || !IsWindow(m_hTabbedPane) ||
+        CWnd::FromHandlePermanent(m_hTabbedPane) != m_pTabbedPane)
+        return nullptr;
+    return m_pTabbedPane;
+}
+
+void CVantrelPane::SetTabbedPane(CTabbedPane* container)
+{
+    const bool live = container && container->GetSafeHwnd() && IsWindow(container->GetSafeHwnd());
+    m_pTabbedPane = live ? container : nullptr;
+    m_hTabbedPane = live ? container->GetSafeHwnd() : nullptr;
+}
+
+CDockablePane* CVantrelPane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD method, BOOL setActive,
+                                            CDockablePane** tabbedPane)
+{
+    const bool hadContainer = target && (target->GetParentTabbedPane() || dynamic_cast<CTabbedPane*>(target));
+    CDockablePane* made = nullptr;
+    CDockablePane* result = CDockablePane::AttachToTabWnd(target, method, setActive, &made);
+    if (tabbedPane)
+        *tabbedPane = made;
+    auto* container = dynamic_cast<CTabbedPane*>(made);
+    if (!container)
+        return result;
+    SetTabbedPane(container);
+    if (!hadContainer && !m_bTabbedPaneStyled)
+    {
+        m_bTabbedPaneStyled = TRUE;
+        SetPaneControlBarStyle(*container, PanesMayFloat() ? kTabbedPaneStyleFloat : kTabbedPaneStyle);
+        if (auto* resizer = dynamic_cast<CVantrelTabbedPane*>(container))
+            resizer->ApplyFont(CVantrelPreferences::GetFont());
+    }
+    return result;
+}
 
 BOOL CVantrelPane::CreateFromTemplate(UINT templateId, const CString& title, CWnd* parent, BOOL gripper, UINT id,
                                       DWORD style)
@@ -48,6 +179,8 @@ BOOL CVantrelPane::CreateFromTemplate(UINT templateId, const CString& title, CWn
     // The frame keeps only the pane's handle: the object goes with its window.
     SetDeleteWithWindow(true);
     InitResizer();
+    MarkReady();
+    ApplyMouseTransparency();
     PostMessage(WM_VANTREL_PANE_INIT, 0, 0);
     return TRUE;
 }
@@ -179,6 +312,10 @@ CWnd* CVantrelPane::GetResultsView() const
 
 int CVantrelPane::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
+    // A question is asked each time; a message only once until the line is cleared.
+    if (!text.IsEmpty() && text == m_strShownError && !IsYesNoQuestion(type))
+        return 0;
+    m_strShownError = text;
     CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
     CMainFrameLink* frame = nullptr;
     for (CWnd* parent = GetParent(); parent && !frame; parent = parent->GetParent())
@@ -188,8 +325,17 @@ int CVantrelPane::SetError(const CString& text, int kind, int value, UINT type, 
     return frame ? frame->SetError(text, kind, value, type, wait, cursor) : 0;
 }
 
+BOOL CVantrelPane::ResetMessageBar()
+{
+    m_strShownError.Empty();
+    return CVantrelResizer::ResetMessageBar();
+}
+
 BOOL CVantrelPane::PreTranslateMessage(MSG* message)
 {
+    if (message->message == WM_KEYDOWN && message->wParam != VK_CONTROL && message->wParam != VK_RETURN &&
+        GetSafeHwnd() && (GetKeyState(VK_CONTROL) & 0x8000) && HandleControlKey(static_cast<UINT>(message->wParam)))
+        return TRUE;
     if (message->message != WM_KEYDOWN || message->wParam != VK_RETURN || !GetSafeHwnd() || !IsWindowVisible())
         return CDockablePane::PreTranslateMessage(message);
     CWnd* focus = CWnd::FromHandle(message->hwnd);
@@ -205,6 +351,12 @@ BOOL CVantrelPane::PreTranslateMessage(MSG* message)
 LRESULT CVantrelPane::OnPaneInit(WPARAM, LPARAM)
 {
     InitPane();
+    if (!m_bPaneReady && ReadiesAfterInitPane() && GetSafeHwnd())
+    {
+        m_bPaneReady = TRUE;
+        ApplyMouseTransparency();
+        Invalidate();
+    }
     return 0;
 }
 
@@ -293,4 +445,151 @@ void CVantrelPane::AddToolTips(std::initializer_list<PaneToolTip> tips)
     for (const PaneToolTip& tip : tips)
         for (const int id : tip.ids)
             AddToolTip(id, tip.text, 0);
+}
+
+BOOL CVantrelPane::HandleControlKey(UINT key)
+{
+    CWnd* focus = CWnd::GetFocus();
+    if (!focus || !IsOwnControl(focus))
+        return FALSE;
+    // An editable combo box holds the focus for its edit part.
+    constexpr DWORD kComboKind = 0x3;
+    constexpr DWORD kDropDownList = 0x3;
+    if (dynamic_cast<CComboBox*>(focus) && (focus->GetStyle() & kComboKind) != kDropDownList)
+        if (CWnd* part = focus->GetDlgItem(static_cast<int>(kComboEditId)))
+            focus = part;
+    CResizeControl* entry = FindControlEntry(focus->GetDlgCtrlID());
+    CWnd* combo = focus->GetDlgCtrlID() == static_cast<int>(kComboEditId) ? focus->GetParent() : nullptr;
+    const bool ownEdit = entry && entry->m_strClass == "Edit" && GetControl(entry->m_nID) == focus;
+    CResizeControl* comboEntry = combo ? FindControlEntry(combo->GetDlgCtrlID()) : nullptr;
+    const bool comboEdit = comboEntry && comboEntry->m_strClass == "ComboBox" && dynamic_cast<CComboBox*>(combo);
+    if (ownEdit || comboEdit)
+    {
+        switch (key)
+        {
+        case 'A':
+            focus->SendMessage(EM_SETSEL, 0, -1);
+            focus->SendMessage(EM_SCROLLCARET, 0, 0);
+            return TRUE;
+        case 'C':
+            focus->SendMessage(WM_COPY, 0, 0);
+            return TRUE;
+        case 'V':
+            // The combo box's edit part pastes by its own handling.
+            if (comboEdit)
+                return FALSE;
+            focus->SendMessage(WM_PASTE, 0, 0);
+            return TRUE;
+        case 'X':
+            focus->SendMessage(WM_CUT, 0, 0);
+            return TRUE;
+        case 'Z':
+            focus->SendMessage(EM_UNDO, 0, 0);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+    auto* list = dynamic_cast<CComboBox*>(focus);
+    if (!list || !entry || entry->m_strClass != "ComboBox")
+        return FALSE;
+    switch (key)
+    {
+    case 'C':
+    {
+        const int selected = list->GetCurSel();
+        CString text;
+        if (selected >= 0)
+            list->GetLBText(selected, text);
+        if (!text.IsEmpty())
+            CopyTextToClipboard(GetSafeHwnd(), text, CF_TEXT);
+        return TRUE;
+    }
+    case 'V':
+        list->SendMessage(WM_PASTE, 0, 0);
+        return TRUE;
+    case 'X':
+        list->SendMessage(WM_CUT, 0, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CVantrelPane::OnCopyWindow()
+{
+    CString text;
+    CString html;
+    {
+        CThousandsOff plain;
+        text = GetDialogAsHTML(CF_TEXT);
+        html = GetDialogAsHTML(RegisterClipboardFormat(kHtmlClipboardFormatName));
+    }
+    CopyToClipboardAllFormats(GetSafeHwnd(), text, html, CString());
+}
+
+void CVantrelPane::OnUpdateCopyWindow(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(GetSafeHwnd() && !m_bBusy && !m_vecControls.empty());
+}
+
+UINT CVantrelPane::GetContextMenuId() const
+{
+    return kPaneContextMenu;
+}
+
+void CVantrelPane::OnContextMenu(CWnd*, CPoint point)
+{
+    ResetMessageBar();
+    const UINT menuId = GetContextMenuId();
+    CMenu menu;
+    if (!menuId || !menu.LoadMenu(menuId))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    CString description;
+    const CString bookmark = GetBookmark(description);
+    if (!bookmark.IsEmpty())
+    {
+        CUtil util;
+        util.AddBookmarksMenu(popup, bookmark, description, 5);
+    }
+    if (point.x == -1 && point.y == -1)
+    {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        point = cursor;
+    }
+    const UINT command = TrackContextMenuCommand(popup, this, point.x, point.y, FALSE, FALSE);
+    if (command >= ID_BOOKMARK_FIRST && command <= ID_BOOKMARK_LAST)
+        OnOpenBookmark(command);
+    else if (command)
+        SendMessage(WM_COMMAND, command, 0);
+}
+
+void CVantrelPane::OnOpenBookmark(UINT id)
+{
+    if (id < ID_BOOKMARK_FIRST || id - ID_BOOKMARK_FIRST >= g_vecBookmarks.size())
+        return;
+    const BookmarkEntry entry = g_vecBookmarks[id - ID_BOOKMARK_FIRST];
+    if (PaneBookmarkOpener& open = GetPaneBookmarkOpener())
+        open(entry.m_strLink, entry.m_strReserved7);
+}
+
+void CVantrelPane::OnLButtonDown(UINT flags, CPoint point)
+{
+    CDockablePane::OnLButtonDown(flags, point);
+    CloseActivePopupMenu();
+    ResetMessageBar();
+}
+
+void CVantrelPane::OnRButtonDown(UINT, CPoint)
+{
+    ResetMessageBar();
+}
+
+void CVantrelPane::OnLButtonDblClk(UINT, CPoint)
+{
+    ResetMessageBar();
 }

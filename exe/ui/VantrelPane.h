@@ -6,6 +6,7 @@
 #include "CEdit.h"
 #include "VantrelResizer.h"
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -28,11 +29,27 @@ struct PaneToolTip
     const char* text;
 };
 
+class CVantrelTabbedPane;
+
 class CVantrelPane : public CDockablePane, public CVantrelResizer
 {
     DECLARE_DYNCREATE(CVantrelPane)
 public:
-    CVantrelPane() : CVantrelResizer(this, 0) {}
+    CVantrelPane();
+    // Until the pane is ready it paints nothing and the mouse passes through it. MarkReady
+    // sets the flag, except for a pane that readies only once its InitPane has run; it
+    // answers whether the pane is one of those.
+    BOOL MarkReady();
+    BOOL IsPaneReady() const { return m_bPaneReady; }
+    int HitTest(CPoint point, BOOL detectCaption = FALSE) override;
+
+    // The tabbed container made for the pane gets, the first time, the control-bar style
+    // 0x46 (0x47 while panes may float) and the pane's font.
+    CDockablePane* AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD method, BOOL setActive = TRUE,
+                                  CDockablePane** tabbedPane = nullptr) override;
+    CTabbedPane* GetTabbedPane() const;
+    void SetTabbedPane(CTabbedPane* container);
+    DWORD GetTabbedPaneStyle() const { return m_dwTabbedPaneStyle; }
     int GetDefaultHeight() const { return m_nDefaultHeight; }
     void SetDefaultHeight(int height) { m_nDefaultHeight = height; }
     BOOL IsInitComplete() const { return m_bInitComplete; }
@@ -47,6 +64,14 @@ public:
     void OnEditPaste();
     void OnEditSelectAll();
     void OnCopyBookmark();
+    // The pane's controls as text and HTML on the clipboard, written without thousands
+    // separators.
+    void OnCopyWindow();
+    // A bookmark of the context menu's bookmarks submenu (23000 + its place in the list)
+    // opens through the main window's filter pane; other ids do nothing.
+    void OnOpenBookmark(UINT id);
+    // The pane's context menu; 0: none.
+    virtual UINT GetContextMenuId() const;
 
     // The pane's window in the parent with the controls of the dialog template, laid out by
     // the resizer; message 1126 then runs InitPane. FALSE without the template or window.
@@ -89,20 +114,43 @@ public:
 
     // The pane's messages go to the message bar of the frame it docks in (the main window
     // when it floats).
+    // A text equal to the one last shown is not shown again until the line is cleared (a
+    // click in the pane, its context menu).
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    BOOL ResetMessageBar() override;
 
-    // Enter in the edit part of one of the pane's combo boxes runs the search.
+    // Enter in the edit part of one of the pane's combo boxes runs the search; Ctrl with
+    // A, C, V, X or Z acts on the pane's edit box or combo box that has the focus.
     BOOL PreTranslateMessage(MSG* message) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnPaneInit(WPARAM, LPARAM);
     LRESULT OnPaneFit(WPARAM, LPARAM);
     void OnSize(UINT type, int cx, int cy);
 
 protected:
     DECLARE_MESSAGE_MAP()
+    // The panes that set their ready flag only after their own InitPane (the active-jobs pane).
+    virtual bool ReadiesAfterInitPane() const;
+    void OnContextMenu(CWnd* window, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnUpdateCopyWindow(CCmdUI* cmdUI);
 
 private:
     // The pane's own edit box with the focus, or null.
     CEdit* FocusedEdit() const;
+    // Ctrl and a letter on the pane's registered control with the focus; TRUE when handled.
+    BOOL HandleControlKey(UINT key);
+    // Lets the mouse through the pane while it is not ready.
+    void ApplyMouseTransparency();
+
+    BOOL m_bPaneReady = FALSE;
+    DWORD m_dwTabbedPaneStyle = 0;
+    CTabbedPane* m_pTabbedPane = nullptr;
+    HWND m_hTabbedPane = nullptr;
+    BOOL m_bTabbedPaneStyled = FALSE;
+    CString m_strShownError;
 
     BOOL m_bBusy = FALSE;
     CWnd* m_pResultsFrame = nullptr;
@@ -138,4 +186,10 @@ CDockablePane* FirstVisibleDockingPane(CFrameWnd& frame);
 // float the pane.
 constexpr DWORD kPaneStyleFloat = 0x0001;
 DWORD GetPaneControlBarStyle(const CDockablePane& pane);
+// Panes float only while the Float, Grippers and PaneMsgBar preferences are all on.
+bool PanesMayFloat();
+// Opens a bookmark entry's link (and its seventh text) through the main window's filter
+// pane; set by the search panes' installation.
+using PaneBookmarkOpener = std::function<void(const CString& link, const CString& title)>;
+PaneBookmarkOpener& GetPaneBookmarkOpener();
 void SetPaneControlBarStyle(CDockablePane& pane, DWORD style);

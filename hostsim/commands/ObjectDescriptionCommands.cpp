@@ -1,4 +1,4 @@
-// CHGOBJD: the text of a file, a management collection or a user space.
+// CHGOBJD: the text of a library, a file, a management collection or a user space.
 #include "CommandInterpreter.h"
 #include "HostCatalog.h"
 #include "HostObjectDirectory.h"
@@ -57,6 +57,8 @@ CommandOutcome CommandInterpreter::Chgobjd(const ClCommand& command)
                                                      })))
             return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});
     }
+    else if (type == "*LIB")
+        HostSql(m_job.db, "UPDATE hostsim_libraries SET text = ?1 WHERE name = ?2").Bind(1, text).Bind(2, object->name).Run();
     else if (type != "*MGTCOL" ||
              !setStateText("UPDATE management_collections SET text = ? WHERE library = ? AND name = ?"))
         return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});

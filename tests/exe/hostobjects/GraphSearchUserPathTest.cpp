@@ -7,7 +7,9 @@
 #include "CRuntimeClass.h"
 #include "FolderGraphSearch.h"
 #include "FolderLinks.h"
+#include "GraphSearch.h"
 #include "GraphSearchDouble.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +125,47 @@ TEST_F(GraphSearchUserPathTest, AFoundEntryOpensItsComponentsEditor)
     };
     EXPECT_TRUE(PumpUntil(refused, 30000)) << m_window->GetErrorText().GetString();
     EXPECT_TRUE(m_opened.empty());
+}
+
+// The search itself, with the graphs pane's criteria saved: "cpu" in the system
+// collections' graphs of every release finds the catalogue's "CPU by interval" with its
+// sixteen values, and only graphs whose titles hold the text.
+TEST_F(GraphSearchUserPathTest, TheCatalogueSearchFindsTheCollectionGraphsWhoseTitlesHoldTheText)
+{
+    InstallGraphSearch();
+    // Each criterion: its key, the value searched with and its default.
+    struct Criterion
+    {
+        const char* key;
+        int value;
+        int fallback;
+    };
+    const Criterion criteria[] = {{"CVantrelGRAPHSPane_m_iVK", 0, 1},
+                                  {"CVantrelGRAPHSPane_m_iCS", 1, 1},
+                                  {"CVantrelGRAPHSPane_m_iAllVRMs", 1, 0}};
+    for (const Criterion& criterion : criteria)
+        CVantrelPreferences::SetInt(criterion.key, criterion.value, FALSE);
+    CVantrelPreferences::SetString("CVantrelGRAPHSPane_m_strGraph", " cpu ", FALSE);
+    OpenExplorerFolder("Graphs");
+    const bool opened = !HasFatalFailure() &&
+                        PumpUntil([&] { return RowsSettled() && !m_list->GetFolderArray().empty(); }, 30000);
+    GraphSearchLink().Set(nullptr);
+    for (const Criterion& criterion : criteria)
+        CVantrelPreferences::SetInt(criterion.key, criterion.fallback, FALSE);
+    CVantrelPreferences::SetString("CVantrelGRAPHSPane_m_strGraph", "", FALSE);
+    ASSERT_TRUE(opened);
+
+    const int row = RowTitled("CPU by interval");
+    ASSERT_GE(row, 0);
+    CFolder* found = m_list->GetFolderArray()[static_cast<size_t>(row)];
+    const std::vector<CString> expected = {"CS Collection", "", "System reports", "CPU by interval", "Processor time used by interval.",
+                                           "QAPMSYSTEM", "", "SUM", "SYS", "1", "710", "0", "2", "710", "999", "0"};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(found->GetValue(static_cast<int>(i)), expected[i]) << "column " << i;
+    EXPECT_TRUE(dynamic_cast<CFolderGraphSearchData*>(found)->m_bIsGraph);
+    for (CFolder* each : m_list->GetFolderArray())
+    {
+        EXPECT_GE(CString(each->GetValue(3)).MakeUpper().Find("CPU"), 0) << each->GetValue(3).GetString();
+        EXPECT_EQ(each->GetValue(0).Left(3), "CS ");
+    }
 }

@@ -15,15 +15,30 @@
 #include "LibraryFilters.h"
 #include "Search.h"
 #include "TreeCommandIds.h"
+#include "SheetIds.h"
+#include "UiIds.h"
 #include "VantrelApp.h"
 #include "VantrelLibFilterPane.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
+#include "ModalDialogRun.h"
+#include "ListRowMouse.h"
+#include "VantrelLibFilterBrowseDlg.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelDataView.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
+#include "Util.h"
+#include "CodeLookups.h"
 #include "VantrelTreeView.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -272,6 +287,35 @@ protected:
         return false;
     }
 
+    // A point of the pane that no control covers, towards its lower right; null when none.
+    QPoint BesideTheControls()
+    {
+        QWidget* pane = Pane()->GetWidget();
+        for (int x = pane->width() - 8; x > pane->width() / 2; x -= 8)
+            for (int y = pane->height() - 6; y > 30; y -= 6)
+                if (!pane->childAt(x, y))
+                    return QPoint(x, y);
+        return QPoint();
+    }
+    // The library's description as the host's catalogue gives it.
+    CString LibraryText(const QString& library)
+    {
+        LookupRows rows;
+        if (!RunLookupQueryOnDataManager(kSystem,
+                                         "SELECT TEXT_DESCRIPTION FROM TABLE(QSYS2.LIBRARY_INFO('" + CString(library) +
+                                             "')) X",
+                                         {}, 10, m_window.get(), rows) ||
+            rows.rows.size() != 1)
+            return "(not read)";
+        return CString(rows.Value(0, "TEXT_DESCRIPTION")).Trim();
+    }
+    int TimesShown(const CString& text)
+    {
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        return static_cast<int>(
+            std::count_if(texts.begin(), texts.end(), [&](const CString& shown) { return shown.Find(text) == 0; }));
+    }
+
     QTemporaryDir m_bookmarks;
     BookmarkLinkOpener m_keptOpener;
 };
@@ -302,7 +346,8 @@ TEST_F(LibFilterPaneUserPathTest, AtStartTheFilterPaneDocksWithTheSystemsCompone
     libraries->GetWindowText(shown);
     EXPECT_EQ(shown, "*ALL");
     EXPECT_TRUE(pane->GetDlgItem(7058)->IsWindowEnabled()) << "Search";
-    EXPECT_FALSE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse is not in the program yet";
+    EXPECT_TRUE(pane->GetDlgItem(1300)->IsWindowEnabled()) << "Browse";
+    EXPECT_TRUE(pane->GetDlgItem(5)->IsWindowEnabled()) << "Open as SQL";
 }
 
 TEST_F(LibFilterPaneUserPathTest, AtTheFirstWindowSizeEveryControlShowsInsideThePaneAndTheRowsJoinWhenWider)
@@ -729,4 +774,197 @@ TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedRepor
         PumpUntil([&] { return reportsShown() == QStringList{"VantrelReport_B.html: VK"} && !tree->IsBusy(); }, 15000))
         << reportsShown().join(",").toStdString();
     EXPECT_EQ(m_window->FindComponentView(kSystem, 23), frame) << "the same window is refreshed";
+}
+
+// The pane's own context menu, from a right click on the pane beside its controls: Copy
+// window puts the pane's text and HTML on the clipboard and leaves the thousands separators
+// as they were; a library bookmark of its bookmarks submenu opens through the filter pane.
+TEST_F(LibFilterPaneUserPathTest, ThePanesContextMenuCopiesItsWindowAndItsBookmarksOpenThroughTheFilterPane)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(libraries.size(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE && Pane()->IsPaneReady(); }, 15000));
+    QWidget* pane = Pane()->GetWidget();
+    const QPoint beside = BesideTheControls();
+    ASSERT_FALSE(beside.isNull()) << "the pane has room beside its controls";
+    const auto choose = [&](UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickThroughWindow(pane, beside);
+        EXPECT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 15000)) << "the pane's menu shows";
+        EXPECT_TRUE(states.enabled[command]) << command;
+    };
+
+    CVantrelPreferences::SetInt("Thousands", 1, FALSE);
+    QGuiApplication::clipboard()->clear();
+    choose(ID_COPY_AS_HTML);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(PumpUntil([&] { return (copied = QGuiApplication::clipboard()->mimeData()) && copied->hasHtml(); },
+                          10000));
+    EXPECT_TRUE(copied->text().contains("Libraries:")) << copied->text().toStdString();
+    EXPECT_TRUE(copied->html().contains("Libraries:"));
+    EXPECT_EQ(CVantrelPreferences::GetInt("Thousands", 0), 1) << "restored after the copy";
+
+    // The pane's bookmark of one library's filter; another library typed after it.
+    const QString wanted = libraries.back().section(' ', 0, 0).toUpper();
+    const QString other = libraries.front().section(' ', 0, 0).toUpper();
+    ASSERT_NE(wanted, other);
+    TypeLibraries(wanted);
+    ASSERT_TRUE(PumpUntil([&] { return !Pane()->IsWorking() && !m_tree->IsBusy(); }, 30000));
+    Pane()->SendMessage(WM_COMMAND, ID_COPY_BOOKMARK, 0);
+    ASSERT_TRUE(PumpUntil([] { return g_vecBookmarks.size() == 1; }, 10000)) << "the pane's bookmark is written";
+    TypeLibraries(other);
+    ASSERT_TRUE(PumpUntil([&] { return !Pane()->IsWorking() && !m_tree->IsBusy(); }, 30000));
+
+    choose(ID_BOOKMARK_FIRST);
+    CComboBox* box = Pane()->GetComboBox(kLibrariesBox);
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            box->GetWindowText(shown);
+            return shown.Q() == wanted && !Pane()->IsWorking();
+        },
+        30000))
+        << "the pane shows the bookmark's library: " << shown.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return Children({root, "Libraries"}) == QStringList{libraries.back()}; }, 30000))
+        << "the libraries folder lists the bookmark's library";
+}
+
+// The same text set twice in a row shows once in the main window's message bar; a click in
+// the pane clears the line, and the text shows again.
+TEST_F(LibFilterPaneUserPathTest, ARepeatedMessageShowsOnceUntilAClickInThePaneClearsIt)
+{
+    ASSERT_TRUE(PumpUntil([&] { return Pane() && Pane()->IsInitComplete() != FALSE; }, 15000));
+    const CString text = "Library list refreshed";
+    m_window->ClearMessageBarTexts();
+    Pane()->SetError(text, 1, 0, 0, FALSE, FALSE);
+    Pane()->SetError(text, 1, 0, 0, FALSE, FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return TimesShown(text) == 1; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TimesShown(text), 1) << "the same text again is not shown again";
+
+    const QPoint beside = BesideTheControls();
+    ASSERT_FALSE(beside.isNull());
+    QWidget* top = m_window->GetWidget();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, Pane()->GetWidget()->mapTo(top, beside));
+    Pane()->SetError(text, 1, 0, 0, FALSE, FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return TimesShown(text) == 2; }, 10000)) << "shown again after the click";
+}
+
+// Open as SQL lists, as a report of its own, exactly the rows of the library-list statement
+// that the saved filter gives, run directly on the host, titled with the filter.
+TEST_F(LibFilterPaneUserPathTest, OpenAsSQLListsTheRowsOfTheSavedFiltersLibraryStatement)
+{
+    QString root;
+    const QStringList libraries = LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(libraries.size(), 1);
+    const QString wanted = libraries.back().section(' ', 0, 0).toUpper();
+    TypeLibraries(wanted);
+    ASSERT_TRUE(PumpUntil([&] { return !Pane()->IsWorking() && !m_tree->IsBusy(); }, 30000));
+
+    Click(5);
+    CVantrelSQLChildWnd* report = LoadedWindow(*m_window);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strReportDesc, "Filter report Vorsker (VK)  " + CString(wanted));
+
+    CUtil util(kSystem, kJobWaitComponent);
+    const CString sql = util.GetCollectionLibrariesSQL(CString(), FALSE) + " order by LIB";
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, sql);
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, sql, {}, 1000, m_window.get(), rows));
+    ASSERT_FALSE(rows.rows.empty());
+    QStringList direct;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        direct << CString(rows.Value(i, "LIB")).Trim().Q();
+    QAbstractItemModel* model = Model(*view);
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->data(model->index(row, 0), Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(shown, direct);
+    EXPECT_TRUE(direct.contains(wanted)) << direct.join(',').toStdString();
+}
+
+// Browse lists the libraries of the pane's filter as the library-list statement gives them;
+// five rows chosen with Ctrl and OK make the pane's filter of their names in list order, and
+// Update changes the first library's description on the host, its apostrophe kept.
+TEST_F(LibFilterPaneUserPathTest, BrowseListsTheFiltersLibrariesAndItsChoiceBecomesThePanesFilter)
+{
+    QString root;
+    LaunchAndOpenLibraries(root);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(PumpUntil([&] { return Pane()->IsInitComplete() != FALSE; }, 15000));
+    CUtil util(kSystem, kJobWaitComponent);
+    LookupRows direct;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, util.GetCollectionLibrariesSQL("*ALL", FALSE) + " order by LIB",
+                                            {}, 1000, m_window.get(), direct));
+    QStringList expected;
+    for (size_t i = 0; i < direct.rows.size(); ++i)
+        expected << CString(direct.Value(i, "LIB")).Trim().Q();
+    ASSERT_GE(expected.size(), 2) << expected.join(',').toStdString();
+
+    const auto listed = [](CVantrelLibFilterBrowseDlg& dialog)
+    {
+        QStringList names;
+        for (int row = 0; row < dialog.m_list.GetItemCount(); ++row)
+            names << GetListCellText(&dialog.m_list, row, 0).Trim().Q();
+        return names;
+    };
+    const auto loaded = [&](CVantrelLibFilterBrowseDlg& dialog)
+    { return !dialog.IsAwaitingRows() && dialog.m_list.GetItemCount() == static_cast<int>(expected.size()); };
+    const CString description = "Vorsker's data";
+    const CString original = LibraryText(expected[0]);
+    QStringList shownFirst;
+    QString updated;
+    ASSERT_TRUE(AnswerModalDuring<CVantrelLibFilterBrowseDlg>(
+        [&](CVantrelLibFilterBrowseDlg& dialog)
+        {
+            shownFirst = listed(dialog);
+            ListRowMouse::ClickRow(dialog.m_list, 0);
+            auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(4073)->GetWidget());
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, description.Q());
+            ClickDialogControl(dialog, 1164);
+            // The list is read again: the new description shows once its rows are in.
+            PumpUntil(
+                [&]
+                {
+                    updated = GetListCellText(&dialog.m_list, 0, 1).Trim().Q();
+                    return !dialog.IsAwaitingRows() && updated == description.Q();
+                },
+                30000);
+            // The second row clicked, Shift+Up takes the first as well.
+            ListRowMouse::ClickRow(dialog.m_list, 1);
+            QTest::keyClick(ListRowMouse::Table(dialog.m_list), Qt::Key_Up, Qt::ShiftModifier);
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&] { Click(1300); }, loaded));
+    EXPECT_EQ(shownFirst, expected) << "the rows the statement gives, in its order";
+    EXPECT_EQ(updated, description.Q()) << "the list read again shows the host's new description";
+    EXPECT_EQ(LibraryText(expected[0]), description) << "on the host, with its apostrophe";
+    CString error;
+    if (CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window.get(), error, 0))
+        session->RunCommand(kSystem, CVantrelLibFilterBrowseDlg::DescriptionCommand(expected[0], original));
+
+    CComboBox* box = Pane()->GetComboBox(kLibrariesBox);
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            box->GetWindowText(shown);
+            return shown.Q() == expected[0] + ", " + expected[1] && !Pane()->IsWorking();
+        },
+        30000))
+        << shown.GetString();
 }
