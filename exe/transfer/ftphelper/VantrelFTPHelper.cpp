@@ -4,7 +4,8 @@
 // trusted certificates (may be empty); the password is never on the command line. INPUT
 // holds one operation a line, fields separated by commas: "0,local,remote,binary"
 // downloads, "1,local,remote[,binary]" uploads, "2" signs on only, "6,command" sends a raw
-// command. The helper deletes INPUT once it has read it and writes its report to OUTPUT;
+// command (its report line is the command and the server's reply), "4,"dir","file"" writes
+// the directory's long listing to the file. The helper deletes INPUT once it has read it and writes its report to OUTPUT;
 // every failure is a line "Exception: ..." followed by "ERROR=<code>". A batch line
 // "direction,local,remote,size,type" (direction 0 download, 1 upload; type 1 binary; the
 // size is only carried) moves one file, or every file of a local folder given as
@@ -165,6 +166,73 @@ void RunBatchLine(HINTERNET connection, const std::vector<std::string>& fields, 
         report.Ok("PROGRESS=" + percent + "," + remote + "," + local);
 }
 
+// The last line of the server's last reply.
+std::string LastReplyLine()
+{
+    char response[4096] = {};
+    DWORD error = 0;
+    DWORD length = sizeof response;
+    if (!InternetGetLastResponseInfo(&error, response, &length))
+        return std::string();
+    std::string text(response, length);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    const size_t lineFeed = text.rfind('\n');
+    return lineFeed == std::string::npos ? text : text.substr(lineFeed + 1);
+}
+
+// Fields in double quotes separated by commas ("a","b"); false when the text is not so.
+bool QuotedFields(const std::string& text, std::vector<std::string>& fields)
+{
+    size_t at = 0;
+    while (at < text.size())
+    {
+        if (text[at] != '"')
+            return false;
+        const size_t end = text.find('"', at + 1);
+        if (end == std::string::npos)
+            return false;
+        fields.push_back(text.substr(at + 1, end - at - 1));
+        at = end + 1;
+        if (at < text.size() && text[at++] != ',')
+            return false;
+    }
+    return true;
+}
+
+// The long listing of the directory (the current one when empty) into the file.
+void ListDirectory(HINTERNET connection, const std::string& directory, const std::string& file, Report& report)
+{
+    if (!directory.empty() &&
+        !FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, ("CWD " + directory).c_str(), 0, nullptr))
+    {
+        const DWORD code = GetLastError();
+        report.Fail("listing of " + directory + " failed - " + ErrorText(code), code);
+        return;
+    }
+    HINTERNET data = nullptr;
+    if (!FtpCommand(connection, TRUE, FTP_TRANSFER_TYPE_ASCII, "LIST", 0, &data))
+    {
+        const DWORD code = GetLastError();
+        report.Fail("listing of " + directory + " failed - " + ErrorText(code), code);
+        return;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    char buffer[16383];
+    DWORD read = 0;
+    bool complete = true;
+    while ((complete = InternetReadFile(data, buffer, sizeof buffer, &read) != FALSE) && read > 0)
+        out.write(buffer, read);
+    const DWORD code = complete ? ERROR_CANTWRITE : GetLastError();
+    InternetCloseHandle(data);
+    if (!complete || !out.flush())
+    {
+        report.Fail("listing of " + directory + " could not be written to " + file, code);
+        return;
+    }
+    report.Ok("Listed " + directory + " to " + file);
+}
+
 void RunOperation(HINTERNET connection, const std::string& line, Report& report)
 {
     const std::vector<std::string> fields = Fields(line);
@@ -210,11 +278,23 @@ void RunOperation(HINTERNET connection, const std::string& line, Report& report)
         report.Fail("upload of " + local + " to " + remote + " failed - " + reason, code);
         return;
     }
+    if (operation == "4")
+    {
+        std::vector<std::string> paths;
+        if (!QuotedFields(line.substr(2), paths) || paths.size() != 2)
+        {
+            report.Fail("operation 4 needs a quoted directory and a quoted listing file", ERROR_INVALID_PARAMETER);
+            return;
+        }
+        ListDirectory(connection, paths[0], paths[1], report);
+        return;
+    }
     if (operation == "6")
     {
         const std::string command = line.size() > 2 ? line.substr(2) : std::string();
+        // The report names the command, then the server's reply to it.
         if (FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, command.c_str(), 0, nullptr))
-            report.Ok("Command accepted");
+            report.Ok(command + " " + LastReplyLine());
         else
         {
             const DWORD code = GetLastError();
