@@ -83,6 +83,62 @@ CString ListedSizeText(const CString& bytesText)
     return FormatDouble(bytes / 1024.0, bytes >= 1024.0 ? 0 : 2);
 }
 
+// One line of a long listing: the name and the eight fields before it (permissions,
+// links, owner, group, size and three date fields). A line of fewer fields is read as
+// its words in the columns' order: name first, then the fields.
+struct ListedLine
+{
+    CString name;
+    std::vector<CString> fields = std::vector<CString>(8);
+    CString sortKey;
+    bool isLong = false;
+};
+
+// The name keeps its blanks as listed, so that it names the entry on the server.
+bool SplitListedLine(const CString& raw, ListedLine& line)
+{
+    const QString text = raw.Q();
+    std::vector<CString> words;
+    int at = 0;
+    while (at < text.size() && words.size() < 8)
+    {
+        while (at < text.size() && text[at] == QLatin1Char(' '))
+            ++at;
+        const int start = at;
+        while (at < text.size() && text[at] != QLatin1Char(' '))
+            ++at;
+        if (at > start)
+            words.emplace_back(text.mid(start, at - start));
+    }
+    if (words.size() == 8 && at < text.size())
+    {
+        line.name = CString(text.mid(at + 1));
+        line.fields = words;
+        line.isLong = true;
+    }
+    else
+    {
+        if (words.empty())
+            return false;
+        line.name = words[0];
+        for (size_t i = 1; i < words.size(); ++i)
+            line.fields[i - 1] = words[i];
+    }
+    line.sortKey = line.name;
+    for (const CString& field : line.fields)
+        line.sortKey += "," + field;
+    return true;
+}
+
+// A listed name without a link's " -> target".
+CString EntryName(const CString& name)
+{
+    const int arrow = name.Find("->");
+    CString entry = arrow >= 0 ? name.Left(arrow) : name;
+    entry.TrimRight();
+    return entry;
+}
+
 void SetListedValue(CFolder* folder, const CString& column, const CString& value)
 {
     folder->SetValueByName(column, value);
@@ -181,8 +237,8 @@ DWORD_PTR CFTPLister::SendWinInet(const CString& command, BOOL dataExpected)
         // A listing cut off by a failed read is no listing.
         if (!complete)
         {
-            m_strErrorText = "The FTP data connection failed after " + CString::Formatted("%d", static_cast<int>(bytes.size())) +
-                             " bytes.";
+            m_strErrorText = "The FTP data connection failed after " +
+                             CString::Formatted("%d", static_cast<int>(bytes.size())) + " bytes.";
             ReadWinInetReply();
             return 0;
         }
@@ -234,8 +290,8 @@ DWORD_PTR CFTPLister::SendThroughHelper(const CString& command)
     const CString input = MakeFreshLocalFileName(GetTempDir(), "VantrelRunCommand_" + key + "_In", ".txt");
     const CString output = MakeFreshLocalFileName(GetTempDir(), "VantrelRunCommand_" + key + "_Out", ".txt");
     const CString listFile = MakeFreshLocalFileName(GetTempDir(), "VantrelRunCommandFTPListOut_" + key, ".txt");
-    const CString script = listing ? "6,site listfmt 1\r\n4,\"" + m_strCurrentDirectory + "\",\"" + listFile + "\""
-                                   : "6," + command;
+    const CString script =
+        listing ? "6,site listfmt 1\r\n4,\"" + m_strCurrentDirectory + "\",\"" + listFile + "\"" : "6," + command;
     if (QFile::exists(output.Q()) && !QFile::remove(output.Q()))
     {
         m_strErrorText = "Unable to delete existing logfile " + output + ".  Unable to complete request.";
@@ -259,8 +315,8 @@ DWORD_PTR CFTPLister::SendThroughHelper(const CString& command)
     if (!SecureFtpHelper::StartBatch(transfer, input, output, process, commandLine))
     {
         QFile::remove(input.Q());
-        m_strErrorText = "RUNDOSCommand returned FALSE\r\nUnable to run FTP command using the command " +
-                         commandLine + ". \r\n";
+        m_strErrorText =
+            "RUNDOSCommand returned FALSE\r\nUnable to run FTP command using the command " + commandLine + ". \r\n";
         return 0;
     }
     const CString helperKey = ListerHelperKey(m_strSystemName);
@@ -276,9 +332,10 @@ DWORD_PTR CFTPLister::SendThroughHelper(const CString& command)
         }
         if (!IsHelperProcessRunning(helperKey))
             break;
-        const int answer = MsgBoxAppWnd("The FTP process is running longer than expected.  Command issued was: " +
-                                            commandLine + ".  Continue waiting?",
-                                        MB_YESNO | MB_ICONQUESTION, kListerCaption);
+        const int answer =
+            MsgBoxAppWnd("The FTP process is running longer than expected.  Command issued was: " + commandLine +
+                             ".  Continue waiting?",
+                         MB_YESNO | MB_ICONQUESTION, kListerCaption);
         waiting = answer != IDNO && answer != ID_MESSAGE_BAR_NO;
     }
     QFile::remove(input.Q());
@@ -296,9 +353,9 @@ DWORD_PTR CFTPLister::SendThroughHelper(const CString& command)
         if (at >= 0)
         {
             CString reply = report.Mid(at + command.GetLength() + 1);
-            const int lineEnd = reply.Find('\r');
-            if (lineEnd >= 0)
-                reply = reply.Left(lineEnd);
+            for (const char end : {'\r', '\n'})
+                if (reply.Find(end) >= 0)
+                    reply = reply.Left(reply.Find(end));
             KeepReply(reply);
         }
     }
@@ -367,44 +424,33 @@ BOOL CFTPLister::ListDirectory(const CString& path, CFolder* parent, std::vector
 void CFTPLister::MakeFolders(const CString& listing, const CString& directory, CFolder* parent,
                              std::vector<CFolder*>& folders, const CString& filter, int limit)
 {
-    CString text = CollapseBlanks(listing, TRUE);
+    CString text = listing;
     if (text.Find("\r\n") < 0)
         text.Replace("\n", "\r\n");
-    std::vector<CString> lines;
-    for (CString line : SplitListingText(text, "\r\n"))
+    std::vector<ListedLine> lines;
+    for (const CString& raw : SplitListingText(text, "\r\n"))
     {
-        const int eighth = FindNthOccurrence(line, ',', 8);
-        if (eighth >= 0)
-        {
-            CString name = line.Mid(eighth + 1);
-            name.Replace(',', ' ');
-            if (!filter.IsEmpty() && !WildcardMatch(filter, name))
-                continue;
-            line = name + "," + line.Left(eighth);
-        }
-        if (!line.IsEmpty())
-            lines.push_back(line);
+        ListedLine line;
+        if (!SplitListedLine(raw, line))
+            continue;
+        // The filter sees the entry's own name, not a link's target.
+        if (line.isLong && !filter.IsEmpty() && !WildcardMatch(filter, EntryName(line.name)))
+            continue;
+        lines.push_back(line);
     }
-    SortStrings(lines, FALSE);
-    CString joined;
-    for (size_t i = 0; i < lines.size(); ++i)
-    {
-        joined += (i ? "\n" : "") + lines[i];
-        if (limit > 0 && static_cast<int>(i) == limit)
-            break;
-    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ListedLine& a, const ListedLine& b)
+                     { return a.sortKey.Q().compare(b.sortKey.Q(), Qt::CaseInsensitive) < 0; });
+    if (limit > 0 && lines.size() > static_cast<size_t>(limit) + 1)
+        lines.resize(static_cast<size_t>(limit) + 1);
     CString listed = directory;
     if (listed.IsEmpty() || listed.Right(1) != "/")
         listed += "/";
-    for (const CString& row : SplitListingText(joined, "\n"))
+    for (const ListedLine& line : lines)
     {
-        std::vector<CString> columns = SplitListingText(row, ",");
-        columns.resize(9);
-        CString name = columns[0];
+        CString name = line.name;
         name.TrimRight();
         if (name.IsEmpty())
-            continue;
-        if (!filter.IsEmpty() && !PassesListingFilter(name, filter))
             continue;
         CString linkTarget;
         const int arrow = name.Find("->");
@@ -416,10 +462,12 @@ void CFTPLister::MakeFolders(const CString& listing, const CString& directory, C
             if (slash >= 0)
                 name = name.Mid(slash + 1);
         }
+        name.TrimRight();
+        if (!filter.IsEmpty() && !PassesListingFilter(name, filter))
+            continue;
         if (name == "." || name == "...")
             continue;
-        name.TrimRight();
-        const CString& authorities = columns[1];
+        const CString& authorities = line.fields[0];
         const int type = authorities.Left(1) == "d"   ? RemoteFileFolders::kDirectory
                          : authorities.Left(1) == "l" ? RemoteFileFolders::kLink
                                                       : RemoteFileFolders::kFile;
@@ -435,12 +483,12 @@ void CFTPLister::MakeFolders(const CString& listing, const CString& directory, C
             objectType.MakeUpper();
         }
         folder->SetValue(0, name);
-        SetListedValue(folder, "DATA_SIZE", isFile ? ListedSizeText(columns[5]) : CString());
+        SetListedValue(folder, "DATA_SIZE", isFile ? ListedSizeText(line.fields[4]) : CString());
         SetListedValue(folder, "MODIFIED_DATE",
-                       FileListDateToTimestamp(columns[6] + " " + columns[7] + " " + columns[8]));
+                       FileListDateToTimestamp(line.fields[5] + " " + line.fields[6] + " " + line.fields[7]));
         SetListedValue(folder, "OBJECT_TYPE", objectType);
         SetListedValue(folder, "ATTR", authorities);
-        SetListedValue(folder, "OWNER", columns[3]);
+        SetListedValue(folder, "OWNER", line.fields[2]);
         SetListedValue(folder, "SYMBOLIC_LINK", linkTarget);
         folders.push_back(folder);
     }

@@ -4,8 +4,8 @@
 // folders. Commands go over the WinINet connection of the system's transfer session
 // (method 0) or through the secure helper program (methods 1 and 2); the SSH methods
 // connect but every command fails. User-interface thread only.
-#include "ConnectionInfo.h"
 #include "CString.h"
+#include "ConnectionInfo.h"
 #include "WinInet.h"
 
 #include <vector>
@@ -39,8 +39,8 @@ public:
 
     // The folders of a raw listing as ListDirectory makes them (the limit: at most limit + 1
     // lines; 0 takes all), listed from the directory.
-    void MakeFolders(const CString& listing, const CString& directory, CFolder* parent,
-                     std::vector<CFolder*>& folders, const CString& filter, int limit);
+    void MakeFolders(const CString& listing, const CString& directory, CFolder* parent, std::vector<CFolder*>& folders,
+                     const CString& filter, int limit);
 
     const CString& GetSystemName() const { return m_strSystemName; }
     const CString& GetSystemType() const { return m_strSystemType; }

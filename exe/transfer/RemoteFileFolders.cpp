@@ -27,8 +27,8 @@ CFolder* Make(const MakeArgs& args)
 } // namespace RemoteFileFolders
 
 CFolderRemoteEntry::CFolderRemoteEntry(const RemoteFileFolders::MakeArgs& args)
-    : CFolder(args.parent, CString()), m_strName(args.name),
-      m_strDirectory(args.directory), m_strLinkTarget(args.linkTarget), m_pLister(args.lister)
+    : CFolder(args.parent, CString()), m_strName(args.name), m_strDirectory(args.directory),
+      m_strLinkTarget(args.linkTarget), m_pLister(args.lister)
 {
     SetFolderType(args.folderType);
 }

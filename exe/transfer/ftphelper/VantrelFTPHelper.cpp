@@ -5,8 +5,9 @@
 // holds one operation a line, fields separated by commas: "0,local,remote,binary"
 // downloads, "1,local,remote[,binary]" uploads, "2" signs on only, "6,command" sends a raw
 // command (its report line is the command and the server's reply), "4,"dir","file"" writes
-// the directory's long listing to the file. The helper deletes INPUT once it has read it and writes its report to OUTPUT;
-// every failure is a line "Exception: ..." followed by "ERROR=<code>". A batch line
+// the directory's long listing to the file. The helper deletes INPUT once it has read it
+// and writes its report to OUTPUT; every failure is a line "Exception: ..." followed by
+// "ERROR=<code>". A batch line
 // "direction,local,remote,size,type" (direction 0 download, 1 upload; type 1 binary; the
 // size is only carried) moves one file, or every file of a local folder given as
 // "folder/*"; after each that moved the report is rewritten with

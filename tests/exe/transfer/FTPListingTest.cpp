@@ -65,8 +65,11 @@ TEST(FTPListing, EachLineBecomesAFolderWithTheListingsValues)
         const char* owner;
         const char* link;
     } cases[] = {
-        {"drwxrwxrwx   2 QSYS       0         8192 Jan 05 12:30 My  Dir", "My Dir", RemoteFileFolders::kDirectory, "",
+        // The name keeps its blanks, so that it names the directory on the server.
+        {"drwxrwxrwx   2 QSYS       0         8192 Jan 05 12:30 My  Dir", "My  Dir", RemoteFileFolders::kDirectory, "",
          "", "QSYS", ""},
+        {"-rw-r--r--   1 QPGMR      0           10 Jan 05  2020 a,b c.txt", "a,b c.txt", RemoteFileFolders::kFile,
+         ".01", "TXT", "QPGMR", ""},
         {"-rw-r--r--   1 QPGMR      0         2048 Jan 05  2020 report.txt", "report.txt", RemoteFileFolders::kFile,
          "2", "TXT", "QPGMR", ""},
         {"-rw-r--r--   1 QPGMR      0          512 Jan 05  2020 half.log", "half.log", RemoteFileFolders::kFile, ".50",
@@ -79,8 +82,8 @@ TEST(FTPListing, EachLineBecomesAFolderWithTheListingsValues)
          "976562500", "DAT", "QPGMR", ""},
         {"lrwxrwxrwx   1 QSYS       0            4 Jan 05 12:30 lnk -> /x/y", "lnk", RemoteFileFolders::kLink, "", "",
          "QSYS", "/x/y"},
-        {"lrwxrwxrwx   1 QSYS       0            4 Jan 05 12:30 sub/rel -> ../y z", "rel", RemoteFileFolders::kLink,
-         "", "", "QSYS", "../y z"},
+        {"lrwxrwxrwx   1 QSYS       0            4 Jan 05 12:30 sub/rel -> ../y z", "rel", RemoteFileFolders::kLink, "",
+         "", "QSYS", "../y z"},
         {"drwxr-xr-x   2 QSYS       0         8192 Jan 05 12:30 ..", "..", RemoteFileFolders::kDirectory, "", "",
          "QSYS", ""},
         // A heading has no eighth field: its words are the name and the permissions.
@@ -109,8 +112,10 @@ TEST(FTPListing, EachLineBecomesAFolderWithTheListingsValues)
                               "-rw-r--r-- 1 QSYS 0 10 Feb 28  2019 old.txt\r\n");
     ASSERT_EQ(dated.folders.size(), 2u);
     EXPECT_EQ(dated.Entry(0)->GetRowValue("ATTR"), "drwxrwxrwx");
-    EXPECT_TRUE(dated.Entry(0)->GetRowValue("MODIFIED_DATE").Q().startsWith(
-        QString("%1-01-05-12.30").arg(YearOf(1, 5, 12, 30))))
+    EXPECT_TRUE(dated.Entry(0)
+                    ->GetRowValue("MODIFIED_DATE")
+                    .Q()
+                    .startsWith(QString("%1-01-05-12.30").arg(YearOf(1, 5, 12, 30))))
         << dated.Entry(0)->GetRowValue("MODIFIED_DATE").GetString();
     EXPECT_TRUE(dated.Entry(1)->GetRowValue("MODIFIED_DATE").Q().startsWith("2019-02-28"))
         << dated.Entry(1)->GetRowValue("MODIFIED_DATE").GetString();
@@ -123,6 +128,7 @@ TEST(FTPListing, LinesAreSortedFilteredAndLimited)
                                 "-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 a.txt\n"
                                 "drwxr-xr-x 2 QSYS 0 1 Jan 05 2020 .\n"
                                 "-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 AXB\n"
+                                "lrwxrwxrwx 1 QSYS 0 1 Jan 05 2020 lnk -> a.txt\n"
                                 "-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 AXXB\n"
                                 "\n"
                                 "-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 c.dat\n";
@@ -133,9 +139,10 @@ TEST(FTPListing, LinesAreSortedFilteredAndLimited)
         const char* names;
     } cases[] = {
         // Without regard to case; equal lines keep the listing's order.
-        {"", 0, "A.TXT|a.txt|AXB|AXXB|b.txt|c.dat"},
-        {"*", 0, "A.TXT|a.txt|AXB|AXXB|b.txt|c.dat"},
-        // The case-sensitive wildcard first, then the extension without regard to case.
+        {"", 0, "A.TXT|a.txt|AXB|AXXB|b.txt|c.dat|lnk"},
+        {"*", 0, "A.TXT|a.txt|AXB|AXXB|b.txt|c.dat|lnk"},
+        // The case-sensitive wildcard first, then the extension without regard to case; a
+        // link is tested by its own name, not its target's.
         {"*.txt", 0, "a.txt|b.txt"},
         {"A?B", 0, "AXB"},
         {"b.txt", 0, "b.txt"},
@@ -149,7 +156,8 @@ TEST(FTPListing, LinesAreSortedFilteredAndLimited)
         SCOPED_TRACE(std::string(c.filter) + " / " + std::to_string(c.limit));
         EXPECT_EQ(List(listing, c.filter, c.limit).Names(), c.names);
     }
-    EXPECT_EQ(List("-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 x\n-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 y", "", 0, "/").Entry(1)
+    EXPECT_EQ(List("-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 x\n-rw-r--r-- 1 QSYS 0 1 Jan 05 2020 y", "", 0, "/")
+                  .Entry(1)
                   ->GetFullPath(),
               "/y");
 }
