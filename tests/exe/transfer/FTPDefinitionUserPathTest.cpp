@@ -332,6 +332,77 @@ TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredIn
     EXPECT_EQ(stored.Value(0, "TGTLIB"), "BACKUPS");
 }
 
+// A remote system that is no host name is refused before anything is sent. A change whose
+// add the host refuses leaves the definition removed; Cancel then adds it back as it was
+// loaded with the password entered and says so, or says that it is gone when the host
+// refuses that add too.
+TEST_F(FTPDefinitionUserPathTest, CancelAfterARefusedChangePutsTheLoadedDefinitionBack)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Zyvanth"});
+    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
+    Open({"Zyvanth", "Monitors"});
+    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    ASSERT_FALSE(monitor.isEmpty());
+    const CString loadedText = Definition("TOBACKUP").Value(0, "TEXT");
+    ASSERT_FALSE(loadedText.IsEmpty());
+    for (const bool restoreRefused : {false, true})
+    {
+        SCOPED_TRACE(restoreRefused);
+        m_window->ClearMessageBarTexts();
+        std::vector<CString> refusals;
+        bool goneMeanwhile = false;
+        const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+            [&](CVantrelShowFTPDefinitionDlg& dialog)
+            {
+                Type(dialog, IDC_FTPDFN_USER, User().Q());
+                Type(dialog, IDC_FTPDFN_PASSWORD, Password().Q());
+                for (const char* remote : {"a b", "x;y"})
+                {
+                    Type(dialog, IDC_FTPDFN_REMOTE_SYSTEM, remote);
+                    ClickDialogControl(dialog, IDOK);
+                    refusals.push_back(MessageLine(dialog));
+                }
+                Type(dialog, IDC_FTPDFN_REMOTE_SYSTEM, kSystem);
+                Type(dialog, IDC_FTPDFN_DESCRIPTION, "Changed but refused");
+                s_host->Control("failnth ADDFTPDFN 1");
+                ClickDialogControl(dialog, IDOK);
+                goneMeanwhile = IsUp(dialog) && Definition("TOBACKUP").rows.empty();
+                if (restoreRefused)
+                    s_host->Control("failnth ADDFTPDFN 1");
+                ClickDialogControl(dialog, IDCANCEL);
+            });
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
+        RightClickTreeItem({"Zyvanth", "Monitors", monitor});
+        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+        ASSERT_EQ(refusals.size(), 2u);
+        for (const CString& refusal : refusals)
+            EXPECT_EQ(refusal, "Remote system must be a host name or address: letters, digits, \".\" and \"-\" only.");
+        EXPECT_TRUE(goneMeanwhile) << "the refused add came after the removal";
+        const LookupRows stored = Definition("TOBACKUP");
+        const CString said = restoreRefused ? "is no longer on the system" : "was added back as it was loaded";
+        const auto shown = [&]
+        {
+            for (const CString& text : m_window->GetMessageBarTexts())
+                if (text.Find(said) >= 0)
+                    return true;
+            return m_window->GetErrorText().Find(said) >= 0;
+        };
+        EXPECT_TRUE(PumpUntil(shown, 10000)) << m_window->GetErrorText().GetString();
+        if (restoreRefused)
+        {
+            EXPECT_TRUE(stored.rows.empty());
+            break;
+        }
+        ASSERT_EQ(stored.rows.size(), 1u);
+        EXPECT_EQ(stored.Value(0, "TEXT"), loadedText);
+        EXPECT_EQ(stored.Value(0, "RMTSYSTEM").MakeLower(), "backup.example.com") << "a host name in any case";
+    }
+}
+
 // "Add FTP definition..." on a definition's row of the list opens the add dialog with no
 // definition; OK adds the new one on the host beside the row's.
 TEST_F(FTPDefinitionUserPathTest, AddFTPDefinitionOnADefinitionsListRowStoresANewDefinition)
