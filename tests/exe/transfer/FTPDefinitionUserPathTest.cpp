@@ -60,6 +60,19 @@ protected:
         return dynamic_cast<CButton*>(dialog.GetDlgItem(static_cast<int>(id)))->GetCheck() == BST_CHECKED;
     }
     static bool Enabled(CWnd& dialog, UINT id) { return dialog.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE; }
+    // The window launched and the Monitors item opened by clicks: the trace monitor's item,
+    // empty when it never shows.
+    QString ShowGvMonitor()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return {};
+        Open({"Zyvanth"});
+        if (!PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000))
+            return {};
+        Open({"Zyvanth", "Monitors"});
+        return HasFatalFailure() ? QString() : ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    }
     static CString Password() { return CString(s_host->Password().c_str()); }
     static CString User() { return CString(s_host->User().c_str()); }
 };
@@ -266,12 +279,7 @@ TEST_F(FTPDefinitionUserPathTest, TheFTPDefinitionsFolderListsTheHostsDefinition
 // monitor's definition; Cancel leaves the host's definition as it was.
 TEST_F(FTPDefinitionUserPathTest, AMonitorItemsTransferDefinitionInTheTreeOpensItsDefinition)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
-    Open({"Zyvanth", "Monitors"});
-    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    const QString monitor = ShowGvMonitor();
     ASSERT_FALSE(monitor.isEmpty());
     const CString changed = Definition("TOBACKUP").Value(0, "CHGTIME");
     CString name, remote;
@@ -297,12 +305,7 @@ TEST_F(FTPDefinitionUserPathTest, AMonitorItemsTransferDefinitionInTheTreeOpensI
 // dialog up; the corrected OK adds the definition instead of failing on the removal again.
 TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredInTheSameDialog)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
-    Open({"Zyvanth", "Monitors"});
-    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    const QString monitor = ShowGvMonitor();
     ASSERT_FALSE(monitor.isEmpty());
     bool upAfterRefusal = false, goneMeanwhile = false, closed = false;
     const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
@@ -338,12 +341,7 @@ TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredIn
 // refuses that add too.
 TEST_F(FTPDefinitionUserPathTest, CancelAfterARefusedChangePutsTheLoadedDefinitionBack)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
-    Open({"Zyvanth", "Monitors"});
-    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    const QString monitor = ShowGvMonitor();
     ASSERT_FALSE(monitor.isEmpty());
     const CString loadedText = Definition("TOBACKUP").Value(0, "TEXT");
     ASSERT_FALSE(loadedText.IsEmpty());

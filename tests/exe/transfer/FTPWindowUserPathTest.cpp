@@ -25,8 +25,8 @@ protected:
     }
     void TearDown() override
     {
-        ComponentWindowUserPath::TearDown();
         UninstallTransfer();
+        ComponentWindowUserPath::TearDown();
     }
     // The tree and list of a window the main window opened itself.
     void Adopt(CVantrelMDIChildWndEx* child)
