@@ -64,6 +64,10 @@ protected:
         WriteIfs("/lister/b.TXT", QByteArray());
         WriteIfs("/lister/My  Dir/inner.txt", "inner\n");
         QFile::link(Ifs("/lister/a.txt"), Ifs("/lister/lnk"));
+        // 10^12 bytes, sparse.
+        QFile huge(Ifs("/lister/huge.dat"));
+        if (huge.open(QIODevice::WriteOnly))
+            huge.resize(1000000000000LL);
     }
     static void TearDownTestSuite()
     {
@@ -74,6 +78,8 @@ protected:
     {
         ASSERT_TRUE(s_host && s_host->IsRunning());
         m_window = std::make_unique<EngineTestAppWnd>(*s_host);
+        // A helper slowed by a loaded machine is waited for.
+        m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
         CFTPTransferEngine::Install();
         SetSetting("FTPPort", CString::Formatted("%u", static_cast<unsigned>(s_host->FtpPort())));
         SetSetting("SSLTrustedCertificates", CString(s_host->FtpCertificateFile()));
@@ -126,7 +132,8 @@ protected:
 // path's last part.
 TEST_F(FTPListerHostTest, BothMethodsListTheHostsDirectoryAlike)
 {
-    const std::string all = "a.txt:465:2:|b.TXT:465:0:|half.txt:465:.50:|lnk:464::/lister/a.txt|My  Dir:463::";
+    const std::string all =
+        "a.txt:465:2:|b.TXT:465:0:|half.txt:465:.50:|huge.dat:465:976562500:|lnk:464::/lister/a.txt|My  Dir:463::";
     const struct
     {
         const char* method;
@@ -174,7 +181,7 @@ TEST_F(FTPListerHostTest, WinInetRefusalsLeaveNoEntries)
     EXPECT_TRUE(lister.GetErrorText().Q().startsWith("FTP - CWD FAILED 550-")) << lister.GetErrorText().GetString();
     EXPECT_EQ(lister.GetCurrentDirectory(), "/");
 
-    ASSERT_EQ(List(lister, "/lister/").folders.size(), 5u);
+    ASSERT_EQ(List(lister, "/lister/").folders.size(), 6u);
     platform::inet::SetReadFailureAfterBytes(0);
     listing = List(lister, "/lister/");
     platform::inet::SetReadFailureAfterBytes(-1);
@@ -187,7 +194,7 @@ TEST_F(FTPListerHostTest, WinInetRefusalsLeaveNoEntries)
     EXPECT_FALSE(listing.result);
     EXPECT_TRUE(QFileInfo::exists(Ifs("/lister/a.txt")));
     EXPECT_EQ(lister.GetCurrentDirectory(), "/");
-    EXPECT_EQ(List(lister, "/lister/").folders.size(), 5u) << "the conversation goes on";
+    EXPECT_EQ(List(lister, "/lister/").folders.size(), 6u) << "the conversation goes on";
 }
 
 // Through the helper: its helper is kept under the system's "_1" beside the check's kept
