@@ -73,6 +73,16 @@ protected:
         Open({"Zyvanth", "Monitors"});
         return HasFatalFailure() ? QString() : ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
     }
+    // "Transfer definition..." chosen on the monitor's tree item by a right click; true once
+    // the dialog ran and no modal window is left.
+    template <class Ran> bool ChooseTransferDefinitionOn(const QString& monitor, const Ran& ran)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
+        RightClickTreeItem({"Zyvanth", "Monitors", monitor});
+        return PumpUntil([&] { return *ran; }, 30000) &&
+               PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+    }
     static CString Password() { return CString(s_host->Password().c_str()); }
     static CString User() { return CString(s_host->User().c_str()); }
 };
@@ -322,11 +332,7 @@ TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredIn
             ClickDialogControl(dialog, IDOK);
             closed = !IsUp(dialog);
         });
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
-    RightClickTreeItem({"Zyvanth", "Monitors", monitor});
-    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
-    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(ChooseTransferDefinitionOn(monitor, ran)) << Logged().right(2000).toStdString();
     EXPECT_TRUE(upAfterRefusal);
     EXPECT_TRUE(goneMeanwhile) << "the add came after the removal";
     EXPECT_TRUE(closed) << Logged().right(2000).toStdString();
@@ -371,11 +377,7 @@ TEST_F(FTPDefinitionUserPathTest, CancelAfterARefusedChangePutsTheLoadedDefiniti
                     s_host->Control("failnth ADDFTPDFN 1");
                 ClickDialogControl(dialog, IDCANCEL);
             });
-        PopupItemStates states;
-        ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
-        RightClickTreeItem({"Zyvanth", "Monitors", monitor});
-        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
-        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+        ASSERT_TRUE(ChooseTransferDefinitionOn(monitor, ran)) << Logged().right(2000).toStdString();
         ASSERT_EQ(refusals.size(), 2u);
         for (const CString& refusal : refusals)
             EXPECT_EQ(refusal, "Remote system must be a host name or address: letters, digits, \".\" and \"-\" only.");
