@@ -10,7 +10,8 @@
 // "ERROR=<code>". A batch line
 // "direction,local,remote,size,type" (direction 0 download, 1 upload; type 1 binary; the
 // size is only carried) moves one file, or every file of a local folder given as
-// "folder/*"; after each that moved the report is rewritten with
+// "folder/*" (a download of "folder/*" takes every regular file of the remote folder into
+// the local folder); after each that moved the report is rewritten with
 // "PROGRESS=percent,remote,local", and each file that failed gives "ERROR=file,text". With KEEPRUNNING
 // "1" it stays signed on afterwards, sending NOOP every 60 seconds, until it is ended or
 // the server drops it. Exit code 0 when every operation succeeded, 1 otherwise.
@@ -138,6 +139,53 @@ bool MoveFile(HINTERNET connection, bool download, const std::string& local, con
     return false;
 }
 
+// The regular files of a remote folder, by the names of its long listing (the rest of a
+// line after its eight fields, blanks kept); the server's current folder stays as it was.
+bool RemoteFolderFiles(HINTERNET connection, const std::string& folder, std::vector<std::string>& names, DWORD& code)
+{
+    char current[2048] = {};
+    DWORD length = sizeof current;
+    const bool known = FtpGetCurrentDirectory(connection, current, &length) != FALSE;
+    if (!folder.empty() &&
+        !FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, ("CWD " + folder).c_str(), 0, nullptr))
+    {
+        code = GetLastError();
+        return false;
+    }
+    HINTERNET data = nullptr;
+    std::string listing;
+    bool listed = FtpCommand(connection, TRUE, FTP_TRANSFER_TYPE_ASCII, "LIST", 0, &data) != FALSE;
+    if (listed)
+    {
+        char buffer[16383];
+        DWORD read = 0;
+        while ((listed = InternetReadFile(data, buffer, sizeof buffer, &read) != FALSE) && read > 0)
+            listing.append(buffer, read);
+        InternetCloseHandle(data);
+    }
+    if (!listed)
+        code = GetLastError();
+    if (known && !folder.empty())
+        FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, (std::string("CWD ") + current).c_str(), 0, nullptr);
+    std::stringstream lines(listing);
+    for (std::string line; listed && std::getline(lines, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] != '-')
+            continue;
+        size_t at = 0;
+        for (int field = 0; field < 8 && at != std::string::npos; ++field)
+        {
+            at = line.find_first_not_of(' ', at);
+            at = at == std::string::npos ? at : line.find(' ', at);
+        }
+        if (at != std::string::npos && at + 1 < line.size())
+            names.push_back(line.substr(at + 1));
+    }
+    return listed;
+}
+
 // A batch line; the report is rewritten after it with the batch's progress.
 void RunBatchLine(HINTERNET connection, const std::vector<std::string>& fields, size_t index, size_t count,
                   Report& report)
@@ -150,7 +198,17 @@ void RunBatchLine(HINTERNET connection, const std::vector<std::string>& fields, 
     const auto isWildcard = [](const std::string& path) { return !path.empty() && path.back() == '*'; };
     bool moved = false;
     if (download && isWildcard(remote))
-        report.FailFile(remote, "a remote folder cannot be listed by this helper");
+    {
+        const std::string folder = remote.substr(0, remote.size() - 1);
+        std::vector<std::string> names;
+        DWORD code = 0;
+        if (!RemoteFolderFiles(connection, folder, names, code))
+            report.FailFile(remote, ErrorText(code));
+        else if (names.empty())
+            report.FailFile(remote, "no file found");
+        for (const std::string& name : names)
+            moved = MoveFile(connection, true, local + name, folder + name, binary, report) || moved;
+    }
     else if (!download && isWildcard(local))
     {
         const std::string folder = local.substr(0, local.size() - 1);
