@@ -3,6 +3,7 @@
 #include "ActiveJobPickerSource.h"
 #include "FolderBaseObject.h"
 #include "FolderBaseSection.h"
+#include "FolderGraphSearch.h"
 #include "FolderHalvosExplorer.h"
 #include "FolderMakers.h"
 #include "ObjectGraphEditor.h"
@@ -21,6 +22,9 @@ void InstallHostObjects()
     CFolderMakers::Register(FolderRole::ComponentRoot, kHostExplorerComponentCode,
                             [](const FolderMakeArgs& args) -> CFolder*
                             { return new CFolderHalvosExplorer(nullptr, args.system); });
+    // The graph search on its own, as a window's root.
+    CFolderMakers::Register(FolderRole::GraphSearch, CString(),
+                            [](const FolderMakeArgs& args) -> CFolder* { return new CFolderGraphSearch(args.parent); });
     // Create graph over an object's file.
     ObjectGraphEditorLink().Set(EditObjectGraph);
     // The sections of a file's user-defined reports.

@@ -27,6 +27,21 @@ bool IsWholeNumberIn(const CString& text, long low, long high)
 }
 } // namespace
 
+namespace
+{
+// A host name or IPv4 address as the remote system's FTP client takes it.
+bool IsHostNameText(const CString& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const QChar c = text[i];
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            return false;
+    }
+    return !text.IsEmpty();
+}
+} // namespace
+
 namespace FTPDefinitionRules
 {
 std::vector<CString> TargetReleases(const CString& release)
@@ -43,6 +58,8 @@ CString FirstRefusal(const FTPDefinitionValues& values)
         return "Definition name is not valid.";
     if (values.m_strRemoteSystem.IsEmpty())
         return "Remote system cannot be blank.";
+    if (!IsHostNameText(values.m_strRemoteSystem))
+        return "Remote system must be a host name or address: letters, digits, \".\" and \"-\" only.";
     if (values.m_strUser.IsEmpty())
         return "User on remote system cannot be blank.";
     if (values.m_strPassword.IsEmpty())

@@ -15,11 +15,20 @@ inline constexpr const char* kNoConnection = "No connection";
 inline constexpr const char* kAddFailed =
     "Unable to add the updated definition to the system.  Check your syntax and ensure it is correct.";
 
+inline constexpr const char* kNotTheAddCommand =
+    "The command must be the one add command of this definition: QSYS/ADD%sDFN DFN(%s) with its parameters, on one "
+    "line.";
+
 // Trace definitions, the host's supplied ones (names from "Q") and every sheet opened
 // from a wizard page or without a live parent window are read-only.
 bool IsEditable(int componentType, const CString& name, bool liveParent, bool wizardParent);
 // Equal once blanks are cut from both ends.
 bool IsUnchanged(CString loaded, CString edited);
+// The edited text is one add command of the kind for the definition: "QSYS/ADD" + code +
+// "DFN DFN(" + name + ")" and its other parameters (case aside), without a line break.
+bool IsAddCommandFor(int componentType, const CString& name, CString command);
+// The refusal of any other text, naming the command expected.
+CString NotTheAddCommandText(int componentType, const CString& name);
 // "QSYS/RMVVKDFN DFN(NAME)" or "QSYS/RMVQXDFN DFN(NAME)".
 CString RemoveCommand(int componentType, const CString& name);
 // "Vorsker Definition 'NAME' Properties" without the system.

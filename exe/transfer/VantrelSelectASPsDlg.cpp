@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
+#include "HostNames.h"
 #include "MessageMap.h"
 #include "ODBCDataManager.h"
 #include "SelectASPsIds.h"
@@ -36,7 +37,10 @@ void AddQuoted(CString& list, CSortStringArray& seen, const CString& value)
     if (seen.Contains(value, TRUE))
         return;
     seen.push_back(value);
-    list += "'" + value + "', ";
+    // A literal of the graph statement: its own apostrophes doubled.
+    CString literal = value;
+    literal.Replace("'", "''");
+    list += "'" + literal + "', ";
 }
 
 void CutSeparator(CString& text)
@@ -76,6 +80,12 @@ CString CVantrelSelectASPsDlg::BuildASPStatement(CVantrelQueryDefinition& d, CSt
                "DSTYPE, "
                "DSMDLN ORDER BY 1";
     case kPartitionComponent:
+        // The names enter the statement as they stand: only object names may.
+        if (!IsValidObjectName(library, false) || !IsValidObjectName(member, false))
+        {
+            file.Empty();
+            return CString();
+        }
         file = "NMCOR_" + member;
         return "SELECT DSASP AS ASP, DSTYPE FROM " + library + "/" + file + " GROUP BY DSASP, DSTYPE ORDER BY 1";
     case kDiskComponent:

@@ -143,6 +143,12 @@ void CVantrelShowDfnPage::OnOK()
         CAppPropertyPage::OnOK();
         return;
     }
+    // Only this definition's own add command may replace it: anything else is never sent.
+    if (!ShowDfnRules::IsAddCommandFor(m_iComponentType, m_strDefinitionName, m_strCommand))
+    {
+        SetError(ShowDfnRules::NotTheAddCommandText(m_iComponentType, m_strDefinitionName), 0, 0, 0, FALSE, FALSE);
+        return;
+    }
     CString error;
     CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0);
     if (!session)

@@ -191,6 +191,7 @@ BOOL CVantrelShowFTPDefinitionDlg::OnInitDialog()
         CVantrelDlg::OnCancel();
         return TRUE;
     }
+    m_loaded = m_values;
     m_strInfo = m_strIntro + "\r\n" + m_strNote;
     UpdateData(FALSE);
     ApplyMatch();
@@ -331,6 +332,27 @@ void CVantrelShowFTPDefinitionDlg::OnOK()
         return;
     }
     CVantrelDlg::OnOK();
+}
+
+void CVantrelShowFTPDefinitionDlg::OnCancel()
+{
+    if (m_bRemoved)
+    {
+        UpdateData(TRUE);
+        FTPDefinitionValues restored = m_loaded;
+        restored.m_strPassword = m_values.m_strPassword;
+        CVantrelRPC* session = GetRPCConnection();
+        const bool added =
+            session && session->RunCommand(m_strSystemName, FTPDefinitionRules::AddCommand(restored)) == 0;
+        m_bRemoved = added ? FALSE : TRUE;
+        MsgBoxAppWnd(added ? "The FTP definition " + restored.m_strName +
+                                 " was added back as it was loaded, with the password entered."
+                           : "The FTP definition " + restored.m_strName +
+                                 " is no longer on the system: the change was not stored and the definition as it "
+                                 "was loaded could not be added back.",
+                     MB_OK | (added ? MB_ICONINFORMATION : MB_ICONERROR), kCaption);
+    }
+    CVantrelDlg::OnCancel();
 }
 
 void CVantrelShowFTPDefinitionDlg::InitResizeLayout(BOOL bFirstPass)

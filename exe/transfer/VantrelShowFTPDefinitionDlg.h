@@ -27,6 +27,9 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnOK() override;
+    // After a change whose add the host refused, the loaded definition goes back with the
+    // password entered, and the main window says whether it did.
+    void OnCancel() override;
     void OnMatch();
     DECLARE_MESSAGE_MAP()
 
@@ -39,4 +42,6 @@ private:
     CString m_strNote;
     // The changed definition was removed from the host by an OK whose add then failed.
     BOOL m_bRemoved = FALSE;
+    // The definition as it was loaded, for putting it back.
+    FTPDefinitionValues m_loaded;
 };

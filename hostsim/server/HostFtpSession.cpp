@@ -85,6 +85,8 @@ std::string ListLine(const std::string& name, const struct stat& info, const std
     char mode[11] = "----------";
     if (S_ISDIR(info.st_mode))
         mode[0] = 'd';
+    else if (S_ISLNK(info.st_mode))
+        mode[0] = 'l';
     const char* const letters = "rwxrwxrwx";
     for (int bit = 0; bit < 9; ++bit)
         if (info.st_mode & (0400 >> bit))
@@ -510,7 +512,13 @@ void HostFtpSession::List(const std::string& argument, bool namesOnly)
     std::string text;
     if (S_ISDIR(info.st_mode))
     {
-        if (DIR* folder = ::opendir(local.c_str()))
+        DIR* folder = ::opendir(local.c_str());
+        if (!folder)
+        {
+            CloseListener();
+            Reply(550, "Specified directory cannot be listed.");
+            return;
+        }
         {
             std::vector<std::string> names;
             while (dirent* entry = ::readdir(folder))
@@ -523,7 +531,20 @@ void HostFtpSession::List(const std::string& argument, bool namesOnly)
                 struct stat entryInfo = {};
                 if (::lstat((local + "/" + name).c_str(), &entryInfo) != 0)
                     continue;
-                text += namesOnly ? name + "\r\n" : ListLine(name, entryInfo, m_user);
+                std::string shownName = name;
+                char target[PATH_MAX];
+                const ssize_t length = S_ISLNK(entryInfo.st_mode)
+                                           ? ::readlink((local + "/" + name).c_str(), target, sizeof target - 1)
+                                           : -1;
+                if (!namesOnly && length > 0)
+                {
+                    // A link into the host's own tree shows its host path.
+                    std::string linked(target, static_cast<size_t>(length));
+                    if (linked.rfind(m_root + "/", 0) == 0)
+                        linked.erase(0, m_root.size());
+                    shownName += " -> " + linked;
+                }
+                text += namesOnly ? name + "\r\n" : ListLine(shownName, entryInfo, m_user);
             }
         }
     }
@@ -784,5 +805,19 @@ void HostFtpSession::Dispatch(const std::string& verb, const std::string& argume
             return Reply(550, "File was not renamed to " + shown + ".");
         return Reply(250, "File renamed to " + shown + ".");
     }
+    if (verb == "SITE")
+        return Site(argument);
     Reply(500, "Subcommand " + verb + " is not valid.");
+}
+
+void HostFtpSession::Site(const std::string& argument)
+{
+    // The session always names files by path and lists in the Unix long form: those are
+    // the only formats it takes.
+    const std::string text = UpperAscii(argument);
+    if (text == "NAMEFMT 1")
+        return Reply(250, "Now using naming format \"1\".");
+    if (text == "LISTFMT 1")
+        return Reply(250, "Now using list format \"1\".");
+    Reply(501, "SITE subcommand " + argument + " is not supported.");
 }

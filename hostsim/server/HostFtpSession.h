@@ -65,6 +65,8 @@ private:
     void List(const std::string& argument, bool namesOnly);
     void Retrieve(const std::string& argument);
     void Store(const std::string& argument, bool append);
+    // SITE: the name and list formats the session speaks.
+    void Site(const std::string& argument);
 
     HostStore& m_store;
     std::string m_root;

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <sys/stat.h>
@@ -88,6 +89,8 @@ struct FtpConnection::Request
     std::FILE* file = nullptr;
     curl_off_t size = -1;
     curl_slist* quote = nullptr;
+    // A listing: the command that replaces RETR, its data in ASCII.
+    std::string listCommand;
 };
 
 FtpConnection::FtpConnection(Settings settings) : m_settings(std::move(settings))
@@ -221,6 +224,8 @@ DWORD FtpConnection::Perform(const std::string& remotePath, Request& request)
     }
     if (request.quote)
         curl_easy_setopt(curl, CURLOPT_QUOTE, request.quote);
+    if (!request.listCommand.empty())
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.listCommand.c_str());
     const CURLcode rc = static_cast<CURLcode>(Run());
     const char* entry = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && m_entryPath.empty())
@@ -367,4 +372,27 @@ DWORD FtpConnection::Upload(std::FILE* source, const std::string& remotePath, bo
     if (binary && ::fstat(::fileno(source), &info) == 0)
         request.size = static_cast<curl_off_t>(info.st_size);
     return Perform(remotePath, request);
+}
+
+DWORD FtpConnection::List(const std::string& command, std::string& listing)
+{
+    listing.clear();
+    char* data = nullptr;
+    size_t size = 0;
+    std::FILE* target = ::open_memstream(&data, &size);
+    if (!target)
+        return ERROR_NOT_ENOUGH_MEMORY;
+    Request request;
+    request.noBody = false;
+    request.binary = false;
+    request.file = target;
+    request.listCommand = command;
+    // An empty path makes libcurl list the current folder with the command as it stands,
+    // without a CWD of its own.
+    const DWORD rc = Perform(std::string(), request);
+    std::fclose(target);
+    if (rc == 0 && data)
+        listing.assign(data, size);
+    std::free(data);
+    return rc;
 }

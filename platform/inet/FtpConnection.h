@@ -46,6 +46,9 @@ public:
     DWORD SendCommands(const std::vector<std::string>& commands, std::vector<Reply>& replies);
     DWORD Download(const std::string& remotePath, std::FILE* target, bool binary);
     DWORD Upload(std::FILE* source, const std::string& remotePath, bool binary);
+    // A command with a data connection (LIST or NLST, with its argument) in the server's
+    // current folder; the data arrives in ASCII into listing.
+    DWORD List(const std::string& command, std::string& listing);
 
     const Reply& LastReply() const { return m_lastReply; }
     // The folder the server put the sign-on in, from its first PWD; "" before the sign-on.

@@ -228,6 +228,7 @@ public:
     explicit operator bool() const { return m_ftp != nullptr; }
     DWORD Error() const { return m_error; }
     FtpConnection& Ftp() { return *m_ftp; }
+    std::shared_ptr<FtpConnection> FtpShared() const { return m_ftp; }
 
     // One command; TRUE when the server accepted it.
     BOOL Command(const std::string& command)
@@ -246,6 +247,15 @@ private:
     std::unique_lock<std::mutex> m_lock;
     DWORD m_error = 0;
 };
+
+// The commands FtpCommand runs with a data connection: LIST and NLST, with or without
+// an argument.
+bool IsListingCommand(const std::string& command)
+{
+    std::string verb = command.substr(0, command.find(' '));
+    std::transform(verb.begin(), verb.end(), verb.begin(), [](unsigned char c) { return std::toupper(c); });
+    return verb == "LIST" || verb == "NLST";
+}
 
 BOOL PathCommand(HINTERNET connection, const char* verb, LPCSTR path)
 {
@@ -526,12 +536,25 @@ BOOL FtpCommandA(HINTERNET connection, BOOL expectResponse, DWORD, LPCSTR comman
 {
     if (ftpCommand)
         *ftpCommand = nullptr;
-    if (expectResponse || !IsSafeText(command))
+    if (!IsSafeText(command) || (expectResponse && (!ftpCommand || !IsListingCommand(command))))
         return Fail(ERROR_INVALID_PARAMETER);
     ConnectionCall call(connection);
     if (!call)
         return Fail(call.Error());
-    return call.Command(command);
+    if (!expectResponse)
+        return call.Command(command);
+    // The listing is read whole here; the handle hands it to InternetReadFile.
+    auto file = std::make_shared<FileTransfer>();
+    const DWORD rc = call.Ftp().List(command, file->buffer);
+    if (rc != 0)
+        return Fail(rc);
+    file->started = true;
+    file->finished = true;
+    auto object = std::make_shared<InternetObject>(InternetObject::Kind::File);
+    object->ftp = call.FtpShared();
+    object->file = std::move(file);
+    *ftpCommand = Add(std::move(object));
+    return TRUE;
 }
 
 namespace platform::inet

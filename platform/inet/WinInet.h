@@ -69,9 +69,12 @@ BOOL FtpDeleteFileA(HINTERNET connection, LPCSTR fileName);
 BOOL FtpCreateDirectoryA(HINTERNET connection, LPCSTR directory);
 BOOL FtpRemoveDirectoryA(HINTERNET connection, LPCSTR directory);
 BOOL FtpGetCurrentDirectoryA(HINTERNET connection, LPSTR directory, LPDWORD length);
-// One command on the control connection; only commands without a data connection
-// (expectResponse FALSE). A reply of 400 or above is a failure with
-// ERROR_INTERNET_EXTENDED_ERROR. A command holding a line break is refused.
+// One command on the control connection. With expectResponse the command opens a data
+// connection (LIST or NLST only, in ASCII with LF line ends, in the server's current
+// folder): ftpCommand then receives a handle whose data InternetReadFile reads and
+// InternetCloseHandle frees.
+// A reply of 400 or above is a failure with ERROR_INTERNET_EXTENDED_ERROR. A command
+// holding a line break is refused.
 BOOL FtpCommandA(HINTERNET connection, BOOL expectResponse, DWORD flags, LPCSTR command, DWORD_PTR context,
                  HINTERNET* ftpCommand);
 

@@ -4,11 +4,14 @@
 // trusted certificates (may be empty); the password is never on the command line. INPUT
 // holds one operation a line, fields separated by commas: "0,local,remote,binary"
 // downloads, "1,local,remote[,binary]" uploads, "2" signs on only, "6,command" sends a raw
-// command. The helper deletes INPUT once it has read it and writes its report to OUTPUT;
-// every failure is a line "Exception: ..." followed by "ERROR=<code>". A batch line
+// command (its report line is the command and the server's reply), "4,"dir","file"" writes
+// the directory's long listing to the file. The helper deletes INPUT once it has read it
+// and writes its report to OUTPUT; every failure is a line "Exception: ..." followed by
+// "ERROR=<code>". A batch line
 // "direction,local,remote,size,type" (direction 0 download, 1 upload; type 1 binary; the
 // size is only carried) moves one file, or every file of a local folder given as
-// "folder/*"; after each that moved the report is rewritten with
+// "folder/*" (a download of "folder/*" takes every regular file of the remote folder into
+// the local folder); after each that moved the report is rewritten with
 // "PROGRESS=percent,remote,local", and each file that failed gives "ERROR=file,text". With KEEPRUNNING
 // "1" it stays signed on afterwards, sending NOOP every 60 seconds, until it is ended or
 // the server drops it. Exit code 0 when every operation succeeded, 1 otherwise.
@@ -136,6 +139,53 @@ bool MoveFile(HINTERNET connection, bool download, const std::string& local, con
     return false;
 }
 
+// The regular files of a remote folder, by the names of its long listing (the rest of a
+// line after its eight fields, blanks kept); the server's current folder stays as it was.
+bool RemoteFolderFiles(HINTERNET connection, const std::string& folder, std::vector<std::string>& names, DWORD& code)
+{
+    char current[2048] = {};
+    DWORD length = sizeof current;
+    const bool known = FtpGetCurrentDirectory(connection, current, &length) != FALSE;
+    if (!folder.empty() &&
+        !FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, ("CWD " + folder).c_str(), 0, nullptr))
+    {
+        code = GetLastError();
+        return false;
+    }
+    HINTERNET data = nullptr;
+    std::string listing;
+    bool listed = FtpCommand(connection, TRUE, FTP_TRANSFER_TYPE_ASCII, "LIST", 0, &data) != FALSE;
+    if (listed)
+    {
+        char buffer[16383];
+        DWORD read = 0;
+        while ((listed = InternetReadFile(data, buffer, sizeof buffer, &read) != FALSE) && read > 0)
+            listing.append(buffer, read);
+        InternetCloseHandle(data);
+    }
+    if (!listed)
+        code = GetLastError();
+    if (known && !folder.empty())
+        FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, (std::string("CWD ") + current).c_str(), 0, nullptr);
+    std::stringstream lines(listing);
+    for (std::string line; listed && std::getline(lines, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] != '-')
+            continue;
+        size_t at = 0;
+        for (int field = 0; field < 8 && at != std::string::npos; ++field)
+        {
+            at = line.find_first_not_of(' ', at);
+            at = at == std::string::npos ? at : line.find(' ', at);
+        }
+        if (at != std::string::npos && at + 1 < line.size())
+            names.push_back(line.substr(at + 1));
+    }
+    return listed;
+}
+
 // A batch line; the report is rewritten after it with the batch's progress.
 void RunBatchLine(HINTERNET connection, const std::vector<std::string>& fields, size_t index, size_t count,
                   Report& report)
@@ -148,7 +198,17 @@ void RunBatchLine(HINTERNET connection, const std::vector<std::string>& fields, 
     const auto isWildcard = [](const std::string& path) { return !path.empty() && path.back() == '*'; };
     bool moved = false;
     if (download && isWildcard(remote))
-        report.FailFile(remote, "a remote folder cannot be listed by this helper");
+    {
+        const std::string folder = remote.substr(0, remote.size() - 1);
+        std::vector<std::string> names;
+        DWORD code = 0;
+        if (!RemoteFolderFiles(connection, folder, names, code))
+            report.FailFile(remote, ErrorText(code));
+        else if (names.empty())
+            report.FailFile(remote, "no file found");
+        for (const std::string& name : names)
+            moved = MoveFile(connection, true, local + name, folder + name, binary, report) || moved;
+    }
     else if (!download && isWildcard(local))
     {
         const std::string folder = local.substr(0, local.size() - 1);
@@ -163,6 +223,73 @@ void RunBatchLine(HINTERNET connection, const std::vector<std::string>& fields, 
         moved = MoveFile(connection, download, local, remote, binary, report);
     if (moved)
         report.Ok("PROGRESS=" + percent + "," + remote + "," + local);
+}
+
+// The last line of the server's last reply.
+std::string LastReplyLine()
+{
+    char response[4096] = {};
+    DWORD error = 0;
+    DWORD length = sizeof response;
+    if (!InternetGetLastResponseInfo(&error, response, &length))
+        return std::string();
+    std::string text(response, length);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    const size_t lineFeed = text.rfind('\n');
+    return lineFeed == std::string::npos ? text : text.substr(lineFeed + 1);
+}
+
+// Fields in double quotes separated by commas ("a","b"); false when the text is not so.
+bool QuotedFields(const std::string& text, std::vector<std::string>& fields)
+{
+    size_t at = 0;
+    while (at < text.size())
+    {
+        if (text[at] != '"')
+            return false;
+        const size_t end = text.find('"', at + 1);
+        if (end == std::string::npos)
+            return false;
+        fields.push_back(text.substr(at + 1, end - at - 1));
+        at = end + 1;
+        if (at < text.size() && text[at++] != ',')
+            return false;
+    }
+    return true;
+}
+
+// The long listing of the directory (the current one when empty) into the file.
+void ListDirectory(HINTERNET connection, const std::string& directory, const std::string& file, Report& report)
+{
+    if (!directory.empty() &&
+        !FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, ("CWD " + directory).c_str(), 0, nullptr))
+    {
+        const DWORD code = GetLastError();
+        report.Fail("listing of " + directory + " failed - " + ErrorText(code), code);
+        return;
+    }
+    HINTERNET data = nullptr;
+    if (!FtpCommand(connection, TRUE, FTP_TRANSFER_TYPE_ASCII, "LIST", 0, &data))
+    {
+        const DWORD code = GetLastError();
+        report.Fail("listing of " + directory + " failed - " + ErrorText(code), code);
+        return;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    char buffer[16383];
+    DWORD read = 0;
+    bool complete = true;
+    while ((complete = InternetReadFile(data, buffer, sizeof buffer, &read) != FALSE) && read > 0)
+        out.write(buffer, read);
+    const DWORD code = complete ? ERROR_CANTWRITE : GetLastError();
+    InternetCloseHandle(data);
+    if (!complete || !out.flush())
+    {
+        report.Fail("listing of " + directory + " could not be written to " + file, code);
+        return;
+    }
+    report.Ok("Listed " + directory + " to " + file);
 }
 
 void RunOperation(HINTERNET connection, const std::string& line, Report& report)
@@ -210,11 +337,23 @@ void RunOperation(HINTERNET connection, const std::string& line, Report& report)
         report.Fail("upload of " + local + " to " + remote + " failed - " + reason, code);
         return;
     }
+    if (operation == "4")
+    {
+        std::vector<std::string> paths;
+        if (!QuotedFields(line.substr(2), paths) || paths.size() != 2)
+        {
+            report.Fail("operation 4 needs a quoted directory and a quoted listing file", ERROR_INVALID_PARAMETER);
+            return;
+        }
+        ListDirectory(connection, paths[0], paths[1], report);
+        return;
+    }
     if (operation == "6")
     {
         const std::string command = line.size() > 2 ? line.substr(2) : std::string();
+        // The report names the command, then the server's reply to it.
         if (FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, command.c_str(), 0, nullptr))
-            report.Ok("Command accepted");
+            report.Ok(command + " " + LastReplyLine());
         else
         {
             const DWORD code = GetLastError();

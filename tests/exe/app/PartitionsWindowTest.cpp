@@ -384,7 +384,8 @@ protected:
 };
 
 // Two files queued as one batch go up through one run of the helper program and come back
-// the same way; the final status with the helper's progress lines reaches the message bar.
+// the same way, one by one and as their whole remote folder; the final status with the
+// helper's progress lines reaches the message bar.
 TEST_F(SecurePartitionTransfersTest, ABatchOfTwoFilesGoesUpAndComesBackThroughTheHelperProgram)
 {
     const QByteArray binary("savf \x00\x01\xff\r\n", 10);
@@ -417,6 +418,16 @@ TEST_F(SecurePartitionTransfersTest, ABatchOfTwoFilesGoesUpAndComesBackThroughTh
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), "alpha\n");
     EXPECT_EQ(b.readAll(), binary);
+
+    // The whole remote folder: each of its files, listed by the helper, into the local folder.
+    QTemporaryDir whole;
+    ASSERT_TRUE(
+        helper->TransferFilesSSL({CString(whole.path()) + "/"}, {"/up/"}, "/up/", status, true, false, 0, true));
+    EXPECT_EQ(status.Find(Header() + " Transfer completed: "), 0) << status.ToStdString();
+    EXPECT_EQ(QDir(whole.path()).entryList(QDir::Files), QStringList({"a.txt", "b.bin"}));
+    QFile wholeB(whole.filePath("b.bin"));
+    ASSERT_TRUE(wholeB.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wholeB.readAll(), binary);
     // The helper's files go with the run.
     EXPECT_TRUE(QDir(GetTempDir().Q()).entryList({"VantrelTransferFilesSSL_*"}, QDir::Files).isEmpty());
 }

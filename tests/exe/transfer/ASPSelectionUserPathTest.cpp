@@ -419,6 +419,33 @@ TEST_F(ASPSelectionUserPathTest, CancelOpensNothingAndDoNotAskTakesTheSameASPsAt
     EXPECT_EQ(GraphReads(*view), TextToDouble(HostReads(*collection, "33")));
 }
 
+// A partition collection's statement names its library and member as they stand: names
+// that are no host object names make no statement, so the dialog asks nothing.
+TEST(ASPSelectionStatement, APartitionCollectionsNamesMustBeObjectNames)
+{
+    const struct
+    {
+        const char* library;
+        const char* member;
+        const char* statement;
+    } cases[] = {
+        {"NMONLIB", "M1", "SELECT DSASP AS ASP, DSTYPE FROM NMONLIB/NMCOR_M1 GROUP BY DSASP, DSTYPE ORDER BY 1"},
+        {"A'B", "M1", ""},
+        {"NMONLIB", "M1 UNION SELECT", ""},
+        {"NMONLIB", "M1/X", ""},
+    };
+    for (const auto& c : cases)
+    {
+        CVantrelQueryDefinition definition("SYS1", c.library, "NMCOR", c.member);
+        definition.m_iComponentType = 22;
+        CString file;
+        bool hasMember = false;
+        EXPECT_EQ(CVantrelSelectASPsDlg::BuildASPStatement(definition, file, hasMember), c.statement)
+            << c.library << " " << c.member;
+        EXPECT_EQ(file.IsEmpty(), *c.statement == '\0');
+    }
+}
+
 namespace
 {
 // The dialog on its own over the demo host's collections.
@@ -498,6 +525,8 @@ TEST_F(ASPSelectionDialogHostTest, TheDialogReadsTheCollectionsDiskDataOrAccepts
         {"a disk collection whose statistics member is missing", "QXDISK", "NOSUCHMBR", 7, IDOK, Case::Untouched},
         {"a disk collection whose query fails", "QXDISK", disk, 7, IDOK, Case::Emptied},
         {"a component without ASPs", "QPFRDATA", member, 1, IDOK, Case::Untouched},
+        // A partition collection's names enter the statement only as object names.
+        {"a partition library that is no object name", "A'B", "M1", 22, IDOK, Case::Untouched},
         {"no library", "", "", 5, IDCANCEL, Case::Untouched},
     };
     for (const Case& c : cases)

@@ -142,6 +142,18 @@ TEST_F(DefinitionSheetUserPathTest, AMonitorRowsViewDefinitionShowsItAndOKReplac
     EXPECT_EQ(Text(page, IDC_SHOW_DFN_COMMAND), refused);
     EXPECT_EQ(StoredCommand("VKDFT"), CString(command).Trim()) << "the removed definition is added back";
 
+    // A command of another kind or for another definition is refused and never sent: the
+    // host's definition stays and no other is made.
+    for (const char* other : {"QSYS/ADDQXDFN DFN(OTHER) TEXT('Other')", "QSYS/ADDVKDFN DFN(OTHER) COLITV(30)"})
+    {
+        Type(page, IDC_SHOW_DFN_COMMAND, other);
+        ClickDialogControl(page, IDOK);
+        EXPECT_EQ(MessageLine(page), ShowDfnRules::NotTheAddCommandText(ShowDfnRules::kJobWaitType, "VKDFT"));
+        EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+        EXPECT_EQ(StoredCommand("VKDFT"), CString(command).Trim()) << other;
+        EXPECT_EQ(StoredCommand("OTHER"), "") << other;
+    }
+
     // An accepted one replaces the definition and closes the sheet.
     const HWND handle = sheet->GetSafeHwnd();
     Type(page, IDC_SHOW_DFN_COMMAND, "QSYS/ADDVKDFN DFN(VKDFT) TEXT('Every half minute') COLITV(30)");

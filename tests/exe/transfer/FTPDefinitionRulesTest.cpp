@@ -5,6 +5,9 @@
 
 namespace
 {
+const char* const kNotAHostName =
+    "Remote system must be a host name or address: letters, digits, \".\" and \"-\" only.";
+
 FTPDefinitionValues Valid()
 {
     FTPDefinitionValues values;
@@ -29,19 +32,35 @@ TEST(FTPDefinitionRules, TheChecksRefuseInOrderAndPassTheLimits)
         {[](FTPDefinitionValues& v) { v.m_strName = "1BACKUP"; }, "Definition name is not valid."},
         {[](FTPDefinitionValues& v) { v.m_strName = "tobackup"; }, ""},
         {[](FTPDefinitionValues& v) { v.m_strRemoteSystem.Empty(); }, "Remote system cannot be blank."},
+        {[](FTPDefinitionValues& v) { v.m_strRemoteSystem = "a b"; }, kNotAHostName},
+        {[](FTPDefinitionValues& v) { v.m_strRemoteSystem = "x;y"; }, kNotAHostName},
+        {[](FTPDefinitionValues& v) { v.m_strRemoteSystem = "backup') CMD8('DLTLIB"; }, kNotAHostName},
+        {[](FTPDefinitionValues& v) { v.m_strRemoteSystem = "10.1.2.3"; }, ""},
+        {[](FTPDefinitionValues& v) { v.m_strRemoteSystem = "BACKUP-2.example"; }, ""},
         {[](FTPDefinitionValues& v) { v.m_strUser.Empty(); }, "User on remote system cannot be blank."},
         {[](FTPDefinitionValues& v) { v.m_strPassword.Empty(); }, "Password on remote system cannot be blank."},
         // The name is checked first, whatever else is missing.
-        {[](FTPDefinitionValues& v) { v.m_strName = "A B"; v.m_strPassword.Empty(); }, "Definition name is not valid."},
-        {[](FTPDefinitionValues& v) { v.m_strPort = "0"; }, "The port value must be *DFT, *SECURE or a number between 1 and 65535."},
-        {[](FTPDefinitionValues& v) { v.m_strPort = "65536"; }, "The port value must be *DFT, *SECURE or a number between 1 and 65535."},
-        {[](FTPDefinitionValues& v) { v.m_strPort = "abc"; }, "The port value must be *DFT, *SECURE or a number between 1 and 65535."},
+        {[](FTPDefinitionValues& v)
+         {
+             v.m_strName = "A B";
+             v.m_strPassword.Empty();
+         },
+         "Definition name is not valid."},
+        {[](FTPDefinitionValues& v) { v.m_strPort = "0"; },
+         "The port value must be *DFT, *SECURE or a number between 1 and 65535."},
+        {[](FTPDefinitionValues& v) { v.m_strPort = "65536"; },
+         "The port value must be *DFT, *SECURE or a number between 1 and 65535."},
+        {[](FTPDefinitionValues& v) { v.m_strPort = "abc"; },
+         "The port value must be *DFT, *SECURE or a number between 1 and 65535."},
         {[](FTPDefinitionValues& v) { v.m_strPort = "21"; }, ""},
         {[](FTPDefinitionValues& v) { v.m_strPort = "65535"; }, ""},
         {[](FTPDefinitionValues& v) { v.m_strPort = "*SECURE"; }, ""},
-        {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = "-901"; }, "The remote collection delete offset must be a number between -900 and 900."},
-        {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = "901"; }, "The remote collection delete offset must be a number between -900 and 900."},
-        {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = ""; }, "The remote collection delete offset must be a number between -900 and 900."},
+        {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = "-901"; },
+         "The remote collection delete offset must be a number between -900 and 900."},
+        {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = "901"; },
+         "The remote collection delete offset must be a number between -900 and 900."},
+        {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = ""; },
+         "The remote collection delete offset must be a number between -900 and 900."},
         {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = "-900"; }, ""},
         {[](FTPDefinitionValues& v) { v.m_strDeleteOffset = "900"; }, ""},
     };

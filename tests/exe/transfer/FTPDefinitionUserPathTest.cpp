@@ -60,6 +60,29 @@ protected:
         return dynamic_cast<CButton*>(dialog.GetDlgItem(static_cast<int>(id)))->GetCheck() == BST_CHECKED;
     }
     static bool Enabled(CWnd& dialog, UINT id) { return dialog.GetDlgItem(static_cast<int>(id))->IsWindowEnabled() != FALSE; }
+    // The window launched and the Monitors item opened by clicks: the trace monitor's item,
+    // empty when it never shows.
+    QString ShowGvMonitor()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return {};
+        Open({"Zyvanth"});
+        if (!PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000))
+            return {};
+        Open({"Zyvanth", "Monitors"});
+        return HasFatalFailure() ? QString() : ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    }
+    // "Transfer definition..." chosen on the monitor's tree item by a right click; true once
+    // the dialog ran and no modal window is left.
+    template <class Ran> bool ChooseTransferDefinitionOn(const QString& monitor, const Ran& ran)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
+        RightClickTreeItem({"Zyvanth", "Monitors", monitor});
+        return PumpUntil([&] { return *ran; }, 30000) &&
+               PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+    }
     static CString Password() { return CString(s_host->Password().c_str()); }
     static CString User() { return CString(s_host->User().c_str()); }
 };
@@ -266,12 +289,7 @@ TEST_F(FTPDefinitionUserPathTest, TheFTPDefinitionsFolderListsTheHostsDefinition
 // monitor's definition; Cancel leaves the host's definition as it was.
 TEST_F(FTPDefinitionUserPathTest, AMonitorItemsTransferDefinitionInTheTreeOpensItsDefinition)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
-    Open({"Zyvanth", "Monitors"});
-    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    const QString monitor = ShowGvMonitor();
     ASSERT_FALSE(monitor.isEmpty());
     const CString changed = Definition("TOBACKUP").Value(0, "CHGTIME");
     CString name, remote;
@@ -297,12 +315,7 @@ TEST_F(FTPDefinitionUserPathTest, AMonitorItemsTransferDefinitionInTheTreeOpensI
 // dialog up; the corrected OK adds the definition instead of failing on the removal again.
 TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredInTheSameDialog)
 {
-    LaunchComponentWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    Open({"Zyvanth"});
-    ASSERT_TRUE(PumpUntil([&] { return Find({"Zyvanth", "Monitors"}) != nullptr; }, 30000));
-    Open({"Zyvanth", "Monitors"});
-    const QString monitor = ChildNamed({"Zyvanth", "Monitors"}, "GVMON");
+    const QString monitor = ShowGvMonitor();
     ASSERT_FALSE(monitor.isEmpty());
     bool upAfterRefusal = false, goneMeanwhile = false, closed = false;
     const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
@@ -319,17 +332,75 @@ TEST_F(FTPDefinitionUserPathTest, AChangeTheHostRefusesCanBeCorrectedAndStoredIn
             ClickDialogControl(dialog, IDOK);
             closed = !IsUp(dialog);
         });
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_MONITOR_TRANSFER_DEFINITION, &states);
-    RightClickTreeItem({"Zyvanth", "Monitors", monitor});
-    ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << Logged().right(2000).toStdString();
-    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(ChooseTransferDefinitionOn(monitor, ran)) << Logged().right(2000).toStdString();
     EXPECT_TRUE(upAfterRefusal);
     EXPECT_TRUE(goneMeanwhile) << "the add came after the removal";
     EXPECT_TRUE(closed) << Logged().right(2000).toStdString();
     const LookupRows stored = Definition("TOBACKUP");
     ASSERT_EQ(stored.rows.size(), 1u);
     EXPECT_EQ(stored.Value(0, "TGTLIB"), "BACKUPS");
+}
+
+// A remote system that is no host name is refused before anything is sent. A change whose
+// add the host refuses leaves the definition removed; Cancel then adds it back as it was
+// loaded with the password entered and says so, or says that it is gone when the host
+// refuses that add too.
+TEST_F(FTPDefinitionUserPathTest, CancelAfterARefusedChangePutsTheLoadedDefinitionBack)
+{
+    const QString monitor = ShowGvMonitor();
+    ASSERT_FALSE(monitor.isEmpty());
+    const CString loadedText = Definition("TOBACKUP").Value(0, "TEXT");
+    ASSERT_FALSE(loadedText.IsEmpty());
+    for (const bool restoreRefused : {false, true})
+    {
+        SCOPED_TRACE(restoreRefused);
+        m_window->ClearMessageBarTexts();
+        std::vector<CString> refusals;
+        bool goneMeanwhile = false;
+        const auto ran = OnNextDialog<CVantrelShowFTPDefinitionDlg>(
+            [&](CVantrelShowFTPDefinitionDlg& dialog)
+            {
+                Type(dialog, IDC_FTPDFN_USER, User().Q());
+                Type(dialog, IDC_FTPDFN_PASSWORD, Password().Q());
+                for (const char* remote : {"a b", "x;y"})
+                {
+                    Type(dialog, IDC_FTPDFN_REMOTE_SYSTEM, remote);
+                    ClickDialogControl(dialog, IDOK);
+                    refusals.push_back(MessageLine(dialog));
+                }
+                Type(dialog, IDC_FTPDFN_REMOTE_SYSTEM, kSystem);
+                Type(dialog, IDC_FTPDFN_DESCRIPTION, "Changed but refused");
+                s_host->Control("failnth ADDFTPDFN 1");
+                ClickDialogControl(dialog, IDOK);
+                goneMeanwhile = IsUp(dialog) && Definition("TOBACKUP").rows.empty();
+                if (restoreRefused)
+                    s_host->Control("failnth ADDFTPDFN 1");
+                ClickDialogControl(dialog, IDCANCEL);
+            });
+        ASSERT_TRUE(ChooseTransferDefinitionOn(monitor, ran)) << Logged().right(2000).toStdString();
+        ASSERT_EQ(refusals.size(), 2u);
+        for (const CString& refusal : refusals)
+            EXPECT_EQ(refusal, "Remote system must be a host name or address: letters, digits, \".\" and \"-\" only.");
+        EXPECT_TRUE(goneMeanwhile) << "the refused add came after the removal";
+        const LookupRows stored = Definition("TOBACKUP");
+        const CString said = restoreRefused ? "is no longer on the system" : "was added back as it was loaded";
+        const auto shown = [&]
+        {
+            for (const CString& text : m_window->GetMessageBarTexts())
+                if (text.Find(said) >= 0)
+                    return true;
+            return m_window->GetErrorText().Find(said) >= 0;
+        };
+        EXPECT_TRUE(PumpUntil(shown, 10000)) << m_window->GetErrorText().GetString();
+        if (restoreRefused)
+        {
+            EXPECT_TRUE(stored.rows.empty());
+            break;
+        }
+        ASSERT_EQ(stored.rows.size(), 1u);
+        EXPECT_EQ(stored.Value(0, "TEXT"), loadedText);
+        EXPECT_EQ(stored.Value(0, "RMTSYSTEM").MakeLower(), "backup.example.com") << "a host name in any case";
+    }
 }
 
 // "Add FTP definition..." on a definition's row of the list opens the add dialog with no

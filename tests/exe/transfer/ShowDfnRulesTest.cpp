@@ -30,6 +30,40 @@ TEST(ShowDfnRules, OnlyBlanksAtTheEndsDoNotMakeAChange)
     EXPECT_FALSE(ShowDfnRules::IsUnchanged("QSYS/ADDVKDFN DFN(A) COLITV(15)", "qsys/addvkdfn dfn(a) colitv(15)"));
 }
 
+// Only the definition's own add command of its kind replaces it; any other text would run
+// as a command of its own after the removal.
+TEST(ShowDfnRules, OnlyTheDefinitionsOwnAddCommandOnOneLineMayReplaceIt)
+{
+    const struct
+    {
+        int type;
+        const char* name;
+        const char* command;
+        bool accepted;
+    } cases[] = {
+        {1, "VKDFT", "QSYS/ADDVKDFN DFN(VKDFT) TEXT('x') COLITV(30)", true},
+        {1, "VKDFT", "  qsys/addvkdfn dfn(vkdft) colitv(30)  ", true},
+        {1, "VKDFT", "QSYS/ADDVKDFN DFN(VKDFT)", true},
+        {7, "DISKRESP", "QSYS/ADDQXDFN DFN(DISKRESP) TEXT('y')", true},
+        {1, "VKDFT", "QSYS/ADDQXDFN DFN(OTHER) TEXT('x')", false},
+        {1, "VKDFT", "QSYS/ADDQXDFN DFN(VKDFT) TEXT('x')", false},
+        {1, "VKDFT", "QSYS/ADDVKDFN DFN(OTHER) COLITV(30)", false},
+        {1, "VKDFT", "QSYS/ADDVKDFN DFN(VKDFTX) COLITV(30)", false},
+        {1, "VKDFT", "QSYS/ADDVKDFN DFN(VKDFT)X COLITV(30)", false},
+        {1, "VKDFT", "QSYS/ADDVKDFN DFN(VKDFT) COLITV(30)\r\nQSYS/DLTLIB LIB(QGPL)", false},
+        {1, "VKDFT", "QSYS/ADDVKDFN DFN(VKDFT) COLITV(30)\nQSYS/DLTLIB LIB(QGPL)", false},
+        {1, "VKDFT", "QSYS/DLTLIB LIB(QGPL)", false},
+        {1, "VKDFT", "ADDVKDFN DFN(VKDFT) COLITV(30)", false},
+        {1, "A B", "QSYS/ADDVKDFN DFN('A B') COLITV(30)", true},
+        {1, "A B", "QSYS/ADDVKDFN DFN(A B) COLITV(30)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShowDfnRules::IsAddCommandFor(c.type, c.name, c.command), c.accepted) << c.command;
+    EXPECT_EQ(ShowDfnRules::NotTheAddCommandText(1, "VKDFT"),
+              "The command must be the one add command of this definition: QSYS/ADDVKDFN DFN(VKDFT) with its "
+              "parameters, on one line.");
+}
+
 TEST(ShowDfnRules, RemovalTitleAndBookmarkNameTheKindAndDefinition)
 {
     EXPECT_EQ(ShowDfnRules::RemoveCommand(7, "MYDFN"), "QSYS/RMVQXDFN DFN(MYDFN)");

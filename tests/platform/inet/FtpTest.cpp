@@ -141,6 +141,58 @@ TEST_F(FtpTest, CommandsOnTheControlConnection)
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
+// LIST and NLST with a data connection, in the server's current folder, passive and
+// active, their lines ending in LF as ASCII text here does; data commands of other kinds are refused before anything is
+// sent.
+TEST_F(FtpTest, ListingCommandsReadTheCurrentFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(Root("listed/sub dir")));
+    WriteAll(Root("listed/two  blanks.txt"), QByteArray(3000, 'x'));
+    for (const DWORD flags : {INTERNET_FLAG_PASSIVE, DWORD(0)})
+    {
+        SCOPED_TRACE(flags);
+        HINTERNET connection = Connect(flags);
+        ASSERT_NE(connection, nullptr) << GetLastError() << " " << LastResponse();
+        ASSERT_TRUE(FtpCommand(connection, FALSE, FTP_TRANSFER_TYPE_ASCII, "CWD listed", 0, nullptr));
+        const auto read = [&](const char* command)
+        {
+            HINTERNET data = nullptr;
+            std::string text;
+            if (!FtpCommand(connection, TRUE, FTP_TRANSFER_TYPE_ASCII, command, 0, &data))
+                return "failed " + std::to_string(GetLastError());
+            char piece[7];
+            DWORD got = 0;
+            while (InternetReadFile(data, piece, sizeof piece, &got) && got > 0)
+                text.append(piece, got);
+            EXPECT_TRUE(InternetCloseHandle(data));
+            return text;
+        };
+        const std::string listing = read("LIST");
+        EXPECT_NE(listing.find(" 3000 "), std::string::npos) << listing;
+        EXPECT_NE(listing.find(" two  blanks.txt\n"), std::string::npos) << listing;
+        EXPECT_EQ(listing.front(), 'd') << "the folder sorts first: " << listing;
+        EXPECT_EQ(LastResponse().substr(0, 4), "226 ");
+        const std::string names = read("nlst");
+        EXPECT_NE(names.find("two  blanks.txt\n"), std::string::npos) << names;
+        EXPECT_NE(names.find("sub dir\n"), std::string::npos) << names;
+
+        HINTERNET data = nullptr;
+        EXPECT_FALSE(FtpCommand(connection, TRUE, 0, "RETR two  blanks.txt", 0, &data));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+        EXPECT_EQ(data, nullptr);
+        EXPECT_FALSE(FtpCommand(connection, TRUE, 0, "LIST", 0, nullptr));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+        EXPECT_FALSE(FtpCommand(connection, TRUE, 0, "LIST\r\nDELE x", 0, &data));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+        // The conversation goes on where it was.
+        char folder[64] = {};
+        DWORD length = sizeof folder;
+        ASSERT_TRUE(FtpGetCurrentDirectory(connection, folder, &length));
+        EXPECT_STREQ(folder, "/listed");
+        ASSERT_TRUE(InternetCloseHandle(connection));
+    }
+}
+
 TEST_F(FtpTest, TransfersInBinaryAndAscii)
 {
     HINTERNET connection = Connect();
@@ -405,8 +457,8 @@ private:
         {
             const size_t high = argument.rfind(',', argument.rfind(',') - 1);
             const size_t low = argument.rfind(',');
-            m_dataPort = static_cast<uint16_t>(std::stoi(argument.substr(high + 1)) * 256 +
-                                               std::stoi(argument.substr(low + 1)));
+            m_dataPort =
+                static_cast<uint16_t>(std::stoi(argument.substr(high + 1)) * 256 + std::stoi(argument.substr(low + 1)));
             return Say(control, "200 PORT accepted.");
         }
         if (verb == "SIZE")

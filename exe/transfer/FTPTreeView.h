@@ -1,0 +1,23 @@
+#pragma once
+// The tree and list of the host file-transfer component's windows (type 11). The tree's
+// root follows the window's view: the graph search for "GRAPHS", else the host object
+// explorer of the window's system, titled by the system or "<view> Results". Every
+// command is the explorer tree's and list's.
+#include "VantrelListView.h"
+#include "VantrelTreeView.h"
+
+class CFTPTreeView : public CVantrelTreeView
+{
+    DECLARE_DYNCREATE(CFTPTreeView)
+public:
+    static constexpr int kComponentType = 11;
+
+    void OnInitialUpdate() override;
+    // The root's title for the system and the window's view.
+    static CString RootTitle(const CString& system, const CString& view);
+};
+
+class CFTPListView : public CVantrelListView
+{
+    DECLARE_DYNCREATE(CFTPListView)
+};
