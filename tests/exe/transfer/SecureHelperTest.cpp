@@ -18,14 +18,26 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
+#include <unistd.h>
+
 namespace
 {
-// The command lines of the running helper programs, read from /proc.
+// The command lines of this process's helper children: other test programs run helpers of
+// their own beside it.
 std::vector<QByteArray> HelperCommandLines()
 {
     std::vector<QByteArray> lines;
+    const QByteArray self = QByteArray::number(static_cast<qint64>(::getpid()));
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs))
     {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its last ")".
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        if (after.size() < 2 || after[1] != self)
+            continue;
         QFile file("/proc/" + pid + "/cmdline");
         if (!file.open(QIODevice::ReadOnly))
             continue;
