@@ -111,7 +111,7 @@ const char* const kReleases[] = {"*CURRENT", "*PRV", "V7R5M0", "V7R4M0", "V7R3M0
 const char* const kCompressions[] = {"*NO", "*YES", "*LOW", "*MEDIUM", "*HIGH"};
 const char* const kActions[] = {"Download to this PC", "Copy to a library on another system",
                                 "Upload to an FTP server", "Upload to support (FTPS)", "Upload to support (secure drop)"};
-const char* const kPorts[] = {"Default", "Secure"};
+const char* const kPorts[] = {"Default", "Secure", "21", "990"};
 const char* const kSecurities[] = {"Default", "None", "SSL", "Implicit"};
 
 CString Upper(CString text)
@@ -324,7 +324,7 @@ BOOL CVantrelTransferCollectionDlg::DoInit()
     {
         Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_ACTION)),
              {kActions[0], kActions[1], kActions[2], kActions[3], kActions[4]});
-        Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_PORT_LIST)), {kPorts[0], kPorts[1]});
+        Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_PORT_LIST)), {kPorts[0], kPorts[1], kPorts[2], kPorts[3]});
         Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_PORT)),
              {kSecurities[0], kSecurities[1], kSecurities[2], kSecurities[3]});
         FillSystemComboBox(&m_cbSystems, TRUE);
@@ -623,7 +623,15 @@ BOOL CVantrelTransferCollectionDlg::Dispatch()
                  0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
-    // The transfers need the source host to reach an FTP peer; none is reachable from here.
+    if (m_bHostSource && m_iAction == 1)
+        return FTPCollectionToLib();
+    // Files of a partition other than a virtual I/O server only come down to the PC.
+    if (!m_bHostSource && m_strPlatform != kPellorSystemType && m_iAction != 0)
+    {
+        SetError("Only the download to the PC is available for files of a partition.", 0, 0, 0, FALSE, FALSE);
+        return FALSE;
+    }
+    // The other transfers need the source host to reach an FTP peer; none is reachable from here.
     SetError("No file transfer peer is available for " + m_strSystemName +
                  ": the data cannot be sent.  Save it to a save file instead.",
              0, 0, 0, FALSE, FALSE);

@@ -7,10 +7,12 @@
 #include "VantrelDlg.h"
 #include "VirtualListCtrl.h"
 
+#include <cstdint>
 #include <vector>
 
 class CFolder;
 class CImageList;
+class CVantrelRPC;
 struct CollectionSaveItem;
 
 class CVantrelTransferCollectionDlg : public CVantrelDlg
@@ -37,6 +39,15 @@ public:
     BOOL BuildSaveFile();
     // The item as the save sees it (a monitor's run-file members read from the host).
     CollectionSaveItem SaveItemOf(CFolder* folder);
+    // Action 1: the selection into a library of the target host, as a save file the source
+    // sends by FTP and the target restores; nonzero when queued.
+    int FTPCollectionToLib();
+    // The server library's FTP command for the source to run (empty when a value cannot
+    // be sent); with queue, also queued for the source.
+    CString BuildFTPFileCommand(const CString& remoteSystem, const CString& localFile, const CString& remoteFile,
+                                const CString& user, const CString& password, BOOL queue);
+    // Adds a warning when the target's ASP is within 5 points of its threshold.
+    void CheckASPUsage(const CString& targetSystem, const CString& asp);
 
     std::vector<CFolder*> m_vecFolders;
     CImageList* m_pImages;
@@ -77,6 +88,9 @@ public:
     int m_iFTPMethod;
     CString m_strSourceVRM;
     CString m_strSavedLib;
+    CString m_strWarnings;
+    // What this dialog's operation queued, taken back when the user stops at the warnings.
+    std::vector<std::uint64_t> m_vecQueued;
 
 protected:
     BOOL OnInitDialog() override;
@@ -101,4 +115,11 @@ private:
     // QUSRSYS/QAZKMSF1, copied from the server library when the host has none.
     BOOL EnsureRecordTable();
     BOOL RecordSave(const CString& command);
+    // Queues for the system and keeps the entry's id.
+    void Queue(const CString& system, const CString& command, const CString& message);
+    // The FTP test's failure with its host messages and the FTP log, into the warnings.
+    void AddFTPFailure(CVantrelRPC* session);
+    // The warnings, when there are any, for the user to go on or stop; a stop takes back
+    // what was queued. FALSE when the user stopped.
+    BOOL ConfirmWarnings();
 };

@@ -88,11 +88,9 @@ BOOL CVantrelTransferCollectionDlg::BuildSaveFile()
         return FALSE;
     const CString target = m_strSaveLib + "/" + m_strSaveFile;
     const BOOL exists = CheckObject_CHKOBJ(session, m_strSaveLib, m_strSaveFile, "*FILE", CString(), FALSE);
-    CRemoteCommand::AddCommand(m_strSystemName, (exists ? "QSYS/CLRSAVF FILE(" : "QSYS/CRTSAVF FILE(") + target + ")",
-                               "Save file ready");
-    CRemoteCommand::AddCommand(m_strSystemName, save.command,
-                               "Saved collection(s) successfully to save file " + m_strSaveFile + " in library " +
-                                   m_strSaveLib);
+    Queue(m_strSystemName, (exists ? "QSYS/CLRSAVF FILE(" : "QSYS/CRTSAVF FILE(") + target + ")", "Save file ready");
+    Queue(m_strSystemName, save.command,
+          "Saved collection(s) successfully to save file " + m_strSaveFile + " in library " + m_strSaveLib);
     if (m_bTransferMode)
         return TRUE;
     return RecordSave(save.command);

@@ -1,0 +1,45 @@
+#pragma once
+// The host commands that send a save file from one host to another: the server
+// library's FTP command with its subcommands, and the library and restore forms that
+// depend on the target's disk pool.
+#include "CString.h"
+
+namespace CollectionTransfer
+{
+constexpr const char* kPasswordMask = "<password>";
+
+// What the FTP command takes from the dialog besides its files and credentials.
+struct FtpSettings
+{
+    int action = 1;
+    bool createSubDir = false;
+    // The port and security texts of the dialog's lists.
+    CString port = "Default";
+    CString security = "Default";
+    CString appId;
+    // The source's release as a number text ("740").
+    CString sourceRelease;
+    // An ASP name adds the subcommand that moves the target's FTP job into its group.
+    CString asp = "1";
+};
+
+// The ASP as the host's commands read it: a number converts to itself (a name to 0);
+// 1 to 32 is a system or basic ASP, anything else independent.
+bool IsNumberASP(const CString& asp);
+bool IsSystemASP(const CString& asp);
+// A number or a valid object name: the only texts that go into a command unquoted.
+bool IsUsableASP(const CString& asp);
+
+CString PortNumber(const CString& port);
+CString SecurityValue(const CString& security);
+
+// QZKMGUI/FTPFILE of one file; empty when a value holds a line break, which no
+// parameter can carry. Names with a blank are put in double quotes, every value's
+// apostrophes doubled.
+CString FTPFileCommand(const FtpSettings& settings, const CString& remoteSystem, CString localFile,
+                       CString remoteFile, const CString& user, const CString& password);
+
+CString CreateLibraryCommand(const CString& library, const CString& asp);
+// The restore parameters that put the objects into the ASP.
+CString RestoreParameters(const CString& asp);
+} // namespace CollectionTransfer
