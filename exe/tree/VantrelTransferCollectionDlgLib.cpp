@@ -240,9 +240,12 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
         return 0;
     }
 
-    // The test: the save file, empty or not, sent once on the dialog's own connection.
-    if (!FileExists(session, saveLibrary, saveFile) &&
-        session->RunCommand(m_strSystemName, "QSYS/CRTSAVF FILE(" + saveLibrary + "/" + saveFile + ")") != 0)
+    // The test: the save file, empty or not, sent once on the dialog's own connection. One
+    // made only for it goes again afterwards, so that the queued steps find things as they
+    // were when they were queued.
+    const CString testFile = saveLibrary + "/" + saveFile;
+    const bool madeForTest = !FileExists(session, saveLibrary, saveFile);
+    if (madeForTest && session->RunCommand(m_strSystemName, "QSYS/CRTSAVF FILE(" + testFile + ")") != 0)
     {
         session->DisplayHostError("Unable to create save file for FTP validation test.", FALSE);
         CRemoteCommand::RemoveCommands(m_vecQueued);
@@ -263,6 +266,11 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
     {
         m_strWarnings += MaskPasswords(test) + "\r\n";
         AddFTPFailure(session);
+    }
+    if (madeForTest)
+    {
+        session->RunCommand(m_strSystemName, "QSYS/DLTF FILE(" + testFile + ")");
+        ClearObjectCheckCache(TRUE);
     }
     if (!ConfirmWarnings())
         return 0;

@@ -187,6 +187,7 @@ DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const
         if (colourAt(position) != first)
             return 0;
     format.dwMask = CFM_COLOR;
+    format.crTextColor = 0;
     if (!first)
         format.dwEffects = CFE_AUTOCOLOR;
     else

@@ -1,0 +1,239 @@
+// Copying a collection into a library of another host from the list's "Transfer" command,
+// by real events only: the target is prepared, the sending is tried once, the warnings show
+// with their errors in red, a stop takes back only this transfer's queued steps, and going
+// on queues the transfer, which the queue's worker runs.
+#include "ComponentWindowUserPath.h"
+#include "SecondHost.h"
+
+#include "CodeLookups.h"
+#include "FolderCollection.h"
+#include "FolderZYVLib.h"
+#include "HostApiWrappers.h"
+#include "ListRowMouse.h"
+#include "ModalDialogRun.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "SysColl.h"
+#include "SysCollTestSupport.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelTransferCollectionDlg.h"
+#include "VantrelTransferValidationDlg.h"
+#include "ZYVListView.h"
+#include "ZYVTreeView.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kSysCollType = 5;
+constexpr UINT kSendCollection = 33040;
+constexpr int kActionCombo = 1273;
+constexpr int kSystemCombo = 2408;
+constexpr int kTargetLibEdit = 4299;
+constexpr int kAspEdit = 4287;
+
+class TransferListBase : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+{
+protected:
+    TransferListBase() : ComponentWindowUserPath(kSysCollType) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallSysColl();
+        ResetSysCollFilters(kSystem);
+        CFolderCollection::FreeMenuCache();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        ComponentWindowUserPath::TearDown();
+    }
+};
+
+class TransferCollectionUserPathTest : public WithOldHost<TransferListBase>
+{
+protected:
+    static void Type(CWnd& dialog, int id, const QString& text)
+    {
+        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
+        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
+            edit = combo->lineEdit();
+        QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action)
+    {
+        auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
+        const QModelIndex item = view->model()->index(action, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        PumpUntil([&] { return !view->isVisible(); }, 10000);
+    }
+    static std::vector<CommandInfo> Records()
+    {
+        std::vector<CommandInfo> records;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            records.push_back(CRemoteCommand::GetCommandInfoAt(i));
+        return records;
+    }
+    static bool AllRan()
+    {
+        const int count = CRemoteCommand::GetCommandCount();
+        if (CRemoteCommand::m_bRunning || count == 0)
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                return false;
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAfterItsWarningsAndAStopTakesBackOnlyItsOwnSteps)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    Open({"Zyvanth"});
+    Open({"Zyvanth", "Libraries"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata"});
+    int row = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+            if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
+                return false;
+            const auto& shown = m_list->GetFolderArray();
+            for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]); collection && !collection->IsActive())
+                    row = static_cast<int>(i);
+            return row >= 0;
+        },
+        60000));
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+
+    // Another window's command waits in the queue the whole time.
+    const std::uint64_t other = CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(OTHERWIN)", "Library created");
+    ASSERT_NE(other, 0u);
+
+    CString warnings;
+    std::vector<std::pair<int, int>> firstRed;
+    std::vector<CommandInfo> afterStop;
+    bool stayedOpen = false;
+    bool validationShown[2] = {false, false};
+    PopupItemStates states;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 1);
+            ASSERT_EQ(dialog.m_iAction, 1);
+            Type(dialog, kSystemCombo, kOldSystem);
+            Type(dialog, kTargetLibEdit, "xferlib");
+            Type(dialog, kAspEdit, "1");
+            // First the user stops at the warnings.
+            validationShown[0] = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation)
+                {
+                    validation.GetRichEditCtrl().GetWindowText(warnings);
+                    CVantrelRichEditCtrl& details = validation.GetRichEditCtrl();
+                    const int error = warnings.Find("ERROR: FTP validation");
+                    if (error >= 0)
+                    {
+                        // The word and the line's start before the error line.
+                        for (const int start : {error, 0})
+                        {
+                            details.SetSel(start, start + 5);
+                            CHARFORMAT format;
+                            details.GetSelectionCharFormat(format);
+                            firstRed.emplace_back(format.dwMask & CFM_COLOR ? 1 : 0,
+                                                  !(format.dwEffects & CFE_AUTOCOLOR) &&
+                                                      format.crTextColor == RGB(255, 0, 0));
+                        }
+                    }
+                    ClickDialogControl(validation, IDCANCEL);
+                },
+                [&] { ClickDialogControl(dialog, IDOK); });
+            afterStop = Records();
+            stayedOpen = dialog.IsWindowVisible() != FALSE;
+            // Then it goes on.
+            validationShown[1] = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        },
+        [&]
+        {
+            ChooseFromPopupWhenShown(kSendCollection, &states);
+            RightClickRow(row);
+            PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+        });
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(validationShown[0]) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(validationShown[1]);
+
+    // The warnings: the failed sending with its command, the password masked, and the host's reason.
+    const CString password(s_old->Password());
+    EXPECT_NE(warnings.Find("QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/ZKMDATA"), -1)
+        << warnings.GetString();
+    EXPECT_NE(warnings.Find("PWD(<password>)"), -1) << warnings.GetString();
+    EXPECT_EQ(warnings.Find(password), -1);
+    EXPECT_NE(warnings.Find("\r\nERROR: FTP validation to the target system has failed with the following messages "
+                            "returned:\r\n"),
+              -1);
+    EXPECT_EQ(firstRed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}})) << "red from ERROR on, not before\n" << warnings.GetString();
+
+    // The stop left the dialog open and only the other window's command queued.
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(afterStop.size(), 1u);
+    EXPECT_EQ(afterStop[0].m_ullID, other);
+
+    // Going on queued the save on the source, the sending, and the restore on the target.
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 6u);
+    EXPECT_EQ(queued[0].m_ullID, other);
+    const CString savf = queued[1].m_strCommand.Mid(queued[1].m_strCommand.Find("QTEMP/") + 6).SpanExcluding(")");
+    EXPECT_EQ(savf.Left(7), "ZKMDATA");
+    EXPECT_EQ(queued[1].m_strCommand, "QSYS/CRTSAVF FILE(QTEMP/" + savf + ")");
+    EXPECT_EQ(queued[2].m_strCommand, "QSYS/SAVOBJ LIB(QPFRDATA) DEV(*SAVF) OBJ( QAPM* ) OBJTYPE(*FILE) FILEMBR((*ALL ( " +
+                                          name + "))) SAVF(QTEMP/" + savf + ") TGTRLS(*CURRENT) DTACPR(*MEDIUM) ");
+    EXPECT_EQ(queued[3].m_strCommand,
+              "QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/" + savf +
+                  ".SAVF') RMTFIL('/QSYS.LIB/XFERLIB.LIB/" + savf + ".SAVF') USR('" + CString(s_old->User()) +
+                  "') PWD('" + password + "') CMD1('bin') CMD2('namefmt 1') PORT(21) SECCNN(*DFT) APPID(SX_FTP_CLIENT) ");
+    EXPECT_EQ(queued[3].m_strSystem.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(queued[4].m_strCommand, "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*NEW) ALWOBJDIF(*NONE) "
+                                      "RSTASP(1) RSTASPDEV(*SAVASPDEV) SAVF(XFERLIB/" +
+                                          savf + ") RSTLIB(XFERLIB) ");
+    EXPECT_EQ(queued[4].m_strSystem.CompareNoCase(kOldSystem), 0);
+    EXPECT_EQ(queued[5].m_strCommand, "QSYS/DLTF FILE(XFERLIB/" + savf + ")");
+
+    // The opener started the worker: the save runs, the sending fails with the host's reason, and
+    // the restore finds no save file.
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    const std::vector<CommandInfo> ran = Records();
+    EXPECT_TRUE(ran[0].m_bSucceeded) << ran[0].m_strStatus.GetString();
+    EXPECT_TRUE(ran[1].m_bSucceeded) << ran[1].m_strStatus.GetString();
+    EXPECT_TRUE(ran[2].m_bSucceeded) << ran[2].m_strStatus.GetString();
+    EXPECT_FALSE(ran[3].m_bSucceeded) << ran[3].m_strStatus.GetString();
+    EXPECT_FALSE(ran[4].m_bSucceeded) << ran[4].m_strStatus.GetString();
+    EXPECT_EQ(Logged().indexOf(password.Q()), -1) << "the password is never logged";
+}
