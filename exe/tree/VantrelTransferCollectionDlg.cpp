@@ -20,6 +20,8 @@
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "LocalFileHelpers.h"
+#include "MainFrm.h"
+#include "SendToKVDPassword.h"
 #include "SystemComboBox.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelPreferences.h"
@@ -101,6 +103,9 @@ constexpr const char* kPrefQZGTools = "CVantrelTransferCollectionDlg_UseQZGTOOLS
 constexpr const char* kPrefAppID = "CVantrelTransferCollectionDlg_strAppID";
 constexpr const char* kPrefCase = "SendToKVDCase";
 constexpr const char* kPrefCreateSubDir = "SendToKVDCreateSubDir";
+constexpr const char* kPrefSupportID = "SendToKVDID";
+constexpr const char* kPrefSupportPassword = "SendToKVDIDPwd";
+constexpr int kSupportPreferencesPage = 11;
 constexpr const char* kPrefSystem = "TransferCollectionDlgSystem";
 constexpr const char* kPrefASP = "TransferCollectionDlgSystemASP";
 constexpr const char* kPrefFTPServer = "TransferCollectionDlgFTPServer";
@@ -139,6 +144,7 @@ ON_CBN_SELCHANGE(IDC_TC_ACTION, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_QZGTOOLS, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_INCLUDE_ALL, OnIncludeAllChanged)
 ON_BN_CLICKED(IDC_TC_BROWSE, OnBrowsePath)
+ON_BN_CLICKED(IDC_TC_SUPPORT, OnSupportPreferences)
 END_MESSAGE_MAP()
 
 CVantrelTransferCollectionDlg::CVantrelTransferCollectionDlg(const CString& system,
@@ -161,6 +167,8 @@ CVantrelTransferCollectionDlg::CVantrelTransferCollectionDlg(const CString& syst
       m_strAppID(CVantrelPreferences::GetString(kPrefAppID, "SX_FTP_CLIENT"))
 {
     m_strCaseNumber = CVantrelPreferences::GetString(kPrefCase, "SF418103547");
+    m_strSupportID = CVantrelPreferences::GetString(kPrefSupportID, "*STORED");
+    m_strSupportPassword = UnprotectSendToKVDPassword(CVantrelPreferences::GetString(kPrefSupportPassword, ""));
     WorkOutKinds();
     m_iFTPMethod = CVantrelPreferences::GetConnectionFTPMethod(system, !m_bHostSource);
     m_strSaveLib = m_bHostSource ? CString("QZKMTMP") : CString("/tmp/mydata.tar");
@@ -440,6 +448,21 @@ void CVantrelTransferCollectionDlg::OnBrowsePath()
         m_strPath = folder;
         UpdateData(FALSE);
     }
+}
+
+void CVantrelTransferCollectionDlg::OnSupportPreferences()
+{
+    UpdateData(TRUE);
+    CVantrelPreferences::SetString(kPrefCase, m_strCaseNumber, TRUE);
+    auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd());
+    if (!frame)
+        return;
+    frame->OpenPreferencesSheet(kSupportPreferencesPage, TRUE);
+    // A cancelled sheet stored nothing: what is read back is what was there.
+    m_strCaseNumber = CVantrelPreferences::GetString(kPrefCase, "SF418103547");
+    m_strSupportID = CVantrelPreferences::GetString(kPrefSupportID, "*STORED");
+    m_strSupportPassword = UnprotectSendToKVDPassword(CVantrelPreferences::GetString(kPrefSupportPassword, ""));
+    UpdateData(FALSE);
 }
 
 CString CVantrelTransferCollectionDlg::GetTargetSystemName()

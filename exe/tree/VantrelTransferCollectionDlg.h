@@ -69,6 +69,9 @@ public:
     CString m_strTargetLib;
     CString m_strTargetASP;
     CString m_strCaseNumber;
+    CString m_strSupportID;
+    // Kept in memory only; the store holds it sealed.
+    CString m_strSupportPassword;
     int m_bIncludeAll = FALSE;
     int m_iCmdPrompt;
     int m_iPause;
@@ -101,6 +104,8 @@ protected:
     void OnActionChanged();
     void OnIncludeAllChanged();
     void OnBrowsePath();
+    // The preferences sheet on its support-upload page; its values come back here.
+    void OnSupportPreferences();
     DECLARE_MESSAGE_MAP()
 
 private:

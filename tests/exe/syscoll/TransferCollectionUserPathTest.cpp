@@ -18,6 +18,8 @@
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
 #include "VantrelRPC.h"
+#include "VantrelPreferences.h"
+#include "VantrelPreferencesSheet.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTransferCollectionDlg.h"
 #include "VantrelTransferValidationDlg.h"
@@ -39,6 +41,9 @@ constexpr int kActionCombo = 1273;
 constexpr int kSystemCombo = 2408;
 constexpr int kTargetLibEdit = 4299;
 constexpr int kAspEdit = 4287;
+constexpr int kCaseEdit = 4264;
+constexpr int kSupportToolsBox = 2958;
+constexpr int kSupportButton = 3034;
 
 class TransferListBase : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
@@ -93,6 +98,46 @@ protected:
             records.push_back(CRemoteCommand::GetCommandInfoAt(i));
         return records;
     }
+    // The list's first collection of QPFRDATA that has ended, in the launched window; -1 when none.
+    int FirstEndedCollectionRow()
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return -1;
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata"});
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+                if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]);
+                        collection && !collection->IsActive())
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000);
+        return row;
+    }
+    // The row's "Transfer" from its menu, and the step applied to the dialog.
+    bool TransferFromMenu(int row, const std::function<void(CVantrelTransferCollectionDlg&)>& step)
+    {
+        PopupItemStates states;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        return AnswerModalDuring<CVantrelTransferCollectionDlg>(
+            step,
+            [&]
+            {
+                ChooseFromPopupWhenShown(kSendCollection, &states);
+                RightClickRow(row);
+                PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+            });
+    }
     static bool AllRan()
     {
         const int count = CRemoteCommand::GetCommandCount();
@@ -108,26 +153,8 @@ protected:
 
 TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAfterItsWarningsAndAStopTakesBackOnlyItsOwnSteps)
 {
-    LaunchComponentWindow();
-    if (HasFatalFailure())
-        return;
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata"});
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
-            if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]); collection && !collection->IsActive())
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        60000));
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
     const CString name =
         dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
 
@@ -140,9 +167,7 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     std::vector<CommandInfo> afterStop;
     bool stayedOpen = false;
     bool validationShown[2] = {false, false};
-    PopupItemStates states;
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-    const bool shown = AnswerModalDuring<CVantrelTransferCollectionDlg>(
+    const bool shown = TransferFromMenu(row,
         [&](CVantrelTransferCollectionDlg& dialog)
         {
             ChooseAction(dialog, 1);
@@ -179,12 +204,6 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
             validationShown[1] = AnswerModalDuring<CVantrelTransferValidationDlg>(
                 [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
                 [&] { ClickDialogControl(dialog, IDOK); });
-        },
-        [&]
-        {
-            ChooseFromPopupWhenShown(kSendCollection, &states);
-            RightClickRow(row);
-            PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
         });
     ASSERT_TRUE(shown);
     ASSERT_TRUE(validationShown[0]) << Logged().right(3000).toStdString();
@@ -236,4 +255,38 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_FALSE(ran[3].m_bSucceeded) << ran[3].m_strStatus.GetString();
     EXPECT_FALSE(ran[4].m_bSucceeded) << ran[4].m_strStatus.GetString();
     EXPECT_EQ(Logged().indexOf(password.Q()), -1) << "the password is never logged";
+}
+
+// The support settings button opens the preferences sheet on its support-upload page; the
+// case number changed there comes back into the dialog.
+TEST_F(TransferCollectionUserPathTest, SupportSettingsOpenThePreferencesOnTheSupportPageAndTheirCaseNumberComesBack)
+{
+    CVantrelPreferencesSheet::Install();
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    bool sheetShown = false;
+    int activePage = -1;
+    CString caseAfter;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 3);
+                                     ClickDialogControl(dialog, kSupportToolsBox);
+                                     ASSERT_TRUE(dialog.GetDlgItem(kSupportButton)->IsWindowVisible());
+                                     sheetShown = AnswerModalDuring<CVantrelPreferencesSheet>(
+                                         [&](CVantrelPreferencesSheet& sheet)
+                                         {
+                                             activePage = sheet.GetActivePageNumber();
+                                             CWnd* page = sheet.GetActivePage();
+                                             ASSERT_NE(page, nullptr);
+                                             Type(*page, kCaseEdit, "TS123456789");
+                                             ClickDialogControl(sheet, IDOK);
+                                         },
+                                         [&] { ClickDialogControl(dialog, kSupportButton); });
+                                     dialog.GetDlgItem(kCaseEdit)->GetWindowText(caseAfter);
+                                 }));
+    EXPECT_TRUE(sheetShown);
+    EXPECT_EQ(activePage, 11);
+    EXPECT_EQ(caseAfter, "TS123456789");
+    EXPECT_EQ(CVantrelPreferences::GetString("SendToKVDCase", ""), "TS123456789");
 }
