@@ -26,6 +26,7 @@
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
@@ -289,4 +290,47 @@ TEST_F(TransferCollectionUserPathTest, SupportSettingsOpenThePreferencesOnTheSup
     EXPECT_EQ(activePage, 11);
     EXPECT_EQ(caseAfter, "TS123456789");
     EXPECT_EQ(CVantrelPreferences::GetString("SendToKVDCase", ""), "TS123456789");
+}
+
+// An independent pool by name on the target: the job's ASP group is set at once and queued,
+// the sending moves the target's FTP job into the group, the restore goes into the pool, and
+// a pool near its threshold is warned of.
+TEST_F(TransferCollectionUserPathTest, AnIndependentPoolByNameSetsTheGroupRestoresIntoItAndWarnsOfItsSpace)
+{
+    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
+    ASSERT_EQ(s_old->Control("aspthreshold 33 1"), "ok");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    CString warnings;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kSystemCombo, kOldSystem);
+                                     Type(dialog, kTargetLibEdit, "xferlib2");
+                                     Type(dialog, kAspEdit, "iasp1");
+                                     EXPECT_TRUE(AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                         [&](CVantrelTransferValidationDlg& validation)
+                                         {
+                                             validation.GetRichEditCtrl().GetWindowText(warnings);
+                                             ClickDialogControl(validation, IDOK);
+                                         },
+                                         [&] { ClickDialogControl(dialog, IDOK); }));
+                                 }));
+    // The pool's used share from its disk units (the older host has no catalogue view of it),
+    // with three decimals, first in the warnings.
+    const QRegularExpression warned(QStringLiteral("^WARNING: On system SIMOLD the disk space used on ASP IASP1 is "
+                                                   "([0-9]+\\.[0-9]{3})%\\.  The warning threshold is 1%\\.  \r\n\r\n"));
+    const QRegularExpressionMatch match = warned.match(warnings.Q());
+    ASSERT_TRUE(match.hasMatch()) << warnings.GetString();
+    EXPECT_GT(match.captured(1).toDouble(), 0.0) << "the pool's capacity was read";
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 6u);
+    EXPECT_EQ(queued[0].m_strCommand, "QSYS/SETASPGRP ASPGRP(IASP1)");
+    EXPECT_EQ(queued[0].m_strSystem.CompareNoCase(kOldSystem), 0);
+    EXPECT_NE(queued[3].m_strCommand.Find(" CMD5('QUOTE RCMD SETASPGRP IASP1') "), -1) << queued[3].m_strCommand.GetString();
+    EXPECT_NE(queued[4].m_strCommand.Find("RSTASP(*SAVASP) RSTASPDEV(IASP1) SAVF(XFERLIB2/"), -1)
+        << queued[4].m_strCommand.GetString();
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000));
+    EXPECT_TRUE(Records()[0].m_bSucceeded) << Records()[0].m_strStatus.GetString();
 }
