@@ -110,6 +110,8 @@ public:
     // The object's own path, and the directory that holds it (ending in "/").
     virtual CString GetFullPath() = 0;
     virtual CString GetDirectoryPath() = 0;
+    // What a symbolic link points to; "" for anything else or a link without a target.
+    virtual CString GetLinkTarget() { return CString(); }
     // The ".." row that leads up to the parent directory (its path is the parent's).
     virtual bool IsParentLink() { return false; }
     // The root folder of a file system (its path is the directory it shows), and among

@@ -1,6 +1,8 @@
 #include "CollectionTransferCommands.h"
 
 #include "HostNames.h"
+#include "Quoting.h"
+#include "ZebrunHelper.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -116,5 +118,50 @@ CString RestoreParameters(const CString& asp)
     if (IsSystemASP(asp))
         return "RSTASP(" + asp + ") RSTASPDEV(*SAVASPDEV) ";
     return "RSTASP(*SAVASP) RSTASPDEV(" + asp + ") ";
+}
+
+CString TarCommand(const CString& tarFile, const std::vector<CString>& paths)
+{
+    if (HasLineBreak(tarFile))
+        return CString();
+    CString list;
+    for (const CString& path : paths)
+    {
+        if (HasLineBreak(path))
+            return CString();
+        list += ShellWord(path) + " ";
+    }
+    return "tar -cvf " + ShellWord(tarFile) + " " + list;
+}
+
+std::vector<CString> PartitionFtpScript(const PartitionFtp& ftp)
+{
+    std::vector<CString> lines{"quote USER " + ftp.user, "quote PASS " + ftp.password, "quote site namefmt 1"};
+    if (ftp.createSubDir)
+        lines.push_back("mkdir " + ftp.path);
+    lines.push_back("cd " + ftp.path);
+    for (const auto& [fullPath, name] : ftp.files)
+    {
+        lines.push_back(CZebrunHelper::IsBinaryTransfer(name) ? "bin" : "ascii");
+        lines.push_back("type");
+        lines.push_back("put " + fullPath + " " + name);
+    }
+    lines.push_back("bye");
+    return lines;
+}
+
+CString PartitionFtpCommand(const PartitionFtp& ftp)
+{
+    if (HasLineBreak(ftp.server))
+        return CString();
+    CString words;
+    for (const CString& line : PartitionFtpScript(ftp))
+    {
+        if (HasLineBreak(line))
+            return CString();
+        words += " " + ShellWord(line);
+    }
+    const bool secure = ftp.port == "Secure" || ftp.port == "990" || ftp.security == "SSL";
+    return "printf '%s\\n'" + words + " | ftp -n -v " + (secure ? "-s " : "") + ShellWord(ftp.server);
 }
 } // namespace CollectionTransfer

@@ -4,6 +4,9 @@
 // depend on the target's disk pool.
 #include "CString.h"
 
+#include <utility>
+#include <vector>
+
 namespace CollectionTransfer
 {
 constexpr const char* kPasswordMask = "<password>";
@@ -40,6 +43,30 @@ CString FTPFileCommand(const FtpSettings& settings, const CString& remoteSystem,
                        CString remoteFile, const CString& user, const CString& password);
 
 CString CreateLibraryCommand(const CString& library, const CString& asp);
+
+// The partition's tar of the paths into the tar file, each a single-quoted shell word;
+// empty when a path or the name holds a line break (the shell connection sends one line).
+CString TarCommand(const CString& tarFile, const std::vector<CString>& paths);
+
+// What the partition's own ftp client is told to send.
+struct PartitionFtp
+{
+    CString server;
+    CString user;
+    CString password;
+    CString path;
+    CString port = "Default";
+    CString security = "Default";
+    bool createSubDir = false;
+    // Full path and file name of each file.
+    std::vector<std::pair<CString, CString>> files;
+};
+// The ftp script's lines: sign-on, the folder, then bin or ascii and a put per file.
+std::vector<CString> PartitionFtpScript(const PartitionFtp& ftp);
+// The script as one shell line for the partition: each line a single-quoted word that
+// printf hands to ftp's input, so that the shell expands nothing of it; empty when a value
+// holds a line break.
+CString PartitionFtpCommand(const PartitionFtp& ftp);
 // The restore parameters that put the objects into the ASP.
 CString RestoreParameters(const CString& asp);
 } // namespace CollectionTransfer

@@ -638,19 +638,16 @@ void CVantrelTransferCollectionDlg::SavePreferences()
 BOOL CVantrelTransferCollectionDlg::Dispatch()
 {
     if (!m_bTransferMode)
-    {
-        if (m_bHostSource)
-            return BuildSaveFile();
-        SetError("Tar files of partition data cannot be made from this program: no partition connection is available "
-                 "for " + m_strSystemName + ".",
-                 0, 0, 0, FALSE, FALSE);
-        return FALSE;
-    }
+        return m_bHostSource ? BuildSaveFile() : BuildTarFile();
+    if (m_strPlatform == kPellorSystemType)
+        return TransferPartitionFiles();
     if (m_bHostSource && m_iAction == 1)
         return FTPCollectionToLib();
     // Files of a partition other than a virtual I/O server only come down to the PC.
-    if (!m_bHostSource && m_strPlatform != kPellorSystemType && m_iAction != 0)
+    if (!m_bHostSource)
     {
+        if (m_iAction == 0)
+            return DownloadPartitionFiles();
         SetError("Only the download to the PC is available for files of a partition.", 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }

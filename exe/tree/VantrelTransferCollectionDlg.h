@@ -46,6 +46,13 @@ public:
     // be sent); with queue, also queued for the source.
     CString BuildFTPFileCommand(const CString& remoteSystem, const CString& localFile, const CString& remoteFile,
                                 const CString& user, const CString& password, BOOL queue);
+    // Save mode on a partition: its files and directories into the tar file m_strSaveLib.
+    BOOL BuildTarFile();
+    // A virtual I/O server's files: action 0 downloads them, the others have the partition's
+    // ftp client send them. Nonzero when queued.
+    int TransferPartitionFiles();
+    // Action 0 for a partition's files: each downloaded to the PC. Nonzero when queued.
+    int DownloadPartitionFiles();
     // Adds a warning when the target's ASP is within 5 points of its threshold.
     void CheckASPUsage(const CString& targetSystem, const CString& asp);
 

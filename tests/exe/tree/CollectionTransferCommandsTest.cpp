@@ -2,6 +2,10 @@
 #include "CollectionTransferCommands.h"
 #include "TextHelpers.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -107,4 +111,126 @@ TEST(CollectionTransferCommands, TheASPDecidesTheLibraryAndRestoreForms)
     }
     for (const char* refused : {"X) CMD(DLTLIB", "", "IASP 1", "0"})
         EXPECT_FALSE(IsUsableASP(refused)) << refused;
+}
+
+namespace
+{
+// A scratch folder with the files a command works on; the command runs there by sh, with
+// PATH led by the folder.
+class ShellRun
+{
+public:
+    ShellRun() { EXPECT_TRUE(m_dir.isValid()); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    void Write(const QString& name, const QByteArray& content, QFile::Permissions permissions = {}) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        if (permissions)
+            file.setPermissions(permissions);
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int Run(const CString& command) const
+    {
+        QProcess shell;
+        shell.setWorkingDirectory(m_dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", m_dir.path() + ":" + environment.value("PATH"));
+        environment.insert("HOME", "/home/nobody-here");
+        shell.setProcessEnvironment(environment);
+        shell.start("sh", {"-c", command.Q()});
+        if (!shell.waitForFinished(30000))
+            return -1;
+        return shell.exitCode();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+// The tar command holds exactly the chosen files, whatever their names; run by sh, the
+// archive lists them and nothing else.
+TEST(CollectionTransferCommands, TheTarCommandArchivesExactlyTheChosenPaths)
+{
+    ShellRun shell;
+    const std::vector<QString> names{"plain.nmon", "with blank.txt", "it's.log", "$HOME;`x`.tgz"};
+    std::vector<CString> paths;
+    for (const QString& name : names)
+    {
+        shell.Write(name, name.toUtf8());
+        paths.push_back(CString(shell.Path(name)));
+    }
+    shell.Write("not chosen", "x");
+    const CString command = TarCommand(CString(shell.Path("out it's.TaR")), paths);
+    ASSERT_EQ(command.Left(9), "tar -cvf ");
+    ASSERT_EQ(shell.Run(command), 0) << command.GetString();
+    QProcess list;
+    list.start("tar", {"-tf", shell.Path("out it's.TaR")});
+    ASSERT_TRUE(list.waitForFinished(30000));
+    QStringList listed = QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QStringList expected;
+    for (const CString& path : paths)
+        expected << path.Q().mid(1); // tar keeps member names without the leading "/"
+    listed.sort();
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(TarCommand("a.tar", {"/tmp/x\ny"}).IsEmpty()) << "a line break would start a second command";
+}
+
+// The partition's ftp script reaches ftp as typed: by sh with a recording ftp on PATH, its
+// options and input are exactly the script, nothing of it expanded.
+TEST(CollectionTransferCommands, TheFtpScriptReachesFtpUnexpandedWithItsOptionsAndModes)
+{
+    struct ScriptCase
+    {
+        const char* name;
+        const char* port;
+        const char* security;
+        bool mkdir;
+        const char* options;
+    };
+    const std::vector<ScriptCase> cases{
+        {"port 990, security default: -s", "990", "Default", true, "-n -v -s ftp.example"},
+        {"port 21 with SSL: -s as well", "21", "SSL", false, "-n -v -s ftp.example"},
+        {"secure port by name", "Secure", "None", false, "-n -v -s ftp.example"},
+        {"plain", "Default", "Default", false, "-n -v ftp.example"},
+    };
+    ShellRun shell;
+    shell.Write("ftp", "#!/bin/sh\nprintf '%s\\n' \"$@\" > ftp.args\ncat > ftp.input\n",
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const ScriptCase& c : cases)
+    {
+        PartitionFtp ftp;
+        ftp.server = "ftp.example";
+        ftp.user = "o'neil";
+        ftp.password = "pa$$ `w` $HOME;'x'";
+        ftp.path = "/up/$HOME/it's";
+        ftp.port = c.port;
+        ftp.security = c.security;
+        ftp.createSubDir = c.mkdir;
+        ftp.files = {{"/home/padmin/a b.NMON", "a b.NMON"}, {"/home/padmin/x.tgz", "x.tgz"}};
+        const CString command = PartitionFtpCommand(ftp);
+        ASSERT_FALSE(command.IsEmpty()) << c.name;
+        ASSERT_EQ(shell.Run(command), 0) << c.name << ": " << command.GetString();
+        // One argument a line.
+        EXPECT_EQ(shell.Read("ftp.args"), QByteArray(c.options).replace(' ', '\n') + "\n") << c.name;
+        QByteArray expected = "quote USER o'neil\nquote PASS pa$$ `w` $HOME;'x'\nquote site namefmt 1\n";
+        if (c.mkdir)
+            expected += "mkdir /up/$HOME/it's\n";
+        expected += "cd /up/$HOME/it's\nascii\ntype\nput /home/padmin/a b.NMON a b.NMON\nbin\ntype\n"
+                    "put /home/padmin/x.tgz x.tgz\nbye\n";
+        EXPECT_EQ(shell.Read("ftp.input"), expected) << c.name;
+        EXPECT_EQ(MaskPasswords(command).Find("pa$$"), -1) << c.name << ": " << MaskPasswords(command).GetString();
+    }
+    PartitionFtp broken;
+    broken.server = "h";
+    broken.password = "a\nquote SITE x";
+    EXPECT_TRUE(PartitionFtpCommand(broken).IsEmpty());
 }
