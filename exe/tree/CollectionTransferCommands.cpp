@@ -29,6 +29,11 @@ int AspNumber(const CString& asp)
 
 namespace CollectionTransfer
 {
+CString SavfPath(const CString& library, const CString& file)
+{
+    return "/QSYS.LIB/" + library + ".LIB/" + file + ".SAVF";
+}
+
 bool IsNumberASP(const CString& asp)
 {
     return AspNumber(asp) != 0;

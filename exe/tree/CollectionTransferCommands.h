@@ -28,6 +28,9 @@ struct FtpSettings
 
 // The ASP as the host's commands read it: a number converts to itself (a name to 0);
 // 1 to 32 is a system or basic ASP, anything else independent.
+// The IFS path of a host save file.
+CString SavfPath(const CString& library, const CString& file);
+
 bool IsNumberASP(const CString& asp);
 bool IsSystemASP(const CString& asp);
 // A number or a valid object name: the only texts that go into a command unquoted.

@@ -417,6 +417,7 @@ void CVantrelTransferCollectionDlg::OnActionChanged()
             m_strPath = CVantrelPreferences::GetString("TransferCollectionDlgPath", "/tmp/");
         break;
     case 3:
+        m_strFTPServer = CVantrelPreferences::GetString(kPrefSupportFTPSServer, kDefaultSupportFTPSServer);
         if (!m_bHostSource)
             m_strPath = "/tokvd/zebrun/";
         else if (!(path.Find('\\') < 0 && path.Find(".ZKM") >= 0 && path.GetLength() > 13 &&
@@ -424,6 +425,7 @@ void CVantrelTransferCollectionDlg::OnActionChanged()
             m_strPath = "/tokvd/halvos/" + m_strCaseNumber + ".zkm." + code + ".savf";
         break;
     default:
+        m_strFTPServer = CVantrelPreferences::GetString(kPrefSupportDropServer, kDefaultSupportDropServer);
         m_strPath = m_strCaseNumber + "." + code + ".savf";
         m_strRmtPort = "Secure";
         break;
@@ -651,11 +653,7 @@ BOOL CVantrelTransferCollectionDlg::Dispatch()
         SetError("Only the download to the PC is available for files of a partition.", 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
-    // The other transfers need the source host to reach an FTP peer; none is reachable from here.
-    SetError("No file transfer peer is available for " + m_strSystemName +
-                 ": the data cannot be sent.  Save it to a save file instead.",
-             0, 0, 0, FALSE, FALSE);
-    return FALSE;
+    return FTPCollectionToRmtPath();
 }
 
 void CVantrelTransferCollectionDlg::OnOK()

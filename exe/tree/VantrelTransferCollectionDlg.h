@@ -15,6 +15,12 @@ class CImageList;
 class CVantrelRPC;
 struct CollectionSaveItem;
 
+// The maker's support servers, settings with these defaults.
+constexpr const char* kPrefSupportFTPSServer = "SupportFTPSServer";
+constexpr const char* kPrefSupportDropServer = "SupportDropServer";
+constexpr const char* kDefaultSupportFTPSServer = "ftps.kvd-software.example";
+constexpr const char* kDefaultSupportDropServer = "drop.kvd-software.example";
+
 class CVantrelTransferCollectionDlg : public CVantrelDlg
 {
     DECLARE_DYNAMIC(CVantrelTransferCollectionDlg)
@@ -42,6 +48,10 @@ public:
     // Action 1: the selection into a library of the target host, as a save file the source
     // sends by FTP and the target restores; nonzero when queued.
     int FTPCollectionToLib();
+    // Actions 0, 2, 3 and 4 of a host's data: to the PC, an FTP server or support.
+    int FTPCollectionToRmtPath();
+    // The support-tools upload command of one item ("" for a host object that is no save file).
+    CString SupportUploadCommand(CFolder* folder);
     // The server library's FTP command for the source to run (empty when a value cannot
     // be sent); with queue, also queued for the source.
     CString BuildFTPFileCommand(const CString& remoteSystem, const CString& localFile, const CString& remoteFile,
@@ -134,4 +144,9 @@ private:
     // The warnings, when there are any, for the user to go on or stop; a stop takes back
     // what was queued. FALSE when the user stopped.
     BOOL ConfirmWarnings();
+    // The library saved through the save file library/file on the source, queued.
+    void QueueLibrarySave(const CString& library, const CString& saveLibrary, const CString& saveFile,
+                          const CString& readyMessage);
+    int DownloadToPC();
+    int UploadToServer();
 };

@@ -33,11 +33,6 @@ constexpr const char* kHeading =
     "continuing.";
 constexpr int kFtpLogRows = 10000;
 
-CString SavfPath(const CString& library, const CString& file)
-{
-    return "/QSYS.LIB/" + library + ".LIB/" + file + ".SAVF";
-}
-
 // A save-file folder's or a host object's library and name.
 bool SaveFileOf(CFolder* folder, CString& library, CString& name)
 {
@@ -252,8 +247,8 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
         m_vecQueued.clear();
         return 0;
     }
-    const CString test = BuildFTPFileCommand(target, SavfPath(saveLibrary, saveFile),
-                                             SavfPath(m_strTargetLib, saveFile), user, password, FALSE);
+    const CString test = BuildFTPFileCommand(target, CollectionTransfer::SavfPath(saveLibrary, saveFile),
+                                             CollectionTransfer::SavfPath(m_strTargetLib, saveFile), user, password, FALSE);
     if (test.IsEmpty())
     {
         SetError("A value of the transfer holds a line break or a port that is not a number: it cannot be sent.", 0,
@@ -287,7 +282,7 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
     {
         for (CFolder* folder : m_vecFolders)
             if (CString library, name; SaveFileOf(folder, library, name))
-                send(SavfPath(library, name), SavfPath(m_strTargetLib, name), "FTP of collection(s) successful");
+                send(CollectionTransfer::SavfPath(library, name), CollectionTransfer::SavfPath(m_strTargetLib, name), "FTP of collection(s) successful");
     }
     else if (m_bLibraries)
     {
@@ -306,7 +301,7 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
                   "Library saved");
             if (m_bClearRemoteLib)
                 Queue(target, "CLRLIB " + name, "Remote library cleared");
-            send(SavfPath(saveLibrary, saveFile), SavfPath(m_strTargetLib, saveFile), "FTP of library successful");
+            send(CollectionTransfer::SavfPath(saveLibrary, saveFile), CollectionTransfer::SavfPath(m_strTargetLib, saveFile), "FTP of library successful");
             Queue(target,
                   "QSYS/RSTLIB SAVLIB(" + name + ") DEV(*SAVF) MBROPT(*NEW) ALWOBJDIF(*NONE) " + restore + "SAVF(" +
                       m_strTargetLib + "/" + saveFile + ") RSTLIB(" + name + ") ",
@@ -316,7 +311,7 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
     }
     else
     {
-        send(SavfPath(saveLibrary, saveFile), SavfPath(m_strTargetLib, saveFile), "FTP of collection(s) successful");
+        send(CollectionTransfer::SavfPath(saveLibrary, saveFile), CollectionTransfer::SavfPath(m_strTargetLib, saveFile), "FTP of collection(s) successful");
         if (!m_bFiles)
         {
             Queue(target,

@@ -22,12 +22,15 @@
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTransferCollectionDlg.h"
+#include "VantrelTransferValidationDlg.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTreeWidget>
 
@@ -199,7 +202,7 @@ TEST_F(SaveCollectionUserPathTest, ACollectionSavedFromTheTreesMenuIsInItsSaveFi
         << listed.size();
 }
 
-TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAndSendingThemSaysNoPeerIsThere)
+TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAndASendingStoppedAtItsWarningsQueuesNothing)
 {
     LaunchComponentWindow();
     if (HasFatalFailure())
@@ -269,12 +272,32 @@ TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAnd
     EXPECT_EQ(records.Value(0, "SAVEDLIB").Trim(), "QPFRDATA");
     EXPECT_EQ(records.Value(0, "CMDSTR").Trim(), Queued()[1].Trim());
 
-    // Sending to an FTP server checks the settings, then tells that no peer can be reached;
-    // nothing is queued and the dialog stays open.
+    // Sending to an FTP server checks the settings, then tries the sending once; stopped at
+    // its warnings, nothing stays queued and the dialog stays open.
     CRemoteCommandQueue::Install().Clear();
     constexpr UINT kSendCollection = 33040;
     constexpr int kActionCombo = 1273;
     CString refusal;
+    CString warnings;
+    int warned = 0;
+    // The warnings of the sending's try, whenever they show: the user stops there.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* top : QApplication::allWidgets())
+                             if (auto* validation = dynamic_cast<CVantrelTransferValidationDlg*>(CWnd::FromWidget(top));
+                                 validation && top->isWindow() && top->isVisible() && validation->m_bInitDone)
+                             {
+                                 validation->GetRichEditCtrl().GetWindowText(warnings);
+                                 ++warned;
+                                 ClickDialogControl(*validation, IDCANCEL);
+                                 return;
+                             }
+                     });
+    answer.start();
+    afterOK = "(closed)";
     ASSERT_TRUE(saveFromMenu(QString(), kSendCollection,
                              [&](CVantrelTransferCollectionDlg& dialog)
                              {
@@ -297,8 +320,12 @@ TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAnd
                                  Type(dialog, 4301, "analyst");
                                  Type(dialog, 4300, "secret");
                              }));
-    EXPECT_EQ(afterOK, "No file transfer peer is available for " + CString(kSystem).MakeUpper() +
-                           ": the data cannot be sent.  Save it to a save file instead.");
+    answer.stop();
+    const bool stayedOpen = afterOK != "(closed)";
+    EXPECT_EQ(warned, 1);
+    EXPECT_TRUE(stayedOpen) << "the dialog's own line was read after its OK";
+    EXPECT_NE(warnings.Find("ERROR: FTP validation to the target system has failed"), -1) << warnings.GetString();
+    EXPECT_EQ(warnings.Find("secret"), -1);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
 
