@@ -1,7 +1,7 @@
 // Saving a system collection into a host save file from the real main window on the demo
 // host, by real events: the tree's and the list's "Save collection", the dialog filled in
 // and confirmed, the queued save run, and the save file on the host with its record listed.
-#include "ComponentWindowUserPath.h"
+#include "TransferDialogUserPath.h"
 
 #include "CComboBox.h"
 #include "CodeLookups.h"
@@ -38,40 +38,13 @@
 
 namespace
 {
-constexpr int kSysCollType = 5;
 constexpr UINT kSaveCollection = 33314;
 constexpr int kSaveFileEdit = 4314;
 constexpr int kSaveLibraryEdit = 4313;
 
-class SaveCollectionUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+class SaveCollectionUserPathTest : public TransferDialogUserPath
 {
 protected:
-    SaveCollectionUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallSysColl();
-        ResetSysCollFilters(kSystem);
-        CFolderCollection::FreeMenuCache();
-        CRemoteCommandQueue::Install().Clear();
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
-        CRemoteCommandQueue::Install().Clear();
-        ComponentWindowUserPath::TearDown();
-    }
-
-    // The dialog's edit emptied and typed into as a user does.
-    static void Type(CVantrelTransferCollectionDlg& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     // Every queued command has run; whether each succeeded.
     static std::vector<bool> Drained()
     {

@@ -2,8 +2,8 @@
 // by real events only: the target is prepared, the sending is tried once, the warnings show
 // with their errors in red, a stop takes back only this transfer's queued steps, and going
 // on queues the transfer, which the queue's worker runs.
-#include "ComponentWindowUserPath.h"
 #include "SecondHost.h"
+#include "TransferDialogUserPath.h"
 
 #include "CodeLookups.h"
 #include "FolderCollection.h"
@@ -15,6 +15,7 @@
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "SendToKVDPassword.h"
 #include "SysColl.h"
 #include "SysCollTestSupport.h"
 #include "VantrelRPC.h"
@@ -36,7 +37,6 @@
 
 namespace
 {
-constexpr int kSysCollType = 5;
 constexpr UINT kSendCollection = 33040;
 constexpr int kActionCombo = 1273;
 constexpr int kSystemCombo = 2408;
@@ -46,40 +46,9 @@ constexpr int kCaseEdit = 4264;
 constexpr int kSupportToolsBox = 2958;
 constexpr int kSupportButton = 3034;
 
-class TransferListBase : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath>
 {
 protected:
-    TransferListBase() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallSysColl();
-        ResetSysCollFilters(kSystem);
-        CFolderCollection::FreeMenuCache();
-        CRemoteCommandQueue::Install().Clear();
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
-        CRemoteCommandQueue::Install().Clear();
-        ComponentWindowUserPath::TearDown();
-    }
-};
-
-class TransferCollectionUserPathTest : public WithOldHost<TransferListBase>
-{
-protected:
-    static void Type(CWnd& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
-            edit = combo->lineEdit();
-        QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action)
     {
         auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
@@ -333,4 +302,53 @@ TEST_F(TransferCollectionUserPathTest, AnIndependentPoolByNameSetsTheGroupRestor
         << queued[4].m_strCommand.GetString();
     ASSERT_TRUE(PumpUntil(&AllRan, 120000));
     EXPECT_TRUE(Records()[0].m_bSucceeded) << Records()[0].m_strStatus.GetString();
+}
+
+// The support tools' upload: the collection saved first, then one upload command whose type
+// follows the server and whose id and password follow the support settings; the password
+// never reaches the log. (The settings keep no empty id: the store reads it as "*STORED".)
+TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWithTheTypeOfTheServerAndTheStoredId)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    struct SupportCase
+    {
+        int action;
+        const char* id;
+        const char* password;
+        const char* tail;
+    };
+    const std::vector<SupportCase> cases{
+        {3, "MYID", "p'w$1", "CASENBR(SF418103547) KVDID('MYID') KVDPWD('p''w$1') "},
+        {4, "*STORED", "unused", "CASENBR(SF418103547) KVDID('*STORED') "},
+    };
+    for (const SupportCase& c : cases)
+    {
+        SCOPED_TRACE(c.tail);
+        CRemoteCommandQueue::Install().Clear();
+        CVantrelPreferences::SetString("SendToKVDCase", "SF418103547", FALSE);
+        CVantrelPreferences::SetString("SendToKVDID", c.id, FALSE);
+        CVantrelPreferences::SetString("SendToKVDIDPwd", ProtectSendToKVDPassword(c.password), FALSE);
+        ASSERT_TRUE(TransferFromMenu(row,
+                                     [&](CVantrelTransferCollectionDlg& dialog)
+                                     {
+                                         ChooseAction(dialog, c.action);
+                                         if (!dialog.IsDlgButtonChecked(kSupportToolsBox))
+                                             ClickDialogControl(dialog, kSupportToolsBox);
+                                         ClickDialogControl(dialog, IDOK);
+                                     }));
+        const std::vector<CommandInfo> queued = Records();
+        ASSERT_EQ(queued.size(), 3u);
+        const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+        EXPECT_EQ(queued[0].m_strCommand, "QSYS/CRTSAVF FILE(QZKMTMP/" + savf + ")");
+        EXPECT_NE(queued[1].m_strCommand.Find("SAVF(QZKMTMP/" + savf + ")"), -1) << queued[1].m_strCommand.GetString();
+        EXPECT_EQ(queued[2].m_strCommand, CString("QZGTOOLS/SNDSUPFIL FTPTYPE(") +
+                                              (c.action == 4 ? "*KOLBFTP " : "*SFTP ") +
+                                              ") INPUT(*SAVF) SAVEFILE(QZKMTMP/" + savf + ") " + c.tail);
+        EXPECT_EQ(queued[2].m_strExpectedResult, "QZGTOOLS/SNDSUPFIL command completed.");
+        ASSERT_TRUE(PumpUntil(&AllRan, 120000));
+        EXPECT_FALSE(Records()[2].m_bSucceeded) << "this host has no support tools";
+    }
+    EXPECT_EQ(Logged().indexOf("p'w$1"), -1);
+    EXPECT_EQ(Logged().indexOf("p''w$1"), -1);
 }
