@@ -2,8 +2,12 @@
 
 #include "HostNames.h"
 #include "Quoting.h"
+#include "VantrelPaths.h"
 #include "ZebrunHelper.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
 namespace
@@ -29,6 +33,23 @@ int AspNumber(const CString& asp)
 
 namespace CollectionTransfer
 {
+CString CheckPathWritable(const CString& path)
+{
+    const bool folder = path.Right(1) == "/" || QFileInfo(path.Q()).isDir();
+    const QString directory = folder ? path.Q() : CVantrelPaths::FolderPart(path).Q();
+    if (directory.isEmpty() || !QDir().mkpath(directory))
+        return "The path specified does not exist and could not be created.";
+    if (!QFileInfo(directory).isWritable())
+        return CString::Formatted("User lacks authority to write to %s", directory.toLocal8Bit().constData());
+    QFile probe(QDir(directory).filePath(QStringLiteral(".vantrel-write-check")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return CString::Formatted("Unable to write to '%s'.  %s", directory.toLocal8Bit().constData(),
+                                  probe.errorString().toLocal8Bit().constData());
+    probe.close();
+    probe.remove();
+    return CString();
+}
+
 CString SavfPath(const CString& library, const CString& file)
 {
     return "/QSYS.LIB/" + library + ".LIB/" + file + ".SAVF";

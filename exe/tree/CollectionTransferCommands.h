@@ -28,6 +28,11 @@ struct FtpSettings
 
 // The ASP as the host's commands read it: a number converts to itself (a name to 0);
 // 1 to 32 is a system or basic ASP, anything else independent.
+// Why a local download path cannot take the files, "" when it can: a path ending in "/" or
+// an existing folder is the folder, any other path a file in its folder; a missing folder
+// is made.
+CString CheckPathWritable(const CString& path);
+
 // The IFS path of a host save file.
 CString SavfPath(const CString& library, const CString& file);
 

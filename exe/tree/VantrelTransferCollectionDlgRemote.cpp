@@ -21,8 +21,6 @@
 #include "VantrelRPC.h"
 #include "ZebrunHelper.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace
@@ -35,23 +33,6 @@ bool IsSaveFileObject(IHostObjectFolder& object)
     return type == "SAVF" || type == "*SAVF";
 }
 
-// Why the local path cannot take the downloads, "" when it can; a missing folder is made.
-CString LocalPathProblem(const CString& path)
-{
-    const bool folder = path.Right(1) == "/" || QFileInfo(path.Q()).isDir();
-    const QString directory = folder ? path.Q() : CVantrelPaths::FolderPart(path).Q();
-    if (directory.isEmpty() || !QDir().mkpath(directory))
-        return "The path specified does not exist and could not be created.";
-    if (!QFileInfo(directory).isWritable())
-        return CString::Formatted("User lacks authority to write to %s", directory.toLocal8Bit().constData());
-    QFile probe(QDir(directory).filePath(QStringLiteral(".vantrel-write-check")));
-    if (!probe.open(QIODevice::WriteOnly))
-        return CString::Formatted("Unable to write to '%s'.  %s", directory.toLocal8Bit().constData(),
-                                  probe.errorString().toLocal8Bit().constData());
-    probe.close();
-    probe.remove();
-    return CString();
-}
 } // namespace
 
 void CVantrelTransferCollectionDlg::QueueLibrarySave(const CString& library, const CString& saveLibrary,
@@ -128,7 +109,7 @@ CString CVantrelTransferCollectionDlg::SupportUploadCommand(CFolder* folder)
 
 int CVantrelTransferCollectionDlg::DownloadToPC()
 {
-    if (const CString problem = LocalPathProblem(m_strPath); !problem.IsEmpty())
+    if (const CString problem = CollectionTransfer::CheckPathWritable(m_strPath); !problem.IsEmpty())
     {
         SetError(problem, 0, 0, 0, FALSE, FALSE);
         if (CWnd* path = GetDlgItem(4297))

@@ -2,7 +2,9 @@
 #include "CollectionTransferCommands.h"
 #include "TextHelpers.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
@@ -233,4 +235,35 @@ TEST(CollectionTransferCommands, TheFtpScriptReachesFtpUnexpandedWithItsOptionsA
     broken.server = "h";
     broken.password = "a\nquote SITE x";
     EXPECT_TRUE(PartitionFtpCommand(broken).IsEmpty());
+}
+
+// The local path of a download: a missing folder is made, a folder the user cannot write to
+// or a path below a file is refused with its text.
+TEST(CollectionTransferCommands, ALocalDownloadPathIsMadeOrRefusedWithItsReason)
+{
+    ShellRun shell;
+    shell.Write("a file", "x");
+    ASSERT_TRUE(QDir().mkdir(shell.Path("locked")));
+    QFile::setPermissions(shell.Path("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool privileged = QFileInfo(shell.Path("locked")).isWritable();
+    struct PathCase
+    {
+        QString path;
+        CString problem;
+    };
+    std::vector<PathCase> cases{
+        {shell.Path("new/deeper/"), ""},
+        {shell.Path("new2/x.savf"), ""},
+        {shell.Path("a file"), ""},
+        {shell.Path("a file/below/"), "The path specified does not exist and could not be created."},
+    };
+    if (!privileged)
+        cases.push_back({shell.Path("locked/x.savf"),
+                         CString("User lacks authority to write to ") + CString(shell.Path("locked"))});
+    for (const PathCase& c : cases)
+        EXPECT_EQ(CheckPathWritable(CString(c.path)), c.problem) << c.path.toStdString();
+    EXPECT_TRUE(QFileInfo(shell.Path("new/deeper")).isDir());
+    EXPECT_TRUE(QFileInfo(shell.Path("new2")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(shell.Path("new2/.vantrel-write-check"))) << "the probe goes again";
+    QFile::setPermissions(shell.Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
