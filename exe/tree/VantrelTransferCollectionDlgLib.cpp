@@ -32,24 +32,6 @@ constexpr const char* kHeading =
     "on the warnings shown, the transfer MAY NOT BE POSSIBLE and it is best to resolve the issue(s) before "
     "continuing.";
 constexpr int kFtpLogRows = 10000;
-
-// A save-file folder's or a host object's library and name.
-bool SaveFileOf(CFolder* folder, CString& library, CString& name)
-{
-    if (auto* file = dynamic_cast<CFolderSaveFile*>(folder))
-    {
-        library = file->m_strSavfLibrary;
-        name = file->m_strSavfName;
-        return true;
-    }
-    if (auto* object = dynamic_cast<IHostObjectFolder*>(folder))
-    {
-        library = object->GetObjectLibrary();
-        name = object->GetObjectName();
-        return true;
-    }
-    return false;
-}
 } // namespace
 
 void CVantrelTransferCollectionDlg::Queue(const CString& system, const CString& command, const CString& message)
@@ -224,7 +206,7 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
     CString saveLibrary = "QTEMP";
     CString saveFile = MakeTimeBasedObjectName("ZKMDATA", FALSE);
     if (m_bSaveFiles)
-        SaveFileOf(m_vecFolders.front(), saveLibrary, saveFile);
+        SaveFileOfFolder(m_vecFolders.front(), saveLibrary, saveFile);
     m_strSaveLib = saveLibrary;
     m_strSaveFile = saveFile;
     if (!m_bLibraries && !BuildSaveFile())
@@ -281,7 +263,7 @@ int CVantrelTransferCollectionDlg::FTPCollectionToLib()
     if (m_bSaveFiles)
     {
         for (CFolder* folder : m_vecFolders)
-            if (CString library, name; SaveFileOf(folder, library, name))
+            if (CString library, name; SaveFileOfFolder(folder, library, name))
                 send(CollectionTransfer::SavfPath(library, name), CollectionTransfer::SavfPath(m_strTargetLib, name), "FTP of collection(s) successful");
     }
     else if (m_bLibraries)

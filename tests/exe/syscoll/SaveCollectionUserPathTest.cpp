@@ -315,23 +315,8 @@ TEST_F(SaveCollectionUserPathTest, WithoutItsRecordTableAndNoTemplateToCopyNothi
         ASSERT_EQ(session->RunCommand(kSystem, "QSYS/DLTF FILE(QUSRSYS/QAZKMSF1)"), 0);
         ClearObjectCheckCache(FALSE);
     }
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata"});
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
-            if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]); collection && !collection->IsActive())
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        60000));
+    const int row = EndedCollectionRow();
+    ASSERT_GE(row, 0);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     bool stayedOpen = false;
     PopupItemStates states;

@@ -68,31 +68,11 @@ protected:
             records.push_back(CRemoteCommand::GetCommandInfoAt(i));
         return records;
     }
-    // The list's first collection of QPFRDATA that has ended, in the launched window; -1 when none.
+    // The list's first ended collection of QPFRDATA in the launched window; -1 when none.
     int FirstEndedCollectionRow()
     {
         LaunchComponentWindow();
-        if (HasFatalFailure())
-            return -1;
-        Open({"Zyvanth"});
-        Open({"Zyvanth", "Libraries"});
-        Open({"Zyvanth", "Libraries", "Qpfrdata"});
-        int row = -1;
-        PumpUntil(
-            [&]
-            {
-                auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
-                if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
-                    return false;
-                const auto& shown = m_list->GetFolderArray();
-                for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                    if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]);
-                        collection && !collection->IsActive())
-                        row = static_cast<int>(i);
-                return row >= 0;
-            },
-            60000);
-        return row;
+        return HasFatalFailure() ? -1 : EndedCollectionRow();
     }
     // The row's "Transfer" from its menu, and the step applied to the dialog.
     bool TransferFromMenu(int row, const std::function<void(CVantrelTransferCollectionDlg&)>& step)

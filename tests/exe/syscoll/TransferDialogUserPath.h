@@ -5,6 +5,7 @@
 #include "ComponentWindowUserPath.h"
 
 #include "FolderCollection.h"
+#include "FolderZYVLib.h"
 #include "PumpUntil.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
@@ -36,6 +37,31 @@ protected:
         PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
         CRemoteCommandQueue::Install().Clear();
         ComponentWindowUserPath::TearDown();
+    }
+
+    // The row of QPFRDATA's first ended collection in the list, the library opened in the
+    // tree; -1 when none shows.
+    int EndedCollectionRow()
+    {
+        Open({"Zyvanth"});
+        Open({"Zyvanth", "Libraries"});
+        Open({"Zyvanth", "Libraries", "Qpfrdata"});
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
+                if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]);
+                        collection && !collection->IsActive())
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000);
+        return row;
     }
 
     // The control emptied and typed into; an editable combo box through its edit.
