@@ -48,18 +48,7 @@ protected:
     // Every queued command has run; whether each succeeded.
     static std::vector<bool> Drained()
     {
-        PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
+        PumpUntil(&AllRan, 60000);
         std::vector<bool> succeeded;
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
             succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);

@@ -88,16 +88,6 @@ protected:
                 PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
             });
     }
-    static bool AllRan()
-    {
-        const int count = CRemoteCommand::GetCommandCount();
-        if (CRemoteCommand::m_bRunning || count == 0)
-            return false;
-        for (int i = 0; i < count; ++i)
-            if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                return false;
-        return true;
-    }
 };
 } // namespace
 

@@ -64,6 +64,18 @@ protected:
         return row;
     }
 
+    // The queue holds entries and every one has run.
+    static bool AllRan()
+    {
+        const int count = CRemoteCommand::GetCommandCount();
+        if (CRemoteCommand::m_bRunning || count == 0)
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                return false;
+        return true;
+    }
+
     // The control emptied and typed into; an editable combo box through its edit.
     static void Type(CWnd& dialog, int id, const QString& text)
     {
