@@ -322,3 +322,48 @@ TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWi
     EXPECT_EQ(Logged().indexOf("p'w$1"), -1);
     EXPECT_EQ(Logged().indexOf("p''w$1"), -1);
 }
+
+// The checks of a transfer into another host's library, each refusal in the dialog's own line
+// with the dialog left open and nothing queued.
+TEST_F(TransferCollectionUserPathTest, ATargetThatCannotTakeTheTransferIsRefusedInTheDialog)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    struct Refusal
+    {
+        const char* target;
+        const char* asp;
+        CString message;
+    };
+    const std::vector<Refusal> refusals{
+        {"", "1", "Provide a target system name by adding a connection from the connections view."},
+        {kSystem, "1", "The target system cannot be the same as the current system.  Please pick a different system "
+                       "to send the selected collection to."},
+        {kOldSystem, "", "The target system's remote ASP value cannot be blank."},
+        {kOldSystem, "X)CMD(", "The target system's remote ASP 'X)CMD(' is not a valid ASP name or number."},
+    };
+    std::vector<CString> shown;
+    bool open = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kTargetLibEdit, "xferlib3");
+                                     for (const Refusal& refusal : refusals)
+                                     {
+                                         Type(dialog, kSystemCombo, QString(refusal.target).toLower());
+                                         Type(dialog, kAspEdit, refusal.asp);
+                                         ClickDialogControl(dialog, IDOK);
+                                         CString line;
+                                         if (CWnd* bar = dialog.GetMessageBar())
+                                             bar->GetWindowText(line);
+                                         shown.push_back(line);
+                                     }
+                                     open = dialog.IsWindowVisible() != FALSE;
+                                 }));
+    ASSERT_EQ(shown.size(), refusals.size());
+    for (size_t i = 0; i < refusals.size(); ++i)
+        EXPECT_EQ(shown[i], refusals[i].message) << i;
+    EXPECT_TRUE(open);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
