@@ -367,3 +367,50 @@ TEST_F(TransferCollectionUserPathTest, ATargetThatCannotTakeTheTransferIsRefused
     EXPECT_TRUE(open);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
+
+// Which controls each action shows, with and without the support tools, as the user picks
+// the action and ticks the box.
+TEST_F(TransferCollectionUserPathTest, EachActionShowsItsOwnControls)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    struct Layout
+    {
+        int action;
+        bool tools;
+    };
+    const std::vector<Layout> layouts{{0, false}, {1, false}, {2, false}, {3, false}, {3, true}, {4, true}, {4, false}};
+    // Each control and when it shows.
+    const std::vector<std::pair<std::vector<int>, std::function<bool(int, bool)>>> rules{
+        {{1300}, [](int a, bool) { return a == 0; }},
+        {{2408}, [](int a, bool) { return a == 1; }},
+        {{4299, 4287, 3739, 2956, 2952}, [](int a, bool) { return a == 1; }},
+        {{2523}, [](int a, bool) { return a >= 1; }},
+        {{4295}, [](int a, bool) { return a >= 2; }},
+        {{4264, 7143, 3034}, [](int a, bool s) { return s && a >= 3; }},
+        {{4301, 4300, 3750, 3749, 3035}, [](int a, bool s) { return a >= 2 && !s; }},
+        {{1267, 1191, 3090, 3091}, [](int a, bool s) { return a >= 1 && !s; }},
+        {{4297}, [](int a, bool s) { return !s && a != 1; }},
+        {{2957}, [](int a, bool s) { return (a == 2 || a == 3) && !s; }},
+        {{2958}, [](int a, bool) { return a >= 3; }},
+        {{1318, 1268, 3889, 3751}, [](int, bool) { return false; }},
+    };
+    std::vector<std::string> wrong;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     for (const Layout& layout : layouts)
+                                     {
+                                         ChooseAction(dialog, layout.action);
+                                         if ((dialog.IsDlgButtonChecked(kSupportToolsBox) != 0) != layout.tools)
+                                             ClickDialogControl(dialog, kSupportToolsBox);
+                                         for (const auto& [ids, shows] : rules)
+                                             for (const int id : ids)
+                                                 if ((dialog.GetDlgItem(id)->IsWindowVisible() != FALSE) !=
+                                                     shows(layout.action, layout.tools))
+                                                     wrong.push_back(std::to_string(layout.action) +
+                                                                     (layout.tools ? "S " : " ") + std::to_string(id));
+                                     }
+                                 }));
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+}
