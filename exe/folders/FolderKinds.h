@@ -123,6 +123,15 @@ public:
     virtual void SetPath(const CString& path) { (void)path; }
 };
 
+// A partition data collection kept in host tables: which tables a save of it takes.
+class INmonCollectionFolder
+{
+public:
+    virtual ~INmonCollectionFolder() = default;
+    // Blank-separated table names; with includeAll those of every collection of its library.
+    virtual CString GetSaveObjectList(BOOL includeAll) = 0;
+};
+
 // A plan-cache snapshot or a database monitor collection: the file that holds it.
 class ISqlSnapshotFolder
 {

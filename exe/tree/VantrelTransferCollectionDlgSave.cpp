@@ -38,6 +38,8 @@ CollectionSaveItem CVantrelTransferCollectionDlg::SaveItemOf(CFolder* folder)
                         : collection->m_strCollectionName;
         item.name.Trim();
         item.managementCollection = collection->m_bMgtColObject != 0;
+        if (auto* nmon = dynamic_cast<INmonCollectionFolder*>(folder))
+            item.saveObjectList = nmon->GetSaveObjectList(m_bIncludeAll);
     }
     else if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder))
     {
