@@ -185,6 +185,13 @@ TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAf
     EXPECT_EQ(queued[4].m_strSystem.CompareNoCase(kOldSystem), 0);
     EXPECT_EQ(queued[5].m_strCommand, "QSYS/DLTF FILE(XFERLIB/" + savf + ")");
 
+    // The dialog kept its settings for the next time.
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 1);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgSystem", ""), "SIMOLD");
+    // Kept as the edit holds it: the operation upper-cases it after the preferences are written.
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgLib", "").CompareNoCase("XFERLIB"), 0);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgSystemASP", ""), "1");
+
     // The opener started the worker: the save runs, the sending fails with the host's reason, and
     // the restore finds no save file.
     ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
