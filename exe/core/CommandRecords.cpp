@@ -4,6 +4,7 @@
 #include "HostTimestamps.h"
 #include "TimedTryLock.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace
@@ -23,15 +24,16 @@ std::uint64_t CCommandRecords::NextId()
     return current + 1;
 }
 
-void CCommandRecords::Add(CommandInfo info, DWORD lockMs, const char* caller,
+bool CCommandRecords::Add(CommandInfo info, DWORD lockMs, const char* caller,
                           const std::function<bool(const CommandInfo& last)>& drop)
 {
     CTimedTryLock lock(&m_csCommands, lockMs, kLockStepMs, caller);
     if (!lock.m_bLocked)
-        return;
+        return false;
     if (drop && !m_arrCommandInfo.empty() && drop(m_arrCommandInfo.back()))
-        return;
+        return false;
     m_arrCommandInfo.push_back(std::move(info));
+    return true;
 }
 
 int CCommandRecords::Count() const
@@ -73,6 +75,17 @@ void CCommandRecords::Clear(const std::atomic<bool>& running, DWORD lockMs, cons
     CTimedTryLock lock(&m_csCommands, lockMs, kLockStepMs, caller);
     if (lock.m_bLocked && !running)
         m_arrCommandInfo.clear();
+}
+
+bool CCommandRecords::RemoveIds(const std::vector<std::uint64_t>& ids, const std::atomic<bool>& running,
+                                DWORD lockMs, const char* caller)
+{
+    CTimedTryLock lock(&m_csCommands, lockMs, kLockStepMs, caller);
+    if (!lock.m_bLocked || running)
+        return false;
+    std::erase_if(m_arrCommandInfo, [&ids](const CommandInfo& info)
+                  { return std::find(ids.begin(), ids.end(), info.m_ullID) != ids.end(); });
+    return true;
 }
 
 std::optional<CommandInfo> CCommandRecords::FirstWaiting(bool markRunning, DWORD lockMs, const char* caller)

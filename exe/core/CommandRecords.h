@@ -31,8 +31,8 @@ public:
 
     std::uint64_t NextId();
 
-    // Appends the record unless drop says so of the last one kept.
-    void Add(CommandInfo info, DWORD lockMs, const char* caller,
+    // Appends the record unless drop says so of the last one kept; whether it was appended.
+    bool Add(CommandInfo info, DWORD lockMs, const char* caller,
              const std::function<bool(const CommandInfo& last)>& drop = {});
     int Count() const;
     CommandInfo At(int index, DWORD lockMs, const char* caller);
@@ -41,6 +41,10 @@ public:
     void RemoveAt(int index, DWORD lockMs, const char* caller);
     // Removes every record unless a worker runs.
     void Clear(const std::atomic<bool>& running, DWORD lockMs, const char* caller);
+    // Removes the records of the ids unless a worker runs; false when it runs or the lock
+    // cannot be had, and nothing is removed then.
+    bool RemoveIds(const std::vector<std::uint64_t>& ids, const std::atomic<bool>& running, DWORD lockMs,
+                   const char* caller);
 
     // Whether a worker should start: there are records, the status view is shown (made
     // when missing) and no worker runs. The first waiting record's system decides; an

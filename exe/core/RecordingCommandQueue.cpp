@@ -3,6 +3,7 @@
 #include "HostTimestamps.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 
@@ -12,8 +13,9 @@ namespace
 std::atomic<std::uint64_t> g_lastId{0};
 } // namespace
 
-void CRecordingCommandQueue::AddCommand(const CString& system, const CString& command, const CString& expectedResult,
-                                        int kind, const TransferParms* parms, BOOL)
+std::uint64_t CRecordingCommandQueue::AddCommand(const CString& system, const CString& command,
+                                                 const CString& expectedResult, int kind, const TransferParms* parms,
+                                                 BOOL)
 {
     CommandInfo info;
     info.m_iKind = kind;
@@ -27,8 +29,25 @@ void CRecordingCommandQueue::AddCommand(const CString& system, const CString& co
     info.m_strExpectedResult = expectedResult;
     if (parms)
         info.ApplyTransferParms(*parms);
+    const std::uint64_t id = info.m_ullID;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_commands.push_back(std::move(info));
+    return id;
+}
+
+bool CRecordingCommandQueue::ClearQueue()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_commands.clear();
+    return true;
+}
+
+bool CRecordingCommandQueue::RemoveCommands(const std::vector<std::uint64_t>& ids)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::erase_if(m_commands, [&ids](const CommandInfo& info)
+                  { return std::find(ids.begin(), ids.end(), info.m_ullID) != ids.end(); });
+    return true;
 }
 
 void CRecordingCommandQueue::StartThread(BYTE noRefresh)

@@ -10,8 +10,10 @@
 class CRecordingCommandQueue : public IRemoteCommandQueue
 {
 public:
-    void AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
-                    const TransferParms* parms, BOOL runNow) override;
+    std::uint64_t AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
+                             const TransferParms* parms, BOOL runNow) override;
+    bool ClearQueue() override;
+    bool RemoveCommands(const std::vector<std::uint64_t>& ids) override;
     void StartThread(BYTE noRefresh) override;
 
     std::vector<CommandInfo> GetCommands() const;

@@ -18,10 +18,11 @@ IRemoteCommandQueue& Queue()
 }
 } // namespace
 
-void CRemoteCommand::AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
-                                const TransferParms* parms, BOOL runNow)
+std::uint64_t CRemoteCommand::AddCommand(const CString& system, const CString& command,
+                                         const CString& expectedResult, int kind, const TransferParms* parms,
+                                         BOOL runNow)
 {
-    Queue().AddCommand(system, command, expectedResult, kind, parms, runNow);
+    return Queue().AddCommand(system, command, expectedResult, kind, parms, runNow);
 }
 
 void CRemoteCommand::StartThread(BYTE noRefresh)
@@ -67,6 +68,16 @@ CString CRemoteCommand::GetHostJob(const CString& system)
 bool CRemoteCommand::EnsureSession(const CString& system, int kind)
 {
     return Queue().EnsureSession(system, kind);
+}
+
+bool CRemoteCommand::ClearQueue()
+{
+    return Queue().ClearQueue();
+}
+
+bool CRemoteCommand::RemoveCommands(const std::vector<std::uint64_t>& ids)
+{
+    return Queue().RemoveCommands(ids);
 }
 
 void CRemoteCommand::SetQueue(IRemoteCommandQueue* queue)

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 // What a transfer entry carries besides its command.
 struct TransferParms
@@ -69,8 +70,9 @@ class IRemoteCommandQueue
 {
 public:
     virtual ~IRemoteCommandQueue() = default;
-    virtual void AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
-                            const TransferParms* parms, BOOL runNow) = 0;
+    // The entry's id (0 when nothing was queued).
+    virtual std::uint64_t AddCommand(const CString& system, const CString& command, const CString& expectedResult,
+                                     int kind, const TransferParms* parms, BOOL runNow) = 0;
     virtual void StartThread(BYTE noRefresh) = 0;
     // A prepared record: its command is library-qualified in place, then it is queued.
     virtual void AddCommand(CommandInfo& /*info*/) {}
@@ -81,14 +83,17 @@ public:
     virtual void RemoveCommandInfoAt(int /*index*/) {}
     virtual CString GetHostJob(const CString& /*system*/) { return CString(); }
     virtual bool EnsureSession(const CString& /*system*/, int /*kind*/) { return false; }
+    virtual bool ClearQueue() { return false; }
+    virtual bool RemoveCommands(const std::vector<std::uint64_t>& /*ids*/) { return false; }
 };
 
 class CRemoteCommand
 {
 public:
-    // Appends an entry, "Waiting"; returns at once. The expected result is what the
-    // entry's status shows when it has succeeded.
-    static void AddCommand(const CString& system, const CString& command, const CString& expectedResult,
+    // Appends an entry, "Waiting"; returns at once with its id (0 when it ran at once or
+    // was not queued). The expected result is what the entry's status shows when it has
+    // succeeded.
+    static std::uint64_t AddCommand(const CString& system, const CString& command, const CString& expectedResult,
                            int kind = COMMAND_KIND_HOST, const TransferParms* parms = nullptr, BOOL runNow = FALSE);
     // Appends a prepared record (a finished script run listed as a note); the caller's
     // command text of a host command becomes the library-qualified one.
@@ -106,6 +111,10 @@ public:
     static CString GetHostJob(const CString& system);
     // True when an entry of the kind needs no session or the system's session exists.
     static bool EnsureSession(const CString& system, int kind);
+    // Removes every entry, or the entries of the ids, under the queue's lock (25 s in
+    // 100 ms steps) and only while its worker is idle; false when nothing could be removed.
+    static bool ClearQueue();
+    static bool RemoveCommands(const std::vector<std::uint64_t>& ids);
     // The queue that takes the entries (any thread); null restores the recording one.
     static void SetQueue(IRemoteCommandQueue* queue);
 

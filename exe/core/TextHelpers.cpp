@@ -46,7 +46,7 @@ CString CapitalizeFirst(CString text)
 CString MaskPasswords(CString text)
 {
     if (!text.Q().contains(QLatin1String("PWD"), Qt::CaseInsensitive) &&
-        !text.Q().contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive))
+        !text.Q().contains(QLatin1String("PASS"), Qt::CaseInsensitive))
         return text;
     // Sign-on keywords of connection strings: PWD=secret; PASSWORD=secret; or a braced
     // value PWD={se;cr}}et} whose "}}" stands for one brace.
@@ -57,7 +57,11 @@ CString MaskPasswords(CString text)
     static const QRegularExpression parameter(
         QStringLiteral("((?:PWD|PASSWORD)\\s*\\()(''(?:[^']|'''')*''|'(?:[^']|'')*'|[^)]*)"),
         QRegularExpression::CaseInsensitiveOption);
+    // An ftp script's sign-on line as a shell word: 'quote PASS secret' (its quotes '\'').
+    static const QRegularExpression ftpPass(QStringLiteral("(quote PASS )((?:[^']|'\\\\'')*)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QString masked = text.Q();
+    masked.replace(ftpPass, QStringLiteral("\\1<password>"));
     masked.replace(keyword, QStringLiteral("\\1<password>"));
     masked.replace(parameter, QStringLiteral("\\1<password>"));
     return CString(masked);

@@ -142,24 +142,6 @@ void OnSaveMember(CVantrelListView& list, UINT)
     CRemoteCommand::StartThread();
 }
 
-// The save file behind a row: a save-file folder, or an object row.
-bool SaveFileOf(CFolder* folder, CString& library, CString& name)
-{
-    if (auto* saveFile = dynamic_cast<CFolderSaveFile*>(folder))
-    {
-        library = saveFile->m_strSavfLibrary;
-        name = saveFile->m_strSavfName;
-        return true;
-    }
-    if (auto* object = dynamic_cast<IHostObjectFolder*>(folder))
-    {
-        library = object->GetObjectLibrary();
-        name = object->GetObjectName();
-        return true;
-    }
-    return false;
-}
-
 // The save command and saved library of the save file; false when it cannot be listed.
 bool ReadSaveFile(CVantrelRPC* session, const CString& library, const CString& name, CString& command,
                   CString& savedLibrary, CString& error)
@@ -212,7 +194,7 @@ void OnRestoreSaveFile(CVantrelListView& list, UINT)
         {
             CString library;
             CString name;
-            if (!SaveFileOf(list.GetFolderAt(row), library, name))
+            if (!SaveFileOfFolder(list.GetFolderAt(row), library, name))
                 continue;
             CString command;
             CString saved;

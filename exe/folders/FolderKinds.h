@@ -110,6 +110,8 @@ public:
     // The object's own path, and the directory that holds it (ending in "/").
     virtual CString GetFullPath() = 0;
     virtual CString GetDirectoryPath() = 0;
+    // What a symbolic link points to; "" for anything else or a link without a target.
+    virtual CString GetLinkTarget() { return CString(); }
     // The ".." row that leads up to the parent directory (its path is the parent's).
     virtual bool IsParentLink() { return false; }
     // The root folder of a file system (its path is the directory it shows), and among
@@ -119,6 +121,15 @@ public:
     // A root or directory shows the directory at the path from now on, as a plain path;
     // a file row has no directory to change.
     virtual void SetPath(const CString& path) { (void)path; }
+};
+
+// A partition data collection kept in host tables: which tables a save of it takes.
+class INmonCollectionFolder
+{
+public:
+    virtual ~INmonCollectionFolder() = default;
+    // Blank-separated table names; with includeAll those of every collection of its library.
+    virtual CString GetSaveObjectList(BOOL includeAll) = 0;
 };
 
 // A plan-cache snapshot or a database monitor collection: the file that holds it.

@@ -2,6 +2,7 @@
 #include "FolderSaveFile.h"
 
 #include "AppLog.h"
+#include "FolderKinds.h"
 #include "FolderLinks.h"
 #include "MonitorResourceIds.h"
 #include "ODBCDataManager.h"
@@ -72,4 +73,21 @@ BOOL CFolderSaveFile::DeleteRecord()
     return manager.ExecuteSQLStatement("DELETE FROM QUSRSYS/QAZKMSF1 WHERE SAVFNAME = " + SqlLiteral(m_strSavfName) +
                                            " AND LIB = " + SqlLiteral(m_strSavfLibrary),
                                        FALSE);
+}
+
+bool SaveFileOfFolder(CFolder* folder, CString& library, CString& name)
+{
+    if (auto* saveFile = dynamic_cast<CFolderSaveFile*>(folder))
+    {
+        library = saveFile->m_strSavfLibrary;
+        name = saveFile->m_strSavfName;
+        return true;
+    }
+    if (auto* object = dynamic_cast<IHostObjectFolder*>(folder))
+    {
+        library = object->GetObjectLibrary();
+        name = object->GetObjectName();
+        return true;
+    }
+    return false;
 }

@@ -32,3 +32,7 @@ public:
     CString m_strSavedLibrary;
     CString m_strSaveCommand;
 };
+
+// The save file behind a folder: a save-file folder's, or a host object row's library and
+// name; false for any other folder.
+bool SaveFileOfFolder(CFolder* folder, CString& library, CString& name);

@@ -88,8 +88,9 @@ CString CRemoteCommandQueue::MakeExpectedResult(const CString& command, const Tr
     return prefix;
 }
 
-void CRemoteCommandQueue::AddCommand(const CString& system, const CString& command, const CString& expectedResult,
-                                     int kind, const TransferParms* parms, BOOL runNow)
+std::uint64_t CRemoteCommandQueue::AddCommand(const CString& system, const CString& command,
+                                              const CString& expectedResult, int kind, const TransferParms* parms,
+                                              BOOL runNow)
 {
     CommandInfo info;
     info.m_iKind = kind;
@@ -110,11 +111,12 @@ void CRemoteCommandQueue::AddCommand(const CString& system, const CString& comma
         {
             CWaitCursorOnUIThread wait(GetAppWnd());
             RunFTPCommand(info);
-            return;
+            return 0;
         }
     }
     VANTREL_LOG("AddComand() " + system + " " + MaskPasswords(command), LOG_RPCDG, "CRemoteCommand::AddCommand");
-    m_records.Add(std::move(info), kAccessorLockMs, "CRemoteCommand::AddCommand");
+    const std::uint64_t id = info.m_ullID;
+    return m_records.Add(std::move(info), kAccessorLockMs, "CRemoteCommand::AddCommand") ? id : 0;
 }
 
 void CRemoteCommandQueue::AddCommand(CommandInfo& given)
@@ -146,6 +148,18 @@ void CRemoteCommandQueue::AddCommand(CommandInfo& given)
 void CRemoteCommandQueue::Clear()
 {
     m_records.Clear(CRemoteCommand::m_bRunning, kWorkerLockMs, "CRemoteCommand::Clear");
+}
+
+bool CRemoteCommandQueue::ClearQueue()
+{
+    const int before = m_records.Count();
+    Clear();
+    return before == 0 || m_records.Count() == 0;
+}
+
+bool CRemoteCommandQueue::RemoveCommands(const std::vector<std::uint64_t>& ids)
+{
+    return m_records.RemoveIds(ids, CRemoteCommand::m_bRunning, kWorkerLockMs, "CRemoteCommand::RemoveCommands");
 }
 
 CString CRemoteCommandQueue::GetHostJob(const CString& system)

@@ -19,8 +19,8 @@ public:
     // The process's queue, installed behind CRemoteCommand; the first call installs it.
     static CRemoteCommandQueue& Install();
 
-    void AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
-                    const TransferParms* parms, BOOL runNow) override;
+    std::uint64_t AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
+                             const TransferParms* parms, BOOL runNow) override;
     void AddCommand(CommandInfo& info) override;
     void StartThread(BYTE noRefresh) override;
     // The records as the status view reads and edits them, each under the accessors' lock.
@@ -60,6 +60,8 @@ public:
 
     // Removes every record; only while no worker runs (tests, the transfer dialogs).
     void Clear();
+    bool ClearQueue() override;
+    bool RemoveCommands(const std::vector<std::uint64_t>& ids) override;
     // The last worker's handle, for a wait (tests and exit).
     HANDLE GetThreadHandle() const { return m_hThread.Get(); }
 

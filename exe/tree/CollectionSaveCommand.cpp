@@ -119,6 +119,12 @@ BOOL Build(const std::vector<CollectionSaveItem>& items, BOOL includeAll, BOOL f
                 members += " " + item.name;
                 if (const FilePattern* pattern = PatternOf(item.code))
                     addPattern(*pattern);
+                else if (item.code == "ZR")
+                {
+                    // Partition data lives in tables of its own, saved whole.
+                    objects += " " + item.saveObjectList;
+                    members.Empty();
+                }
                 else
                     objects += " " + item.name;
             }

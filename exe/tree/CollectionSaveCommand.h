@@ -23,6 +23,8 @@ struct CollectionSaveItem
     // The component's two-letter code.
     CString code;
     bool managementCollection = false;
+    // A partition data collection's own list of tables to save.
+    CString saveObjectList;
     // A monitor's collections: the members of its run file.
     std::vector<CString> runMembers;
     // A partition file or directory.

@@ -1,5 +1,6 @@
 #include "TreeLinks.h"
 
+#include "Folder.h"
 #include "FolderKinds.h"
 #include "NotAvailable.h"
 #include "RemoteCommand.h"

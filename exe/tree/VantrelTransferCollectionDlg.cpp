@@ -20,6 +20,8 @@
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "LocalFileHelpers.h"
+#include "MainFrm.h"
+#include "SendToKVDPassword.h"
 #include "SystemComboBox.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelPreferences.h"
@@ -101,6 +103,9 @@ constexpr const char* kPrefQZGTools = "CVantrelTransferCollectionDlg_UseQZGTOOLS
 constexpr const char* kPrefAppID = "CVantrelTransferCollectionDlg_strAppID";
 constexpr const char* kPrefCase = "SendToKVDCase";
 constexpr const char* kPrefCreateSubDir = "SendToKVDCreateSubDir";
+constexpr const char* kPrefSupportID = "SendToKVDID";
+constexpr const char* kPrefSupportPassword = "SendToKVDIDPwd";
+constexpr int kSupportPreferencesPage = 11;
 constexpr const char* kPrefSystem = "TransferCollectionDlgSystem";
 constexpr const char* kPrefASP = "TransferCollectionDlgSystemASP";
 constexpr const char* kPrefFTPServer = "TransferCollectionDlgFTPServer";
@@ -111,7 +116,7 @@ const char* const kReleases[] = {"*CURRENT", "*PRV", "V7R5M0", "V7R4M0", "V7R3M0
 const char* const kCompressions[] = {"*NO", "*YES", "*LOW", "*MEDIUM", "*HIGH"};
 const char* const kActions[] = {"Download to this PC", "Copy to a library on another system",
                                 "Upload to an FTP server", "Upload to support (FTPS)", "Upload to support (secure drop)"};
-const char* const kPorts[] = {"Default", "Secure"};
+const char* const kPorts[] = {"Default", "Secure", "21", "990"};
 const char* const kSecurities[] = {"Default", "None", "SSL", "Implicit"};
 
 CString Upper(CString text)
@@ -139,6 +144,7 @@ ON_CBN_SELCHANGE(IDC_TC_ACTION, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_QZGTOOLS, OnActionChanged)
 ON_BN_CLICKED(IDC_TC_INCLUDE_ALL, OnIncludeAllChanged)
 ON_BN_CLICKED(IDC_TC_BROWSE, OnBrowsePath)
+ON_BN_CLICKED(IDC_TC_SUPPORT, OnSupportPreferences)
 END_MESSAGE_MAP()
 
 CVantrelTransferCollectionDlg::CVantrelTransferCollectionDlg(const CString& system,
@@ -161,6 +167,8 @@ CVantrelTransferCollectionDlg::CVantrelTransferCollectionDlg(const CString& syst
       m_strAppID(CVantrelPreferences::GetString(kPrefAppID, "SX_FTP_CLIENT"))
 {
     m_strCaseNumber = CVantrelPreferences::GetString(kPrefCase, "SF418103547");
+    m_strSupportID = CVantrelPreferences::GetString(kPrefSupportID, "*STORED");
+    m_strSupportPassword = UnprotectSendToKVDPassword(CVantrelPreferences::GetString(kPrefSupportPassword, ""));
     WorkOutKinds();
     m_iFTPMethod = CVantrelPreferences::GetConnectionFTPMethod(system, !m_bHostSource);
     m_strSaveLib = m_bHostSource ? CString("QZKMTMP") : CString("/tmp/mydata.tar");
@@ -324,7 +332,7 @@ BOOL CVantrelTransferCollectionDlg::DoInit()
     {
         Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_ACTION)),
              {kActions[0], kActions[1], kActions[2], kActions[3], kActions[4]});
-        Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_PORT_LIST)), {kPorts[0], kPorts[1]});
+        Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_PORT_LIST)), {kPorts[0], kPorts[1], kPorts[2], kPorts[3]});
         Fill(*static_cast<CComboBox*>(GetDlgItem(IDC_TC_PORT)),
              {kSecurities[0], kSecurities[1], kSecurities[2], kSecurities[3]});
         FillSystemComboBox(&m_cbSystems, TRUE);
@@ -409,6 +417,7 @@ void CVantrelTransferCollectionDlg::OnActionChanged()
             m_strPath = CVantrelPreferences::GetString("TransferCollectionDlgPath", "/tmp/");
         break;
     case 3:
+        m_strFTPServer = CVantrelPreferences::GetString(kPrefSupportFTPSServer, kDefaultSupportFTPSServer);
         if (!m_bHostSource)
             m_strPath = "/tokvd/zebrun/";
         else if (!(path.Find('\\') < 0 && path.Find(".ZKM") >= 0 && path.GetLength() > 13 &&
@@ -416,6 +425,7 @@ void CVantrelTransferCollectionDlg::OnActionChanged()
             m_strPath = "/tokvd/halvos/" + m_strCaseNumber + ".zkm." + code + ".savf";
         break;
     default:
+        m_strFTPServer = CVantrelPreferences::GetString(kPrefSupportDropServer, kDefaultSupportDropServer);
         m_strPath = m_strCaseNumber + "." + code + ".savf";
         m_strRmtPort = "Secure";
         break;
@@ -440,6 +450,21 @@ void CVantrelTransferCollectionDlg::OnBrowsePath()
         m_strPath = folder;
         UpdateData(FALSE);
     }
+}
+
+void CVantrelTransferCollectionDlg::OnSupportPreferences()
+{
+    UpdateData(TRUE);
+    CVantrelPreferences::SetString(kPrefCase, m_strCaseNumber, TRUE);
+    auto* frame = dynamic_cast<CMainFrame*>(GetAppWnd());
+    if (!frame)
+        return;
+    frame->OpenPreferencesSheet(kSupportPreferencesPage, TRUE);
+    // A cancelled sheet stored nothing: what is read back is what was there.
+    m_strCaseNumber = CVantrelPreferences::GetString(kPrefCase, "SF418103547");
+    m_strSupportID = CVantrelPreferences::GetString(kPrefSupportID, "*STORED");
+    m_strSupportPassword = UnprotectSendToKVDPassword(CVantrelPreferences::GetString(kPrefSupportPassword, ""));
+    UpdateData(FALSE);
 }
 
 CString CVantrelTransferCollectionDlg::GetTargetSystemName()
@@ -615,19 +640,20 @@ void CVantrelTransferCollectionDlg::SavePreferences()
 BOOL CVantrelTransferCollectionDlg::Dispatch()
 {
     if (!m_bTransferMode)
+        return m_bHostSource ? BuildSaveFile() : BuildTarFile();
+    if (m_strPlatform == kPellorSystemType)
+        return TransferPartitionFiles();
+    if (m_bHostSource && m_iAction == 1)
+        return FTPCollectionToLib();
+    // Files of a partition other than a virtual I/O server only come down to the PC.
+    if (!m_bHostSource)
     {
-        if (m_bHostSource)
-            return BuildSaveFile();
-        SetError("Tar files of partition data cannot be made from this program: no partition connection is available "
-                 "for " + m_strSystemName + ".",
-                 0, 0, 0, FALSE, FALSE);
+        if (m_iAction == 0)
+            return DownloadPartitionFiles();
+        SetError("Only the download to the PC is available for files of a partition.", 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
-    // The transfers need the source host to reach an FTP peer; none is reachable from here.
-    SetError("No file transfer peer is available for " + m_strSystemName +
-                 ": the data cannot be sent.  Save it to a save file instead.",
-             0, 0, 0, FALSE, FALSE);
-    return FALSE;
+    return FTPCollectionToRmtPath();
 }
 
 void CVantrelTransferCollectionDlg::OnOK()

@@ -7,11 +7,19 @@
 #include "VantrelDlg.h"
 #include "VirtualListCtrl.h"
 
+#include <cstdint>
 #include <vector>
 
 class CFolder;
 class CImageList;
+class CVantrelRPC;
 struct CollectionSaveItem;
+
+// The maker's support servers, settings with these defaults.
+constexpr const char* kPrefSupportFTPSServer = "SupportFTPSServer";
+constexpr const char* kPrefSupportDropServer = "SupportDropServer";
+constexpr const char* kDefaultSupportFTPSServer = "ftps.kvd-software.example";
+constexpr const char* kDefaultSupportDropServer = "drop.kvd-software.example";
 
 class CVantrelTransferCollectionDlg : public CVantrelDlg
 {
@@ -37,6 +45,26 @@ public:
     BOOL BuildSaveFile();
     // The item as the save sees it (a monitor's run-file members read from the host).
     CollectionSaveItem SaveItemOf(CFolder* folder);
+    // Action 1: the selection into a library of the target host, as a save file the source
+    // sends by FTP and the target restores; nonzero when queued.
+    int FTPCollectionToLib();
+    // Actions 0, 2, 3 and 4 of a host's data: to the PC, an FTP server or support.
+    int FTPCollectionToRmtPath();
+    // The support-tools upload command of one item ("" for a host object that is no save file).
+    CString SupportUploadCommand(CFolder* folder);
+    // The server library's FTP command for the source to run (empty when a value cannot
+    // be sent); with queue, also queued for the source.
+    CString BuildFTPFileCommand(const CString& remoteSystem, const CString& localFile, const CString& remoteFile,
+                                const CString& user, const CString& password, BOOL queue);
+    // Save mode on a partition: its files and directories into the tar file m_strSaveLib.
+    BOOL BuildTarFile();
+    // A virtual I/O server's files: action 0 downloads them, the others have the partition's
+    // ftp client send them. Nonzero when queued.
+    int TransferPartitionFiles();
+    // Action 0 for a partition's files: each downloaded to the PC. Nonzero when queued.
+    int DownloadPartitionFiles();
+    // Adds a warning when the target's ASP is within 5 points of its threshold.
+    void CheckASPUsage(const CString& targetSystem, const CString& asp);
 
     std::vector<CFolder*> m_vecFolders;
     CImageList* m_pImages;
@@ -58,6 +86,9 @@ public:
     CString m_strTargetLib;
     CString m_strTargetASP;
     CString m_strCaseNumber;
+    CString m_strSupportID;
+    // Kept in memory only; the store holds it sealed.
+    CString m_strSupportPassword;
     int m_bIncludeAll = FALSE;
     int m_iCmdPrompt;
     int m_iPause;
@@ -77,6 +108,9 @@ public:
     int m_iFTPMethod;
     CString m_strSourceVRM;
     CString m_strSavedLib;
+    CString m_strWarnings;
+    // What this dialog's operation queued, taken back when the user stops at the warnings.
+    std::vector<std::uint64_t> m_vecQueued;
 
 protected:
     BOOL OnInitDialog() override;
@@ -87,6 +121,8 @@ protected:
     void OnActionChanged();
     void OnIncludeAllChanged();
     void OnBrowsePath();
+    // The preferences sheet on its support-upload page; its values come back here.
+    void OnSupportPreferences();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -101,4 +137,16 @@ private:
     // QUSRSYS/QAZKMSF1, copied from the server library when the host has none.
     BOOL EnsureRecordTable();
     BOOL RecordSave(const CString& command);
+    // Queues for the system and keeps the entry's id.
+    void Queue(const CString& system, const CString& command, const CString& message);
+    // The FTP test's failure with its host messages and the FTP log, into the warnings.
+    void AddFTPFailure(CVantrelRPC* session);
+    // The warnings, when there are any, for the user to go on or stop; a stop takes back
+    // what was queued. FALSE when the user stopped.
+    BOOL ConfirmWarnings();
+    // The library saved through the save file library/file on the source, queued.
+    void QueueLibrarySave(const CString& library, const CString& saveLibrary, const CString& saveFile,
+                          const CString& readyMessage);
+    int DownloadToPC();
+    int UploadToServer();
 };

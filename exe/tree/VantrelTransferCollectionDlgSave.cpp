@@ -38,6 +38,8 @@ CollectionSaveItem CVantrelTransferCollectionDlg::SaveItemOf(CFolder* folder)
                         : collection->m_strCollectionName;
         item.name.Trim();
         item.managementCollection = collection->m_bMgtColObject != 0;
+        if (auto* nmon = dynamic_cast<INmonCollectionFolder*>(folder))
+            item.saveObjectList = nmon->GetSaveObjectList(m_bIncludeAll);
     }
     else if (auto* monitor = dynamic_cast<CFolderMonitor*>(folder))
     {
@@ -88,11 +90,9 @@ BOOL CVantrelTransferCollectionDlg::BuildSaveFile()
         return FALSE;
     const CString target = m_strSaveLib + "/" + m_strSaveFile;
     const BOOL exists = CheckObject_CHKOBJ(session, m_strSaveLib, m_strSaveFile, "*FILE", CString(), FALSE);
-    CRemoteCommand::AddCommand(m_strSystemName, (exists ? "QSYS/CLRSAVF FILE(" : "QSYS/CRTSAVF FILE(") + target + ")",
-                               "Save file ready");
-    CRemoteCommand::AddCommand(m_strSystemName, save.command,
-                               "Saved collection(s) successfully to save file " + m_strSaveFile + " in library " +
-                                   m_strSaveLib);
+    Queue(m_strSystemName, (exists ? "QSYS/CLRSAVF FILE(" : "QSYS/CRTSAVF FILE(") + target + ")", "Save file ready");
+    Queue(m_strSystemName, save.command,
+          "Saved collection(s) successfully to save file " + m_strSaveFile + " in library " + m_strSaveLib);
     if (m_bTransferMode)
         return TRUE;
     return RecordSave(save.command);

@@ -145,6 +145,26 @@ bool IsView(const std::string& table)
     return table == "QSYS2/ASP_INFO" || table == "QSYS2/SYSDISKSTAT" || table == "QSYS2/MEMORY_POOL_INFO";
 }
 
+std::map<int, HostPoolSpace> PoolSpaces(HostStore& store)
+{
+    std::map<int, HostPoolSpace> space;
+    for (const HostDiskUnit& unit : DiskUnits(store))
+    {
+        const double megabytes = unit.capacityGb * 1024;
+        const double free = megabytes * (100 - unit.percentUsed) / 100;
+        HostPoolSpace& pool = space[unit.asp];
+        pool.units += 1;
+        pool.megabytes += megabytes;
+        pool.free += free;
+        if (unit.protection != "NONE")
+        {
+            pool.protectedMegabytes += megabytes;
+            pool.protectedFree += free;
+        }
+    }
+    return space;
+}
+
 bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
 {
     std::vector<Unit> units;
@@ -203,39 +223,17 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
             return false;
         }
     }
-    struct PoolSpace
-    {
-        int units = 0;
-        double megabytes = 0;
-        double free = 0;
-        double protectedMegabytes = 0;
-        double protectedFree = 0;
-    };
-    std::map<int, PoolSpace> space;
-    for (const HostDiskUnit& unit : DiskUnits(store))
-    {
-        const double megabytes = unit.capacityGb * 1024;
-        const double free = megabytes * (100 - unit.percentUsed) / 100;
-        PoolSpace& pool = space[unit.asp];
-        pool.units += 1;
-        pool.megabytes += megabytes;
-        pool.free += free;
-        if (unit.protection != "NONE")
-        {
-            pool.protectedMegabytes += megabytes;
-            pool.protectedFree += free;
-        }
-    }
+    std::map<int, HostPoolSpace> space = PoolSpaces(store);
     for (const HostAsp& asp : asps)
     {
-        const PoolSpace pool = space[asp.number];
+        const HostPoolSpace pool = space[asp.number];
         const std::string device = asp.number == 1 ? std::string() : asp.device;
         HostSql insert(libraries,
                        "INSERT INTO \"QSYS2/ASP_INFO\"(ASP_NUMBER, RESOURCE_NAME, DEVICE_DESCRIPTION_NAME, ASP_TYPE, "
                        "ASP_STATE, PRIMARY_ASP_NAME, NUMBER_OF_DISK_UNITS, TOTAL_CAPACITY, TOTAL_CAPACITY_AVAILABLE, "
                        "RDB_NAME, PROTECTED_CAPACITY, PROTECTED_CAPACITY_AVAILABLE, SYSTEM_STORAGE, "
                        "STORAGE_THRESHOLD_PERCENTAGE) VALUES(?, ?, NULLIF(?, ''), ?, ?, NULLIF(?, ''), ?, ?, ?, "
-                       "NULLIF(?, ''), ?, ?, ?, 90)");
+                       "NULLIF(?, ''), ?, ?, ?, ?)");
         // The machine's own share of a pool: a tenth of a percent of its capacity.
         if (!insert.Bind(1, static_cast<int64_t>(asp.number))
                  .Bind(2, asp.resource)
@@ -250,6 +248,7 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
                  .Bind(11, static_cast<int64_t>(pool.protectedMegabytes))
                  .Bind(12, static_cast<int64_t>(pool.protectedFree))
                  .Bind(13, static_cast<int64_t>(pool.megabytes / 1000))
+                 .Bind(14, static_cast<int64_t>(HostConfiguration::AspThreshold(store, asp.number)))
                  .Run())
         {
             error = sqlite3_errmsg(libraries);

@@ -2,6 +2,7 @@
 // The host's disk units and main storage pools in its state, and the catalogue views that
 // answer from them: QSYS2/ASP_INFO (with the disk pools of the configuration),
 // QSYS2/SYSDISKSTAT (a row for each path of a unit) and QSYS2/MEMORY_POOL_INFO.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,20 @@ struct HostDiskUnit
     long long notBusy = 0;
 };
 
+// A pool's units and space, in megabytes, from its disk units.
+struct HostPoolSpace
+{
+    int units = 0;
+    double megabytes = 0;
+    double free = 0;
+    double protectedMegabytes = 0;
+    double protectedFree = 0;
+};
+
 namespace StorageCatalog
 {
 std::vector<HostDiskUnit> DiskUnits(HostStore& store);
+std::map<int, HostPoolSpace> PoolSpaces(HostStore& store);
 // The state's tables of units and pools, with the system's own when they are empty.
 bool CreateState(sqlite3* state, std::string& error);
 // The views' tables in the libraries database.

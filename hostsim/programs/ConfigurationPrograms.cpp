@@ -55,7 +55,7 @@ CommandOutcome ListAsps(ProgramCall& call)
     if (!call.ReceiverFits(0, length, 0))
         return call.Error(errorCode, "CPF3C24");
     const std::string format = call.Text(6);
-    if (format != "YASP0100" && format != "YASP0300")
+    if (format != "YASP0100" && format != "YASP0200" && format != "YASP0300")
         return call.Error(errorCode, "CPF3C21", {format});
     const std::string& filter = call.Bytes(5);
     int64_t wantedAsp = -1;
@@ -66,18 +66,43 @@ CommandOutcome ListAsps(ProgramCall& call)
                               {std::to_string(HostBytes::GetInt(filter, AspFilter::Key)), "QYASPOL"});
         wantedAsp = HostBytes::GetInt(filter, AspFilter::Data);
     }
+    // Below 0 the filter names a group: -2 the independent pools, any other every pool.
+    const auto wanted = [wantedAsp](int number)
+    { return wantedAsp == -2 ? number > 32 : wantedAsp < 0 || number == wantedAsp; };
     std::vector<std::string> records;
     if (format == "YASP0300")
     {
         for (const HostDiskUnit& unit : StorageCatalog::DiskUnits(call.Store()))
-            if (wantedAsp == -1 || unit.asp == wantedAsp)
+            if (wanted(unit.asp))
                 records.push_back(DiskUnitRecord(unit));
         HostOpenLists::Return(call, 0, length, 2, call.Int(3), records, YASP0300::kSize);
         return {};
     }
+    if (format == "YASP0200")
+    {
+        const std::map<int, HostPoolSpace> space = StorageCatalog::PoolSpaces(call.Store());
+        for (const HostAsp& asp : HostConfiguration::Asps(call.Store()))
+        {
+            if (!wanted(asp.number))
+                continue;
+            const auto found = space.find(asp.number);
+            const HostPoolSpace pool = found != space.end() ? found->second : HostPoolSpace();
+            std::string record(YASP0200::kSize, '\0');
+            HostBytes::Put(record, YASP0200::AspNumber, asp.number);
+            HostBytes::Put(record, YASP0200::DiskUnits, pool.units);
+            HostBytes::Put(record, YASP0200::Capacity, static_cast<int64_t>(pool.megabytes));
+            HostBytes::Put(record, YASP0200::Available, static_cast<int64_t>(pool.free));
+            HostBytes::Put(record, YASP0200::ProtectedCapacity, static_cast<int64_t>(pool.protectedMegabytes));
+            HostBytes::Put(record, YASP0200::ProtectedAvailable, static_cast<int64_t>(pool.protectedFree));
+            HostBytes::Put(record, YASP0200::Threshold, HostConfiguration::AspThreshold(call.Store(), asp.number));
+            records.push_back(record);
+        }
+        HostOpenLists::Return(call, 0, length, 2, call.Int(3), records, YASP0200::kSize);
+        return {};
+    }
     for (const HostAsp& asp : HostConfiguration::Asps(call.Store()))
     {
-        if (wantedAsp != -1 && asp.number != wantedAsp)
+        if (!wanted(asp.number))
             continue;
         std::string record(YASP0100::kSize, '\0');
         HostBytes::Put(record, YASP0100::AspNumber, asp.number);

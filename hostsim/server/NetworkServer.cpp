@@ -10,6 +10,7 @@
 #include "HostObjectTable.h"
 #include "HostProfiles.h"
 #include "HostSoftware.h"
+#include "HostConfiguration.h"
 #include "HostSql.h"
 #include "HostUserSpaces.h"
 #include "HostWriteUnit.h"
@@ -408,6 +409,16 @@ std::string NetworkServer::Control(const std::string& command)
                     .Run();
             });
         return added ? "ok" : "asp not added";
+    }
+    if (verb == "aspthreshold")
+    {
+        // "aspthreshold 1 85": the pool's storage threshold percentage.
+        int percent = -1;
+        words >> percent;
+        const int number = std::atoi(argument.c_str());
+        if (number < 1 || number > 255 || percent < 0 || percent > 100)
+            return "aspthreshold takes a pool number and a percentage";
+        return HostConfiguration::SetAspThreshold(m_store, number, percent) ? "ok" : "threshold not set";
     }
     if (verb == "firmware")
     {

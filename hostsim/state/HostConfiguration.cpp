@@ -25,6 +25,34 @@ std::vector<HostAsp> Asps(HostStore& store)
     return asps;
 }
 
+int AspThreshold(HostStore& store, int number)
+{
+    int threshold = 90;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql rows(db, "SELECT threshold FROM asp_thresholds WHERE number = ?1");
+                        rows.Bind(1, static_cast<int64_t>(number));
+                        if (rows.Step())
+                            threshold = static_cast<int>(rows.Int(0));
+                        return true;
+                    });
+    return threshold;
+}
+
+bool SetAspThreshold(HostStore& store, int number, int percent)
+{
+    return store.WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               return HostSql(db, "INSERT OR REPLACE INTO asp_thresholds(number, threshold) "
+                                                  "VALUES(?1, ?2)")
+                                   .Bind(1, static_cast<int64_t>(number))
+                                   .Bind(2, static_cast<int64_t>(percent))
+                                   .Run();
+                           });
+}
+
 std::vector<HostHardwareResource> HardwareResources(HostStore& store, int category)
 {
     std::vector<HostHardwareResource> resources;

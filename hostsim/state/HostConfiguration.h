@@ -36,6 +36,9 @@ struct HostHardwareResource
 namespace HostConfiguration
 {
 std::vector<HostAsp> Asps(HostStore& store);
+// The pool's storage threshold percentage (90 unless set).
+int AspThreshold(HostStore& store, int number);
+bool SetAspThreshold(HostStore& store, int number, int percent);
 // Category 1 gives every resource.
 std::vector<HostHardwareResource> HardwareResources(HostStore& store, int category);
 } // namespace HostConfiguration

@@ -98,6 +98,8 @@ CREATE TABLE IF NOT EXISTS management_intervals(library TEXT NOT NULL, name TEXT
 CREATE TABLE IF NOT EXISTS asps(number INTEGER PRIMARY KEY, resource TEXT NOT NULL, device TEXT NOT NULL,
     version INTEGER NOT NULL, usage INTEGER NOT NULL, status INTEGER NOT NULL, database TEXT NOT NULL,
     primary_asp TEXT NOT NULL DEFAULT '');
+-- A pool's storage threshold percentage where it is not the system's 90.
+CREATE TABLE IF NOT EXISTS asp_thresholds(number INTEGER PRIMARY KEY, threshold INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS tcp_servers(name TEXT PRIMARY KEY, active INTEGER NOT NULL);
 -- The open TCP connections of the host's jobs, until ENDTCPCNN ends one.
 CREATE TABLE IF NOT EXISTS tcp_connections(job_name TEXT NOT NULL, job_user TEXT NOT NULL, job_number TEXT NOT NULL,

@@ -1,6 +1,10 @@
 #include "CRichEditCtrl.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QtCore/QRegularExpression>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QApplication>
@@ -115,4 +119,78 @@ BOOL CRichEditCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lPa
     default:
         return CEdit::HandleControlMessage(message, wParam, lParam, result);
     }
+}
+
+long CRichEditCtrl::FindText(DWORD flags, FINDTEXTEX* find) const
+{
+    if (!find || !find->lpstrText || !*find->lpstrText)
+        return -1;
+    CString text;
+    GetWindowText(text);
+    const QString whole = text.Q();
+    const QString needle = QString::fromLocal8Bit(find->lpstrText);
+    const int from = std::max<LONG>(0, find->chrg.cpMin);
+    const int to = find->chrg.cpMax < 0 ? static_cast<int>(whole.size())
+                                        : std::min(static_cast<int>(whole.size()), static_cast<int>(find->chrg.cpMax));
+    const Qt::CaseSensitivity sensitivity = (flags & FR_MATCHCASE) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto wordChar = [&whole](int at)
+    { return at >= 0 && at < whole.size() && (whole.at(at).isLetterOrNumber() || whole.at(at) == QLatin1Char('_')); };
+    for (int at = static_cast<int>(whole.indexOf(needle, from, sensitivity));
+         at >= 0 && at + needle.size() <= to; at = static_cast<int>(whole.indexOf(needle, at + 1, sensitivity)))
+    {
+        if ((flags & FR_WHOLEWORD) && (wordChar(at - 1) || wordChar(at + static_cast<int>(needle.size()))))
+            continue;
+        find->chrgText.cpMin = at;
+        find->chrgText.cpMax = at + static_cast<LONG>(needle.size());
+        return at;
+    }
+    find->chrgText.cpMin = find->chrgText.cpMax = -1;
+    return -1;
+}
+
+BOOL CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT& format)
+{
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    if (!edit || !(format.dwMask & CFM_COLOR))
+        return edit != nullptr;
+    QTextCursor cursor = edit->textCursor();
+    QTextCharFormat colour;
+    if (format.dwEffects & CFE_AUTOCOLOR)
+        colour.setForeground(edit->palette().text());
+    else
+        colour.setForeground(QColor(GetRValue(format.crTextColor), GetGValue(format.crTextColor),
+                                    GetBValue(format.crTextColor)));
+    cursor.mergeCharFormat(colour);
+    return TRUE;
+}
+
+DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const
+{
+    format.dwMask = 0;
+    format.dwEffects = 0;
+    auto* edit = qobject_cast<QTextEdit*>(GetWidget());
+    if (!edit)
+        return 0;
+    const QTextCursor selection = edit->textCursor();
+    const auto colourAt = [edit](int position)
+    {
+        QTextCursor at(edit->document());
+        at.setPosition(position + 1);
+        const QTextCharFormat charFormat = at.charFormat();
+        return charFormat.hasProperty(QTextFormat::ForegroundBrush) ? std::optional<QColor>(charFormat.foreground().color())
+                                                                    : std::nullopt;
+    };
+    const int start = selection.selectionStart();
+    const int end = std::max(start + 1, selection.selectionEnd());
+    const std::optional<QColor> first = colourAt(start);
+    for (int position = start + 1; position < end; ++position)
+        if (colourAt(position) != first)
+            return 0;
+    format.dwMask = CFM_COLOR;
+    format.crTextColor = 0;
+    if (!first)
+        format.dwEffects = CFE_AUTOCOLOR;
+    else
+        format.crTextColor = RGB(first->red(), first->green(), first->blue());
+    return format.dwMask;
 }

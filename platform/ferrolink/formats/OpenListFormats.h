@@ -146,6 +146,19 @@ inline constexpr Field PrimaryAsp = Char(54, 10);
 inline constexpr std::uint32_t kSize = 64;
 } // namespace YASP0100
 
+// QYASPOL's space of a pool, in megabytes, and its storage threshold percentage.
+namespace YASP0200
+{
+inline constexpr Field AspNumber = Bin4(0);
+inline constexpr Field DiskUnits = Bin4(4);
+inline constexpr Field Capacity = Bin4(8);
+inline constexpr Field Available = Bin4(12);
+inline constexpr Field ProtectedCapacity = Bin4(16);
+inline constexpr Field ProtectedAvailable = Bin4(20);
+inline constexpr Field Threshold = Bin4(60);
+inline constexpr std::uint32_t kSize = 64;
+} // namespace YASP0200
+
 // QYASPOL's disk units of a pool, with their activity counters.
 namespace YASP0300
 {

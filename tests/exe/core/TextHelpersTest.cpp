@@ -49,6 +49,8 @@ TEST(TextHelpers, EveryPasswordFormIsMasked)
              Mask{"DSN=X;UID=QUSER;PWD=plain;SIGNON=1", "DSN=X;UID=QUSER;PWD=<password>;SIGNON=1"},
              Mask{"UID=QUSER;PWD={se;cr}}et};SSL=0", "UID=QUSER;PWD=<password>;SSL=0"},
              Mask{"uid=quser;password = hunter2", "uid=quser;password = <password>"},
+             Mask{"printf '%s\\n' 'quote USER u' 'quote PASS it'\\''s $x' 'bye' | ftp -n -v 'h'",
+                  "printf '%s\\n' 'quote USER u' 'quote PASS <password>' 'bye' | ftp -n -v 'h'"},
              Mask{"DSPLIB LIB(X)", "DSPLIB LIB(X)"},
          })
         EXPECT_EQ(MaskPasswords(c.text), c.shown) << c.text;

@@ -168,6 +168,39 @@ TEST_F(RemoteCommandQueueTest, CommandsOfOneSystemRunInOrderOnOneHostJob)
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(5).m_ullID, 0u);
 }
 
+// One operation takes back exactly the entries it queued, by their ids: another window's entry
+// stays, and nothing is taken while the worker runs.
+TEST_F(RemoteCommandQueueTest, EntriesAreRemovedByTheirIdsOnlyWhileTheWorkerIsIdle)
+{
+    const std::uint64_t other = CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(OTHERWIN)", "Library created");
+    const std::uint64_t mine1 = CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(MINEA)", "Library created");
+    const std::uint64_t mine2 = CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(MINEB)", "Library created");
+    ASSERT_NE(other, 0u);
+    EXPECT_EQ(mine1, other + 1);
+    EXPECT_EQ(mine2, other + 2);
+
+    EXPECT_TRUE(CRemoteCommand::RemoveCommands({mine1, mine2}));
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_ullID, other);
+
+    // While the worker runs (the host holds its first answer back) nothing is removed.
+    const std::uint64_t late = CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(MINEC)", "Library created");
+    ASSERT_EQ(s_host->Control("delay 1500"), "ok");
+    const size_t before = Window().Ends().size();
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(CRemoteCommand::m_bRunning);
+    EXPECT_FALSE(CRemoteCommand::RemoveCommands({late}));
+    EXPECT_FALSE(CRemoteCommand::ClearQueue());
+    ASSERT_TRUE(PumpUntil([&] { return Window().Ends().size() > before; }, 60000));
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 2);
+    EXPECT_TRUE(LibraryExists("OTHERWIN"));
+    EXPECT_TRUE(LibraryExists("MINEC"));
+    EXPECT_FALSE(LibraryExists("MINEA"));
+
+    EXPECT_TRUE(CRemoteCommand::ClearQueue());
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
 // An object checked before a queued command made or removed it is asked about again after the
 // command, not answered from the checks' cache: the save dialog checks its save file, then
 // queues its creation.

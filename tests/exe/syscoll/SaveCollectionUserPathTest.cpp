@@ -1,7 +1,7 @@
 // Saving a system collection into a host save file from the real main window on the demo
 // host, by real events: the tree's and the list's "Save collection", the dialog filled in
 // and confirmed, the queued save run, and the save file on the host with its record listed.
-#include "ComponentWindowUserPath.h"
+#include "TransferDialogUserPath.h"
 
 #include "CComboBox.h"
 #include "CodeLookups.h"
@@ -22,12 +22,15 @@
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelTransferCollectionDlg.h"
+#include "VantrelTransferValidationDlg.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTreeWidget>
 
@@ -35,55 +38,17 @@
 
 namespace
 {
-constexpr int kSysCollType = 5;
 constexpr UINT kSaveCollection = 33314;
 constexpr int kSaveFileEdit = 4314;
 constexpr int kSaveLibraryEdit = 4313;
 
-class SaveCollectionUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
+class SaveCollectionUserPathTest : public TransferDialogUserPath
 {
 protected:
-    SaveCollectionUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
-    static void SetUpTestSuite() { StartDemoHost(); }
-    void SetUp() override
-    {
-        ComponentWindowUserPath::SetUp();
-        InstallSysColl();
-        ResetSysCollFilters(kSystem);
-        CFolderCollection::FreeMenuCache();
-        CRemoteCommandQueue::Install().Clear();
-    }
-    void TearDown() override
-    {
-        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
-        CRemoteCommandQueue::Install().Clear();
-        ComponentWindowUserPath::TearDown();
-    }
-
-    // The dialog's edit emptied and typed into as a user does.
-    static void Type(CVantrelTransferCollectionDlg& dialog, int id, const QString& text)
-    {
-        QWidget* edit = dialog.GetDlgItem(id)->GetWidget();
-        QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     // Every queued command has run; whether each succeeded.
     static std::vector<bool> Drained()
     {
-        PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000);
+        PumpUntil(&AllRan, 60000);
         std::vector<bool> succeeded;
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
             succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
@@ -199,7 +164,7 @@ TEST_F(SaveCollectionUserPathTest, ACollectionSavedFromTheTreesMenuIsInItsSaveFi
         << listed.size();
 }
 
-TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAndSendingThemSaysNoPeerIsThere)
+TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAndASendingStoppedAtItsWarningsQueuesNothing)
 {
     LaunchComponentWindow();
     if (HasFatalFailure())
@@ -269,12 +234,32 @@ TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAnd
     EXPECT_EQ(records.Value(0, "SAVEDLIB").Trim(), "QPFRDATA");
     EXPECT_EQ(records.Value(0, "CMDSTR").Trim(), Queued()[1].Trim());
 
-    // Sending to an FTP server checks the settings, then tells that no peer can be reached;
-    // nothing is queued and the dialog stays open.
+    // Sending to an FTP server checks the settings, then tries the sending once; stopped at
+    // its warnings, nothing stays queued and the dialog stays open.
     CRemoteCommandQueue::Install().Clear();
     constexpr UINT kSendCollection = 33040;
     constexpr int kActionCombo = 1273;
     CString refusal;
+    CString warnings;
+    int warned = 0;
+    // The warnings of the sending's try, whenever they show: the user stops there.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* top : QApplication::allWidgets())
+                             if (auto* validation = dynamic_cast<CVantrelTransferValidationDlg*>(CWnd::FromWidget(top));
+                                 validation && top->isWindow() && top->isVisible() && validation->m_bInitDone)
+                             {
+                                 validation->GetRichEditCtrl().GetWindowText(warnings);
+                                 ++warned;
+                                 ClickDialogControl(*validation, IDCANCEL);
+                                 return;
+                             }
+                     });
+    answer.start();
+    afterOK = "(closed)";
     ASSERT_TRUE(saveFromMenu(QString(), kSendCollection,
                              [&](CVantrelTransferCollectionDlg& dialog)
                              {
@@ -297,8 +282,12 @@ TEST_F(SaveCollectionUserPathTest, TheListsRowsAreSavedIntoAnExistingSaveFileAnd
                                  Type(dialog, 4301, "analyst");
                                  Type(dialog, 4300, "secret");
                              }));
-    EXPECT_EQ(afterOK, "No file transfer peer is available for " + CString(kSystem).MakeUpper() +
-                           ": the data cannot be sent.  Save it to a save file instead.");
+    answer.stop();
+    const bool stayedOpen = afterOK != "(closed)";
+    EXPECT_EQ(warned, 1);
+    EXPECT_TRUE(stayedOpen) << "the dialog's own line was read after its OK";
+    EXPECT_NE(warnings.Find("ERROR: FTP validation to the target system has failed"), -1) << warnings.GetString();
+    EXPECT_EQ(warnings.Find("secret"), -1);
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
 }
 
@@ -315,23 +304,8 @@ TEST_F(SaveCollectionUserPathTest, WithoutItsRecordTableAndNoTemplateToCopyNothi
         ASSERT_EQ(session->RunCommand(kSystem, "QSYS/DLTF FILE(QUSRSYS/QAZKMSF1)"), 0);
         ClearObjectCheckCache(FALSE);
     }
-    Open({"Zyvanth"});
-    Open({"Zyvanth", "Libraries"});
-    Open({"Zyvanth", "Libraries", "Qpfrdata"});
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            auto* library = dynamic_cast<CFolderZYVLib*>(m_list->GetCurrentFolder());
-            if (!library || library->GetLibraryName() != "QPFRDATA" || m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                if (auto* collection = dynamic_cast<CFolderCollection*>(shown[i]); collection && !collection->IsActive())
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        60000));
+    const int row = EndedCollectionRow();
+    ASSERT_GE(row, 0);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
     bool stayedOpen = false;
     PopupItemStates states;

@@ -2625,9 +2625,11 @@ namespace
 class RecordingCommandQueue : public IRemoteCommandQueue
 {
 public:
-    void AddCommand(const CString&, const CString& command, const CString&, int, const TransferParms*, BOOL) override
+    std::uint64_t AddCommand(const CString&, const CString& command, const CString&, int, const TransferParms*,
+                             BOOL) override
     {
         m_commands.push_back(command);
+        return m_commands.size();
     }
     void StartThread(BYTE) override {}
     std::vector<CString> m_commands;

@@ -65,6 +65,16 @@ TEST(CollectionSaveCommand, EachSelectionGivesItsSaveCommandOrItsRefusal)
          FALSE,
          "QSYS/SAVOBJ LIB(L1) DEV(*SAVF) OBJ( T1 ) OBJTYPE(*FILE) FILEMBR((*ALL ( T1))) ",
          ""},
+        {"a partition data collection saves its own tables whole",
+         {[]
+          {
+              CollectionSaveItem item = Collection("L1", "N1", "ZR");
+              item.saveObjectList = "ZRN1A ZRN1B";
+              return item;
+          }()},
+         FALSE,
+         "QSYS/SAVOBJ LIB(L1) DEV(*SAVF) OBJ( ZRN1A ZRN1B ) OBJTYPE(*FILE) ",
+         ""},
         {"a monitor saves its numbered collections only",
          {Monitor("L1", "MON", "VK", {"MON001", "MON0A1", "MONX", "MON000", "MON0021"})},
          FALSE,

@@ -1,0 +1,423 @@
+// Copying a collection into a library of another host from the list's "Transfer" command,
+// by real events only: the target is prepared, the sending is tried once, the warnings show
+// with their errors in red, a stop takes back only this transfer's queued steps, and going
+// on queues the transfer, which the queue's worker runs.
+#include "SecondHost.h"
+#include "TransferDialogUserPath.h"
+
+#include "CodeLookups.h"
+#include "FolderCollection.h"
+#include "FolderZYVLib.h"
+#include "HostApiWrappers.h"
+#include "ListRowMouse.h"
+#include "ModalDialogRun.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "SendToKVDPassword.h"
+#include "SysColl.h"
+#include "SysCollTestSupport.h"
+#include "VantrelRPC.h"
+#include "VantrelPreferences.h"
+#include "VantrelPreferencesSheet.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelTransferCollectionDlg.h"
+#include "VantrelTransferValidationDlg.h"
+#include "ZYVListView.h"
+#include "ZYVTreeView.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr UINT kSendCollection = 33040;
+constexpr int kActionCombo = 1273;
+constexpr int kSystemCombo = 2408;
+constexpr int kTargetLibEdit = 4299;
+constexpr int kAspEdit = 4287;
+constexpr int kCaseEdit = 4264;
+constexpr int kSupportToolsBox = 2958;
+constexpr int kSupportButton = 3034;
+
+class TransferCollectionUserPathTest : public WithOldHost<TransferDialogUserPath>
+{
+protected:
+    static void ChooseAction(CVantrelTransferCollectionDlg& dialog, int action)
+    {
+        auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(kActionCombo)->GetWidget());
+        ASSERT_NE(combo, nullptr);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(PumpUntil([&] { return view->isVisible(); }, 10000));
+        const QModelIndex item = view->model()->index(action, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        PumpUntil([&] { return !view->isVisible(); }, 10000);
+    }
+    static std::vector<CommandInfo> Records()
+    {
+        std::vector<CommandInfo> records;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            records.push_back(CRemoteCommand::GetCommandInfoAt(i));
+        return records;
+    }
+    // The list's first ended collection of QPFRDATA in the launched window; -1 when none.
+    int FirstEndedCollectionRow()
+    {
+        LaunchComponentWindow();
+        return HasFatalFailure() ? -1 : EndedCollectionRow();
+    }
+    // The row's "Transfer" from its menu, and the step applied to the dialog.
+    bool TransferFromMenu(int row, const std::function<void(CVantrelTransferCollectionDlg&)>& step)
+    {
+        PopupItemStates states;
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        return AnswerModalDuring<CVantrelTransferCollectionDlg>(
+            step,
+            [&]
+            {
+                ChooseFromPopupWhenShown(kSendCollection, &states);
+                RightClickRow(row);
+                PumpUntil([&] { return states.enabled.count(kSendCollection) > 0; }, 60000);
+            });
+    }
+};
+} // namespace
+
+TEST_F(TransferCollectionUserPathTest, ACollectionGoesToALibraryOfTheOtherHostAfterItsWarningsAndAStopTakesBackOnlyItsOwnSteps)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    const CString name =
+        dynamic_cast<CFolderCollection*>(m_list->GetFolderArray()[static_cast<size_t>(row)])->m_strCollectionName;
+
+    // Another window's command waits in the queue the whole time.
+    const std::uint64_t other = CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(OTHERWIN)", "Library created");
+    ASSERT_NE(other, 0u);
+
+    CString warnings;
+    std::vector<std::pair<int, int>> firstRed;
+    std::vector<CommandInfo> afterStop;
+    bool stayedOpen = false;
+    bool validationShown[2] = {false, false};
+    const bool shown = TransferFromMenu(row,
+        [&](CVantrelTransferCollectionDlg& dialog)
+        {
+            ChooseAction(dialog, 1);
+            ASSERT_EQ(dialog.m_iAction, 1);
+            Type(dialog, kSystemCombo, kOldSystem);
+            Type(dialog, kTargetLibEdit, "xferlib");
+            Type(dialog, kAspEdit, "1");
+            // First the user stops at the warnings.
+            validationShown[0] = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation)
+                {
+                    validation.GetRichEditCtrl().GetWindowText(warnings);
+                    CVantrelRichEditCtrl& details = validation.GetRichEditCtrl();
+                    const int error = warnings.Find("ERROR: FTP validation");
+                    if (error >= 0)
+                    {
+                        // The word and the line's start before the error line.
+                        for (const int start : {error, 0})
+                        {
+                            details.SetSel(start, start + 5);
+                            CHARFORMAT format;
+                            details.GetSelectionCharFormat(format);
+                            firstRed.emplace_back(format.dwMask & CFM_COLOR ? 1 : 0,
+                                                  !(format.dwEffects & CFE_AUTOCOLOR) &&
+                                                      format.crTextColor == RGB(255, 0, 0));
+                        }
+                    }
+                    ClickDialogControl(validation, IDCANCEL);
+                },
+                [&] { ClickDialogControl(dialog, IDOK); });
+            afterStop = Records();
+            stayedOpen = dialog.IsWindowVisible() != FALSE;
+            // Then it goes on.
+            validationShown[1] = AnswerModalDuring<CVantrelTransferValidationDlg>(
+                [&](CVantrelTransferValidationDlg& validation) { ClickDialogControl(validation, IDOK); },
+                [&] { ClickDialogControl(dialog, IDOK); });
+        });
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(validationShown[0]) << Logged().right(3000).toStdString();
+    ASSERT_TRUE(validationShown[1]);
+
+    // The warnings: the failed sending with its command, the password masked, and the host's reason.
+    const CString password(s_old->Password());
+    EXPECT_NE(warnings.Find("QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/ZKMDATA"), -1)
+        << warnings.GetString();
+    EXPECT_NE(warnings.Find("PWD(<password>)"), -1) << warnings.GetString();
+    EXPECT_EQ(warnings.Find(password), -1);
+    EXPECT_NE(warnings.Find("\r\nERROR: FTP validation to the target system has failed with the following messages "
+                            "returned:\r\n"),
+              -1);
+    EXPECT_EQ(firstRed, (std::vector<std::pair<int, int>>{{1, 1}, {1, 0}})) << "red from ERROR on, not before\n" << warnings.GetString();
+
+    // The stop left the dialog open and only the other window's command queued.
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(afterStop.size(), 1u);
+    EXPECT_EQ(afterStop[0].m_ullID, other);
+
+    // Going on queued the save on the source, the sending, and the restore on the target.
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 6u);
+    EXPECT_EQ(queued[0].m_ullID, other);
+    const CString savf = queued[1].m_strCommand.Mid(queued[1].m_strCommand.Find("QTEMP/") + 6).SpanExcluding(")");
+    EXPECT_EQ(savf.Left(7), "ZKMDATA");
+    EXPECT_EQ(queued[1].m_strCommand, "QSYS/CRTSAVF FILE(QTEMP/" + savf + ")");
+    EXPECT_EQ(queued[2].m_strCommand, "QSYS/SAVOBJ LIB(QPFRDATA) DEV(*SAVF) OBJ( QAPM* ) OBJTYPE(*FILE) FILEMBR((*ALL ( " +
+                                          name + "))) SAVF(QTEMP/" + savf + ") TGTRLS(*CURRENT) DTACPR(*MEDIUM) ");
+    EXPECT_EQ(queued[3].m_strCommand,
+              "QZKMGUI/FTPFILE RMTSYS('SIMOLD') LCLFIL('/QSYS.LIB/QTEMP.LIB/" + savf +
+                  ".SAVF') RMTFIL('/QSYS.LIB/XFERLIB.LIB/" + savf + ".SAVF') USR('" + CString(s_old->User()) +
+                  "') PWD('" + password + "') CMD1('bin') CMD2('namefmt 1') PORT(21) SECCNN(*DFT) APPID(SX_FTP_CLIENT) ");
+    EXPECT_EQ(queued[3].m_strSystem.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(queued[4].m_strCommand, "QSYS/RSTOBJ OBJ(*ALL) SAVLIB(QPFRDATA) DEV(*SAVF) MBROPT(*NEW) ALWOBJDIF(*NONE) "
+                                      "RSTASP(1) RSTASPDEV(*SAVASPDEV) SAVF(XFERLIB/" +
+                                          savf + ") RSTLIB(XFERLIB) ");
+    EXPECT_EQ(queued[4].m_strSystem.CompareNoCase(kOldSystem), 0);
+    EXPECT_EQ(queued[5].m_strCommand, "QSYS/DLTF FILE(XFERLIB/" + savf + ")");
+
+    // The dialog kept its settings for the next time.
+    EXPECT_EQ(CVantrelPreferences::GetInt("TransferCollectionDlgActionNew", -1), 1);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgSystem", ""), "SIMOLD");
+    // Kept as the edit holds it: the operation upper-cases it after the preferences are written.
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgLib", "").CompareNoCase("XFERLIB"), 0);
+    EXPECT_EQ(CVantrelPreferences::GetString("TransferCollectionDlgSystemASP", ""), "1");
+
+    // The opener started the worker: the save runs, the sending fails with the host's reason, and
+    // the restore finds no save file.
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000)) << Logged().right(3000).toStdString();
+    const std::vector<CommandInfo> ran = Records();
+    EXPECT_TRUE(ran[0].m_bSucceeded) << ran[0].m_strStatus.GetString();
+    EXPECT_TRUE(ran[1].m_bSucceeded) << ran[1].m_strStatus.GetString();
+    EXPECT_TRUE(ran[2].m_bSucceeded) << ran[2].m_strStatus.GetString();
+    EXPECT_FALSE(ran[3].m_bSucceeded) << ran[3].m_strStatus.GetString();
+    EXPECT_FALSE(ran[4].m_bSucceeded) << ran[4].m_strStatus.GetString();
+    EXPECT_EQ(Logged().indexOf(password.Q()), -1) << "the password is never logged";
+}
+
+// The support settings button opens the preferences sheet on its support-upload page; the
+// case number changed there comes back into the dialog.
+TEST_F(TransferCollectionUserPathTest, SupportSettingsOpenThePreferencesOnTheSupportPageAndTheirCaseNumberComesBack)
+{
+    CVantrelPreferencesSheet::Install();
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    bool sheetShown = false;
+    int activePage = -1;
+    CString caseAfter;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 3);
+                                     ClickDialogControl(dialog, kSupportToolsBox);
+                                     ASSERT_TRUE(dialog.GetDlgItem(kSupportButton)->IsWindowVisible());
+                                     sheetShown = AnswerModalDuring<CVantrelPreferencesSheet>(
+                                         [&](CVantrelPreferencesSheet& sheet)
+                                         {
+                                             activePage = sheet.GetActivePageNumber();
+                                             CWnd* page = sheet.GetActivePage();
+                                             ASSERT_NE(page, nullptr);
+                                             Type(*page, kCaseEdit, "TS123456789");
+                                             ClickDialogControl(sheet, IDOK);
+                                         },
+                                         [&] { ClickDialogControl(dialog, kSupportButton); });
+                                     dialog.GetDlgItem(kCaseEdit)->GetWindowText(caseAfter);
+                                 }));
+    EXPECT_TRUE(sheetShown);
+    EXPECT_EQ(activePage, 11);
+    EXPECT_EQ(caseAfter, "TS123456789");
+    EXPECT_EQ(CVantrelPreferences::GetString("SendToKVDCase", ""), "TS123456789");
+}
+
+// An independent pool by name on the target: the job's ASP group is set at once and queued,
+// the sending moves the target's FTP job into the group, the restore goes into the pool, and
+// a pool near its threshold is warned of.
+TEST_F(TransferCollectionUserPathTest, AnIndependentPoolByNameSetsTheGroupRestoresIntoItAndWarnsOfItsSpace)
+{
+    ASSERT_EQ(s_old->Control("asp 33 IASP1"), "ok");
+    ASSERT_EQ(s_old->Control("aspthreshold 33 1"), "ok");
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    CString warnings;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kSystemCombo, kOldSystem);
+                                     Type(dialog, kTargetLibEdit, "xferlib2");
+                                     Type(dialog, kAspEdit, "iasp1");
+                                     EXPECT_TRUE(AnswerModalDuring<CVantrelTransferValidationDlg>(
+                                         [&](CVantrelTransferValidationDlg& validation)
+                                         {
+                                             validation.GetRichEditCtrl().GetWindowText(warnings);
+                                             ClickDialogControl(validation, IDOK);
+                                         },
+                                         [&] { ClickDialogControl(dialog, IDOK); }));
+                                 }));
+    // The pool's used share from its disk units (the older host has no catalogue view of it),
+    // with three decimals, first in the warnings.
+    const QRegularExpression warned(QStringLiteral("^WARNING: On system SIMOLD the disk space used on ASP IASP1 is "
+                                                   "([0-9]+\\.[0-9]{3})%\\.  The warning threshold is 1%\\.  \r\n\r\n"));
+    const QRegularExpressionMatch match = warned.match(warnings.Q());
+    ASSERT_TRUE(match.hasMatch()) << warnings.GetString();
+    EXPECT_GT(match.captured(1).toDouble(), 0.0) << "the pool's capacity was read";
+    const std::vector<CommandInfo> queued = Records();
+    ASSERT_EQ(queued.size(), 6u);
+    EXPECT_EQ(queued[0].m_strCommand, "QSYS/SETASPGRP ASPGRP(IASP1)");
+    EXPECT_EQ(queued[0].m_strSystem.CompareNoCase(kOldSystem), 0);
+    EXPECT_NE(queued[3].m_strCommand.Find(" CMD5('QUOTE RCMD SETASPGRP IASP1') "), -1) << queued[3].m_strCommand.GetString();
+    EXPECT_NE(queued[4].m_strCommand.Find("RSTASP(*SAVASP) RSTASPDEV(IASP1) SAVF(XFERLIB2/"), -1)
+        << queued[4].m_strCommand.GetString();
+    ASSERT_TRUE(PumpUntil(&AllRan, 120000));
+    EXPECT_TRUE(Records()[0].m_bSucceeded) << Records()[0].m_strStatus.GetString();
+}
+
+// The support tools' upload: the collection saved first, then one upload command whose type
+// follows the server and whose id and password follow the support settings; the password
+// never reaches the log. (The settings keep no empty id: the store reads it as "*STORED".)
+TEST_F(TransferCollectionUserPathTest, TheSupportToolsUploadTheSavedCollectionWithTheTypeOfTheServerAndTheStoredId)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    struct SupportCase
+    {
+        int action;
+        const char* id;
+        const char* password;
+        const char* tail;
+    };
+    const std::vector<SupportCase> cases{
+        {3, "MYID", "p'w$1", "CASENBR(SF418103547) KVDID('MYID') KVDPWD('p''w$1') "},
+        {4, "*STORED", "unused", "CASENBR(SF418103547) KVDID('*STORED') "},
+    };
+    for (const SupportCase& c : cases)
+    {
+        SCOPED_TRACE(c.tail);
+        CRemoteCommandQueue::Install().Clear();
+        CVantrelPreferences::SetString("SendToKVDCase", "SF418103547", FALSE);
+        CVantrelPreferences::SetString("SendToKVDID", c.id, FALSE);
+        CVantrelPreferences::SetString("SendToKVDIDPwd", ProtectSendToKVDPassword(c.password), FALSE);
+        ASSERT_TRUE(TransferFromMenu(row,
+                                     [&](CVantrelTransferCollectionDlg& dialog)
+                                     {
+                                         ChooseAction(dialog, c.action);
+                                         if (!dialog.IsDlgButtonChecked(kSupportToolsBox))
+                                             ClickDialogControl(dialog, kSupportToolsBox);
+                                         ClickDialogControl(dialog, IDOK);
+                                     }));
+        const std::vector<CommandInfo> queued = Records();
+        ASSERT_EQ(queued.size(), 3u);
+        const CString savf = queued[0].m_strCommand.Mid(queued[0].m_strCommand.Find("QZKMTMP/") + 8).SpanExcluding(")");
+        EXPECT_EQ(queued[0].m_strCommand, "QSYS/CRTSAVF FILE(QZKMTMP/" + savf + ")");
+        EXPECT_NE(queued[1].m_strCommand.Find("SAVF(QZKMTMP/" + savf + ")"), -1) << queued[1].m_strCommand.GetString();
+        EXPECT_EQ(queued[2].m_strCommand, CString("QZGTOOLS/SNDSUPFIL FTPTYPE(") +
+                                              (c.action == 4 ? "*KOLBFTP " : "*SFTP ") +
+                                              ") INPUT(*SAVF) SAVEFILE(QZKMTMP/" + savf + ") " + c.tail);
+        EXPECT_EQ(queued[2].m_strExpectedResult, "QZGTOOLS/SNDSUPFIL command completed.");
+        ASSERT_TRUE(PumpUntil(&AllRan, 120000));
+        EXPECT_FALSE(Records()[2].m_bSucceeded) << "this host has no support tools";
+    }
+    EXPECT_EQ(Logged().indexOf("p'w$1"), -1);
+    EXPECT_EQ(Logged().indexOf("p''w$1"), -1);
+}
+
+// The checks of a transfer into another host's library, each refusal in the dialog's own line
+// with the dialog left open and nothing queued.
+TEST_F(TransferCollectionUserPathTest, ATargetThatCannotTakeTheTransferIsRefusedInTheDialog)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    struct Refusal
+    {
+        const char* target;
+        const char* asp;
+        CString message;
+    };
+    const std::vector<Refusal> refusals{
+        {"", "1", "Provide a target system name by adding a connection from the connections view."},
+        {kSystem, "1", "The target system cannot be the same as the current system.  Please pick a different system "
+                       "to send the selected collection to."},
+        {kOldSystem, "", "The target system's remote ASP value cannot be blank."},
+        {kOldSystem, "X)CMD(", "The target system's remote ASP 'X)CMD(' is not a valid ASP name or number."},
+    };
+    std::vector<CString> shown;
+    bool open = false;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     ChooseAction(dialog, 1);
+                                     Type(dialog, kTargetLibEdit, "xferlib3");
+                                     for (const Refusal& refusal : refusals)
+                                     {
+                                         Type(dialog, kSystemCombo, QString(refusal.target).toLower());
+                                         Type(dialog, kAspEdit, refusal.asp);
+                                         ClickDialogControl(dialog, IDOK);
+                                         CString line;
+                                         if (CWnd* bar = dialog.GetMessageBar())
+                                             bar->GetWindowText(line);
+                                         shown.push_back(line);
+                                     }
+                                     open = dialog.IsWindowVisible() != FALSE;
+                                 }));
+    ASSERT_EQ(shown.size(), refusals.size());
+    for (size_t i = 0; i < refusals.size(); ++i)
+        EXPECT_EQ(shown[i], refusals[i].message) << i;
+    EXPECT_TRUE(open);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}
+
+// Which controls each action shows, with and without the support tools, as the user picks
+// the action and ticks the box.
+TEST_F(TransferCollectionUserPathTest, EachActionShowsItsOwnControls)
+{
+    const int row = FirstEndedCollectionRow();
+    ASSERT_GE(row, 0);
+    struct Layout
+    {
+        int action;
+        bool tools;
+    };
+    const std::vector<Layout> layouts{{0, false}, {1, false}, {2, false}, {3, false}, {3, true}, {4, true}, {4, false}};
+    // Each control and when it shows.
+    const std::vector<std::pair<std::vector<int>, std::function<bool(int, bool)>>> rules{
+        {{1300}, [](int a, bool) { return a == 0; }},
+        {{2408}, [](int a, bool) { return a == 1; }},
+        {{4299, 4287, 3739, 2956, 2952}, [](int a, bool) { return a == 1; }},
+        {{2523}, [](int a, bool) { return a >= 1; }},
+        {{4295}, [](int a, bool) { return a >= 2; }},
+        {{4264, 7143, 3034}, [](int a, bool s) { return s && a >= 3; }},
+        {{4301, 4300, 3750, 3749, 3035}, [](int a, bool s) { return a >= 2 && !s; }},
+        {{1267, 1191, 3090, 3091}, [](int a, bool s) { return a >= 1 && !s; }},
+        {{4297}, [](int a, bool s) { return !s && a != 1; }},
+        {{2957}, [](int a, bool s) { return (a == 2 || a == 3) && !s; }},
+        {{2958}, [](int a, bool) { return a >= 3; }},
+        {{1318, 1268, 3889, 3751}, [](int, bool) { return false; }},
+    };
+    std::vector<std::string> wrong;
+    ASSERT_TRUE(TransferFromMenu(row,
+                                 [&](CVantrelTransferCollectionDlg& dialog)
+                                 {
+                                     for (const Layout& layout : layouts)
+                                     {
+                                         ChooseAction(dialog, layout.action);
+                                         if ((dialog.IsDlgButtonChecked(kSupportToolsBox) != 0) != layout.tools)
+                                             ClickDialogControl(dialog, kSupportToolsBox);
+                                         for (const auto& [ids, shows] : rules)
+                                             for (const int id : ids)
+                                                 if ((dialog.GetDlgItem(id)->IsWindowVisible() != FALSE) !=
+                                                     shows(layout.action, layout.tools))
+                                                     wrong.push_back(std::to_string(layout.action) +
+                                                                     (layout.tools ? "S " : " ") + std::to_string(id));
+                                     }
+                                 }));
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+}
