@@ -1,7 +1,10 @@
 #pragma once
 // "Object Properties": the properties window of one host object, named by system, library,
-// object, type and attribute, with its General page.
+// object, type and attribute: General, the details page of its type, Authorities.
 #include "AppPropertySheet.h"
+#include "SheetFactories.h"
+#include "VantrelObjectPageAuthority.h"
+#include "VantrelObjectPageDetails.h"
 #include "VantrelObjectPageGen.h"
 
 class CVantrelObjectPropertiesSheet : public CAppPropertySheet
@@ -14,6 +17,8 @@ public:
 
     // The folders open their host objects' properties through this sheet.
     static void Install();
+    // The typed factory of the sheet for an owner: the request's system and object.
+    static CAppPropertySheet* FromRequest(CWnd* owner, const SheetRequest& request);
     // "LIB/OBJ *TYPE", "OBJ *TYPE" in QSYS, "QSYS" for QSYS itself; upper case.
     static CString DisplayName(const CString& library, const CString& object, const CString& type);
     void AddPages() override;
@@ -26,5 +31,22 @@ public:
     CString m_strObjectType;
     CString m_strAttribute;
     CString m_strSpare;
+    int m_iReserved = 0;
+    // Every page the sheet can show, constructed with it; only those of the object's type
+    // are added.
     CVantrelObjectPageGen m_pageGeneral;
+    CVantrelObjectPageDetails m_pageSubsystem;
+    CVantrelObjectPageAuthority m_pageAuthority;
+    CVantrelObjectPageDetails m_pageJobDescription;
+    CVantrelObjectPageDetails m_pageJobQueue;
+    CVantrelObjectPageDetails m_pageClass;
+    CVantrelObjectPageDetails m_pageCommunication;
+    CVantrelObjectPageDetails m_pageCommand;
+    CVantrelObjectPageDetails m_pageUserIndex;
+    CVantrelObjectPageDetails m_pageUserSpace;
+    CVantrelObjectPageDetails m_pageDataQueue;
+
+private:
+    // The details page of the object's type and its caption; null for a type without one.
+    CVantrelObjectPageDetails* DetailsPage(CString& caption);
 };

@@ -167,6 +167,8 @@ INSERT INTO job_descriptions(library, name, user, job_queue_library, job_queue, 
     ('QGPL', 'QDFTJOBD', '*RQD', 'QGPL', 'QBATCH', 'Default job description'),
     ('QZKMGUI', 'RUZEDUD', '*RQD', 'QGPL', 'QZKMVK', 'Vantrel batch work'),
     ('QZKMGUI', 'QZKMLOWBCH', '*RQD', 'QGPL', 'QZKMVK', 'Vantrel batch work at low priority');
+INSERT INTO job_descriptions(library, name, user, job_queue_library, job_queue, library_list, text) VALUES
+    ('QGPL', 'ORDENTRY', '*RQD', 'QGPL', 'QBATCH', 'USERLIB QGPL QTEMP', 'Order entry batch work');
 INSERT INTO data_areas(library, name, type, length, decimals, value, text) VALUES
     ('QZKMGUI', 'QPTFOVR', '*CHAR', 1, 0, '0', 'Missing fixes accepted'),
     ('ROVADEZ', 'QMONASPLMT', '*CHAR', 2, 0, '90', 'Monitor ASP limit'),

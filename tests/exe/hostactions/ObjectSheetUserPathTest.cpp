@@ -1,0 +1,239 @@
+// The object properties sheet on the real main window and the demo host, by real events: a
+// job queue's row in a library's objects opens it with General, the queue's details and its
+// Authorities, each read from the host's state; the page set follows the object's type and
+// attribute exactly; an authorization list's page has the list management column.
+#include "HostObjectsUserPath.h"
+
+#include "AppPropertySheet.h"
+#include "CTabCtrl.h"
+#include "NumberText.h"
+#include "ObjectPropertiesIds.h"
+#include "VantrelObjectPropertiesSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class ObjectSheetUserPathTest : public HostObjectsUserPath
+{
+protected:
+    void TearDown() override
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if (dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) && sheet->GetSafeHwnd())
+                sheet->DestroyWindow();
+        m_shown.reset();
+        HostObjectsUserPath::TearDown();
+    }
+    static std::vector<CString> Captions(CPropertySheet& sheet)
+    {
+        std::vector<CString> captions;
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            captions.push_back(sheet.GetPage(i)->GetCaption());
+        return captions;
+    }
+    // The open object sheet, once one shows.
+    static CVantrelObjectPropertiesSheet* OpenSheet()
+    {
+        CVantrelObjectPropertiesSheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                        sheet = found;
+                return sheet != nullptr;
+            },
+            30000);
+        return sheet;
+    }
+    // The page's tab clicked; whether its list then shows rows.
+    static bool ShowPage(CAppPropertySheet& sheet, CVantrelObjectPage& page)
+    {
+        const int index = sheet.GetPageIndex(&page);
+        CTabCtrl* tabs = sheet.GetTabControl();
+        CRect tab;
+        if (index < 0 || !tabs || !tabs->GetItemRect(index, &tab))
+            return false;
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        return PumpUntil([&] { return page.m_bInitDone && page.m_list.GetSafeHwnd() && page.m_list.GetItemCount() > 0; },
+                         30000);
+    }
+    // Column 0 to column 1 of the list's rows.
+    static std::map<QString, QString> Rows(CListCtrl& list)
+    {
+        std::map<QString, QString> rows;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            rows[list.GetItemText(i, 0).Q()] = list.GetItemText(i, 1).Q();
+        return rows;
+    }
+    // The user's row, its cells under the headings.
+    static std::map<QString, QString> UserRow(CListCtrl& list, const CString& user)
+    {
+        std::map<QString, QString> cells;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            if (list.GetItemText(i, 0) == user)
+                for (int c = 0; c < list.GetColumnCount(); ++c)
+                    cells[HeadingOf(list, c)] = list.GetItemText(i, c).Q();
+        return cells;
+    }
+    // The heading as one line (a long one shows on two).
+    static QString HeadingOf(CListCtrl& list, int column)
+    {
+        QString heading = list.GetColumnHeading(column).Q();
+        return heading.replace('\n', ' ');
+    }
+    // A sheet opened directly over the main window, as the call-stack lists open it.
+    CVantrelObjectPropertiesSheet* ShowSheet(const CString& library, const CString& object, const CString& type)
+    {
+        m_shown = std::make_unique<CVantrelObjectPropertiesSheet>(kSystem, library, object, type, CString(), CString(),
+                                                                  nullptr, nullptr, 0);
+        if (!m_shown->OpenPropertySheet(m_window.get(), &m_sheets))
+            return nullptr;
+        return m_shown.release();
+    }
+
+    std::unique_ptr<CVantrelObjectPropertiesSheet> m_shown;
+    SheetMap m_sheets;
+};
+
+const QStringList kAuthorityColumns = {"Object Operational", "Object Management", "Object Existence",
+                                       "Object Alter",       "Object Reference",  "Data Read",
+                                       "Data Add",           "Data Update",       "Data Delete",
+                                       "Data Execute"};
+} // namespace
+
+// Titles and page sets by type and attribute; types compare exactly, and a sheet whose
+// General page has not shown describes itself with an empty description.
+TEST_F(ObjectSheetUserPathTest, ThePagesFollowTheTypeAndAttributeExactly)
+{
+    const struct
+    {
+        const char* library;
+        const char* object;
+        const char* type;
+        const char* attribute;
+        const char* title;
+        std::vector<CString> pages;
+    } cases[] = {
+        {"QSYS", "QSYS", "*LIB", "", "QSYS Properties", {"General", "Authorities"}},
+        {"qgpl", "x", "*dtaq", "", "QGPL/X *DTAQ Properties", {"General", "Authorities"}},
+        {"QGPL", "X", "*DTAQ", "", "QGPL/X *DTAQ Properties", {"General", "Data Queue Details", "Authorities"}},
+        {"QSYS", "QCMD", "*PGM", "", "QCMD *PGM Properties", {"General", "Authorities"}},
+        {"L", "F", "*FILE", "DSPF", "L/F *FILE Properties", {"General", "Authorities"}},
+        {"L", "F", "*FILE", "", "L/F *FILE Properties", {"General", "Authorities"}},
+        {"L", "A", "*DTAARA", "", "L/A *DTAARA Properties", {"General", "Authorities"}},
+        {"QSYS", "QBATCH", "*SBSD", "", "QBATCH *SBSD Properties", {"General", "Subsystem Details", "Authorities"}},
+        {"L", "J", "*JOBD", "", "L/J *JOBD Properties", {"General", "Job Description Details", "Authorities"}},
+        {"L", "Q", "*JOBQ", "", "L/Q *JOBQ Properties", {"General", "Job Queue Details", "Authorities"}},
+        {"QSYS", "QBATCH", "*CLS", "", "QBATCH *CLS Properties", {"General", "Class Details", "Authorities"}},
+        {"QSYS", "CRTLIB", "*CMD", "", "CRTLIB *CMD Properties", {"General", "Command Details", "Authorities"}},
+        {"QSYS", "NWS1", "*NWSD", "", "NWS1 *NWSD Properties", {"General", "Details", "Authorities"}},
+        {"L", "I", "*USRIDX", "", "L/I *USRIDX Properties", {"General", "User Index Details", "Authorities"}},
+        {"L", "S", "*USRSPC", "", "L/S *USRSPC Properties", {"General", "Userspace Details", "Authorities"}},
+    };
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 1, FALSE);
+    for (const auto& c : cases)
+    {
+        CVantrelObjectPropertiesSheet sheet(kSystem, c.library, c.object, c.type, c.attribute, CString(), nullptr,
+                                            nullptr, 0);
+        EXPECT_EQ(sheet.GetCaptionText(), c.title) << c.type;
+        EXPECT_EQ(Captions(sheet), c.pages) << c.library << "/" << c.object << " " << c.type;
+        EXPECT_TRUE(sheet.DumpViewInfo().Q().startsWith("CVantrelObjectPropertiesSheet\r\n<m_strSystemName=" +
+                                                         QString(kSystem) + ">*;\r\n<m_strLibraryName=" +
+                                                         c.library + ">*;\r\n<m_strObjectName=" + c.object +
+                                                         ">*;\r\n<m_strObjectType=" + c.type +
+                                                         ">*;\r\n<m_strObjectTypeDesc=>*;\r\n<page="))
+            << sheet.DumpViewInfo().GetString();
+    }
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 0, FALSE);
+}
+
+// A job queue's row in QGPL's objects: its Properties open the sheet, whose details page says
+// the queue's subsystem is not active and counts the three jobs of the held queue at
+// priority 5, and whose Authorities page shows the owner's *ALL, a *USE grant as exactly
+// its three authorities, and the public's *CHANGE.
+TEST_F(ObjectSheetUserPathTest, AJobQueuesPropertiesShowItsDetailsAndTheHostsAuthorities)
+{
+    const CString queue = "QGPL/QZKMNIGHT";
+    const int row = ClickObjectRow("QGPL", "QZKMNIGHT");
+    ASSERT_GE(row, 0);
+    // The queue's subsystem is not active, so the jobs wait on the queue, which is then held.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Run("QSYS/SBMJOB CMD(QSYS/DLYJOB DLY(1)) JOB(NIGHT" + IntToString(i) + ") JOBQ(" + queue + ")"), 0);
+    ASSERT_EQ(Run("HLDJOBQ JOBQ(" + queue + ")"), 0);
+    ASSERT_EQ(Run("GRTOBJAUT OBJ(" + queue + ") OBJTYPE(*JOBQ) USER(TESTUSER) AUT(*USE)"), 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Job Queue Details", "Authorities"}));
+
+    ASSERT_TRUE(ShowPage(*sheet, sheet->m_pageJobQueue)) << sheet->m_pageJobQueue.m_strLastMessage.GetString();
+    const auto details = Rows(sheet->m_pageJobQueue.m_list);
+    EXPECT_EQ(details.at("Name"), "QZKMNIGHT");
+    EXPECT_EQ(details.at("Library"), "QGPL");
+    EXPECT_EQ(details.at("Text description "), "Vantrel night work");
+    EXPECT_EQ(details.at("Job queue status"), "HELD");
+    EXPECT_EQ(details.at("Subsystem name "), "-None active associated with this job queue-");
+    EXPECT_EQ(details.count("  Library"), 0u);
+    EXPECT_EQ(details.at("Number of jobs "), "3");
+    EXPECT_EQ(details.at("Held jobs on queue with priority 5 "), "3");
+    EXPECT_EQ(details.at("Released jobs on queue with priority 5 "), "0");
+    EXPECT_EQ(Text(sheet->m_pageJobQueue, IDC_OBJECT_PATH), "/QSYS.LIB/QGPL.LIB/QZKMNIGHT.JOBQ");
+    EXPECT_GE(sheet->m_pageJobQueue.m_list.GetColumnWidth(1), CVantrelObjectPageDetails::kMinimumValueWidth);
+
+    CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
+    ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
+    CListCtrl& users = authority.m_list;
+    EXPECT_EQ(HeadingOf(users, 2), "Object Operational");
+    const CString owner = Text(authority, IDC_AUTHORITY_OWNER);
+    EXPECT_FALSE(owner.IsEmpty());
+    EXPECT_EQ(users.GetItemText(0, 0), owner);
+    const auto granted = UserRow(users, "TESTUSER");
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(granted.at("Object Authority"), "*USE");
+    for (const QString& column : kAuthorityColumns)
+    {
+        const bool held = column == "Object Operational" || column == "Data Read" || column == "Data Execute";
+        EXPECT_EQ(granted.at(column), held ? "Yes" : "") << column.toStdString();
+    }
+    const auto ownerRow = UserRow(users, owner);
+    EXPECT_EQ(ownerRow.at("Object Authority"), "*ALL");
+    for (const QString& column : kAuthorityColumns)
+        EXPECT_EQ(ownerRow.at(column), "Yes") << column.toStdString();
+    EXPECT_EQ(UserRow(users, "*PUBLIC").at("Object Authority"), "*CHANGE");
+    EXPECT_EQ(UserRow(users, "*PUBLIC").at("Object Existence"), "");
+    EXPECT_EQ(users.GetItemImage(0), 0);
+}
+
+// An authorization list's page has "List Mgt", which its owner holds; a job description's
+// details show its library list in one row.
+TEST_F(ObjectSheetUserPathTest, AnAuthorizationListHasListManagementAndAJobDescriptionItsLibraries)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* list = ShowSheet("QSYS", "ORDAUTL", "*AUTL");
+    ASSERT_NE(list, nullptr);
+    CVantrelObjectPageAuthority& authority = list->m_pageAuthority;
+    ASSERT_TRUE(ShowPage(*list, authority)) << authority.m_strLastMessage.GetString();
+    EXPECT_EQ(HeadingOf(authority.m_list, 2), "List Mgt");
+    EXPECT_EQ(Text(authority, IDC_AUTHORITY_OWNER), "QSECOFR");
+    EXPECT_EQ(UserRow(authority.m_list, "QSECOFR").at("List Mgt"), "Yes");
+    EXPECT_EQ(UserRow(authority.m_list, "TESTUSER").at("List Mgt"), "");
+    EXPECT_EQ(UserRow(authority.m_list, "TESTUSER").at("Object Authority"), "*CHANGE");
+    list->DestroyWindow();
+
+    CVantrelObjectPropertiesSheet* jobd = ShowSheet("QGPL", "ORDENTRY", "*JOBD");
+    ASSERT_NE(jobd, nullptr);
+    ASSERT_TRUE(ShowPage(*jobd, jobd->m_pageJobDescription)) << jobd->m_pageJobDescription.m_strLastMessage.GetString();
+    const auto rows = Rows(jobd->m_pageJobDescription.m_list);
+    EXPECT_EQ(rows.at("Text description"), "Order entry batch work");
+    EXPECT_EQ(rows.at("Job queue"), "QBATCH");
+    EXPECT_EQ(rows.at("Initial Library List"), "USERLIB QGPL QTEMP");
+    EXPECT_EQ(rows.count("Message logging:"), 1u);
+    EXPECT_EQ(rows.at("Job message queue maximum size "), "*SYSVAL");
+}
