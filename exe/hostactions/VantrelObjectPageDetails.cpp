@@ -438,7 +438,7 @@ BOOL CVantrelObjectPageDetails::ReadSqlRow(const CString& statement, const std::
     if (!SetReportSQL(statement))
         m_pDefinition->SetSQL(statement);
     m_pDataManager =
-        new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), TRUE, FALSE, nullptr, nullptr, TRUE);
+        new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     for (int attempt = 0;; ++attempt)
     {
         if (m_pDataManager->CreateConnectionHandles(TRUE) &&

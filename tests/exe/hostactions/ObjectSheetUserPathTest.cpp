@@ -6,6 +6,7 @@
 
 #include "AppPropertySheet.h"
 #include "CTabCtrl.h"
+#include "HostReceivers.h"
 #include "NumberText.h"
 #include "ObjectPropertiesIds.h"
 #include "VantrelObjectPropertiesSheet.h"
@@ -227,13 +228,78 @@ TEST_F(ObjectSheetUserPathTest, AnAuthorizationListHasListManagementAndAJobDescr
     EXPECT_EQ(UserRow(authority.m_list, "TESTUSER").at("Object Authority"), "*CHANGE");
     list->DestroyWindow();
 
-    CVantrelObjectPropertiesSheet* jobd = ShowSheet("QGPL", "ORDENTRY", "*JOBD");
-    ASSERT_NE(jobd, nullptr);
-    ASSERT_TRUE(ShowPage(*jobd, jobd->m_pageJobDescription)) << jobd->m_pageJobDescription.m_strLastMessage.GetString();
-    const auto rows = Rows(jobd->m_pageJobDescription.m_list);
-    EXPECT_EQ(rows.at("Text description"), "Order entry batch work");
-    EXPECT_EQ(rows.at("Job queue"), "QBATCH");
-    EXPECT_EQ(rows.at("Initial Library List"), "USERLIB QGPL QTEMP");
-    EXPECT_EQ(rows.count("Message logging:"), 1u);
-    EXPECT_EQ(rows.at("Job message queue maximum size "), "*SYSVAL");
+}
+
+// The details page of the demo's objects, each page's rows as the host holds the object; a
+// program shows its name and library only.
+TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    // A user space in the QTEMP of the pages' host job, as large as the host says.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    CString space = "ORDWORK   QTEMP";
+    ASSERT_TRUE(CreateUserSpace_QUSCRTUS(session, space, "QTEMP"));
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveUserSpaceAttributes_QUSRUSAT(session, space, &text, &raw));
+    const QString size = FormatByteSize(ReadBinary4(raw, 8), true, false, true).Q();
+    const struct
+    {
+        const char* library;
+        const char* object;
+        const char* type;
+        CVantrelObjectPageDetails CVantrelObjectPropertiesSheet::*page;
+        std::map<QString, QString> rows;
+    } cases[] = {
+        {"QGPL",
+         "ORDENTRY",
+         "*JOBD",
+         &CVantrelObjectPropertiesSheet::m_pageJobDescription,
+         {{"Text description", "Order entry batch work"},
+          {"Job queue", "QBATCH"},
+          {"Initial Library List", "USERLIB QGPL QTEMP"},
+          {"Message logging:", ""},
+          {"Job message queue maximum size ", "*SYSVAL"}}},
+        {"USERLIB",
+         "ORDERQ",
+         "*DTAQ",
+         &CVantrelObjectPropertiesSheet::m_pageDataQueue,
+         {{"Type", "STANDARD"},
+          {"Description", "Orders waiting for the invoice run"},
+          {"Max message length", "100"},
+          {"Current messages", "3"},
+          {"Key length", "0"}}},
+        {"userlib",
+         "custidx",
+         "*USRIDX",
+         &CVantrelObjectPropertiesSheet::m_pageUserIndex,
+         {{"Entry length attribute", "Fixed-length entries"}, {"Entries added", "3"}, {"Key length", "0"}}},
+        {"QTEMP",
+         "ORDWORK",
+         "*USRSPC",
+         &CVantrelObjectPropertiesSheet::m_pageUserSpace,
+         {{"Size", size}, {"Automatic extendability", "Yes"}}},
+    };
+    for (const auto& c : cases)
+    {
+        CVantrelObjectPropertiesSheet* sheet = ShowSheet(c.library, c.object, c.type);
+        ASSERT_NE(sheet, nullptr) << c.type;
+        CVantrelObjectPageDetails& page = sheet->*c.page;
+        ASSERT_TRUE(ShowPage(*sheet, page)) << c.type << " " << page.m_strLastMessage.GetString();
+        const auto rows = Rows(page.m_list);
+        EXPECT_EQ(rows.at("Name"), c.object) << c.type;
+        for (const auto& [caption, value] : c.rows)
+        {
+            ASSERT_EQ(rows.count(caption), 1u) << c.type << " " << caption.toStdString()
+            EXPECT_EQ(rows.at(caption), value) << c.type << " " << caption.toStdString();
+        }
+        sheet->DestroyWindow();
+    }
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QSYS", "QCMD", "*PGM");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Authorities"}));
+    sheet->DestroyWindow();
 }
