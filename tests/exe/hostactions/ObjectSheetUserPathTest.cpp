@@ -293,7 +293,7 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
         EXPECT_EQ(rows.at("Name"), c.object) << c.type;
         for (const auto& [caption, value] : c.rows)
         {
-            ASSERT_EQ(rows.count(caption), 1u) << c.type << " " << caption.toStdString()
+            ASSERT_EQ(rows.count(caption), 1u) << c.type << " " << caption.toStdString();
             EXPECT_EQ(rows.at(caption), value) << c.type << " " << caption.toStdString();
         }
         sheet->DestroyWindow();
