@@ -21,3 +21,14 @@ constexpr unsigned int IDI_AUTHORITY_USER = 4775;
 
 // The details page of an object's type.
 constexpr unsigned int IDD_OBJECT_PAGE_DETAILS = 4714;
+
+// The Fields page: the record formats box and the selected format's facts.
+constexpr unsigned int IDD_OBJECT_PAGE_FIELDS = 1054;
+constexpr unsigned int IDC_FIELDS_FORMAT = 1270;
+constexpr unsigned int IDC_FIELDS_FORMAT_LABEL = 7284;
+constexpr unsigned int IDC_FIELDS_LEVEL = 1595;
+constexpr unsigned int IDC_FIELDS_LEVEL_LABEL = 7285;
+constexpr unsigned int IDC_FIELDS_LENGTH = 4281;
+constexpr unsigned int IDC_FIELDS_LENGTH_LABEL = 7286;
+constexpr unsigned int IDC_FIELDS_COUNT = 4100;
+constexpr unsigned int IDC_FIELDS_COUNT_LABEL = 3569;

@@ -18,6 +18,7 @@ CVantrelObjectPropertiesSheet::CVantrelObjectPropertiesSheet(CString system, CSt
       m_pageGeneral(system, m_strLibraryName, m_strObjectName, m_strObjectType, m_strSpare),
       m_pageSubsystem(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageAuthority(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageFields(system, m_strLibraryName, m_strObjectName),
       m_pageJobDescription(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageJobQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageClass(system, m_strLibraryName, m_strObjectName, m_strObjectType),
@@ -113,6 +114,8 @@ void CVantrelObjectPropertiesSheet::AddPages()
     CString caption;
     if (CVantrelObjectPageDetails* details = DetailsPage(caption))
         AddPropertyPage(details, 0, caption);
+    if (m_strObjectType == "*FILE" && (m_strAttribute == "PF" || m_strAttribute == "LF"))
+        AddPropertyPage(&m_pageFields, 0, "Fields");
     AddPropertyPage(&m_pageAuthority, 0, "Authorities");
     CAppPropertySheet::AddPages();
 }

@@ -1,10 +1,12 @@
 #pragma once
 // "Object Properties": the properties window of one host object, named by system, library,
-// object, type and attribute: General, the details page of its type, Authorities.
+// object, type and attribute: General, the details page of its type, a database file's
+// Fields, Authorities.
 #include "AppPropertySheet.h"
 #include "SheetFactories.h"
 #include "VantrelObjectPageAuthority.h"
 #include "VantrelObjectPageDetails.h"
+#include "VantrelObjectPageFields.h"
 #include "VantrelObjectPageGen.h"
 
 class CVantrelObjectPropertiesSheet : public CAppPropertySheet
@@ -37,6 +39,7 @@ public:
     CVantrelObjectPageGen m_pageGeneral;
     CVantrelObjectPageDetails m_pageSubsystem;
     CVantrelObjectPageAuthority m_pageAuthority;
+    CVantrelObjectPageFields m_pageFields;
     CVantrelObjectPageDetails m_pageJobDescription;
     CVantrelObjectPageDetails m_pageJobQueue;
     CVantrelObjectPageDetails m_pageClass;

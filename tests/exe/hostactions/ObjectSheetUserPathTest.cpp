@@ -8,6 +8,7 @@
 #include "CTabCtrl.h"
 #include "HostReceivers.h"
 #include "NumberText.h"
+#include "OdbcTestHelpers.h"
 #include "ObjectPropertiesIds.h"
 #include "VantrelObjectPropertiesSheet.h"
 
@@ -88,9 +89,10 @@ protected:
         return heading.replace('\n', ' ');
     }
     // A sheet opened directly over the main window, as the call-stack lists open it.
-    CVantrelObjectPropertiesSheet* ShowSheet(const CString& library, const CString& object, const CString& type)
+    CVantrelObjectPropertiesSheet* ShowSheet(const CString& library, const CString& object, const CString& type,
+                                             const CString& attribute = CString())
     {
-        m_shown = std::make_unique<CVantrelObjectPropertiesSheet>(kSystem, library, object, type, CString(), CString(),
+        m_shown = std::make_unique<CVantrelObjectPropertiesSheet>(kSystem, library, object, type, attribute, CString(),
                                                                   nullptr, nullptr, 0);
         if (!m_shown->OpenPropertySheet(m_window.get(), &m_sheets))
             return nullptr;
@@ -126,6 +128,8 @@ TEST_F(ObjectSheetUserPathTest, ThePagesFollowTheTypeAndAttributeExactly)
         {"QSYS", "QCMD", "*PGM", "", "QCMD *PGM Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "DSPF", "L/F *FILE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "", "L/F *FILE Properties", {"General", "Authorities"}},
+        {"L", "F", "*FILE", "LF", "L/F *FILE Properties", {"General", "Fields", "Authorities"}},
+        {"L", "F", "*FILE", "pf", "L/F *FILE Properties", {"General", "Authorities"}},
         {"L", "A", "*DTAARA", "", "L/A *DTAARA Properties", {"General", "Authorities"}},
         {"QSYS", "QBATCH", "*SBSD", "", "QBATCH *SBSD Properties", {"General", "Subsystem Details", "Authorities"}},
         {"L", "J", "*JOBD", "", "L/J *JOBD Properties", {"General", "Job Description Details", "Authorities"}},
@@ -302,4 +306,43 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Authorities"}));
     sheet->DestroyWindow();
+}
+
+// A table's Fields page: both columns of its primary key say "Yes", a packed 7, 2 field shows
+// its digits and decimals and its 4 bytes, and the one format's length and count come from
+// the host.
+TEST_F(ObjectSheetUserPathTest, TheFieldsPageShowsTheRecordFormatAndItsKeyFields)
+{
+    std::string failure;
+    ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(),
+                              {"CREATE TABLE QGPL/ORDLINES (ORDNO INTEGER NOT NULL, LINENO INTEGER NOT NULL, "
+                               "AMOUNT DECIMAL(7, 2), NOTE VARCHAR(20), PRIMARY KEY(ORDNO, LINENO))"},
+                              failure))
+        << failure;
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "ORDLINES", "*FILE", "PF");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Fields", "Authorities"}));
+    CVantrelObjectPageFields& fields = sheet->m_pageFields;
+    ASSERT_TRUE(ShowPage(*sheet, fields)) << fields.m_strLastMessage.GetString();
+    EXPECT_EQ(fields.m_comboFormats.GetCount(), 1);
+    EXPECT_EQ(Text(fields, IDC_FIELDS_FORMAT), "ORDLINES");
+    EXPECT_EQ(Text(fields, IDC_FIELDS_COUNT), "4");
+    // 4 + 4 + 4 + 22 bytes.
+    EXPECT_EQ(Text(fields, IDC_FIELDS_LENGTH), "34");
+    EXPECT_FALSE(Text(fields, IDC_FIELDS_LEVEL).IsEmpty());
+    const auto row = [&](const CString& name) { return UserRow(fields.m_list, name); };
+    EXPECT_EQ(row("ORDNO").at("Primary Key?"), "Yes");
+    EXPECT_EQ(row("LINENO").at("Primary Key?"), "Yes");
+    EXPECT_EQ(row("AMOUNT").at("Primary Key?"), "");
+    EXPECT_EQ(row("AMOUNT").at("Type"), "Packed decimal");
+    EXPECT_EQ(row("AMOUNT").at("Length"), "7, 2");
+    EXPECT_EQ(row("AMOUNT").at("Buffer Length"), "4");
+    EXPECT_EQ(row("AMOUNT").at("Buffer Position"), "9");
+    EXPECT_EQ(row("AMOUNT").at("Allow Null"), "*YES");
+    EXPECT_EQ(row("ORDNO").at("Allow Null"), "*NO");
+    EXPECT_EQ(row("NOTE").at("Type"), "Character");
+    EXPECT_EQ(row("NOTE").at("Length"), "22");
+    EXPECT_EQ(row("NOTE").at("Field Data CCSID"), "37");
 }
