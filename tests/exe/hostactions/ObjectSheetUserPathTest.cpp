@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "OdbcTestHelpers.h"
 #include "ObjectPropertiesIds.h"
+#include "VantrelLibPropertiesSheet.h"
 #include "VantrelObjectPropertiesSheet.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ protected:
     void TearDown() override
     {
         for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
-            if (dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) && sheet->GetSafeHwnd())
+            if ((dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) || dynamic_cast<CVantrelLibPropertiesSheet*>(sheet)) &&
+                sheet->GetSafeHwnd())
                 sheet->DestroyWindow();
         m_shown.reset();
         HostObjectsUserPath::TearDown();
@@ -345,4 +347,42 @@ TEST_F(ObjectSheetUserPathTest, TheFieldsPageShowsTheRecordFormatAndItsKeyFields
     EXPECT_EQ(row("NOTE").at("Type"), "Character");
     EXPECT_EQ(row("NOTE").at("Length"), "22");
     EXPECT_EQ(row("NOTE").at("Field Data CCSID"), "37");
+}
+
+// A library row's Properties: the library sheet's Authorities page lists the library's own
+// grants, read as those of the object QSYS/<library> *LIB.
+TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListTheLibrarysAuthorities)
+{
+    int row = -1;
+    CString library;
+    OpenLibraries(row, library);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Run("GRTOBJAUT OBJ(" + library + ") OBJTYPE(*LIB) USER(TESTUSER) AUT(*USE)"), 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelLibPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CVantrelLibPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    // The folder's report pages follow the sheet's own.
+    const std::vector<CString> captions = Captions(*sheet);
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(std::vector<CString>(captions.begin(), captions.begin() + 2),
+              std::vector<CString>({"General", "Authorities"}));
+    CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
+    ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
+    EXPECT_EQ(Text(authority, IDC_OBJECT_PATH), "/QSYS.LIB/" + library + ".LIB");
+    const auto granted = UserRow(authority.m_list, "TESTUSER");
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(granted.at("Object Authority"), "*USE");
+    EXPECT_EQ(granted.at("Data Read"), "Yes");
+    EXPECT_EQ(granted.at("Data Add"), "");
+    EXPECT_EQ(UserRow(authority.m_list, "*PUBLIC").at("Object Authority"), "*CHANGE");
 }

@@ -1,5 +1,12 @@
 #include "VantrelLibPropertiesSheet.h"
 
+#include "Folder.h"
+#include "FolderLinks.h"
+#include "MainFrameLink.h"
+#include "ODBCDataManager.h"
+
+#include <memory>
+
 IMPLEMENT_DYNAMIC(CVantrelLibPropertiesSheet, CAppPropertySheet)
 
 namespace
@@ -17,7 +24,8 @@ CVantrelLibPropertiesSheet::CVantrelLibPropertiesSheet(const CString& strSystemN
     : CAppPropertySheet(LibrarySheetTitle(strLibraryName), pParent, pDataManager, nStartPage, nullptr, CString(),
                         nullptr),
       m_strLibraryName(strLibraryName), m_nComponentType(nComponentType),
-      m_pageGeneral(strSystemName, strLibraryName, strDescription)
+      m_pageGeneral(strSystemName, strLibraryName, strDescription),
+      m_pageAuthority(strSystemName, "QSYS", strLibraryName, "*LIB")
 {
     m_strSystemName = strSystemName;
     AddPages();
@@ -29,8 +37,27 @@ CVantrelLibPropertiesSheet::~CVantrelLibPropertiesSheet()
     DestroyWithMemberPages();
 }
 
+void CVantrelLibPropertiesSheet::Install()
+{
+    LibraryPropertiesSheetLink().Set(
+        [](CFolder& folder, const CString& library, const CString& description, int componentType, int page)
+        {
+            IVantrelWindow* owner = folder.GetOwnerWindow();
+            auto sheet = std::make_unique<CVantrelLibPropertiesSheet>(
+                folder.m_strSystem, library, description, owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr,
+                folder.GetDataManager(), page, componentType);
+            sheet->m_pOwnerFolder = &folder;
+            sheet->m_bOwnerManaged = TRUE;
+            CMainFrameLink* frame = folder.GetMainFrame();
+            if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr,
+                                         folder.GetOpenSheets()))
+                sheet.release();
+        });
+}
+
 void CVantrelLibPropertiesSheet::AddPages()
 {
     AddPropertyPage(&m_pageGeneral, 0, "General");
+    AddPropertyPage(&m_pageAuthority, 0, "Authorities");
     CAppPropertySheet::AddPages();
 }

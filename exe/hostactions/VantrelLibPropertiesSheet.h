@@ -1,8 +1,9 @@
 #pragma once
 // The properties sheet of one host library: "Library <name> Properties", with the
-// General page.
+// General page and the library's Authorities (the object QSYS/<name> *LIB).
 #include "AppPropertySheet.h"
 #include "VantrelLibPageGen.h"
+#include "VantrelObjectPageAuthority.h"
 
 class CVantrelLibPropertiesSheet : public CAppPropertySheet
 {
@@ -13,9 +14,12 @@ public:
                                int nStartPage, int nComponentType);
     ~CVantrelLibPropertiesSheet() override;
 
+    // The library folders open their library's properties through this sheet.
+    static void Install();
     void AddPages() override;
 
     CString m_strLibraryName;
     int m_nComponentType;
     CVantrelLibPageGen m_pageGeneral;
+    CVantrelObjectPageAuthority m_pageAuthority;
 };
