@@ -3,6 +3,7 @@
 #include "Folder.h"
 #include "FolderLinks.h"
 #include "MainFrameLink.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 
 #include <memory>
@@ -60,4 +61,20 @@ void CVantrelLibPropertiesSheet::AddPages()
     AddPropertyPage(&m_pageGeneral, 0, "General");
     AddPropertyPage(&m_pageAuthority, 0, "Authorities");
     CAppPropertySheet::AddPages();
+}
+
+void CVantrelLibPropertiesSheet::ApplyAndClose()
+{
+    if (!SaveAllPages() || !GetSafeHwnd())
+        return;
+    CAppPropertySheet::ApplyAndClose();
+}
+
+CString CVantrelLibPropertiesSheet::DumpViewInfo()
+{
+    const auto line = [](const char* key, const CString& value)
+    { return "<" + CString(key) + "=" + value + ">*;\r\n"; };
+    return "CVantrelLibPropertiesSheet\r\n" + line("m_strSystemName", m_strSystemName) +
+           line("m_strLibraryName", m_strLibraryName) + line("m_strDescription", m_pageGeneral.m_strDescription) +
+           line("page", IntToString(GetActiveIndex()));
 }

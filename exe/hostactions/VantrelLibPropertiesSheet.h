@@ -17,6 +17,9 @@ public:
     // The library folders open their library's properties through this sheet.
     static void Install();
     void AddPages() override;
+    // OK: every page saves its changes; a page that refuses keeps the sheet open.
+    void ApplyAndClose() override;
+    CString DumpViewInfo();
 
     CString m_strLibraryName;
     int m_nComponentType;

@@ -7,6 +7,7 @@
 #include "AppPropertySheet.h"
 #include "CTabCtrl.h"
 #include "HostReceivers.h"
+#include "LibPropertiesIds.h"
 #include "NumberText.h"
 #include "OdbcTestHelpers.h"
 #include "ObjectPropertiesIds.h"
@@ -350,8 +351,9 @@ TEST_F(ObjectSheetUserPathTest, TheFieldsPageShowsTheRecordFormatAndItsKeyFields
 }
 
 // A library row's Properties: the library sheet's Authorities page lists the library's own
-// grants, read as those of the object QSYS/<library> *LIB.
-TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListTheLibrarysAuthorities)
+// grants, read as those of the object QSYS/<library> *LIB, and OK with a new description
+// changes the library's text on the host.
+TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListTheLibrarysAuthoritiesAndOKChangesItsText)
 {
     int row = -1;
     CString library;
@@ -385,4 +387,26 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListTheLibrarysAuthorities)
     EXPECT_EQ(granted.at("Data Read"), "Yes");
     EXPECT_EQ(granted.at("Data Add"), "");
     EXPECT_EQ(UserRow(authority.m_list, "*PUBLIC").at("Object Authority"), "*CHANGE");
+
+    EXPECT_EQ(sheet->DumpViewInfo(), "CVantrelLibPropertiesSheet\r\n<m_strSystemName=" + sheet->m_strSystemName +
+                                         ">*;\r\n<m_strLibraryName=" + library + ">*;\r\n<m_strDescription=" +
+                                         sheet->m_pageGeneral.m_strDescription + ">*;\r\n<page=1>*;\r\n");
+
+    // Back on General, a description with an apostrophe typed and OK: the host keeps it as typed.
+    CTabCtrl* tabs = sheet->GetTabControl();
+    CRect tab;
+    ASSERT_TRUE(tabs->GetItemRect(0, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone && sheet->GetActiveIndex() == 0; }, 30000));
+    Type(sheet->m_pageGeneral, IDC_LIB_DESCRIPTION, "Ops' lib");
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* ok = sheet->m_pageGeneral.GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton, {}, ok->GetWidget()->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle) || !IsWindowVisible(handle); }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB')) X WHERE OBJNAME = " +
+                            SqlLiteral(library),
+                        "OBJTEXT"),
+              "Ops' lib");
 }
