@@ -1,10 +1,12 @@
 #include "VantrelLibPropertiesSheet.h"
 
+#include "ComponentTypes.h"
 #include "Folder.h"
 #include "FolderLinks.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
 
 #include <memory>
 
@@ -38,8 +40,20 @@ CVantrelLibPropertiesSheet::~CVantrelLibPropertiesSheet()
     DestroyWithMemberPages();
 }
 
+CAppPropertySheet* CVantrelLibPropertiesSheet::FromRequest(CWnd* owner, const SheetRequest& request)
+{
+    const CString library = !request.m_strLibrary.IsEmpty() ? request.m_strLibrary
+                            : request.m_pDefinition       ? request.m_pDefinition->m_strLibraryName
+                                                          : CString();
+    if (library.IsEmpty())
+        return nullptr;
+    return new CVantrelLibPropertiesSheet(request.m_strSystem, library, CString(), owner, nullptr,
+                                          request.m_nStartPage, 0);
+}
+
 void CVantrelLibPropertiesSheet::Install()
 {
+    RegisterTypedSheetFactory("CVantrelLibPropertiesSheet", &CVantrelLibPropertiesSheet::FromRequest);
     LibraryPropertiesSheetLink().Set(
         [](CFolder& folder, const CString& library, const CString& description, int componentType, int page)
         {
@@ -60,6 +74,7 @@ void CVantrelLibPropertiesSheet::AddPages()
 {
     AddPropertyPage(&m_pageGeneral, 0, "General");
     AddPropertyPage(&m_pageAuthority, 0, "Authorities");
+    m_nOwnPages = GetPageCount();
     CAppPropertySheet::AddPages();
 }
 
@@ -77,4 +92,13 @@ CString CVantrelLibPropertiesSheet::DumpViewInfo()
     return "CVantrelLibPropertiesSheet\r\n" + line("m_strSystemName", m_strSystemName) +
            line("m_strLibraryName", m_strLibraryName) + line("m_strDescription", m_pageGeneral.m_strDescription) +
            line("page", IntToString(GetActiveIndex()));
+}
+
+CString CVantrelLibPropertiesSheet::GetBookmarkText()
+{
+    const int page = GetActiveIndex();
+    if (page >= m_nOwnPages)
+        return CString();
+    return "vantrel:///viewinfo1[type=CVantrelLibPropertiesSheet,sys=" + m_strSystemName + ",lib=" + m_strLibraryName +
+           ",comp=" + GetComponentCode(m_nComponentType) + ",page=" + IntToString(page) + "]";
 }

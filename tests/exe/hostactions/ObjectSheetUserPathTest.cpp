@@ -6,6 +6,7 @@
 
 #include "AppPropertySheet.h"
 #include "CTabCtrl.h"
+#include "ComponentTypes.h"
 #include "HostReceivers.h"
 #include "LibPropertiesIds.h"
 #include "NumberText.h"
@@ -352,8 +353,8 @@ TEST_F(ObjectSheetUserPathTest, TheFieldsPageShowsTheRecordFormatAndItsKeyFields
 
 // A library row's Properties: the library sheet's Authorities page lists the library's own
 // grants, read as those of the object QSYS/<library> *LIB, and OK with a new description
-// changes the library's text on the host.
-TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListTheLibrarysAuthoritiesAndOKChangesItsText)
+// changes the library's text on the host; the sheet's bookmark opens it again on its page.
+TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTextAndReopenFromABookmark)
 {
     int row = -1;
     CString library;
@@ -391,6 +392,9 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListTheLibrarysAuthoritiesAnd
     EXPECT_EQ(sheet->DumpViewInfo(), "CVantrelLibPropertiesSheet\r\n<m_strSystemName=" + sheet->m_strSystemName +
                                          ">*;\r\n<m_strLibraryName=" + library + ">*;\r\n<m_strDescription=" +
                                          sheet->m_pageGeneral.m_strDescription + ">*;\r\n<page=1>*;\r\n");
+    const CString bookmark = sheet->GetBookmarkText();
+    EXPECT_EQ(bookmark, "vantrel:///viewinfo1[type=CVantrelLibPropertiesSheet,sys=" + sheet->m_strSystemName +
+                            ",lib=" + library + ",comp=" + GetComponentCode(sheet->m_nComponentType) + ",page=1]");
 
     // Back on General, a description with an apostrophe typed and OK: the host keeps it as typed.
     CTabCtrl* tabs = sheet->GetTabControl();
@@ -409,4 +413,20 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListTheLibrarysAuthoritiesAnd
                             SqlLiteral(library),
                         "OBJTEXT"),
               "Ops' lib");
+
+    // The bookmark taken on the Authorities page opens the sheet there again.
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(bookmark, "Library properties"));
+    CVantrelLibPropertiesSheet* reopened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            reopened = dynamic_cast<CVantrelLibPropertiesSheet*>(m_window->FindOpenSheet("CVantrelLibPropertiesSheet"));
+            return reopened && reopened->m_pageAuthority.m_bInitDone;
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(reopened->GetActiveIndex(), 1);
+    EXPECT_EQ(reopened->m_strLibraryName, library);
+    EXPECT_FALSE(UserRow(reopened->m_pageAuthority.m_list, "TESTUSER").empty());
 }
