@@ -1,6 +1,7 @@
 #include "VantrelObjectPage.h"
 
 #include "CDataExchange.h"
+#include "HostReceivers.h"
 
 IMPLEMENT_DYNAMIC(CVantrelObjectPage, CAppPropertyPage)
 
@@ -26,6 +27,26 @@ CString CVantrelObjectPage::PathText(const CString& library, const CString& obje
 void CVantrelObjectPage::SetYesCell(int row, int column, const CString& value)
 {
     m_list.SetItemText(row, column, value == "Y" ? "Yes" : "");
+}
+
+CString CVantrelObjectPage::FieldText(const BYTE* text, int length, const hostfmt::Field& field)
+{
+    return text && static_cast<int>(field.End()) <= length ? ReadText(text, field) : CString();
+}
+
+CString CVantrelObjectPage::FieldNumber(const BYTE* raw, int length, const hostfmt::Field& field)
+{
+    return raw && static_cast<int>(field.End()) <= length ? ReadBinary4AsText(raw, static_cast<int>(field.offset))
+                                                          : CString();
+}
+
+BOOL CVantrelObjectPage::InitWithList()
+{
+    const BOOL attached = AttachList();
+    CAppPropertyPage::OnInitDialog();
+    if (!attached)
+        SetError("Dialog resource error.", 0, 0, 0, FALSE, TRUE);
+    return attached;
 }
 
 void CVantrelObjectPage::DoDataExchange(CDataExchange* pDX)

@@ -2,6 +2,7 @@
 // The base of the object properties sheet's pages: the object's system, library, name and
 // type, its path in the integrated file system at the top and the page's list.
 #include "AppPropertyPage.h"
+#include "HostField.h"
 #include "ObjectPropertiesIds.h"
 #include "VirtualListCtrl.h"
 
@@ -17,6 +18,10 @@ public:
     static CString PathText(const CString& library, const CString& object, const CString& type);
     // "Yes" for "Y", else empty.
     void SetYesCell(int row, int column, const CString& value);
+    // A field of a receiver or list entry of the given length: its text (trailing blanks
+    // removed) or its 4-byte number as decimal text; empty when it lies outside.
+    static CString FieldText(const BYTE* text, int length, const hostfmt::Field& field);
+    static CString FieldNumber(const BYTE* raw, int length, const hostfmt::Field& field);
 
     void InitResizeLayout(BOOL bFirstPass) override;
 
@@ -32,6 +37,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // The list control 2348 bound to m_list once; whether the page has it.
     BOOL AttachList();
+    // The list bound first, so that the page's layout places it, then the page's
+    // initialisation; FALSE, with the resource error shown, when the template has no list.
+    BOOL InitWithList();
     // The path row: label and edit from the left to the given column break (1: the row's end).
     void PlacePathRow(double right, BOOL bFirstPass);
 };

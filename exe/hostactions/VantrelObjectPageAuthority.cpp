@@ -25,13 +25,6 @@ const char* const kAuthorityHeadings[] = {"Object Operational", "Object Manageme
                                           "Data Add",           "Data Update",       "Data Delete",
                                           "Data Execute"};
 
-// A field of a receiver of the given length; empty when it lies outside.
-CString FieldText(const BYTE* text, int length, const hostfmt::Field& field)
-{
-    if (!text || static_cast<int>(field.End()) > length)
-        return CString();
-    return ReadFixedText(text, static_cast<int>(field.offset), static_cast<int>(field.length));
-}
 } // namespace
 
 CVantrelObjectPageAuthority::CVantrelObjectPageAuthority(const CString& system, const CString& library,
@@ -43,14 +36,8 @@ CVantrelObjectPageAuthority::CVantrelObjectPageAuthority(const CString& system, 
 
 BOOL CVantrelObjectPageAuthority::OnInitDialog()
 {
-    // The list first, so that the page's layout places it.
-    const BOOL attached = AttachList();
-    CVantrelObjectPage::OnInitDialog();
-    if (!attached)
-    {
-        SetError("Dialog resource error.", 0, 0, 0, FALSE, TRUE);
+    if (!InitWithList())
         return TRUE;
-    }
     m_list.Init(this);
     m_list.AddImage(IDI_AUTHORITY_USER, TRUE);
     m_list.AddColumn("User", LVCFMT_LEFT);

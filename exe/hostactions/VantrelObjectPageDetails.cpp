@@ -14,30 +14,39 @@
 
 IMPLEMENT_DYNAMIC(CVantrelObjectPageDetails, CVantrelObjectPage)
 
-namespace
-{
 // A receiver's two views and how many of its bytes the host filled: fields beyond them
 // read as empty.
-struct Receiver
+struct ObjectDetailsReceiver
 {
     const BYTE* text = nullptr;
     const BYTE* raw = nullptr;
     int length = 0;
 
-    Receiver(BYTE* t, BYTE* r, int size) : text(t), raw(r)
+    void Take(BYTE* t, BYTE* r, int size)
     {
-        const int returned = raw ? ReadBinary4(raw, 0) : 0;
-        length = std::clamp(returned, 0, size);
+        text = t;
+        raw = r;
+        length = std::clamp(raw ? ReadBinary4(raw, 0) : 0, 0, size);
     }
-    bool Holds(int offset, int width) const { return offset >= 0 && width >= 0 && offset + width <= length; }
+    bool Holds(int offset, int width) const
+    {
+        return offset >= 0 && width >= 0 && static_cast<long long>(offset) + width <= length;
+    }
     CString Text(int offset, int width) const
     {
-        return Holds(offset, width) ? ReadFixedText(text, offset, width) : CString();
+        // Offsets and lengths the receiver gives are checked before they become a field.
+        return Holds(offset, width) ? CVantrelObjectPage::FieldText(text, length, hostfmt::Char(offset, width))
+                                    : CString();
     }
     int Int(int offset) const { return Holds(offset, 4) ? ReadBinary4(raw, offset) : 0; }
-    CString IntText(int offset) const { return Holds(offset, 4) ? ReadBinary4AsText(raw, offset) : CString(); }
+    CString IntText(int offset) const
+    {
+        return Holds(offset, 4) ? CVantrelObjectPage::FieldNumber(raw, length, hostfmt::Bin4(offset)) : CString();
+    }
 };
 
+namespace
+{
 CString Mapped(const CString& value, std::initializer_list<std::pair<const char*, const char*>> texts)
 {
     for (const auto& [from, to] : texts)
@@ -75,14 +84,8 @@ CVantrelObjectPageDetails::CVantrelObjectPageDetails(const CString& system, cons
 
 BOOL CVantrelObjectPageDetails::OnInitDialog()
 {
-    // The list first, so that the page's layout places it.
-    const BOOL attached = AttachList();
-    CVantrelObjectPage::OnInitDialog();
-    if (!attached)
-    {
-        SetError("Dialog resource error.", 0, 0, 0, FALSE, TRUE);
+    if (!InitWithList())
         return TRUE;
-    }
     m_list.Init(this);
     m_list.AddColumn("Description", 0);
     m_list.AddColumn("Value", 0);
@@ -152,24 +155,37 @@ CVantrelRPC* CVantrelObjectPageDetails::Session()
     return CVantrelRPC::IsValid(session) ? session : nullptr;
 }
 
-BOOL CVantrelObjectPageDetails::Failed(CVantrelRPC* session)
+CString CVantrelObjectPageDetails::Qualified(bool upper) const
 {
-    SetError(session->m_strPendingError, 0, 0, 0, FALSE, TRUE);
-    session->m_strPendingError.Empty();
-    return FALSE;
+    CString qualified = PadOrTruncate(m_strObjectName, 10) + m_strLibraryName;
+    return upper ? TrimUpper(qualified) : qualified;
 }
 
-BOOL CVantrelObjectPageDetails::ShowClassDetails()
+BOOL CVantrelObjectPageDetails::Retrieve(const ReceiverCall& call, int size, ObjectDetailsReceiver& receiver)
 {
     CVantrelRPC* session = Session();
     if (!session)
         return FALSE;
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!RetrieveClassInformation_QWCRCLSI(session, PadOrTruncate(m_strObjectName, 10) + m_strLibraryName, &text,
-                                           &raw))
-        return Failed(session);
-    const Receiver r(text, raw, 200);
+    if (!call(session, &text, &raw))
+    {
+        // The host's message, which the failed call left as the session's pending error.
+        SetError(session->m_strPendingError, 0, 0, 0, FALSE, TRUE);
+        session->m_strPendingError.Empty();
+        return FALSE;
+    }
+    receiver.Take(text, raw, size);
+    return TRUE;
+}
+
+BOOL CVantrelObjectPageDetails::ShowClassDetails()
+{
+    ObjectDetailsReceiver r;
+    if (!Retrieve([&](CVantrelRPC* session, BYTE** text, BYTE** raw)
+                  { return RetrieveClassInformation_QWCRCLSI(session, Qualified(false), text, raw); },
+                  200, r))
+        return FALSE;
     AddRow("Run priority", r.IntText(28));
     AddRow("Time slice", r.IntText(32));
     AddRow("Eligible for purge", FormatYesNoValue(r.IntText(36)));
@@ -184,15 +200,11 @@ BOOL CVantrelObjectPageDetails::ShowClassDetails()
 
 BOOL CVantrelObjectPageDetails::ShowCommandDetails()
 {
-    CVantrelRPC* session = Session();
-    if (!session)
+    ObjectDetailsReceiver r;
+    if (!Retrieve([&](CVantrelRPC* session, BYTE** text, BYTE** raw)
+                  { return RetrieveCommandInformation_QCDRCMDI(session, Qualified(false), text, raw); },
+                  5000, r))
         return FALSE;
-    BYTE* text = nullptr;
-    BYTE* raw = nullptr;
-    if (!RetrieveCommandInformation_QCDRCMDI(session, PadOrTruncate(m_strObjectName, 10) + m_strLibraryName, &text,
-                                             &raw))
-        return Failed(session);
-    const Receiver r(text, raw, 5000);
     AddRow("Program to process command ", r.Text(28, 10));
     AddRow("  Library", r.Text(38, 10));
     AddRow("  State used to call program", CallState(r.Text(314, 2)));
@@ -252,14 +264,11 @@ BOOL CVantrelObjectPageDetails::ShowCommandDetails()
 BOOL CVantrelObjectPageDetails::ShowConfigurationStatus()
 {
     AddRow("Type", m_strObjectType);
-    CVantrelRPC* session = Session();
-    if (!session)
+    ObjectDetailsReceiver r;
+    if (!Retrieve([&](CVantrelRPC* session, BYTE** text, BYTE** raw)
+                  { return RetrieveConfigurationStatusList_QDCRCFGS(session, m_strObjectType, m_strObjectName, text, raw); },
+                  5000, r))
         return FALSE;
-    BYTE* text = nullptr;
-    BYTE* raw = nullptr;
-    if (!RetrieveConfigurationStatusList_QDCRCFGS(session, m_strObjectType, m_strObjectName, &text, &raw))
-        return Failed(session);
-    const Receiver r(text, raw, 5000);
     AddRow("Date information retrieved", r.Text(12, 7));
     AddRow("Time information retrieved", r.Text(19, 6));
     AddRow("Current Status", r.Text(25, 20));
@@ -285,14 +294,11 @@ BOOL CVantrelObjectPageDetails::ShowConfigurationStatus()
 
 BOOL CVantrelObjectPageDetails::ShowJobDescriptionDetails()
 {
-    CVantrelRPC* session = Session();
-    if (!session)
+    ObjectDetailsReceiver r;
+    if (!Retrieve([&](CVantrelRPC* session, BYTE** text, BYTE** raw)
+                  { return RetrieveJobDescription_QWDRJOBD(session, Qualified(false), text, raw); },
+                  1000, r))
         return FALSE;
-    BYTE* text = nullptr;
-    BYTE* raw = nullptr;
-    if (!RetrieveJobDescription_QWDRJOBD(session, PadOrTruncate(m_strObjectName, 10) + m_strLibraryName, &text, &raw))
-        return Failed(session);
-    const Receiver r(text, raw, 1000);
     AddRow("Text description", r.Text(309, 50));
     AddRow("User profile", r.Text(28, 10));
     const CString syntax = r.IntText(148);
@@ -336,15 +342,11 @@ BOOL CVantrelObjectPageDetails::ShowJobDescriptionDetails()
 
 BOOL CVantrelObjectPageDetails::ShowJobQueueDetails()
 {
-    CVantrelRPC* session = Session();
-    if (!session)
+    ObjectDetailsReceiver r;
+    if (!Retrieve([&](CVantrelRPC* session, BYTE** text, BYTE** raw)
+                  { return RetrieveJobQueueInformation_QSPRJOBQ(session, Qualified(false), "JOBQ0200", text, raw); },
+                  500, r))
         return FALSE;
-    BYTE* text = nullptr;
-    BYTE* raw = nullptr;
-    if (!RetrieveJobQueueInformation_QSPRJOBQ(session, PadOrTruncate(m_strObjectName, 10) + m_strLibraryName,
-                                              "JOBQ0200", &text, &raw))
-        return Failed(session);
-    const Receiver r(text, raw, 500);
     AddRow("Text description ", r.Text(82, 50));
     AddRow("Operator controlled ", r.Text(28, 10));
     AddRow("Authority to check ", r.Text(38, 10));
@@ -370,16 +372,11 @@ BOOL CVantrelObjectPageDetails::ShowJobQueueDetails()
 
 BOOL CVantrelObjectPageDetails::ShowUserIndexDetails()
 {
-    CVantrelRPC* session = Session();
-    if (!session)
+    ObjectDetailsReceiver r;
+    if (!Retrieve([&](CVantrelRPC* session, BYTE** text, BYTE** raw)
+                  { return RetrieveUserIndexAttributes_QUSRUIAT(session, Qualified(true), text, raw); },
+                  60, r))
         return FALSE;
-    CString qualified = PadOrTruncate(m_strObjectName, 10) + m_strLibraryName;
-    TrimUpper(qualified);
-    BYTE* text = nullptr;
-    BYTE* raw = nullptr;
-    if (!RetrieveUserIndexAttributes_QUSRUIAT(session, qualified, &text, &raw))
-        return Failed(session);
-    const Receiver r(text, raw, 60);
     AddRow("Immediate update", Mapped(r.Text(29, 1), {{"0", "No"}, {"1", "Yes"}}));
     AddRow("Key insertion", Mapped(r.Text(30, 1), {{"0", "No"}, {"1", "Yes"}}));
     AddRow("Optimized mode", Mapped(r.Text(31, 1), {{"0", "Random references"}, {"1", "Sequential references"}}));
@@ -396,19 +393,14 @@ BOOL CVantrelObjectPageDetails::ShowUserIndexDetails()
 
 BOOL CVantrelObjectPageDetails::ShowUserSpaceDetails()
 {
-    CVantrelRPC* session = Session();
-    if (!session)
+    ObjectDetailsReceiver r;
+    if (!Retrieve([&](CVantrelRPC* session, BYTE** text, BYTE** raw)
+                  { return RetrieveUserSpaceAttributes_QUSRUSAT(session, Qualified(true), text, raw); },
+                  25, r))
         return FALSE;
-    CString qualified = PadOrTruncate(m_strObjectName, 10) + m_strLibraryName;
-    TrimUpper(qualified);
-    BYTE* text = nullptr;
-    BYTE* raw = nullptr;
-    if (!RetrieveUserSpaceAttributes_QUSRUSAT(session, qualified, &text, &raw))
-        return Failed(session);
-    const Receiver r(text, raw, 25);
     AddRow("Size", r.Holds(8, 4) ? FormatByteSize(r.Int(8), true, false, true) : CString());
     AddRow("Automatic extendability", Mapped(r.Text(12, 1), {{"0", "No"}, {"1", "Yes"}}));
-    AddRow("Initial value", r.Holds(13, 1) ? CString(static_cast<char>(text[13])) : CString());
+    AddRow("Initial value", r.Holds(13, 1) ? CString(static_cast<char>(r.text[13])) : CString());
     return TRUE;
 }
 

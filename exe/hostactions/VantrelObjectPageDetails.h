@@ -5,7 +5,11 @@
 // "Description"/"Value" rows after the object's name and library.
 #include "VantrelObjectPage.h"
 
+#include <functional>
+#include <vector>
+
 class CVantrelRPC;
+struct ObjectDetailsReceiver;
 
 class CVantrelObjectPageDetails : public CVantrelObjectPage
 {
@@ -42,8 +46,12 @@ private:
     void AddRow(const CString& caption, const CString& value);
     // The session of an API type; null (and FALSE to return) without one.
     CVantrelRPC* Session();
-    // The API's failure text in the error line; FALSE.
-    BOOL Failed(CVantrelRPC* session);
+    // The object name padded to 10 and the library; trimmed and upper-cased when asked.
+    CString Qualified(bool upper) const;
+    using ReceiverCall = std::function<BOOL(CVantrelRPC* session, BYTE** text, BYTE** raw)>;
+    // The API's receiver of the size; FALSE without a session, or with the host's message in
+    // the error line when the call fails.
+    BOOL Retrieve(const ReceiverCall& call, int size, ObjectDetailsReceiver& receiver);
     // One row of the SQL statement through a page-owned data manager, one retry after a
     // lost link; the columns' values by name in order, FALSE on failure.
     BOOL ReadSqlRow(const CString& statement, const std::vector<const char*>& columns, std::vector<CString>& values);

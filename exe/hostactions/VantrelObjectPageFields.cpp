@@ -23,15 +23,6 @@ namespace
 namespace rcdl = hostfmt::RCDL0200;
 namespace fldl = hostfmt::FLDL0100;
 
-// A field of an entry of the given size; empty when it lies outside.
-CString EntryText(const BYTE* text, int size, const hostfmt::Field& field)
-{
-    return static_cast<int>(field.End()) <= size ? ReadText(text, field) : CString();
-}
-CString EntryNumber(const BYTE* raw, int size, const hostfmt::Field& field)
-{
-    return static_cast<int>(field.End()) <= size ? ReadBinary4AsText(raw, static_cast<int>(field.offset)) : CString();
-}
 
 const char* const kColumns[] = {"Field Name",      "Description",   "Primary Key?", "Type",
                                 "Length",          "Buffer Position", "Buffer Length", "Allow Null",
@@ -93,12 +84,12 @@ bool CVantrelObjectPageFields::IsNumericType(const CString& letter)
 
 BOOL CVantrelObjectPageFields::OnInitDialog()
 {
-    // The list and box first, so that the page's layout places them.
-    const BOOL attached = AttachList();
+    // The box first too, so that the page's layout places it.
     if (GetDlgItem(IDC_FIELDS_FORMAT) && !m_comboFormats.GetSafeHwnd())
         m_comboFormats.SubclassDlgItem(IDC_FIELDS_FORMAT, this);
-    CVantrelObjectPage::OnInitDialog();
-    if (!attached || !m_comboFormats.GetSafeHwnd())
+    if (!InitWithList())
+        return TRUE;
+    if (!m_comboFormats.GetSafeHwnd())
     {
         SetError("Dialog resource error.", 0, 0, 0, FALSE, TRUE);
         return TRUE;
@@ -210,10 +201,10 @@ BOOL CVantrelObjectPageFields::Refresh()
                                         [&](const BYTE* text, const BYTE* raw)
                                         {
                                             CRecordFormatInfo format;
-                                            format.m_strName = EntryText(text, size, rcdl::FormatName);
-                                            format.m_strLevelId = EntryText(text, size, rcdl::FormatId);
-                                            format.m_strLength = EntryNumber(raw, size, rcdl::RecordLength);
-                                            format.m_strFieldCount = EntryNumber(raw, size, rcdl::FieldCount);
+                                            format.m_strName = FieldText(text, size, rcdl::FormatName);
+                                            format.m_strLevelId = FieldText(text, size, rcdl::FormatId);
+                                            format.m_strLength = FieldNumber(raw, size, rcdl::RecordLength);
+                                            format.m_strFieldCount = FieldNumber(raw, size, rcdl::FieldCount);
                                             m_mapFormats[format.m_strName] = format;
                                             m_comboFormats.AddString(format.m_strName.GetString());
                                             return true;
@@ -274,15 +265,15 @@ void CVantrelObjectPageFields::FillFieldList()
             // An entry without a name ends its slice.
             if (index++ % perSlice == 0)
                 sliceEnded = false;
-            const CString name = EntryText(text, size, fldl::FieldName);
+            const CString name = FieldText(text, size, fldl::FieldName);
             if (sliceEnded || name.IsEmpty())
             {
                 sliceEnded = true;
                 return true;
             }
-            const CString type = EntryText(text, size, fldl::DataType);
+            const CString type = FieldText(text, size, fldl::DataType);
             const int row = m_list.InsertItem(m_list.GetItemCount(), name.GetString());
-            m_list.SetItemText(row, 1, EntryText(text, size, fldl::Text).GetString());
+            m_list.SetItemText(row, 1, FieldText(text, size, fldl::Text).GetString());
             for (const CString& key : m_vecKeySystemColumns)
                 if (key == name)
                 {
@@ -290,17 +281,17 @@ void CVantrelObjectPageFields::FillFieldList()
                     break;
                 }
             m_list.SetItemText(row, 3, TypeText(type).GetString());
-            const CString bytes = EntryNumber(raw, size, fldl::Length);
+            const CString bytes = FieldNumber(raw, size, fldl::Length);
             m_list.SetItemText(row, 4,
-                               (IsNumericType(type) ? EntryNumber(raw, size, fldl::Digits) + ", " +
-                                                          EntryNumber(raw, size, fldl::DecimalPositions)
+                               (IsNumericType(type) ? FieldNumber(raw, size, fldl::Digits) + ", " +
+                                                          FieldNumber(raw, size, fldl::DecimalPositions)
                                                     : bytes)
                                    .GetString());
-            m_list.SetItemText(row, 5, EntryNumber(raw, size, fldl::OutputPosition).GetString());
+            m_list.SetItemText(row, 5, FieldNumber(raw, size, fldl::OutputPosition).GetString());
             m_list.SetItemText(row, 6, bytes.GetString());
-            m_list.SetItemText(row, 7, FormatYesNoValue(EntryText(text, size, fldl::NullsAllowed)).GetString());
-            m_list.SetItemText(row, 8, EntryNumber(raw, size, fldl::DataCcsid).GetString());
-            m_list.SetItemText(row, 9, EntryText(text, size, fldl::AlternativeName).GetString());
+            m_list.SetItemText(row, 7, FormatYesNoValue(FieldText(text, size, fldl::NullsAllowed)).GetString());
+            m_list.SetItemText(row, 8, FieldNumber(raw, size, fldl::DataCcsid).GetString());
+            m_list.SetItemText(row, 9, FieldText(text, size, fldl::AlternativeName).GetString());
             return true;
         });
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
