@@ -32,3 +32,12 @@ constexpr unsigned int IDC_FIELDS_LENGTH = 4281;
 constexpr unsigned int IDC_FIELDS_LENGTH_LABEL = 7286;
 constexpr unsigned int IDC_FIELDS_COUNT = 4100;
 constexpr unsigned int IDC_FIELDS_COUNT_LABEL = 3569;
+
+// The Source page: the member's source type, text and the object's source date and time.
+constexpr unsigned int IDD_OBJECT_PAGE_SOURCE = 1156;
+constexpr unsigned int IDC_SOURCE_TYPE_LABEL = 1451;
+constexpr unsigned int IDC_SOURCE_TYPE = 7408;
+constexpr unsigned int IDC_SOURCE_TEXT_LABEL = 3341;
+constexpr unsigned int IDC_SOURCE_TEXT = 4073;
+constexpr unsigned int IDC_SOURCE_CHANGED_LABEL = 3657;
+constexpr unsigned int IDC_SOURCE_CHANGED = 4389;

@@ -10,6 +10,7 @@
 #include "ObjectDescriptionTexts.h"
 #include "ObjectPropertiesIds.h"
 #include "TextHelpers.h"
+#include "VantrelObjectPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
@@ -311,6 +312,10 @@ void CVantrelObjectPageGen::InitResizeLayout(BOOL bFirstPass)
 BOOL CVantrelObjectPageGen::DoInit()
 {
     FillAttributes();
+    // An object made from source gets the Source page, once.
+    if (auto* sheet = dynamic_cast<CVantrelObjectPropertiesSheet*>(GetPropertySheet()))
+        sheet->AddSourcePage(m_attributes.sourceFile, m_attributes.sourceLibrary, m_attributes.sourceMember,
+                             m_attributes.sourceChanged);
     UpdateData(FALSE);
     return TRUE;
 }

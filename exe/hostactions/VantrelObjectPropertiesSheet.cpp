@@ -4,6 +4,7 @@
 #include "FolderLinks.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 
 #include <memory>
 
@@ -125,6 +126,16 @@ void CVantrelObjectPropertiesSheet::ApplyAndClose()
     if (!SaveAllPages() || !GetSafeHwnd())
         return;
     CAppPropertySheet::ApplyAndClose();
+}
+
+void CVantrelObjectPropertiesSheet::AddSourcePage(const CString& file, const CString& library, const CString& member,
+                                                  const CString& dateTime)
+{
+    if (file.IsEmpty() || GetPageIndex(&m_pageSource) >= 0)
+        return;
+    m_pageSource.SetSourceMember(m_strSystemName, library, file, member);
+    m_pageSource.m_strSourceChanged = dateTime;
+    AddPropertyPage(&m_pageSource, 0, "Source");
 }
 
 CString CVantrelObjectPropertiesSheet::DumpViewInfo()

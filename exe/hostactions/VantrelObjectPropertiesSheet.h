@@ -1,13 +1,14 @@
 #pragma once
 // "Object Properties": the properties window of one host object, named by system, library,
 // object, type and attribute: General, the details page of its type, a database file's
-// Fields, Authorities.
+// Fields, Authorities, and the Source of an object made from source.
 #include "AppPropertySheet.h"
 #include "SheetFactories.h"
 #include "VantrelObjectPageAuthority.h"
 #include "VantrelObjectPageDetails.h"
 #include "VantrelObjectPageFields.h"
 #include "VantrelObjectPageGen.h"
+#include "VantrelObjectPageSource.h"
 
 class CVantrelObjectPropertiesSheet : public CAppPropertySheet
 {
@@ -27,6 +28,10 @@ public:
     // OK: every page saves its changes; a page that refuses keeps the sheet open.
     void ApplyAndClose() override;
     CString DumpViewInfo();
+    // The Source page of the member the object was made from, added last; nothing without a
+    // source file. The General page's first fill calls it.
+    void AddSourcePage(const CString& file, const CString& library, const CString& member,
+                       const CString& dateTime);
 
     CString m_strLibraryName;
     CString m_strObjectName;
@@ -39,6 +44,7 @@ public:
     CVantrelObjectPageGen m_pageGeneral;
     CVantrelObjectPageDetails m_pageSubsystem;
     CVantrelObjectPageAuthority m_pageAuthority;
+    CVantrelObjectPageSource m_pageSource;
     CVantrelObjectPageFields m_pageFields;
     CVantrelObjectPageDetails m_pageJobDescription;
     CVantrelObjectPageDetails m_pageJobQueue;

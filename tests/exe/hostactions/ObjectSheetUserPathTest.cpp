@@ -430,3 +430,44 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     EXPECT_EQ(reopened->m_strLibraryName, library);
     EXPECT_FALSE(UserRow(reopened->m_pageAuthority.m_list, "TESTUSER").empty());
 }
+
+// A program the host made from a source member: the General page's first fill adds the
+// Source page last, once, which shows the member's type and text and its lines in sequence
+// order through the alias.
+TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOnce)
+{
+    ASSERT_EQ(Run("QSYS/CRTBNDRPG PGM(QGPL/SRCPGM) SRCFILE(USERLIB/QRPGLESRC) SRCMBR(ORDENTRY)"), 0);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "SRCPGM", "*PGM");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 30000));
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Authorities", "Source"}));
+    // A refresh of the General page adds nothing more.
+    sheet->m_pageGeneral.DoInit();
+    EXPECT_EQ(sheet->GetPageCount(), 3);
+    CVantrelObjectPageSource& source = sheet->m_pageSource;
+    ASSERT_TRUE(ShowPage(*sheet, source)) << source.m_strLastMessage.GetString();
+    EXPECT_EQ(Text(source, IDC_OBJECT_PATH), "USERLIB/QRPGLESRC.ORDENTRY");
+    EXPECT_EQ(Text(source, IDC_SOURCE_TYPE), "RPGLE");
+    EXPECT_EQ(Text(source, IDC_SOURCE_TEXT), "Order entry");
+    ASSERT_TRUE(PumpUntil([&] { return !source.m_list.IsListBusy() && source.m_list.GetItemCount() == 4; }, 30000))
+        << source.m_list.GetItemCount();
+    QStringList lines;
+    for (int i = 0; i < source.m_list.GetItemCount(); ++i)
+        lines << source.m_list.GetItemText(i, 1).Trim().Q();
+    EXPECT_EQ(lines, QStringList({"**free", "ctl-opt dftactgrp(*no);", "dcl-f ORDERS usage(*update);", "*inlr = *on;"}));
+    EXPECT_EQ(source.m_list.GetItemText(0, 2).Trim(), "260101");
+}
+
+// An object whose description names no source file never gets a Source page.
+TEST_F(ObjectSheetUserPathTest, AnObjectWithoutSourceGetsNoSourcePage)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "QZKMNIGHT", "*JOBQ");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 30000));
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageSource), -1);
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Job Queue Details", "Authorities"}));
+}
