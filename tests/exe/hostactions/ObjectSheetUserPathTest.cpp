@@ -9,14 +9,20 @@
 #include "ComponentTypes.h"
 #include "HostReceivers.h"
 #include "LibPropertiesIds.h"
+#include "ListCommandIds.h"
+#include "ListHostWindow.h"
 #include "NumberText.h"
 #include "OdbcTestHelpers.h"
 #include "ObjectPropertiesIds.h"
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelObjectPropertiesSheet.h"
+#include "VirtualListCtrl.h"
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QCursor>
+
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -470,4 +476,42 @@ TEST_F(ObjectSheetUserPathTest, AnObjectWithoutSourceGetsNoSourcePage)
     ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 30000));
     EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageSource), -1);
     EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Job Queue Details", "Authorities"}));
+}
+
+// A call-stack row's program command, chosen from the row's menu by a right click, opens the
+// object properties sheet of that program, which the host has, through the sheet's factory.
+TEST_F(ObjectSheetUserPathTest, ACallStackRowsProgramCommandOpensTheProgramsSheet)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ListHostWindow host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+    CVirtualListCtrl list;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 280), &host, 2348));
+    list.Init(&host);
+    list.m_nListKind = 2;
+    list.SetSystem(kSystem);
+    for (const char* heading : {"Level", "Program", "Statement", "Procedure", "Module"})
+        list.InsertColumn(list.CListCtrl::GetColumnCount(), heading, LVCFMT_LEFT, 90);
+    list.SetItemText(list.InsertItem(0, "1"), 1, "QSYS/QUSRJOBI");
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->visualRect(view->model()->index(0, 1)).center();
+    QWidget* top = view->viewport()->window();
+    ChooseFromNextPopup(ID_LIST_CALL_STACK_PROGRAM);
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, view->viewport()->mapTo(top, at));
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(sheet->m_strLibraryName, "QSYS");
+    EXPECT_EQ(sheet->m_strObjectName, "QUSRJOBI");
+    EXPECT_EQ(sheet->m_strObjectType, "*PGM");
+    EXPECT_TRUE(sheet->GetCaptionText().Q().startsWith("QUSRJOBI *PGM Properties")) << sheet->GetCaptionText().GetString();
+    // Over a list, the sheet starts with the row's quick view.
+    const std::vector<CString> captions = Captions(*sheet);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "General"), captions.end());
+    EXPECT_EQ(captions.back(), "Authorities");
+    sheet->DestroyWindow();
+    host.DestroyWindow();
 }
