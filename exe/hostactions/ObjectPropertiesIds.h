@@ -41,3 +41,7 @@ constexpr unsigned int IDC_SOURCE_TEXT_LABEL = 3341;
 constexpr unsigned int IDC_SOURCE_TEXT = 4073;
 constexpr unsigned int IDC_SOURCE_CHANGED_LABEL = 3657;
 constexpr unsigned int IDC_SOURCE_CHANGED = 4389;
+
+// The library sheet's Cross check page.
+constexpr unsigned int IDD_LIB_PAGE_CROSS_CHECK = 4647;
+constexpr unsigned int IDC_CROSS_CHECK_NOTE = 1770;

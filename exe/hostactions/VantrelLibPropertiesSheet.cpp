@@ -28,6 +28,7 @@ CVantrelLibPropertiesSheet::CVantrelLibPropertiesSheet(const CString& strSystemN
                         nullptr),
       m_strLibraryName(strLibraryName), m_nComponentType(nComponentType),
       m_pageGeneral(strSystemName, strLibraryName, strDescription),
+      m_pageCrossCheck(strSystemName, strLibraryName, nComponentType),
       m_pageAuthority(strSystemName, "QSYS", strLibraryName, "*LIB")
 {
     m_strSystemName = strSystemName;
@@ -72,7 +73,11 @@ void CVantrelLibPropertiesSheet::Install()
 
 void CVantrelLibPropertiesSheet::AddPages()
 {
+    AddRecordQuickViewPage();
     AddPropertyPage(&m_pageGeneral, 0, "General");
+    // The components whose catalogues hold a cross check of a library.
+    if (m_nComponentType == 0 || m_nComponentType == 1 || m_nComponentType == 5 || m_nComponentType == 7)
+        AddPropertyPage(&m_pageCrossCheck, 0, "Cross check");
     AddPropertyPage(&m_pageAuthority, 0, "Authorities");
     m_nOwnPages = GetPageCount();
     CAppPropertySheet::AddPages();

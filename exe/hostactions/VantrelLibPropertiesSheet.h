@@ -1,8 +1,10 @@
 #pragma once
 // The properties sheet of one host library: "Library <name> Properties", with the
-// General page and the library's Authorities (the object QSYS/<name> *LIB).
+// General page, the component's Cross check and the library's Authorities (the object
+// QSYS/<name> *LIB).
 #include "AppPropertySheet.h"
 #include "SheetFactories.h"
+#include "VantrelLibPageCrossCheck.h"
 #include "VantrelLibPageGen.h"
 #include "VantrelObjectPageAuthority.h"
 
@@ -30,6 +32,7 @@ public:
     CString m_strLibraryName;
     int m_nComponentType;
     CVantrelLibPageGen m_pageGeneral;
+    CVantrelLibPageCrossCheck m_pageCrossCheck;
     CVantrelObjectPageAuthority m_pageAuthority;
 
 private:

@@ -98,6 +98,13 @@ protected:
         QString heading = list.GetColumnHeading(column).Q();
         return heading.replace('\n', ' ');
     }
+    static void ClickTab(CAppPropertySheet& sheet, int index)
+    {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        CRect tab;
+        if (tabs && tabs->GetItemRect(index, &tab))
+            QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    }
     // A sheet opened directly over the main window, as the call-stack lists open it.
     CVantrelObjectPropertiesSheet* ShowSheet(const CString& library, const CString& object, const CString& type,
                                              const CString& attribute = CString())
@@ -383,8 +390,25 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
     // The folder's report pages follow the sheet's own.
     const std::vector<CString> captions = Captions(*sheet);
     ASSERT_GE(captions.size(), 2u);
-    EXPECT_EQ(std::vector<CString>(captions.begin(), captions.begin() + 2),
-              std::vector<CString>({"General", "Authorities"}));
+    ASSERT_GE(captions.size(), 3u);
+    EXPECT_EQ(std::vector<CString>(captions.begin(), captions.begin() + 3),
+              std::vector<CString>({"General", "Cross check", "Authorities"}));
+    // The collection library's cross check: each collection file holds as many collections as
+    // QAPMCONF names.
+    CVantrelLibPageCrossCheck& check = sheet->m_pageCrossCheck;
+    ClickTab(*sheet, 1);
+    ASSERT_TRUE(PumpUntil([&] { return check.m_bInitDone && !check.m_list.IsListBusy() && check.m_list.GetItemCount() > 0; },
+                          30000))
+        << check.m_strLastMessage.GetString();
+    EXPECT_EQ(HeadingOf(check.m_list, 0).toUpper(), "FILENAME");
+    bool configuration = false;
+    for (int i = 0; i < check.m_list.GetItemCount(); ++i)
+        if (check.m_list.GetItemText(i, 0).Trim() == "QAPMCONF")
+        {
+            configuration = true;
+            EXPECT_EQ(check.m_list.GetItemText(i, 1).Trim(), check.m_list.GetItemText(i, 2).Trim());
+        }
+    EXPECT_TRUE(configuration);
     CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
     ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
     EXPECT_EQ(Text(authority, IDC_OBJECT_PATH), "/QSYS.LIB/" + library + ".LIB");
@@ -397,10 +421,10 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
 
     EXPECT_EQ(sheet->DumpViewInfo(), "CVantrelLibPropertiesSheet\r\n<m_strSystemName=" + sheet->m_strSystemName +
                                          ">*;\r\n<m_strLibraryName=" + library + ">*;\r\n<m_strDescription=" +
-                                         sheet->m_pageGeneral.m_strDescription + ">*;\r\n<page=1>*;\r\n");
+                                         sheet->m_pageGeneral.m_strDescription + ">*;\r\n<page=2>*;\r\n");
     const CString bookmark = sheet->GetBookmarkText();
     EXPECT_EQ(bookmark, "vantrel:///viewinfo1[type=CVantrelLibPropertiesSheet,sys=" + sheet->m_strSystemName +
-                            ",lib=" + library + ",comp=" + GetComponentCode(sheet->m_nComponentType) + ",page=1]");
+                            ",lib=" + library + ",comp=" + GetComponentCode(sheet->m_nComponentType) + ",page=2]");
 
     // Back on General, a description with an apostrophe typed and OK: the host keeps it as typed.
     CTabCtrl* tabs = sheet->GetTabControl();
@@ -432,9 +456,20 @@ TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTe
         },
         30000))
         << Logged().right(1500).toStdString();
-    EXPECT_EQ(reopened->GetActiveIndex(), 1);
+    EXPECT_EQ(reopened->GetActiveIndex(), 2);
     EXPECT_EQ(reopened->m_strLibraryName, library);
     EXPECT_FALSE(UserRow(reopened->m_pageAuthority.m_list, "TESTUSER").empty());
+    // The bookmark names no component the sheet keeps: the first one's catalogue has no cross
+    // check, and the page says so.
+    ClickTab(*reopened, 1);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return reopened->m_pageCrossCheck.m_bInitDone &&
+                   reopened->m_pageCrossCheck.m_strLastMessage == CVantrelLibPageCrossCheck::kNoStatement;
+        },
+        30000))
+        << reopened->m_pageCrossCheck.m_strLastMessage.GetString();
 }
 
 // A program the host made from a source member: the General page's first fill adds the
