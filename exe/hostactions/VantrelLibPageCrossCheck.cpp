@@ -4,6 +4,7 @@
 #include "ComponentTypes.h"
 #include "ObjectPropertiesIds.h"
 #include "ODBCDataManager.h"
+#include "PageListQuery.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "VantrelQueryDefinition.h"
@@ -25,13 +26,7 @@ CVantrelLibPageCrossCheck::~CVantrelLibPageCrossCheck()
 
 void CVantrelLibPageCrossCheck::ReleaseCheck()
 {
-    // The manager reads its definition while it goes: it goes first.
-    if (m_pDataManager && m_list.GetSafeHwnd())
-        m_list.DetachListWindow();
-    delete m_pDataManager;
-    m_pDataManager = nullptr;
-    delete m_pDefinition;
-    m_pDefinition = nullptr;
+    ReleaseListQuery(m_list, m_pDataManager, m_pDefinition);
 }
 
 CString CVantrelLibPageCrossCheck::LibraryStatement(CString statement, const CString& library)

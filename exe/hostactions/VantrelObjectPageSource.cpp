@@ -3,6 +3,7 @@
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
 #include "ODBCDataManager.h"
+#include "PageListQuery.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 
@@ -21,13 +22,7 @@ CVantrelObjectPageSource::~CVantrelObjectPageSource()
 
 void CVantrelObjectPageSource::ReleaseSource()
 {
-    // The manager reads its definition while it goes: it goes first.
-    if (m_pDataManager && m_list.GetSafeHwnd())
-        m_list.DetachListWindow();
-    delete m_pDataManager;
-    m_pDataManager = nullptr;
-    delete m_pDefinition;
-    m_pDefinition = nullptr;
+    ReleaseListQuery(m_list, m_pDataManager, m_pDefinition);
 }
 
 CString CVantrelObjectPageSource::SourceStatements(const CString& library, const CString& file, const CString& member)
