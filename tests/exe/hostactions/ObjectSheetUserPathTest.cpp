@@ -550,3 +550,28 @@ TEST_F(ObjectSheetUserPathTest, ACallStackRowsProgramCommandOpensTheProgramsShee
     sheet->DestroyWindow();
     host.DestroyWindow();
 }
+
+// The data queue's statement losing its link: each attempt of the page is the data manager's
+// run and its own rerun, and the page makes the link again and tries once more; three lost
+// links still show the host's rows, four leave the identity rows only.
+TEST_F(ObjectSheetUserPathTest, TheDetailsStatementIsRunOnceMoreAfterALostLink)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int drops : {3, 4})
+    {
+        SCOPED_TRACE(drops);
+        ASSERT_EQ(Control("dropstatement " + std::to_string(drops) + " DATA_QUEUE_INFO"), "ok");
+        CVantrelObjectPropertiesSheet* sheet = ShowSheet("USERLIB", "ORDERQ", "*DTAQ");
+        ASSERT_NE(sheet, nullptr);
+        CVantrelObjectPageDetails& page = sheet->m_pageDataQueue;
+        ASSERT_TRUE(ShowPage(*sheet, page));
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone; }, 30000));
+        const auto rows = Rows(page.m_list);
+        if (drops == 3)
+            EXPECT_EQ(rows.count("Current messages") ? rows.at("Current messages") : QString(), "3");
+        else
+            EXPECT_EQ(rows.size(), 2u) << "Name and Library only";
+        sheet->DestroyWindow();
+    }
+}
