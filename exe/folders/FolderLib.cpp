@@ -10,7 +10,7 @@
 #include "ReportCatalogEntry.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
-#include "VantrelLibPropertiesSheet.h"
+#include "FolderLinks.h"
 #include "VantrelPreferences.h"
 
 #include <iterator>
@@ -229,15 +229,8 @@ int CFolderLib::DisplayProperties(IVantrelWindow* window)
     if (m_strLibName.IsEmpty())
         return 0;
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderLib::DisplayProperties");
-    IVantrelWindow* owner = GetOwnerWindow();
-    auto sheet = std::make_unique<CVantrelLibPropertiesSheet>(
-        m_strSystem, m_strLibName, m_strLibDesc, owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr,
-        GetDataManager(), 0, static_cast<int>(m_doc.m_iComponentType));
-    sheet->m_pOwnerFolder = this;
-    sheet->m_bOwnerManaged = TRUE;
-    CMainFrameLink* frame = GetMainFrame();
-    if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
-        sheet.release();
+    if (const auto open = LibraryPropertiesSheetLink().Get())
+        open(*this, m_strLibName, m_strLibDesc, static_cast<int>(m_doc.m_iComponentType), 0);
     return 0;
 }
 

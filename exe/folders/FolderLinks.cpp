@@ -119,3 +119,9 @@ platform::Hook<ObjectPropertiesSheetOpener>& ObjectPropertiesSheetLink()
     static platform::Hook<ObjectPropertiesSheetOpener> link;
     return link;
 }
+
+platform::Hook<LibraryPropertiesSheetOpener>& LibraryPropertiesSheetLink()
+{
+    static platform::Hook<LibraryPropertiesSheetOpener> link;
+    return link;
+}

@@ -198,3 +198,9 @@ using ObjectPropertiesSheetOpener = void(CFolder& folder, const CString& library
                                          const CString& type, const CString& attribute, const CString& text,
                                          int page);
 platform::Hook<ObjectPropertiesSheetOpener>& ObjectPropertiesSheetLink();
+// The properties sheet of the folder's library (its description, the folder's component
+// type), modeless in the folder's main frame and kept among the folder's open sheets, on
+// the start page. Unset: nothing opens.
+using LibraryPropertiesSheetOpener = void(CFolder& folder, const CString& library, const CString& description,
+                                          int componentType, int page);
+platform::Hook<LibraryPropertiesSheetOpener>& LibraryPropertiesSheetLink();

@@ -9,6 +9,7 @@
 #include "VantrelCSConfigDlg.h"
 #include "VantrelCSConfigSysMonDlg.h"
 #include "VantrelLibFilterDlg.h"
+#include "VantrelLibPropertiesSheet.h"
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelCopyObjectsDlg.h"
@@ -69,4 +70,5 @@ void InstallHostActions()
     CVantrelObjectPropertiesSheet::Install();
     CVantrelMbrPropertiesSheet::Install();
     CVantrelMemberPropertiesSheet::Install();
+    CVantrelLibPropertiesSheet::Install();
 }

@@ -10,14 +10,15 @@
 #include "ObjectDescriptionTexts.h"
 #include "ObjectPropertiesIds.h"
 #include "TextHelpers.h"
+#include "VantrelObjectPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
 
-IMPLEMENT_DYNAMIC(CVantrelObjectPageGen, CAppPropertyPage)
+IMPLEMENT_DYNAMIC(CVantrelObjectPageGen, CVantrelObjectPage)
 
-BEGIN_MESSAGE_MAP(CVantrelObjectPageGen, CAppPropertyPage)
+BEGIN_MESSAGE_MAP(CVantrelObjectPageGen, CVantrelObjectPage)
 ON_BN_CLICKED(CVantrelObjectPageGen::kSourceSwitch, OnFillList)
 END_MESSAGE_MAP()
 
@@ -134,11 +135,10 @@ const StatisticsColumn kStatisticsColumns[] = {
 
 CVantrelObjectPageGen::CVantrelObjectPageGen(const CString& system, const CString& library, const CString& object,
                                              const CString& type, const CString& description)
-    : CAppPropertyPage(nullptr, IDD_OBJECT_PAGE_GENERAL, system, "CVantrelObjectPageGen", "Halvos"),
-      m_strLibraryName(library), m_strObjectName(object), m_strObjectType(type),
-      m_strPath(PathText(library, object, type)), m_strDescription(description), m_strInitialDescription(description),
-      m_iSize(CVantrelPreferences::GetInt(kSourcePreference, 0))
+    : CVantrelObjectPage(system, library, object, type), m_strDescription(description),
+      m_strInitialDescription(description), m_iSize(CVantrelPreferences::GetInt(kSourcePreference, 0))
 {
+    m_nTemplateID = IDD_OBJECT_PAGE_GENERAL;
 }
 
 CVantrelObjectPageGen::~CVantrelObjectPageGen()
@@ -158,16 +158,6 @@ void CVantrelObjectPageGen::OnFillList()
     }
     CBusyGuard<CAppPropertyPage> busy(this, TRUE);
     Refresh();
-}
-
-CString CVantrelObjectPageGen::PathText(const CString& library, const CString& object, const CString& type)
-{
-    CString path = "/QSYS.LIB/";
-    if (library != "QSYS")
-        path += library + ".LIB/";
-    CString kind = type;
-    kind.Remove('*');
-    return path + object + "." + kind;
 }
 
 std::vector<std::pair<CString, CString>> CVantrelObjectPageGen::BuildRows(const ObjectAttributes& a)
@@ -282,14 +272,14 @@ CString CVantrelObjectPageGen::ChangeDescriptionCommand(const CString& library, 
 
 BOOL CVantrelObjectPageGen::OnInitDialog()
 {
-    const BOOL result = CAppPropertyPage::OnInitDialog();
+    const BOOL result = CVantrelObjectPage::OnInitDialog();
     if (!GetDlgItem(IDC_OBJECT_DESCRIPTION) || !GetDlgItem(IDC_OBJECT_ATTRIBUTES))
     {
         SetError("Dialog resource error.", 0, 0, 0, FALSE, TRUE);
         return TRUE;
     }
     GetDlgItem(IDC_OBJECT_DESCRIPTION)->SendMessage(EM_LIMITTEXT, kDescriptionLimit, 0);
-    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(IDC_OBJECT_ATTRIBUTES, this))
+    if (!m_list.GetSafeHwnd() && AttachList())
     {
         m_list.Init(this);
         m_list.AddColumn("Description", LVCFMT_LEFT);
@@ -301,22 +291,20 @@ BOOL CVantrelObjectPageGen::OnInitDialog()
 
 void CVantrelObjectPageGen::DoDataExchange(CDataExchange* pDX)
 {
-    CAppPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_OBJECT_PATH, m_strPath);
+    CVantrelObjectPage::DoDataExchange(pDX);
     DDX_Check(pDX, kSourceSwitch, m_iSize);
     DDX_Text(pDX, IDC_OBJECT_DESCRIPTION, m_strDescription);
 }
 
 void CVantrelObjectPageGen::InitResizeLayout(BOOL bFirstPass)
 {
-    CAppPropertyPage::InitResizeLayout(bFirstPass);
+    CVantrelObjectPage::InitResizeLayout(bFirstPass);
     const double row = m_dCurrentRow;
-    PlaceInRows(IDC_OBJECT_PATH_LABEL, 0, Break(2), row, row + 1, bFirstPass);
     // The source switch on the path's row.
-    PlaceInRows(IDC_OBJECT_PATH, Break(2), Break(7), row, row + 1, bFirstPass);
-    PlaceInRows(kSourceSwitch, Break(7), 1, row, row + 1, bFirstPass);
-    PlaceInRows(IDC_OBJECT_DESCRIPTION_LABEL, 0, Break(2), row + 1, row + 2, bFirstPass);
-    PlaceInRows(IDC_OBJECT_DESCRIPTION, Break(2), 1, row + 1, row + 2, bFirstPass);
+    PlacePathRow(Break(13), bFirstPass);
+    PlaceInRows(kSourceSwitch, Break(13), 1, row, row + 1, bFirstPass);
+    PlaceInRows(IDC_OBJECT_DESCRIPTION_LABEL, 0, Break(3), row + 1, row + 2, bFirstPass);
+    PlaceInRows(IDC_OBJECT_DESCRIPTION, Break(3), 1, row + 1, row + 2, bFirstPass);
     if (m_list.GetSafeHwnd())
         PlaceControl(IDC_OBJECT_ATTRIBUTES, 0, (row + 2) * m_grid.m_dRowFraction, 1, 1, bFirstPass, row + 2, &m_list);
 }
@@ -324,6 +312,10 @@ void CVantrelObjectPageGen::InitResizeLayout(BOOL bFirstPass)
 BOOL CVantrelObjectPageGen::DoInit()
 {
     FillAttributes();
+    // An object made from source gets the Source page, once.
+    if (auto* sheet = dynamic_cast<CVantrelObjectPropertiesSheet*>(GetPropertySheet()))
+        sheet->AddSourcePage(m_attributes.sourceFile, m_attributes.sourceLibrary, m_attributes.sourceMember,
+                             m_attributes.sourceChanged);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -3,10 +3,8 @@
 // object description (QUSROBJD, OBJD0400) or, with the source switch on, its SQL object
 // statistics give them, grouped in sections, and its text description, which OK changes on
 // the host with CHGOBJD.
-#include "AppPropertyPage.h"
 #include "ObjectDescriptionTexts.h"
-#include "ObjectPropertiesIds.h"
-#include "VirtualListCtrl.h"
+#include "VantrelObjectPage.h"
 
 #include <utility>
 #include <vector>
@@ -14,7 +12,7 @@
 class CVirtualDataManager;
 class CVantrelRPC;
 
-class CVantrelObjectPageGen : public CAppPropertyPage
+class CVantrelObjectPageGen : public CVantrelObjectPage
 {
     DECLARE_DYNAMIC(CVantrelObjectPageGen)
 public:
@@ -38,9 +36,6 @@ public:
     static CString StatisticsStatement(const CString& library, const CString& object, const CString& type);
     // The current row of the statistics into the attributes; columns the row lacks keep theirs.
     static void ReadStatisticsRow(CVirtualDataManager& manager, ObjectAttributes& a);
-    // "/QSYS.LIB/" + library + ".LIB/" + object + "." + type without its "*" (no library
-    // part for QSYS).
-    static CString PathText(const CString& library, const CString& object, const CString& type);
     CString GetDescription() const { return m_strDescription; }
 
     BOOL DoInit() override;
@@ -49,16 +44,11 @@ public:
     BOOL SaveChanges() override;
     void InitResizeLayout(BOOL bFirstPass) override;
 
-    CString m_strLibraryName;
-    CString m_strObjectName;
-    CString m_strObjectType;
-    CString m_strPath;
     CString m_strDescription;
     CString m_strInitialDescription;
     ObjectAttributes m_attributes;
     // The source switch: nonzero reads the host's OBJECT_STATISTICS, else its object description.
     int m_iSize = 0;
-    CVirtualListCtrl m_list;
 
 protected:
     BOOL OnInitDialog() override;

@@ -4,6 +4,7 @@
 #include "FolderLinks.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
 
 #include <memory>
 
@@ -15,7 +16,18 @@ CVantrelObjectPropertiesSheet::CVantrelObjectPropertiesSheet(CString system, CSt
     : CAppPropertySheet("Object Properties", parent, manager, startPage, nullptr, CString(), nullptr),
       m_strLibraryName(std::move(library)), m_strObjectName(std::move(object)), m_strObjectType(std::move(type)),
       m_strAttribute(std::move(attribute)), m_strSpare(std::move(spare)),
-      m_pageGeneral(system, m_strLibraryName, m_strObjectName, m_strObjectType, m_strSpare)
+      m_pageGeneral(system, m_strLibraryName, m_strObjectName, m_strObjectType, m_strSpare),
+      m_pageSubsystem(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageAuthority(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageFields(system, m_strLibraryName, m_strObjectName),
+      m_pageJobDescription(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageJobQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageClass(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageCommunication(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageCommand(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageUserIndex(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageUserSpace(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageDataQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType)
 {
     m_strSystemName = system;
     AddPages();
@@ -27,8 +39,17 @@ CVantrelObjectPropertiesSheet::~CVantrelObjectPropertiesSheet()
     DestroyWithMemberPages();
 }
 
+CAppPropertySheet* CVantrelObjectPropertiesSheet::FromRequest(CWnd* owner, const SheetRequest& request)
+{
+    return new CVantrelObjectPropertiesSheet(request.m_strSystem, request.m_strLibrary, request.m_strObject,
+                                             request.m_strObjectType, CString(), CString(), owner,
+                                             dynamic_cast<CODBCDataManager*>(request.m_pDataManager),
+                                             request.m_nStartPage);
+}
+
 void CVantrelObjectPropertiesSheet::Install()
 {
+    RegisterTypedSheetFactory("CVantrelObjectPropertiesSheet", &CVantrelObjectPropertiesSheet::FromRequest);
     ObjectPropertiesSheetLink().Set(
         [](CFolder& folder, const CString& library, const CString& object, const CString& type,
            const CString& attribute, const CString& text, int page)
@@ -58,9 +79,45 @@ CString CVantrelObjectPropertiesSheet::DisplayName(const CString& library, const
     return name.MakeUpper();
 }
 
+CVantrelObjectPageDetails* CVantrelObjectPropertiesSheet::DetailsPage(CString& caption)
+{
+    const CString& type = m_strObjectType;
+    const struct
+    {
+        CVantrelObjectPageDetails* page;
+        const char* caption;
+        bool matches;
+    } pages[] = {
+        {&m_pageSubsystem, "Subsystem Details", type == "*SBSD"},
+        {&m_pageJobDescription, "Job Description Details", type == "*JOBD"},
+        {&m_pageJobQueue, "Job Queue Details", type == "*JOBQ"},
+        {&m_pageClass, "Class Details", type == "*CLS"},
+        {&m_pageCommand, "Command Details", type == "*CMD"},
+        {&m_pageCommunication, "Details",
+         type == "*LIND" || type == "*CTLD" || type == "*DEVD" || type == "*NWID" || type == "*NWSD"},
+        {&m_pageUserIndex, "User Index Details", type == "*USRIDX"},
+        {&m_pageUserSpace, "Userspace Details", type == "*USRSPC"},
+        {&m_pageDataQueue, "Data Queue Details", type == "*DTAQ"},
+    };
+    for (const auto& entry : pages)
+        if (entry.matches)
+        {
+            caption = entry.caption;
+            return entry.page;
+        }
+    return nullptr;
+}
+
 void CVantrelObjectPropertiesSheet::AddPages()
 {
+    AddRecordQuickViewPage();
     AddPropertyPage(&m_pageGeneral, 0, "General");
+    CString caption;
+    if (CVantrelObjectPageDetails* details = DetailsPage(caption))
+        AddPropertyPage(details, 0, caption);
+    if (m_strObjectType == "*FILE" && (m_strAttribute == "PF" || m_strAttribute == "LF"))
+        AddPropertyPage(&m_pageFields, 0, "Fields");
+    AddPropertyPage(&m_pageAuthority, 0, "Authorities");
     CAppPropertySheet::AddPages();
 }
 
@@ -69,6 +126,16 @@ void CVantrelObjectPropertiesSheet::ApplyAndClose()
     if (!SaveAllPages() || !GetSafeHwnd())
         return;
     CAppPropertySheet::ApplyAndClose();
+}
+
+void CVantrelObjectPropertiesSheet::AddSourcePage(const CString& file, const CString& library, const CString& member,
+                                                  const CString& dateTime)
+{
+    if (file.IsEmpty() || GetPageIndex(&m_pageSource) >= 0)
+        return;
+    m_pageSource.SetSourceMember(m_strSystemName, library, file, member);
+    m_pageSource.m_strSourceChanged = dateTime;
+    AddPropertyPage(&m_pageSource, 0, "Source");
 }
 
 CString CVantrelObjectPropertiesSheet::DumpViewInfo()

@@ -301,6 +301,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTMSGF", &CommandInterpreter::Dltmsgf},
         {"DLTAUTL", &CommandInterpreter::Dltautl},
         {"DLTJRNRCV", &CommandInterpreter::Dltjrnrcv},
+        // A library's type and text (LibraryCommands.cpp).
+        {"CHGLIB", &CommandInterpreter::Chglib},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

@@ -172,6 +172,7 @@ private:
     CommandOutcome Dltmsgf(const ClCommand& command);
     CommandOutcome Dltautl(const ClCommand& command);
     CommandOutcome Dltjrnrcv(const ClCommand& command);
+    CommandOutcome Chglib(const ClCommand& command);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);

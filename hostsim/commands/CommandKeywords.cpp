@@ -169,6 +169,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTMSGF", {{"MSGF"}, {}}},
         {"DLTAUTL", {{"AUTL"}, {}}},
         {"DLTJRNRCV", {{"JRNRCV"}, {}}},
+        {"CHGLIB", {{"LIB", "TYPE", "TEXT"}, {}}},
     };
     return rules;
 }

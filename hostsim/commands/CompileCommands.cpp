@@ -116,15 +116,20 @@ CommandOutcome CommandInterpreter::Compile(const ClCommand& command)
         made = m_job.store->WithState(true,
                                       [&](sqlite3* db)
                                       {
+                                          // The object remembers the member it was made from.
                                           return HostSql(db, "INSERT OR REPLACE INTO program_copies(library, name, "
-                                                             "type, from_library, from_name, created) VALUES(?, ?, "
-                                                             "?, ?, ?, ?)")
+                                                             "type, from_library, from_name, created, "
+                                                             "source_library, source_file, source_member) "
+                                                             "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                               .Bind(1, library)
                                               .Bind(2, object.name)
                                               .Bind(3, type)
                                               .Bind(4, from->library)
                                               .Bind(5, from->name)
                                               .Bind(6, now)
+                                              .Bind(7, sourceLibrary)
+                                              .Bind(8, source.name)
+                                              .Bind(9, member->name)
                                               .Run();
                                       });
     if (!made)

@@ -1,9 +1,11 @@
-// Whole libraries: emptied of their objects, and copied with their objects into another.
+// Whole libraries: emptied of their objects, copied with their objects into another, and
+// their type and text changed.
 #include "CommandInterpreter.h"
 
 #include "HostCatalog.h"
 #include "HostLog.h"
 #include "HostObjectDirectory.h"
+#include "HostSql.h"
 
 CommandOutcome CommandInterpreter::Clrlib(const ClCommand& command)
 {
@@ -63,4 +65,33 @@ CommandOutcome CommandInterpreter::Cpylib(const ClCommand& command)
     if (!copied.ok)
         return copied;
     return Completed("CPC2109", {from, to});
+}
+
+CommandOutcome CommandInterpreter::Chglib(const ClCommand& command)
+{
+    const std::string library = command.Value("LIB", 0);
+    if (library.empty())
+        return ParameterError("CPD0074", {"LIB"});
+    if (!IsValidName(library))
+        return ParameterError("CPD0071", {library, "LIB"});
+    if (!HostCatalog::LibraryExists(m_job.db, library))
+        return EscapeOutcome("CPF2110", {library});
+    const std::string type = command.Value("TYPE", 1);
+    if (!type.empty() && type != "*SAME" && type != "*PROD" && type != "*TEST")
+        return ParameterError("CPD0071", {type, "TYPE"});
+    if (!type.empty() && type != "*SAME" &&
+        !HostSql(m_job.db, "UPDATE hostsim_libraries SET type = ? WHERE name = ?")
+             .Bind(1, type)
+             .Bind(2, library)
+             .Run())
+        return EscapeOutcome("CPF9898", {"Library " + library + " not changed"});
+    if (const ClValue* given = command.Find("TEXT"); given && given->First() != "*SAME")
+    {
+        const std::string text = given->First() == "*BLANK" ? std::string() : given->First().substr(0, 50);
+        if (!HostSql(m_job.db, "UPDATE hostsim_libraries SET text = ? WHERE name = ?").Bind(1, text).Bind(2, library).Run())
+            return EscapeOutcome("CPF9898", {"Library " + library + " not changed"});
+    }
+    if (m_job.store)
+        HostObjectDirectory::NoteChanged(*m_job.store, "QSYS", library, "*LIB");
+    return Completed("CPC2198", {library, "QSYS", "LIB"});
 }

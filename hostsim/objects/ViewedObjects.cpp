@@ -46,6 +46,18 @@ CREATE VIEW IF NOT EXISTS "QSYS2/JOURNAL_RECEIVER_INFO" AS SELECT r.library AS J
         AND substr(n.name, 1, length(r.name) - 4) = substr(r.name, 1, length(r.name) - 4))
         THEN 'ATTACHED' ELSE 'ONLINE' END AS STATUS, r.text AS TEXT_DESCRIPTION
     FROM hostsim_journals r WHERE r.type = '*JRNRCV';
+-- Standard first-in first-out queues of the host's own; what the host does not keep is null.
+CREATE VIEW IF NOT EXISTS "QSYS2/DATA_QUEUE_INFO" AS SELECT q.name AS DATA_QUEUE_NAME,
+    q.library AS DATA_QUEUE_LIBRARY, 'STANDARD' AS DATA_QUEUE_TYPE, q.max_length AS MAXIMUM_MESSAGE_LENGTH,
+    'FIFO' AS SEQUENCE, CAST(0 AS INTEGER) AS KEY_LENGTH, 'NO' AS INCLUDE_SENDER_ID,
+    CAST((SELECT count(*) FROM hostsim_data_queue_entries e WHERE e.library = q.library AND e.name = q.name)
+        AS INTEGER) AS CURRENT_MESSAGES,
+    NULL AS MAXIMUM_MESSAGES, NULL AS SPECIFIED_MAXIMUM_MESSAGES, NULL AS INITIAL_MESSAGE_ALLOCATION,
+    NULL AS CURRENT_MESSAGE_ALLOCATION, 'NO' AS FORCE, NULL AS AUTOMATIC_RECLAIM, NULL AS LAST_RECLAIM_TIMESTAMP,
+    'NO' AS ENFORCE_DATA_QUEUE_LOCKS, q.text AS TEXT_DESCRIPTION, NULL AS REMOTE_DATA_QUEUE_LIBRARY,
+    NULL AS REMOTE_DATA_QUEUE, NULL AS REMOTE_LOCATION, NULL AS RELATIONAL_DATABASE_NAME,
+    NULL AS APPC_DEVICE_DESCRIPTION, NULL AS LOCAL_LOCATION, NULL AS MODE, NULL AS REMOTE_NETWORK_ID
+    FROM hostsim_data_queues q;
 )SQL";
 
 // The release as three digits ("V7R3M0": 730).
@@ -215,7 +227,7 @@ bool CreateTables(sqlite3* libraries, std::string& error)
 {
     if (!HostSqlExec(libraries, kTables, error))
         return false;
-    for (const char* view : {"AUTHORIZATION_LIST_INFO", "JOURNAL_RECEIVER_INFO"})
+    for (const char* view : {"AUTHORIZATION_LIST_INFO", "JOURNAL_RECEIVER_INFO", "DATA_QUEUE_INFO"})
     {
         const std::string table = std::string("QSYS2/") + view;
         if (!HostCatalog::AddObject(

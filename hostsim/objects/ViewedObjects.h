@@ -2,7 +2,8 @@
 // The host's data queues, user indexes, message files and authorization lists, the bytes of
 // user spaces, and the SQL services that show them: DATA_AREA_INFO, DATA_QUEUE_ENTRIES,
 // USER_SPACE and USER_INDEX_ENTRIES (table functions of release 7.3 and later),
-// MESSAGE_FILE_DATA over every message file, AUTHORIZATION_LIST_INFO and JOURNAL_RECEIVER_INFO.
+// MESSAGE_FILE_DATA over every message file, AUTHORIZATION_LIST_INFO, JOURNAL_RECEIVER_INFO
+// and DATA_QUEUE_INFO.
 #include <string>
 #include <vector>
 

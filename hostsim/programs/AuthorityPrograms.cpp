@@ -2,12 +2,15 @@
 // directory's private authorities. A user without a private authority has the public
 // *CHANGE; *EXCLUDE takes every authority away; *ALLOBJ special authority holds them all.
 // QSYCUSRS: whether a user holds special authorities; QSYCKUFU: whether a user may use a
-// registered function.
+// registered function. QSYLUSRA: the users authorized to an object, into a user space.
+#include "AuthorityFormats.h"
 #include "HostBytes.h"
 #include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostStore.h"
+#include "HostUserSpaces.h"
 #include "ProgramCall.h"
 
 #include <algorithm>
@@ -134,6 +137,99 @@ CommandOutcome CheckUserFunctionUsage(ProgramCall& call)
         call.Bytes(0)[0] = usage == 1 ? '\xF2' : '\xF1'; // EBCDIC 2 and 1
     return {};
 }
+// One USRA0100 entry: the authority as the host names it and the specific authorities it
+// holds (a list of specific ones as itself, "USER DEF").
+std::string AuthorizedUserEntry(const std::string& user, const std::string& authority, bool listManagement)
+{
+    using namespace hostfmt;
+    std::string entry(USRA0100::kEntrySize, '\0');
+    HostBytes::PutText(entry, 0, USRA0100::kEntrySize, "");
+    const bool specific = authority.find(' ') != std::string::npos;
+    HostBytes::Put(entry, USRA0100::User, user);
+    HostBytes::Put(entry, USRA0100::ObjectAuthority, specific ? std::string("USER DEF") : authority);
+    const auto holds = [&](const char* part)
+    {
+        if (specific)
+            return HeldInList(authority, part);
+        const std::string name = part;
+        if (authority == "*ALL")
+            return true;
+        if (authority == "*CHANGE")
+            return name == "*OBJOPR" || name == "*READ" || name == "*ADD" || name == "*UPD" || name == "*DLT" ||
+                   name == "*EXECUTE";
+        if (authority == "*USE")
+            return name == "*OBJOPR" || name == "*READ" || name == "*EXECUTE";
+        return false;
+    };
+    const std::pair<hostfmt::Field, const char*> parts[] = {
+        {USRA0100::ObjectOperational, "*OBJOPR"}, {USRA0100::ObjectManagement, "*OBJMGT"},
+        {USRA0100::ObjectExistence, "*OBJEXIST"}, {USRA0100::DataRead, "*READ"},
+        {USRA0100::DataAdd, "*ADD"},             {USRA0100::DataUpdate, "*UPD"},
+        {USRA0100::DataDelete, "*DLT"},          {USRA0100::DataExecute, "*EXECUTE"},
+        {USRA0100::ObjectAlter, "*OBJALTER"},    {USRA0100::ObjectReference, "*OBJREF"}};
+    for (const auto& [field, part] : parts)
+        if (holds(part))
+            HostBytes::Put(entry, field, "Y");
+    if (listManagement)
+        HostBytes::Put(entry, USRA0100::ListManagement, "Y");
+    return entry;
+}
+
+CommandOutcome ListAuthorizedUsers(ProgramCall& call)
+{
+    // User space, format, qualified object, type, error code.
+    if (call.Count() != 5)
+        return call.WrongCount();
+    const size_t errorCode = 4;
+    if (call.Text(1) != "USRA0100")
+        return call.Error(errorCode, "CPF3C21", {call.Text(1)});
+    const ClQualifiedName name = call.QualifiedName(2);
+    const std::string type = call.Text(3);
+    if (!CommandInterpreter::IsKnownObjectType(type))
+        return call.Error(errorCode, "CPF3C31", {type});
+    const std::string library = call.Commands().FindObject(name, type);
+    if (library.empty())
+        return call.Error(errorCode, "CPF9801", {name.name, name.library});
+    const std::string objectLibrary = type == "*LIB" ? "QSYS" : library;
+    const auto object = HostObjectDirectory::Find(call.Job(), objectLibrary, name.name, type);
+    std::string owner = object ? object->owner : std::string("QSYS");
+    // The owner's *ALL, the private authorities, then the public's (*CHANGE unless granted).
+    std::vector<std::pair<std::string, std::string>> granted;
+    if (type == "*AUTL")
+    {
+        HostSql lists(call.Job().db, "SELECT owner FROM hostsim_authorization_lists WHERE name = ?");
+        lists.Bind(1, name.name);
+        if (lists.Step())
+            owner = lists.Text(0);
+        HostSql users(call.Job().db,
+                      "SELECT user, authority FROM hostsim_authorization_list_users WHERE list = ? ORDER BY user");
+        users.Bind(1, name.name);
+        while (users.Step())
+            granted.emplace_back(users.Text(0), users.Text(1));
+    }
+    else
+        granted = HostObjectDirectory::PrivateAuthorities(call.Store(), objectLibrary, name.name, type);
+    HostUserSpaces::ListContent list{"USRA0100", "QSYLUSRA", std::string(hostfmt::USRA0100::kHeaderSize, '\0'), {},
+                                     hostfmt::USRA0100::kEntrySize};
+    const bool authorizationList = type == "*AUTL";
+    list.entries.push_back(AuthorizedUserEntry(owner, "*ALL", authorizationList));
+    std::string publicAuthority = "*CHANGE";
+    for (const auto& [user, authority] : granted)
+        if (user == "*PUBLIC")
+            publicAuthority = authority;
+        else if (user != owner)
+            list.entries.push_back(AuthorizedUserEntry(user, authority, false));
+    list.entries.push_back(AuthorizedUserEntry("*PUBLIC", publicAuthority, false));
+    std::string& header = list.headerSection;
+    HostBytes::PutText(header, 0, header.size(), "");
+    HostBytes::Put(header, hostfmt::USRA0100::HeaderObject, name.name);
+    HostBytes::Put(header, hostfmt::USRA0100::HeaderLibrary, objectLibrary);
+    HostBytes::Put(header, hostfmt::USRA0100::HeaderType, type);
+    HostBytes::Put(header, hostfmt::USRA0100::HeaderOwner, owner);
+    HostBytes::Put(header, hostfmt::USRA0100::HeaderPrimaryGroup, "*NONE");
+    HostBytes::Put(header, hostfmt::USRA0100::HeaderAuthorizationList, "*NONE");
+    return HostUserSpaces::WriteList(call, 0, list, errorCode);
+}
 } // namespace
 
 void RegisterAuthorityPrograms(HostProgramTable& table)
@@ -141,4 +237,5 @@ void RegisterAuthorityPrograms(HostProgramTable& table)
     table.AddProgram("QSYS", "QSYCUSRA", CheckUserAuthority);
     table.AddProgram("QSYS", "QSYCUSRS", CheckUserSpecialAuthority);
     table.AddProgram("QSYS", "QSYCKUFU", CheckUserFunctionUsage);
+    table.AddProgram("QSYS", "QSYLUSRA", ListAuthorizedUsers);
 }

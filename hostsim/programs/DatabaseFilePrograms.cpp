@@ -115,16 +115,30 @@ CommandOutcome ListRecordFormats(ProgramCall& call)
     // User space, format, qualified file, override processing.
     if (call.Count() != 4)
         return call.WrongCount();
-    if (call.Text(1) != "RCDL0100")
-        return EscapeOutcome("CPF3C21", {call.Text(1)});
+    const std::string format = call.Text(1);
+    if (format != "RCDL0100" && format != "RCDL0200")
+        return EscapeOutcome("CPF3C21", {format});
     const ClQualifiedName qualified = call.QualifiedName(2);
     const auto file = FindFile(call, qualified);
     if (!file)
         return NotFound(qualified);
+    const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(call.Job().db, file->entry);
     std::string entry;
     HostBytes::Put(entry, RCDL0100::FormatName, file->systemName);
-    HostBytes::Put(entry, RCDL0100::FormatId, FormatId(HostCatalog::Columns(call.Job().db, file->entry)));
-    HostUserSpaces::ListContent list{"RCDL0100", "QUSLRCD", std::string(), {entry}, RCDL0100::kEntrySize};
+    HostBytes::Put(entry, RCDL0100::FormatId, FormatId(columns));
+    size_t entrySize = RCDL0100::kEntrySize;
+    if (format == "RCDL0200")
+    {
+        // The record's length is the sum of its fields' lengths, as the field list gives them.
+        int64_t length = 0;
+        for (const HostCatalog::HostColumn& column : columns)
+            length += ShapeOf(column.type).length;
+        entry.resize(RCDL0200::kEntrySize, '\0');
+        HostBytes::Put(entry, RCDL0200::RecordLength, length);
+        HostBytes::Put(entry, RCDL0200::FieldCount, static_cast<int64_t>(columns.size()));
+        entrySize = RCDL0200::kEntrySize;
+    }
+    HostUserSpaces::ListContent list{format, "QUSLRCD", std::string(), {entry}, entrySize};
     return HostUserSpaces::WriteList(call, 0, list, call.Count());
 }
 

@@ -6,6 +6,7 @@
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostStore.h"
 #include "ProgramCall.h"
 
@@ -83,9 +84,28 @@ CommandOutcome RetrieveObject(ProgramCall& call)
         HostBytes::Put(record, OBJD0200::ExtendedAttribute,
                        object && !object->attribute.empty() ? object->attribute : std::string(ExtendedAttribute(type)));
         HostBytes::Put(record, OBJD0200::Text, object ? object->text : std::string());
-        HostBytes::Put(record, OBJD0200::SourceFile, "");
-        HostBytes::Put(record, OBJD0200::SourceLibrary, "");
-        HostBytes::Put(record, OBJD0200::SourceMember, "");
+        // A program the host made from source names the member.
+        std::string sourceLibrary;
+        std::string sourceFile;
+        std::string sourceMember;
+        if (type == "*PGM" || type == "*MODULE" || type == "*SRVPGM")
+            store.WithState(false,
+                            [&](sqlite3* db)
+                            {
+                                HostSql row(db, "SELECT source_library, source_file, source_member FROM "
+                                                "program_copies WHERE library = ? AND name = ? AND type = ?");
+                                row.Bind(1, found).Bind(2, name).Bind(3, type);
+                                if (row.Step())
+                                {
+                                    sourceLibrary = row.Text(0);
+                                    sourceFile = row.Text(1);
+                                    sourceMember = row.Text(2);
+                                }
+                                return true;
+                            });
+        HostBytes::Put(record, OBJD0200::SourceFile, sourceFile);
+        HostBytes::Put(record, OBJD0200::SourceLibrary, sourceLibrary);
+        HostBytes::Put(record, OBJD0200::SourceMember, sourceMember);
     }
     if (size > OBJD0200::kSize)
     {

@@ -173,8 +173,10 @@ CommandOutcome MemberInfo(ProgramCall& call)
         return EscapeOutcome("CPF3C27", {member, file, library});
     const long long rows = HostMembers::RowCount(job.db, *target);
     auto stamp = [&](int64_t seconds) { return HostClock::DateTimeText(call.Store(), seconds); };
+    // A source member answers its source type, other members their file's kind.
+    const std::string sourceType = HostMembers::SourceType(job.db, *target);
     const std::string values[] = {std::to_string(rows),
-                                  entry->kind == "TABLE" ? "PF" : "LF",
+                                  !sourceType.empty() ? sourceType : entry->kind == "TABLE" ? "PF" : "LF",
                                   stamp(target->created),
                                   stamp(target->changed),
                                   stamp(target->used),

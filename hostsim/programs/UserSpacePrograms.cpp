@@ -1,7 +1,9 @@
-// User spaces in the job's QTEMP: create, change, retrieve and describe.
+// User spaces in the job's QTEMP: create, change, retrieve and describe; and the attributes
+// of the host's user indexes (QUSRUIAT) from the entries they hold.
 #include "ApiFormats.h"
 #include "HostBytes.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostUserSpaces.h"
 #include "ProgramCall.h"
 
@@ -125,6 +127,58 @@ CommandOutcome RetrieveUserSpaceAttributes(ProgramCall& call)
     call.Return(0, record, length);
     return {};
 }
+namespace IDXA0100
+{
+inline constexpr Field Name = Char(8, 10);
+inline constexpr Field Library = Char(18, 10);
+inline constexpr Field EntryLengthAttribute = Char(28, 1);
+inline constexpr Field ImmediateUpdate = Char(29, 1);
+inline constexpr Field KeyInsertion = Char(30, 1);
+inline constexpr Field OptimizedMode = Char(31, 1);
+inline constexpr Field EntryLength = Bin4(36);
+inline constexpr Field MaximumEntryLength = Bin4(40);
+inline constexpr Field KeyLength = Bin4(44);
+inline constexpr Field EntriesAdded = Bin4(48);
+inline constexpr Field EntriesRemoved = Bin4(52);
+inline constexpr Field RetrieveOperations = Bin4(56);
+inline constexpr std::uint32_t kSize = 60;
+} // namespace IDXA0100
+
+CommandOutcome RetrieveUserIndexAttributes(ProgramCall& call)
+{
+    // Receiver, length, format, qualified index, error code.
+    if (call.Count() != 5)
+        return call.WrongCount();
+    const size_t errorCode = 4;
+    const int32_t length = call.Int(1);
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {"IDXA0100"}))
+        return *refused;
+    const ClQualifiedName name = call.QualifiedName(3);
+    const std::string library = call.Commands().FindObject(name, "*USRIDX");
+    if (library.empty())
+        return call.Error(errorCode, "CPF9801", {name.name, name.library});
+    // The index keeps its entries only: fixed-length entries as long as its longest, no
+    // key, and no entry removed since it was made.
+    HostSql entries(call.Job().db, "SELECT count(*), coalesce(max(length(entry)), 0) FROM hostsim_user_index_entries "
+                                   "WHERE library = ? AND name = ?");
+    entries.Bind(1, library).Bind(2, name.name);
+    const bool counted = entries.Step();
+    std::string record(IDXA0100::kSize, '\0');
+    HostBytes::Put(record, IDXA0100::Name, name.name);
+    HostBytes::Put(record, IDXA0100::Library, library);
+    HostBytes::Put(record, IDXA0100::EntryLengthAttribute, "F");
+    HostBytes::Put(record, IDXA0100::ImmediateUpdate, "0");
+    HostBytes::Put(record, IDXA0100::KeyInsertion, "0");
+    HostBytes::Put(record, IDXA0100::OptimizedMode, "0");
+    HostBytes::Put(record, IDXA0100::EntryLength, counted ? entries.Int(1) : 0);
+    HostBytes::Put(record, IDXA0100::MaximumEntryLength, int64_t{2000});
+    HostBytes::Put(record, IDXA0100::KeyLength, int64_t{0});
+    HostBytes::Put(record, IDXA0100::EntriesAdded, counted ? entries.Int(0) : 0);
+    HostBytes::Put(record, IDXA0100::EntriesRemoved, int64_t{0});
+    HostBytes::Put(record, IDXA0100::RetrieveOperations, int64_t{0});
+    call.Return(0, record, length);
+    return {};
+}
 } // namespace
 
 void RegisterUserSpacePrograms(HostProgramTable& table)
@@ -133,4 +187,5 @@ void RegisterUserSpacePrograms(HostProgramTable& table)
     table.AddProgram("QSYS", "QUSCUSAT", ChangeUserSpace);
     table.AddProgram("QSYS", "QUSRTVUS", RetrieveUserSpace);
     table.AddProgram("QSYS", "QUSRUSAT", RetrieveUserSpaceAttributes);
+    table.AddProgram("QSYS", "QUSRUIAT", RetrieveUserIndexAttributes);
 }

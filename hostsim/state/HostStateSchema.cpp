@@ -38,7 +38,8 @@ CREATE TABLE IF NOT EXISTS job_queues(library TEXT NOT NULL, name TEXT NOT NULL,
     sequence INTEGER NOT NULL DEFAULT 10, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
 CREATE TABLE IF NOT EXISTS program_copies(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
     from_library TEXT NOT NULL, from_name TEXT NOT NULL, created INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY(library, name, type));
+    source_library TEXT NOT NULL DEFAULT '', source_file TEXT NOT NULL DEFAULT '',
+    source_member TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name, type));
 CREATE TABLE IF NOT EXISTS output_queues(library TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
     PRIMARY KEY(library, name));
 -- The users' message queues deleted since their profiles were made.
@@ -175,6 +176,8 @@ INSERT INTO job_descriptions(library, name, user, job_queue_library, job_queue, 
     ('QGPL', 'QDFTJOBD', '*RQD', 'QGPL', 'QBATCH', 'Default job description'),
     ('QZKMGUI', 'RUZEDUD', '*RQD', 'QGPL', 'QZKMVK', 'Vantrel batch work'),
     ('QZKMGUI', 'QZKMLOWBCH', '*RQD', 'QGPL', 'QZKMVK', 'Vantrel batch work at low priority');
+INSERT INTO job_descriptions(library, name, user, job_queue_library, job_queue, library_list, text) VALUES
+    ('QGPL', 'ORDENTRY', '*RQD', 'QGPL', 'QBATCH', 'USERLIB QGPL QTEMP', 'Order entry batch work');
 INSERT INTO data_areas(library, name, type, length, decimals, value, text) VALUES
     ('QZKMGUI', 'QPTFOVR', '*CHAR', 1, 0, '0', 'Missing fixes accepted'),
     ('ROVADEZ', 'QMONASPLMT', '*CHAR', 2, 0, '90', 'Monitor ASP limit'),

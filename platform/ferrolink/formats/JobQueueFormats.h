@@ -1,5 +1,5 @@
 #pragma once
-// Job descriptions (QWDRJOBD JOBD0100) and job queues (QSPRJOBQ JOBQ0100).
+// Job descriptions (QWDRJOBD JOBD0100) and job queues (QSPRJOBQ JOBQ0100, JOBQ0200).
 #include "HostField.h"
 
 namespace hostfmt
@@ -48,4 +48,29 @@ inline constexpr Field MaximumActive = Bin4(136);
 inline constexpr Field CurrentActive = Bin4(140);
 inline constexpr std::uint32_t kSize = 144;
 } // namespace JOBQ0100
+
+// JOBQ0200: the subsystem's name and library before the text, the counts per priority.
+namespace JOBQ0200
+{
+inline constexpr Field Name = Char(8, 10);
+inline constexpr Field Library = Char(18, 10);
+inline constexpr Field OperatorControlled = Char(28, 10);
+inline constexpr Field AuthorityToCheck = Char(38, 10);
+inline constexpr Field JobCount = Bin4(48);
+inline constexpr Field Status = Char(52, 10);
+inline constexpr Field Subsystem = Char(62, 10);
+inline constexpr Field SubsystemLibrary = Char(72, 10);
+inline constexpr Field Text = Char(82, 50);
+inline constexpr Field Sequence = Bin4(132);
+inline constexpr Field MaximumActive = Bin4(136);
+inline constexpr Field CurrentActive = Bin4(140);
+// Priority 1 to 9 at 144 + 4 × (n − 1).
+inline constexpr std::uint32_t kMaximumByPriority = 144;
+// Priority 0 to 9 at their start + 4 × n.
+inline constexpr std::uint32_t kActiveByPriority = 180;
+inline constexpr std::uint32_t kReleasedByPriority = 220;
+inline constexpr std::uint32_t kScheduledByPriority = 260;
+inline constexpr std::uint32_t kHeldByPriority = 300;
+inline constexpr std::uint32_t kSize = 340;
+} // namespace JOBQ0200
 } // namespace hostfmt

@@ -116,4 +116,14 @@ inline constexpr Field CommandLength = Bin4(640);
 inline constexpr Field Command = Char(644, 512);
 inline constexpr std::uint32_t kEntrySize = 1156;
 } // namespace SCDL0200
+
+// QUSLRCD with each format's record length and field count.
+namespace RCDL0200
+{
+inline constexpr Field FormatName = Char(0, 10);
+inline constexpr Field FormatId = Char(10, 13);
+inline constexpr Field RecordLength = Bin4(24);
+inline constexpr Field FieldCount = Bin4(28);
+inline constexpr std::uint32_t kEntrySize = 32;
+} // namespace RCDL0200
 } // namespace hostfmt

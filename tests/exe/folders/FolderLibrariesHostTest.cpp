@@ -21,6 +21,7 @@
 #include "UiResourceIds.h"
 #include "Util.h"
 #include "VantrelDlg.h"
+#include "FolderLinks.h"
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
@@ -48,11 +49,14 @@ protected:
     void SetUp() override
     {
         AppHostSuite::SetUp();
+        // The library folders open their properties through the host object actions.
+        CVantrelLibPropertiesSheet::Install();
         m_list = std::make_unique<TestCSLibrariesList>(kSystem);
     }
     void TearDown() override
     {
         m_list.reset();
+        LibraryPropertiesSheetLink().Set(nullptr);
         AppHostSuite::TearDown();
     }
 

@@ -286,6 +286,11 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QSPGETSP of no open file", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 99, -1); }, nullptr,
          nullptr},
         {"QSPCLOSP of no open file", [&] { return CloseSpooledFile_QSPCLOSP(s, 99); }, nullptr, nullptr},
+        // A user index the host does not have; the owner and the public of a library.
+        {"QUSRUIAT of no index", [&] { return RetrieveUserIndexAttributes_QUSRUIAT(s, "INDEX     QGPL", &text, &raw); },
+         nullptr, nullptr},
+        {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); },
+         [&] { EXPECT_GE(list.m_iCount, 2); }},
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
@@ -294,12 +299,10 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QBNRSPGM",
          [&] { return RetrieveServiceProgramInformation_QBNRSPGM(s, "QYPSCOLL  QSYS", "SPGI0100", &text, &raw); }},
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
-        {"QUSRUIAT", [&] { return RetrieveUserIndexAttributes_QUSRUIAT(s, "INDEX     QGPL", &text, &raw); }},
         {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); }},
         {"QWVRCSTK", [&] { return RetrieveCallStack_QWVRCSTK(s, s->m_strJob, {}, &text, &raw); }},
         {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},
         {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); }},
-        {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         // These delete their space afterwards: the host's last messages are the deletion's.
         {"GetSaveFileInfo",
          [&]

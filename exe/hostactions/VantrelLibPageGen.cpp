@@ -9,8 +9,10 @@
 #include "LibPropertiesIds.h"
 #include "NumberText.h"
 #include "ObjectDescriptionTexts.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 
 IMPLEMENT_DYNAMIC(CVantrelLibPageGen, CAppPropertyPage)
 
@@ -58,7 +60,7 @@ LibraryAttributes ReadAttributes(const BYTE* text, const BYTE* raw)
 CVantrelLibPageGen::CVantrelLibPageGen(const CString& strSystemName, const CString& strLibraryName,
                                        const CString& strDescription)
     : CAppPropertyPage(nullptr, IDD_LIB_PAGE_GENERAL, strSystemName, "CVantrelLibPageGen", "Halvos"),
-      m_strLibraryName(strLibraryName), m_strDescription(strDescription)
+      m_strLibraryName(strLibraryName), m_strDescription(strDescription), m_strInitialDescription(strDescription)
 {
     m_strLibraryName.MakeUpper();
 }
@@ -166,4 +168,29 @@ BOOL CVantrelLibPageGen::FillAttributes()
         AddNameValueRow(label, value);
     m_list.EndFill(TRUE);
     return TRUE;
+}
+
+CString CVantrelLibPageGen::ChangeDescriptionCommand(const CString& library, const CString& description)
+{
+    if (!IsHostObjectName(library))
+        return CString();
+    return "QSYS/CHGLIB LIB(" + library + ") TYPE(*SAME) TEXT(" + ClQuotedValue(description) + ")";
+}
+
+BOOL CVantrelLibPageGen::SaveChanges()
+{
+    if (GetSafeHwnd())
+        UpdateData(TRUE);
+    m_strDescription.TrimRight();
+    if (m_strDescription == m_strInitialDescription)
+        return TRUE;
+    const CString command = ChangeDescriptionCommand(m_strLibraryName, m_strDescription);
+    CString error;
+    CVantrelRPC* session = command.IsEmpty() ? nullptr : CVantrelRPCMgr::GetConnection(m_strSystemName, this, error, 0);
+    if (!session)
+        return FALSE;
+    if (session->RunCommand(m_strSystemName, command) == 0)
+        return TRUE;
+    session->DisplayHostError("An error occurred while executing command.", FALSE);
+    return FALSE;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The General page of the library properties sheet: the library's name, its text
-// description and its attributes as the host's object description gives them.
+// description, which OK changes on the host with CHGLIB, and its attributes as the host's
+// object description gives them.
 #include "AppPropertyPage.h"
 #include "VirtualListCtrl.h"
 
@@ -15,10 +16,14 @@ public:
     BOOL DoInit() override;
     BOOL DoInitEnd() override;
     BOOL Refresh() override;
+    BOOL SaveChanges() override;
     void InitResizeLayout(BOOL bFirstPass) override;
+    // The command that sets the description; empty for a library name the host would not take.
+    static CString ChangeDescriptionCommand(const CString& library, const CString& description);
 
     CString m_strLibraryName;
     CString m_strDescription;
+    CString m_strInitialDescription;
     CVirtualListCtrl m_list;
 
 protected:

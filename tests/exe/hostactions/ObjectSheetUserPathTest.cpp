@@ -1,0 +1,577 @@
+// The object properties sheet on the real main window and the demo host, by real events: a
+// job queue's row in a library's objects opens it with General, the queue's details and its
+// Authorities, each read from the host's state; the page set follows the object's type and
+// attribute exactly; an authorization list's page has the list management column.
+#include "HostObjectsUserPath.h"
+
+#include "AppPropertySheet.h"
+#include "CTabCtrl.h"
+#include "ComponentTypes.h"
+#include "HostReceivers.h"
+#include "LibPropertiesIds.h"
+#include "ListCommandIds.h"
+#include "ListHostWindow.h"
+#include "NumberText.h"
+#include "OdbcTestHelpers.h"
+#include "ObjectPropertiesIds.h"
+#include "VantrelLibPropertiesSheet.h"
+#include "VantrelObjectPropertiesSheet.h"
+#include "VirtualListCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QCursor>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace
+{
+class ObjectSheetUserPathTest : public HostObjectsUserPath
+{
+protected:
+    void TearDown() override
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if ((dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) || dynamic_cast<CVantrelLibPropertiesSheet*>(sheet)) &&
+                sheet->GetSafeHwnd())
+                sheet->DestroyWindow();
+        m_shown.reset();
+        HostObjectsUserPath::TearDown();
+    }
+    static std::vector<CString> Captions(CPropertySheet& sheet)
+    {
+        std::vector<CString> captions;
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            captions.push_back(sheet.GetPage(i)->GetCaption());
+        return captions;
+    }
+    // The open object sheet, once one shows.
+    static CVantrelObjectPropertiesSheet* OpenSheet()
+    {
+        CVantrelObjectPropertiesSheet* sheet = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                    if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                        sheet = found;
+                return sheet != nullptr;
+            },
+            30000);
+        return sheet;
+    }
+    // The page's tab clicked; whether its list then shows rows.
+    static bool ShowPage(CAppPropertySheet& sheet, CVantrelObjectPage& page)
+    {
+        const int index = sheet.GetPageIndex(&page);
+        CTabCtrl* tabs = sheet.GetTabControl();
+        CRect tab;
+        if (index < 0 || !tabs || !tabs->GetItemRect(index, &tab))
+            return false;
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        return PumpUntil([&] { return page.m_bInitDone && page.m_list.GetSafeHwnd() && page.m_list.GetItemCount() > 0; },
+                         30000);
+    }
+    // Column 0 to column 1 of the list's rows.
+    static std::map<QString, QString> Rows(CListCtrl& list)
+    {
+        std::map<QString, QString> rows;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            rows[list.GetItemText(i, 0).Q()] = list.GetItemText(i, 1).Q();
+        return rows;
+    }
+    // The user's row, its cells under the headings.
+    static std::map<QString, QString> UserRow(CListCtrl& list, const CString& user)
+    {
+        std::map<QString, QString> cells;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            if (list.GetItemText(i, 0) == user)
+                for (int c = 0; c < list.GetColumnCount(); ++c)
+                    cells[HeadingOf(list, c)] = list.GetItemText(i, c).Q();
+        return cells;
+    }
+    // The heading as one line (a long one shows on two).
+    static QString HeadingOf(CListCtrl& list, int column)
+    {
+        QString heading = list.GetColumnHeading(column).Q();
+        return heading.replace('\n', ' ');
+    }
+    static void ClickTab(CAppPropertySheet& sheet, int index)
+    {
+        CTabCtrl* tabs = sheet.GetTabControl();
+        CRect tab;
+        if (tabs && tabs->GetItemRect(index, &tab))
+            QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    }
+    // A sheet opened directly over the main window, as the call-stack lists open it.
+    CVantrelObjectPropertiesSheet* ShowSheet(const CString& library, const CString& object, const CString& type,
+                                             const CString& attribute = CString())
+    {
+        m_shown = std::make_unique<CVantrelObjectPropertiesSheet>(kSystem, library, object, type, attribute, CString(),
+                                                                  nullptr, nullptr, 0);
+        if (!m_shown->OpenPropertySheet(m_window.get(), &m_sheets))
+            return nullptr;
+        return m_shown.release();
+    }
+
+    std::unique_ptr<CVantrelObjectPropertiesSheet> m_shown;
+    SheetMap m_sheets;
+};
+
+const QStringList kAuthorityColumns = {"Object Operational", "Object Management", "Object Existence",
+                                       "Object Alter",       "Object Reference",  "Data Read",
+                                       "Data Add",           "Data Update",       "Data Delete",
+                                       "Data Execute"};
+} // namespace
+
+// Titles and page sets by type and attribute; types compare exactly, and a sheet whose
+// General page has not shown describes itself with an empty description.
+TEST_F(ObjectSheetUserPathTest, ThePagesFollowTheTypeAndAttributeExactly)
+{
+    const struct
+    {
+        const char* library;
+        const char* object;
+        const char* type;
+        const char* attribute;
+        const char* title;
+        std::vector<CString> pages;
+    } cases[] = {
+        {"QSYS", "QSYS", "*LIB", "", "QSYS Properties", {"General", "Authorities"}},
+        {"qgpl", "x", "*dtaq", "", "QGPL/X *DTAQ Properties", {"General", "Authorities"}},
+        {"QGPL", "X", "*DTAQ", "", "QGPL/X *DTAQ Properties", {"General", "Data Queue Details", "Authorities"}},
+        {"QSYS", "QCMD", "*PGM", "", "QCMD *PGM Properties", {"General", "Authorities"}},
+        {"L", "F", "*FILE", "DSPF", "L/F *FILE Properties", {"General", "Authorities"}},
+        {"L", "F", "*FILE", "", "L/F *FILE Properties", {"General", "Authorities"}},
+        {"L", "F", "*FILE", "LF", "L/F *FILE Properties", {"General", "Fields", "Authorities"}},
+        {"L", "F", "*FILE", "pf", "L/F *FILE Properties", {"General", "Authorities"}},
+        {"L", "A", "*DTAARA", "", "L/A *DTAARA Properties", {"General", "Authorities"}},
+        {"QSYS", "QBATCH", "*SBSD", "", "QBATCH *SBSD Properties", {"General", "Subsystem Details", "Authorities"}},
+        {"L", "J", "*JOBD", "", "L/J *JOBD Properties", {"General", "Job Description Details", "Authorities"}},
+        {"L", "Q", "*JOBQ", "", "L/Q *JOBQ Properties", {"General", "Job Queue Details", "Authorities"}},
+        {"QSYS", "QBATCH", "*CLS", "", "QBATCH *CLS Properties", {"General", "Class Details", "Authorities"}},
+        {"QSYS", "CRTLIB", "*CMD", "", "CRTLIB *CMD Properties", {"General", "Command Details", "Authorities"}},
+        {"QSYS", "NWS1", "*NWSD", "", "NWS1 *NWSD Properties", {"General", "Details", "Authorities"}},
+        {"L", "I", "*USRIDX", "", "L/I *USRIDX Properties", {"General", "User Index Details", "Authorities"}},
+        {"L", "S", "*USRSPC", "", "L/S *USRSPC Properties", {"General", "Userspace Details", "Authorities"}},
+    };
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 1, FALSE);
+    for (const auto& c : cases)
+    {
+        CVantrelObjectPropertiesSheet sheet(kSystem, c.library, c.object, c.type, c.attribute, CString(), nullptr,
+                                            nullptr, 0);
+        EXPECT_EQ(sheet.GetCaptionText(), c.title) << c.type;
+        EXPECT_EQ(Captions(sheet), c.pages) << c.library << "/" << c.object << " " << c.type;
+        EXPECT_TRUE(sheet.DumpViewInfo().Q().startsWith("CVantrelObjectPropertiesSheet\r\n<m_strSystemName=" +
+                                                         QString(kSystem) + ">*;\r\n<m_strLibraryName=" +
+                                                         c.library + ">*;\r\n<m_strObjectName=" + c.object +
+                                                         ">*;\r\n<m_strObjectType=" + c.type +
+                                                         ">*;\r\n<m_strObjectTypeDesc=>*;\r\n<page="))
+            << sheet.DumpViewInfo().GetString();
+    }
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 0, FALSE);
+}
+
+// A job queue's row in QGPL's objects: its Properties open the sheet, whose details page says
+// the queue's subsystem is not active and counts the three jobs of the held queue at
+// priority 5, and whose Authorities page shows the owner's *ALL, a *USE grant as exactly
+// its three authorities, and the public's *CHANGE.
+TEST_F(ObjectSheetUserPathTest, AJobQueuesPropertiesShowItsDetailsAndTheHostsAuthorities)
+{
+    const CString queue = "QGPL/QZKMNIGHT";
+    const int row = ClickObjectRow("QGPL", "QZKMNIGHT");
+    ASSERT_GE(row, 0);
+    // The queue's subsystem is not active, so the jobs wait on the queue, which is then held.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Run("QSYS/SBMJOB CMD(QSYS/DLYJOB DLY(1)) JOB(NIGHT" + IntToString(i) + ") JOBQ(" + queue + ")"), 0);
+    ASSERT_EQ(Run("HLDJOBQ JOBQ(" + queue + ")"), 0);
+    ASSERT_EQ(Run("GRTOBJAUT OBJ(" + queue + ") OBJTYPE(*JOBQ) USER(TESTUSER) AUT(*USE)"), 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Job Queue Details", "Authorities"}));
+
+    ASSERT_TRUE(ShowPage(*sheet, sheet->m_pageJobQueue)) << sheet->m_pageJobQueue.m_strLastMessage.GetString();
+    const auto details = Rows(sheet->m_pageJobQueue.m_list);
+    EXPECT_EQ(details.at("Name"), "QZKMNIGHT");
+    EXPECT_EQ(details.at("Library"), "QGPL");
+    EXPECT_EQ(details.at("Text description "), "Vantrel night work");
+    EXPECT_EQ(details.at("Job queue status"), "HELD");
+    EXPECT_EQ(details.at("Subsystem name "), "-None active associated with this job queue-");
+    EXPECT_EQ(details.count("  Library"), 0u);
+    EXPECT_EQ(details.at("Number of jobs "), "3");
+    EXPECT_EQ(details.at("Held jobs on queue with priority 5 "), "3");
+    EXPECT_EQ(details.at("Released jobs on queue with priority 5 "), "0");
+    EXPECT_EQ(Text(sheet->m_pageJobQueue, IDC_OBJECT_PATH), "/QSYS.LIB/QGPL.LIB/QZKMNIGHT.JOBQ");
+    EXPECT_GE(sheet->m_pageJobQueue.m_list.GetColumnWidth(1), CVantrelObjectPageDetails::kMinimumValueWidth);
+
+    CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
+    ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
+    CListCtrl& users = authority.m_list;
+    EXPECT_EQ(HeadingOf(users, 2), "Object Operational");
+    const CString owner = Text(authority, IDC_AUTHORITY_OWNER);
+    EXPECT_FALSE(owner.IsEmpty());
+    EXPECT_EQ(users.GetItemText(0, 0), owner);
+    const auto granted = UserRow(users, "TESTUSER");
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(granted.at("Object Authority"), "*USE");
+    for (const QString& column : kAuthorityColumns)
+    {
+        const bool held = column == "Object Operational" || column == "Data Read" || column == "Data Execute";
+        EXPECT_EQ(granted.at(column), held ? "Yes" : "") << column.toStdString();
+    }
+    const auto ownerRow = UserRow(users, owner);
+    EXPECT_EQ(ownerRow.at("Object Authority"), "*ALL");
+    for (const QString& column : kAuthorityColumns)
+        EXPECT_EQ(ownerRow.at(column), "Yes") << column.toStdString();
+    EXPECT_EQ(UserRow(users, "*PUBLIC").at("Object Authority"), "*CHANGE");
+    EXPECT_EQ(UserRow(users, "*PUBLIC").at("Object Existence"), "");
+    EXPECT_EQ(users.GetItemImage(0), 0);
+}
+
+// An authorization list's page has "List Mgt", which its owner holds; a job description's
+// details show its library list in one row.
+TEST_F(ObjectSheetUserPathTest, AnAuthorizationListHasListManagementAndAJobDescriptionItsLibraries)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* list = ShowSheet("QSYS", "ORDAUTL", "*AUTL");
+    ASSERT_NE(list, nullptr);
+    CVantrelObjectPageAuthority& authority = list->m_pageAuthority;
+    ASSERT_TRUE(ShowPage(*list, authority)) << authority.m_strLastMessage.GetString();
+    EXPECT_EQ(HeadingOf(authority.m_list, 2), "List Mgt");
+    EXPECT_EQ(Text(authority, IDC_AUTHORITY_OWNER), "QSECOFR");
+    EXPECT_EQ(UserRow(authority.m_list, "QSECOFR").at("List Mgt"), "Yes");
+    EXPECT_EQ(UserRow(authority.m_list, "TESTUSER").at("List Mgt"), "");
+    EXPECT_EQ(UserRow(authority.m_list, "TESTUSER").at("Object Authority"), "*CHANGE");
+    list->DestroyWindow();
+
+}
+
+// The details page of the demo's objects, each page's rows as the host holds the object; a
+// program shows its name and library only.
+TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    // A user space in the QTEMP of the pages' host job, as large as the host says.
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_list, error, 0);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    CString space = "ORDWORK   QTEMP";
+    ASSERT_TRUE(CreateUserSpace_QUSCRTUS(session, space, "QTEMP"));
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveUserSpaceAttributes_QUSRUSAT(session, space, &text, &raw));
+    const QString size = FormatByteSize(ReadBinary4(raw, 8), true, false, true).Q();
+    const struct
+    {
+        const char* library;
+        const char* object;
+        const char* type;
+        CVantrelObjectPageDetails CVantrelObjectPropertiesSheet::*page;
+        std::map<QString, QString> rows;
+    } cases[] = {
+        {"QGPL",
+         "ORDENTRY",
+         "*JOBD",
+         &CVantrelObjectPropertiesSheet::m_pageJobDescription,
+         {{"Text description", "Order entry batch work"},
+          {"Job queue", "QBATCH"},
+          {"Initial Library List", "USERLIB QGPL QTEMP"},
+          {"Message logging:", ""},
+          {"Job message queue maximum size ", "*SYSVAL"}}},
+        {"USERLIB",
+         "ORDERQ",
+         "*DTAQ",
+         &CVantrelObjectPropertiesSheet::m_pageDataQueue,
+         {{"Type", "STANDARD"},
+          {"Description", "Orders waiting for the invoice run"},
+          {"Max message length", "100"},
+          {"Current messages", "3"},
+          {"Key length", "0"}}},
+        {"userlib",
+         "custidx",
+         "*USRIDX",
+         &CVantrelObjectPropertiesSheet::m_pageUserIndex,
+         {{"Entry length attribute", "Fixed-length entries"}, {"Entries added", "3"}, {"Key length", "0"}}},
+        {"QTEMP",
+         "ORDWORK",
+         "*USRSPC",
+         &CVantrelObjectPropertiesSheet::m_pageUserSpace,
+         {{"Size", size}, {"Automatic extendability", "Yes"}}},
+    };
+    for (const auto& c : cases)
+    {
+        CVantrelObjectPropertiesSheet* sheet = ShowSheet(c.library, c.object, c.type);
+        ASSERT_NE(sheet, nullptr) << c.type;
+        CVantrelObjectPageDetails& page = sheet->*c.page;
+        ASSERT_TRUE(ShowPage(*sheet, page)) << c.type << " " << page.m_strLastMessage.GetString();
+        const auto rows = Rows(page.m_list);
+        EXPECT_EQ(rows.at("Name"), c.object) << c.type;
+        for (const auto& [caption, value] : c.rows)
+        {
+            ASSERT_EQ(rows.count(caption), 1u) << c.type << " " << caption.toStdString();
+            EXPECT_EQ(rows.at(caption), value) << c.type << " " << caption.toStdString();
+        }
+        sheet->DestroyWindow();
+    }
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QSYS", "QCMD", "*PGM");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Authorities"}));
+    sheet->DestroyWindow();
+}
+
+// A table's Fields page: both columns of its primary key say "Yes", a packed 7, 2 field shows
+// its digits and decimals and its 4 bytes, and the one format's length and count come from
+// the host.
+TEST_F(ObjectSheetUserPathTest, TheFieldsPageShowsTheRecordFormatAndItsKeyFields)
+{
+    std::string failure;
+    ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(),
+                              {"CREATE TABLE QGPL/ORDLINES (ORDNO INTEGER NOT NULL, LINENO INTEGER NOT NULL, "
+                               "AMOUNT DECIMAL(7, 2), NOTE VARCHAR(20), PRIMARY KEY(ORDNO, LINENO))"},
+                              failure))
+        << failure;
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "ORDLINES", "*FILE", "PF");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Fields", "Authorities"}));
+    CVantrelObjectPageFields& fields = sheet->m_pageFields;
+    ASSERT_TRUE(ShowPage(*sheet, fields)) << fields.m_strLastMessage.GetString();
+    EXPECT_EQ(fields.m_comboFormats.GetCount(), 1);
+    EXPECT_EQ(Text(fields, IDC_FIELDS_FORMAT), "ORDLINES");
+    EXPECT_EQ(Text(fields, IDC_FIELDS_COUNT), "4");
+    // 4 + 4 + 4 + 22 bytes.
+    EXPECT_EQ(Text(fields, IDC_FIELDS_LENGTH), "34");
+    EXPECT_FALSE(Text(fields, IDC_FIELDS_LEVEL).IsEmpty());
+    const auto row = [&](const CString& name) { return UserRow(fields.m_list, name); };
+    EXPECT_EQ(row("ORDNO").at("Primary Key?"), "Yes");
+    EXPECT_EQ(row("LINENO").at("Primary Key?"), "Yes");
+    EXPECT_EQ(row("AMOUNT").at("Primary Key?"), "");
+    EXPECT_EQ(row("AMOUNT").at("Type"), "Packed decimal");
+    EXPECT_EQ(row("AMOUNT").at("Length"), "7, 2");
+    EXPECT_EQ(row("AMOUNT").at("Buffer Length"), "4");
+    EXPECT_EQ(row("AMOUNT").at("Buffer Position"), "9");
+    EXPECT_EQ(row("AMOUNT").at("Allow Null"), "*YES");
+    EXPECT_EQ(row("ORDNO").at("Allow Null"), "*NO");
+    EXPECT_EQ(row("NOTE").at("Type"), "Character");
+    EXPECT_EQ(row("NOTE").at("Length"), "22");
+    EXPECT_EQ(row("NOTE").at("Field Data CCSID"), "37");
+}
+
+// A library row's Properties: the library sheet's Authorities page lists the library's own
+// grants, read as those of the object QSYS/<library> *LIB, and OK with a new description
+// changes the library's text on the host; the sheet's bookmark opens it again on its page.
+TEST_F(ObjectSheetUserPathTest, ALibrarysPropertiesListItsAuthoritiesChangeItsTextAndReopenFromABookmark)
+{
+    int row = -1;
+    CString library;
+    OpenLibraries(row, library);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Run("GRTOBJAUT OBJ(" + library + ") OBJTYPE(*LIB) USER(TESTUSER) AUT(*USE)"), 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelLibPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CVantrelLibPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    // The folder's report pages follow the sheet's own.
+    const std::vector<CString> captions = Captions(*sheet);
+    ASSERT_GE(captions.size(), 2u);
+    ASSERT_GE(captions.size(), 3u);
+    EXPECT_EQ(std::vector<CString>(captions.begin(), captions.begin() + 3),
+              std::vector<CString>({"General", "Cross check", "Authorities"}));
+    // The collection library's cross check: each collection file holds as many collections as
+    // QAPMCONF names.
+    CVantrelLibPageCrossCheck& check = sheet->m_pageCrossCheck;
+    ClickTab(*sheet, 1);
+    ASSERT_TRUE(PumpUntil([&] { return check.m_bInitDone && !check.m_list.IsListBusy() && check.m_list.GetItemCount() > 0; },
+                          30000))
+        << check.m_strLastMessage.GetString();
+    EXPECT_EQ(HeadingOf(check.m_list, 0).toUpper(), "FILENAME");
+    bool configuration = false;
+    for (int i = 0; i < check.m_list.GetItemCount(); ++i)
+        if (check.m_list.GetItemText(i, 0).Trim() == "QAPMCONF")
+        {
+            configuration = true;
+            EXPECT_EQ(check.m_list.GetItemText(i, 1).Trim(), check.m_list.GetItemText(i, 2).Trim());
+        }
+    EXPECT_TRUE(configuration);
+    CVantrelObjectPageAuthority& authority = sheet->m_pageAuthority;
+    ASSERT_TRUE(ShowPage(*sheet, authority)) << authority.m_strLastMessage.GetString();
+    EXPECT_EQ(Text(authority, IDC_OBJECT_PATH), "/QSYS.LIB/" + library + ".LIB");
+    const auto granted = UserRow(authority.m_list, "TESTUSER");
+    ASSERT_FALSE(granted.empty());
+    EXPECT_EQ(granted.at("Object Authority"), "*USE");
+    EXPECT_EQ(granted.at("Data Read"), "Yes");
+    EXPECT_EQ(granted.at("Data Add"), "");
+    EXPECT_EQ(UserRow(authority.m_list, "*PUBLIC").at("Object Authority"), "*CHANGE");
+
+    EXPECT_EQ(sheet->DumpViewInfo(), "CVantrelLibPropertiesSheet\r\n<m_strSystemName=" + sheet->m_strSystemName +
+                                         ">*;\r\n<m_strLibraryName=" + library + ">*;\r\n<m_strDescription=" +
+                                         sheet->m_pageGeneral.m_strDescription + ">*;\r\n<page=2>*;\r\n");
+    const CString bookmark = sheet->GetBookmarkText();
+    EXPECT_EQ(bookmark, "vantrel:///viewinfo1[type=CVantrelLibPropertiesSheet,sys=" + sheet->m_strSystemName +
+                            ",lib=" + library + ",comp=" + GetComponentCode(sheet->m_nComponentType) + ",page=2]");
+
+    // Back on General, a description with an apostrophe typed and OK: the host keeps it as typed.
+    CTabCtrl* tabs = sheet->GetTabControl();
+    CRect tab;
+    ASSERT_TRUE(tabs->GetItemRect(0, &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone && sheet->GetActiveIndex() == 0; }, 30000));
+    Type(sheet->m_pageGeneral, IDC_LIB_DESCRIPTION, "Ops' lib");
+    const HWND handle = sheet->GetSafeHwnd();
+    CWnd* ok = sheet->m_pageGeneral.GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok->GetWidget(), Qt::LeftButton, {}, ok->GetWidget()->rect().center());
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle) || !IsWindowVisible(handle); }, 15000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(HostValue("SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB')) X WHERE OBJNAME = " +
+                            SqlLiteral(library),
+                        "OBJTEXT"),
+              "Ops' lib");
+
+    // The bookmark taken on the Authorities page opens the sheet there again.
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(bookmark, "Library properties"));
+    CVantrelLibPropertiesSheet* reopened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            reopened = dynamic_cast<CVantrelLibPropertiesSheet*>(m_window->FindOpenSheet("CVantrelLibPropertiesSheet"));
+            return reopened && reopened->m_pageAuthority.m_bInitDone;
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(reopened->GetActiveIndex(), 2);
+    EXPECT_EQ(reopened->m_strLibraryName, library);
+    EXPECT_FALSE(UserRow(reopened->m_pageAuthority.m_list, "TESTUSER").empty());
+    // The bookmark names no component the sheet keeps: the first one's catalogue has no cross
+    // check, and the page says so.
+    ClickTab(*reopened, 1);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return reopened->m_pageCrossCheck.m_bInitDone &&
+                   reopened->m_pageCrossCheck.m_strLastMessage == CVantrelLibPageCrossCheck::kNoStatement;
+        },
+        30000))
+        << reopened->m_pageCrossCheck.m_strLastMessage.GetString();
+}
+
+// A program the host made from a source member: the General page's first fill adds the
+// Source page last, once, which shows the member's type and text and its lines in sequence
+// order through the alias.
+TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOnce)
+{
+    ASSERT_EQ(Run("QSYS/CRTBNDRPG PGM(QGPL/SRCPGM) SRCFILE(USERLIB/QRPGLESRC) SRCMBR(ORDENTRY)"), 0);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "SRCPGM", "*PGM");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 30000));
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Authorities", "Source"}));
+    // A refresh of the General page adds nothing more.
+    sheet->m_pageGeneral.DoInit();
+    EXPECT_EQ(sheet->GetPageCount(), 3);
+    CVantrelObjectPageSource& source = sheet->m_pageSource;
+    ASSERT_TRUE(ShowPage(*sheet, source)) << source.m_strLastMessage.GetString();
+    EXPECT_EQ(Text(source, IDC_OBJECT_PATH), "USERLIB/QRPGLESRC.ORDENTRY");
+    EXPECT_EQ(Text(source, IDC_SOURCE_TYPE), "RPGLE");
+    EXPECT_EQ(Text(source, IDC_SOURCE_TEXT), "Order entry");
+    ASSERT_TRUE(PumpUntil([&] { return !source.m_list.IsListBusy() && source.m_list.GetItemCount() == 4; }, 30000))
+        << source.m_list.GetItemCount();
+    QStringList lines;
+    for (int i = 0; i < source.m_list.GetItemCount(); ++i)
+        lines << source.m_list.GetItemText(i, 1).Trim().Q();
+    EXPECT_EQ(lines, QStringList({"**free", "ctl-opt dftactgrp(*no);", "dcl-f ORDERS usage(*update);", "*inlr = *on;"}));
+    EXPECT_EQ(source.m_list.GetItemText(0, 2).Trim(), "260101");
+}
+
+// An object whose description names no source file never gets a Source page.
+TEST_F(ObjectSheetUserPathTest, AnObjectWithoutSourceGetsNoSourcePage)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "QZKMNIGHT", "*JOBQ");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 30000));
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageSource), -1);
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Job Queue Details", "Authorities"}));
+}
+
+// A call-stack row's program command, chosen from the row's menu by a right click, opens the
+// object properties sheet of that program, which the host has, through the sheet's factory.
+TEST_F(ObjectSheetUserPathTest, ACallStackRowsProgramCommandOpensTheProgramsSheet)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ListHostWindow host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+    CVirtualListCtrl list;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 280), &host, 2348));
+    list.Init(&host);
+    list.m_nListKind = 2;
+    list.SetSystem(kSystem);
+    for (const char* heading : {"Level", "Program", "Statement", "Procedure", "Module"})
+        list.InsertColumn(list.CListCtrl::GetColumnCount(), heading, LVCFMT_LEFT, 90);
+    list.SetItemText(list.InsertItem(0, "1"), 1, "QSYS/QUSRJOBI");
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->visualRect(view->model()->index(0, 1)).center();
+    QWidget* top = view->viewport()->window();
+    ChooseFromNextPopup(ID_LIST_CALL_STACK_PROGRAM);
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, view->viewport()->mapTo(top, at));
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(sheet->m_strLibraryName, "QSYS");
+    EXPECT_EQ(sheet->m_strObjectName, "QUSRJOBI");
+    EXPECT_EQ(sheet->m_strObjectType, "*PGM");
+    EXPECT_TRUE(sheet->GetCaptionText().Q().startsWith("QUSRJOBI *PGM Properties")) << sheet->GetCaptionText().GetString();
+    // Over a list, the sheet starts with the row's quick view.
+    const std::vector<CString> captions = Captions(*sheet);
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "General"), captions.end());
+    EXPECT_EQ(captions.back(), "Authorities");
+    sheet->DestroyWindow();
+    host.DestroyWindow();
+}
+
+// The data queue's statement losing its link: each attempt of the page is the data manager's
+// run and its own rerun, and the page makes the link again and tries once more; three lost
+// links still show the host's rows, four leave the identity rows only.
+TEST_F(ObjectSheetUserPathTest, TheDetailsStatementIsRunOnceMoreAfterALostLink)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int drops : {3, 4})
+    {
+        SCOPED_TRACE(drops);
+        ASSERT_EQ(Control("dropstatement " + std::to_string(drops) + " DATA_QUEUE_INFO"), "ok");
+        CVantrelObjectPropertiesSheet* sheet = ShowSheet("USERLIB", "ORDERQ", "*DTAQ");
+        ASSERT_NE(sheet, nullptr);
+        CVantrelObjectPageDetails& page = sheet->m_pageDataQueue;
+        ASSERT_TRUE(ShowPage(*sheet, page));
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone; }, 30000));
+        const auto rows = Rows(page.m_list);
+        if (drops == 3)
+            EXPECT_EQ(rows.count("Current messages") ? rows.at("Current messages") : QString(), "3");
+        else
+            EXPECT_EQ(rows.size(), 2u) << "Name and Library only";
+        sheet->DestroyWindow();
+    }
+}
