@@ -160,7 +160,7 @@ std::vector<std::string> SelectionArray(const std::string& selection, int32_t of
     return values;
 }
 
-bool Matches(const std::string& pattern, const std::string& value)
+bool JobMatches(const std::string& pattern, const std::string& value)
 {
     if (pattern.empty() || pattern == "*ALL")
         return true;
@@ -327,9 +327,9 @@ CommandOutcome ListJobs(ProgramCall& call)
     for (const HostJobRecord& job : HostJobTable::List(call.Store()))
     {
         const std::string currentUser = job.currentUser.empty() ? job.user : job.currentUser;
-        if (!Matches(name, job.name) ||
-            !Matches(user == "*CURRENT" ? HostBytes::TrimRight(current.ActingUser()) : user, job.user) ||
-            !Matches(number, job.number) || !Contains(primary, job.status) || !Contains(users, currentUser))
+        if (!JobMatches(name, job.name) ||
+            !JobMatches(user == "*CURRENT" ? HostBytes::TrimRight(current.ActingUser()) : user, job.user) ||
+            !JobMatches(number, job.number) || !Contains(primary, job.status) || !Contains(users, currentUser))
             continue;
         if (!active.empty() && job.status == "*ACTIVE" && !Contains(active, ActiveStatus(job, current)))
             continue;
