@@ -12,6 +12,7 @@
 #include "VantrelPreferences.h"
 #include "WinInet.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -20,12 +21,26 @@
 
 namespace
 {
-// The command lines of the running helper programs, read from /proc.
+// The parent of a process, from /proc/<pid>/stat ("pid (name) state ppid ..."); 0 when unknown.
+qint64 ParentOf(const QString& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : 0;
+}
+
+// The command lines of the helper programs this test process started that still run, read
+// from /proc; the helpers of other tests running beside it are not this test's.
 std::vector<QByteArray> HelperCommandLines()
 {
     std::vector<QByteArray> lines;
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs))
     {
+        if (ParentOf(pid) != QCoreApplication::applicationPid())
+            continue;
         QFile file("/proc/" + pid + "/cmdline");
         if (!file.open(QIODevice::ReadOnly))
             continue;
