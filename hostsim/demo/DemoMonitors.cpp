@@ -125,7 +125,7 @@ constexpr int64_t kJobLogLinesPerPage = 66;
 // The job numbers of the running job-wait collections' jobs, from this one.
 constexpr int kFirstCollectionJobNumber = 200105;
 
-std::string Padded(const std::string& text, size_t width)
+std::string MonitorPadded(const std::string& text, size_t width)
 {
     std::string padded = text.substr(0, width);
     padded.resize(width, ' ');
@@ -189,7 +189,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
     {
         const std::string user = std::string(monitor.jobName) == "QYPSPFRCOL" ? "QSYS" : "QSECOFR";
         const int64_t started = now - monitor.startedHoursAgo * 3600;
-        const std::string job = Padded(monitor.jobName, 10) + Padded(user, 10) + monitor.jobNumber;
+        const std::string job = MonitorPadded(monitor.jobName, 10) + MonitorPadded(user, 10) + monitor.jobNumber;
         if (*monitor.jobStatus && user != "QSYS" &&
             !HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, "
                             "entered, ended) VALUES(?, ?, ?, 'B', 'QZKMSBS   QZKMGUI', ?, ?, ?, ?)")
@@ -291,7 +291,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         if (!HostSql(state, "INSERT OR REPLACE INTO data_areas(library, name, type, length, decimals, value, text) "
                             "VALUES('QZKMGUI', ?, '*CHAR', 20, 0, ?, 'Active monitor collection')")
                  .Bind(1, area)
-                 .Bind(2, Padded(member, 10) + Padded(library, 10))
+                 .Bind(2, MonitorPadded(member, 10) + MonitorPadded(library, 10))
                  .Run())
         {
             error = std::string("cannot add data area ") + area;

@@ -22,7 +22,7 @@ constexpr size_t kNamesWidth = 100;
 constexpr size_t kTimeWidth = 26;
 constexpr size_t kThresholdWidth = 10;
 
-std::string Field(const std::string& text, size_t& at, size_t width)
+std::string SummaryField(const std::string& text, size_t& at, size_t width)
 {
     const std::string field = at < text.size() ? text.substr(at, width) : std::string();
     at += width;
@@ -64,14 +64,14 @@ namespace jobsummary
 bool ReadFilter(const std::string& text, Filter& filter)
 {
     size_t at = 0;
-    filter.patterns = SummaryItems(Field(text, at, kPatternsWidth), kPatternWidth);
-    filter.users = SummaryItems(Field(text, at, kNamesWidth), kSummaryNameWidth);
-    filter.subsystems = SummaryItems(Field(text, at, kNamesWidth), kSummaryNameWidth);
-    filter.start = jobdb::TrimmedBlanks(Field(text, at, kTimeWidth));
-    filter.end = jobdb::TrimmedBlanks(Field(text, at, kTimeWidth));
+    filter.patterns = SummaryItems(SummaryField(text, at, kPatternsWidth), kPatternWidth);
+    filter.users = SummaryItems(SummaryField(text, at, kNamesWidth), kSummaryNameWidth);
+    filter.subsystems = SummaryItems(SummaryField(text, at, kNamesWidth), kSummaryNameWidth);
+    filter.start = jobdb::TrimmedBlanks(SummaryField(text, at, kTimeWidth));
+    filter.end = jobdb::TrimmedBlanks(SummaryField(text, at, kTimeWidth));
     return jobdb::TraceTimestamp(filter.start) && jobdb::TraceTimestamp(filter.end) &&
-           ReadNumber(Field(text, at, kThresholdWidth), filter.minHours) &&
-           ReadNumber(Field(text, at, kThresholdWidth), filter.minCpuSeconds);
+           ReadNumber(SummaryField(text, at, kThresholdWidth), filter.minHours) &&
+           ReadNumber(SummaryField(text, at, kThresholdWidth), filter.minCpuSeconds);
 }
 
 bool ReadKeys(const std::string& keys, std::vector<std::string>& libraries, std::vector<std::string>& collections)

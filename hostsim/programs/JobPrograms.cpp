@@ -217,7 +217,7 @@ bool JobKeyValue(int32_t key, const HostJobRecord& job, const HostJob& current, 
     }
 }
 
-std::string KeyedField(int32_t key, const KeyedValue& value)
+std::string KeyedFieldOf(int32_t key, const KeyedValue& value)
 {
     const size_t padded = (value.length + 3) / 4 * 4;
     std::string field(KeyedField::kDataStart + padded, '\0');
@@ -361,7 +361,7 @@ CommandOutcome ListJobs(ProgramCall& call)
                 KeyedValue value;
                 if (!JobKeyValue(key, job, current, queue, value))
                     return call.Error(errorCode, "CPF3C82", {std::to_string(key), "QGYOLJOB"});
-                fields.push_back(KeyedField(key, value));
+                fields.push_back(KeyedFieldOf(key, value));
                 record += fields.back();
             }
             if (fieldsOfFirst.empty())

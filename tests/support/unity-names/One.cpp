@@ -5,6 +5,7 @@ namespace
 {
 constexpr int kLimit = 3;
 constexpr int kFirst = 0;
+constexpr int kRow = 3; // Two's using-directive brings FixtureIds::kRow
 int Count(int n)
 {
     return n;

@@ -1,5 +1,9 @@
 // The checker's fixture (scripts/check-unity-names): never compiled.
 #define MAX_ROWS 10
+#include "FixtureIds.h"
+
+// Its names meet One's file-local ones; its alias Text names what One's does.
+using namespace FixtureIds;
 
 namespace
 {
