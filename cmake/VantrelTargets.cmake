@@ -60,8 +60,11 @@ macro(vantrel_setup_pch)
     endif()
 endmacro()
 
-# The sanitizer and fuzz presets build in unity batches (CMAKE_UNITY_BUILD); NO_UNITY
-# keeps a target's files apart where their file-local names collide.
+# Every preset builds in unity batches (CMAKE_UNITY_BUILD) of up to 64 files: a batch parses
+# its library's own headers and instantiates its templates once, so a cold build of the
+# libraries costs well under half the CPU of batches of 16. The test unity_file_local_names
+# keeps every two files of a target able to share a batch; NO_UNITY keeps a target's files
+# apart where they cannot.
 function(vantrel_unity target no_unity)
     if(no_unity)
         set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
