@@ -60,8 +60,11 @@ macro(vantrel_setup_pch)
     endif()
 endmacro()
 
-# The sanitizer and fuzz presets build in unity batches (CMAKE_UNITY_BUILD); NO_UNITY
-# keeps a target's files apart where their file-local names collide.
+# Every preset builds in unity batches (CMAKE_UNITY_BUILD) of up to 64 files: a batch parses
+# its library's own headers and instantiates its templates once, so a cold build of the
+# libraries costs well under half the CPU of batches of 16. The test unity_file_local_names
+# keeps every two files of a target able to share a batch; NO_UNITY keeps a target's files
+# apart where they cannot.
 function(vantrel_unity target no_unity)
     if(no_unity)
         set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
@@ -245,4 +248,66 @@ function(vantrel_fuzz_coverage target)
         target_compile_options(${lib} PRIVATE ${VANTREL_FUZZ_COVERAGE})
         vantrel_fuzz_coverage(${lib})
     endforeach()
+endfunction()
+
+# vantrel_write_unity_sources(): <build>/unity-sources.txt, one line per target built in
+# unity batches (its name, a tab, its sources joined by ';'), for scripts/check-unity-names,
+# which the main build runs as a test: every pair of a target's sources must be able to
+# share a batch, whatever the batch size of the preset.
+function(vantrel_collect_unity_sources dir out_var)
+    set(content "${${out_var}}")
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(unity ${target} UNITY_BUILD)
+        if(NOT unity OR type MATCHES "^(INTERFACE_LIBRARY|UTILITY)$")
+            continue()
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        set(paths)
+        foreach(source IN LISTS sources)
+            if(source MATCHES "^\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+                continue()
+            endif()
+            get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+            get_source_file_property(skip ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+            if(NOT skip)
+                list(APPEND paths ${path})
+            endif()
+        endforeach()
+        list(LENGTH paths count)
+        if(count GREATER 1)
+            string(APPEND content "${target}\t${paths}\n")
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        vantrel_collect_unity_sources(${subdir} content)
+    endforeach()
+    set(${out_var} "${content}" PARENT_SCOPE)
+endfunction()
+
+function(vantrel_write_unity_sources)
+    if(NOT CMAKE_UNITY_BUILD)
+        return()
+    endif()
+    set(content "")
+    vantrel_collect_unity_sources(${PROJECT_SOURCE_DIR} content)
+    file(WRITE ${PROJECT_BINARY_DIR}/unity-sources.txt.new "${content}")
+    # Written only when it changes, so a configure leaves the test's input untouched.
+    file(COPY_FILE ${PROJECT_BINARY_DIR}/unity-sources.txt.new ${PROJECT_BINARY_DIR}/unity-sources.txt
+        ONLY_IF_DIFFERENT)
+    file(REMOVE ${PROJECT_BINARY_DIR}/unity-sources.txt.new)
+    if(BUILD_TESTING AND NOT VANTREL_SANITIZE)
+        find_package(Python3 REQUIRED COMPONENTS Interpreter)
+        add_test(NAME unity_file_local_names
+            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-unity-names ${PROJECT_BINARY_DIR})
+        set_tests_properties(unity_file_local_names PROPERTIES TIMEOUT 120)
+        # The checker itself, on a fixture of clashes and of names that do not clash.
+        set(fixture ${PROJECT_SOURCE_DIR}/tests/support/unity-names)
+        add_test(NAME unity_file_local_names_fixture
+            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-unity-names
+                --expect ${fixture}/expected.txt ${fixture})
+    endif()
 endfunction()

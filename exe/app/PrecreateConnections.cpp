@@ -51,7 +51,7 @@ bool OpenODBCAndSession(const CString& system, int number)
     return odbc && session;
 }
 
-void Show(const CString& text, int kind)
+void ShowPrecreateResult(const CString& text, int kind)
 {
     if (CVantrelAppWndLink* window = GetAppWnd())
         window->SetError(text, kind, 0, 0, FALSE, FALSE);
@@ -72,7 +72,7 @@ UINT CVantrelAppWnd::PrecreateConnectionsProc(LPVOID parameter)
     {
         if (GetAppWnd() && IsWindow(GetAppWndHwnd()))
         {
-            Show("Canceled precreating connections for system " + system, 0);
+            ShowPrecreateResult("Canceled precreating connections for system " + system, 0);
             if (info)
                 info->m_bPrecreating = 0;
             g_bPrecreatingConnections = false;
@@ -89,7 +89,7 @@ UINT CVantrelAppWnd::PrecreateConnectionsProc(LPVOID parameter)
     const CString userDBSystem = GetUserDBSystemName();
     const int expected = wanted + 2 + (localDB ? 0 : 1);
 
-    Show("Precreating " + IntToString(expected) + " connections for " + system, 2);
+    ShowPrecreateResult("Precreating " + IntToString(expected) + " connections for " + system, 2);
     g_bPrecreatingConnections = true;
 
     int count = 0;
@@ -130,10 +130,11 @@ UINT CVantrelAppWnd::PrecreateConnectionsProc(LPVOID parameter)
             Sleep(kPauseMs);
             if (Ending())
                 return cancel();
-            Show(system + " (" + IntToString(i) +
-                     ") - Connecting to Halvos, please wait.  If connection has been LOST, it may take a minute to "
-                     "reestablish connection.",
-                 2);
+            ShowPrecreateResult(
+                system + " (" + IntToString(i) +
+                    ") - Connecting to Halvos, please wait.  If connection has been LOST, it may take a minute to "
+                    "reestablish connection.",
+                2);
             const bool opened = OpenODBC(system, i);
             if (MainWindowGone())
                 return cancel();
@@ -147,8 +148,10 @@ UINT CVantrelAppWnd::PrecreateConnectionsProc(LPVOID parameter)
         return cancel();
     g_bPrecreatingConnections = false;
     if (count == expected)
-        Show("Precreated " + IntToString(count) + " Data Viewer connections successfully for system " + system, 1);
+        ShowPrecreateResult(
+            "Precreated " + IntToString(count) + " Data Viewer connections successfully for system " + system, 1);
     else
-        Show("Failed to precreate " + IntToString(expected - count) + " FRK connection(s) for system " + system, 0);
+        ShowPrecreateResult(
+            "Failed to precreate " + IntToString(expected - count) + " FRK connection(s) for system " + system, 0);
     return 0;
 }

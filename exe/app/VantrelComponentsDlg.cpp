@@ -35,7 +35,7 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr const char* kCaption = "KVD Vantrel for Halvos";
-constexpr const char* kNotInstalled = "Vantrel server builds are not installed";
+constexpr const char* kComponentNotInstalled = "Vantrel server builds are not installed";
 constexpr const char* kN100KMissing = "ERROR: QZKMGUI/N100K not found.  Reinstall client/server builds";
 constexpr int kStatusColumn = 2;
 
@@ -100,7 +100,7 @@ BOOL CVantrelComponentsDlg::OnInitDialog()
     ClearLoadingMessage();
     CListCtrl* list = GetList();
     if (list && list->GetItemCount() == 0 && (filled || m_nErrorKind != 0 || m_strLastError.IsEmpty()))
-        SetError(CString(kNotInstalled) + " on " + m_strSystemName, 0, 0, 0, FALSE, FALSE);
+        SetError(CString(kComponentNotInstalled) + " on " + m_strSystemName, 0, 0, 0, FALSE, FALSE);
     return TRUE;
 }
 
@@ -234,8 +234,8 @@ BOOL CVantrelComponentsDlg::RefreshComponentList()
 
     if (m_strInstall.Left(1) != "1")
     {
-        AddRow(1, kNotInstalled);
-        AddRow(0, kNotInstalled);
+        AddRow(1, kComponentNotInstalled);
+        AddRow(0, kComponentNotInstalled);
         AddRow(11, "Available");
         list->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         return FALSE;

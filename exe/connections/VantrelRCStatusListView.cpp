@@ -25,7 +25,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr const char* kCaption = "KVD Vantrel for Halvos";
+constexpr const char* kStatusListCaption = "KVD Vantrel for Halvos";
 constexpr const char* kRerunInvalid = "Rerun commands selected invalid";
 } // namespace
 
@@ -89,7 +89,8 @@ void CVantrelRCStatusListView::OnCopyCommands()
 
 void CVantrelRCStatusListView::OnCancelSelected()
 {
-    Guarded("OnCancelSelected", [this] { MsgBox(this, "This action is currently not available.", MB_OK, kCaption); });
+    Guarded("OnCancelSelected",
+            [this] { MsgBox(this, "This action is currently not available.", MB_OK, kStatusListCaption); });
 }
 
 void CVantrelRCStatusListView::OnCancelAll()
@@ -98,7 +99,7 @@ void CVantrelRCStatusListView::OnCancelAll()
             [this]
             {
                 SelectAll();
-                MsgBox(this, "This action is currently not available.", MB_OK, kCaption);
+                MsgBox(this, "This action is currently not available.", MB_OK, kStatusListCaption);
             });
 }
 

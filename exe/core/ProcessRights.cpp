@@ -5,7 +5,7 @@
 namespace
 {
 std::mutex g_lock;
-std::function<bool()> g_check;
+std::function<bool()> g_rightsCheck;
 } // namespace
 
 BOOL CanScheduleAndPrintPdf()
@@ -13,7 +13,7 @@ BOOL CanScheduleAndPrintPdf()
     std::function<bool()> check;
     {
         std::lock_guard<std::mutex> guard(g_lock);
-        check = g_check;
+        check = g_rightsCheck;
     }
     return !check || check() ? TRUE : FALSE;
 }
@@ -21,5 +21,5 @@ BOOL CanScheduleAndPrintPdf()
 void SetCanScheduleAndPrintPdfCheck(std::function<bool()> check)
 {
     std::lock_guard<std::mutex> guard(g_lock);
-    g_check = std::move(check);
+    g_rightsCheck = std::move(check);
 }

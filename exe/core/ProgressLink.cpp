@@ -5,13 +5,13 @@
 namespace
 {
 std::mutex g_factoryMutex;
-ProgressWindowFactory g_factory;
+ProgressWindowFactory g_progressFactory;
 } // namespace
 
 void SetProgressWindowFactory(ProgressWindowFactory factory)
 {
     std::lock_guard<std::mutex> guard(g_factoryMutex);
-    g_factory = std::move(factory);
+    g_progressFactory = std::move(factory);
 }
 
 std::unique_ptr<IProgressWindow> CreateProgressWindow(IVantrelWindow* parent)
@@ -19,7 +19,7 @@ std::unique_ptr<IProgressWindow> CreateProgressWindow(IVantrelWindow* parent)
     ProgressWindowFactory factory;
     {
         std::lock_guard<std::mutex> guard(g_factoryMutex);
-        factory = g_factory;
+        factory = g_progressFactory;
     }
     return factory ? factory(parent) : nullptr;
 }

@@ -6,7 +6,7 @@
 
 namespace
 {
-std::atomic<ISignonPrompt*> g_prompt{nullptr};
+std::atomic<ISignonPrompt*> g_signonPrompt{nullptr};
 std::atomic<HWND> g_hOpenDialog{nullptr};
 std::atomic<ULONGLONG> g_nClosedTick{0};
 } // namespace
@@ -30,10 +30,10 @@ ULONGLONG GetSignonDialogClosedTick()
 
 void RegisterSignonPrompt(ISignonPrompt* prompt)
 {
-    g_prompt = prompt;
+    g_signonPrompt = prompt;
 }
 
 ISignonPrompt* GetSignonPrompt()
 {
-    return g_prompt;
+    return g_signonPrompt;
 }

@@ -36,7 +36,7 @@ std::map<CString, SystemInfo> g_systems;
 std::unordered_map<std::string, CString> g_libraryReleases;
 CString g_strEnvironment;
 CString g_strDefaultSystem;
-std::atomic<ISystemCacheHost*> g_host{nullptr};
+std::atomic<ISystemCacheHost*> g_cacheHost{nullptr};
 
 CString Key(CString system)
 {
@@ -129,7 +129,7 @@ CString LibraryKey(int component, const CString& system, const CString& library)
 
 void CSystemCache::SetHost(ISystemCacheHost* host)
 {
-    g_host = host;
+    g_cacheHost = host;
 }
 
 const std::vector<CString>* CSystemCache::GetCache(BOOL reload)
@@ -237,7 +237,7 @@ CString CSystemCache::ReleaseDigits(const CString& release)
 
 CString CSystemCache::GetOSVRM(CVantrelRPC* session)
 {
-    ISystemCacheHost* host = g_host;
+    ISystemCacheHost* host = g_cacheHost;
     const CString system = host ? host->SessionSystem(session) : CString();
     if (system.IsEmpty() || !IsHalvosSystem(system))
         return CString();
@@ -257,7 +257,7 @@ CString CSystemCache::GetOSVRM(CVantrelRPC* session)
 
 CString CSystemCache::GetOSVRMForSystem(const CString& system, IVantrelWindow* owner)
 {
-    ISystemCacheHost* host = g_host;
+    ISystemCacheHost* host = g_cacheHost;
     return host ? GetOSVRM(host->MainSession(system, owner)) : CString();
 }
 
@@ -271,7 +271,7 @@ CString CSystemCache::GetOSVRMText(CVantrelRPC* session)
 
 CString CSystemCache::GetServerSlicVRM(CVantrelRPC* session)
 {
-    ISystemCacheHost* host = g_host;
+    ISystemCacheHost* host = g_cacheHost;
     const CString system = host ? host->SessionSystem(session) : CString();
     if (!system.IsEmpty())
     {
@@ -287,7 +287,7 @@ CString CSystemCache::GetServerSlicVRM(CVantrelRPC* session)
 
 BOOL CSystemCache::HasLibraryDescriptions(const CString& system)
 {
-    ISystemCacheHost* host = g_host;
+    ISystemCacheHost* host = g_cacheHost;
     if (!host || !IsHalvosSystem(system))
         return FALSE;
     CString flag = RecordField(system, &SystemInfo::m_strLibraryDescriptions);
@@ -303,7 +303,7 @@ BOOL CSystemCache::HasLibraryDescriptions(const CString& system)
 
 CString CSystemCache::GetCHKINSTALL(const CString& system)
 {
-    ISystemCacheHost* host = g_host;
+    ISystemCacheHost* host = g_cacheHost;
     if (!host || !IsInstalled())
         return CString();
     const CString known = RecordField(system, &SystemInfo::m_strCHKINSTALL);
@@ -334,7 +334,7 @@ CString CSystemCache::GetLibVRM(int component, const CString& system, const CStr
         if (found != g_libraryReleases.end())
             return found->second;
     }
-    ISystemCacheHost* host = g_host;
+    ISystemCacheHost* host = g_cacheHost;
     const CString release = host ? host->QueryLibraryRelease(component, system, library, owner) : CString();
     // Without a session nothing is known yet: the next call asks again.
     if (release.IsEmpty())

@@ -25,15 +25,15 @@
 
 namespace
 {
-std::mutex g_sinkMutex;
-CopyMessageSink g_sink;
+std::mutex g_copySinkMutex;
+CopyMessageSink g_copySink;
 
 void Report(HWND window, const CString& text, int kind)
 {
     CopyMessageSink sink;
     {
-        std::lock_guard<std::mutex> lock(g_sinkMutex);
-        sink = g_sink;
+        std::lock_guard<std::mutex> lock(g_copySinkMutex);
+        sink = g_copySink;
     }
     if (sink)
         sink(window, text, kind);
@@ -90,8 +90,8 @@ DWORD WindowsErrorOf(int error)
 
 void SetCopyMessageSink(CopyMessageSink sink)
 {
-    std::lock_guard<std::mutex> lock(g_sinkMutex);
-    g_sink = std::move(sink);
+    std::lock_guard<std::mutex> lock(g_copySinkMutex);
+    g_copySink = std::move(sink);
 }
 
 QString ClipboardMimeType(UINT format)

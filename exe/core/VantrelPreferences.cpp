@@ -74,7 +74,7 @@ void RememberOrigin(const CString& key, const CString& path, const CString& name
         g_prefOrigins[key] = Origin{CString(path).MakeLower(), CString(name).MakeLower()};
 }
 
-int AtoI(const CString& text)
+int PreferenceAtoI(const CString& text)
 {
     const std::string bytes = text.ToStdString();
     return std::atoi(bytes.c_str());
@@ -189,7 +189,7 @@ CString CVantrelPreferences::GetString(const CString& name, const CString& defau
 int CVantrelPreferences::GetInt(const CString& name, int defaultValue, HKEY root, CString path)
 {
     const CString text = GetString(name, CString::Formatted("%d", defaultValue), root, path, FALSE);
-    return text.IsEmpty() ? defaultValue : AtoI(text);
+    return text.IsEmpty() ? defaultValue : PreferenceAtoI(text);
 }
 
 DWORD CVantrelPreferences::GetDWORD(const CString& name, DWORD defaultValue, HKEY root, CString path, BOOL forceRead)

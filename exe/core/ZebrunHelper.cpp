@@ -6,20 +6,20 @@
 
 namespace
 {
-platform::HookOf<ZebrunHelperFactory>::type g_factory;
+platform::HookOf<ZebrunHelperFactory>::type g_zebrunFactory;
 std::mutex g_captureMutex;
 CString g_captureFolder;
 } // namespace
 
 void SetZebrunHelperFactory(ZebrunHelperFactory factory)
 {
-    g_factory.Set(std::move(factory));
+    g_zebrunFactory.Set(std::move(factory));
 }
 
 std::unique_ptr<CZebrunHelper> CreateZebrunHelper(HWND owner, const CString& system, int connectionKind,
                                                   BOOL settingsFlag)
 {
-    const ZebrunHelperFactory factory = g_factory.Get();
+    const ZebrunHelperFactory factory = g_zebrunFactory.Get();
     return factory ? factory(owner, system, connectionKind, settingsFlag) : nullptr;
 }
 

@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr int kQualifiedJobLength = 26;
+constexpr int kCollectionJobLength = 26;
 constexpr int kCollectionLibraryFolder = 48;
 constexpr int kCollectorDefinitionFolder = 21;
 // The message line's kind for a collection that is not running.
@@ -42,7 +42,7 @@ void StopJobWaitCollection(CVantrelListView& list, IJobWaitCollectionFolder& col
         return;
     }
     const CString job = collection.GetCollectionJob();
-    CString number = job.GetLength() == kQualifiedJobLength ? job.Mid(20, 6) : CString();
+    CString number = job.GetLength() == kCollectionJobLength ? job.Mid(20, 6) : CString();
     number.Trim();
     if (number.IsEmpty())
     {

@@ -19,7 +19,7 @@ namespace
 {
 constexpr UINT kAddVKDefinitionCommand = 33200;
 constexpr UINT kChangeVKDefinitionCommand = 33258;
-constexpr int kCollectorDefinitionFolder = 21;
+constexpr int kVKCollectorDefinitionFolder = 21;
 // A definition can name at most this many jobs of the selection.
 constexpr int kMaxDefinitionJobs = 20;
 constexpr UINT kAddGVDefinitionCommand = 32985;
@@ -104,7 +104,7 @@ void OnChangeQXDefinition(CVantrelListView& list, UINT)
     if (!folder)
         return;
     // Any other row gives an empty name: the wizard of a new definition.
-    const CString name = folder->GetFolderType() == kCollectorDefinitionFolder ? folder->GetValue(0) : CString();
+    const CString name = folder->GetFolderType() == kVKCollectorDefinitionFolder ? folder->GetValue(0) : CString();
     CVantrelLog::AddToLog("CreateWizSheetView", LOG_DEBUG, __FILE__, __LINE__,
                           "CVantrelListView::OnChangeQXDefinition");
     if (const auto wizard = DiskDefinitionWizardLink().Get())
@@ -119,7 +119,7 @@ void OnChangeVKDefinition(CVantrelListView& list, UINT)
         list.SetError("Nothing selected", 0);
         return;
     }
-    if (folder->GetFolderType() != kCollectorDefinitionFolder)
+    if (folder->GetFolderType() != kVKCollectorDefinitionFolder)
     {
         list.SetError("This function is not available for the selected folder type.", 0);
         return;

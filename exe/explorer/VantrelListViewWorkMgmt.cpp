@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr int kQualifiedJobLength = 26;
+constexpr int kWorkMgmtJobLength = 26;
 constexpr int kJvmJobsView = 12;
 
 void OnActiveJobHelper(CVantrelListView& list, UINT id)
@@ -73,7 +73,7 @@ void ShowJobSpooledFile(CVantrelListView& list, const char* spooledFile)
         list.SetError("No connection", 0);
         return;
     }
-    if (job.GetLength() != kQualifiedJobLength)
+    if (job.GetLength() != kWorkMgmtJobLength)
     {
         list.SetError("Unable to determine active job information", 0);
         return;

@@ -46,13 +46,13 @@ CString MainCollectionFile(int type)
     }
 }
 
-CString Trimmed(CString text)
+CString TrimmedLibText(CString text)
 {
     text.TrimRight();
     return text;
 }
 
-CString AnalysisEntry(const CString& library, const CString& member, const CString& release)
+CString LibAnalysisEntry(const CString& library, const CString& member, const CString& release)
 {
     CString entry = PadOrTruncate(library, 10) + PadOrTruncate(member, 10) + PadOrTruncate(release, 3);
     entry.MakeUpper();
@@ -142,7 +142,7 @@ BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
     for (const CString& given : *entries)
     {
         // An entry that already names its collection stays as it is.
-        if (given.GetLength() > 10 && !Trimmed(given.Mid(10, 10)).IsEmpty())
+        if (given.GetLength() > 10 && !TrimmedLibText(given.Mid(10, 10)).IsEmpty())
         {
             expanded.push_back(given);
             continue;
@@ -161,7 +161,7 @@ BOOL CFolderLib::ExpandLibraries(std::vector<CString>* entries)
         std::sort(members.begin(), members.end(),
                   [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
         for (const CString& member : members)
-            expanded.push_back(AnalysisEntry(given.Left(10), member, release));
+            expanded.push_back(LibAnalysisEntry(given.Left(10), member, release));
     }
     *entries = expanded;
     if (entries->empty())
@@ -204,7 +204,7 @@ void CFolderLib::RunDefinitionAnalysis(int analysis, CVantrelQueryDefinition* de
     }
     std::vector<CString> entries;
     for (const CString& member : members)
-        entries.push_back(AnalysisEntry(m_strLibName, member, release));
+        entries.push_back(LibAnalysisEntry(m_strLibName, member, release));
     RunLibraryAnalysis(analysis, &entries, m_strRangeStart, m_strRangeEnd);
 }
 
@@ -220,7 +220,8 @@ BOOL CFolderLib::RunLibraryAnalysis(int analysis, std::vector<CString>* given, c
     const int type = analysis == kJobWaitAnalysis ? kLibActionsJobWaitComponent : static_cast<int>(m_doc.m_iComponentType);
     if (entries.empty())
         return FALSE;
-    const CString firstLibrary = analysis == kLibraryNamesAnalysis ? entries.front() : Trimmed(entries.front().Left(10));
+    const CString firstLibrary =
+        analysis == kLibraryNamesAnalysis ? entries.front() : TrimmedLibText(entries.front().Left(10));
     const CString release = CSystemCache::GetLibVRM(type, m_strSystem, firstLibrary, GetOwnerWindow());
 
     StoredProcedureMgrRequest request;
@@ -250,8 +251,8 @@ BOOL CFolderLib::RunLibraryAnalysis(int analysis, std::vector<CString>* given, c
     for (const CString& entry : entries)
     {
         const bool names = analysis == kLibraryNamesAnalysis;
-        const CString library = names ? entry : Trimmed(entry.Left(10));
-        const CString collection = names ? CString() : Trimmed(entry.Mid(10, 10));
+        const CString library = names ? entry : TrimmedLibText(entry.Left(10));
+        const CString collection = names ? CString() : TrimmedLibText(entry.Mid(10, 10));
         const CString success = manager->GetSuccessMessage(routine, library, collection);
         if (lines.empty())
         {

@@ -55,7 +55,7 @@ bool RetrieveRows(const CString& dataSource, const CString& sql, int rowLimit, I
     return true;
 }
 
-CString Field(const LookupRows& rows, size_t row, const char* column)
+CString ColumnField(const LookupRows& rows, size_t row, const char* column)
 {
     CString value = rows.Value(row, column);
     return value.TrimRight();
@@ -85,9 +85,9 @@ BOOL CFolderUserDefinedOthers::BuildList()
                  [this](const LookupRows& rows, size_t row)
                  {
                      auto* library = new CFolderUserDefinedLib(this);
-                     library->m_strOwnerLibrary = Field(rows, row, "LIB");
+                     library->m_strOwnerLibrary = ColumnField(rows, row, "LIB");
                      library->SetValue(0, library->m_strOwnerLibrary);
-                     library->SetValue(1, Field(rows, row, "DESC"));
+                     library->SetValue(1, ColumnField(rows, row, "DESC"));
                      AddChild(library, -1);
                      return true;
                  });
@@ -241,7 +241,7 @@ BOOL CFolderUserDefinedColumnsList::BuildList()
         {
             CGraphField field;
             // A row without a name ends the overrides.
-            if (!ReadOverride([&rows, row](const char* column) { return Field(rows, row, column); }, field))
+            if (!ReadOverride([&rows, row](const char* column) { return ColumnField(rows, row, column); }, field))
                 return false;
             AddChild(new CFolderUserDefinedColumn(this, field), -1);
             return true;

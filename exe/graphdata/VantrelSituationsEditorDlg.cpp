@@ -36,7 +36,7 @@ constexpr int kLastUserID = 150;
 std::function<bool(COLORREF&)> g_chooser;
 
 // Digits only, blanks around allowed; the number or -1.
-int WholeNumber(CString text)
+int SituationWholeNumber(CString text)
 {
     text.Trim();
     if (text.IsEmpty() || text.GetLength() > 9)
@@ -125,7 +125,7 @@ BOOL CVantrelSituationsEditorDlg::DoInit()
 
 void CVantrelSituationsEditorDlg::LoadSituation(CString strID)
 {
-    const int id = WholeNumber(strID);
+    const int id = SituationWholeNumber(strID);
     if (id < 0)
         return;
     auto strip = [this]
@@ -238,9 +238,9 @@ void CVantrelSituationsEditorDlg::LoadExamples()
         m_cbExamples.EnableWindow(FALSE);
     }
     CString sql = "select ID, NAME, SQLSTMT from SITUATIONS WHERE HIDE = 0 AND KVDDEFINED = 1 ";
-    if (WholeNumber(m_strRelease) >= 0)
+    if (SituationWholeNumber(m_strRelease) >= 0)
     {
-        const CString release = CString::Formatted("%d", WholeNumber(m_strRelease));
+        const CString release = CString::Formatted("%d", SituationWholeNumber(m_strRelease));
         sql += " AND (MINVRM = 0 OR MINVRM <= " + release + ") " + " AND (MAXVRM = 0 OR MAXVRM >= " + release + ") ";
     }
     sql += "ORDER BY ID";
@@ -354,7 +354,7 @@ LRESULT CVantrelSituationsEditorDlg::OnHitsFinished(WPARAM wParam, LPARAM lParam
 CString CVantrelSituationsEditorDlg::CheckSituation(int& control) const
 {
     control = 0;
-    const int id = WholeNumber(m_strID);
+    const int id = SituationWholeNumber(m_strID);
     if (id < 1 || id > kLastUserID)
     {
         control = 4141;
@@ -418,7 +418,7 @@ CString CVantrelSituationsEditorDlg::CheckSituation(int& control) const
 
 BOOL CVantrelSituationsEditorDlg::SaveSituation()
 {
-    const CString id = CString::Formatted("%d", WholeNumber(m_strID));
+    const CString id = CString::Formatted("%d", SituationWholeNumber(m_strID));
     const CString component = SqlLiteral(m_strComponentCode);
     const CString insert =
         "INSERT INTO SITUATIONS(ID, COMPID, HIDE, KVDDEFINED, NAME, PROBDESC, RESOLDESC, COLOR, PATTERN, FILTERABLE, "

@@ -28,7 +28,7 @@ constexpr int kGroupRows = 10000;
 const char* const kGroupSpace = "RTVGRPINFOQTEMP     ";
 constexpr int kHeaderOffsetPosition = static_cast<int>(hostfmt::ListHeader::HeaderOffset.offset) + 1;
 
-CString Field(const BYTE* text, const hostfmt::Field& field)
+CString FileField(const BYTE* text, const hostfmt::Field& field)
 {
     return ReadFixedText(text, static_cast<int>(field.offset), static_cast<int>(field.length));
 }
@@ -47,7 +47,7 @@ CString RecordLengthOf(CVantrelRPC* session, const CString& qualifiedJob, const 
     if (length != -1)
         return IntToString(length);
     const CString printerFile =
-        PadOrTruncate(Field(text, spla::PrinterFile), 10) + Field(text, spla::PrinterFileLibrary);
+        PadOrTruncate(FileField(text, spla::PrinterFile), 10) + FileField(text, spla::PrinterFileLibrary);
     BYTE* printerText = nullptr;
     BYTE* printerRaw = nullptr;
     if (!RetrievePrinterFileAttributes_QDFRPRTA(session, printerFile, "PRTF0100", &printerText, &printerRaw))

@@ -22,7 +22,7 @@ struct TypeTitle
     const char* type;
     const char* title;
 };
-const TypeTitle kTitles[] = {
+const TypeTitle kRenameTitles[] = {
     {"*COL", "Rename Collection"},
     {"*MBR", "Rename Member"},
     {"*LIB", "Rename Library"},
@@ -67,7 +67,7 @@ CString CVantrelRenameDlg::GetNewName() const
 
 CString CVantrelRenameDlg::TitleFor(const CString& objectType)
 {
-    for (const TypeTitle& row : kTitles)
+    for (const TypeTitle& row : kRenameTitles)
         if (objectType == row.type)
             return row.title;
     return "Rename";

@@ -45,7 +45,7 @@ struct MessageQueueOperation
     const char* verb;
 };
 
-const MessageQueueOperation& OperationOf(CFolderMessageQueue::Operation operation)
+const MessageQueueOperation& MessageQueueOperationOf(CFolderMessageQueue::Operation operation)
 {
     static const MessageQueueOperation operations[] = {{"CLRMSGQ", "cleared"}, {"DLTMSGQ", "deleted"}};
     return operations[static_cast<int>(operation)];
@@ -69,13 +69,13 @@ CFolderMessageQueue::CFolderMessageQueue(CFolder* parent, const CString& name, c
 
 CString CFolderMessageQueue::QueueCommand(Operation operation, const CString& name, const CString& library)
 {
-    return CString("QSYS/") + OperationOf(operation).command + " MSGQ(" + Cleaned(library) + "/" + Cleaned(name) +
-           ") ";
+    return CString("QSYS/") + MessageQueueOperationOf(operation).command + " MSGQ(" + Cleaned(library) + "/" +
+           Cleaned(name) + ") ";
 }
 
 CString CFolderMessageQueue::QueueDescription(Operation operation, const CString& name)
 {
-    return "Message queue " + Cleaned(name) + " " + OperationOf(operation).verb;
+    return "Message queue " + Cleaned(name) + " " + MessageQueueOperationOf(operation).verb;
 }
 
 CString CFolderMessageQueue::Statement(const CString& library, const CString& name, const CString& orderBy)

@@ -19,7 +19,7 @@ struct StatusColumn
     bool detailOnly;
 };
 
-const StatusColumn kColumns[] = {
+const StatusColumn kSystemStatusColumns[] = {
     {{"AVGCPU_UTIL", "Average CPU utilization (%)", true}, false},
     {{"ACTIVE_JOBS_IN_SYSTEM", "Active jobs", true}, false},
     {{"ACTIVE_THREADS_IN_SYSTEM", "Active threads", true}, false},
@@ -91,7 +91,7 @@ int CFolderSystemStatus::Release() const
 std::shared_ptr<FolderFieldList> CFolderSystemStatus::Fields(int release)
 {
     std::vector<HostListColumn> columns;
-    for (const StatusColumn& status : kColumns)
+    for (const StatusColumn& status : kSystemStatusColumns)
         if (!status.detailOnly || release >= kDetailRelease)
             columns.push_back(status.column);
     return HostListFields(columns);

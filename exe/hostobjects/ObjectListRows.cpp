@@ -39,7 +39,7 @@ const char* const kJoins[] = {
     "TRIM(LIB) CONCAT '/' CONCAT TRIM(OBJNAME) ",
 };
 
-const HostListColumn kColumns[] = {
+const HostListColumn kObjectListColumns[] = {
     {"LIB", "Library", false, true},
     {"OBJTYPE", "Type", false, true},
     {"OBJATTR", "Attribute", false, true},
@@ -104,7 +104,7 @@ CString ObjectListLibraryArgument(const CString& library)
 
 std::shared_ptr<FolderFieldList> ObjectListFields()
 {
-    static const std::shared_ptr<FolderFieldList> fields = HostListFields(kColumns);
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(kObjectListColumns);
     return fields;
 }
 

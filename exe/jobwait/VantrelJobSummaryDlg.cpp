@@ -70,7 +70,7 @@ constexpr int kListColumnWidth = 165;
 constexpr int kFetchRows = 200;
 constexpr int kFirstReleaseWithSummaryFlag = 720;
 constexpr std::time_t kDefaultSpan = 86400;
-constexpr int kObjectNameLength = 10;
+constexpr int kSummaryObjectNameLength = 10;
 constexpr int kBusyLogLine = 482;
 const char* const kMatchModes[] = {"Job name contains", "Job name starts with"};
 const char* const kPrecisions[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -625,7 +625,7 @@ void CVantrelJobSummaryDlg::OnOK()
         else
             m_cbOutputLibrary.GetWindowText(m_strOutputLibrary);
         m_strOutputLibrary = Clean(m_strOutputLibrary);
-        if (m_strOutputLibrary.GetLength() > kObjectNameLength || !IsValidObjectName(m_strOutputLibrary, false))
+        if (m_strOutputLibrary.GetLength() > kSummaryObjectNameLength || !IsValidObjectName(m_strOutputLibrary, false))
         {
             SetError("The library name " + m_strOutputLibrary + " is not valid.", 0, IDC_JS_OUTPUT, 0, FALSE, FALSE);
             return;

@@ -22,20 +22,20 @@ namespace
 {
 constexpr const char* kLocalUiSource = "LOCAL_VANTREL_UI";
 // Local catalogues are data-source kind 5: the statement runs without a collection's markers.
-constexpr int kLocalSourceKind = 5;
+constexpr int kMappingLocalSourceKind = 5;
 
-struct Column
+struct MappingColumn
 {
     const char* heading;
     const char* field;
     int format;
     int width;
 };
-constexpr Column kColumns[] = {{"Wait bucket number", "BUCKETNUM", LVCFMT_RIGHT, 120},
-                               {"Wait bucket description", "BUCKETDESC", LVCFMT_LEFT, 260},
-                               {"Wait type code", "EYE", LVCFMT_LEFT, 100},
-                               {"Wait type (enum)", "ENUMID", LVCFMT_RIGHT, 100},
-                               {"Wait type description", "ENUMDESC", LVCFMT_LEFT, 260}};
+constexpr MappingColumn kColumns[] = {{"Wait bucket number", "BUCKETNUM", LVCFMT_RIGHT, 120},
+                                      {"Wait bucket description", "BUCKETDESC", LVCFMT_LEFT, 260},
+                                      {"Wait type code", "EYE", LVCFMT_LEFT, 100},
+                                      {"Wait type (enum)", "ENUMID", LVCFMT_RIGHT, 100},
+                                      {"Wait type description", "ENUMDESC", LVCFMT_LEFT, 260}};
 constexpr int kBucketColumns = 2;
 } // namespace
 
@@ -128,8 +128,8 @@ BOOL CVorskPageEnumMappings::Refresh()
         m_pDefinition = new CVantrelQueryDefinition(kLocalUiSource, CString(), CString(), CString());
         if (!SetReportSQL(statement))
             m_pDefinition->SetSQL(statement);
-        m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, kLocalSourceKind, CString(), FALSE, FALSE,
-                                              nullptr, nullptr, FALSE);
+        m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, kMappingLocalSourceKind, CString(), FALSE,
+                                              FALSE, nullptr, nullptr, FALSE);
         if (!m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, kRowLimit, FALSE, FALSE, FALSE, -1))
             SetError(m_pDataManager->GetLastErrorText(), 0, 0, 0, FALSE, TRUE);
         else

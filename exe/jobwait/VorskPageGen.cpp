@@ -25,7 +25,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kQualifiedJobLength = 26;
+constexpr int kGenQualifiedJobLength = 26;
 
 CString Upper(CString text)
 {
@@ -73,7 +73,7 @@ BOOL CVorskPageGen::OnInitDialog()
         for (const UINT id : {IDC_VK_JOB_LOG, IDC_VK_REFRESH})
             if (CWnd* button = GetDlgItem(id))
                 button->ShowWindow(SW_HIDE);
-    if (m_strCollectingJob.GetLength() == kQualifiedJobLength)
+    if (m_strCollectingJob.GetLength() == kGenQualifiedJobLength)
         m_strJobDisplay = Upper(m_strCollectingJob.Left(10)) + " / " + Upper(m_strCollectingJob.Mid(10, 10)) + " / " +
                           m_strCollectingJob.Mid(20, 6);
     else
@@ -244,7 +244,7 @@ void CVorskPageGen::OnShowJobLog()
         return;
     }
     CBusyGuard<CVorskPageGen> guard(this, FALSE);
-    if (m_strCollectingJob.GetLength() != kQualifiedJobLength)
+    if (m_strCollectingJob.GetLength() != kGenQualifiedJobLength)
     {
         SetError("Unable to determine active job information", 0, 0, 0, FALSE, TRUE);
         return;

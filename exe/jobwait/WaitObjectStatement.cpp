@@ -25,7 +25,7 @@ constexpr CommandRange kCommands[] = {
     {kWaitObjectByIntervalJob, kOccurrencesByInterval, false, true},
 };
 
-CString Quoted(CString text)
+CString QuotedWaitObject(CString text)
 {
     text.Replace("'", "''");
     return "'" + text + "'";
@@ -110,9 +110,9 @@ BOOL BuildWaitObjectStatement(const CWaitObjectQuery& query, const CString& tabl
     if (query.bThisJob)
         conditions += "TASKCOUNT = " + taskCount + " AND ";
     if (!query.strName.IsEmpty())
-        conditions += "WOOBJNAM = " + Quoted(query.strName) + " AND ";
+        conditions += "WOOBJNAM = " + QuotedWaitObject(query.strName) + " AND ";
     if (!query.strType.IsEmpty())
-        conditions += "WOOBJTYP = " + Quoted(query.strType) + " AND ";
+        conditions += "WOOBJTYP = " + QuotedWaitObject(query.strType) + " AND ";
     if (!query.strHandle.IsEmpty())
         conditions += "LICWOHNDL = x'" + query.strHandle + "' AND ";
     if (!query.strEnum.IsEmpty())

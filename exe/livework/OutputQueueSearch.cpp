@@ -13,7 +13,7 @@ constexpr const char* kNameError =
     "The output queue name is not valid.   It must be *ALL, a specific name or a generic name.";
 
 // "*ALL", a name, or a name with one "*" at its end.
-bool IsNameOrGeneric(CString value)
+bool IsQueueNameOrGeneric(CString value)
 {
     if (value == "*ALL")
         return true;
@@ -42,12 +42,12 @@ CString CheckOutputQueueFilter(OutputQueueFilter& filter, int& focus)
         if (TrimUpper(*value).IsEmpty())
             *value = "*ALL";
     focus = 0;
-    if (!IsNameOrGeneric(filter.library))
+    if (!IsQueueNameOrGeneric(filter.library))
     {
         focus = IDC_OUTQPANE_LIBRARY;
         return kLibraryError;
     }
-    if (!IsNameOrGeneric(filter.name))
+    if (!IsQueueNameOrGeneric(filter.name))
     {
         focus = IDC_OUTQPANE_NAME;
         return kNameError;

@@ -10,7 +10,7 @@ constexpr int kUserNameLength = 10;
 
 // The name as the statement matches it: "%" for "*" in a generic name, nothing for every
 // profile, else the name.
-CString Searched(CString name, bool& generic)
+CString SearchedProfiles(CString name, bool& generic)
 {
     generic = name.GetLength() >= 2 && name.Right(1) == "*";
     if (generic)
@@ -37,7 +37,7 @@ CString UserProfileStatement(const UserProfileFilter& filter, const CString& ord
 {
     CString sql = "SELECT * FROM QSYS2/USER_INFO WHERE 1=1 ";
     bool generic = false;
-    if (const CString name = Searched(filter.userName, generic); !name.IsEmpty())
+    if (const CString name = SearchedProfiles(filter.userName, generic); !name.IsEmpty())
         sql +=
             CString(generic ? " AND AUTHORIZATION_NAME LIKE " : " AND AUTHORIZATION_NAME = ") + SqlLiteral(name) + " ";
     if (!filter.sqlFilter.IsEmpty())
@@ -49,7 +49,7 @@ CString UserProfileReportDescription(const UserProfileFilter& filter)
 {
     CString description = "User profiles report";
     bool generic = false;
-    if (const CString name = Searched(filter.userName, generic); !name.IsEmpty())
+    if (const CString name = SearchedProfiles(filter.userName, generic); !name.IsEmpty())
         description += " " + name;
     if (!filter.sqlFilter.IsEmpty())
         description += " " + filter.sqlFilter;

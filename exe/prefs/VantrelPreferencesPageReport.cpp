@@ -98,7 +98,7 @@ int DecimalValue(const CString& text)
     return std::atoi(text.GetString());
 }
 
-bool Within(int value, int least, int most)
+bool WithinReportRange(int value, int least, int most)
 {
     return value >= least && value <= most;
 }
@@ -258,18 +258,18 @@ BOOL CVantrelPreferencesPageReport::SaveChanges()
                       "The directory specified for the Report Generator cannot be used.\r\n\r\nThe folder " + folder +
                           " could not be created.",
                       MB_OK, false);
-    if (!Within(DecimalValue(m_strPages), 1, 50))
+    if (!WithinReportRange(DecimalValue(m_strPages), 1, 50))
         return Refuse(kPages, "The pages to capture value must be between 1 and 50.", MB_OK, false);
-    if (!Within(TextToInt(m_strBarsPerPageVert), 1, 5000))
+    if (!WithinReportRange(TextToInt(m_strBarsPerPageVert), 1, 5000))
         return Refuse(kBarsVert, "The vertical bars per page value is not correct.  Enter a number between 1 and 5000.",
                       MB_OK | MB_ICONINFORMATION, false);
-    if (!Within(TextToInt(m_strBarsPerPageHorz), 1, 300))
+    if (!WithinReportRange(TextToInt(m_strBarsPerPageHorz), 1, 300))
         return Refuse(kBarsHorz,
                       "The horizontal bars per page value is not correct.  Enter a number between 1 and 300.",
                       MB_OK | MB_ICONINFORMATION, false);
-    if (!Within(DecimalValue(m_strDefaultLegendPct), 0, 50))
+    if (!WithinReportRange(DecimalValue(m_strDefaultLegendPct), 0, 50))
         return Refuse(kLegendPct, "The default legend percent shown is not valid.", MB_OK | MB_ICONINFORMATION, false);
-    if (!Within(DecimalValue(m_strRepeat), 1, 9999))
+    if (!WithinReportRange(DecimalValue(m_strRepeat), 1, 9999))
         return Refuse(kRepeat, "The repeat option value must be between 1 and 9999.", MB_OK | MB_ICONINFORMATION,
                       false);
     CVantrelPreferences::SetString("RGReportDir", m_strReportDir, TRUE);

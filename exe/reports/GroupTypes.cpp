@@ -530,7 +530,7 @@ const char* const kVKGenericJobWaitObject =
 const char* const kCSSummaryJobValue = "CHAR(HEX(QMI.JBPTDE))";
 const char* const kCollection = "'<<LIBNAME>>' CONCAT '/' CONCAT '<<MBRNAME>>'";
 
-template <size_t N> const char* Find(const Expression (&table)[N], int type)
+template <size_t N> const char* FindGroupType(const Expression (&table)[N], int type)
 {
     for (const Expression& entry : table)
     {

@@ -41,7 +41,7 @@ constexpr const char* kCategoryTip = "This contains a list of data collection ca
                                      "management collection and the time period of each.";
 constexpr const char* kHeaderTip = "The library and collection name of the *MGTCOL.";
 
-CString YesNo(BOOL flag)
+CString MgtColYesNo(BOOL flag)
 {
     return flag ? "Yes" : "No";
 }
@@ -164,9 +164,9 @@ void CZYVPageMgtCol::FillList(const CMgtColAttributes* attributes)
             m_strInterval = IntToString(attributes->m_iInterval) + " seconds";
             m_strCreated = attributes->m_strFirstTimestamp;
             m_strChanged = attributes->m_strSecondTimestamp;
-            m_strRunning = YesNo(attributes->m_bFlag1);
-            m_strRepaired = YesNo(attributes->m_bFlag2);
-            m_strSummary = YesNo(attributes->m_bFlag3);
+            m_strRunning = MgtColYesNo(attributes->m_bFlag1);
+            m_strRepaired = MgtColYesNo(attributes->m_bFlag2);
+            m_strSummary = MgtColYesNo(attributes->m_bFlag3);
             size_t periods = 1;
             for (const CMgtColRepository& repository : attributes->m_vecRepositories)
                 periods = std::max(periods, repository.m_vecIntervals.size());

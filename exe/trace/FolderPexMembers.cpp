@@ -16,17 +16,17 @@ constexpr int kNameOffset = 0;
 constexpr int kCreatedOffset = 20;
 constexpr int kTextOffset = 46;
 constexpr int kTextLength = 50;
-constexpr const char* kLibrary = "QUSRSYS";
+constexpr const char* kMembersLibrary = "QUSRSYS";
 } // namespace
 
 BOOL ListTraceMembers(CFolder& parent, const CString& file, const std::function<CFolder*(const CString&)>& make)
 {
     CVantrelRPC* session = parent.GetRPCConnection();
-    if (!session || !FileExists(session, kLibrary, file))
+    if (!session || !FileExists(session, kMembersLibrary, file))
         return FALSE;
     UserSpaceList list;
-    const BOOL listed =
-        ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(kLibrary, 10), "MBRL0200", "*ALL");
+    const BOOL listed = ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(kMembersLibrary, 10),
+                                            "MBRL0200", "*ALL");
     BOOL read = FALSE;
     CVantrelAppWndLink* app = GetAppWnd();
     CProgressCtrl* progress =

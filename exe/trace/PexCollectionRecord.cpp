@@ -10,7 +10,7 @@ CString Count(LONGLONG value)
 {
     return CString::Formatted("%lld", static_cast<long long>(value));
 }
-CString Number(int value)
+CString RecordFieldNumber(int value)
 {
     return CString::Formatted("%d", value);
 }
@@ -29,10 +29,10 @@ CPexColData CPexCollection::GetColData()
     record.m_strCollectionVRM = m_strRelease;
     record.m_strCollectionType = m_strTypeText;
     record.m_strCollectionSubType = m_strSubTypeText;
-    record.m_strAddThreadTask = Number(m_iAddThreadTask);
-    record.m_strSampleMode = Number(m_iSampleMode);
-    record.m_strListAllJobs = Number(m_iListAllJobs);
-    record.m_strType = Number(m_iKind);
+    record.m_strAddThreadTask = RecordFieldNumber(m_iAddThreadTask);
+    record.m_strSampleMode = RecordFieldNumber(m_iSampleMode);
+    record.m_strListAllJobs = RecordFieldNumber(m_iListAllJobs);
+    record.m_strType = RecordFieldNumber(m_iKind);
     record.m_strAdditionalEvents = m_strAdditionalEvents;
     record.m_strDefinitionType = GetDefinitionTypeText();
     record.m_strFilterName = m_strFilter;

@@ -18,8 +18,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kAllTasks = 0;
-constexpr int kNoTasks = 2;
+constexpr int kSelectAllTasks = 0;
+constexpr int kSelectNoTasks = 2;
 } // namespace
 
 CPexDfnWizTaskSelection::CPexDfnWizTaskSelection()
@@ -70,7 +70,7 @@ BOOL CPexDfnWizTaskSelection::AddTask(CString name)
     if (name == "*ALL" || name == "*NONE")
     {
         if (m_pDfnData)
-            m_pDfnData->m_iTaskOption = name == "*ALL" ? kAllTasks : kNoTasks;
+            m_pDfnData->m_iTaskOption = name == "*ALL" ? kSelectAllTasks : kSelectNoTasks;
         m_tasks.HideDialog();
         OnWizardNext();
     }

@@ -14,7 +14,7 @@ namespace OBJL0200 = hostfmt::OBJL0200;
 namespace PGML0100 = hostfmt::PGML0100;
 namespace MODL0300 = hostfmt::MODL0300;
 
-CString Field(const BYTE* text, const hostfmt::Field& field)
+CString LookupField(const BYTE* text, const hostfmt::Field& field)
 {
     CString value = ReadFixedText(text, static_cast<int>(field.offset), static_cast<int>(field.length));
     value.TrimRight();
@@ -48,7 +48,7 @@ BOOL Libraries(CVantrelRPC* session, const CString& filter, bool stopAtEmpty, st
     return ReadList(session, list, listed,
                     [&](const BYTE* text, const BYTE*)
                     {
-                        const CString name = Field(text, OBJL0100::Object);
+                        const CString name = LookupField(text, OBJL0100::Object);
                         if (name.IsEmpty())
                             return !stopAtEmpty;
                         items.push_back(name);
@@ -66,11 +66,11 @@ BOOL Programs(CVantrelRPC* session, const CString& filter, const CString& librar
     return ReadList(session, list, listed,
                     [&](const BYTE* text, const BYTE*)
                     {
-                        const CString name = Field(text, OBJL0100::Object);
+                        const CString name = LookupField(text, OBJL0100::Object);
                         if (name.IsEmpty())
                             return false;
-                        const CString attribute = Field(text, OBJL0200::ExtendedAttribute);
-                        const CString description = Field(text, OBJL0200::Text);
+                        const CString attribute = LookupField(text, OBJL0200::ExtendedAttribute);
+                        const CString description = LookupField(text, OBJL0200::Text);
                         items.push_back(attribute.IsEmpty() ? name + "  " + description
                                                             : name + " (" + attribute + ") " + description);
                         return true;
@@ -88,8 +88,8 @@ BOOL Modules(CVantrelRPC* session, const CString& program, const CString& librar
     return ReadList(session, list, listed,
                     [&](const BYTE* text, const BYTE*)
                     {
-                        items.push_back(Field(text, PGML0100::Module) + CString(' ', 41) +
-                                        Field(text, PGML0100::ModuleLibrary));
+                        items.push_back(LookupField(text, PGML0100::Module) + CString(' ', 41) +
+                                        LookupField(text, PGML0100::ModuleLibrary));
                         return true;
                     });
 }

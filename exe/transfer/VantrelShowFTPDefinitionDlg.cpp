@@ -27,7 +27,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr const char* kCaption = "KVD Vantrel for Halvos";
+constexpr const char* kFtpDefinitionCaption = "KVD Vantrel for Halvos";
 constexpr const char* kPreferencePrefix = "CVantrelShowFTPDefinitionDlg_";
 
 struct ComboItems
@@ -286,7 +286,7 @@ BOOL CVantrelShowFTPDefinitionDlg::ProveRemoteUser()
     ShowMessageBox(GetSafeHwnd(),
                    "Unable to sign on to " + m_values.m_strRemoteSystem + " as " + m_values.m_strUser +
                        CString::Formatted(" (return code %u).", proof->result),
-                   MB_OK | MB_ICONERROR, kCaption, 0, static_cast<int>(IDC_FTPDFN_PASSWORD), FALSE);
+                   MB_OK | MB_ICONERROR, kFtpDefinitionCaption, 0, static_cast<int>(IDC_FTPDFN_PASSWORD), FALSE);
     return FALSE;
 }
 
@@ -301,7 +301,7 @@ void CVantrelShowFTPDefinitionDlg::OnOK()
     m_values.m_strDescription = RemoveApostrophes(m_values.m_strDescription);
     if (const CString refusal = FTPDefinitionRules::FirstRefusal(m_values); !refusal.IsEmpty())
     {
-        ShowMessageBox(GetSafeHwnd(), refusal, MB_OK | MB_ICONERROR, kCaption, 0, 0, FALSE);
+        ShowMessageBox(GetSafeHwnd(), refusal, MB_OK | MB_ICONERROR, kFtpDefinitionCaption, 0, 0, FALSE);
         return;
     }
     if (m_values.m_strDeleteLocal == "*YES")

@@ -18,7 +18,7 @@ namespace
 {
 // The frame that hosts a sheet of the list's rows: the list's frame when it hosts sheets,
 // else that frame's frame, else the data viewer the main window picks for the report.
-CWnd* SheetFrameOf(CListCtrl* list, const CVantrelQueryDefinition& definition)
+CWnd* ReportSheetFrameOf(CListCtrl* list, const CVantrelQueryDefinition& definition)
 {
     CWnd* frame = list->GetParentFrame();
     if (frame && !dynamic_cast<IPropertySheetFrame*>(frame))
@@ -41,7 +41,7 @@ BOOL OpenReportPropertySheet(CListCtrl* list, CVantrelQueryDefinition& definitio
 {
     if (!list || records.empty())
         return FALSE;
-    CWnd* frame = SheetFrameOf(list, definition);
+    CWnd* frame = ReportSheetFrameOf(list, definition);
     const HWND mainHandle = mainFrame ? mainFrame->GetWindowHandle() : nullptr;
     std::unique_ptr<CPropertySheet> made(
         definition.CreateReportPropSheet(list, manager, page, CString(), &records, caller, mainHandle));

@@ -21,7 +21,7 @@ namespace
 {
 constexpr const char* kRefreshCCAKey = "RefreshCCA";
 constexpr const char* kServerLibrary = "ROVADEZ";
-constexpr int kErrorKind = 0;
+constexpr int kCopyErrorKind = 0;
 constexpr const char* kMoveUnavailable = "Move function is not available with the currently loaded server builds.";
 } // namespace
 
@@ -141,7 +141,7 @@ void CVantrelCopyCollectionDlg::OnDropDownLibrary()
 void CVantrelCopyCollectionDlg::OnOK()
 {
     static const char* const kFunction = "CVantrelCopyCollectionDlg::OnOK";
-    SetError("", kErrorKind, 0, 0, FALSE, FALSE);
+    SetError("", kCopyErrorKind, 0, 0, FALSE, FALSE);
     if (!GetSafeHwnd())
         return;
     if (IsBusy())
@@ -152,7 +152,7 @@ void CVantrelCopyCollectionDlg::OnOK()
     // A host without the move command cannot move: OK stays refused.
     if (m_bMove && m_bMoveUnavailable)
     {
-        ShowMessageBox(GetSafeHwnd(), kMoveUnavailable, MB_OK, CString(), kErrorKind, 0, FALSE);
+        ShowMessageBox(GetSafeHwnd(), kMoveUnavailable, MB_OK, CString(), kCopyErrorKind, 0, FALSE);
         return;
     }
     {
@@ -172,15 +172,15 @@ void CVantrelCopyCollectionDlg::OnOK()
         UpdateData(FALSE);
         if (m_folders.size() == 1 && !IsHostObjectName(m_strNewName))
         {
-            ShowMessageBox(GetSafeHwnd(), "The collection name specified is not valid.", MB_OK, CString(), kErrorKind,
-                           static_cast<int>(IDC_CC_NAME), FALSE);
+            ShowMessageBox(GetSafeHwnd(), "The collection name specified is not valid.", MB_OK, CString(),
+                           kCopyErrorKind, static_cast<int>(IDC_CC_NAME), FALSE);
             return;
         }
         if (m_iDatabaseKind == 0)
         {
             if (!IsHostObjectName(m_strTargetLibrary))
             {
-                ShowMessageBox(GetSafeHwnd(), "The copy to library is invalid", MB_OK, CString(), kErrorKind,
+                ShowMessageBox(GetSafeHwnd(), "The copy to library is invalid", MB_OK, CString(), kCopyErrorKind,
                                static_cast<int>(IDC_CC_LIBRARY), FALSE);
                 return;
             }

@@ -82,7 +82,7 @@ constexpr int kScrollMargin = 150;
 constexpr int kCaptionInset = 16;
 // More matching bookmarks than this go into a submenu of their own.
 constexpr int kBookmarkPopupThreshold = 5;
-constexpr const char* kInterfaceInUse = "Interface already in use.";
+constexpr const char* kDlgInterfaceInUse = "Interface already in use.";
 
 std::function<void(CVantrelDlg::ProgramKey)> g_programKeyHandler;
 
@@ -481,8 +481,8 @@ void CVantrelDlg::RefuseClose(const char* function, int kind)
         ReportInterfaceInUse(this, __FILE__, __LINE__, function);
         return;
     }
-    VANTREL_LOG(CString(kInterfaceInUse) + function, LOG_ERROR, function);
-    SetError(CString(kInterfaceInUse) + function, kind, 0, 0, FALSE, TRUE);
+    VANTREL_LOG(CString(kDlgInterfaceInUse) + function, LOG_ERROR, function);
+    SetError(CString(kDlgInterfaceInUse) + function, kind, 0, 0, FALSE, TRUE);
 }
 
 void CVantrelDlg::EndDialogOrDestroy(int result)

@@ -24,7 +24,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kLabelGap = 4;
+constexpr int kStatusLabelGap = 4;
 constexpr int kIconGap = 4;
 } // namespace
 
@@ -113,7 +113,7 @@ void CVantrelStatusBar::OnDrawPane(CDC* dc, CMFCStatusBarPaneInfo* pane)
         if (CVantrelFont* bold = CVantrelPreferences::GetBoldFont())
             dc->SelectObject(bold);
         dc->DrawText(parts.m_strLabel, &text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
-        text.left += dc->GetTextExtent(parts.m_strLabel).cx + kLabelGap;
+        text.left += dc->GetTextExtent(parts.m_strLabel).cx + kStatusLabelGap;
         if (font)
             dc->SelectObject(font);
         dc->DrawText(parts.m_strValue, &text, DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);

@@ -30,7 +30,7 @@ constexpr int kMarginY = 4;
 constexpr int kToolbarDescriptionWidth = 200;
 const char* const kTipTitle = "KVD Vantrel for Halvos";
 
-int DelayPreference(const char* name, const char* defaultValue)
+int ToolTipDelayPreference(const char* name, const char* defaultValue)
 {
     // The control takes 16-bit delays.
     return static_cast<WORD>(std::atoi(CVantrelPreferences::GetString(name, defaultValue).GetString()));
@@ -113,9 +113,9 @@ void CVantrelToolTipCtrl::SetToolRect(CWnd* window, UINT_PTR id, LPCRECT rect)
 
 void CVantrelToolTipCtrl::ApplyDelays(CToolTipCtrl& tip)
 {
-    tip.SetDelayTime(TTDT_INITIAL, DelayPreference("TipInitialDelay", "1000"));
-    tip.SetDelayTime(TTDT_AUTOPOP, DelayPreference("TipVisibleDelay", "10000"));
-    tip.SetDelayTime(TTDT_RESHOW, DelayPreference("TipReshowDelay", "400"));
+    tip.SetDelayTime(TTDT_INITIAL, ToolTipDelayPreference("TipInitialDelay", "1000"));
+    tip.SetDelayTime(TTDT_AUTOPOP, ToolTipDelayPreference("TipVisibleDelay", "10000"));
+    tip.SetDelayTime(TTDT_RESHOW, ToolTipDelayPreference("TipReshowDelay", "400"));
 }
 
 void CVantrelToolTipCtrl::ApplySettings(BOOL toolbar)

@@ -23,7 +23,7 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr const char* kNothingSelected = "Nothing selected";
-constexpr const char* kInterfaceInUse = "Interface already in use.";
+constexpr const char* kCheckListInterfaceInUse = "Interface already in use.";
 constexpr const char* kLogSource = "virtualCheckBoxListCtrl";
 constexpr int kDialogLogLine = 573;
 constexpr int kPageLogLine = 583;
@@ -103,10 +103,10 @@ void CVirtualCheckBoxListCtrl::ToggleSelected()
         return;
     }
     if (dialog)
-        dialog->SetError(kInterfaceInUse, 2, 0, 0, FALSE, TRUE);
+        dialog->SetError(kCheckListInterfaceInUse, 2, 0, 0, FALSE, TRUE);
     else
-        page->SetError(kInterfaceInUse, 2, 0, 0, FALSE, TRUE);
-    CVantrelLog::AddToLog(kInterfaceInUse, LOG_ERROR, kLogSource, dialog ? kDialogLogLine : kPageLogLine,
+        page->SetError(kCheckListInterfaceInUse, 2, 0, 0, FALSE, TRUE);
+    CVantrelLog::AddToLog(kCheckListInterfaceInUse, LOG_ERROR, kLogSource, dialog ? kDialogLogLine : kPageLogLine,
                           "CVirtualCheckBoxListCtrl::ToggleSelected");
 }
 

@@ -15,7 +15,7 @@ namespace
 constexpr int kProgramColumn = 1;
 constexpr int kModuleColumn = 4;
 constexpr const char* kObjectSheetClass = "CVantrelObjectPropertiesSheet";
-constexpr const char* kCaption = "KVD Vantrel for Halvos";
+constexpr const char* kCallStackCaption = "KVD Vantrel for Halvos";
 } // namespace
 
 void CVirtualListCtrl::ShowCallStackObject(bool bModule)
@@ -79,7 +79,7 @@ void CVirtualListCtrl::ShowCallStackObject(bool bModule)
     // The information box goes to the owner's message line, else the main window's.
     auto* owner = dynamic_cast<IVantrelWindow*>(CWnd::FromHandle(GetMessageOwner()));
     if (IErrorLine* line = owner ? owner->GetErrorLine() : nullptr)
-        line->ShowMessageBox(owner->GetWindowHandle(), text, MB_ICONINFORMATION, kCaption, 0, 0, FALSE);
+        line->ShowMessageBox(owner->GetWindowHandle(), text, MB_ICONINFORMATION, kCallStackCaption, 0, 0, FALSE);
     else if (CVantrelAppWndLink* app = GetAppWnd())
-        app->ShowMessageBox(GetSafeHwnd(), text, MB_ICONINFORMATION, kCaption, 0, 0, FALSE);
+        app->ShowMessageBox(GetSafeHwnd(), text, MB_ICONINFORMATION, kCallStackCaption, 0, 0, FALSE);
 }

@@ -51,7 +51,7 @@ std::string CollectorJob(const HostJob& job)
     return record.Qualified();
 }
 
-bool AllDigits(const std::string& text)
+bool CollectorAllDigits(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -183,10 +183,11 @@ CommandOutcome CommandInterpreter::Addvkdfn(const ClCommand& command)
         if (const std::string value = command.Value(keyword); !value.empty() && !allowed.count(value))
             return ParameterError("CPD0071", {value, keyword});
     for (const char* keyword : {"OCCURS", "HSTSIZE"})
-        if (const std::string value = command.Value(keyword); !value.empty() && !AllDigits(value))
+        if (const std::string value = command.Value(keyword); !value.empty() && !CollectorAllDigits(value))
             return ParameterError("CPD0071", {value, keyword});
-    if (const ClValue* timeout = command.Find("TIMEOUT"); timeout && timeout->First() != "*NONE" &&
-                                                         (timeout->elements.size() != 2 || !AllDigits(timeout->elements[1])))
+    if (const ClValue* timeout = command.Find("TIMEOUT");
+        timeout && timeout->First() != "*NONE" &&
+        (timeout->elements.size() != 2 || !CollectorAllDigits(timeout->elements[1])))
         return ParameterError("CPD0071", {timeout->raw, "TIMEOUT"});
     if (const std::string file = command.Value("CONDCTLF"); !file.empty() && file != "*NONE")
     {

@@ -52,7 +52,7 @@ std::string ResolvePartitionLibrary(std::string library, std::string system)
     return library.replace(at, 6, system);
 }
 
-bool DefinitionExists(sqlite3* db, const std::string& collector, const std::string& name)
+bool MonitorDefinitionExists(sqlite3* db, const std::string& collector, const std::string& name)
 {
     if (collector == "VK")
     {
@@ -171,7 +171,7 @@ CommandOutcome CommandInterpreter::MonitorStart(const ClCommand& command, const 
         return EscapeOutcome("CPF9898", {"Monitor " + monitor + " must be started in a batch job"});
     if (!HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF2110", {library});
-    if (!DefinitionExists(m_job.db, collector, definition))
+    if (!MonitorDefinitionExists(m_job.db, collector, definition))
         return EscapeOutcome("CPF9898", {"Definition " + definition + " of type " + collector + " not found"});
     if (transfer != "*NONE" && !TransferDefinitionExists(m_job.db, transfer))
         return EscapeOutcome("CPF9898", {"FTP definition " + transfer + " not found"});
@@ -222,7 +222,7 @@ CommandOutcome CommandInterpreter::MonitorStart(const ClCommand& command, const 
     settings.overlapSeconds = std::stoi(numbers["OVRLAP"]);
     if (collector == "VK" && command.Value("RESUBMIT") == "*YES")
         settings.resubmits = std::stoi(numbers["MAXTRIES"]);
-    MonitorCycle cycle(m_job, settings, [&] { return DefinitionExists(m_job.db, collector, definition); });
+    MonitorCycle cycle(m_job, settings, [&] { return MonitorDefinitionExists(m_job.db, collector, definition); });
     while (!*m_job.ending && running() && cycle.Tick())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     cycle.Stop();

@@ -15,7 +15,7 @@ namespace
 {
 constexpr int kMostStorage = 4000000;
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> allowed)
+bool PexOneOf(const std::string& value, std::initializer_list<const char*> allowed)
 {
     if (value.empty())
         return true;
@@ -69,7 +69,7 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-std::string Upper(std::string text)
+std::string PexUpper(std::string text)
 {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -96,7 +96,7 @@ bool RelationAndList(const std::string& raw, std::string& relation, std::string&
     const size_t blank = raw.find(' ');
     if (blank == std::string::npos)
         return false;
-    relation = Upper(raw.substr(0, blank));
+    relation = PexUpper(raw.substr(0, blank));
     const std::vector<std::string> outer = Items(raw.substr(blank + 1));
     if ((relation != "*EQ" && relation != "*NE") || outer.size() != 1)
         return false;
@@ -107,7 +107,7 @@ bool RelationAndList(const std::string& raw, std::string& relation, std::string&
 std::string Number(const std::string& value, std::initializer_list<std::pair<const char*, const char*>> names)
 {
     for (const auto& [name, number] : names)
-        if (Upper(value) == name)
+        if (PexUpper(value) == name)
             return number;
     return value;
 }
@@ -121,7 +121,7 @@ CommandOutcome CommandInterpreter::Addpexdfn(const ClCommand& command)
     if (!IsValidName(name) || name.size() > 10)
         return ParameterError("CPD0071", {name, "DFN"});
     const std::string type = command.Value("TYPE").empty() ? std::string("*TRACE") : command.Value("TYPE");
-    if (!OneOf(type, {"*STATS", "*PROFILE", "*TRACE"}))
+    if (!PexOneOf(type, {"*STATS", "*PROFILE", "*TRACE"}))
         return ParameterError("CPD0071", {type, "TYPE"});
     PexDefinitionLayout::Body body;
     body.type = IndexOf(type, {"*STATS", "*PROFILE", "*TRACE"});
@@ -146,7 +146,7 @@ CommandOutcome CommandInterpreter::Addpexdfn(const ClCommand& command)
         else
             body.intervalMicroseconds = 0;
         const std::string mode = interval->elements.size() > 1 ? interval->elements[1] : std::string();
-        if (!OneOf(mode, {"*FIXED", "*VARY"}))
+        if (!PexOneOf(mode, {"*FIXED", "*VARY"}))
             return ParameterError("CPD0071", {mode, "INTERVAL"});
         body.vary = mode == "*VARY";
     }
@@ -158,7 +158,7 @@ CommandOutcome CommandInterpreter::Addpexdfn(const ClCommand& command)
     for (const Choice& choice : {Choice{"TRCFULL", {"*STOPTRC", "*WRAP"}}, Choice{"ADDTHDOPT", {"*ALL", "*NEW", "*CURRENT"}},
                                  Choice{"LSTALLJOB", {"*NO", "*YES"}}, Choice{"DTAORG", {"*FLAT", "*HIER"}},
                                  Choice{"SLTEVT", {"*NO", "*YES"}}})
-        if (!OneOf(command.Value(choice.keyword), choice.values))
+        if (!PexOneOf(command.Value(choice.keyword), choice.values))
             return ParameterError("CPD0071", {command.Value(choice.keyword), choice.keyword});
     body.wrap = command.Value("TRCFULL") == "*WRAP";
     body.addThreads = IndexOf(command.Value("ADDTHDOPT"), {"*ALL", "*NEW", "*CURRENT"});
@@ -196,10 +196,14 @@ CommandOutcome CommandInterpreter::Addpexftr(const ClCommand& command)
         const size_t slash = words.empty() ? std::string::npos : words[0].find('/');
         if (slash == std::string::npos || words.size() < (trigger ? 5u : 4u))
             return false;
-        row = {{"QFTFTRTYP", kind},         {"QFTCMF", relation},      {"QFTPLB", Upper(words[0].substr(0, slash))},
-               {"QFTPPG", Upper(words[0].substr(slash + 1))}, {"QFTPMO", Upper(words[1])},
-               {"QFTCF1", Unquoted(words[2])}, {"QFTPTY", Upper(words[3])},
-               {"QFTTRGTYP", trigger ? Upper(words[4]) : std::string()}};
+        row = {{"QFTFTRTYP", kind},
+               {"QFTCMF", relation},
+               {"QFTPLB", PexUpper(words[0].substr(0, slash))},
+               {"QFTPPG", PexUpper(words[0].substr(slash + 1))},
+               {"QFTPMO", PexUpper(words[1])},
+               {"QFTCF1", Unquoted(words[2])},
+               {"QFTPTY", PexUpper(words[3])},
+               {"QFTTRGTYP", trigger ? PexUpper(words[4]) : std::string()}};
         return true;
     };
     if (const ClValue* trigger = command.Find("PGMTRG"))

@@ -29,12 +29,12 @@ const RepositoryLibrary kLibraries[] = {
     {"QZKMDR02", "Job-wait repository of older collections", {"VKR02A", nullptr}, 1},
 };
 
-std::string Timestamp(int64_t seconds)
+std::string JobWaitTimestamp(int64_t seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
 }
 
-bool AddCollection(sqlite3* db, const DemoCollection& collection, std::string& error)
+bool AddJobWaitCollection(sqlite3* db, const DemoCollection& collection, std::string& error)
 {
     for (const char* file : DemoData::JobWaitCollectionFiles())
         if (!DemoData::AddCollectionMember(db, collection.library, file, collection, error))
@@ -50,8 +50,8 @@ bool AddCollection(sqlite3* db, const DemoCollection& collection, std::string& e
                             "SYSOSVRM, STARTTOD, ENDTOD) VALUES('VK', ?, ?, ?, ?, ?, ?, ?, ?)",
                             {collection.library, collection.name, collection.description,
                              JobWaitCollectionFlags::Compute(db, collection.library, collection.name),
-                             collection.systemName, collection.release, Timestamp(collection.start),
-                             Timestamp(collection.end)},
+                             collection.systemName, collection.release, JobWaitTimestamp(collection.start),
+                             JobWaitTimestamp(collection.end)},
                             error);
 }
 
@@ -113,13 +113,13 @@ bool Generate(sqlite3* db, uint32_t seed, const std::string& systemName, const s
             collection.description = "Repository collection";
             collection.name = name;
             collection.library = library.name;
-            ok = AddCollection(db, collection, error);
+            ok = AddJobWaitCollection(db, collection, error);
             ageDays += 7;
         }
         ok = ok && (library.watchedJobs == 0 || AddWatchedJobs(db, library, error)) &&
              RunDemoStatement(
                  db, "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMLIBS\"(COLTYPE, LIBNAME, CHANGED) VALUES('VK', ?, ?)",
-                 {library.name, Timestamp(now)}, error);
+                 {library.name, JobWaitTimestamp(now)}, error);
     }
     if (ok)
         return RunDemoStatement(db, "COMMIT", {}, error);

@@ -111,7 +111,7 @@ uint64_t StartOf(int procedure)
     return 0x7A11223344002020ULL + (static_cast<uint64_t>(0x10 + procedure) << 16);
 }
 
-std::string JobKey(const std::string& name, const std::string& user, const std::string& number)
+std::string JobKeyOf(const std::string& name, const std::string& user, const std::string& number)
 {
     std::string key = name;
     key.resize(16, ' ');
@@ -145,25 +145,25 @@ std::vector<DemoJobWaitThread> BusyThreads()
     const DemoWaitObject journal{"APPJRN", "APPLIB", "0901", "0004"};
     const DemoWaitObject queue{"ORDQ", "APPLIB", "0A01", "0002"};
     std::vector<DemoJobWaitThread> threads = {
-        {1000, 1000, "P", JobKey("QZDASOINIT", "QUSER", "041234"), 1, "APPUSER1", 2, 20, 20, 1, 7, 0,
+        {1000, 1000, "P", JobKeyOf("QZDASOINIT", "QUSER", "041234"), 1, "APPUSER1", 2, 20, 20, 1, 7, 0,
          {1, 12, 5, 4, 9, 6, 7, 8}, orders},
-        {1001, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 2, "APPUSER1", 2, 20, 20, 1, 28, 0,
+        {1001, 1000, "S", JobKeyOf("QZDASOINIT", "QUSER", "041234"), 2, "APPUSER1", 2, 20, 20, 1, 28, 0,
          {3, 4, 9, 8}, queue},
         // Starts in the fourth interval and is not sampled in the sixth and seventh.
-        {1002, 1000, "S", JobKey("QZDASOINIT", "QUSER", "041234"), 3, "APPUSER1", 2, 20, 20, 4, 5, 0,
+        {1002, 1000, "S", JobKeyOf("QZDASOINIT", "QUSER", "041234"), 3, "APPUSER1", 2, 20, 20, 4, 5, 0,
          {1, 5, 4, 9, 8}, {}, {6, 7}},
         // Holds the order record the next job waits on.
-        {1003, 1003, "P", JobKey("ORDENTRY", "USER1", "041300"), 1, "USER1", 3, 20, 20, 1, 1, 0, {5, 6, 7, 8}},
-        {1004, 1004, "P", JobKey("ORDENTRY", "USER2", "041301"), 1, "USER2", 3, 20, 20, 1, 16, 1003,
+        {1003, 1003, "P", JobKeyOf("ORDENTRY", "USER1", "041300"), 1, "USER1", 3, 20, 20, 1, 1, 0, {5, 6, 7, 8}},
+        {1004, 1004, "P", JobKeyOf("ORDENTRY", "USER2", "041301"), 1, "USER2", 3, 20, 20, 1, 16, 1003,
          {0, 6, 7, 8}, orders},
         // A deep stack: the update recurses.
         // Waits on the journal the database server below holds: its SQL client is the holder's.
-        {1005, 1005, "P", JobKey("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 1006,
+        {1005, 1005, "P", JobKeyOf("NIGHTBATCH", "BATCHUSR", "041400"), 1, "BATCHUSR", 4, 50, 50, 1, 11, 1006,
          Repeat({2, 11}, 6, 22, {7, 8}), journal},
         // Runs Java: its Java frames stand above the Java thread's start in its stack.
-        {1006, 1006, "P", JobKey("QZDASOINIT", "QUSER", "041235"), 1, "APPUSER2", 2, 20, 20, 1, 7, 0,
+        {1006, 1006, "P", JobKeyOf("QZDASOINIT", "QUSER", "041235"), 1, "APPUSER2", 2, 20, 20, 1, 7, 0,
          {10, 14, 13, 8}},
-        {1007, 1007, "P", JobKey("QPADEV0001", "USER3", "041500"), 1, "USER3", 3, 20, 10, 1, 2, 0, {3, 7, 8}},
+        {1007, 1007, "P", JobKeyOf("QPADEV0001", "USER3", "041500"), 1, "USER3", 3, 20, 10, 1, 2, 0, {3, 7, 8}},
         {1008, 1008, "T", "SMPOOLMGR", 0, "", 1, 0, 0, 1, 30, 0, {10}},
         {1009, 1009, "T", "DBL3-IO-0001", 0, "", 1, 9, 9, 1, 5, 0, {1, 10}},
     };
@@ -183,7 +183,7 @@ std::vector<DemoJobWaitThread> Threads(const DemoCollection& collection)
     {
         char number[16];
         std::snprintf(number, sizeof number, "%06d", 42000 + k);
-        threads.push_back({1000 + k, 1000 + k, "P", JobKey("QZDASOINIT", "QUSER", number), 1,
+        threads.push_back({1000 + k, 1000 + k, "P", JobKeyOf("QZDASOINIT", "QUSER", number), 1,
                            "APPUSER" + std::to_string(1 + k % 5), 2, 20, 20, 1, 7, 0, {1, 5, 4, 9, 8}});
     }
     // The collector's job waits between its samples.
@@ -191,7 +191,7 @@ std::vector<DemoJobWaitThread> Threads(const DemoCollection& collection)
     {
         const int64_t task = 1000 + static_cast<int64_t>(threads.size());
         threads.push_back({task, task, "P",
-                           JobKey(collection.collectorName, collection.collectorUser, collection.collectorNumber), 1,
+                           JobKeyOf(collection.collectorName, collection.collectorUser, collection.collectorNumber), 1,
                            collection.collectorUser, 2, 20, 20, 1, 30, 0, {10, 8}});
     }
     return threads;

@@ -63,8 +63,8 @@ std::string IntervalSummarySelect(const std::string& tde, const std::string& int
            tde + " GROUP BY INTERVAL) W ON W.INTERVAL = I.INTERVAL GROUP BY I.INTERVAL ORDER BY 1";
 }
 
-bool AddTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& body,
-              std::string& error)
+bool AddSummaryTable(sqlite3* db, const std::string& library, const std::string& name, const std::string& body,
+                     std::string& error)
 {
     const std::string table = HostCatalog::TableNameFor(library, name);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
@@ -94,19 +94,22 @@ bool Add(sqlite3* db, const std::string& library, const std::string& collection,
         error = "no job-wait detail files to summarise for " + collection;
         return false;
     }
-    return AddTable(db, library, "QAZKMVKSUM_" + collection, " AS " + SumSelect(tde, sts, inti), error) &&
-           AddTable(db, library, "QAZKMVKINTSUM_" + collection, " AS " + IntervalSummarySelect(tde, inti, sys), error) &&
-           AddTable(db, library, "QAZKMVKGAP_" + collection,
-                    " AS SELECT INTERVAL, TASKCOUNT, INTERVAL AS TDEINT, TDEUSECS, DELTACPU, HTASKCNT, CURRWTDUR, "
-                    "BLOCKBCKT, BLOCKENUM FROM " +
-                        tde + " ORDER BY INTERVAL, TASKCOUNT",
-                    error) &&
-           AddTable(db, library, "QAZKMVKTL_" + collection,
-                    " AS SELECT TASKCOUNT, MAX(ITASKCOUNT) AS ITASKCOUNT, MAX(TDETYPE) AS TDETYPE, MAX(TDEJOBNAME) AS "
-                    "TDEJOBNAME, MAX(THREADID) AS THREADID, MIN(INTERVAL) AS FIRSTINT, MAX(INTERVAL) AS LASTINT FROM " +
-                        tde + " GROUP BY TASKCOUNT ORDER BY TASKCOUNT",
-                    error) &&
-           AddTable(db, library, "QAZKMVKANL_DTL_" + collection,
-                    "(ID INTEGER, INTERVAL INTEGER, TASKCOUNT BIGINT, TOTAL BIGINT)", error);
+    return AddSummaryTable(db, library, "QAZKMVKSUM_" + collection, " AS " + SumSelect(tde, sts, inti), error) &&
+           AddSummaryTable(db, library, "QAZKMVKINTSUM_" + collection, " AS " + IntervalSummarySelect(tde, inti, sys),
+                           error) &&
+           AddSummaryTable(
+               db, library, "QAZKMVKGAP_" + collection,
+               " AS SELECT INTERVAL, TASKCOUNT, INTERVAL AS TDEINT, TDEUSECS, DELTACPU, HTASKCNT, CURRWTDUR, "
+               "BLOCKBCKT, BLOCKENUM FROM " +
+                   tde + " ORDER BY INTERVAL, TASKCOUNT",
+               error) &&
+           AddSummaryTable(
+               db, library, "QAZKMVKTL_" + collection,
+               " AS SELECT TASKCOUNT, MAX(ITASKCOUNT) AS ITASKCOUNT, MAX(TDETYPE) AS TDETYPE, MAX(TDEJOBNAME) AS "
+               "TDEJOBNAME, MAX(THREADID) AS THREADID, MIN(INTERVAL) AS FIRSTINT, MAX(INTERVAL) AS LASTINT FROM " +
+                   tde + " GROUP BY TASKCOUNT ORDER BY TASKCOUNT",
+               error) &&
+           AddSummaryTable(db, library, "QAZKMVKANL_DTL_" + collection,
+                           "(ID INTEGER, INTERVAL INTEGER, TASKCOUNT BIGINT, TOTAL BIGINT)", error);
 }
 } // namespace DemoJobWaitSummary

@@ -108,13 +108,13 @@ bool AddSaveFile(sqlite3* state, sqlite3* libraries, const DemoSaveFile& file)
         .Run();
 }
 
-std::string Timestamp(int64_t seconds)
+std::string MonitorRowTimestamp(int64_t seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
 }
 
 // CYYMMDDHHMMSS, as the job table keeps times.
-std::string JobTime(int64_t seconds)
+std::string MonitorJobTime(int64_t seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("1yyMMddHHmmss")).toStdString();
 }
@@ -125,7 +125,7 @@ constexpr int64_t kJobLogLinesPerPage = 66;
 // The job numbers of the running job-wait collections' jobs, from this one.
 constexpr int kFirstCollectionJobNumber = 200105;
 
-std::string Padded(const std::string& text, size_t width)
+std::string MonitorPadded(const std::string& text, size_t width)
 {
     std::string padded = text.substr(0, width);
     padded.resize(width, ' ');
@@ -189,7 +189,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
     {
         const std::string user = std::string(monitor.jobName) == "QYPSPFRCOL" ? "QSYS" : "QSECOFR";
         const int64_t started = now - monitor.startedHoursAgo * 3600;
-        const std::string job = Padded(monitor.jobName, 10) + Padded(user, 10) + monitor.jobNumber;
+        const std::string job = MonitorPadded(monitor.jobName, 10) + MonitorPadded(user, 10) + monitor.jobNumber;
         if (*monitor.jobStatus && user != "QSYS" &&
             !HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, "
                             "entered, ended) VALUES(?, ?, ?, 'B', 'QZKMSBS   QZKMGUI', ?, ?, ?, ?)")
@@ -198,8 +198,8 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
                  .Bind(3, monitor.jobNumber)
                  .Bind(4, monitor.jobStatus)
                  .Bind(5, user)
-                 .Bind(6, JobTime(started))
-                 .Bind(7, std::string(monitor.jobStatus) == "*ACTIVE" ? std::string() : JobTime(now - 3600))
+                 .Bind(6, MonitorJobTime(started))
+                 .Bind(7, std::string(monitor.jobStatus) == "*ACTIVE" ? std::string() : MonitorJobTime(now - 3600))
                  .Run())
         {
             error = "cannot add the job of monitor " + std::string(monitor.name);
@@ -221,7 +221,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
                 .Bind(5, queue)
                 .Bind(6, queueLibrary)
                 .Bind(7, userData)
-                .Bind(8, JobTime(now - 3600))
+                .Bind(8, MonitorJobTime(now - 3600))
                 .Bind(9, pages)
                 .Bind(10, data)
                 .Run();
@@ -273,7 +273,10 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
                        "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         insert.Bind(1, monitor.name).Bind(2, monitor.collector).Bind(3, monitor.library).Bind(4, monitor.definition);
         insert.Bind(5, monitor.kept).Bind(6, monitor.maxSize).Bind(7, monitor.minutes).Bind(8, monitor.status);
-        insert.Bind(9, Timestamp(started)).Bind(10, job).Bind(11, monitor.activeIndex).Bind(12, monitor.description);
+        insert.Bind(9, MonitorRowTimestamp(started))
+            .Bind(10, job)
+            .Bind(11, monitor.activeIndex)
+            .Bind(12, monitor.description);
         insert.Bind(13, monitor.partitions).Bind(14, monitor.dataOption).Bind(15, monitor.transfer);
         if (!insert.Run())
         {
@@ -288,7 +291,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         if (!HostSql(state, "INSERT OR REPLACE INTO data_areas(library, name, type, length, decimals, value, text) "
                             "VALUES('QZKMGUI', ?, '*CHAR', 20, 0, ?, 'Active monitor collection')")
                  .Bind(1, area)
-                 .Bind(2, Padded(member, 10) + Padded(library, 10))
+                 .Bind(2, MonitorPadded(member, 10) + MonitorPadded(library, 10))
                  .Run())
         {
             error = std::string("cannot add data area ") + area;
@@ -308,7 +311,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
                             "entered) VALUES(?, 'QSECOFR', ?, 'B', 'QZKMSBS   QZKMGUI', '*ACTIVE', 'QSECOFR', ?)")
                  .Bind(1, collection)
                  .Bind(2, std::to_string(jobNumber++))
-                 .Bind(3, JobTime(now - 7200))
+                 .Bind(3, MonitorJobTime(now - 7200))
                  .Run())
         {
             error = "cannot add the job of collection " + collection;
@@ -319,7 +322,7 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
         HostSql add(state, "INSERT OR REPLACE INTO job_schedule_entries(job, number, date, days, time, frequency, "
                            "next, status, text, user, command) VALUES(?, ?, ?, ?, ?, ?, ?, 'SCD', ?, 'QSECOFR', ?)");
         add.Bind(1, entry.job).Bind(2, entry.number).Bind(3, entry.date).Bind(4, entry.days).Bind(5, entry.time);
-        add.Bind(6, entry.frequency).Bind(7, JobTime(now + 86400).substr(0, 7)).Bind(8, entry.text);
+        add.Bind(6, entry.frequency).Bind(7, MonitorJobTime(now + 86400).substr(0, 7)).Bind(8, entry.text);
         if (!add.Bind(9, entry.command).Run() ||
             (entry.stored && !HostSql(libraries, "INSERT INTO \"QGPL/QAZKMJBSCD\"(ENTRY, COMMAND) VALUES(?, ?)")
                                   .Bind(1, entry.number)

@@ -6,14 +6,14 @@
 
 namespace
 {
-struct Run
+struct RunTableRow
 {
     int number;
     int64_t secondsAfterEnd; // when the run altered its table
     const char* comment;
 };
 
-const Run kRuns[] = {
+const RunTableRow kRuns[] = {
     {1, 600, "Job summary of all jobs"},
     {3, 7200, "Job summary after the batch window"},
 };
@@ -29,7 +29,7 @@ bool Add(sqlite3* db, const std::string& library, const DemoCollection& collecti
         error = "no QAPMJOBMI member " + collection.name;
         return false;
     }
-    for (const Run& run : kRuns)
+    for (const RunTableRow& run : kRuns)
     {
         const std::string name = "QAZKMCSJ_" + collection.name + "_" + std::to_string(run.number);
         const std::string table = HostCatalog::TableNameFor(library, name);

@@ -10,7 +10,7 @@
 
 namespace
 {
-struct SourceMember
+struct SourceFileMember
 {
     const char* file;
     const char* name;
@@ -19,21 +19,31 @@ struct SourceMember
     std::vector<const char*> lines;
 };
 
-const std::vector<SourceMember>& Members()
+const std::vector<SourceFileMember>& Members()
 {
-    static const std::vector<SourceMember> members = {
-        {"QCLSRC", "STARTAPP", "CLLE", "Start the order application",
+    static const std::vector<SourceFileMember> members = {
+        {"QCLSRC",
+         "STARTAPP",
+         "CLLE",
+         "Start the order application",
          {"             PGM", "             DCL        VAR(&USER) TYPE(*CHAR) LEN(10)",
           "             RTVJOBA    USER(&USER)", "             ADDLIBLE   LIB(USERLIB)",
           "             MONMSG     MSGID(CPF2103)", "             CALL       PGM(USERLIB/ORDERS) PARM(&USER)",
           "             ENDPGM"}},
-        {"QRPGLESRC", "ORDERS", "RPGLE", "Order entry",
-         {"**free", "ctl-opt dftactgrp(*no) actgrp(*new);", "dcl-f ORDERSD workstn;", "dcl-pi *n;",
-          "  user char(10);", "end-pi;", "dow not *in03;", "  exfmt ORDERPNL;", "enddo;", "*inlr = *on;"}},
-        {"QRPGLESRC", "ORDERSD", "DSPF", "Order entry display",
+        {"QRPGLESRC",
+         "ORDERS",
+         "RPGLE",
+         "Order entry",
+         {"**free", "ctl-opt dftactgrp(*no) actgrp(*new);", "dcl-f ORDERSD workstn;", "dcl-pi *n;", "  user char(10);",
+          "end-pi;", "dow not *in03;", "  exfmt ORDERPNL;", "enddo;", "*inlr = *on;"}},
+        {"QRPGLESRC",
+         "ORDERSD",
+         "DSPF",
+         "Order entry display",
          {"     A                                      DSPSIZ(24 80 *DS3)",
           "     A                                      CA03(03 'Exit')", "     A          R ORDERPNL",
-          "     A                                  1 30'Order entry'", "     A                                 23  2'F3=Exit'"}},
+          "     A                                  1 30'Order entry'",
+          "     A                                 23  2'F3=Exit'"}},
     };
     return members;
 }
@@ -60,7 +70,7 @@ namespace DemoSourceFiles
 bool Add(sqlite3* db, const std::string& library, int64_t now, std::string& error)
 {
     const std::string date = QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyMMdd")).toStdString();
-    for (const SourceMember& source : Members())
+    for (const SourceFileMember& source : Members())
     {
         if (!EnsureSourceFile(db, library, source.file, error))
             return false;

@@ -38,7 +38,7 @@ const std::vector<DemoTable>& Tables()
 }
 
 // A physical file of the library with its members, rows and counters.
-bool AddTable(sqlite3* db, const std::string& library, const DemoTable& table, std::string& error)
+bool AddStatsTable(sqlite3* db, const std::string& library, const DemoTable& table, std::string& error)
 {
     const std::string sqliteTable = HostCatalog::TableNameFor(library, table.name);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
@@ -158,7 +158,7 @@ bool Generate(sqlite3* db, uint32_t seed, int manyTables, int snapshotTables, in
     if (!HostCatalog::AddLibrary(db, "APPDATA", "*PROD", "Application data", error))
         return false;
     for (const DemoTable& table : Tables())
-        if (!AddTable(db, "APPDATA", table, error))
+        if (!AddStatsTable(db, "APPDATA", table, error))
             return false;
     if (!AddSnapshots(db, error))
         return false;
@@ -176,7 +176,7 @@ bool Generate(sqlite3* db, uint32_t seed, int manyTables, int snapshotTables, in
         std::snprintf(name, sizeof name, "T%05d", i % 100000);
         const int64_t count = reads(random);
         const DemoTable table{name, "Generated table", i % 10 == 0, {{name, 1, count, count / 50}}};
-        if (!AddTable(db, "TBLMANY", table, error))
+        if (!AddStatsTable(db, "TBLMANY", table, error))
             return false;
     }
     return true;

@@ -126,7 +126,7 @@ namespace
 {
 // LIKE as the host runs it: on binary data byte by byte, on text one character at a time
 // with ASCII letters matched in either case; '%' any run, '_' one, an escape before either.
-size_t CharacterLength(const unsigned char* text, size_t at, size_t size, bool binary)
+size_t FunctionCharacterLength(const unsigned char* text, size_t at, size_t size, bool binary)
 {
     size_t length = 1;
     if (!binary && text[at] >= 0xC0)
@@ -166,8 +166,8 @@ bool LikeMatch(const unsigned char* pattern, size_t patternSize, const unsigned 
             size_t at = p;
             if (escape >= 0 && pattern[p] == escape && p + 1 < patternSize)
                 literal = true, ++at;
-            const size_t patternLength = CharacterLength(pattern, at, patternSize, binary);
-            const size_t valueLength = CharacterLength(value, v, valueSize, binary);
+            const size_t patternLength = FunctionCharacterLength(pattern, at, patternSize, binary);
+            const size_t valueLength = FunctionCharacterLength(value, v, valueSize, binary);
             if ((!literal && pattern[at] == '_') ||
                 SameCharacter(pattern + at, patternLength, value + v, valueLength, binary))
             {
@@ -179,7 +179,7 @@ bool LikeMatch(const unsigned char* pattern, size_t patternSize, const unsigned 
         if (starP == std::string::npos)
             return false;
         p = starP;
-        starV += CharacterLength(value, starV, valueSize, binary);
+        starV += FunctionCharacterLength(value, starV, valueSize, binary);
         v = starV;
     }
     while (p < patternSize && pattern[p] == '%')

@@ -65,7 +65,7 @@ bool HasTopLevelComma(const QString& text)
 }
 
 // The index of the ")" that closes the "(" at `open`, or -1.
-int Closing(const QString& text, int open)
+int CollationClosing(const QString& text, int open)
 {
     return FindOutsideQuotes(text, open, [](QChar c, int depth) { return c == QLatin1Char(')') && depth == 1; });
 }
@@ -92,7 +92,7 @@ void HostSqlParser::HostCollations(Items& items)
         const QString head = item.text.left(4).toUpper();
         if (head != QLatin1String("MIN(") && head != QLatin1String("MAX("))
             continue;
-        const int close = Closing(item.text, 3);
+        const int close = CollationClosing(item.text, 3);
         if (close != item.text.size() - 1)
             continue;
         const QString argument = item.text.mid(4, close - 4).trimmed();

@@ -15,7 +15,7 @@ using jobdb::Std;
 
 namespace
 {
-std::string TrimmedUpper(std::string text)
+std::string GenerateTrimmedUpper(std::string text)
 {
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
@@ -115,9 +115,9 @@ bool JobDatabase::RunGenerateSql(const HostSqlResult& statement, const wire::Par
         error = HostError("42884", -440, "SQL0440", "Routine GENERATE_SQL in QSYS2 not found with specified parameters.");
         return false;
     }
-    name = TrimmedUpper(name);
-    library = TrimmedUpper(library);
-    type = TrimmedUpper(type);
+    name = GenerateTrimmedUpper(name);
+    library = GenerateTrimmedUpper(library);
+    type = GenerateTrimmedUpper(type);
     bool replace = false;
     for (size_t i = 3; i < statement.call.arguments.size(); ++i)
     {

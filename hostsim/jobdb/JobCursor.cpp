@@ -14,7 +14,7 @@ constexpr int64_t kIndexStride = 64;
 constexpr size_t kSpillBuffer = 1024 * 1024;
 constexpr size_t kReadChunk = 256 * 1024;
 
-wire::Value ReadValue(sqlite3_stmt* statement, int index)
+wire::Value CursorReadValue(sqlite3_stmt* statement, int index)
 {
     wire::Value value;
     switch (sqlite3_column_type(statement, index))
@@ -165,7 +165,7 @@ int JobCursor::Step(std::vector<uint8_t>* out, std::vector<wire::Value>* values)
     {
         PutColumn(m_pending, m_statement, m_source[c], m_padTo[c]);
         if (values)
-            values->push_back(ReadValue(m_statement, m_source[c]));
+            values->push_back(CursorReadValue(m_statement, m_source[c]));
     }
     m_pending.PatchU32(start, static_cast<uint32_t>(m_pending.Size() - start - 4));
     if (out)

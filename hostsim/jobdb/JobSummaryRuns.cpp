@@ -15,14 +15,14 @@
 namespace
 {
 constexpr size_t kKeyLength = 23;
-constexpr size_t kNameWidth = 10;
+constexpr size_t kSummaryNameWidth = 10;
 constexpr size_t kPatternWidth = 15;
 constexpr size_t kPatternsWidth = 300;
 constexpr size_t kNamesWidth = 100;
 constexpr size_t kTimeWidth = 26;
 constexpr size_t kThresholdWidth = 10;
 
-std::string Field(const std::string& text, size_t& at, size_t width)
+std::string SummaryField(const std::string& text, size_t& at, size_t width)
 {
     const std::string field = at < text.size() ? text.substr(at, width) : std::string();
     at += width;
@@ -30,7 +30,7 @@ std::string Field(const std::string& text, size_t& at, size_t width)
 }
 
 // The items of a fixed-width list; none for "*ALL".
-std::vector<std::string> Items(const std::string& field, size_t width)
+std::vector<std::string> SummaryItems(const std::string& field, size_t width)
 {
     std::vector<std::string> items;
     if (jobdb::TrimmedBlanks(field) == "*ALL")
@@ -64,14 +64,14 @@ namespace jobsummary
 bool ReadFilter(const std::string& text, Filter& filter)
 {
     size_t at = 0;
-    filter.patterns = Items(Field(text, at, kPatternsWidth), kPatternWidth);
-    filter.users = Items(Field(text, at, kNamesWidth), kNameWidth);
-    filter.subsystems = Items(Field(text, at, kNamesWidth), kNameWidth);
-    filter.start = jobdb::TrimmedBlanks(Field(text, at, kTimeWidth));
-    filter.end = jobdb::TrimmedBlanks(Field(text, at, kTimeWidth));
+    filter.patterns = SummaryItems(SummaryField(text, at, kPatternsWidth), kPatternWidth);
+    filter.users = SummaryItems(SummaryField(text, at, kNamesWidth), kSummaryNameWidth);
+    filter.subsystems = SummaryItems(SummaryField(text, at, kNamesWidth), kSummaryNameWidth);
+    filter.start = jobdb::TrimmedBlanks(SummaryField(text, at, kTimeWidth));
+    filter.end = jobdb::TrimmedBlanks(SummaryField(text, at, kTimeWidth));
     return jobdb::TraceTimestamp(filter.start) && jobdb::TraceTimestamp(filter.end) &&
-           ReadNumber(Field(text, at, kThresholdWidth), filter.minHours) &&
-           ReadNumber(Field(text, at, kThresholdWidth), filter.minCpuSeconds);
+           ReadNumber(SummaryField(text, at, kThresholdWidth), filter.minHours) &&
+           ReadNumber(SummaryField(text, at, kThresholdWidth), filter.minCpuSeconds);
 }
 
 bool ReadKeys(const std::string& keys, std::vector<std::string>& libraries, std::vector<std::string>& collections)
@@ -80,8 +80,8 @@ bool ReadKeys(const std::string& keys, std::vector<std::string>& libraries, std:
         return false;
     for (size_t at = 0; at < keys.size(); at += kKeyLength)
     {
-        libraries.push_back(AsciiUpper(jobdb::TrimmedBlanks(keys.substr(at, kNameWidth))));
-        collections.push_back(AsciiUpper(jobdb::TrimmedBlanks(keys.substr(at + kNameWidth, kNameWidth))));
+        libraries.push_back(AsciiUpper(jobdb::TrimmedBlanks(keys.substr(at, kSummaryNameWidth))));
+        collections.push_back(AsciiUpper(jobdb::TrimmedBlanks(keys.substr(at + kSummaryNameWidth, kSummaryNameWidth))));
     }
     return true;
 }

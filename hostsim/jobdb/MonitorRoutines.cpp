@@ -51,7 +51,7 @@ std::string Trim(const std::string& text)
 }
 
 // The list's columns a sort may name.
-const std::set<std::string>& ListColumns()
+const std::set<std::string>& MonitorListColumns()
 {
     static const std::set<std::string> columns = {
         "MONITOR", "COLTYPE", "LIB",  "DFNNAME",     "COLNS",  "MAXSIZE", "STRGAP",       "STATUS",
@@ -259,7 +259,7 @@ bool JobDatabase::ListMonitors(const NativeRoutine& routine, const HostSqlResult
         return false;
     std::string order;
     // A blank sort keeps the monitors in the order they were made.
-    if (!jobdb::SortClause(values[0], ListColumns(), order))
+    if (!jobdb::SortClause(values[0], MonitorListColumns(), order))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9898 - Sort " + values[0] + " not valid.");
         return false;

@@ -15,7 +15,7 @@
 
 namespace
 {
-std::string TrimmedUpper(std::string text)
+std::string QueueTrimmedUpper(std::string text)
 {
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
@@ -36,9 +36,9 @@ bool OutputQueueEntries(HostJob& job, const HostTableFunctionCall& call, const s
         failure = "SQL0440: OUTPUT_QUEUE_ENTRIES in QSYS2 takes a library, an output queue and *YES or *NO.";
         return false;
     }
-    library = TrimmedUpper(library);
-    queue = TrimmedUpper(queue);
-    detail = TrimmedUpper(detail);
+    library = QueueTrimmedUpper(library);
+    queue = QueueTrimmedUpper(queue);
+    detail = QueueTrimmedUpper(detail);
     if (detail != "*YES" && detail != "*NO")
     {
         failure = "SQL0171: The third argument of OUTPUT_QUEUE_ENTRIES must be *YES or *NO.";

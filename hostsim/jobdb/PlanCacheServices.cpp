@@ -25,12 +25,12 @@ namespace
 {
 constexpr const char* kPlanCache = "main.hostsim_plan_cache";
 
-std::string Timestamp(int64_t seconds)
+std::string PlanTimestamp(int64_t seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
 }
 
-std::string Trimmed(const std::string& text)
+std::string PlanTrimmed(const std::string& text)
 {
     const size_t begin = text.find_first_not_of(' ');
     if (begin == std::string::npos)
@@ -52,7 +52,8 @@ bool WriteAnalysis(sqlite3* db, const std::string& reference)
                           .c_str());
     if (!facts.Step())
         return false;
-    const auto time = [&](int column) { return facts.Text(column).empty() ? std::string() : Timestamp(facts.Int(column)); };
+    const auto time = [&](int column)
+    { return facts.Text(column).empty() ? std::string() : PlanTimestamp(facts.Int(column)); };
     const std::vector<std::array<std::string, 3>> rows = {
         {"Plan cache size threshold", threshold, threshold == "*AUTO" ? "" : "MB"},
         {"Number of plans", std::to_string(facts.Int(0)), "statements"},
@@ -133,7 +134,7 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
     if (procedure == "CHANGE_PLAN_CACHE_SIZE")
     {
         char* end = nullptr;
-        const std::string text = Trimmed(values[0]);
+        const std::string text = PlanTrimmed(values[0]);
         const long size = std::strtol(text.c_str(), &end, 10);
         if (text.empty() || *end != '\0' || size < 0)
         {
@@ -152,9 +153,10 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
     }
     if (analysis)
     {
-        const std::string library = AsciiUpper(Trimmed(values[1]));
-        const std::string table = AsciiUpper(Trimmed(values[2]));
-        if (Trimmed(values[0]).empty() || !jobdb::IsRoutineObjectName(library) || !jobdb::IsRoutineObjectName(table))
+        const std::string library = AsciiUpper(PlanTrimmed(values[1]));
+        const std::string table = AsciiUpper(PlanTrimmed(values[2]));
+        if (PlanTrimmed(values[0]).empty() || !jobdb::IsRoutineObjectName(library) ||
+            !jobdb::IsRoutineObjectName(table))
         {
             error = HostError("38501", -443, "SQL0443", "CPF9898 - The library or table name is not valid.");
             return false;
@@ -191,8 +193,8 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
         return true;
     }
 
-    const std::string target = AsciiUpper(Trimmed(values[0]));
-    const std::string table = AsciiUpper(Trimmed(values[1]));
+    const std::string target = AsciiUpper(PlanTrimmed(values[0]));
+    const std::string table = AsciiUpper(PlanTrimmed(values[1]));
     if (!jobdb::IsRoutineObjectName(target) || !jobdb::IsRoutineObjectName(table))
     {
         error = HostError("38501", -443, "SQL0443", "CPF9898 - The library or table name is not valid.");
@@ -249,7 +251,7 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
         {
             // A statement per row: a statement once run takes no new values.
             HostSql row(m_db, insert.c_str());
-            row.Bind(1, int64_t{kind}).Bind(2, Timestamp(entries.Int(6))).Bind(3, system).Bind(4, system);
+            row.Bind(1, int64_t{kind}).Bind(2, PlanTimestamp(entries.Int(6))).Bind(3, system).Bind(4, system);
             row.Bind(5, entries.Text(2)).Bind(6, entries.Text(3)).Bind(7, entries.Text(4)).Bind(8, runs);
             row.Bind(9, kind == 1000 ? entries.Text(0) : std::string());
             row.Bind(10, kind == 1000 ? entries.Text(0).substr(0, 2) : std::string());
@@ -266,6 +268,10 @@ bool JobDatabase::RunPlanCacheService(const HostSqlResult& statement, const wire
     HostSql record(m_db, "INSERT INTO \"QUSRSYS/QAUGDBPMD2\"(NAME_00001, SAVED00001, SAVE_00001, FREE_00001, "
                          "CREAT00001) VALUES(?, ?, ?, 'PLAN', ?)");
     if (HostCatalog::Find(m_db, "QUSRSYS", "QAUGDBPMD2", ""))
-        record.Bind(1, table).Bind(2, table).Bind(3, target).Bind(4, m_jobName.size() >= 20 ? Trimmed(m_jobName.substr(10, 10)) : std::string()).Run();
+        record.Bind(1, table)
+            .Bind(2, table)
+            .Bind(3, target)
+            .Bind(4, m_jobName.size() >= 20 ? PlanTrimmed(m_jobName.substr(10, 10)) : std::string())
+            .Run();
     return true;
 }

@@ -9,15 +9,15 @@
 namespace
 {
 // Collector files and the flags position their member sets.
-const std::pair<const char*, size_t> kFilePositions[] = {
-    {"QAPMJOBWT", 0},   {"QAPMSYSTEM", 2},  {"QAPMJOBMI", 3},  {"QAPMJOBOS", 4},  {"QAPMISUM", 6},
-    {"QAPMDISKRB", 8},  {"QAPMXSTGV", 9},   {"QAPMXSTGD", 10}, {"QAPMLPARH", 12}, {"QAPMCONF", 18},
-    {"QAPMPOOLB", 19},  {"QAPMJVM", 20},    {"QAPMSYSPRC", 24}, {"QAPMSYSAFN", 27}, {"QAPMSYSCPU", 41},
-    {"QAPMSYSVP", 42},  {"QAPMSQLPC", 43},  {"QAPMJOBWTG", 54}, {"QAPMXSCACH", 63},
+const std::pair<const char*, size_t> kSystemFilePositions[] = {
+    {"QAPMJOBWT", 0},  {"QAPMSYSTEM", 2}, {"QAPMJOBMI", 3},   {"QAPMJOBOS", 4},   {"QAPMISUM", 6},
+    {"QAPMDISKRB", 8}, {"QAPMXSTGV", 9},  {"QAPMXSTGD", 10},  {"QAPMLPARH", 12},  {"QAPMCONF", 18},
+    {"QAPMPOOLB", 19}, {"QAPMJVM", 20},   {"QAPMSYSPRC", 24}, {"QAPMSYSAFN", 27}, {"QAPMSYSCPU", 41},
+    {"QAPMSYSVP", 42}, {"QAPMSQLPC", 43}, {"QAPMJOBWTG", 54}, {"QAPMXSCACH", 63},
 };
 const char* const kFreeSpaceColumns[] = {"DSFSMU", "DSFSMA"};
 
-std::string Trimmed(const unsigned char* text)
+std::string SystemFlagTrimmed(const unsigned char* text)
 {
     std::string value = text ? reinterpret_cast<const char*>(text) : std::string();
     while (!value.empty() && value.back() == ' ')
@@ -27,13 +27,13 @@ std::string Trimmed(const unsigned char* text)
     return AsciiUpper(value);
 }
 
-void FlagsFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+void SystemFlagsFunction(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     if (sqlite3_value_type(arguments[0]) == SQLITE_NULL || sqlite3_value_type(arguments[1]) == SQLITE_NULL)
         return sqlite3_result_null(context);
-    const std::string flags = SystemCollectionFlags::Compute(
-        sqlite3_context_db_handle(context), Trimmed(sqlite3_value_text(arguments[0])),
-        Trimmed(sqlite3_value_text(arguments[1])));
+    const std::string flags = SystemCollectionFlags::Compute(sqlite3_context_db_handle(context),
+                                                             SystemFlagTrimmed(sqlite3_value_text(arguments[0])),
+                                                             SystemFlagTrimmed(sqlite3_value_text(arguments[1])));
     sqlite3_result_text(context, flags.c_str(), static_cast<int>(flags.size()), SQLITE_TRANSIENT);
 }
 } // namespace
@@ -54,7 +54,7 @@ std::string Compute(sqlite3* db, const std::string& library, const std::string& 
     std::string flags(kLength, '0');
     auto hasMember = [&](const char* file)
     { return HostCatalog::FindFile(db, library, file) && HostMembers::Find(db, library, file, collection); };
-    for (const auto& [file, position] : kFilePositions)
+    for (const auto& [file, position] : kSystemFilePositions)
         if (hasMember(file))
             flags[position] = '1';
     if (hasMember("QAPMDISK"))
@@ -76,7 +76,7 @@ std::string Compute(sqlite3* db, const std::string& library, const std::string& 
 
 bool Register(sqlite3* db)
 {
-    return sqlite3_create_function_v2(db, "QZKMCNCSF4", 2, SQLITE_UTF8, nullptr, FlagsFunction, nullptr, nullptr,
+    return sqlite3_create_function_v2(db, "QZKMCNCSF4", 2, SQLITE_UTF8, nullptr, SystemFlagsFunction, nullptr, nullptr,
                                       nullptr) == SQLITE_OK;
 }
 } // namespace SystemCollectionFlags

@@ -14,7 +14,7 @@
 
 namespace
 {
-std::string Trimmed(std::string text)
+std::string TableInfoTrimmed(std::string text)
 {
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
@@ -39,7 +39,7 @@ bool NamedArguments(sqlite3* db, const HostTableFunctionCall& call, const std::v
         }
         if (slot >= names.size() || given[slot] || !TableFunctionArgumentValue(db, call.arguments[i], values[slot]))
             return false;
-        values[slot] = Trimmed(values[slot]);
+        values[slot] = TableInfoTrimmed(values[slot]);
         given[slot] = true;
     }
     for (bool wasGiven : given)

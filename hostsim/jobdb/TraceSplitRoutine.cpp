@@ -37,7 +37,7 @@ using jobdb::TraceTimestamp;
 
 namespace
 {
-constexpr const char* kPrefix = "QAYPE";
+constexpr const char* kTraceSplitPrefix = "QAYPE";
 constexpr const char* kRunFile = "QAYPERUNI";
 constexpr const char* kIndexFile = "QAYPETIDX";
 
@@ -93,7 +93,7 @@ bool JobDatabase::SplitTraceCollection(const NativeRoutine& routine, const HostS
     }
 
     std::vector<HostMember> sources;
-    for (const std::string& file : jobdb::FilesOfPrefix(m_db, library, kPrefix))
+    for (const std::string& file : jobdb::FilesOfPrefix(m_db, library, kTraceSplitPrefix))
         if (const auto found = HostMembers::Find(m_db, library, file, collection))
             sources.push_back(*found);
     // The event index first: the files keyed by record number select by its new member.

@@ -19,7 +19,7 @@ using jobdb::TrimmedBlanks;
 
 namespace
 {
-const char* const kSummaryPrefix = "QAZKMGVS_";
+const char* const kTraceSummaryPrefix = "QAZKMGVS_";
 const char* const kIndexTable = "QAZKMGVX";
 
 std::string Literal(const std::string& text)
@@ -30,7 +30,7 @@ std::string Literal(const std::string& text)
     return quoted + "'";
 }
 
-wire::ErrorReply RoutineFailure(const std::string& text)
+wire::ErrorReply TraceRoutineFailure(const std::string& text)
 {
     return JobDatabase::HostError("38501", -443, "SQL0443", text);
 }
@@ -79,7 +79,7 @@ bool JobDatabase::SummariseTraceCollection(const NativeRoutine& routine, const H
     const std::string collection = AsciiUpper(TrimmedBlanks(values[1]));
     if (!IsRoutineObjectName(library) || !HostCatalog::LibraryExists(m_db, library))
     {
-        error = RoutineFailure("CPF9810 - Library " + library + " not found.");
+        error = TraceRoutineFailure("CPF9810 - Library " + library + " not found.");
         return false;
     }
     const bool systemIndex = std::string(routine.name) == "QZKMSYSGV";
@@ -108,11 +108,11 @@ bool JobDatabase::SummariseTraceCollection(const NativeRoutine& routine, const H
             IsRoutineObjectName(collection) ? HostMembers::Find(m_db, library, "QAYPETIDX", collection) : std::nullopt;
         if (!events)
         {
-            error =
-                RoutineFailure("CPF3C26 - Trace collection " + collection + " not found in library " + library + ".");
+            error = TraceRoutineFailure("CPF3C26 - Trace collection " + collection + " not found in library " +
+                                        library + ".");
             return false;
         }
-        name = kSummaryPrefix + collection;
+        name = kTraceSummaryPrefix + collection;
         const std::string tasks =
             MemberOrEmpty(m_db, library, "QAYPETASKI", collection, {"QTSTCT", "QTSJNM", "QTSJUS", "QTSJNB"});
         const std::string stacks = MemberOrEmpty(m_db, library, "QAYPEIAD", collection, {"QRECN", "QIAKEY1"});

@@ -23,7 +23,7 @@ CREATE TABLE IF NOT EXISTS "QSYS2/CS_INFO"(ACTIVE_COLLECTION_LIBRARY VARCHAR(10)
     DEFAULT_INTERVAL INTEGER, COLLECTION_PROFILE VARCHAR(10));
 )SQL";
 
-struct CatalogueRow
+struct CollectorCatalogueRow
 {
     std::string library;
     std::string name;
@@ -74,7 +74,7 @@ bool Rebuild(sqlite3* libraries, HostStore& store, const std::string& kind, std:
 {
     if (!EnsureTables(libraries, error))
         return false;
-    std::vector<CatalogueRow> rows;
+    std::vector<CollectorCatalogueRow> rows;
     if (kind == "*CSMGTCOL")
     {
         // An active object has no end yet; one kept for no time never expires.
@@ -85,8 +85,12 @@ bool Rebuild(sqlite3* libraries, HostStore& store, const std::string& kind, std:
                                              "management_collections ORDER BY library, name");
                             while (list.Step())
                             {
-                                CatalogueRow row{list.Text(0), list.Text(1), list.Int(2) * 1024, list.Text(3),
-                                                 list.Int(6) ? std::string() : list.Text(4), std::string()};
+                                CollectorCatalogueRow row{list.Text(0),
+                                                          list.Text(1),
+                                                          list.Int(2) * 1024,
+                                                          list.Text(3),
+                                                          list.Int(6) ? std::string() : list.Text(4),
+                                                          std::string()};
                                 const int retention = static_cast<int>(list.Int(5));
                                 if (!row.ended.empty() && retention > 0)
                                     row.expires = AddHours(row.ended, retention);
@@ -108,7 +112,7 @@ bool Rebuild(sqlite3* libraries, HostStore& store, const std::string& kind, std:
         for (const std::string& library : found)
             for (const HostMember& member : HostMembers::List(libraries, library, "QAPMCONF"))
             {
-                CatalogueRow row{library, member.name, 0, std::string(), std::string(), std::string()};
+                CollectorCatalogueRow row{library, member.name, 0, std::string(), std::string(), std::string()};
                 row.started = member.created > 0 ? MemberTime(member.created) : std::string();
                 row.ended = member.changed > 0 ? MemberTime(member.changed) : std::string();
                 rows.push_back(row);
@@ -118,7 +122,7 @@ bool Rebuild(sqlite3* libraries, HostStore& store, const std::string& kind, std:
         return true;
     HostSql(libraries, "DELETE FROM \"QUSRSYS/QAPMCCCNTB\" WHERE CCCLNFMT = ?").Bind(1, kind).Run();
     const bool compact = kind == "*CSMGTCOL";
-    for (const CatalogueRow& row : rows)
+    for (const CollectorCatalogueRow& row : rows)
     {
         HostSql insert(libraries, "INSERT OR REPLACE INTO \"QUSRSYS/QAPMCCCNTB\"(CCLIB, CCCNNAME, CCCLNFMT, CCSIZE, "
                                   "CCSYSNAME, CCSYSRLS, CCSTRDT, CCENDDT, CCEXP2) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");

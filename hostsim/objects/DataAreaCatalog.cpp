@@ -11,7 +11,7 @@ namespace
 {
 const char* const kTable = "QSYS2/DATA_AREA_INFO";
 
-struct DataArea
+struct DataAreaRow
 {
     std::string library;
     std::string name;
@@ -41,7 +41,7 @@ bool IsNamedIn(const std::string& sqliteText)
 
 bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
 {
-    std::vector<DataArea> areas;
+    std::vector<DataAreaRow> areas;
     const bool read = store.WithState(false,
                                       [&](sqlite3* db)
                                       {
@@ -62,7 +62,7 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
         error = sqlite3_errmsg(libraries);
         return false;
     }
-    for (const DataArea& area : areas)
+    for (const DataAreaRow& area : areas)
     {
         // A character data area's value fills its whole length, as the host keeps it.
         std::string value = area.value;

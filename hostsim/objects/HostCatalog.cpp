@@ -144,7 +144,7 @@ bool FillMessageFileData(sqlite3* db, std::string& error)
     return ok;
 }
 
-const char* const kLibraries[][3] = {
+const char* const kCatalogLibraries[][3] = {
     {"QSYS", "*PROD", "System Library"},
     {"QSYS2", "*PROD", "System Library for CPI's"},
     {"SYSKVD", "*PROD", "System catalogue"},
@@ -194,7 +194,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
         !OutputAndProfileCatalog::CreateTables(db, error) || !MessageQueueCatalog::CreateTable(db, error) ||
         !ViewedObjects::CreateTables(db, error))
         return false;
-    for (const auto& library : kLibraries)
+    for (const auto& library : kCatalogLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))
             return false;
     for (const CatalogueObject& object : kBuiltIn)

@@ -29,8 +29,9 @@ CREATE TABLE IF NOT EXISTS hostsim_logical_members(library TEXT NOT NULL, file T
     created INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(library, file, member));
 )SQL";
 
-const char* const kColumns = "library, file, member, sqlite_table, text, created, changed, used, days_used, opens, "
-                             "inserts, updates, deletes, reads";
+const char* const kMemberColumns =
+    "library, file, member, sqlite_table, text, created, changed, used, days_used, opens, "
+    "inserts, updates, deletes, reads";
 
 HostMember Read(const HostSql& row)
 {
@@ -47,7 +48,7 @@ HostMember Read(const HostSql& row)
     return member;
 }
 
-std::string Literal(const std::string& text)
+std::string MemberLiteral(const std::string& text)
 {
     std::string quoted = "'";
     for (char c : text)
@@ -74,7 +75,7 @@ struct TriggerText
 std::vector<TriggerText> CountingTriggers(const std::string& table)
 {
     const std::string quoted = "main." + HostCatalog::QuoteIdentifier(table);
-    const std::string where = " WHERE sqlite_table = " + Literal(table) + "; END";
+    const std::string where = " WHERE sqlite_table = " + MemberLiteral(table) + "; END";
     const std::string stamp = "changed = CAST(strftime('%s', 'now') AS INTEGER)";
     std::vector<TriggerText> triggers;
     const char* const events[][3] = {{"INSERT", "inserts", ", row_count = row_count + 1"},
@@ -181,7 +182,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
 std::vector<HostMember> List(sqlite3* db, const std::string& library, const std::string& file)
 {
     std::vector<HostMember> members;
-    HostSql rows(db, (std::string("SELECT ") + kColumns +
+    HostSql rows(db, (std::string("SELECT ") + kMemberColumns +
                       " FROM hostsim_members WHERE library = ? AND file = ? ORDER BY position")
                          .c_str());
     rows.Bind(1, library).Bind(2, file);
@@ -195,7 +196,8 @@ std::optional<HostMember> Find(sqlite3* db, const std::string& library, const st
 {
     const bool first = member.empty() || member == "*FIRST";
     const bool last = member == "*LAST";
-    std::string sql = std::string("SELECT ") + kColumns + " FROM hostsim_members WHERE library = ?1 AND file = ?2";
+    std::string sql =
+        std::string("SELECT ") + kMemberColumns + " FROM hostsim_members WHERE library = ?1 AND file = ?2";
     sql += first ? " ORDER BY position LIMIT 1" : last ? " ORDER BY position DESC LIMIT 1" : " AND member = ?3";
     HostSql row(db, sql.c_str());
     row.Bind(1, library).Bind(2, file);

@@ -56,7 +56,7 @@ constexpr int64_t kProgramSize = 135168;
 constexpr int64_t kServiceProgramSize = 339968;
 
 // Database files with their members' storage and times (hostsim_members keeps both).
-const char* const kFiles = R"SQL(
+const char* const kDirectoryFiles = R"SQL(
 SELECT o.library, o.name, o.kind, o.owner, o.text,
     coalesce((SELECT sum(((m.row_count * 64 + 4095) / 4096 + 1) * 4096) FROM hostsim_members m
         WHERE m.library = o.library AND m.file = o.name), 4096) + 8192,
@@ -188,7 +188,7 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
     }
     if (Wanted(type, "*FILE"))
     {
-        HostSql rows(job.db, kFiles);
+        HostSql rows(job.db, kDirectoryFiles);
         rows.Bind(1, library).Bind(2, exactName);
         while (rows.Step())
         {

@@ -29,19 +29,19 @@ constexpr const char* kMagic = "VANTREL-SAVF";
 constexpr int kVersion = 1;
 
 // The state tables that keep objects by library and name.
-struct StateTable
+struct SavedStateTable
 {
     const char* type;
     const char* table;
 };
-const StateTable kStateTables[] = {{"*DTAARA", "data_areas"},
-                                   {"*JOBD", "job_descriptions"},
-                                   {"*JOBQ", "job_queues"},
-                                   {"*MGTCOL", "management_collections"}};
+const SavedStateTable kSavedStateTables[] = {{"*DTAARA", "data_areas"},
+                                             {"*JOBD", "job_descriptions"},
+                                             {"*JOBQ", "job_queues"},
+                                             {"*MGTCOL", "management_collections"}};
 
-const char* StateTableOf(const std::string& type)
+const char* SavedStateTableOf(const std::string& type)
 {
-    for (const StateTable& table : kStateTables)
+    for (const SavedStateTable& table : kSavedStateTables)
         if (type == table.type)
             return table.table;
     return nullptr;
@@ -57,7 +57,7 @@ std::string S(const QJsonValue& value)
     return value.toString().toStdString();
 }
 
-bool Matches(const std::vector<std::string>& patterns, const std::string& name)
+bool SaveFileMatches(const std::vector<std::string>& patterns, const std::string& name)
 {
     for (const std::string& pattern : patterns)
         if (HostObjectDirectory::MatchesName(pattern, name))
@@ -65,7 +65,7 @@ bool Matches(const std::vector<std::string>& patterns, const std::string& name)
     return false;
 }
 
-bool Wanted(const std::vector<std::string>& types, const std::string& type)
+bool SaveWanted(const std::vector<std::string>& types, const std::string& type)
 {
     for (const std::string& wanted : types)
         if (wanted == "*ALL" || wanted == type)
@@ -96,7 +96,7 @@ QJsonValue ColumnValue(sqlite3_stmt* row, int column)
     }
 }
 
-void BindValue(sqlite3_stmt* statement, int index, const QJsonValue& value)
+void BindSaveValue(sqlite3_stmt* statement, int index, const QJsonValue& value)
 {
     if (value.isNull() || value.isUndefined())
         sqlite3_bind_null(statement, index);
@@ -164,7 +164,7 @@ bool InsertRows(sqlite3* db, const std::string& sqliteName, const QJsonArray& ro
             break;
         }
         for (int i = 0; i < columns; ++i)
-            BindValue(statement, i + 1, row.at(i));
+            BindSaveValue(statement, i + 1, row.at(i));
         if (sqlite3_step(statement) != SQLITE_DONE)
         {
             ok = false;
@@ -207,7 +207,7 @@ QJsonObject SaveFile(HostJob& job, const HostObjectInfo& object, const std::vect
     QJsonArray saved;
     for (const HostMember& member : HostMembers::List(db, object.library, object.name))
     {
-        if (!members.empty() && !Matches(members, member.name))
+        if (!members.empty() && !SaveFileMatches(members, member.name))
             continue;
         saved.append(
             QJsonObject{{"name", Q(member.name)}, {"text", Q(member.text)}, {"rows", Rows(db, member.SqliteName())}});
@@ -219,7 +219,7 @@ QJsonObject SaveFile(HostJob& job, const HostObjectInfo& object, const std::vect
 QJsonObject SaveStateObject(HostStore& store, const HostObjectInfo& object)
 {
     QJsonObject values;
-    const char* table = StateTableOf(object.type);
+    const char* table = SavedStateTableOf(object.type);
     if (!table)
         return values;
     store.WithState(false,
@@ -366,7 +366,7 @@ bool RestoreMembers(HostJob& job, const std::string& library, const std::string&
 
 bool RestoreStateObject(HostStore& store, const std::string& type, const std::string& library, const QJsonObject& state)
 {
-    const char* table = StateTableOf(type);
+    const char* table = SavedStateTableOf(type);
     if (!table || state.isEmpty())
         return false;
     return store.WithState(true,
@@ -389,7 +389,7 @@ bool RestoreStateObject(HostStore& store, const std::string& type, const std::st
                                    return false;
                                }
                                for (size_t i = 0; i < values.size(); ++i)
-                                   BindValue(insert, static_cast<int>(i) + 1, values[i]);
+                                   BindSaveValue(insert, static_cast<int>(i) + 1, values[i]);
                                const bool ok = sqlite3_step(insert) == SQLITE_DONE;
                                sqlite3_finalize(insert);
                                return ok;
@@ -530,7 +530,7 @@ int Save(HostJob& job, const HostSaveRequest& request, const std::string& saveFi
     QJsonArray objects;
     for (const HostObjectInfo& object : HostObjectDirectory::List(job, request.library, "*ALL", "*ALL"))
     {
-        if (!Matches(request.objects, object.name) || !Wanted(request.types, object.type))
+        if (!SaveFileMatches(request.objects, object.name) || !SaveWanted(request.types, object.type))
             continue;
         QJsonObject saved{{"name", Q(object.name)},
                           {"type", Q(object.type)},
@@ -554,7 +554,7 @@ int Save(HostJob& job, const HostSaveRequest& request, const std::string& saveFi
                 continue; // views and aliases are not saved
             saved["file"] = file;
         }
-        else if (StateTableOf(object.type))
+        else if (SavedStateTableOf(object.type))
             saved["state"] = SaveStateObject(store, object);
         else
             continue;
@@ -630,7 +630,7 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
         const QJsonObject object = value.toObject();
         const std::string name = S(object["name"]);
         const std::string type = S(object["type"]);
-        if (!Matches(request.objects, name) || !Wanted(request.types, type))
+        if (!SaveFileMatches(request.objects, name) || !SaveWanted(request.types, type))
             continue;
         if (type == "*FILE")
         {
@@ -681,7 +681,7 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
     for (const QJsonValue& value : content["objects"].toArray())
     {
         const QJsonObject object = value.toObject();
-        if (!Matches(request.objects, S(object["name"])) || !Wanted(request.types, S(object["type"])))
+        if (!SaveFileMatches(request.objects, S(object["name"])) || !SaveWanted(request.types, S(object["type"])))
             continue;
         for (const QJsonValue& authority : object["authorities"].toArray())
             HostObjectDirectory::GrantAuthority(store, library, S(object["name"]), S(object["type"]),

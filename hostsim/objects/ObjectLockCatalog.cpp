@@ -13,7 +13,7 @@ namespace
 const char* const kLocksTable = "QSYS2/OBJECT_LOCK_INFO";
 
 // The view's words for the kept status: 1 held, 2 waited for, 3 requested.
-const char* StatusText(int status)
+const char* LockStatusText(int status)
 {
     return status == 2 ? "WAITING" : status == 3 ? "REQUESTED" : "HELD";
 }
@@ -82,7 +82,7 @@ bool Refresh(sqlite3* libraries, HostStore& store, std::string& error)
                  .Bind(5, member)
                  .Bind(6, lock.texts[2])
                  .Bind(7, lock.texts[4])
-                 .Bind(8, StatusText(lock.status))
+                 .Bind(8, LockStatusText(lock.status))
                  .Bind(9, scope)
                  .Bind(10, lock.texts[6])
                  .Bind(11, member.empty() ? std::string() : std::string("MEMBER"))

@@ -20,7 +20,7 @@ const char* const kQueueTable = "QSYS2/OUTPUT_QUEUE_INFO";
 const char* const kEntryTable = "QSYS2/OUTPUT_QUEUE_ENTRIES";
 const char* const kUserTable = "QSYS2/USER_INFO";
 
-const char* const kTables = R"SQL(
+const char* const kOutputProfileTables = R"SQL(
 CREATE TABLE IF NOT EXISTS "QSYS2/OUTPUT_QUEUE_INFO"(OUTPUT_QUEUE_NAME VARCHAR(10),
     OUTPUT_QUEUE_LIBRARY_NAME VARCHAR(10), NUMBER_OF_FILES INTEGER, PRINTER_DEVICE_NAME VARCHAR(10),
     TEXT_DESCRIPTION VARCHAR(50), OUTPUT_QUEUE_STATUS VARCHAR(8), WRITERS INTEGER, WRITERS_TO_AUTOSTART INTEGER,
@@ -81,12 +81,12 @@ struct ProfileRow
     int64_t passwordInterval = 0;
 };
 
-std::string HostTimestamp(HostStore& store, int64_t seconds)
+std::string CatalogTimestamp(HostStore& store, int64_t seconds)
 {
     return seconds > 0 ? HostJobLog::Timestamp(HostClock::DateTimeText(store, seconds)) : std::string();
 }
 
-bool Failed(sqlite3* libraries, std::string& error)
+bool CatalogFailed(sqlite3* libraries, std::string& error)
 {
     error = sqlite3_errmsg(libraries);
     return false;
@@ -135,7 +135,7 @@ bool FillQueues(sqlite3* libraries, HostStore& store, const std::vector<HostSpoo
                  .Bind(8, queue.order)
                  .Bind(9, queue.writer)
                  .Run())
-            return Failed(libraries, error);
+            return CatalogFailed(libraries, error);
     }
     return true;
 }
@@ -163,7 +163,7 @@ bool FillEntries(sqlite3* libraries, HostStore& store, const std::vector<HostSpo
                  .Bind(12, static_cast<int64_t>(file.number))
                  .Bind(13, system)
                  .Run())
-            return Failed(libraries, error);
+            return CatalogFailed(libraries, error);
     }
     return true;
 }
@@ -207,13 +207,13 @@ bool FillProfiles(sqlite3* libraries, HostStore& store, std::string& error)
                                   "'*SYSVAL', '*SYSVAL', '*SYSVAL', ?16, 'QSECOFR', 'QSECOFR')");
         if (!insert.Bind(1, profile.name)
                  .Bind(2, profile.text)
-                 .Bind(3, HostTimestamp(store, profile.lastSignOn))
+                 .Bind(3, CatalogTimestamp(store, profile.lastSignOn))
                  .Bind(4, std::string(profile.disabled ? "*DISABLED" : "*ENABLED"))
-                 .Bind(5, HostTimestamp(store, profile.previousSignOn))
+                 .Bind(5, CatalogTimestamp(store, profile.previousSignOn))
                  .Bind(6, profile.invalidSignOns)
-                 .Bind(7, HostTimestamp(store, changed))
+                 .Bind(7, CatalogTimestamp(store, changed))
                  .Bind(8, interval)
-                 .Bind(9, HostTimestamp(store, expires))
+                 .Bind(9, CatalogTimestamp(store, expires))
                  .Bind(10, expires > 0 ? (expires - now) / 86400 : int64_t(-1))
                  .Bind(11, std::string(profile.expired ? "YES" : "NO"))
                  .Bind(12, profile.userClass)
@@ -222,7 +222,7 @@ bool FillProfiles(sqlite3* libraries, HostStore& store, std::string& error)
                  .Bind(15, profile.owner)
                  .Bind(16, profile.home.empty() ? "/home/" + profile.name : profile.home)
                  .Run())
-            return Failed(libraries, error);
+            return CatalogFailed(libraries, error);
     }
     return true;
 }
@@ -232,7 +232,7 @@ namespace OutputAndProfileCatalog
 {
 bool CreateTables(sqlite3* libraries, std::string& error)
 {
-    return HostSqlExec(libraries, kTables, error);
+    return HostSqlExec(libraries, kOutputProfileTables, error);
 }
 
 bool IsNamedIn(const std::string& sqliteText)
@@ -250,13 +250,13 @@ bool Refresh(sqlite3* libraries, HostStore& store, const std::string& sqliteText
         files = HostJobTable::SpooledFiles(store, "", "", "", "", "");
     if (queues && (!HostSql(libraries, "DELETE FROM \"QSYS2/OUTPUT_QUEUE_INFO\"").Run() ||
                    !FillQueues(libraries, store, files, error)))
-        return error.empty() ? Failed(libraries, error) : false;
+        return error.empty() ? CatalogFailed(libraries, error) : false;
     if (entries && (!HostSql(libraries, "DELETE FROM \"QSYS2/OUTPUT_QUEUE_ENTRIES\"").Run() ||
                     !FillEntries(libraries, store, files, error)))
-        return error.empty() ? Failed(libraries, error) : false;
+        return error.empty() ? CatalogFailed(libraries, error) : false;
     if (sqliteText.find(kUserTable) != std::string::npos &&
         (!HostSql(libraries, "DELETE FROM \"QSYS2/USER_INFO\"").Run() || !FillProfiles(libraries, store, error)))
-        return error.empty() ? Failed(libraries, error) : false;
+        return error.empty() ? CatalogFailed(libraries, error) : false;
     return true;
 }
 } // namespace OutputAndProfileCatalog

@@ -48,7 +48,7 @@ INSERT INTO memory_pools(number, name, size_kb, reserved_kb, max_active, threads
     WHERE NOT EXISTS (SELECT 1 FROM memory_pools);
 )SQL";
 
-const char* const kTables = R"SQL(
+const char* const kStorageTables = R"SQL(
 CREATE TABLE IF NOT EXISTS "QSYS2/ASP_INFO"(ASP_NUMBER SMALLINT, RESOURCE_NAME VARCHAR(10),
     DEVICE_DESCRIPTION_NAME VARCHAR(10), ASP_TYPE VARCHAR(11), ASP_STATE VARCHAR(13), PRIMARY_ASP_NAME VARCHAR(10),
     NUMBER_OF_DISK_UNITS INTEGER, TOTAL_CAPACITY BIGINT, TOTAL_CAPACITY_AVAILABLE BIGINT);
@@ -83,7 +83,7 @@ struct Unit
     std::string capacity;
 };
 
-bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)
+bool StorageHasColumn(sqlite3* db, const std::string& table, const std::string& column)
 {
     HostSql columns(db, ("SELECT 1 FROM pragma_table_info('" + table + "') WHERE name = ?").c_str());
     columns.Bind(1, column);
@@ -120,7 +120,7 @@ bool CreateState(sqlite3* state, std::string& error)
     if (!HostSqlExec(state, kState, error))
         return false;
     for (const auto& added : kAddedUnitColumns)
-        if (!HasColumn(state, "disk_units", added[0]) &&
+        if (!StorageHasColumn(state, "disk_units", added[0]) &&
             !HostSqlExec(state, (std::string("ALTER TABLE disk_units ADD COLUMN ") + added[0] + " " + added[1]).c_str(),
                          error))
             return false;
@@ -129,10 +129,10 @@ bool CreateState(sqlite3* state, std::string& error)
 
 bool CreateTables(sqlite3* libraries, std::string& error)
 {
-    if (!HostSqlExec(libraries, kTables, error))
+    if (!HostSqlExec(libraries, kStorageTables, error))
         return false;
     for (const auto& added : kAddedAspColumns)
-        if (!HasColumn(libraries, "QSYS2/ASP_INFO", added[0]) &&
+        if (!StorageHasColumn(libraries, "QSYS2/ASP_INFO", added[0]) &&
             !HostSqlExec(
                 libraries,
                 (std::string("ALTER TABLE \"QSYS2/ASP_INFO\" ADD COLUMN ") + added[0] + " " + added[1]).c_str(), error))

@@ -27,7 +27,7 @@ using namespace hostfmt;
 constexpr int32_t kNoSuchPath = 3025;
 constexpr int32_t kNotALink = 3021;
 
-struct Procedure
+struct CollectorProcedure
 {
     const char* serviceProgram;
     const char* name;
@@ -350,7 +350,7 @@ CommandOutcome ReadLink(ProgramCall& call)
     return answer(static_cast<int32_t>(size), 0);
 }
 
-const Procedure kProcedures[] = {
+const CollectorProcedure kCollectorProcedures[] = {
     {"QYPSCOLL", "QypsRtvColSrvAttributes", 5, RetrieveCollectorAttributes},
     {"QYPSCOLL", "QypsChgColSrvAttributes", 5, ChangeCollectorAttributes},
     {"QPMAAPI", "QpmRtvMgtcolAttrs", 5, RetrieveManagementCollection},
@@ -373,7 +373,7 @@ CommandOutcome CallProcedure(ProgramCall& call)
         return call.Error(errorCode, "CPF9801", {serviceProgram, library});
     if (count < 0 || call.Count() != 7 + static_cast<size_t>(count))
         return call.Error(errorCode, "CPF3C1D", {"number of parameters"});
-    for (const Procedure& procedure : kProcedures)
+    for (const CollectorProcedure& procedure : kCollectorProcedures)
         if (serviceProgram == procedure.serviceProgram && exportName == procedure.name)
         {
             if (static_cast<size_t>(count) != procedure.parameters)

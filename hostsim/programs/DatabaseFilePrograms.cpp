@@ -67,7 +67,7 @@ struct FieldShape
     int ccsid = 37;
 };
 
-int Argument(const std::string& type, int which)
+int FileProgramArgument(const std::string& type, int which)
 {
     const size_t open = type.find('(');
     if (open == std::string::npos)
@@ -84,15 +84,22 @@ FieldShape ShapeOf(const std::string& declared)
     FieldShape shape;
     auto startsWith = [&](const char* prefix) { return type.rfind(prefix, 0) == 0; };
     if (type.find("FOR BIT DATA") != std::string::npos || startsWith("BLOB") || startsWith("BINARY"))
-        shape = {"H", std::max(Argument(type, 0), 1), 0, 0, startsWith("VARBINARY") || startsWith("VARCHAR"), 65535};
+        shape = {"H", std::max(FileProgramArgument(type, 0), 1),        0,
+                 0,   startsWith("VARBINARY") || startsWith("VARCHAR"), 65535};
     else if (startsWith("VARCHAR"))
-        shape = {"A", Argument(type, 0) + 2, 0, 0, true, 37};
+        shape = {"A", FileProgramArgument(type, 0) + 2, 0, 0, true, 37};
     else if (startsWith("CHAR"))
-        shape = {"A", std::max(Argument(type, 0), 1), 0, 0, false, 37};
+        shape = {"A", std::max(FileProgramArgument(type, 0), 1), 0, 0, false, 37};
     else if (startsWith("DECIMAL") || startsWith("DEC"))
-        shape = {"P", Argument(type, 0) / 2 + 1, Argument(type, 0), Argument(type, 1), false, 0};
+        shape = {"P",
+                 FileProgramArgument(type, 0) / 2 + 1,
+                 FileProgramArgument(type, 0),
+                 FileProgramArgument(type, 1),
+                 false,
+                 0};
     else if (startsWith("NUMERIC"))
-        shape = {"S", Argument(type, 0), Argument(type, 0), Argument(type, 1), false, 0};
+        shape = {"S", FileProgramArgument(type, 0), FileProgramArgument(type, 0), FileProgramArgument(type, 1), false,
+                 0};
     else if (startsWith("BIGINT"))
         shape = {"B", 8, 18, 0, false, 0};
     else if (startsWith("SMALLINT"))

@@ -160,7 +160,7 @@ std::vector<std::string> SelectionArray(const std::string& selection, int32_t of
     return values;
 }
 
-bool Matches(const std::string& pattern, const std::string& value)
+bool JobMatches(const std::string& pattern, const std::string& value)
 {
     if (pattern.empty() || pattern == "*ALL")
         return true;
@@ -217,7 +217,7 @@ bool JobKeyValue(int32_t key, const HostJobRecord& job, const HostJob& current, 
     }
 }
 
-std::string KeyedField(int32_t key, const KeyedValue& value)
+std::string KeyedFieldOf(int32_t key, const KeyedValue& value)
 {
     const size_t padded = (value.length + 3) / 4 * 4;
     std::string field(KeyedField::kDataStart + padded, '\0');
@@ -327,9 +327,9 @@ CommandOutcome ListJobs(ProgramCall& call)
     for (const HostJobRecord& job : HostJobTable::List(call.Store()))
     {
         const std::string currentUser = job.currentUser.empty() ? job.user : job.currentUser;
-        if (!Matches(name, job.name) ||
-            !Matches(user == "*CURRENT" ? HostBytes::TrimRight(current.ActingUser()) : user, job.user) ||
-            !Matches(number, job.number) || !Contains(primary, job.status) || !Contains(users, currentUser))
+        if (!JobMatches(name, job.name) ||
+            !JobMatches(user == "*CURRENT" ? HostBytes::TrimRight(current.ActingUser()) : user, job.user) ||
+            !JobMatches(number, job.number) || !Contains(primary, job.status) || !Contains(users, currentUser))
             continue;
         if (!active.empty() && job.status == "*ACTIVE" && !Contains(active, ActiveStatus(job, current)))
             continue;
@@ -361,7 +361,7 @@ CommandOutcome ListJobs(ProgramCall& call)
                 KeyedValue value;
                 if (!JobKeyValue(key, job, current, queue, value))
                     return call.Error(errorCode, "CPF3C82", {std::to_string(key), "QGYOLJOB"});
-                fields.push_back(KeyedField(key, value));
+                fields.push_back(KeyedFieldOf(key, value));
                 record += fields.back();
             }
             if (fieldsOfFirst.empty())

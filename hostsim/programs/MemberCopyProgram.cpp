@@ -34,7 +34,7 @@ int Declared(const std::string& type, size_t position, int fallback)
     return std::atoi(type.c_str() + at);
 }
 
-std::string Zoned(const std::string& digits, int length, bool negative)
+std::string ZonedDigits(const std::string& digits, int length, bool negative)
 {
     std::string zoned(static_cast<size_t>(length), '\xF0');
     const size_t count = std::min(digits.size(), zoned.size());
@@ -86,7 +86,7 @@ std::string FieldBytes(sqlite3_stmt* row, int column, const std::string& declare
                 digits += *c;
         const bool negative = text[0] == '-';
         if (type.rfind("NUMERIC", 0) == 0)
-            return Zoned(digits, precision, negative);
+            return ZonedDigits(digits, precision, negative);
         return HostBytes::ToPacked((negative ? "-" : "") + digits, precision);
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));

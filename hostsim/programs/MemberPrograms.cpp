@@ -35,7 +35,7 @@ bool IsSourceMember(sqlite3* db, const HostMember& member)
     return columns.Step();
 }
 
-std::string FileAttribute(const HostObjectEntry& file)
+std::string MemberFileAttribute(const HostObjectEntry& file)
 {
     return file.kind == "TABLE" ? "PF" : "LF";
 }
@@ -135,7 +135,7 @@ CommandOutcome RetrieveMember(ProgramCall& call)
     HostBytes::Put(record, MBRD::File, HostCatalog::SystemNameOf(db, library, file->name));
     HostBytes::Put(record, MBRD::Library, library);
     HostBytes::Put(record, MBRD::Member, member->name);
-    HostBytes::Put(record, MBRD::FileAttribute, FileAttribute(*file));
+    HostBytes::Put(record, MBRD::FileAttribute, MemberFileAttribute(*file));
     const std::string sourceType = HostMembers::SourceType(db, *member);
     HostBytes::Put(record, MBRD::SourceType, sourceType);
     HostBytes::Put(record, MBRD::Created, HostDateTime(store, member->created));

@@ -11,14 +11,14 @@
 
 namespace
 {
-constexpr const char* kColumns =
+constexpr const char* kBatchJobColumns =
     "SELECT b.name, b.user, b.number, b.command, b.job_queue_library, b.job_queue, b.scheduled, b.library_list, "
     "b.current_library, b.log_level, b.log_severity, b.log_text, b.log_cl, b.inquiry_reply, b.run_priority, "
     "b.job_priority, b.output_queue_library, b.output_queue, b.routing_data, b.submitter, j.subsystem, "
     "b.spool_action, b.asp_group "
     "FROM batch_jobs b JOIN jobs j ON j.name = b.name AND j.user = b.user AND j.number = b.number";
 
-std::vector<std::string> Words(const std::string& text)
+std::vector<std::string> BatchWords(const std::string& text)
 {
     std::vector<std::string> words;
     std::istringstream in(text);
@@ -45,7 +45,7 @@ HostBatchJob BatchJobFrom(const HostSql& row)
     job.jobQueueLibrary = row.Text(4);
     job.jobQueue = row.Text(5);
     job.scheduled = row.Int(6);
-    job.libraryList = Words(row.Text(7));
+    job.libraryList = BatchWords(row.Text(7));
     job.currentLibrary = row.Text(8);
     job.logLevel = static_cast<int>(row.Int(9));
     job.logSeverity = static_cast<int>(row.Int(10));
@@ -132,16 +132,17 @@ std::optional<HostBatchJob> Find(HostStore& store, const std::string& qualified)
     if (!HostJobTable::SplitQualified(qualified, name, user, number))
         return std::nullopt;
     std::optional<HostBatchJob> found;
-    store.WithState(false,
-                    [&](sqlite3* db)
-                    {
-                        HostSql row(
-                            db, (std::string(kColumns) + " WHERE b.name = ? AND b.user = ? AND b.number = ?").c_str());
-                        row.Bind(1, name).Bind(2, user).Bind(3, number);
-                        if (row.Step())
-                            found = BatchJobFrom(row);
-                        return true;
-                    });
+    store.WithState(
+        false,
+        [&](sqlite3* db)
+        {
+            HostSql row(db,
+                        (std::string(kBatchJobColumns) + " WHERE b.name = ? AND b.user = ? AND b.number = ?").c_str());
+            row.Bind(1, name).Bind(2, user).Bind(3, number);
+            if (row.Step())
+                found = BatchJobFrom(row);
+            return true;
+        });
     return found;
 }
 
@@ -180,7 +181,7 @@ std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now)
         true,
         [&](sqlite3* db)
         {
-            HostSql rows(db, (std::string(kColumns) +
+            HostSql rows(db, (std::string(kBatchJobColumns) +
                               " JOIN job_queues q ON q.library = b.job_queue_library AND q.name = b.job_queue "
                               "JOIN subsystems s ON s.library = q.subsystem_library AND s.name = q.subsystem "
                               "WHERE j.status = '*JOBQ' AND q.held = 0 AND s.active = 1 AND b.scheduled <= ? "

@@ -42,7 +42,7 @@ HostJobRecord JobFrom(const HostSql& row)
 constexpr const char* kJobColumns = "SELECT name, user, number, type, subtype, subsystem, status, function_type, "
                                     "function_name, current_user, entered, ended, end_code, ccsid FROM jobs";
 
-std::string Now()
+std::string JobTableNow()
 {
     // The C library's time-zone set-up is not safe for jobs ending on two threads at once.
     static std::mutex localTimeLock;
@@ -69,7 +69,7 @@ namespace HostJobTable
 {
 std::string NowText()
 {
-    return Now();
+    return JobTableNow();
 }
 } // namespace HostJobTable
 
@@ -109,7 +109,7 @@ void Start(HostStore& store, const HostJobRecord& job)
                     .Bind(7, job.functionType)
                     .Bind(8, job.functionName)
                     .Bind(9, HostBytes::TrimRight(job.currentUser))
-                    .Bind(10, job.entered.empty() ? Now() : job.entered)
+                    .Bind(10, job.entered.empty() ? JobTableNow() : job.entered)
                     .Bind(11, job.ccsid)
                     .Run();
             return started &&
@@ -123,7 +123,7 @@ void End(HostStore& store, const std::string& qualified, int endCode, const std:
     std::string name, user, number;
     if (!SplitQualified(qualified, name, user, number))
         return;
-    const std::string now = Now();
+    const std::string now = JobTableNow();
     const QDateTime at = HostClock::Now(store);
     store.WithState(
         true,
@@ -218,7 +218,7 @@ uint32_t HighestNumber(HostStore& store)
 bool AddSpooledFile(HostStore& store, HostSpooledFile file)
 {
     if (file.created.empty())
-        file.created = Now();
+        file.created = JobTableNow();
     return store.WithState(
         true,
         [&](sqlite3* db)

@@ -490,7 +490,7 @@ const std::vector<HostMessageDefinition>& Definitions()
     return definitions;
 }
 
-std::string Trim(std::string text)
+std::string MessageTrim(std::string text)
 {
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string::npos)
@@ -499,8 +499,8 @@ std::string Trim(std::string text)
 }
 
 // A text of the message with &1 … replaced by the values read from its replacement data.
-std::string Fill(const std::string& pattern, const HostMessageDefinition& definition, const std::string& data,
-                 int codePage)
+std::string MessageFill(const std::string& pattern, const HostMessageDefinition& definition, const std::string& data,
+                        int codePage)
 {
     std::vector<std::string> values;
     size_t offset = 0;
@@ -511,7 +511,7 @@ std::string Fill(const std::string& pattern, const HostMessageDefinition& defini
         if (std::string(variable.type) == "*BIN")
             values.push_back(std::to_string(HostBytes::GetInt32(field, 0)));
         else
-            values.push_back(Trim(HostBytes::FromEbcdic(field, codePage)));
+            values.push_back(MessageTrim(HostBytes::FromEbcdic(field, codePage)));
     }
     std::string text;
     for (size_t i = 0; i < pattern.size(); ++i)
@@ -549,7 +549,7 @@ std::string Help(const HostMessageDefinition& definition)
 
 std::string Help(const HostMessageDefinition& definition, const std::string& data, int codePage)
 {
-    return Fill(Help(definition), definition, data, codePage);
+    return MessageFill(Help(definition), definition, data, codePage);
 }
 
 const HostMessageDefinition* Find(const std::string& id)
@@ -562,7 +562,7 @@ const HostMessageDefinition* Find(const std::string& id)
 
 std::string Substitute(const HostMessageDefinition& definition, const std::string& data, int codePage)
 {
-    return Fill(definition.text, definition, data, codePage);
+    return MessageFill(definition.text, definition, data, codePage);
 }
 
 wire::HostMessageRecord Make(const std::string& id, uint8_t type, const std::vector<std::string>& values, int codePage)

@@ -10,14 +10,14 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kScheduleSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS job_schedule_entries(job TEXT NOT NULL, number TEXT NOT NULL, date TEXT NOT NULL,
     days TEXT NOT NULL, time TEXT NOT NULL, frequency TEXT NOT NULL, next TEXT NOT NULL, status TEXT NOT NULL,
     text TEXT NOT NULL, user TEXT NOT NULL, command TEXT NOT NULL, jobd TEXT NOT NULL DEFAULT '*USRPRF',
     jobq TEXT NOT NULL DEFAULT '*JOBD', PRIMARY KEY(job, number));
 )SQL";
 
-bool Matches(const std::string& pattern, const std::string& job)
+bool ScheduleMatches(const std::string& pattern, const std::string& job)
 {
     if (pattern == "*ALL")
         return true;
@@ -50,7 +50,7 @@ namespace HostScheduleEntries
 {
 bool Create(sqlite3* state, std::string& error)
 {
-    return HostSqlExec(state, kSchema, error);
+    return HostSqlExec(state, kScheduleSchema, error);
 }
 
 std::string Add(HostStore& store, HostScheduleEntry entry)
@@ -149,7 +149,7 @@ std::vector<HostScheduleEntry> List(HostStore& store, const std::string& job)
                                                     rows.Text(4), rows.Text(5), rows.Text(6),  rows.Text(7),
                                                     rows.Text(8), rows.Text(9), rows.Text(10), rows.Text(11),
                                                     rows.Text(12)};
-                            if (Matches(job, entry.job))
+                            if (ScheduleMatches(job, entry.job))
                                 entries.push_back(std::move(entry));
                         }
                         return true;

@@ -7,7 +7,7 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kStateSchemaText = R"SQL(
 CREATE TABLE IF NOT EXISTS jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL, type TEXT NOT NULL,
     subtype TEXT NOT NULL DEFAULT ' ', subsystem TEXT NOT NULL DEFAULT '', status TEXT NOT NULL,
     function_type TEXT NOT NULL DEFAULT ' ', function_name TEXT NOT NULL DEFAULT '',
@@ -132,7 +132,7 @@ CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT 
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.
-const char* const kSeed = R"SQL(
+const char* const kStateSeed = R"SQL(
 INSERT INTO jobs(name, user, number, type, subtype, subsystem, status, function_type, function_name, current_user, entered)
 VALUES
     ('QSYSARB', 'QSYS', '000001', 'S', ' ', '', '*ACTIVE', ' ', '', 'QSYS', '1260101000000'),
@@ -255,7 +255,7 @@ const char* const kAddedColumns[][3] = {
     {"pex_sessions", "has_space", "INTEGER NOT NULL DEFAULT 1"},
 };
 
-bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)
+bool StateHasColumn(sqlite3* db, const std::string& table, const std::string& column)
 {
     HostSql columns(db, ("SELECT 1 FROM pragma_table_info('" + table + "') WHERE name = ?").c_str());
     columns.Bind(1, column);
@@ -267,10 +267,10 @@ namespace HostStateSchema
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    if (!HostSqlExec(db, kSchema, error))
+    if (!HostSqlExec(db, kStateSchemaText, error))
         return false;
     for (const auto& added : kAddedColumns)
-        if (!HasColumn(db, added[0], added[1]) &&
+        if (!StateHasColumn(db, added[0], added[1]) &&
             !HostSqlExec(db,
                          (std::string("ALTER TABLE ") + added[0] + " ADD COLUMN " + added[1] + " " + added[2]).c_str(),
                          error))
@@ -290,7 +290,7 @@ bool Create(sqlite3* db, std::string& error)
 
 bool Seed(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSeed, error);
+    return HostSqlExec(db, kStateSeed, error);
 }
 
 bool SeedServerRelease(sqlite3* db, const std::string& release, std::string& error)

@@ -92,7 +92,7 @@ bool LinkIsDown(const WireSocket& socket)
 
 // The request's frame and its answer. 4019 when it could not be sent, 25420 when the
 // link dropped after that.
-UINT Exchange(StartedSystem& system, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply)
+UINT RcExchange(StartedSystem& system, const std::vector<uint8_t>& request, std::vector<uint8_t>& reply)
 {
     if (system.broken || LinkIsDown(system.socket))
     {
@@ -185,7 +185,7 @@ UINT fklRC_StartSysEx(FKLHANDLE sysObject, FKLHANDLE* request)
     writer.PutU8(wire::kCommandStart);
     wire::PutCommandStart(writer, {credentials.user, credentials.password});
     std::vector<uint8_t> reply;
-    const UINT sent = Exchange(*system, writer.Take(), reply);
+    const UINT sent = RcExchange(*system, writer.Take(), reply);
     if (sent != FKL_RC_OK)
         return FKL_RC_NOT_SENT; // nothing ran: a job that did not start is no job
     WireReader reader(reply);
@@ -261,7 +261,7 @@ UINT fklRC_RunCmd(FKLHANDLE request, const char* command, FKLHANDLE messages)
     writer.PutU8(wire::kCommandRun);
     writer.PutText(command);
     std::vector<uint8_t> reply;
-    const UINT sent = Exchange(*system, writer.Take(), reply);
+    const UINT sent = RcExchange(*system, writer.Take(), reply);
     if (sent != FKL_RC_OK)
         return sent;
     wire::CommandResult result;
@@ -359,7 +359,7 @@ UINT fklRC_CallPgm(FKLHANDLE request, FKLHANDLE programHandle, FKLHANDLE message
     writer.PutU8(wire::kCommandCall);
     wire::PutCallRequest(writer, call);
     std::vector<uint8_t> reply;
-    const UINT sent = Exchange(*system, writer.Take(), reply);
+    const UINT sent = RcExchange(*system, writer.Take(), reply);
     if (sent != FKL_RC_OK)
         return sent;
     wire::CommandResult result;

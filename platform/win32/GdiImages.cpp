@@ -35,14 +35,14 @@ private:
     QImage m_image;
 };
 
-HGDIOBJ Add(platform::GdiKind kind, const QImage& image)
+HGDIOBJ ImageAdd(platform::GdiKind kind, const QImage& image)
 {
     if (image.isNull())
         return nullptr;
     return platform::AddGdiPayload(std::make_shared<ImagePayload>(kind, image));
 }
 
-bool Get(HGDIOBJ object, platform::GdiKind kind, QImage& image)
+bool ImageGet(HGDIOBJ object, platform::GdiKind kind, QImage& image)
 {
     auto payload = std::dynamic_pointer_cast<ImagePayload>(platform::GetGdiPayload(object));
     if (!payload || payload->Kind() != kind)
@@ -97,12 +97,12 @@ namespace platform
 {
 HBITMAP CreateBitmapFromImage(const QImage& image)
 {
-    return reinterpret_cast<HBITMAP>(Add(GdiKind::Bitmap, image));
+    return reinterpret_cast<HBITMAP>(ImageAdd(GdiKind::Bitmap, image));
 }
 
 bool GetBitmapImage(HBITMAP bitmap, QImage& image)
 {
-    return Get(ToGdiObject(bitmap), GdiKind::Bitmap, image);
+    return ImageGet(ToGdiObject(bitmap), GdiKind::Bitmap, image);
 }
 
 bool SetBitmapImage(HBITMAP bitmap, const QImage& image)
@@ -114,12 +114,12 @@ bool SetBitmapImage(HBITMAP bitmap, const QImage& image)
 
 HICON CreateIconFromImage(const QImage& image)
 {
-    return reinterpret_cast<HICON>(Add(GdiKind::Icon, image));
+    return reinterpret_cast<HICON>(ImageAdd(GdiKind::Icon, image));
 }
 
 bool GetIconImage(HICON icon, QImage& image)
 {
-    return Get(ToGdiObject(icon), GdiKind::Icon, image);
+    return ImageGet(ToGdiObject(icon), GdiKind::Icon, image);
 }
 
 std::vector<QImage> DecodeImageFrames(const QByteArray& data)

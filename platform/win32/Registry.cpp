@@ -438,7 +438,7 @@ private:
     std::uintptr_t m_nextKey = 0x10000000;
 };
 
-LSTATUS CopyOut(const std::string& source, LPSTR buffer, LPDWORD length)
+LSTATUS RegistryCopyOut(const std::string& source, LPSTR buffer, LPDWORD length)
 {
     if (!length)
         return ERROR_INVALID_PARAMETER;
@@ -703,7 +703,7 @@ LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPD
     const auto names = store.ChildNames(id);
     if (index >= names.size())
         return ERROR_NO_MORE_ITEMS;
-    return CopyOut(names[index], name, nameLength);
+    return RegistryCopyOut(names[index], name, nameLength);
 }
 
 LSTATUS RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPDWORD, LPDWORD type, LPBYTE data,
@@ -719,7 +719,7 @@ LSTATUS RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPD
     const auto values = store.Values(id);
     if (index >= values.size())
         return ERROR_NO_MORE_ITEMS;
-    const LSTATUS rc = CopyOut(values[index].name, name, nameLength);
+    const LSTATUS rc = RegistryCopyOut(values[index].name, name, nameLength);
     if (rc != ERROR_SUCCESS)
         return rc;
     return CopyData(values[index], type, data, dataSize);

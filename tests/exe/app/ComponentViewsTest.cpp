@@ -9,6 +9,7 @@
 #include "ComponentTypes.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
+#include "DestroyChildFrames.h"
 #include "DockingPaneClasses.h"
 #include "ExplorerViewClasses.h"
 #include "Globals.h"
@@ -122,10 +123,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
+        DestroyChildFrames(*m_window);
         SetStoredProcedureMgrFactory(nullptr);
         RegisterReportWindowClass("CVantrelSplitterChildWnd", {});
         CVantrelDBConnectionMap::DisconnectAll(kSystem);

@@ -3,6 +3,7 @@
 // a user does: the connection list's row opens the components dialog, the component's row
 // is clicked and launched, and its tree and list stand side by side. Tree items are opened
 // and list rows right-clicked by real events.
+#include "DestroyChildFrames.h"
 #include "ReportWindowHostSuite.h"
 #include "VantrelAppWnd.h"
 
@@ -81,11 +82,8 @@ protected:
         if (m_list && IsWindow(m_list->GetSafeHwnd()))
             PumpUntil([this] { return !m_list->IsListBusy(); }, 60000);
         // A set-up that failed before the main window was made leaves none to close.
-        std::vector<CVantrelMDIChildWndEx*> children;
         if (m_window)
-            m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
+            DestroyChildFrames(*m_window);
         for (int type = 0; type <= 24; ++type)
             if (IsExplorerComponentType(type))
                 RegisterExplorerViewClasses(type, nullptr, nullptr);

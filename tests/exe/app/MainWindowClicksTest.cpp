@@ -3,36 +3,37 @@
 // and the connection check chosen from the list's context menu, shown in the tasks view.
 #include "AppHostSuite.h"
 
+#include "AppCommandIds.h"
 #include "CButton.h"
 #include "CListCtrl.h"
 #include "ComponentRootDoubles.h"
 #include "ComponentTypes.h"
 #include "ComponentsDlgIds.h"
+#include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
+#include "DestroyChildFrames.h"
+#include "ExplorerViews.h"
+#include "FramesResourceIds.h"
 #include "ListRowMouse.h"
+#include "MenuBarClick.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
-#include "VantrelPreferences.h"
 #include "ServerRoutineMgr.h"
+#include "SignonDialogPrompt.h"
+#include "SignonDlgIds.h"
+#include "SignonPrompt.h"
+#include "TreeViews.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+#include "VantrelSessionHistoryWnd.h"
+#include "VantrelSignonDlg.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTasksView.h"
-#include "ConnectionRowSupport.h"
-#include "ExplorerViews.h"
-#include "TreeViews.h"
-#include "AppCommandIds.h"
-#include "FramesResourceIds.h"
-#include "MenuBarClick.h"
-#include "VantrelSessionHistoryWnd.h"
 #include "VantrelWindowsManagerDlg.h"
 #include "WindowsManagerIds.h"
-#include "SignonDialogPrompt.h"
-#include "SignonDlgIds.h"
-#include "SignonPrompt.h"
-#include "VantrelSignonDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -70,10 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
+        DestroyChildFrames(*m_window);
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
         AppHostSuite::TearDown();
     }

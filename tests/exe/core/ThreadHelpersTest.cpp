@@ -99,32 +99,45 @@ TEST_F(ThreadHelpersTest, AClosingMainWindowEndsTheWaitOnTheUserInterfaceThreadA
     EXPECT_EQ(WaitWhileThreadRuns(thread.Get(), 5), 1);
 }
 
+// The wait pumps the user-interface thread's events throughout, not once per wait: with
+// no limit, the thread ends only after eight ticks of a 100 ms timer came during the wait
+// (a wait that does not pump never ends it, and the releaser gives up after 60 s); with
+// one second the thread outlives the wait, which still saw three ticks (a wait that pumps
+// once sees one). A loaded machine that delays the timer only makes the first wait longer.
 TEST_F(ThreadHelpersTest, TimersKeepFiringWhileTheUserInterfaceThreadWaits)
 {
-    for (const int seconds : {1, -1})
+    for (const int seconds : {-1, 1})
     {
+        SCOPED_TRACE(seconds);
         Gate gate;
         CThreadHandle thread = StartAutoDeleteThread(&WaitForGate, &gate);
-        int ticks = 0;
+        std::atomic<int> ticks{0};
+        QElapsedTimer clock;
+        clock.start();
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         timer.start(100);
-        // With no limit the thread ends after a second; with one second it outlives the wait.
         std::atomic<bool> waitDone{false};
-        std::thread releaser([&] {
-            if (seconds < 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1050));
-            else
-                while (!waitDone)
+        std::thread releaser(
+            [&]
+            {
+                const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (!waitDone && std::chrono::steady_clock::now() < giveUp && (seconds > 0 || ticks < 8))
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            SetEvent(gate.release);
-        });
+                SetEvent(gate.release);
+            });
         const int result = WaitWhileThreadRuns(thread.Get(), seconds);
         waitDone = true;
         releaser.join();
         timer.stop();
-        EXPECT_GE(ticks, 8) << "seconds " << seconds;
         EXPECT_EQ(result, seconds == 1 ? 0 : 1);
+        if (seconds < 0)
+            EXPECT_GE(ticks, 8);
+        else
+        {
+            EXPECT_GE(clock.elapsed(), 1000);
+            EXPECT_GE(ticks, 3);
+        }
         WaitWhileThreadRuns(thread.Get(), 5);
     }
 }

@@ -1,6 +1,7 @@
 // The SQL editor above a graph in the program's own graph window, on the demo host: a
 // statement the host refuses shows it; an edited one is what the refresh runs. The data
 // table below the graph goes to its page.
+#include "DestroyChildFrames.h"
 #include "GraphViewWindowHostSuite.h"
 #include "ReportWindowHostSuite.h"
 
@@ -46,15 +47,13 @@ protected:
     {
         for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
         {
-            std::vector<CVantrelMDIChildWndEx*> children;
-            frame->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-            {
-                if (auto* window = dynamic_cast<CVantrelGraphWnd*>(child))
-                    if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)))
-                        PumpUntil([view] { return !view->IsSQLRunning(); }, 60000);
-                child->DestroyWindow();
-            }
+            DestroyChildFrames(*frame,
+                               [](CVantrelMDIChildWndEx& child)
+                               {
+                                   if (auto* window = dynamic_cast<CVantrelGraphWnd*>(&child))
+                                       if (auto* view = dynamic_cast<CVantrelSRGraphView*>(window->GetGraphView(0)))
+                                           PumpUntil([view] { return !view->IsSQLRunning(); }, 60000);
+                               });
         }
         ReportWindowHostSuite::TearDown();
     }

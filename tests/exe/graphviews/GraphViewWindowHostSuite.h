@@ -2,6 +2,7 @@
 // The graph view in a report window of the real main window's data viewer, on the demo
 // host: the least graph window around it, the graph of a report handed over, and points
 // of its bars for real mouse events.
+#include "DestroyChildFrames.h"
 #include "ReportWindowHostSuite.h"
 #include "VantrelAppWnd.h"
 
@@ -111,10 +112,7 @@ protected:
                 PumpUntil([view] { return !view->IsSQLRunning(); }, 60000);
         for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
         {
-            std::vector<CVantrelMDIChildWndEx*> children;
-            frame->GetChildWnds(&children);
-            for (CVantrelMDIChildWndEx* child : children)
-                child->DestroyWindow();
+            DestroyChildFrames(*frame);
         }
         ReportWindowHostSuite::TearDown();
         RegisterReportWindowClass(kGraphWndClass, {});

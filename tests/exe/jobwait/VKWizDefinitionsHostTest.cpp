@@ -2,6 +2,7 @@
 // without the definitions table adds twice with a removal between, a refused add keeps
 // the definition it would replace, and the data's save, load and delete change and read
 // QUSRSYS/QAPYVKDFN.
+#include "DestroyChildFrames.h"
 #include "ReportWindowHostSuite.h"
 #include "VKWizPageSteps.h"
 
@@ -56,10 +57,7 @@ protected:
     void TearDown() override
     {
         CVantrelRPC::SetErrorDialog(nullptr);
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
+        DestroyChildFrames(*m_window);
         ReportWindowHostSuite::TearDown();
     }
     int Count(const char* command) const

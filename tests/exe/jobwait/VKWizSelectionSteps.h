@@ -1,6 +1,7 @@
 #pragma once
 // The job-wait add wizard over the real main window and the demo host, brought to its job
 // selection page and a kind's add dialog by real events.
+#include "DestroyChildFrames.h"
 #include "JobWait.h"
 #include "ReportWindowHostSuite.h"
 #include "VKWizBasicOptions.h"
@@ -26,10 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
+        DestroyChildFrames(*m_window);
         ReportWindowHostSuite::TearDown();
     }
     // The add wizard on its basic options page, the name typed.

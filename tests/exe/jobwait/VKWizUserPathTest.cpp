@@ -2,6 +2,7 @@
 // only: the component tree's root menu opens it, its pages are filled with clicks and
 // keys, Finish submits the collector's job, and the collection it makes shows in the
 // library's list, with the definition it was started from; ENDVK ends it.
+#include "DestroyChildFrames.h"
 #include "ReportWindowHostSuite.h"
 #include "VKWizPageSteps.h"
 
@@ -104,10 +105,7 @@ protected:
     void TearDown() override
     {
         PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
+        DestroyChildFrames(*m_window);
         for (int type = 0; type <= 24; ++type)
             if (IsExplorerComponentType(type))
                 RegisterExplorerViewClasses(type, nullptr, nullptr);

@@ -7,7 +7,7 @@
 
 namespace
 {
-std::unique_ptr<CPexWizCollectionData> Record(const CString& name, int type, int release = 740)
+std::unique_ptr<CPexWizCollectionData> WizRecord(const CString& name, int type, int release = 740)
 {
     auto record = std::make_unique<CPexWizCollectionData>(nullptr, CString(), CString());
     record->m_strName = name;
@@ -16,7 +16,7 @@ std::unique_ptr<CPexWizCollectionData> Record(const CString& name, int type, int
     return record;
 }
 
-CJobData Job(const char* name, const char* user, const char* number)
+CJobData WizJob(const char* name, const char* user, const char* number)
 {
     CJobData job;
     job.m_strJobName = name;
@@ -61,18 +61,18 @@ TEST(PexWizCollectionDataTest, TheAddDefinitionTextsOfTheSuppliedTypes)
     };
     for (const Case& c : cases)
     {
-        auto record = Record(c.name, c.type, c.release);
+        auto record = WizRecord(c.name, c.type, c.release);
         EXPECT_EQ(record->BuildAddDefinitionCommand(), CString(c.expected)) << c.name << " " << c.release;
     }
 }
 
 TEST(PexWizCollectionDataTest, JobsTasksHeapsAndDataLimitsInTheDefinition)
 {
-    auto record = Record("*HEAPALL", 0);
+    auto record = WizRecord("*HEAPALL", 0);
     record->m_vecEventGroups = {"*USRHEAP", "*MTXCLNUP"};
     record->m_strMaxDataGB = "0.5";
     record->m_iJobSelection = 1;
-    record->m_vecJobs = {Job("*", "", "")};
+    record->m_vecJobs = {WizJob("*", "", "")};
     const CString text = record->BuildAddDefinitionCommand();
     EXPECT_NE(text.Find("MAXSTG(500000)"), -1) << text.GetString();
     EXPECT_NE(text.Find("JOB(*) TASK(MASOSERVICETASK ) "), -1) << text.GetString();
@@ -84,9 +84,9 @@ TEST(PexWizCollectionDataTest, JobsTasksHeapsAndDataLimitsInTheDefinition)
     ASSERT_EQ(record->m_vecTasks.size(), 1u);
     EXPECT_EQ(record->m_iTaskSelection, 1);
 
-    auto hier = Record("*STATSHIER", 2);
+    auto hier = WizRecord("*STATSHIER", 2);
     hier->m_iJobSelection = 1;
-    hier->m_vecJobs = {Job("*ALL", "QUSER", "*ALL"), Job("QZDASOINIT", "QUSER", "123456")};
+    hier->m_vecJobs = {WizJob("*ALL", "QUSER", "*ALL"), WizJob("QZDASOINIT", "QUSER", "123456")};
     EXPECT_NE(hier->BuildAddDefinitionCommand().Find("JOB(*ALL/QUSER/*N 123456/QUSER/QZDASOINIT ) "), -1);
 
     std::vector<CString> elements = {"*TASKAVAIL *NONE *FORMAT1", "*CPUSWT *NONE *FORMAT1",
@@ -98,7 +98,7 @@ TEST(PexWizCollectionDataTest, JobsTasksHeapsAndDataLimitsInTheDefinition)
 
 TEST(PexWizCollectionDataTest, StartAndAutomaticEndCommands)
 {
-    auto record = Record("*STATSFLAT", 2);
+    auto record = WizRecord("*STATSFLAT", 2);
     record->m_strCollectionName = "C1";
     record->m_strLibrary = "L";
     record->m_strDescription = "Bob's run";
@@ -128,13 +128,13 @@ TEST(PexWizCollectionDataTest, StartAndAutomaticEndCommands)
 
 TEST(PexWizCollectionDataTest, TheExplorersJobsBecomeTheJobListAndName)
 {
-    auto record = Record("*CPU", 0);
+    auto record = WizRecord("*CPU", 0);
     record->SetJobList("NOSLASH, qzdasoinit / quser / 123456, QPADEV0001 / BOB / 000042, TRAILING / X");
     EXPECT_EQ(record->m_iJobSelection, 1);
     EXPECT_EQ(record->m_strCollectionName, CString("JBQZDASOIN"));
     ASSERT_EQ(record->m_vecJobs.size(), 2u);
-    EXPECT_EQ(record->m_vecJobs[0], Job("QZDASOINIT", "QUSER", "123456"));
-    EXPECT_EQ(record->m_vecJobs[1], Job("QPADEV0001", "BOB", "000042"));
+    EXPECT_EQ(record->m_vecJobs[0], WizJob("QZDASOINIT", "QUSER", "123456"));
+    EXPECT_EQ(record->m_vecJobs[1], WizJob("QPADEV0001", "BOB", "000042"));
 }
 
 TEST(PexWizCollectionDataTest, TheGuidedAnswersChooseTypeDefinitionAndDurationAndTheSummaryNamesTheKind)
@@ -170,12 +170,12 @@ TEST(PexWizCollectionDataTest, TheGuidedAnswersChooseTypeDefinitionAndDurationAn
         EXPECT_EQ(choice.type, c.type) << c.area;
         EXPECT_STREQ(choice.definition, c.definition) << c.area;
         EXPECT_STREQ(choice.duration, c.duration) << c.area;
-        auto record = Record(choice.definition, choice.type);
+        auto record = WizRecord(choice.definition, choice.type);
         const CString first = "You have selected to create a PEX " + CString(c.kind) +
                               " collection using the Gavrex-supplied definition " + choice.definition + ".\r\n\r\n";
         EXPECT_EQ(record->BuildSummary().Left(first.GetLength()), first) << c.area;
     }
-    auto user = Record("PGMSTATS ", 3);
+    auto user = WizRecord("PGMSTATS ", 3);
     user->m_bUseExistingDefinition = TRUE;
     user->m_strCollectionName = "C1";
     EXPECT_EQ(user->BuildSummary(),

@@ -12,31 +12,34 @@
 #include "VantrelPreferences.h"
 #include "WinInet.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
-#include <unistd.h>
-
 namespace
 {
-// The command lines of this process's helper children: other test programs run helpers of
-// their own beside it.
+// The parent of a process, from /proc/<pid>/stat ("pid (name) state ppid ..."); 0 when unknown.
+qint64 ParentOf(const QString& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() : 0;
+}
+
+// The command lines of the helper programs this test process started that still run, read
+// from /proc; the helpers of other tests running beside it are not this test's.
 std::vector<QByteArray> HelperCommandLines()
 {
     std::vector<QByteArray> lines;
-    const QByteArray self = QByteArray::number(static_cast<qint64>(::getpid()));
     for (const QString& pid : QDir("/proc").entryList(QDir::Dirs))
     {
-        QFile stat("/proc/" + pid + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks, so read after its last ")".
-        const QByteArray fields = stat.readAll();
-        const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
-        if (after.size() < 2 || after[1] != self)
+        if (ParentOf(pid) != QCoreApplication::applicationPid())
             continue;
         QFile file("/proc/" + pid + "/cmdline");
         if (!file.open(QIODevice::ReadOnly))

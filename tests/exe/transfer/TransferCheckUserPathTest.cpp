@@ -5,6 +5,7 @@
 #include "AppHostSuite.h"
 #include "ConnectionRowSupport.h"
 #include "ConnectionsIds.h"
+#include "DestroyChildFrames.h"
 #include "FTPTransferEngine.h"
 #include "HelperProcesses.h"
 #include "ListRowMouse.h"
@@ -47,10 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        m_window->GetChildWnds(&children);
-        for (CVantrelMDIChildWndEx* child : children)
-            child->DestroyWindow();
+        DestroyChildFrames(*m_window);
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
         SecureFtpHelper::EndFTPHelpersOfSystem(kSystem);
         CFTPTransferEngine::Uninstall();

@@ -39,7 +39,7 @@ QString Golden(const QString& name)
     return QString::fromLatin1(file.readAll());
 }
 
-int SeriesPixels(const QImage& image)
+int ScopeSeriesPixels(const QImage& image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -77,7 +77,7 @@ TEST_F(ScopeRendering, OneIndexIsOnePointAtThePlotsCentre)
     const SRGLineLayout layout = chart.display->LineLayout(0);
     const CRect plot = layout.plot;
     // The dot of a point without neighbours: three pixels across, at the plot's centre.
-    EXPECT_EQ(SeriesPixels(image), 9);
+    EXPECT_EQ(ScopeSeriesPixels(image), 9);
     const std::vector<ColumnSpan> columns = SeriesColumns(image, plot);
     const int centre = plot.left + plot.Width() / 2;
     for (int x = plot.left + 1; x < plot.right; ++x)
@@ -98,7 +98,7 @@ TEST_F(ScopeRendering, ABackwardScopeIsTheSameScopeAndOnePastTheDataDrawsNoLine)
 {
     const QString forward = SeriesPicture(chart.Draw(kFirst, kFirst + 2));
     EXPECT_EQ(SeriesPicture(chart.Draw(kFirst + 2, kFirst)).toStdString(), forward.toStdString());
-    EXPECT_EQ(SeriesPixels(chart.Draw(5000, 6000)), 0);
+    EXPECT_EQ(ScopeSeriesPixels(chart.Draw(5000, 6000)), 0);
     // A scope that runs past the data ends at its last point.
     EXPECT_EQ(SeriesPicture(chart.Draw(998, 5000)).toStdString(), SeriesPicture(chart.Draw(998, 999)).toStdString());
 }

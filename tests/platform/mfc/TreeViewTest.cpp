@@ -80,7 +80,7 @@ ON_WM_LBUTTONDOWN()
 ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-QImage Filled(QColor color)
+QImage TreeFilled(QColor color)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(color);
@@ -96,8 +96,8 @@ struct TreeViewTest : ::testing::Test
         ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT,
                                 CRect(0, 0, 300, 250), &parent, 7));
         images.Create(16, 16, ILC_COLOR24, 0, 4);
-        images.Add(Filled(Qt::green));
-        images.Add(Filled(Qt::magenta));
+        images.Add(TreeFilled(Qt::green));
+        images.Add(TreeFilled(Qt::magenta));
         tree().SetImageList(&images, TVSIL_NORMAL);
         root = tree().InsertItem("Root", 0, 0);
         child = tree().InsertItem("Libraries", 1, 1, root);

@@ -1,0 +1,40 @@
+// The checker's fixture (scripts/check-unity-names): never compiled.
+#define MAX_ROWS 12
+
+namespace
+{
+constexpr int kLimit = 3;
+constexpr int kFirst = 0;
+constexpr int kRow = 3; // Two's using-directive brings FixtureIds::kRow
+int Count(int n)
+{
+    return n;
+}
+struct Row
+{
+    int a;
+};
+using Text = const char*;
+const char* name = "pointer to const, of external linkage";
+} // namespace
+
+static void Helper() {}
+
+namespace vantrel
+{
+namespace
+{
+int Scoped = 1;
+}
+} // namespace vantrel
+
+class Widget
+{
+    int kLimit;
+    void Count();
+};
+
+void Widget::Count()
+{
+    static int Row = 0;
+}
