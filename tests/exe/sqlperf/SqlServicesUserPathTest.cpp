@@ -7,6 +7,7 @@
 #include "ActiveJobSheet.h"
 #include "CodeLookups.h"
 #include "ListCtrlView.h"
+#include "LiveWork.h"
 #include "ODBCDataManager.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -35,6 +36,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallSqlPerf();
+        InstallLiveWork();
         InstallHostObjects();
         CFolderCollection::FreeMenuCache();
     }
