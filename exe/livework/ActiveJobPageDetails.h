@@ -1,28 +1,36 @@
 #pragma once
-// The details page of a live job's sheet: the job's general information as its sheet last
-// loaded it from the host, loaded again on every refresh.
-#include "AppPropertyPage.h"
+// The details page of a live job's sheet: the job's attributes as the host's job information
+// gives them in five formats, read by a worker, below the sheet's general-information rows.
+#include "ActiveJobPage.h"
 #include "VirtualListCtrl.h"
 
-class CActiveJobSheet;
+#include <utility>
+#include <vector>
 
-class CActiveJobPageDetails : public CAppPropertyPage
+class CActiveJobPageDetails : public CActiveJobPage
 {
     DECLARE_DYNAMIC(CActiveJobPageDetails)
 public:
-    CActiveJobPageDetails(CActiveJobSheet& sheet, const CString& system);
+    using Rows = std::vector<std::pair<CString, CString>>;
 
-    BOOL HasDataManager() override { return FALSE; }
-    BOOL OnInitDialog() override;
-    BOOL DoInit() override;
-    BOOL Refresh() override;
+    CActiveJobPageDetails(const CString& system, const CActiveJobRecord* record);
+
+    BOOL Refresh() override { return RefreshViaWorker(); }
+    AFX_THREADPROC GetWorkerProc() override { return &Worker; }
+    LRESULT OnDataReady(WPARAM wParam, LPARAM lParam) override;
     void InitResizeLayout(BOOL bFirstPass) override;
-    BOOL IsLiveDataPage() override { return TRUE; }
+
+    // The rows of the five formats the host answered, in the page's order.
+    static Rows ReadRows(CVantrelRPC* connection, const CString& qualifiedJob);
 
     CVirtualListCtrl m_list;
 
-private:
-    void FillRows();
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnListChanged(NMHDR*, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
 
-    CActiveJobSheet& m_sheet;
+private:
+    static UINT Worker(LPVOID parameter);
 };

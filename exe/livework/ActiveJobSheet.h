@@ -4,7 +4,10 @@
 #include "ActiveJobGeneralInfo.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobRecord.h"
+#include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"
+
+#include <vector>
 
 class CVirtualDataManager;
 
@@ -33,6 +36,10 @@ public:
     // and m_strLastError, when the host cannot say.
     BOOL LoadGeneralInfo(CWnd* window, BOOL threadScope);
     CString DumpViewInfo();
+    // Rebuilds the thread list from the host; the old list stays when the host cannot say.
+    void LoadThreadList();
+    // The listed thread whose text is the current thread; null when it is not listed.
+    const CActiveJobThreadEntry* FindThreadEntry() const;
 
     const CActiveJobRecord& GetRecord() const { return m_record; }
     const CString& GetQualifiedJob() const { return m_strQualifiedJob; }
@@ -48,6 +55,7 @@ public:
     CString m_strMessageId;
     CActiveJobGeneralInfo m_info;
     CString m_strLastError;
+    std::vector<CActiveJobThreadEntry> m_vecThreads;
     CActiveJobPageDetails m_pageDetails;
 
 private:

@@ -67,7 +67,8 @@ CommandOutcome RetrieveJob(ProgramCall& call)
     const std::string format = call.Text(2);
     const std::string qualified = call.Text(3, 0, 26);
     if (auto refused = call.RefuseReceiver(errorCode, 0, length, format,
-                                           {"JOBI0100", "JOBI0200", "JOBI0300", "JOBI0400", "JOBI0500"}))
+                                           {"JOBI0100", "JOBI0150", "JOBI0200", "JOBI0300", "JOBI0400", "JOBI0500",
+                                            "JOBI0600"}))
         return *refused;
     const std::optional<HostJobRecord> found = FindJob(call, qualified);
     if (!found)
@@ -77,6 +78,9 @@ CommandOutcome RetrieveJob(ProgramCall& call)
         return call.Error(errorCode, "CPF3C53", {name, user, number});
     }
     const HostJobRecord& job = *found;
+    // The formats of a running job's work: a job that runs no more has none.
+    if ((format == "JOBI0150" || format == "JOBI0600") && job.status != "*ACTIVE")
+        return call.Error(errorCode, "CPF3C53", {job.name, job.user, job.number});
     // A database server job runs with what the server library's set-up gave it.
     const ServerJobAttributes attributes =
         ServerJobAttributeTable::Find(call.Store(), job.Qualified()).value_or(ServerJobAttributes{});
@@ -102,14 +106,49 @@ CommandOutcome RetrieveJob(ProgramCall& call)
     }
     else if (format == "JOBI0200")
     {
-        HostBytes::Put(record, JOBI0200::Subsystem, job.subsystem);
+        const HostJobTotals totals = HostJobTotalsOf(call.Store(), job);
+        HostBytes::Put(record, JOBI0200::Subsystem, job.subsystem.substr(0, std::min<size_t>(job.subsystem.size(), 10)));
         HostBytes::Put(record, JOBI0200::RunPriority, runPriority);
-        HostBytes::Put(record, JOBI0200::SystemPool, 2);
-        HostBytes::Put(record, JOBI0200::ProcessingTime, 0);
+        HostBytes::Put(record, JOBI0200::SystemPool, HostJobPoolName(job) == "*MACHINE" ? 1 : 2);
+        HostBytes::Put(record, JOBI0200::ProcessingTime, static_cast<int32_t>(std::min<int64_t>(totals.cpuMs, INT32_MAX)));
+        HostBytes::Put(record, JOBI0200::TotalCpuTime, totals.cpuMs);
+        HostBytes::Put(record, JOBI0200::TotalDiskIo, totals.diskIo);
+        HostBytes::Put(record, JOBI0200::PageFaults, totals.faults);
         HostBytes::Put(record, JOBI0200::FunctionType, job.functionType);
         HostBytes::Put(record, JOBI0200::FunctionName, job.functionName);
         HostBytes::Put(record, JOBI0200::ActiveStatus, ActiveStatus(job, call.Job()));
         record.resize(JOBI0200::kSize, '\0');
+    }
+    else if (format == "JOBI0150")
+    {
+        const HostJobTotals totals = HostJobTotalsOf(call.Store(), job);
+        const int32_t cpu = static_cast<int32_t>(std::min<int64_t>(totals.cpuMs, INT32_MAX));
+        const int32_t storage = static_cast<int32_t>(HostJobTemporaryStorageMb(job));
+        HostBytes::Put(record, JOBI0150::CpuUsed, cpu);
+        HostBytes::Put(record, JOBI0150::MaximumCpu, -1);
+        HostBytes::Put(record, JOBI0150::TempStorageUsed, storage);
+        HostBytes::Put(record, JOBI0150::MaximumTempStorage, -1);
+        HostBytes::Put(record, JOBI0150::ThreadCount, job.status == "*ACTIVE" ? 1 : 0);
+        HostBytes::Put(record, JOBI0150::MaximumThreads, -1);
+        HostBytes::Put(record, JOBI0150::TempStorageMb, storage);
+        HostBytes::Put(record, JOBI0150::PeakTempStorage, storage);
+        HostBytes::Put(record, JOBI0150::CpuUsedMs, cpu);
+        record.resize(JOBI0150::kSize, '\0');
+    }
+    else if (format == "JOBI0600")
+    {
+        const std::string subsystem = job.subsystem.size() > 10 ? job.subsystem.substr(0, 10) : job.subsystem;
+        const std::string library = job.subsystem.size() > 10 ? job.subsystem.substr(10) : std::string();
+        HostBytes::Put(record, JOBI0600::SubsystemDescription, subsystem);
+        HostBytes::Put(record, JOBI0600::SubsystemDescriptionLibrary, library);
+        HostBytes::Put(record, JOBI0600::CurrentUser, job.currentUser.empty() ? job.user : job.currentUser);
+        HostBytes::Put(record, JOBI0600::DbcsCapable, "0");
+        HostBytes::Put(record, JOBI0600::ReturnCode, 0);
+        HostBytes::Put(record, JOBI0600::SpecialEnvironment, "*NONE");
+        HostBytes::Put(record, JOBI0600::Device, job.type == "I" ? job.name : std::string());
+        HostBytes::Put(record, JOBI0600::GroupProfile, "*NONE");
+        HostBytes::Put(record, JOBI0600::JobUserIdentity, job.user);
+        record.resize(JOBI0600::kSize, '\0');
     }
     else if (format == "JOBI0300")
     {

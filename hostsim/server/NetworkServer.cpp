@@ -8,6 +8,7 @@
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostObjectTable.h"
+#include "HostProgramFaults.h"
 #include "HostProfiles.h"
 #include "HostSoftware.h"
 #include "HostSql.h"
@@ -311,6 +312,21 @@ std::string NetworkServer::Control(const std::string& command)
         const bool on = verb == "expire" || verb == "disable";
         const char* flag = verb == "expire" || verb == "renew" ? "expired" : "disabled";
         return m_store.SetProfileFlag(argument, flag, on) ? "ok" : "no such user";
+    }
+    if (verb == "refuse")
+    {
+        // "refuse PROGRAM FORMAT": the program takes that format no more; "refuse none" ends it.
+        std::string format;
+        words >> format;
+        if (argument == "none")
+        {
+            HostProgramFaults::Clear();
+            return "ok";
+        }
+        if (argument.empty() || format.empty())
+            return "refuse takes a program and a format";
+        HostProgramFaults::Refuse(argument, format);
+        return "ok";
     }
     if (verb == "dropafter")
     {
