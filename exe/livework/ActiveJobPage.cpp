@@ -19,6 +19,7 @@
 IMPLEMENT_DYNAMIC(CActiveJobPage, CAppPropertyPage)
 
 BEGIN_MESSAGE_MAP(CActiveJobPage, CAppPropertyPage)
+ON_WM_DESTROY()
 ON_CBN_SELCHANGE(ActiveJobIds::kThread, OnThreadChanged)
 ON_COMMAND(ActiveJobIds::kRefreshCommand, OnRefreshCommand)
 ON_BN_CLICKED(ActiveJobIds::kRefresh, OnRefreshCommand)
@@ -34,6 +35,7 @@ using namespace ActiveJobIds;
 
 constexpr const char* kNoSheet = "CActiveJobPage::Refresh - GetPropertySheet() returned NULL";
 constexpr const char* kNoConnection = "No connection";
+constexpr DWORD kWorkerEndWaitMs = 30000;
 
 struct HeaderTip
 {
@@ -116,9 +118,26 @@ bool CActiveJobPage::IsShuttingDown()
     return g_bAppShuttingDown.load();
 }
 
-bool CActiveJobPage::PostPayload(HWND page, void* payload)
+bool CActiveJobPage::PostPayload(const CActiveJobWorkerParams& params, void* payload)
 {
-    return page && IsWindow(page) && ::PostMessage(page, WM_VANTREL_DATA_READY, 0, reinterpret_cast<LPARAM>(payload));
+    const HWND page = params.m_hWnd;
+    if (!page || !params.m_pPageAlive || !params.m_pPageAlive->load() || !IsWindow(page))
+        return false;
+    return ::PostMessage(page, WM_VANTREL_DATA_READY, 0, reinterpret_cast<LPARAM>(payload));
+}
+
+void CActiveJobPage::OnDestroy()
+{
+    m_pAlive->store(false);
+    if (m_hWorkerThread)
+    {
+        // The worker needs nothing of this thread: a plain wait, bounded by the host's answer.
+        if (WaitForSingleObject(m_hWorkerThread, kWorkerEndWaitMs) != WAIT_OBJECT_0)
+            VANTREL_LOG("CActiveJobPage::OnDestroy - the worker did not end", LOG_ERROR, "CActiveJobPage::OnDestroy");
+        CloseHandle(m_hWorkerThread);
+        m_hWorkerThread = nullptr;
+    }
+    CAppPropertyPage::OnDestroy();
 }
 
 CVantrelRPC* CActiveJobPage::GetRPCConnection(const CString& system)
@@ -283,6 +302,7 @@ BOOL CActiveJobPage::RefreshViaWorker()
     params->m_hWnd = GetSafeHwnd();
     params->m_strQualifiedJob = sheet->GetQualifiedJob();
     params->m_pConnection = connection;
+    params->m_pPageAlive = m_pAlive;
     if (const CActiveJobThreadEntry* entry = sheet->FindThreadEntry())
     {
         params->m_bHasThread = true;

@@ -6,6 +6,9 @@
 #include "AppPropertyPage.h"
 #include "WinThread.h"
 
+#include <atomic>
+#include <memory>
+
 class CActiveJobSheet;
 class CDataExchange;
 class CVantrelRPC;
@@ -20,6 +23,8 @@ struct CActiveJobWorkerParams
     BYTE m_threadId[8] = {};
     int m_iThreadHandle = 0;
     CVantrelRPC* m_pConnection = nullptr;
+    // False once the page window is being destroyed: the worker then posts nothing.
+    std::shared_ptr<std::atomic<bool>> m_pPageAlive;
 };
 
 class CActiveJobPage : public CAppPropertyPage
@@ -52,7 +57,9 @@ public:
 
     CActiveJobSheet* GetJobSheet() const;
     // A worker's post of its payload to the page; false (payload not taken) when the page is gone.
-    static bool PostPayload(HWND page, void* payload);
+    static bool PostPayload(const CActiveJobWorkerParams& params, void* payload);
+    // Busy with something else than a worker, which the sheet's close does not wait for.
+    BOOL IsBusyBesidesWorker() const { return CVantrelView::IsBusy(); }
     static bool IsShuttingDown();
 
     CString m_strPageText;
@@ -69,10 +76,16 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // The worker of a closing page posts nothing; it is let end before the window goes, so that
+    // it does not outlive the connection it calls through.
+    void OnDestroy();
     void OnThreadChanged();
     void OnRefreshCommand();
     void OnNoAction() {}
     // The busy refusal: FALSE when the handler may run.
     BOOL RefuseWhenBusy(const char* name);
     DECLARE_MESSAGE_MAP()
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
 };

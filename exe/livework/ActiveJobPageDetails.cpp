@@ -180,7 +180,7 @@ UINT CActiveJobPageDetails::Worker(LPVOID parameter)
     if (IsShuttingDown())
         return 1;
     auto payload = std::make_unique<Rows>(ReadRows(params->m_pConnection, params->m_strQualifiedJob));
-    if (PostPayload(params->m_hWnd, payload.get()))
+    if (PostPayload(*params, payload.get()))
         payload.release();
     return 0;
 }

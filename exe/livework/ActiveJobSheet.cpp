@@ -112,6 +112,20 @@ BOOL CActiveJobSheet::OnInitDialog()
     return CAppPropertySheet::OnInitDialog();
 }
 
+BOOL CActiveJobSheet::IsBusy() const
+{
+    if (CVantrelView::IsBusy() || m_bClosing)
+        return TRUE;
+    for (int i = 0; i < GetPageCount(); ++i)
+    {
+        auto* page = dynamic_cast<CAppPropertyPage*>(GetPage(i));
+        auto* live = dynamic_cast<CActiveJobPage*>(page);
+        if (live ? live->IsBusyBesidesWorker() : page && page->IsBusy())
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CActiveJobSheet::AddPages()
 {
     if (const int index = GetPageIndex(&m_pageDetails); index >= 0)

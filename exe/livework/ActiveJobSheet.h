@@ -30,6 +30,8 @@ public:
     static CActiveJobRecord RecordOf(const CString& name, const CString& user, const CString& number, BOOL jvm);
 
     BOOL OnInitDialog() override;
+    // Busy as any sheet, except that a page's worker does not keep the sheet from closing.
+    BOOL IsBusy() const override;
     void AddPages() override;
     UINT GetHelpTopicID() const override { return 0; }
     // Loads the job's information from the host; FALSE, with the reason in the message line

@@ -214,6 +214,16 @@ int NetworkServer::TakeDelay(const std::string& statement)
     return delay;
 }
 
+int NetworkServer::TakeCallDelay(const std::string& call)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_delayLock);
+        if (m_delayMatch.rfind("CALL ", 0) != 0)
+            return 0;
+    }
+    return TakeDelay(call);
+}
+
 void NetworkServer::WaitWhileSignonsHeld()
 {
     std::unique_lock<std::mutex> lock(m_holdLock);

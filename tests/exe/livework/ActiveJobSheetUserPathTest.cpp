@@ -30,6 +30,7 @@ protected:
     void TearDown() override
     {
         Control("refuse none");
+        Control("delay 0");
         CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
         for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
             if (dynamic_cast<CActiveJobSheet*>(sheet) && sheet->GetSafeHwnd())
@@ -241,4 +242,28 @@ TEST_F(ActiveJobSheetUserPathTest, AnEndedJobsRefreshShowsTheHostsMessageAndTheS
     EXPECT_TRUE(PumpUntil([&] { return !sheet->m_pageDetails.IsWorkerRunning(); }, 30000));
     EXPECT_FALSE(sheet->IsGeneralInfoLoaded());
     EXPECT_NE(MessageOf(sheet->m_pageDetails).Find("CPF3C53"), -1) << MessageOf(sheet->m_pageDetails).GetString();
+}
+
+// The sheet's window closed while the details page's worker waits for the host: the sheet goes
+// at once, the worker ends before its page window, and posts nothing to it.
+TEST_F(ActiveJobSheetUserPathTest, ClosingTheSheetWhileItsWorkerReadsEndsTheWorkerFirst)
+{
+    CActiveJobSheet* sheet = OpenFirstJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageDetails& page = sheet->m_pageDetails;
+    // The worker's third format waits at the host; the user interface asks for none of it.
+    ASSERT_EQ(Control("delay 1500 CALL QUSRJOBI JOBI0300"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(page.IsWorkerRunning());
+    CWnd* host = sheet->GetHostWindow();
+    CWnd* frame = host ? host->GetParentFrame() : nullptr;
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame, static_cast<CWnd*>(m_window.get()));
+    const HWND sheetHandle = sheet->GetSafeHwnd();
+    const HWND pageHandle = page.GetSafeHwnd();
+    ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle) && !IsWindow(pageHandle); }, 30000));
+    EXPECT_FALSE(Logged().contains("the worker did not end")) << Logged().right(2000).toStdString();
 }

@@ -164,11 +164,11 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
     CVirtualListCtrl& list = sheet->m_pageDetails.m_list;
     for (int i = 0; i < list.GetItemCount(); ++i)
         details[list.GetItemText(i, 0)] = list.GetItemText(i, 1);
-    EXPECT_EQ(details["Job"], job.name + " / " + job.user + " / " + job.number);
-    EXPECT_EQ(details["Subsystem"], subsystem);
-    EXPECT_EQ(details["Function"], "QZRCSRVS");
-    EXPECT_EQ(details["Entered the system"].GetLength(), 26) << details["Entered the system"].GetString();
-    EXPECT_FALSE(details["Status"].IsEmpty());
+    EXPECT_EQ(sheet->GetJobText(), job.name + " / " + job.user + " / " + job.number);
+    EXPECT_EQ(details["Subsystem description name"], subsystem);
+    EXPECT_EQ(sheet->m_info.m_strFunction, "QZRCSRVS");
+    EXPECT_EQ(details["Job entered system"].GetLength(), 26) << details["Job entered system"].GetString();
+    EXPECT_EQ(details["Status of job"], "*ACTIVE");
     window->DestroyWindow();
 }
 
