@@ -298,7 +298,7 @@ BOOL CActiveJobPage::RefreshViaWorker()
     const AFX_THREADPROC procedure = GetWorkerProc();
     if (!procedure)
         return FALSE;
-    auto* params = new CActiveJobWorkerParams;
+    CActiveJobWorkerParams* params = NewWorkerParams();
     params->m_hWnd = GetSafeHwnd();
     params->m_strQualifiedJob = sheet->GetQualifiedJob();
     params->m_pConnection = connection;

@@ -25,6 +25,8 @@ struct CActiveJobWorkerParams
     CVantrelRPC* m_pConnection = nullptr;
     // False once the page window is being destroyed: the worker then posts nothing.
     std::shared_ptr<std::atomic<bool>> m_pPageAlive;
+
+    virtual ~CActiveJobWorkerParams() = default;
 };
 
 class CActiveJobPage : public CAppPropertyPage
@@ -52,6 +54,8 @@ public:
     // The worker procedure of a worker-refreshed page: it takes a CActiveJobWorkerParams it
     // frees, posts its heap payload to the page or frees it, and returns 0 (1 at shutdown).
     virtual AFX_THREADPROC GetWorkerProc() { return nullptr; }
+    // The record the worker gets, before the base fills its fields; a page may give a larger one.
+    virtual CActiveJobWorkerParams* NewWorkerParams() { return new CActiveJobWorkerParams; }
     // The sheet's general information for this page, the header filled from it.
     virtual BOOL UpdateGeneralInfo();
 
@@ -59,7 +63,7 @@ public:
     // A worker's post of its payload to the page; false (payload not taken) when the page is gone.
     static bool PostPayload(const CActiveJobWorkerParams& params, void* payload);
     // Busy with something else than a worker, which the sheet's close does not wait for.
-    BOOL IsBusyBesidesWorker() const { return CVantrelView::IsBusy(); }
+    BOOL IsBusyBesidesWorker() const { return GetSafeHwnd() && (CVantrelView::IsBusy() || m_bClosing); }
     static bool IsShuttingDown();
 
     CString m_strPageText;

@@ -8,6 +8,7 @@
 #include "HostReceivers.h"
 #include "JobActionText.h"
 #include "NumberText.h"
+#include "ReportWindowClasses.h"
 #include "SheetFactories.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
@@ -35,16 +36,18 @@ constexpr const char* kThreadListFailed = "OpenListOfThreads API failed";
 CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
                                  CWnd* parent, int startPage, int /*number*/, const CString& /*text*/)
     : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
-      m_pageDetails(system, &record), m_pCallerManager(manager)
+      m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
 }
 
-CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other)
-    : CAppPropertySheet(kCaption, other.GetSafeHwnd() ? other.GetParent() : nullptr, nullptr, other.GetActiveIndex(),
+CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
+    : CAppPropertySheet(kCaption, parent ? parent : other.GetSafeHwnd() ? other.GetParent() : nullptr, nullptr,
+                        other.GetActiveIndex(),
                         nullptr, CString(), nullptr),
-      m_pageDetails(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
+      m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
+      m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -104,6 +107,13 @@ void CActiveJobSheet::Register()
                                                                       request.m_strJobNumber, request.m_bRowFlag),
                                                              owner, request.m_nStartPage, 0, CString());
                               });
+    // A merged window takes an open sheet over as a copy on the same job and page.
+    RegisterSheetJoiner("CActiveJobSheet",
+                        [](CAppPropertySheet& source, CWnd* parent) -> CAppPropertySheet*
+                        {
+                            auto* job = dynamic_cast<CActiveJobSheet*>(&source);
+                            return job ? new CActiveJobSheet(*job, parent) : nullptr;
+                        });
 }
 
 BOOL CActiveJobSheet::OnInitDialog()
@@ -128,14 +138,18 @@ BOOL CActiveJobSheet::IsBusy() const
 
 void CActiveJobSheet::AddPages()
 {
-    if (const int index = GetPageIndex(&m_pageDetails); index >= 0)
-        RemovePage(index);
+    for (CPropertyPage* page : {static_cast<CPropertyPage*>(&m_pageCallStack), static_cast<CPropertyPage*>(&m_pageDetails)})
+        if (const int index = GetPageIndex(page); index >= 0)
+            RemovePage(index);
     m_bPagesAdded = TRUE;
     if (m_bActive)
+    {
+        AddPropertyPage(&m_pageCallStack, 0, "Call stack");
         AddPropertyPage(&m_pageDetails, 0, "Details");
+    }
     CAppPropertySheet::AddPages();
-    // Only the details page of the live pages is built: the caller's page opens on it.
-    if (m_nStartPage > 0 && m_nStartPage < kStartPageTemplateFloor)
+    // A caller's page the sheet does not have yet opens the first.
+    if (m_nStartPage >= GetPageCount() && m_nStartPage < kStartPageTemplateFloor)
         m_nStartPage = 0;
 }
 

@@ -2,6 +2,7 @@
 // The sheet of one job that runs on a host: the job's identity, its general information
 // loaded from the host's job information, and its pages. Modeless; user-interface thread.
 #include "ActiveJobGeneralInfo.h"
+#include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
@@ -20,8 +21,9 @@ public:
 
     CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
                     CWnd* parent, int startPage, int number, const CString& text);
-    // The same job in a new sheet, on the other sheet's active page.
-    explicit CActiveJobSheet(CActiveJobSheet& other);
+    // The same job in a new sheet, on the other sheet's active page; the parent is the other
+    // sheet window's unless given (a merged window that takes the sheet over).
+    explicit CActiveJobSheet(CActiveJobSheet& other, CWnd* parent = nullptr);
     ~CActiveJobSheet() override;
 
     // The factory the lists, views and report definitions reach the sheet through.
@@ -58,6 +60,7 @@ public:
     CActiveJobGeneralInfo m_info;
     CString m_strLastError;
     std::vector<CActiveJobThreadEntry> m_vecThreads;
+    CActiveJobPageCallStack m_pageCallStack;
     CActiveJobPageDetails m_pageDetails;
 
 private:

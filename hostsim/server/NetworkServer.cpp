@@ -3,6 +3,7 @@
 
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
+#include "HostCallStacks.h"
 #include "HostClock.h"
 #include "HostFtpSession.h"
 #include "HostJobTable.h"
@@ -322,6 +323,14 @@ std::string NetworkServer::Control(const std::string& command)
         const bool on = verb == "expire" || verb == "disable";
         const char* flag = verb == "expire" || verb == "renew" ? "expired" : "disabled";
         return m_store.SetProfileFlag(argument, flag, on) ? "ok" : "no such user";
+    }
+    if (verb == "callstack")
+    {
+        // "callstack NUMBER deep N|mixed|none": the stack of the job with that number.
+        std::string kind;
+        int count = 0;
+        words >> kind >> count;
+        return HostCallStacks::Set(argument, kind, count) ? "ok" : "callstack takes a job number and deep N, mixed or none";
     }
     if (verb == "refuse")
     {

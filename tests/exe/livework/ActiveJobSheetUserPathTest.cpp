@@ -10,12 +10,15 @@
 #include "CComboBox.h"
 #include "FolderJob.h"
 #include "LiveWork.h"
+#include "ReportWindowClasses.h"
 #include "VantrelPreferences.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -38,8 +41,8 @@ protected:
         HostObjectsUserPath::TearDown();
     }
 
-    // Work management → Active jobs, the first job's Properties: its sheet, once the details
-    // page has its rows.
+    // Work management → Active jobs, the first job's Properties: its sheet, once the call stack
+    // it opens on has its rows and the details page, chosen by its tab, has its own.
     CActiveJobSheet* OpenFirstJob()
     {
         OpenWorkList("Active jobs");
@@ -50,11 +53,51 @@ protected:
             return nullptr;
         CActiveJobSheet* sheet = OpenedJobSheet(0);
         if (sheet)
-        {
-            EXPECT_TRUE(PumpUntil([&] { return DetailRows(*sheet).size() > 10; }, 30000))
-                << Logged().right(2000).toStdString();
-        }
+            ShowDetails(*sheet);
         return sheet;
+    }
+    void ShowPage(CActiveJobSheet& sheet, CActiveJobPage& page)
+    {
+        CActiveJobPageCallStack& stack = sheet.m_pageCallStack;
+        ASSERT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning(); }, 30000));
+        const int index = sheet.GetPageIndex(&page);
+        ASSERT_GE(index, 0);
+        CTabCtrl* tabs = sheet.GetTabControl();
+        ASSERT_NE(tabs, nullptr);
+        CRect tab;
+        ASSERT_TRUE(tabs->GetItemRect(index, &tab));
+        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && !page.IsWorkerRunning(); }, 30000))
+            << Logged().right(2000).toStdString();
+    }
+    void ShowDetails(CActiveJobSheet& sheet)
+    {
+        ShowPage(sheet, sheet.m_pageDetails);
+        EXPECT_TRUE(PumpUntil([&] { return DetailRows(sheet).size() > 10; }, 30000))
+            << Logged().right(2000).toStdString();
+    }
+    // The sheet's window closed as a user closes it.
+    void CloseSheet(CActiveJobSheet& sheet)
+    {
+        CWnd* host = sheet.GetHostWindow();
+        CWnd* frame = host ? host->GetParentFrame() : nullptr;
+        ASSERT_NE(frame, nullptr);
+        const HWND sheetHandle = sheet.GetSafeHwnd();
+        ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 30000));
+    }
+    // The call stack's rows as the page shows them: level, then the eight texts.
+    static std::vector<QStringList> StackRows(CActiveJobPageCallStack& page)
+    {
+        std::vector<QStringList> rows;
+        for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+        {
+            QStringList row;
+            for (int column = 0; column <= 8; ++column)
+                row << page.m_list.GetItemText(i, column).Q();
+            rows.push_back(row);
+        }
+        return rows;
     }
     static std::multimap<CString, CString> DetailRows(CActiveJobSheet& sheet)
     {
@@ -112,6 +155,7 @@ TEST_F(ActiveJobSheetUserPathTest, AJobsPropertiesShowItsHeaderAndDetailsAsTheHo
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_TRUE(sheet->IsGeneralInfoLoaded()) << sheet->m_strLastError.GetString();
     EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageDetails);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageCallStack), 0);
     const std::map<CString, CString> host = HostRow(*sheet);
     ASSERT_FALSE(host.empty());
 
@@ -227,7 +271,8 @@ TEST_F(ActiveJobSheetUserPathTest, AnEndedJobsRefreshShowsTheHostsMessageAndTheS
     CActiveJobSheet* sheet = OpenedJobSheet(row);
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
     ASSERT_EQ(sheet->m_strJobNumber, number);
-    ASSERT_TRUE(PumpUntil([&] { return DetailRows(*sheet).size() > 10; }, 30000));
+    ShowDetails(*sheet);
+    ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_EQ(Control("endjob " + qualified.ToStdString()), "ok");
     CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
@@ -257,13 +302,96 @@ TEST_F(ActiveJobSheetUserPathTest, ClosingTheSheetWhileItsWorkerReadsEndsTheWork
     ClickRefresh(page);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(page.IsWorkerRunning());
-    CWnd* host = sheet->GetHostWindow();
-    CWnd* frame = host ? host->GetParentFrame() : nullptr;
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(frame, static_cast<CWnd*>(m_window.get()));
-    const HWND sheetHandle = sheet->GetSafeHwnd();
     const HWND pageHandle = page.GetSafeHwnd();
-    ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle) && !IsWindow(pageHandle); }, 30000));
+    CloseSheet(*sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(IsWindow(pageHandle));
     EXPECT_FALSE(Logged().contains("the worker did not end")) << Logged().right(2000).toStdString();
+}
+
+// The call stack of a job with a level of every kind: programs with their libraries unless in
+// QSYS and their statements read as numbers, PASE levels by directory and name, Java levels,
+// an unknown level as a numbered blank row; LIC levels only for a user with *SERVICE, the
+// levels numbered as rows; a failed call empties the list.
+TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOnlyWithService)
+{
+    CActiveJobSheet* sheet = OpenFirstJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("callstack " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
+    CActiveJobPageCallStack& page = sheet->m_pageCallStack;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning(); }, 30000));
+    const std::vector<QStringList> expected = {
+        {"1", "OLE", "QCMD", "QCMD", "", "114", "", "", "Yes"},
+        {"2", "ILE", "APPLIB/APPSRV", "APPLIB/APPMOD", "ProcessOrder", "42, 43, 0", "", "", "Yes"},
+        {"3", "ILE", "QWCRDTAA", "QWCRDTAA", "QWCRDTAA", "7", "", "", "Yes"},
+        {"4", "PASE 64", "/start", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
+        {"5", "PASE 32", "/usr/lib", "crt0", "__start", "12", "000000001000023C", "0000003C", ""},
+        {"6", "JVA", "com/example/Main", "", "run(([Ljava/lang/String;)V)", "27", "", "5", ""},
+        {"7", "", "", "", "", "", "", "", ""},
+    };
+    EXPECT_EQ(StackRows(page), expected) << "without *SERVICE no LIC level";
+    CWnd* includeLic = page.GetDlgItem(CActiveJobPageCallStack::kIncludeLic);
+    ASSERT_NE(includeLic, nullptr);
+    EXPECT_FALSE(includeLic->IsWindowVisible());
+
+    // With *SERVICE a new sheet offers the levels and shows the LIC one between PASE and Java.
+    CloseSheet(*sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Control("special TESTUSER *SERVICE"), "ok");
+    CVantrelPreferences::SetInt(CActiveJobPageCallStack::kIncludeLicPreference, 1, TRUE);
+    sheet = OpenedJobSheet(0);
+    ASSERT_NE(sheet, nullptr);
+    CActiveJobPageCallStack& serviced = sheet->m_pageCallStack;
+    ASSERT_TRUE(PumpUntil([&] { return serviced.m_bInitDone && serviced.m_list.GetItemCount() > 0; }, 30000));
+    std::vector<QStringList> rows = StackRows(serviced);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[5], (QStringList{"6", "LIC", "", "", "#cfmir", "", "", "000001A4", ""}));
+    EXPECT_EQ(rows[7][0], "8");
+    EXPECT_TRUE(serviced.GetDlgItem(CActiveJobPageCallStack::kIncludeLic)->IsWindowVisible());
+
+    // The option off by its check box: the LIC level goes, the numbers stay consecutive.
+    CWnd* box = serviced.GetDlgItem(CActiveJobPageCallStack::kIncludeLic);
+    QTest::mouseClick(box->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !serviced.IsWorkerRunning() && serviced.m_list.GetItemCount() == 7; }, 30000))
+        << MessageOf(serviced).GetString() << " " << serviced.m_iIncludeLIC << " " << serviced.m_list.GetItemCount();
+    EXPECT_EQ(serviced.m_iIncludeLIC, 0);
+    EXPECT_EQ(StackRows(serviced), expected);
+
+    // A call the host refuses: the list is emptied.
+    ASSERT_EQ(Control("refuse QWVRCSTK CSTK0300"), "ok");
+    ClickRefresh(serviced);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !serviced.IsWorkerRunning(); }, 30000));
+    EXPECT_EQ(serviced.m_list.GetItemCount(), 0);
+    Control("special TESTUSER");
+    Control("callstack " + sheet->m_strJobNumber.ToStdString() + " none");
+}
+
+// A merged window's copy of the sheet: the same job, loaded, on the page the sheet showed; the
+// sheet's view information names the system, the job and the page.
+TEST_F(ActiveJobSheetUserPathTest, AMergedWindowsCopyShowsTheSameJobOnTheSamePage)
+{
+    CActiveJobSheet* sheet = OpenFirstJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CString system = kSystem;
+    system.MakeLower();
+    EXPECT_EQ(sheet->DumpViewInfo(), "CActiveJobSheet\r\n<m_strSystemName=" + system + ">*;\r\n<m_strJobName=" +
+                                         sheet->m_strJobName + ">*;\r\n<m_strJobUser=" + sheet->m_strJobUser +
+                                         ">*;\r\n<m_strJobNumber=" + sheet->m_strJobNumber + ">*;\r\n<page=1>*;\r\n");
+    const SheetJoiner* joiner = FindSheetJoiner("CActiveJobSheet");
+    ASSERT_NE(joiner, nullptr);
+    std::unique_ptr<CAppPropertySheet> copy((*joiner)(*sheet, m_window.get()));
+    auto* job = dynamic_cast<CActiveJobSheet*>(copy.get());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->m_strJobName, sheet->m_strJobName);
+    EXPECT_EQ(job->m_strJobNumber, sheet->m_strJobNumber);
+    EXPECT_TRUE(job->IsGeneralInfoLoaded()) << job->m_strLastError.GetString();
+    EXPECT_EQ(job->GetPageCount(), sheet->GetPageCount());
+    EXPECT_EQ(job->m_nStartPage, 1);
 }
