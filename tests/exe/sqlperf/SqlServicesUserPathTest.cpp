@@ -21,6 +21,7 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <map>
@@ -146,7 +147,20 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
         [&]
         {
             sheet = OpenJobSheet();
-            return sheet && sheet->m_pageDetails.m_list.GetSafeHwnd() &&
+            return sheet && sheet->m_pageCallStack.m_bInitDone && !sheet->m_pageCallStack.IsWorkerRunning();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    // The Details page by a click on its tab.
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect tab;
+    ASSERT_TRUE(tabs->GetItemRect(sheet->GetPageIndex(&sheet->m_pageDetails), &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return sheet->m_pageDetails.m_list.GetSafeHwnd() && !sheet->m_pageDetails.IsWorkerRunning() &&
                    sheet->m_pageDetails.m_list.GetItemCount() > 0;
         },
         30000))
@@ -155,7 +169,7 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
     EXPECT_EQ(sheet->m_strJobUser, job.user);
     EXPECT_EQ(sheet->m_strJobNumber, job.number);
     ASSERT_TRUE(sheet->IsGeneralInfoLoaded()) << sheet->m_strLastError.GetString();
-    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageDetails), 0);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageDetails), 1);
     EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageDetails);
 
     // The Details page lists the job as the host's job information gives it, which agrees
@@ -206,8 +220,8 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsOptionsOpenItsSheetAndItsLog)
         [&]
         {
             sheet = OpenJobSheet();
-            return sheet && sheet->m_pageDetails.m_list.GetSafeHwnd() &&
-                   sheet->m_pageDetails.m_list.GetItemCount() > 0;
+            return sheet && sheet->m_pageCallStack.m_list.GetSafeHwnd() &&
+                   sheet->m_pageCallStack.m_list.GetItemCount() > 0;
         },
         30000))
         << Logged().right(3000).toStdString();
