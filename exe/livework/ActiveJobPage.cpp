@@ -295,15 +295,20 @@ BOOL CActiveJobPage::RefreshViaWorker()
         SetError(kNoConnection, 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
+    return StartWorker(*sheet, connection);
+}
+
+BOOL CActiveJobPage::StartWorker(CActiveJobSheet& sheet, CVantrelRPC* connection)
+{
     const AFX_THREADPROC procedure = GetWorkerProc();
     if (!procedure)
         return FALSE;
     CActiveJobWorkerParams* params = NewWorkerParams();
     params->m_hWnd = GetSafeHwnd();
-    params->m_strQualifiedJob = sheet->GetQualifiedJob();
+    params->m_strQualifiedJob = sheet.GetQualifiedJob();
     params->m_pConnection = connection;
     params->m_pPageAlive = m_pAlive;
-    if (const CActiveJobThreadEntry* entry = sheet->FindThreadEntry())
+    if (const CActiveJobThreadEntry* entry = sheet.FindThreadEntry())
     {
         params->m_bHasThread = true;
         std::memcpy(params->m_threadId, entry->m_threadId, sizeof params->m_threadId);

@@ -51,6 +51,8 @@ public:
     // Shows the link or the text form of the wait-object and holder fields.
     virtual void UpdateControlVisibility();
     virtual BOOL RefreshViaWorker();
+    // Starts the page's worker on the sheet's job and current thread over the connection.
+    BOOL StartWorker(CActiveJobSheet& sheet, CVantrelRPC* connection);
     // The worker procedure of a worker-refreshed page: it takes a CActiveJobWorkerParams it
     // frees, posts its heap payload to the page or frees it, and returns 0 (1 at shutdown).
     virtual AFX_THREADPROC GetWorkerProc() { return nullptr; }

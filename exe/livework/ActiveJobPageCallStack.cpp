@@ -7,6 +7,7 @@
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
+#include "ListCtrlRow.h"
 #include "NumberText.h"
 #include "RedrawLock.h"
 #include "TextHelpers.h"
@@ -304,13 +305,16 @@ LRESULT CActiveJobPageCallStack::OnDataReady(WPARAM wParam, LPARAM lParam)
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     CRedrawLock redraw(&m_list);
     m_list.DeleteAllItems();
-    int number = 0;
-    for (const CCallStackLevel& level : *payload)
+    // The levels in one step, numbered as rows.
+    std::vector<ListCtrlRow> rows(payload->size());
+    for (size_t i = 0; i < rows.size(); ++i)
     {
-        const int row = m_list.InsertItem(m_list.GetItemCount(), IntToString(++number).GetString());
-        for (size_t i = 0; i < level.size(); ++i)
-            m_list.SetItemText(row, static_cast<int>(i) + 1, level[i].GetString());
+        rows[i].texts.reserve(9);
+        rows[i].texts.push_back(IntToString(static_cast<int>(i) + 1));
+        for (CString& text : (*payload)[i])
+            rows[i].texts.push_back(std::move(text));
     }
+    m_list.InsertItems(0, std::move(rows));
     return 0;
 }
 
