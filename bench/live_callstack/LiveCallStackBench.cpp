@@ -4,9 +4,9 @@
 // the host's call-stack API over the same session and walking the same fields of every entry.
 // Page and plain runs alternate, three each after an untimed run of each; the best of each
 // counts. Prints "ratio <x>" (page / plain).
-#include "AppHostSuite.h"
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
+#include "AppHostSuite.h"
 #include "BenchSizes.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
@@ -76,14 +76,15 @@ TEST_F(LiveCallStackBench, AManyLevelStackReadAndShownByThePage)
     const CString number = CString(job.Mid(20)).Trim();
     ASSERT_EQ(Control("callstack " + number.ToStdString() + " deep " + std::to_string(Levels())), "ok");
 
-    CActiveJobRecord record = CActiveJobSheet::RecordOf(CString(job.Left(10)).Trim(), CString(job.Mid(10, 10)).Trim(),
-                                                        number, FALSE);
+    CActiveJobRecord record =
+        CActiveJobSheet::RecordOf(CString(job.Left(10)).Trim(), CString(job.Mid(10, 10)).Trim(), number, FALSE);
     auto owned = std::make_unique<CActiveJobSheet>(nullptr, kSystem, record, m_window.get(), 0, 0, CString());
     SheetMap sheets;
     ASSERT_TRUE(owned->OpenPropertySheet(m_window.get(), &sheets));
     CActiveJobSheet* sheet = owned.release();
     CActiveJobPageCallStack& page = sheet->m_pageCallStack;
-    const auto shown = [&] { return page.m_bInitDone && !page.IsWorkerRunning() && page.m_list.GetItemCount() >= Levels(); };
+    const auto shown = [&]
+    { return page.m_bInitDone && !page.IsWorkerRunning() && page.m_list.GetItemCount() >= Levels(); };
     ASSERT_TRUE(PumpUntil(shown, 120000));
     // Once as the user refreshes it (its general information again, then the worker).
     CWnd* refresh = page.GetDlgItem(ActiveJobIds::kRefresh);

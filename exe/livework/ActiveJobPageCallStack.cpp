@@ -2,7 +2,6 @@
 
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
-#include "AppLog.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
@@ -36,9 +35,15 @@ struct StackColumn
 };
 
 constexpr StackColumn kColumns[] = {
-    {"Call level", LVCFMT_RIGHT},          {"Program model", LVCFMT_LEFT}, {"Program", LVCFMT_LEFT},
-    {"Module", LVCFMT_LEFT},               {"Procedure", LVCFMT_LEFT},     {"Statements or line nbr", LVCFMT_RIGHT},
-    {"Instruction address", LVCFMT_LEFT},  {"Offset", LVCFMT_LEFT},        {"Control boundary", LVCFMT_LEFT},
+    {"Call level", LVCFMT_RIGHT},
+    {"Program model", LVCFMT_LEFT},
+    {"Program", LVCFMT_LEFT},
+    {"Module", LVCFMT_LEFT},
+    {"Procedure", LVCFMT_LEFT},
+    {"Statements or line nbr", LVCFMT_RIGHT},
+    {"Instruction address", LVCFMT_LEFT},
+    {"Offset", LVCFMT_LEFT},
+    {"Control boundary", LVCFMT_LEFT},
 };
 
 // The receiver's bytes as one entry sees them: every read checked against the entry's end.
@@ -293,15 +298,8 @@ LRESULT CActiveJobPageCallStack::OnDataReady(WPARAM wParam, LPARAM lParam)
     std::unique_ptr<std::vector<CCallStackLevel>> payload(reinterpret_cast<std::vector<CCallStackLevel>*>(lParam));
     if (!payload)
         return -1;
-    if (!GetSafeHwnd())
+    if (RefuseWhenBusy("CActiveJobPageCallStack::OnDataReady"))
         return -1;
-    if (IsBusy())
-    {
-        const CString text = CString(kInterfaceInUse) + "CActiveJobPageCallStack::OnDataReady";
-        SetError(text, 0, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(text, LOG_ERROR, "CActiveJobPageCallStack::OnDataReady");
-        return -1;
-    }
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     CRedrawLock redraw(&m_list);
     m_list.DeleteAllItems();

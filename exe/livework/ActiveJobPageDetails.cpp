@@ -2,7 +2,6 @@
 
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
-#include "AppLog.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
@@ -151,8 +150,8 @@ CActiveJobPageDetails::Rows CActiveJobPageDetails::ReadRows(CVantrelRPC* connect
                 break;
             BYTE* textView = nullptr;
             BYTE* rawView = nullptr;
-            if (!RetrieveJobInformation_QUSRJOBI(connection, qualifiedJob, format.format, kDetailsReceiverLength, &textView,
-                                                 &rawView, TRUE) ||
+            if (!RetrieveJobInformation_QUSRJOBI(connection, qualifiedJob, format.format, kDetailsReceiverLength,
+                                                 &textView, &rawView, TRUE) ||
                 !textView || !rawView)
                 continue;
             const int returned = std::min(ReadBinary4(rawView, 0), kDetailsReceiverLength);
@@ -190,15 +189,8 @@ LRESULT CActiveJobPageDetails::OnDataReady(WPARAM wParam, LPARAM lParam)
     CActiveJobPage::OnDataReady(wParam, lParam);
     std::unique_ptr<Rows> payload(reinterpret_cast<Rows*>(lParam));
     CActiveJobSheet* sheet = GetJobSheet();
-    if (!payload || !sheet || !CVantrelView::IsValid())
+    if (!payload || !sheet || RefuseWhenBusy("CActiveJobPageDetails::OnDataReady"))
         return 0;
-    if (IsBusy())
-    {
-        const CString text = CString(kInterfaceInUse) + "CActiveJobPageDetails::OnDataReady";
-        SetError(text, 0, 0, 0, FALSE, FALSE);
-        VANTREL_LOG(text, LOG_ERROR, "CActiveJobPageDetails::OnDataReady");
-        return 0;
-    }
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     {
         CRedrawLock redraw(&m_list);

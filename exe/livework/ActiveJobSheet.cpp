@@ -36,17 +36,21 @@ constexpr const char* kThreadListFailed = "OpenListOfThreads API failed";
 CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
                                  CWnd* parent, int startPage, int /*number*/, const CString& /*text*/)
     : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
-      m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pCallerManager(manager)
+      m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
+      m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
 }
 
 CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
-    : CAppPropertySheet(kCaption, parent ? parent : other.GetSafeHwnd() ? other.GetParent() : nullptr, nullptr,
-                        other.GetActiveIndex(),
-                        nullptr, CString(), nullptr),
+    : CAppPropertySheet(kCaption,
+                        parent                ? parent
+                        : other.GetSafeHwnd() ? other.GetParent()
+                                              : nullptr,
+                        nullptr, other.GetActiveIndex(), nullptr, CString(), nullptr),
       m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
+      m_pageLibList(other.m_strSystemName, &other.m_record),
       m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
@@ -138,7 +142,7 @@ BOOL CActiveJobSheet::IsBusy() const
 
 void CActiveJobSheet::AddPages()
 {
-    for (CPropertyPage* page : {static_cast<CPropertyPage*>(&m_pageCallStack), static_cast<CPropertyPage*>(&m_pageDetails)})
+    for (CActiveJobPage* page : std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
@@ -146,6 +150,7 @@ void CActiveJobSheet::AddPages()
     {
         AddPropertyPage(&m_pageCallStack, 0, "Call stack");
         AddPropertyPage(&m_pageDetails, 0, "Details");
+        AddPropertyPage(&m_pageLibList, 0, "Library list");
     }
     CAppPropertySheet::AddPages();
     // A caller's page the sheet does not have yet opens the first.
@@ -179,8 +184,7 @@ BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
     };
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0150", kReceiverLength, &text, &raw) ||
-        !raw)
+    if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0150", kReceiverLength, &text, &raw) || !raw)
         return Fail(hostError("JOBI0150"));
     m_info.m_strTempStorage = IntToString(ReadBinary4(raw, kTempStorageOffset)) + " MBs";
     if (m_info.m_strEntered.IsEmpty())
@@ -264,6 +268,6 @@ const CActiveJobThreadEntry* CActiveJobSheet::FindThreadEntry() const
 CString CActiveJobSheet::DumpViewInfo()
 {
     return "CActiveJobSheet\r\n<m_strSystemName=" + m_strSystemName + ">*;\r\n<m_strJobName=" + m_strJobName +
-           ">*;\r\n<m_strJobUser=" + m_strJobUser + ">*;\r\n<m_strJobNumber=" + m_strJobNumber + ">*;\r\n<page=" +
-           IntToString(GetActiveIndex()) + ">*;\r\n";
+           ">*;\r\n<m_strJobUser=" + m_strJobUser + ">*;\r\n<m_strJobNumber=" + m_strJobNumber +
+           ">*;\r\n<page=" + IntToString(GetActiveIndex()) + ">*;\r\n";
 }

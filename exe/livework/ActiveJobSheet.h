@@ -3,6 +3,7 @@
 // loaded from the host's job information, and its pages. Modeless; user-interface thread.
 #include "ActiveJobGeneralInfo.h"
 #include "ActiveJobPageCallStack.h"
+#include "ActiveJobPageLibList.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
@@ -19,8 +20,8 @@ public:
     static constexpr const char* kCaption = "Active Job Properties";
     static constexpr const char* kNoConnection = "No connection";
 
-    CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
-                    CWnd* parent, int startPage, int number, const CString& text);
+    CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record, CWnd* parent,
+                    int startPage, int number, const CString& text);
     // The same job in a new sheet, on the other sheet's active page; the parent is the other
     // sheet window's unless given (a merged window that takes the sheet over).
     explicit CActiveJobSheet(CActiveJobSheet& other, CWnd* parent = nullptr);
@@ -62,6 +63,7 @@ public:
     std::vector<CActiveJobThreadEntry> m_vecThreads;
     CActiveJobPageCallStack m_pageCallStack;
     CActiveJobPageDetails m_pageDetails;
+    CActiveJobPageLibList m_pageLibList;
 
 private:
     void Build(const CActiveJobRecord& record);

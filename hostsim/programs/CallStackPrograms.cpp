@@ -26,7 +26,8 @@ public:
     {
         if (text.empty())
             return;
-        HostBytes::PutInt32(m_data, displacementAt, static_cast<int32_t>(kEntryHeaderSize + m_data.size() + m_texts.size()));
+        HostBytes::PutInt32(m_data, displacementAt,
+                            static_cast<int32_t>(kEntryHeaderSize + m_data.size() + m_texts.size()));
         HostBytes::PutInt32(m_data, lengthAt, static_cast<int32_t>(text.size()));
         m_texts += HostBytes::ToEbcdic(text, 0, m_codePage);
     }

@@ -330,7 +330,9 @@ std::string NetworkServer::Control(const std::string& command)
         std::string kind;
         int count = 0;
         words >> kind >> count;
-        return HostCallStacks::Set(argument, kind, count) ? "ok" : "callstack takes a job number and deep N, mixed or none";
+        if (!HostCallStacks::Set(argument, kind, count))
+            return "callstack takes a job number and deep N, mixed or none";
+        return "ok";
     }
     if (verb == "refuse")
     {

@@ -12,6 +12,7 @@
 #include "LiveWork.h"
 #include "ReportWindowClasses.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -54,6 +55,31 @@ protected:
         CActiveJobSheet* sheet = OpenedJobSheet(0);
         if (sheet)
             ShowDetails(*sheet);
+        return sheet;
+    }
+    // The active jobs of the job's name, its row's Properties: the sheet on that job.
+    CActiveJobSheet* OpenJob(const CString& qualified)
+    {
+        const CString number = CString(qualified.Mid(20)).Trim();
+        CVantrelPreferences::SetString("ActiveJobsJobName", CString(qualified.Left(10)).Trim(), TRUE);
+        OpenWorkList("Active jobs");
+        if (HasFatalFailure())
+            return nullptr;
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                if (!RowsSettled())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && row < 0; ++i)
+                    if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetJobNumber().Trim() == number)
+                        row = static_cast<int>(i);
+                return row >= 0;
+            },
+            60000));
+        CActiveJobSheet* sheet = row >= 0 ? OpenedJobSheet(row) : nullptr;
+        EXPECT_TRUE(sheet && sheet->m_strJobNumber == number);
         return sheet;
     }
     void ShowPage(CActiveJobSheet& sheet, CActiveJobPage& page)
@@ -238,8 +264,8 @@ TEST_F(ActiveJobSheetUserPathTest, AFormatTheHostRefusesLeavesOutOnlyItsRows)
         30000));
     EXPECT_EQ(rows.count("Status of job"), 0u);
     EXPECT_EQ(rows.count("Default CCSID"), 0u);
-    for (const char* kept : {"Job entered system", "Current user profile", "Logging severity", "Run priority",
-                             "Threads count"})
+    for (const char* kept :
+         {"Job entered system", "Current user profile", "Logging severity", "Run priority", "Threads count"})
         EXPECT_EQ(rows.count(kept), 1u) << kept;
     EXPECT_TRUE(sheet->IsGeneralInfoLoaded()) << "the sheet read the job's entry date once, before";
 }
@@ -251,26 +277,9 @@ TEST_F(ActiveJobSheetUserPathTest, AnEndedJobsRefreshShowsTheHostsMessageAndTheS
     CVantrelRPC* other = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 7);
     ASSERT_NE(other, nullptr) << error.GetString();
     const CString qualified = other->m_strJob;
-    const CString number = CString(qualified.Mid(20)).Trim();
-    CVantrelPreferences::SetString("ActiveJobsJobName", CString(qualified.Left(10)).Trim(), TRUE);
-    OpenWorkList("Active jobs");
+    CActiveJobSheet* sheet = OpenJob(qualified);
     ASSERT_FALSE(HasFatalFailure());
-    int row = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            if (!RowsSettled())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size() && row < 0; ++i)
-                if (auto* job = dynamic_cast<CFolderJob*>(shown[i]); job && job->GetJobNumber().Trim() == number)
-                    row = static_cast<int>(i);
-            return row >= 0;
-        },
-        60000));
-    CActiveJobSheet* sheet = OpenedJobSheet(row);
     ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
-    ASSERT_EQ(sheet->m_strJobNumber, number);
     ShowDetails(*sheet);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -394,4 +403,35 @@ TEST_F(ActiveJobSheetUserPathTest, AMergedWindowsCopyShowsTheSameJobOnTheSamePag
     EXPECT_TRUE(job->IsGeneralInfoLoaded()) << job->m_strLastError.GetString();
     EXPECT_EQ(job->GetPageCount(), sheet->GetPageCount());
     EXPECT_EQ(job->m_nStartPage, 1);
+}
+
+// The library list of the session's own server job: its system part, then its user part, each
+// library with the host's text for it; it has no product or current library.
+TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
+{
+    CActiveJobSheet* sheet = OpenJob(CVantrelRPCMgr::GetHostJob(kSystem, 0));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageLibList& page = sheet->m_pageLibList;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() > 0; }, 30000));
+    QStringList rows;
+    for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+        rows << page.m_list.GetItemText(i, 0).Q() + " " + page.m_list.GetItemText(i, 1).Q();
+    EXPECT_EQ(rows, (QStringList{"QSYS System", "QSYS2 System", "QUSRSYS System", "QGPL User", "QTEMP User"}));
+    LookupRows text;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB')) X WHERE OBJNAME = 'QGPL'", {}, 10,
+        m_window.get(), text));
+    ASSERT_EQ(text.rows.size(), 1u);
+    EXPECT_EQ(page.m_list.GetItemText(3, 3), CString(text.Value(0, "OBJTEXT")).Trim());
+    EXPECT_FALSE(page.m_list.GetItemText(3, 3).IsEmpty());
+
+    // A refused format: the list is emptied.
+    ASSERT_EQ(Control("refuse QUSRJOBI JOBI0750"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning(); }, 30000));
+    EXPECT_EQ(page.m_list.GetItemCount(), 0);
 }

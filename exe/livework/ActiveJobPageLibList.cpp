@@ -1,0 +1,133 @@
+#include "ActiveJobPageLibList.h"
+
+#include "ActiveJobPageIds.h"
+#include "ActiveJobSheet.h"
+#include "BusyGuard.h"
+#include "CDataExchange.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "ListCtrlRow.h"
+#include "RedrawLock.h"
+#include "TimedTryLock.h"
+#include "VantrelRPC.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CActiveJobPageLibList, CActiveJobPage)
+
+BEGIN_MESSAGE_MAP(CActiveJobPageLibList, CActiveJobPage)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr int kLibraryReceiverLength = 10000;
+constexpr int kEntryLengthAt = 96;
+
+struct LibraryPart
+{
+    int offsetAt;
+    int countAt;
+    const char* type;
+};
+
+constexpr LibraryPart kParts[] = {
+    {64, 68, "System"},
+    {72, 76, "Product"},
+    {80, 84, "Current"},
+    {88, 92, "User"},
+};
+} // namespace
+
+CActiveJobPageLibList::CActiveJobPageLibList(const CString& system, const CActiveJobRecord* record)
+    : CActiveJobPage(nullptr, system, record, FALSE, kTemplate)
+{
+}
+
+std::vector<CLibraryListRow> CActiveJobPageLibList::DecodeLibraryList(const BYTE* text, const BYTE* raw, int size)
+{
+    std::vector<CLibraryListRow> rows;
+    if (!text || !raw || size < kEntryLengthAt + 4)
+        return rows;
+    const int length = ReadBinary4Signed(raw, kEntryLengthAt);
+    if (length < 74)
+        return rows;
+    for (const LibraryPart& part : kParts)
+    {
+        const int first = ReadBinary4Signed(raw, part.offsetAt);
+        const int count = ReadBinary4Signed(raw, part.countAt);
+        for (int i = 0; first > 0 && i < count; ++i)
+        {
+            const int at = first + i * length;
+            // An entry that does not end within the bytes returned ends its part.
+            if (at + length > size)
+                break;
+            rows.push_back({ReadFixedText(text, at, 10), part.type, ReadFixedText(text, at + 64, 10),
+                            ReadFixedText(text, at + 10, 50)});
+        }
+    }
+    return rows;
+}
+
+UINT CActiveJobPageLibList::WorkerProc(LPVOID parameter)
+{
+    std::unique_ptr<CActiveJobWorkerParams> params(static_cast<CActiveJobWorkerParams*>(parameter));
+    if (IsShuttingDown())
+        return 1;
+    auto payload = std::make_unique<std::vector<CLibraryListRow>>();
+    {
+        // The receiver is the session's until its next call: decoded before another thread calls.
+        CTimedTryLock use(&params->m_pConnection->m_useLock, 120000, 100, "CActiveJobPageLibList::WorkerProc");
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        if (use.m_bLocked &&
+            RetrieveJobInformation_QUSRJOBI(params->m_pConnection, params->m_strQualifiedJob, "JOBI0750",
+                                            kLibraryReceiverLength, &text, &raw, TRUE) &&
+            text && raw)
+            *payload = DecodeLibraryList(text, raw, std::min(ReadBinary4(raw, 0), kLibraryReceiverLength));
+    }
+    if (PostPayload(*params, payload.get()))
+        payload.release();
+    return 0;
+}
+
+BOOL CActiveJobPageLibList::OnInitDialog()
+{
+    if (!m_list.GetSafeHwnd())
+        m_list.SubclassDlgItem(ActiveJobIds::kList, this);
+    if (!CActiveJobPage::OnInitDialog())
+        return FALSE;
+    m_list.Init(this);
+    m_list.SetSystem(m_strSystemName);
+    for (const char* heading : {"Library", "Type", "ASP device", "Description"})
+        m_list.AddColumn(heading, LVCFMT_LEFT);
+    return TRUE;
+}
+
+void CActiveJobPageLibList::DoDataExchange(CDataExchange* dx)
+{
+    CActiveJobPage::DoDataExchange(dx);
+    if (CActiveJobSheet* sheet = GetJobSheet(); sheet && sheet->GetSafeHwnd() && !m_list.GetSafeHwnd())
+        DDX_Control(dx, static_cast<int>(ActiveJobIds::kList), m_list);
+}
+
+LRESULT CActiveJobPageLibList::OnDataReady(WPARAM wParam, LPARAM lParam)
+{
+    CActiveJobPage::OnDataReady(wParam, lParam);
+    std::unique_ptr<std::vector<CLibraryListRow>> payload(reinterpret_cast<std::vector<CLibraryListRow>*>(lParam));
+    if (!payload || RefuseWhenBusy("CActiveJobPageLibList::OnDataReady"))
+        return -1;
+    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
+    CRedrawLock redraw(&m_list);
+    m_list.DeleteAllItems();
+    std::vector<ListCtrlRow> rows(payload->size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].texts.assign((*payload)[i].begin(), (*payload)[i].end());
+    m_list.InsertItems(0, std::move(rows));
+    return 0;
+}
+
+void CActiveJobPageLibList::InitResizeLayout(BOOL bFirstPass)
+{
+    CActiveJobPage::InitResizeLayout(bFirstPass);
+    PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow, m_grid.m_dRows, bFirstPass);
+}
