@@ -4,6 +4,7 @@
 #include "ActiveJobSheet.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
+#include "ConnectionListHost.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "ListCtrlRow.h"
@@ -16,6 +17,9 @@
 IMPLEMENT_DYNAMIC(CActiveJobPageLibList, CActiveJobPage)
 
 BEGIN_MESSAGE_MAP(CActiveJobPageLibList, CActiveJobPage)
+ON_BN_CLICKED(CActiveJobPageLibList::kWorkWithObjects, OnWorkWithObjects)
+ON_NOTIFY(LVN_ITEMCHANGED, ActiveJobIds::kList, OnListChanged)
+ON_NOTIFY(NM_CLICK, ActiveJobIds::kList, OnListChanged)
 END_MESSAGE_MAP()
 
 namespace
@@ -126,8 +130,45 @@ LRESULT CActiveJobPageLibList::OnDataReady(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+void CActiveJobPageLibList::UpdateControlVisibility()
+{
+    UpdateData(TRUE);
+    CActiveJobPage::UpdateControlVisibility();
+    if (CWnd* button = GetDlgItem(kWorkWithObjects))
+        button->EnableWindow(m_list.GetSafeHwnd() && m_list.GetSelectedCount() == 1);
+}
+
+void CActiveJobPageLibList::OnListChanged(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    if (!GetSafeHwnd())
+        return;
+    const char* name = "CActiveJobPageLibList::OnListSelectionChanged";
+    if (RefuseWhenBusy(name))
+        return;
+    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
+    UpdateControlVisibility();
+}
+
+void CActiveJobPageLibList::OnWorkWithObjects()
+{
+    const int row = IsBusy_GetSelection();
+    if (row < 0)
+        return;
+    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
+    SystemPaneRequest request;
+    request.m_kind = SystemPaneKind::Objects;
+    request.m_strSystem = m_strSystemName;
+    request.m_strLibrary = m_list.GetItemText(row, 0);
+    request.m_strObject = "*ALL";
+    request.m_strType = "*ALL";
+    GetConnectionListHost().OpenSystemPane(request);
+}
+
 void CActiveJobPageLibList::InitResizeLayout(BOOL bFirstPass)
 {
     CActiveJobPage::InitResizeLayout(bFirstPass);
-    PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow, m_grid.m_dRows, bFirstPass);
+    if (GetDlgItem(kWorkWithObjects))
+        PlaceInCells(kWorkWithObjects, 6, 7, m_dCurrentRow, bFirstPass);
+    PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow + 1, m_grid.m_dRows, bFirstPass);
 }

@@ -15,6 +15,7 @@ class CActiveJobPageLibList : public CActiveJobPage
     DECLARE_DYNAMIC(CActiveJobPageLibList)
 public:
     static constexpr UINT kTemplate = 4637;
+    static constexpr UINT kWorkWithObjects = 7155;
 
     CActiveJobPageLibList(const CString& system, const CActiveJobRecord* record);
 
@@ -22,6 +23,8 @@ public:
     AFX_THREADPROC GetWorkerProc() override { return &WorkerProc; }
     LRESULT OnDataReady(WPARAM wParam, LPARAM lParam) override;
     void InitResizeLayout(BOOL bFirstPass) override;
+    // The work-with button follows the selection: exactly one row.
+    void UpdateControlVisibility() override;
 
     // The rows of a JOBI0750 receiver of the given bytes; entries past them are left out.
     static std::vector<CLibraryListRow> DecodeLibraryList(const BYTE* text, const BYTE* raw, int size);
@@ -31,6 +34,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    void OnWorkWithObjects();
+    void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:

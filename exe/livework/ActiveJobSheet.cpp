@@ -50,8 +50,7 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
                                               : nullptr,
                         nullptr, other.GetActiveIndex(), nullptr, CString(), nullptr),
       m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
-      m_pageLibList(other.m_strSystemName, &other.m_record),
-      m_pCallerManager(other.m_pCallerManager)
+      m_pageLibList(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -142,7 +141,8 @@ BOOL CActiveJobSheet::IsBusy() const
 
 void CActiveJobSheet::AddPages()
 {
-    for (CActiveJobPage* page : std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList})
+    for (CActiveJobPage* page :
+         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;

@@ -3,8 +3,8 @@
 // loaded from the host's job information, and its pages. Modeless; user-interface thread.
 #include "ActiveJobGeneralInfo.h"
 #include "ActiveJobPageCallStack.h"
-#include "ActiveJobPageLibList.h"
 #include "ActiveJobPageDetails.h"
+#include "ActiveJobPageLibList.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"

@@ -3,16 +3,18 @@
 // the host's job information says; a second refresh while the first is read is refused and the
 // first's rows still come; a format the host refuses leaves out only its rows; an ended job's
 // refresh shows the host's message and the sheet never counts as loaded again.
-#include "HostObjectsUserPath.h"
+#include "SystemPaneUserPath.h"
 
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
 #include "CComboBox.h"
 #include "FolderJob.h"
-#include "LiveWork.h"
+#include "ListRowMouse.h"
+#include "ObjectSearch.h"
 #include "ReportWindowClasses.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelWRKOBJ2Pane.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -23,14 +25,9 @@
 
 namespace
 {
-class ActiveJobSheetUserPathTest : public HostObjectsUserPath
+class ActiveJobSheetUserPathTest : public SystemPaneUserPath
 {
 protected:
-    void SetUp() override
-    {
-        HostObjectsUserPath::SetUp();
-        InstallLiveWork();
-    }
     void TearDown() override
     {
         Control("refuse none");
@@ -39,7 +36,7 @@ protected:
         for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
             if (dynamic_cast<CActiveJobSheet*>(sheet) && sheet->GetSafeHwnd())
                 sheet->DestroyWindow();
-        HostObjectsUserPath::TearDown();
+        SystemPaneUserPath::TearDown();
     }
 
     // Work management → Active jobs, the first job's Properties: its sheet, once the call stack
@@ -427,6 +424,26 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
     ASSERT_EQ(text.rows.size(), 1u);
     EXPECT_EQ(page.m_list.GetItemText(3, 3), CString(text.Value(0, "OBJTEXT")).Trim());
     EXPECT_FALSE(page.m_list.GetItemText(3, 3).IsEmpty());
+
+    // Work with objects: enabled by one selected row, it opens the objects pane on that library.
+    CWnd* workWith = page.GetDlgItem(CActiveJobPageLibList::kWorkWithObjects);
+    ASSERT_NE(workWith, nullptr);
+    EXPECT_FALSE(workWith->IsWindowEnabled()) << "no row selected";
+    ListRowMouse::ClickRow(page.m_list, 3);
+    ASSERT_TRUE(PumpUntil([&] { return workWith->IsWindowEnabled(); }, 10000));
+    QTest::mouseClick(workWith->GetWidget(), Qt::LeftButton);
+    CVantrelWRKOBJ2Pane* objects = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            objects = dynamic_cast<CVantrelWRKOBJ2Pane*>(m_window->m_ObjectsPane.Get());
+            return objects && objects->GetDlgItem(IDC_OBJPANE_LIBRARY);
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    CString library;
+    objects->GetDlgItem(IDC_OBJPANE_LIBRARY)->GetWindowText(library);
+    EXPECT_EQ(library, "QGPL");
 
     // A refused format: the list is emptied.
     ASSERT_EQ(Control("refuse QUSRJOBI JOBI0750"), "ok");
