@@ -13,6 +13,7 @@
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "VantrelRPC.h"
+#include "VirtualListCtrl.h"
 
 #include <cstring>
 
@@ -175,6 +176,25 @@ BOOL CActiveJobPage::OnInitDialog()
         for (const CActiveJobThreadEntry& entry : sheet->m_vecThreads)
             threads->AddString(entry.m_strText.GetString());
     UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CActiveJobPage::InitDialogWithList(CVirtualListCtrl& list,
+                                        std::initializer_list<std::pair<const char*, int>> columns)
+{
+    if (!list.GetSafeHwnd())
+        list.SubclassDlgItem(kList, this);
+    if (!CActiveJobPage::OnInitDialog())
+        return FALSE;
+    if (!list.GetSafeHwnd())
+    {
+        SetError("Dialog control IDC_LIST is NULL", 0, 0, 0, FALSE, FALSE);
+        return TRUE;
+    }
+    list.Init(this);
+    list.SetSystem(m_strSystemName);
+    for (const auto& [heading, format] : columns)
+        list.AddColumn(heading, format);
     return TRUE;
 }
 

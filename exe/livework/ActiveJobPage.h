@@ -7,9 +7,12 @@
 #include "WinThread.h"
 
 #include <atomic>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class CActiveJobSheet;
+class CVirtualListCtrl;
 class CDataExchange;
 class CVantrelRPC;
 
@@ -88,6 +91,9 @@ protected:
     void OnThreadChanged();
     void OnRefreshCommand();
     void OnNoAction() {}
+    // OnInitDialog of a page whose list is control 2348: the list is the page's before the base
+    // registers the controls with the resizer, then set up as a plain list with the columns.
+    BOOL InitDialogWithList(CVirtualListCtrl& list, std::initializer_list<std::pair<const char*, int>> columns);
     // The busy refusal: FALSE when the handler may run.
     BOOL RefuseWhenBusy(const char* name);
     DECLARE_MESSAGE_MAP()

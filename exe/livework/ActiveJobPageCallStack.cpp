@@ -28,24 +28,6 @@ namespace
 constexpr int kStackReceiverLength = 1280000;
 constexpr int kStatementWidth = 10;
 
-struct StackColumn
-{
-    const char* heading;
-    int format;
-};
-
-constexpr StackColumn kColumns[] = {
-    {"Call level", LVCFMT_RIGHT},
-    {"Program model", LVCFMT_LEFT},
-    {"Program", LVCFMT_LEFT},
-    {"Module", LVCFMT_LEFT},
-    {"Procedure", LVCFMT_LEFT},
-    {"Statements or line nbr", LVCFMT_RIGHT},
-    {"Instruction address", LVCFMT_LEFT},
-    {"Offset", LVCFMT_LEFT},
-    {"Control boundary", LVCFMT_LEFT},
-};
-
 // The receiver's bytes as one entry sees them: every read checked against the entry's end.
 class EntryReader
 {
@@ -233,20 +215,17 @@ UINT CActiveJobPageCallStack::CallStackWorker(LPVOID parameter)
 
 BOOL CActiveJobPageCallStack::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd())
-        m_list.SubclassDlgItem(ActiveJobIds::kList, this);
-    if (!CActiveJobPage::OnInitDialog())
+    if (!InitDialogWithList(m_list, {{"Call level", LVCFMT_RIGHT},
+                                     {"Program model", LVCFMT_LEFT},
+                                     {"Program", LVCFMT_LEFT},
+                                     {"Module", LVCFMT_LEFT},
+                                     {"Procedure", LVCFMT_LEFT},
+                                     {"Statements or line nbr", LVCFMT_RIGHT},
+                                     {"Instruction address", LVCFMT_LEFT},
+                                     {"Offset", LVCFMT_LEFT},
+                                     {"Control boundary", LVCFMT_LEFT}}))
         return FALSE;
     AddToolTip(static_cast<int>(kIncludeLic), "This option toggles visibility of SLIC call levels", 0);
-    if (!m_list.GetSafeHwnd())
-    {
-        SetError("Dialog control IDC_LIST is NULL", 0, 0, 0, FALSE, FALSE);
-        return TRUE;
-    }
-    m_list.Init(this);
-    m_list.SetSystem(m_strSystemName);
-    for (const StackColumn& column : kColumns)
-        m_list.AddColumn(column.heading, column.format);
     return TRUE;
 }
 

@@ -3,7 +3,6 @@
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
 #include "BusyGuard.h"
-#include "CDataExchange.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "NumberText.h"
@@ -105,23 +104,7 @@ CActiveJobPageDetails::CActiveJobPageDetails(const CString& system, const CActiv
 
 BOOL CActiveJobPageDetails::OnInitDialog()
 {
-    // The list is the page's before the base registers the controls with the resizer.
-    if (!m_list.GetSafeHwnd())
-        m_list.SubclassDlgItem(ActiveJobIds::kList, this);
-    if (!CActiveJobPage::OnInitDialog())
-        return FALSE;
-    m_list.Init(this);
-    m_list.SetSystem(m_strSystemName);
-    m_list.AddColumn("Description", LVCFMT_LEFT);
-    m_list.AddColumn("Value", LVCFMT_LEFT);
-    return TRUE;
-}
-
-void CActiveJobPageDetails::DoDataExchange(CDataExchange* dx)
-{
-    CActiveJobPage::DoDataExchange(dx);
-    if (CActiveJobSheet* sheet = GetJobSheet(); sheet && sheet->GetSafeHwnd() && !m_list.GetSafeHwnd())
-        DDX_Control(dx, static_cast<int>(ActiveJobIds::kList), m_list);
+    return InitDialogWithList(m_list, {{"Description", LVCFMT_LEFT}, {"Value", LVCFMT_LEFT}});
 }
 
 void CActiveJobPageDetails::InitResizeLayout(BOOL bFirstPass)

@@ -27,7 +27,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
     void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 

@@ -3,7 +3,6 @@
 #include "ActiveJobPageIds.h"
 #include "ActiveJobSheet.h"
 #include "BusyGuard.h"
-#include "CDataExchange.h"
 #include "ConnectionListHost.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
@@ -96,22 +95,9 @@ UINT CActiveJobPageLibList::WorkerProc(LPVOID parameter)
 
 BOOL CActiveJobPageLibList::OnInitDialog()
 {
-    if (!m_list.GetSafeHwnd())
-        m_list.SubclassDlgItem(ActiveJobIds::kList, this);
-    if (!CActiveJobPage::OnInitDialog())
-        return FALSE;
-    m_list.Init(this);
-    m_list.SetSystem(m_strSystemName);
-    for (const char* heading : {"Library", "Type", "ASP device", "Description"})
-        m_list.AddColumn(heading, LVCFMT_LEFT);
-    return TRUE;
-}
-
-void CActiveJobPageLibList::DoDataExchange(CDataExchange* dx)
-{
-    CActiveJobPage::DoDataExchange(dx);
-    if (CActiveJobSheet* sheet = GetJobSheet(); sheet && sheet->GetSafeHwnd() && !m_list.GetSafeHwnd())
-        DDX_Control(dx, static_cast<int>(ActiveJobIds::kList), m_list);
+    return InitDialogWithList(
+        m_list,
+        {{"Library", LVCFMT_LEFT}, {"Type", LVCFMT_LEFT}, {"ASP device", LVCFMT_LEFT}, {"Description", LVCFMT_LEFT}});
 }
 
 LRESULT CActiveJobPageLibList::OnDataReady(WPARAM wParam, LPARAM lParam)

@@ -33,7 +33,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
     void OnWorkWithObjects();
     void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
