@@ -4,6 +4,8 @@
 #include "ActiveJobSheet.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
+#include "ConnectionListHost.h"
+#include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "ListCtrlRow.h"
@@ -21,6 +23,9 @@ IMPLEMENT_DYNAMIC(CActiveJobPageCallStack, CActiveJobPage)
 
 BEGIN_MESSAGE_MAP(CActiveJobPageCallStack, CActiveJobPage)
 ON_BN_CLICKED(CActiveJobPageCallStack::kIncludeLic, OnIncludeLic)
+ON_BN_CLICKED(CActiveJobPageCallStack::kWorkWithProgram, OnWorkWithProgram)
+ON_NOTIFY(LVN_ITEMCHANGED, ActiveJobIds::kList, OnListChanged)
+ON_NOTIFY(NM_CLICK, ActiveJobIds::kList, OnListChanged)
 END_MESSAGE_MAP()
 
 namespace
@@ -226,6 +231,8 @@ BOOL CActiveJobPageCallStack::OnInitDialog()
                                      {"Control boundary", LVCFMT_LEFT}}))
         return FALSE;
     AddToolTip(static_cast<int>(kIncludeLic), "This option toggles visibility of SLIC call levels", 0);
+    AddToolTip(static_cast<int>(kWorkWithProgram),
+               "This opens the program in the Objects folder within Halvos Explorer for the selected level", 0);
     return TRUE;
 }
 
@@ -295,6 +302,84 @@ LRESULT CActiveJobPageCallStack::OnDataReady(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+void CActiveJobPageCallStack::UpdateControlVisibility()
+{
+    UpdateData(TRUE);
+    CActiveJobPage::UpdateControlVisibility();
+    BOOL enable = FALSE;
+    if (m_list.GetSafeHwnd() && m_list.GetSelectedCount() == 1)
+    {
+        const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+        const CString model = m_list.GetItemText(row, 1);
+        enable = (model == "ILE" || model == "OLE") && !m_list.GetItemText(row, 2).IsEmpty();
+    }
+    if (CWnd* button = GetDlgItem(kWorkWithProgram))
+        button->EnableWindow(enable);
+}
+
+void CActiveJobPageCallStack::OnListChanged(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    if (!GetSafeHwnd())
+        return;
+    const bool click = header && header->code == static_cast<UINT>(NM_CLICK);
+    if (RefuseWhenBusy(click ? "CActiveJobPageCallStack::OnListClick"
+                             : "CActiveJobPageCallStack::OnListSelectionChanged"))
+        return;
+    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
+    UpdateControlVisibility();
+}
+
+BOOL CActiveJobPageCallStack::LocateProgram(int row, CString& library, CString& program, CString& type)
+{
+    CVantrelRPC* connection = GetRPCConnection(CString());
+    if (!CVantrelRPC::IsValid(connection))
+    {
+        SetError("No connection", 0, 0, 0, FALSE, FALSE);
+        return FALSE;
+    }
+    const CString model = m_list.GetItemText(row, 1);
+    program = m_list.GetItemText(row, 2);
+    library = "QSYS";
+    type = "*PGM";
+    if (const int slash = program.Find('/'); slash >= 0)
+    {
+        library = program.Left(slash);
+        program = program.Mid(slash + 1);
+    }
+    if (model != "ILE" && model != "OLE")
+        return TRUE;
+    if (CheckObject_CHKOBJ(connection, library, program, "*PGM", CString(), FALSE))
+        return TRUE;
+    if (CheckObject_CHKOBJ(connection, library, program, "*SRVPGM", CString(), FALSE))
+    {
+        type = "*SRVPGM";
+        return TRUE;
+    }
+    ShowMessageBox(GetSafeHwnd(),
+                   "Unable to locate program " + program + " in library " + library + " on system " + m_strSystemName,
+                   MB_OK, CString(), 0, 0, FALSE);
+    return FALSE;
+}
+
+void CActiveJobPageCallStack::OnWorkWithProgram()
+{
+    const int row = IsBusy_GetSelection();
+    if (row < 0)
+        return;
+    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
+    CString library, program, type;
+    if (!LocateProgram(row, library, program, type))
+        return;
+    SystemPaneRequest request;
+    request.m_kind = SystemPaneKind::Object;
+    request.m_strSystem = m_strSystemName;
+    request.m_strLibrary = library;
+    request.m_strObject = program;
+    request.m_strType = type;
+    GetConnectionListHost().OpenSystemPane(request);
+}
+
 void CActiveJobPageCallStack::InitResizeLayout(BOOL bFirstPass)
 {
     CActiveJobPage::InitResizeLayout(bFirstPass);
@@ -302,5 +387,7 @@ void CActiveJobPageCallStack::InitResizeLayout(BOOL bFirstPass)
         PlaceInCells(kIncludeLic, 0, 1, m_dCurrentRow, bFirstPass);
     if (GetDlgItem(kPageOption))
         PlaceInCells(kPageOption, 2, 3, m_dCurrentRow, bFirstPass);
+    if (GetDlgItem(kWorkWithProgram))
+        PlaceInCells(kWorkWithProgram, 6, 7, m_dCurrentRow, bFirstPass);
     PlaceInRows(ActiveJobIds::kList, 0, 1, m_dCurrentRow + 1, m_grid.m_dRows, bFirstPass);
 }

@@ -23,6 +23,7 @@ public:
     static constexpr UINT kTemplate = 425;
     static constexpr UINT kIncludeLic = 7153;
     static constexpr UINT kPageOption = 1664;
+    static constexpr UINT kWorkWithProgram = 7156;
     static constexpr const char* kIncludeLicPreference = "CActiveJobPageCallStack_m_iIncludeLIC";
 
     CActiveJobPageCallStack(const CString& system, const CActiveJobRecord* record);
@@ -34,6 +35,12 @@ public:
     CActiveJobWorkerParams* NewWorkerParams() override;
     LRESULT OnDataReady(WPARAM wParam, LPARAM lParam) override;
     void InitResizeLayout(BOOL bFirstPass) override;
+    // Work with program: one selected ILE or OPM level with a program.
+    void UpdateControlVisibility() override;
+    // The selected level's program: its library (QSYS unless it names one), name and object
+    // type (*PGM, else *SRVPGM when only that exists); FALSE, with the message shown, when the
+    // host has neither.
+    BOOL LocateProgram(int row, CString& library, CString& program, CString& type);
 
     // The levels of a CSTK0300 receiver of the given bytes (text and raw views); LIC levels
     // only with includeLic. Counts, offsets and lengths past the bytes end the walk.
@@ -50,6 +57,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnIncludeLic();
+    void OnWorkWithProgram();
+    void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:

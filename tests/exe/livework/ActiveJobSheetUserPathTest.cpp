@@ -368,6 +368,31 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     EXPECT_EQ(serviced.m_iIncludeLIC, 0);
     EXPECT_EQ(StackRows(serviced), expected);
 
+    // Work with program: for one selected ILE or OPM level only; it opens the objects pane on the
+    // program, in QSYS for a level that names no library.
+    CWnd* workWith = serviced.GetDlgItem(CActiveJobPageCallStack::kWorkWithProgram);
+    ASSERT_NE(workWith, nullptr);
+    EXPECT_FALSE(workWith->IsWindowEnabled());
+    ListRowMouse::ClickRow(serviced.m_list, 5);
+    ASSERT_TRUE(PumpUntil([&] { return serviced.m_list.GetSelectedCount() == 1; }, 10000));
+    EXPECT_FALSE(workWith->IsWindowEnabled()) << "a Java level";
+    ListRowMouse::ClickRow(serviced.m_list, 2);
+    ASSERT_TRUE(PumpUntil([&] { return workWith->IsWindowEnabled(); }, 10000));
+    QTest::mouseClick(workWith->GetWidget(), Qt::LeftButton);
+    CVantrelWRKOBJ2Pane* objects = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            objects = dynamic_cast<CVantrelWRKOBJ2Pane*>(m_window->m_ObjectsPane.Get());
+            return objects && objects->GetDlgItem(IDC_OBJPANE_NAME);
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    CString library, name;
+    objects->GetDlgItem(IDC_OBJPANE_LIBRARY)->GetWindowText(library);
+    objects->GetDlgItem(IDC_OBJPANE_NAME)->GetWindowText(name);
+    EXPECT_EQ(library + "/" + name, "QSYS/QWCRDTAA");
+
     // A call the host refuses: the list is emptied.
     ASSERT_EQ(Control("refuse QWVRCSTK CSTK0300"), "ok");
     ClickRefresh(serviced);
