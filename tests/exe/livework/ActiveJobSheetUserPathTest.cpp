@@ -139,6 +139,20 @@ protected:
             control->GetWindowText(text);
         return text;
     }
+    // The objects pane a work-with button opens when clicked; null when none opened in time.
+    CVantrelWRKOBJ2Pane* ObjectsPaneFrom(CWnd& button)
+    {
+        QTest::mouseClick(button.GetWidget(), Qt::LeftButton);
+        CVantrelWRKOBJ2Pane* objects = nullptr;
+        PumpUntil(
+            [&]
+            {
+                objects = dynamic_cast<CVantrelWRKOBJ2Pane*>(m_window->m_ObjectsPane.Get());
+                return objects && objects->GetDlgItem(IDC_OBJPANE_NAME);
+            },
+            30000);
+        return objects && objects->GetDlgItem(IDC_OBJPANE_NAME) ? objects : nullptr;
+    }
     static CString MessageOf(CAppPropertyPage& page)
     {
         CString text;
@@ -378,20 +392,9 @@ TEST_F(ActiveJobSheetUserPathTest, TheCallStackShowsTheHostsLevelsAndLicLevelsOn
     EXPECT_FALSE(workWith->IsWindowEnabled()) << "a Java level";
     ListRowMouse::ClickRow(serviced.m_list, 2);
     ASSERT_TRUE(PumpUntil([&] { return workWith->IsWindowEnabled(); }, 10000));
-    QTest::mouseClick(workWith->GetWidget(), Qt::LeftButton);
-    CVantrelWRKOBJ2Pane* objects = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            objects = dynamic_cast<CVantrelWRKOBJ2Pane*>(m_window->m_ObjectsPane.Get());
-            return objects && objects->GetDlgItem(IDC_OBJPANE_NAME);
-        },
-        30000))
-        << Logged().right(1500).toStdString();
-    CString library, name;
-    objects->GetDlgItem(IDC_OBJPANE_LIBRARY)->GetWindowText(library);
-    objects->GetDlgItem(IDC_OBJPANE_NAME)->GetWindowText(name);
-    EXPECT_EQ(library + "/" + name, "QSYS/QWCRDTAA");
+    CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
+    ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY) + "/" + Shown(*objects, IDC_OBJPANE_NAME), "QSYS/QWCRDTAA");
 
     // A call the host refuses: the list is emptied.
     ASSERT_EQ(Control("refuse QWVRCSTK CSTK0300"), "ok");
@@ -456,19 +459,9 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
     EXPECT_FALSE(workWith->IsWindowEnabled()) << "no row selected";
     ListRowMouse::ClickRow(page.m_list, 3);
     ASSERT_TRUE(PumpUntil([&] { return workWith->IsWindowEnabled(); }, 10000));
-    QTest::mouseClick(workWith->GetWidget(), Qt::LeftButton);
-    CVantrelWRKOBJ2Pane* objects = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            objects = dynamic_cast<CVantrelWRKOBJ2Pane*>(m_window->m_ObjectsPane.Get());
-            return objects && objects->GetDlgItem(IDC_OBJPANE_LIBRARY);
-        },
-        30000))
-        << Logged().right(1500).toStdString();
-    CString library;
-    objects->GetDlgItem(IDC_OBJPANE_LIBRARY)->GetWindowText(library);
-    EXPECT_EQ(library, "QGPL");
+    CVantrelWRKOBJ2Pane* objects = ObjectsPaneFrom(*workWith);
+    ASSERT_NE(objects, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*objects, IDC_OBJPANE_LIBRARY), "QGPL");
 
     // A refused format: the list is emptied.
     ASSERT_EQ(Control("refuse QUSRJOBI JOBI0750"), "ok");
