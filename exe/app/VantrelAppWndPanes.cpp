@@ -756,6 +756,8 @@ BOOL CVantrelAppWnd::OpenSystemPane(const SystemPaneRequest& request)
     {
     case SystemPaneKind::ActiveJobs:
         return WorkWithJobs(request.m_strFilter, CString(), CString(), request.m_strStatus, system, 1);
+    case SystemPaneKind::Object:
+        return WorkWithObject(request.m_strObject, request.m_strLibrary, request.m_strType, system);
     case SystemPaneKind::Objects:
         // The menu's one extra condition lists the newest programs first.
         return WorkWithObjects(request.m_strLibrary, system, request.m_strObject, request.m_strType,
@@ -804,6 +806,7 @@ BOOL CVantrelAppWnd::IsSystemPaneVisible(SystemPaneKind kind) const
     case SystemPaneKind::ActiveJobs:
         pair = &m_activeJobsPane;
         break;
+    case SystemPaneKind::Object:
     case SystemPaneKind::Objects:
         pair = &m_ObjectsPane;
         break;

@@ -21,7 +21,8 @@ enum class SystemPaneKind
     OutputQueues,
     SpoolFiles,
     Links,
-    Indexes // the indexes of m_strLibrary/m_strObject
+    Indexes, // the indexes of m_strLibrary/m_strObject
+    Object   // the objects pane on the one object m_strLibrary/m_strObject of m_strType
 };
 struct SystemPaneRequest
 {

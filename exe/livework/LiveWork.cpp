@@ -1,5 +1,6 @@
 #include "LiveWork.h"
 
+#include "ActiveJobSheet.h"
 #include "VantrelTABLESPane.h"
 #include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
@@ -17,4 +18,6 @@ void InstallLiveWork()
     RegisterTablesPaneClass();
     RegisterObjectsPaneClass();
     RegisterLinksPaneClass();
+    // The live-job sheet that rows of live jobs open.
+    CActiveJobSheet::Register();
 }

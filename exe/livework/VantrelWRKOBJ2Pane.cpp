@@ -1,5 +1,6 @@
 #include "VantrelWRKOBJ2Pane.h"
 
+#include "AppWndLink.h"
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
 #include "Folder.h"

@@ -1,6 +1,5 @@
 #include "TableMetrics.h"
 
-#include "ActiveJobSheet.h"
 #include "ComponentDefinitions.h"
 #include "FolderMakers.h"
 #include "FolderSQCol.h"
@@ -11,8 +10,6 @@
 
 void InstallTableMetrics()
 {
-    // The live-job sheet that rows of live jobs open.
-    CActiveJobSheet::Register();
     // The component's catalogue reports open over the SQL-services definition.
     RegisterComponentDefinitionClass<CSQLServicesDataDefinition>(TableMetricsIds::kComponentType);
     // A library folder's collection for its library-level reports, and its sections.

@@ -242,8 +242,7 @@ bool ActiveJobInfo(HostJob& job, const HostTableFunctionCall& call, const std::s
     const int64_t now = HostClock::Now(*job.store).toSecsSinceEpoch();
     const int64_t since = ElapsedSince(job.Qualified(), arguments.reset, now);
     const int64_t elapsed = now - since;
-    // At least a minute of work since the host came.
-    const int64_t total = std::max<int64_t>(now - HostObjectDirectory::InstalledAt(*job.store), 60);
+    const int64_t total = HostJobWorkSeconds(*job.store);
     int64_t position = 0;
     for (const HostJobRecord& record : HostJobTable::List(*job.store))
     {
@@ -312,6 +311,19 @@ long long HostJobCpuMsPerSecond(const HostJobRecord& job)
 long long HostJobTemporaryStorageMb(const HostJobRecord& job)
 {
     return RatesOf(job).storageMb;
+}
+
+int64_t HostJobWorkSeconds(HostStore& store)
+{
+    // At least a minute of work since the host came.
+    return std::max<int64_t>(HostClock::Now(store).toSecsSinceEpoch() - HostObjectDirectory::InstalledAt(store), 60);
+}
+
+HostJobTotals HostJobTotalsOf(HostStore& store, const HostJobRecord& job)
+{
+    const JobRates rates = RatesOf(job);
+    const int64_t seconds = HostJobWorkSeconds(store);
+    return {rates.cpuMs * seconds, (rates.syncIo + rates.asyncIo) * seconds, rates.faults * seconds};
 }
 
 long long HostJobSyncIoPerSecond(const HostJobRecord& job)

@@ -4,8 +4,10 @@
 // arguments by name: DETAILED_INFO, RESET_STATISTICS (the reading job's elapsed time starts
 // again) and the subsystem, job name and current user filters.
 
+#include <cstdint>
 #include <string>
 
+class HostStore;
 struct HostJobRecord;
 
 void RegisterActiveJobInfoTableFunction();
@@ -19,6 +21,16 @@ long long HostJobFaultsPerSecond(const HostJobRecord& job);
 long long HostJobCpuMsPerSecond(const HostJobRecord& job);
 // The temporary storage a job holds, in megabytes.
 long long HostJobTemporaryStorageMb(const HostJobRecord& job);
+// The seconds of work the host's jobs have done: since the host came, at least a minute.
+int64_t HostJobWorkSeconds(HostStore& store);
+// A job's processor milliseconds, disk operations and page faults over those seconds.
+struct HostJobTotals
+{
+    int64_t cpuMs = 0;
+    int64_t diskIo = 0;
+    int64_t faults = 0;
+};
+HostJobTotals HostJobTotalsOf(HostStore& store, const HostJobRecord& job);
 // The disk reads and writes a job makes in a second of the host's clock, waited for and not.
 long long HostJobSyncIoPerSecond(const HostJobRecord& job);
 long long HostJobAsyncIoPerSecond(const HostJobRecord& job);

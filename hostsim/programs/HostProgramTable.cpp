@@ -42,6 +42,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterDeviceDescriptionProgram(built);
         RegisterConfigurationStatusProgram(built);
         RegisterTraceCollectorPrograms(built);
+        RegisterCallStackPrograms(built);
         return built;
     }();
     return table;

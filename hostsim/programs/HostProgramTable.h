@@ -68,6 +68,7 @@ void RegisterConfigurationPrograms(HostProgramTable& table); // ASPs and hardwar
 void RegisterCollectorPrograms(HostProgramTable& table);     // service-program procedures
 void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licences, PTFs and PTF groups
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
+void RegisterCallStackPrograms(HostProgramTable& table);     // call stacks of jobs
 void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion
 void RegisterSqlCheckPrograms(HostProgramTable& table);     // the SQL syntax check
 void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions

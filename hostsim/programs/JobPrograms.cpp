@@ -57,6 +57,60 @@ std::optional<HostJobRecord> FindJob(ProgramCall& call, const std::string& quali
     return HostJobTable::Find(call.Store(), name, user, number);
 }
 
+// JOBI0750: the job's library list in its four parts, each entry a library with its text. The
+// calling job's is its own; a submitted job's is what it was given; another's the host's default.
+std::string LibraryListRecord(ProgramCall& call, const HostJobRecord& job, const std::optional<HostBatchJob>& batch,
+                              std::string record)
+{
+    static const std::vector<std::string> kSystemLibraries = {"QSYS", "QSYS2", "QHLPSYS", "QUSRSYS"};
+    std::vector<std::string> list = HostJob{}.libraryList;
+    std::string current;
+    if (job.Qualified() == call.Job().Qualified())
+        list = call.Job().libraryList;
+    else if (batch && !batch->libraryList.empty())
+    {
+        list = {"QSYS", "QSYS2", "QUSRSYS"};
+        list.insert(list.end(), batch->libraryList.begin(), batch->libraryList.end());
+        current = batch->currentLibrary;
+    }
+    std::vector<std::string> system, user;
+    for (const std::string& library : list)
+    {
+        const bool isSystem =
+            std::find(kSystemLibraries.begin(), kSystemLibraries.end(), library) != kSystemLibraries.end();
+        std::vector<std::string>& part = isSystem ? system : user;
+        if (library != current && std::find(part.begin(), part.end(), library) == part.end())
+            part.push_back(library);
+    }
+    const std::vector<std::string> currentPart = current.empty() ? std::vector<std::string>{} : std::vector{current};
+    constexpr size_t kEntry = 80;
+    constexpr size_t kFirst = 104;
+    record.resize(kFirst, '\0');
+    size_t at = kFirst;
+    // System, product (none), current, user: offset and count of each.
+    const std::vector<const std::vector<std::string>*> parts = {&system, nullptr, &currentPart, &user};
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const size_t count = parts[i] ? parts[i]->size() : 0;
+        HostBytes::PutInt32(record, 64 + i * 8, static_cast<int32_t>(at));
+        HostBytes::PutInt32(record, 68 + i * 8, static_cast<int32_t>(count));
+        for (size_t e = 0; e < count; ++e)
+        {
+            const std::string& library = (*parts[i])[e];
+            std::string entry(kEntry, '\0');
+            HostBytes::PutText(entry, 0, 10, library);
+            const std::optional<HostObjectInfo> object = HostObjectDirectory::Find(call.Job(), "QSYS", library, "*LIB");
+            HostBytes::PutText(entry, 10, 50, object ? object->text : std::string());
+            HostBytes::PutInt32(entry, 60, 1);
+            HostBytes::PutText(entry, 64, 10, std::string());
+            record += entry;
+            at += kEntry;
+        }
+    }
+    HostBytes::PutInt32(record, 96, static_cast<int32_t>(kEntry));
+    return record;
+}
+
 CommandOutcome RetrieveJob(ProgramCall& call)
 {
     // Receiver, its length, format, qualified job, internal id, error code.
@@ -67,7 +121,8 @@ CommandOutcome RetrieveJob(ProgramCall& call)
     const std::string format = call.Text(2);
     const std::string qualified = call.Text(3, 0, 26);
     if (auto refused = call.RefuseReceiver(errorCode, 0, length, format,
-                                           {"JOBI0100", "JOBI0200", "JOBI0300", "JOBI0400", "JOBI0500"}))
+                                           {"JOBI0100", "JOBI0150", "JOBI0200", "JOBI0300", "JOBI0400", "JOBI0500",
+                                            "JOBI0600", "JOBI0750"}))
         return *refused;
     const std::optional<HostJobRecord> found = FindJob(call, qualified);
     if (!found)
@@ -77,6 +132,9 @@ CommandOutcome RetrieveJob(ProgramCall& call)
         return call.Error(errorCode, "CPF3C53", {name, user, number});
     }
     const HostJobRecord& job = *found;
+    // The formats of a running job's work: a job that runs no more has none.
+    if ((format == "JOBI0150" || format == "JOBI0600" || format == "JOBI0750") && job.status != "*ACTIVE")
+        return call.Error(errorCode, "CPF3C53", {job.name, job.user, job.number});
     // A database server job runs with what the server library's set-up gave it.
     const ServerJobAttributes attributes =
         ServerJobAttributeTable::Find(call.Store(), job.Qualified()).value_or(ServerJobAttributes{});
@@ -102,15 +160,53 @@ CommandOutcome RetrieveJob(ProgramCall& call)
     }
     else if (format == "JOBI0200")
     {
-        HostBytes::Put(record, JOBI0200::Subsystem, job.subsystem);
+        const HostJobTotals totals = HostJobTotalsOf(call.Store(), job);
+        HostBytes::Put(record, JOBI0200::Subsystem, job.subsystem.substr(0, 10));
         HostBytes::Put(record, JOBI0200::RunPriority, runPriority);
-        HostBytes::Put(record, JOBI0200::SystemPool, 2);
-        HostBytes::Put(record, JOBI0200::ProcessingTime, 0);
+        HostBytes::Put(record, JOBI0200::SystemPool, HostJobPoolName(job) == "*MACHINE" ? 1 : 2);
+        const int64_t cpu = std::min<int64_t>(totals.cpuMs, INT32_MAX);
+        HostBytes::Put(record, JOBI0200::ProcessingTime, static_cast<int32_t>(cpu));
+        HostBytes::Put(record, JOBI0200::TotalCpuTime, totals.cpuMs);
+        HostBytes::Put(record, JOBI0200::TotalDiskIo, totals.diskIo);
+        HostBytes::Put(record, JOBI0200::PageFaults, totals.faults);
         HostBytes::Put(record, JOBI0200::FunctionType, job.functionType);
         HostBytes::Put(record, JOBI0200::FunctionName, job.functionName);
         HostBytes::Put(record, JOBI0200::ActiveStatus, ActiveStatus(job, call.Job()));
         record.resize(JOBI0200::kSize, '\0');
     }
+    else if (format == "JOBI0150")
+    {
+        const HostJobTotals totals = HostJobTotalsOf(call.Store(), job);
+        const int32_t cpu = static_cast<int32_t>(std::min<int64_t>(totals.cpuMs, INT32_MAX));
+        const int32_t storage = static_cast<int32_t>(HostJobTemporaryStorageMb(job));
+        HostBytes::Put(record, JOBI0150::CpuUsed, cpu);
+        HostBytes::Put(record, JOBI0150::MaximumCpu, -1);
+        HostBytes::Put(record, JOBI0150::TempStorageUsed, storage);
+        HostBytes::Put(record, JOBI0150::MaximumTempStorage, -1);
+        HostBytes::Put(record, JOBI0150::ThreadCount, job.status == "*ACTIVE" ? 1 : 0);
+        HostBytes::Put(record, JOBI0150::MaximumThreads, -1);
+        HostBytes::Put(record, JOBI0150::TempStorageMb, storage);
+        HostBytes::Put(record, JOBI0150::PeakTempStorage, storage);
+        HostBytes::Put(record, JOBI0150::CpuUsedMs, cpu);
+        record.resize(JOBI0150::kSize, '\0');
+    }
+    else if (format == "JOBI0600")
+    {
+        const std::string subsystem = job.subsystem.size() > 10 ? job.subsystem.substr(0, 10) : job.subsystem;
+        const std::string library = job.subsystem.size() > 10 ? job.subsystem.substr(10) : std::string();
+        HostBytes::Put(record, JOBI0600::SubsystemDescription, subsystem);
+        HostBytes::Put(record, JOBI0600::SubsystemDescriptionLibrary, library);
+        HostBytes::Put(record, JOBI0600::CurrentUser, job.currentUser.empty() ? job.user : job.currentUser);
+        HostBytes::Put(record, JOBI0600::DbcsCapable, "0");
+        HostBytes::Put(record, JOBI0600::ReturnCode, 0);
+        HostBytes::Put(record, JOBI0600::SpecialEnvironment, "*NONE");
+        HostBytes::Put(record, JOBI0600::Device, job.type == "I" ? job.name : std::string());
+        HostBytes::Put(record, JOBI0600::GroupProfile, "*NONE");
+        HostBytes::Put(record, JOBI0600::JobUserIdentity, job.user);
+        record.resize(JOBI0600::kSize, '\0');
+    }
+    else if (format == "JOBI0750")
+        record = LibraryListRecord(call, job, batch, record);
     else if (format == "JOBI0300")
     {
         HostBytes::Put(record, JOBI0300::JobQueue, kept.jobQueue);

@@ -1,6 +1,7 @@
 #include "ProgramCall.h"
 
 #include "HostBytes.h"
+#include "HostProgramFaults.h"
 #include "HostMessages.h"
 
 #include <QtCore/QDateTime>
@@ -71,7 +72,7 @@ std::optional<CommandOutcome> ProgramCall::RefuseReceiver(size_t errorIndex, siz
     if (!ReceiverFits(receiver, length))
         return Error(errorIndex, "CPF3C24");
     for (const char* known : formats)
-        if (format == known)
+        if (format == known && !HostProgramFaults::Refuses(m_program, format))
             return std::nullopt;
     return Error(errorIndex, "CPF3C21", {format});
 }

@@ -21,6 +21,8 @@ public:
     {
     }
 
+    // The program called, which the fault hook's refused formats name.
+    void SetProgram(const std::string& program) { m_program = program; }
     HostJob& Job() { return m_job; }
     HostStore& Store() { return *m_job.store; }
     const CommandInterpreter& Commands() const { return m_commands; }
@@ -58,4 +60,5 @@ private:
     HostJob& m_job;
     CommandInterpreter& m_commands;
     std::vector<wire::CallParameter>& m_parameters;
+    std::string m_program;
 };

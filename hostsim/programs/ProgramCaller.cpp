@@ -22,5 +22,6 @@ CommandOutcome ProgramCaller::Call(const std::string& library, const std::string
         return EscapeOutcome("CPF2189", {program, found, "PGM"});
     m_job.log.push_back("CALL PGM(" + found + "/" + program + ")");
     ProgramCall call(m_job, m_commands, parameters);
+    call.SetProgram(program);
     return entry->handler(call);
 }

@@ -188,6 +188,12 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
             return false;
         dropName = call.program;
         m_server.CountProgram(call.program);
+        std::string callText = "CALL " + call.program;
+        for (const wire::CallParameter& parameter : call.parameters)
+            if (parameter.bytes.size() == 8)
+                callText += " " + HostBytes::FromEbcdic(parameter.bytes);
+        if (const int delay = m_server.TakeCallDelay(callText); delay > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         result = ResultOf(RunInWriteUnit(m_job.db, call.program, false,
                                          [&] { return m_programs->Call(call.library, call.program, call.parameters); }));
         for (const wire::CallParameter& parameter : call.parameters)

@@ -3,11 +3,13 @@
 
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
+#include "HostCallStacks.h"
 #include "HostClock.h"
 #include "HostFtpSession.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostObjectTable.h"
+#include "HostProgramFaults.h"
 #include "HostProfiles.h"
 #include "HostSoftware.h"
 #include "HostConfiguration.h"
@@ -214,6 +216,16 @@ int NetworkServer::TakeDelay(const std::string& statement)
     return delay;
 }
 
+int NetworkServer::TakeCallDelay(const std::string& call)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_delayLock);
+        if (m_delayMatch.rfind("CALL ", 0) != 0)
+            return 0;
+    }
+    return TakeDelay(call);
+}
+
 void NetworkServer::WaitWhileSignonsHeld()
 {
     std::unique_lock<std::mutex> lock(m_holdLock);
@@ -312,6 +324,31 @@ std::string NetworkServer::Control(const std::string& command)
         const bool on = verb == "expire" || verb == "disable";
         const char* flag = verb == "expire" || verb == "renew" ? "expired" : "disabled";
         return m_store.SetProfileFlag(argument, flag, on) ? "ok" : "no such user";
+    }
+    if (verb == "callstack")
+    {
+        // "callstack NUMBER deep N|mixed|none": the stack of the job with that number.
+        std::string kind;
+        int count = 0;
+        words >> kind >> count;
+        if (!HostCallStacks::Set(argument, kind, count))
+            return "callstack takes a job number and deep N, mixed or none";
+        return "ok";
+    }
+    if (verb == "refuse")
+    {
+        // "refuse PROGRAM FORMAT": the program takes that format no more; "refuse none" ends it.
+        std::string format;
+        words >> format;
+        if (argument == "none")
+        {
+            HostProgramFaults::Clear();
+            return "ok";
+        }
+        if (argument.empty() || format.empty())
+            return "refuse takes a program and a format";
+        HostProgramFaults::Refuse(argument, format);
+        return "ok";
     }
     if (verb == "dropafter")
     {

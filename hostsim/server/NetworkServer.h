@@ -65,6 +65,9 @@ public:
     // The delay the control verb "delay" set, taken by the first request that asks for it:
     // with a text given there, only by a statement that holds that text.
     int TakeDelay(const std::string& statement = std::string());
+    // The same for a program call, only for a delay whose text begins "CALL ": the call's text
+    // is "CALL", the program and its 8-byte inputs ("CALL QUSRJOBI ... JOBI0300 ...").
+    int TakeCallDelay(const std::string& call);
     // While a test holds sign-ons ("holdsignon" until "releasesignon"), a sign-on
     // validation waits; at most a minute, so a hold never outlives its test.
     void WaitWhileSignonsHeld();

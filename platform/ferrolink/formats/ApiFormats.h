@@ -131,14 +131,19 @@ inline constexpr std::uint32_t kSize = 86;
 
 namespace JOBI0200
 {
-inline constexpr Field Subsystem = Char(62, 20);
-inline constexpr Field RunPriority = Bin4(82);
-inline constexpr Field SystemPool = Bin4(86);
-inline constexpr Field ProcessingTime = Bin4(90);
-inline constexpr Field FunctionType = Char(106, 1);
-inline constexpr Field FunctionName = Char(107, 10);
-inline constexpr Field ActiveStatus = Char(117, 4);
-inline constexpr std::uint32_t kSize = 191;
+inline constexpr Field Subsystem = Char(62, 10);
+inline constexpr Field RunPriority = Bin4(72);
+inline constexpr Field SystemPool = Bin4(76);
+inline constexpr Field ProcessingTime = Bin4(80);
+inline constexpr Field FunctionType = Char(96, 1);
+inline constexpr Field FunctionName = Char(97, 10);
+inline constexpr Field ActiveStatus = Char(107, 4);
+// The job's totals, 8 bytes each.
+inline constexpr Field TotalCpuTime = Bin8(144);
+inline constexpr Field TotalDiskIo = Bin8(152);
+inline constexpr Field DatabaseCpuTime = Bin8(160);
+inline constexpr Field PageFaults = Bin8(168);
+inline constexpr std::uint32_t kSize = 200;
 } // namespace JOBI0200
 
 namespace JOBI0300
@@ -172,9 +177,37 @@ inline constexpr Field LogClPrograms = Char(165, 10);
 inline constexpr Field Entered = Char(62, 13);
 inline constexpr Field Started = Char(75, 13);
 inline constexpr Field Ccsid = Bin4(300);
-inline constexpr Field DefaultCcsid = Bin4(304);
+inline constexpr Field DefaultCcsid = Bin4(372);
 inline constexpr std::uint32_t kSize = 564;
 } // namespace JOBI0400
+
+namespace JOBI0150
+{
+inline constexpr Field CpuUsed = Bin4(96);
+inline constexpr Field MaximumCpu = Bin4(104);
+inline constexpr Field TempStorageUsed = Bin4(108);
+inline constexpr Field MaximumTempStorage = Bin4(112);
+inline constexpr Field ThreadCount = Bin4(116);
+inline constexpr Field MaximumThreads = Bin4(120);
+inline constexpr Field TempStorageMb = Bin4(124);
+inline constexpr Field PeakTempStorage = Bin4(132);
+inline constexpr Field CpuUsedMs = Bin4(136);
+inline constexpr std::uint32_t kSize = 144;
+} // namespace JOBI0150
+
+namespace JOBI0600
+{
+inline constexpr Field SubsystemDescription = Char(71, 10);
+inline constexpr Field SubsystemDescriptionLibrary = Char(81, 10);
+inline constexpr Field CurrentUser = Char(91, 10);
+inline constexpr Field DbcsCapable = Char(101, 1);
+inline constexpr Field ReturnCode = Bin4(112);
+inline constexpr Field SpecialEnvironment = Char(116, 10);
+inline constexpr Field Device = Char(126, 10);
+inline constexpr Field GroupProfile = Char(136, 10);
+inline constexpr Field JobUserIdentity = Char(296, 10);
+inline constexpr std::uint32_t kSize = 306;
+} // namespace JOBI0600
 
 // QWCRSVAL: a count, an offset per value, then the values.
 namespace SystemValues

@@ -7,6 +7,7 @@
 #include "ActiveJobSheet.h"
 #include "CodeLookups.h"
 #include "ListCtrlView.h"
+#include "LiveWork.h"
 #include "ODBCDataManager.h"
 #include "PlanCacheListView.h"
 #include "PlanCacheTreeView.h"
@@ -20,6 +21,7 @@
 #include "VantrelSQLChildWnd.h"
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <map>
@@ -35,6 +37,7 @@ protected:
     {
         ComponentWindowUserPath::SetUp();
         InstallSqlPerf();
+        InstallLiveWork();
         InstallHostObjects();
         CFolderCollection::FreeMenuCache();
     }
@@ -144,7 +147,20 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
         [&]
         {
             sheet = OpenJobSheet();
-            return sheet && sheet->m_pageDetails.m_list.GetSafeHwnd() &&
+            return sheet && sheet->m_pageCallStack.m_bInitDone && !sheet->m_pageCallStack.IsWorkerRunning();
+        },
+        30000))
+        << Logged().right(3000).toStdString();
+    // The Details page by a click on its tab.
+    CTabCtrl* tabs = sheet->GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect tab;
+    ASSERT_TRUE(tabs->GetItemRect(sheet->GetPageIndex(&sheet->m_pageDetails), &tab));
+    QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return sheet->m_pageDetails.m_list.GetSafeHwnd() && !sheet->m_pageDetails.IsWorkerRunning() &&
                    sheet->m_pageDetails.m_list.GetItemCount() > 0;
         },
         30000))
@@ -153,7 +169,7 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
     EXPECT_EQ(sheet->m_strJobUser, job.user);
     EXPECT_EQ(sheet->m_strJobNumber, job.number);
     ASSERT_TRUE(sheet->IsGeneralInfoLoaded()) << sheet->m_strLastError.GetString();
-    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageDetails), 0);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageDetails), 1);
     EXPECT_EQ(sheet->GetActivePage(), &sheet->m_pageDetails);
 
     // The Details page lists the job as the host's job information gives it, which agrees
@@ -162,11 +178,11 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsRowsPropertiesOpenTheLiveJobSheetWit
     CVirtualListCtrl& list = sheet->m_pageDetails.m_list;
     for (int i = 0; i < list.GetItemCount(); ++i)
         details[list.GetItemText(i, 0)] = list.GetItemText(i, 1);
-    EXPECT_EQ(details["Job"], job.name + " / " + job.user + " / " + job.number);
-    EXPECT_EQ(details["Subsystem"], subsystem);
-    EXPECT_EQ(details["Function"], "QZRCSRVS");
-    EXPECT_EQ(details["Entered the system"].GetLength(), 26) << details["Entered the system"].GetString();
-    EXPECT_FALSE(details["Status"].IsEmpty());
+    EXPECT_EQ(sheet->GetJobText(), job.name + " / " + job.user + " / " + job.number);
+    EXPECT_EQ(details["Subsystem description name"], subsystem);
+    EXPECT_EQ(sheet->m_info.m_strFunction, "QZRCSRVS");
+    EXPECT_EQ(details["Job entered system"].GetLength(), 26) << details["Job entered system"].GetString();
+    EXPECT_EQ(details["Status of job"], "*ACTIVE");
     window->DestroyWindow();
 }
 
@@ -204,8 +220,8 @@ TEST_F(SqlServicesUserPathTest, AnActiveJobsOptionsOpenItsSheetAndItsLog)
         [&]
         {
             sheet = OpenJobSheet();
-            return sheet && sheet->m_pageDetails.m_list.GetSafeHwnd() &&
-                   sheet->m_pageDetails.m_list.GetItemCount() > 0;
+            return sheet && sheet->m_pageCallStack.m_list.GetSafeHwnd() &&
+                   sheet->m_pageCallStack.m_list.GetItemCount() > 0;
         },
         30000))
         << Logged().right(3000).toStdString();

@@ -2,15 +2,20 @@
 
 #include "ApiFormats.h"
 #include "AppLog.h"
+#include "CComboBox.h"
 #include "HostApiWrappers.h"
+#include "HostListAPI.h"
 #include "HostReceivers.h"
 #include "JobActionText.h"
 #include "NumberText.h"
+#include "ReportWindowClasses.h"
 #include "SheetFactories.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "VirtualDataManager.h"
 #include "WindowRouting.h"
+
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CActiveJobSheet, CAppPropertySheet)
 
@@ -19,21 +24,33 @@ namespace
 constexpr UINT kSheetIcon = 4774;
 constexpr int kJobField = 10;
 constexpr int kReceiverLength = 1000;
+constexpr int kTempStorageOffset = 124;
+constexpr UINT kThreadCombo = 1306;
+constexpr int kThreadKey = 305;
+// An entry's identifier and handle; the key's value at 120 when the entry reaches it.
+constexpr int kThreadEntryMinimum = 12;
+constexpr int kThreadKeyOffset = 120;
+constexpr const char* kThreadListFailed = "OpenListOfThreads API failed";
 } // namespace
 
 CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
                                  CWnd* parent, int startPage, int /*number*/, const CString& /*text*/)
     : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
-      m_pageDetails(*this, system), m_pCallerManager(manager)
+      m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
+      m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
 }
 
-CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other)
-    : CAppPropertySheet(kCaption, other.GetSafeHwnd() ? other.GetParent() : nullptr, nullptr, other.GetActiveIndex(),
-                        nullptr, CString(), nullptr),
-      m_pageDetails(*this, other.m_strSystemName), m_pCallerManager(other.m_pCallerManager)
+CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
+    : CAppPropertySheet(kCaption,
+                        parent                ? parent
+                        : other.GetSafeHwnd() ? other.GetParent()
+                                              : nullptr,
+                        nullptr, other.GetActiveIndex(), nullptr, CString(), nullptr),
+      m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
+      m_pageLibList(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -93,6 +110,13 @@ void CActiveJobSheet::Register()
                                                                       request.m_strJobNumber, request.m_bRowFlag),
                                                              owner, request.m_nStartPage, 0, CString());
                               });
+    // A merged window takes an open sheet over as a copy on the same job and page.
+    RegisterSheetJoiner("CActiveJobSheet",
+                        [](CAppPropertySheet& source, CWnd* parent) -> CAppPropertySheet*
+                        {
+                            auto* job = dynamic_cast<CActiveJobSheet*>(&source);
+                            return job ? new CActiveJobSheet(*job, parent) : nullptr;
+                        });
 }
 
 BOOL CActiveJobSheet::OnInitDialog()
@@ -101,16 +125,36 @@ BOOL CActiveJobSheet::OnInitDialog()
     return CAppPropertySheet::OnInitDialog();
 }
 
+BOOL CActiveJobSheet::IsBusy() const
+{
+    if (CVantrelView::IsBusy() || m_bClosing)
+        return TRUE;
+    for (int i = 0; i < GetPageCount(); ++i)
+    {
+        auto* page = dynamic_cast<CAppPropertyPage*>(GetPage(i));
+        auto* live = dynamic_cast<CActiveJobPage*>(page);
+        if (live ? live->IsBusyBesidesWorker() : page && page->IsBusy())
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CActiveJobSheet::AddPages()
 {
-    if (const int index = GetPageIndex(&m_pageDetails); index >= 0)
-        RemovePage(index);
+    for (CActiveJobPage* page :
+         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList})
+        if (const int index = GetPageIndex(page); index >= 0)
+            RemovePage(index);
     m_bPagesAdded = TRUE;
     if (m_bActive)
+    {
+        AddPropertyPage(&m_pageCallStack, 0, "Call stack");
         AddPropertyPage(&m_pageDetails, 0, "Details");
+        AddPropertyPage(&m_pageLibList, 0, "Library list");
+    }
     CAppPropertySheet::AddPages();
-    // Only the details page of the live pages is built: the caller's page opens on it.
-    if (m_nStartPage > 0 && m_nStartPage < kStartPageTemplateFloor)
+    // A caller's page the sheet does not have yet opens the first.
+    if (m_nStartPage >= GetPageCount() && m_nStartPage < kStartPageTemplateFloor)
         m_nStartPage = 0;
 }
 
@@ -140,6 +184,9 @@ BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
     };
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
+    if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0150", kReceiverLength, &text, &raw) || !raw)
+        return Fail(hostError("JOBI0150"));
+    m_info.m_strTempStorage = IntToString(ReadBinary4(raw, kTempStorageOffset)) + " MBs";
     if (m_info.m_strEntered.IsEmpty())
     {
         if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0400", kReceiverLength, &text, &raw) ||
@@ -160,14 +207,67 @@ BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
     }
     m_info.ReadJobi0200(text, raw);
     m_strJobText = m_info.m_strJobText;
+    m_info.m_strWaitObject.Empty();
+    m_info.m_strHolder.Empty();
+    LoadThreadList();
+    if (window)
+        if (auto* threads = dynamic_cast<CComboBox*>(window->GetDlgItem(kThreadCombo)))
+        {
+            threads->ResetContent();
+            for (const CActiveJobThreadEntry& entry : m_vecThreads)
+                threads->AddString(entry.m_strText.GetString());
+            if (m_strThread.IsEmpty() && !m_vecThreads.empty())
+                m_strThread = m_vecThreads.front().m_strText;
+            const int found = threads->FindStringExact(-1, m_strThread.GetString());
+            threads->SetCurSel(found >= 0 ? found : 0);
+        }
+    if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0600", kReceiverLength, &text, &raw) ||
+        !text || !raw)
+        return Fail(hostError("JOBI0600"));
+    m_info.ReadJobi0600(text, raw);
     if (!m_strJobName.IsEmpty())
         m_bRefreshOnActivate = FALSE;
     return TRUE;
 }
 
+void CActiveJobSheet::LoadThreadList()
+{
+    CHostListAPI api(m_strSystemName, this);
+    COpenListResult result;
+    if (!api.ListThreads(m_strQualifiedJob, {kThreadKey}, nullptr, "0", result))
+    {
+        SetError(kThreadListFailed, 0, 0, 0, FALSE, FALSE);
+        return;
+    }
+    m_vecThreads.clear();
+    const int length = result.m_iRecordLength;
+    for (int i = 0; length >= kThreadEntryMinimum && i < result.m_iRecordsReturned && result.m_pRaw && result.m_pText;
+         ++i)
+    {
+        const BYTE* raw = result.m_pRaw + static_cast<size_t>(i) * static_cast<size_t>(length);
+        const BYTE* text = result.m_pText + static_cast<size_t>(i) * static_cast<size_t>(length);
+        CActiveJobThreadEntry entry;
+        entry.m_strText = ReadHexField(raw, 0, 8).Right(8);
+        std::memcpy(entry.m_threadId, raw, sizeof entry.m_threadId);
+        entry.m_iThreadHandle = ReadBinary4(raw, 8);
+        if (length > kThreadKeyOffset)
+            entry.m_strKey305 = ReadFixedText(text, kThreadKeyOffset, 1);
+        m_vecThreads.push_back(entry);
+    }
+    api.CloseList(result.m_iHandle);
+}
+
+const CActiveJobThreadEntry* CActiveJobSheet::FindThreadEntry() const
+{
+    for (const CActiveJobThreadEntry& entry : m_vecThreads)
+        if (entry.m_strText == m_strThread)
+            return &entry;
+    return nullptr;
+}
+
 CString CActiveJobSheet::DumpViewInfo()
 {
     return "CActiveJobSheet\r\n<m_strSystemName=" + m_strSystemName + ">*;\r\n<m_strJobName=" + m_strJobName +
-           ">*;\r\n<m_strJobUser=" + m_strJobUser + ">*;\r\n<m_strJobNumber=" + m_strJobNumber + ">*;\r\n<page=" +
-           IntToString(GetActiveIndex()) + ">*;\r\n";
+           ">*;\r\n<m_strJobUser=" + m_strJobUser + ">*;\r\n<m_strJobNumber=" + m_strJobNumber +
+           ">*;\r\n<page=" + IntToString(GetActiveIndex()) + ">*;\r\n";
 }

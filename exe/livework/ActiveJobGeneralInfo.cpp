@@ -71,11 +71,19 @@ void CActiveJobGeneralInfo::ReadJobi0200(const BYTE* text, const BYTE* raw)
     m_strStatus = ReadText(text, jobi::ActiveStatus).TrimRight();
     m_strSubsystem = ReadText(text, jobi::Subsystem).Left(10).TrimRight();
     m_strFunction = ReadText(text, jobi::FunctionName).TrimRight();
-    m_strCpuTime = IntToString(ReadInt(raw, jobi::ProcessingTime)) + " ms";
+    const auto total = [raw](const hostfmt::Field& field)
+    { return Int64ToString(ReadBinary8(raw, static_cast<int>(field.offset))); };
+    m_strCpuTime = total(jobi::TotalCpuTime) + " ms";
+    m_strDiskIo = total(jobi::TotalDiskIo);
+    m_strDatabaseCpu = total(jobi::DatabaseCpuTime) + " ms";
+    m_strPageFaults = total(jobi::PageFaults);
 }
 
 void CActiveJobGeneralInfo::ClearJobi0200()
 {
+    m_strCurrentUser.Empty();
+    m_strWaitObject.Empty();
+    m_strHolder.Empty();
     m_strRunPriority.Empty();
     m_strPool.Empty();
     m_strStatus.Empty();
@@ -83,17 +91,28 @@ void CActiveJobGeneralInfo::ClearJobi0200()
     m_strFunction.Empty();
 }
 
-std::vector<std::pair<CString, CString>> CActiveJobGeneralInfo::Rows() const
+void CActiveJobGeneralInfo::ReadJobi0600(const BYTE* text, const BYTE* raw)
 {
-    return {{"Job", m_strJobText},
-            {"Job type", m_strJobType},
-            {"Status", m_strStatus},
-            {"Subsystem", m_strSubsystem},
-            {"Function", m_strFunction},
-            {"Run priority", m_strRunPriority},
-            {"Memory pool", m_strPool},
-            {"Total CPU time", m_strCpuTime},
-            {"Entered the system", m_strEntered},
-            {"Became active", m_strStarted},
-            {"Last refresh", m_strLastRefresh}};
+    m_strCurrentUser = ReadFixedText(text, 91, 10);
+    m_strDbcsCapable = ReadFixedText(text, 101, 1);
+    m_strSubsystemDescription = ReadFixedText(text, 71, 10);
+    m_strSubsystemDescriptionLibrary = ReadFixedText(text, 81, 10);
+    m_strReturnCode = IntToString(ReadBinary4(raw, 112));
+    m_strSpecialEnvironment = ReadFixedText(text, 116, 10);
+    m_strDevice = ReadFixedText(text, 126, 10);
+    m_strGroupProfile = ReadFixedText(text, 136, 10);
+    m_strJobUserIdentity = ReadFixedText(text, 296, 10);
+}
+
+std::vector<std::pair<CString, CString>> CActiveJobGeneralInfo::Jobi0600Rows() const
+{
+    return {{"Current user profile", m_strCurrentUser},
+            {"DBCS-capable", m_strDbcsCapable},
+            {"Subsystem description name", m_strSubsystemDescription},
+            {"Subsystem description library name", m_strSubsystemDescriptionLibrary},
+            {"Program return code", m_strReturnCode},
+            {"Special environment", m_strSpecialEnvironment},
+            {"Device name", m_strDevice},
+            {"Group profile name", m_strGroupProfile},
+            {"Job user identity", m_strJobUserIdentity}};
 }

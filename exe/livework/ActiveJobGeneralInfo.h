@@ -17,6 +17,22 @@ struct CActiveJobGeneralInfo
     CString m_strSubsystem;
     CString m_strFunction;
     CString m_strCpuTime;
+    CString m_strDiskIo;
+    CString m_strDatabaseCpu;
+    CString m_strPageFaults;
+    CString m_strTempStorage;
+    CString m_strCurrentUser;
+    CString m_strWaitObject;
+    CString m_strHolder;
+    // From JOBI0600.
+    CString m_strDbcsCapable;
+    CString m_strSubsystemDescription;
+    CString m_strSubsystemDescriptionLibrary;
+    CString m_strReturnCode;
+    CString m_strSpecialEnvironment;
+    CString m_strDevice;
+    CString m_strGroupProfile;
+    CString m_strJobUserIdentity;
     CString m_strEntered;
     CString m_strStarted;
     CString m_strLastRefresh;
@@ -27,6 +43,8 @@ struct CActiveJobGeneralInfo
     void ReadJobi0200(const BYTE* text, const BYTE* raw);
     // What JOBI0200 failing leaves: the job gone, nothing to show of it.
     void ClearJobi0200();
-    // Name and value of every field, in the details page's order.
-    std::vector<std::pair<CString, CString>> Rows() const;
+    // Fills the fields of JOBI0600's receiver (its text and raw views).
+    void ReadJobi0600(const BYTE* text, const BYTE* raw);
+    // The JOBI0600 fields the details page lists, by name, in its order.
+    std::vector<std::pair<CString, CString>> Jobi0600Rows() const;
 };

@@ -2,9 +2,14 @@
 // The sheet of one job that runs on a host: the job's identity, its general information
 // loaded from the host's job information, and its pages. Modeless; user-interface thread.
 #include "ActiveJobGeneralInfo.h"
+#include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
+#include "ActiveJobPageLibList.h"
 #include "ActiveJobRecord.h"
+#include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"
+
+#include <vector>
 
 class CVirtualDataManager;
 
@@ -15,10 +20,11 @@ public:
     static constexpr const char* kCaption = "Active Job Properties";
     static constexpr const char* kNoConnection = "No connection";
 
-    CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record,
-                    CWnd* parent, int startPage, int number, const CString& text);
-    // The same job in a new sheet, on the other sheet's active page.
-    explicit CActiveJobSheet(CActiveJobSheet& other);
+    CActiveJobSheet(CVirtualDataManager* manager, const CString& system, const CActiveJobRecord& record, CWnd* parent,
+                    int startPage, int number, const CString& text);
+    // The same job in a new sheet, on the other sheet's active page; the parent is the other
+    // sheet window's unless given (a merged window that takes the sheet over).
+    explicit CActiveJobSheet(CActiveJobSheet& other, CWnd* parent = nullptr);
     ~CActiveJobSheet() override;
 
     // The factory the lists, views and report definitions reach the sheet through.
@@ -27,12 +33,18 @@ public:
     static CActiveJobRecord RecordOf(const CString& name, const CString& user, const CString& number, BOOL jvm);
 
     BOOL OnInitDialog() override;
+    // Busy as any sheet, except that a page's worker does not keep the sheet from closing.
+    BOOL IsBusy() const override;
     void AddPages() override;
     UINT GetHelpTopicID() const override { return 0; }
     // Loads the job's information from the host; FALSE, with the reason in the message line
     // and m_strLastError, when the host cannot say.
     BOOL LoadGeneralInfo(CWnd* window, BOOL threadScope);
     CString DumpViewInfo();
+    // Rebuilds the thread list from the host; the old list stays when the host cannot say.
+    void LoadThreadList();
+    // The listed thread whose text is the current thread; null when it is not listed.
+    const CActiveJobThreadEntry* FindThreadEntry() const;
 
     const CActiveJobRecord& GetRecord() const { return m_record; }
     const CString& GetQualifiedJob() const { return m_strQualifiedJob; }
@@ -48,7 +60,10 @@ public:
     CString m_strMessageId;
     CActiveJobGeneralInfo m_info;
     CString m_strLastError;
+    std::vector<CActiveJobThreadEntry> m_vecThreads;
+    CActiveJobPageCallStack m_pageCallStack;
     CActiveJobPageDetails m_pageDetails;
+    CActiveJobPageLibList m_pageLibList;
 
 private:
     void Build(const CActiveJobRecord& record);

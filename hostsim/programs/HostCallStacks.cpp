@@ -1,0 +1,100 @@
+#include "HostCallStacks.h"
+
+#include <map>
+#include <mutex>
+
+namespace
+{
+std::mutex g_lock;
+std::map<std::string, std::vector<HostCallLevel>> g_stacks;
+
+HostCallLevel Program(const std::string& program, const std::string& library, int model, const std::string& statement)
+{
+    HostCallLevel level;
+    level.program = program;
+    level.library = library;
+    level.module = program;
+    level.moduleLibrary = library;
+    level.procedure = model == 0 ? program : std::string();
+    level.statements = {statement};
+    level.model = model;
+    level.boundary = "1";
+    return level;
+}
+
+std::vector<HostCallLevel> Mixed()
+{
+    std::vector<HostCallLevel> levels;
+    levels.push_back(Program("QCMD", "QSYS", 1, "0000000114"));
+    HostCallLevel service = Program("APPSRV", "APPLIB", 0, "0000000042");
+    service.module = "APPMOD";
+    service.procedure = "ProcessOrder";
+    service.statements = {"0000000042", "0000000043", "abc"};
+    levels.push_back(service);
+    levels.push_back(Program("QWCRDTAA", "QSYS", 0, "0000000007"));
+    HostCallLevel root;
+    root.format = "STKE0200";
+    root.program = "start";
+    root.directory = "/";
+    root.module = "crt0";
+    root.procedure = "__start";
+    root.line = 12;
+    root.address = std::string("\x00\x00\x00\x00\x10\x00\x02\x3c", 8);
+    root.offset = 0x3c;
+    levels.push_back(root);
+    HostCallLevel unnamed = root;
+    unnamed.program.clear();
+    unnamed.directory = "/usr/lib";
+    unnamed.bits = "1";
+    levels.push_back(unnamed);
+    HostCallLevel lic;
+    lic.format = "STKE0300";
+    lic.procedure = "#cfmir";
+    lic.module = "#cfmir";
+    lic.offset = 0x1a4;
+    levels.push_back(lic);
+    HostCallLevel java;
+    java.format = "STKE0400";
+    java.program = "com/example/Main";
+    java.procedure = "run";
+    java.signature = "([Ljava/lang/String;)V";
+    java.line = 27;
+    java.offset = 5;
+    levels.push_back(java);
+    HostCallLevel unknown;
+    unknown.format = "STKE9999";
+    levels.push_back(unknown);
+    return levels;
+}
+} // namespace
+
+namespace HostCallStacks
+{
+bool Set(const std::string& number, const std::string& kind, int count)
+{
+    std::vector<HostCallLevel> levels;
+    if (kind == "deep" && count > 0)
+        for (int i = 0; i < count; ++i)
+            levels.push_back(Program("PGM" + std::to_string(i % 10000), "APPLIB", 0, std::to_string(i + 1)));
+    else if (kind == "mixed")
+        levels = Mixed();
+    else if (kind != "none")
+        return false;
+    std::lock_guard<std::mutex> guard(g_lock);
+    if (levels.empty())
+        g_stacks.erase(number);
+    else
+        g_stacks[number] = std::move(levels);
+    return true;
+}
+
+std::vector<HostCallLevel> Of(const std::string& number, const std::string& program)
+{
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        if (const auto found = g_stacks.find(number); found != g_stacks.end())
+            return found->second;
+    }
+    return {Program(program, "QSYS", 0, "1")};
+}
+} // namespace HostCallStacks

@@ -1,0 +1,34 @@
+#pragma once
+// The call stacks of the host's jobs: what the control verb "callstack" gave a job (by its
+// number), else the one level a running job's program makes. Shared by every job; safe from
+// any thread.
+#include <string>
+#include <vector>
+
+struct HostCallLevel
+{
+    // "STKE0100" program, "STKE0200" PASE, "STKE0300" LIC, "STKE0400" Java, or another name.
+    std::string format = "STKE0100";
+    std::string program;
+    std::string library;
+    std::string module;
+    std::string moduleLibrary;
+    std::string procedure;
+    std::vector<std::string> statements;
+    int model = 0; // 0 ILE, else OPM
+    std::string boundary = "0";
+    std::string directory; // PASE
+    int line = 0;
+    std::string address = std::string(8, '\0');
+    int offset = 0;
+    std::string bits = "0"; // PASE: "0" 64-bit
+    std::string signature;  // Java
+};
+
+namespace HostCallStacks
+{
+// "deep N": N program levels; "mixed": one level of every kind and one of an unknown format;
+// "none": the job's own again. False for another kind.
+bool Set(const std::string& number, const std::string& kind, int count);
+std::vector<HostCallLevel> Of(const std::string& number, const std::string& program);
+} // namespace HostCallStacks
