@@ -13,7 +13,6 @@
 
 #include <QtCore/QTimeZone>
 
-#include <cstdio>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -66,63 +65,6 @@ int SyslogSeverity(int severity)
     if (severity >= 10)
         return 5;
     return 6;
-}
-
-// The host's local time of an instant as its parts, the zone's offset taken from `offset`
-// seconds (the same for every message of a run without a change of the clocks).
-struct LocalTime
-{
-    int year, month, day, hour, minute, second, millisecond;
-};
-
-LocalTime LocalParts(std::int64_t milliseconds, int offset)
-{
-    const std::int64_t local = milliseconds + static_cast<std::int64_t>(offset) * 1000;
-    std::int64_t days = local >= 0 ? local / 86400000 : (local - 86399999) / 86400000;
-    const std::int64_t inDay = local - days * 86400000;
-    // Days since 1970 as a civil date (proleptic Gregorian).
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    return {year,
-            month,
-            day,
-            static_cast<int>(inDay / 3600000),
-            static_cast<int>(inDay / 60000 % 60),
-            static_cast<int>(inDay / 1000 % 60),
-            static_cast<int>(inDay % 1000)};
-}
-
-std::string TimestampText(const LocalTime& t)
-{
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d-%02d.%02d.%02d.%03d000", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second, t.millisecond);
-    return text;
-}
-
-// "Mmm d HH:mm:ss" of RFC 3164, or the ISO form with milliseconds and offset of RFC 5424.
-std::string SyslogStamp(const LocalTime& t, int offset, bool rfc3164)
-{
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char text[128];
-    if (rfc3164)
-        std::snprintf(text, sizeof text, "%s %d %02d:%02d:%02d", kMonths[t.month - 1], t.day, t.hour, t.minute,
-                      t.second);
-    else
-    {
-        const int minutes = (offset < 0 ? -offset : offset) / 60;
-        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", t.year, t.month, t.day,
-                      t.hour, t.minute, t.second, t.millisecond, offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
-    }
-    return text;
 }
 
 std::string FourBytes(std::int64_t value)
@@ -200,29 +142,16 @@ bool HistoryLogInfo(HostJob& job, const HostTableFunctionCall& call, const std::
                                "nullif(?12, ''), ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22)";
     const std::string host = AsciiUpper(store.SystemName());
     bool written = true;
-    int offset = 0;
-    std::int64_t offsetFrom = 0;
-    std::int64_t offsetUntil = 0;
     for (const HistoryMessage& message : HistoryLog::Between(store, from, to))
     {
-        // The zone's offset is asked again only when the clocks may have changed since the last message.
-        if (message.sent < offsetFrom || message.sent >= offsetUntil)
-        {
-            const QDateTime sent = QDateTime::fromMSecsSinceEpoch(message.sent, zone);
-            offset = sent.offsetFromUtc();
-            const QTimeZone::OffsetData next = zone.nextTransition(sent);
-            offsetFrom = message.sent;
-            offsetUntil =
-                next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<std::int64_t>::max();
-        }
-        const LocalTime local = LocalParts(message.sent, offset);
+        const QDateTime sent = QDateTime::fromMSecsSinceEpoch(message.sent, zone);
         HostSql row(job.db, insert.c_str());
         row.Bind(1, static_cast<int64_t>(message.position))
             .Bind(2, message.id)
             .Bind(3, message.type)
             .Bind(4, message.subtype)
             .Bind(5, static_cast<int64_t>(message.severity))
-            .Bind(6, TimestampText(local))
+            .Bind(6, sent.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.zzz000")).toStdString())
             .Bind(7, message.fromUser)
             .Bind(8, message.fromJob)
             .Bind(9, message.fromProgram)
@@ -236,7 +165,9 @@ bool HistoryLogInfo(HostJob& job, const HostTableFunctionCall& call, const std::
             const int severity = SyslogSeverity(message.severity);
             const int priority = 8 + severity;
             const bool rfc3164 = syslog == "RFC3164";
-            const std::string stamp = SyslogStamp(local, offset, rfc3164);
+            const std::string stamp = (rfc3164 ? sent.toString(QStringLiteral("MMM d HH:mm:ss"))
+                                               : sent.toOffsetFromUtc(sent.offsetFromUtc()).toString(Qt::ISODateWithMs))
+                                          .toStdString();
             const std::string procid = message.fromJob;
             row.Bind(14, static_cast<int64_t>(1))
                 .Bind(15, static_cast<int64_t>(severity))

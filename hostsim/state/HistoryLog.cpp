@@ -13,14 +13,9 @@ namespace
 // The system arbiter, which the host names as the sender of its own events.
 constexpr const char* kArbiter = "000001/QSYS/QSYSARB";
 
-std::string Trimmed(const std::string& text)
-{
-    return HostBytes::TrimRight(text);
-}
-
 std::string JobText(const std::string& name, const std::string& user, const std::string& number)
 {
-    return Trimmed(number) + "/" + Trimmed(user) + "/" + Trimmed(name);
+    return HostBytes::TrimRight(number) + "/" + HostBytes::TrimRight(user) + "/" + HostBytes::TrimRight(name);
 }
 
 std::string DateText(const QDateTime& at)
@@ -92,9 +87,9 @@ HistoryMessage JobStarted(const std::string& name, const std::string& user, cons
     HistoryMessage message;
     message.id = "CPF1124";
     message.fromJob = JobText(name, user, number);
-    message.fromUser = Trimmed(user);
+    message.fromUser = HostBytes::TrimRight(user);
     message.fromProgram = "QWTPIIPP";
-    const std::string inSubsystem = Trimmed(subsystem.substr(0, std::min<size_t>(10, subsystem.size())));
+    const std::string inSubsystem = HostBytes::TrimRight(subsystem.substr(0, std::min<size_t>(10, subsystem.size())));
     message.text = "Job " + message.fromJob + " started on " + DateText(at) + " at " + TimeText(at) +
                    (inSubsystem.empty() ? std::string(".") : " in subsystem " + inSubsystem + ".");
     message.sent = at.toMSecsSinceEpoch();
@@ -108,7 +103,7 @@ HistoryMessage JobEnded(const std::string& name, const std::string& user, const 
     message.id = "CPF1164";
     message.type = "COMPLETION";
     message.fromJob = JobText(name, user, number);
-    message.fromUser = Trimmed(user);
+    message.fromUser = HostBytes::TrimRight(user);
     message.fromProgram = "QWTMCEOJ";
     message.text = "Job " + message.fromJob + " ended on " + DateText(at) + " at " + TimeText(at) + "; end code " +
                    std::to_string(endCode) + ".";
@@ -125,8 +120,8 @@ HistoryMessage SubsystemChanged(const std::string& library, const std::string& n
     message.fromJob = kArbiter;
     message.fromUser = "QSYS";
     message.fromProgram = "QWCSBSC";
-    message.text =
-        "Subsystem " + Trimmed(name) + " in library " + Trimmed(library) + (started ? " started." : " ended.");
+    message.text = "Subsystem " + HostBytes::TrimRight(name) + " in library " + HostBytes::TrimRight(library) +
+                   (started ? " started." : " ended.");
     message.sent = at.toMSecsSinceEpoch();
     return message;
 }
