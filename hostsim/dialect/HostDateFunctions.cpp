@@ -65,14 +65,15 @@ std::vector<FormatPiece> ParseFormat(const QString& format)
         {"MI", FormatPiece::Minute, 2},       {"SS", FormatPiece::Second, 2},     {"AM", FormatPiece::AmPm, 2},
         {"PM", FormatPiece::AmPm, 2}};
     std::vector<FormatPiece> pieces;
-    const QString upper = format.toUpper();
+    // Codes match without case on the text itself: upper-casing can change its length ("ß" becomes "SS").
+    const QStringView text(format);
     int i = 0;
-    while (i < upper.size())
+    while (i < text.size())
     {
         bool matched = false;
         for (const auto& code : codes)
         {
-            if (upper.mid(i).startsWith(QLatin1String(code.code)))
+            if (text.mid(i).startsWith(QLatin1String(code.code), Qt::CaseInsensitive))
             {
                 pieces.push_back({code.kind, code.width, QString()});
                 i += static_cast<int>(qstrlen(code.code));

@@ -130,6 +130,9 @@ const FunctionCase kFunctionCases[] = {
     {"TIMESTAMP_FORMAT('2026-12-16 10:20:30', 'YYYY-MM-DD HH24:MI:SS')", "2026-12-16-10.20.30.000000"},
     {"TIMESTAMP_FORMAT('20261216', 'YYYYMMDD')", "2026-12-16-00.00.00.000000"},
     {"TIMESTAMP_FORMAT('2026-13-16', 'YYYY-MM-DD')", "ERROR SQL0181"},
+    // A format whose upper case is longer than itself ("ß" becomes "SS").
+    {"TIMESTAMP_FORMAT('2026-12-16 ß', 'YYYY-MM-DD ß')", "2026-12-16-00.00.00.000000"},
+    {"VARCHAR_FORMAT(TIMESTAMP('2026-12-16-10.20.30.000000'), 'YYYYßMM')", "2026ß12"},
     {"VARCHAR_FORMAT(TIMESTAMP('2026-12-16-10.20.30.000000'), 'YYYYMMDD HH24MISS')", "20261216 102030"},
     {"VARCHAR_FORMAT('2026-12-16-10.20.30.123456', 'YYYY-MM-DD HH24:MI:SS.NNNNNN')", "2026-12-16 10:20:30.123456"},
     // Labelled durations across month and year ends and leap days.
