@@ -88,6 +88,17 @@ bool CCommandRecords::RemoveIds(const std::vector<std::uint64_t>& ids, const std
     return true;
 }
 
+bool CCommandRecords::NumberWaitingTransfers(int number, DWORD lockMs, const char* caller)
+{
+    CTimedTryLock lock(&m_csCommands, lockMs, kLockStepMs, caller);
+    if (!lock.m_bLocked)
+        return false;
+    for (CommandInfo& info : m_arrCommandInfo)
+        if (info.m_strStatus == "Waiting" && info.m_iBatchCount == -1 && info.m_strCommand.Left(3) == "put")
+            info.m_iBatchCount = number;
+    return true;
+}
+
 std::optional<CommandInfo> CCommandRecords::FirstWaiting(bool markRunning, DWORD lockMs, const char* caller)
 {
     CTimedTryLock lock(&m_csCommands, lockMs, kLockStepMs, caller);

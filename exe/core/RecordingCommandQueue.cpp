@@ -50,6 +50,15 @@ bool CRecordingCommandQueue::RemoveCommands(const std::vector<std::uint64_t>& id
     return true;
 }
 
+bool CRecordingCommandQueue::NumberWaitingTransfers(int number, DWORD)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (CommandInfo& info : m_commands)
+        if (info.m_strStatus == "Waiting" && info.m_iBatchCount == -1 && info.m_strCommand.Left(3) == "put")
+            info.m_iBatchCount = number;
+    return true;
+}
+
 void CRecordingCommandQueue::StartThread(BYTE noRefresh)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -14,6 +14,7 @@ public:
                              const TransferParms* parms, BOOL runNow) override;
     bool ClearQueue() override;
     bool RemoveCommands(const std::vector<std::uint64_t>& ids) override;
+    bool NumberWaitingTransfers(int number, DWORD lockMs) override;
     void StartThread(BYTE noRefresh) override;
 
     std::vector<CommandInfo> GetCommands() const;

@@ -80,6 +80,11 @@ bool CRemoteCommand::RemoveCommands(const std::vector<std::uint64_t>& ids)
     return Queue().RemoveCommands(ids);
 }
 
+bool CRemoteCommand::NumberWaitingTransfers(int number, DWORD lockMs)
+{
+    return Queue().NumberWaitingTransfers(number, lockMs);
+}
+
 void CRemoteCommand::SetQueue(IRemoteCommandQueue* queue)
 {
     g_queue = queue;

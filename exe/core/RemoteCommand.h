@@ -85,6 +85,7 @@ public:
     virtual bool EnsureSession(const CString& /*system*/, int /*kind*/) { return false; }
     virtual bool ClearQueue() { return false; }
     virtual bool RemoveCommands(const std::vector<std::uint64_t>& /*ids*/) { return false; }
+    virtual bool NumberWaitingTransfers(int /*number*/, DWORD /*lockMs*/) { return false; }
 };
 
 class CRemoteCommand
@@ -115,6 +116,9 @@ public:
     // 100 ms steps) and only while its worker is idle; false when nothing could be removed.
     static bool ClearQueue();
     static bool RemoveCommands(const std::vector<std::uint64_t>& ids);
+    // Gives every waiting "put" entry still without a batch count (-1) the number as its
+    // count, under the queue's lock; false when the lock could not be had in the time.
+    static bool NumberWaitingTransfers(int number, DWORD lockMs);
     // The queue that takes the entries (any thread); null restores the recording one.
     static void SetQueue(IRemoteCommandQueue* queue);
 

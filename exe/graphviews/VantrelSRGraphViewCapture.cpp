@@ -131,7 +131,7 @@ void CVantrelSRGraphView::OnSaveToKB()
     }
     // The graph's picture waits on the clipboard for the document's editor.
     OnCopyScreenCommand();
-    opener(this, info);
+    opener(this, info, 2);
 }
 
 void CVantrelSRGraphView::OnUpdateSaveToKB(CCmdUI* ui)

@@ -162,6 +162,11 @@ bool CRemoteCommandQueue::RemoveCommands(const std::vector<std::uint64_t>& ids)
     return m_records.RemoveIds(ids, CRemoteCommand::m_bRunning, kWorkerLockMs, "CRemoteCommand::RemoveCommands");
 }
 
+bool CRemoteCommandQueue::NumberWaitingTransfers(int number, DWORD lockMs)
+{
+    return m_records.NumberWaitingTransfers(number, lockMs, "CRemoteCommand::NumberWaitingTransfers");
+}
+
 CString CRemoteCommandQueue::GetHostJob(const CString& system)
 {
     return CVantrelRPCMgr::GetHostJob(system, kQueueThread);

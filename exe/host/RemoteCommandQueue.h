@@ -62,6 +62,7 @@ public:
     void Clear();
     bool ClearQueue() override;
     bool RemoveCommands(const std::vector<std::uint64_t>& ids) override;
+    bool NumberWaitingTransfers(int number, DWORD lockMs) override;
     // The last worker's handle, for a wait (tests and exit).
     HANDLE GetThreadHandle() const { return m_hThread.Get(); }
 

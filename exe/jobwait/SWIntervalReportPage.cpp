@@ -758,7 +758,7 @@ void CSWIntervalReportPage::OnSaveToKB()
         // Ready to be pasted into the document.
         CopyAsHTML();
         VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, "CSWIntervalReportPage::OnSaveToKB");
-        opener(this, info);
+        opener(this, info, 2);
     }
     if (CWnd::FromHandlePermanent(page))
         SetBusy(FALSE, TRUE);

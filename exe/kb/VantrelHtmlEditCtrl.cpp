@@ -370,6 +370,17 @@ BOOL CVantrelHtmlEditCtrl::InsertPicture(const CString& path)
     return TRUE;
 }
 
+BOOL CVantrelHtmlEditCtrl::PlaceCaretAtEnd()
+{
+    if (QWebEngineView* view = View())
+        view->setFocus(Qt::OtherFocusReason);
+    return RunIsolatedScript(QStringLiteral("var r = document.createRange(); r.selectNodeContents(document.body); "
+                                            "r.collapse(false); var s = window.getSelection(); s.removeAllRanges(); "
+                                            "s.addRange(r); true"))
+               ? TRUE
+               : FALSE;
+}
+
 BOOL CVantrelHtmlEditCtrl::PasteFromClipboard()
 {
     if (!OpenClipboard(GetSafeHwnd()))

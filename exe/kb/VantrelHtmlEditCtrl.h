@@ -44,6 +44,9 @@ public:
     void OnEditPaste();
     void ScrollToPosition(int x, int y);
     void ScrollToBottom() { ScrollToPosition(0, 9999999); }
+    // The caret at the end of the document's body, the view focused, so that a paste lands
+    // there; FALSE without a document.
+    BOOL PlaceCaretAtEnd();
     // TRUE when the paste is done and the key must not reach the view.
     BOOL PasteFromClipboard();
     // Handles what a paste left for later (pictures still to insert, an HTML paste to

@@ -135,7 +135,7 @@ void CVantrelTreeView::OnSaveToKB()
     if (!frame)
         return;
     VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, "CVantrelTreeView::OnSaveToKB");
-    opener(this, info);
+    opener(this, info, 2);
 }
 
 BOOL CVantrelTreeView::AppendReportPart(BOOL fullContent, BOOL pdf, CString& message, const CString& baseName,

@@ -13,6 +13,7 @@
 #include "CopyOptions.h"
 #include "DrawingObjects.h"
 #include "IOwnedList.h"
+#include "KBDocumentLink.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
@@ -23,6 +24,7 @@
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "VantrelClipboard.h"
+#include "VantrelDlg.h"
 #include "VantrelODBCMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -373,11 +375,13 @@ void CAppPropertyPage::CopyAsHTML()
 
 void CAppPropertyPage::OnSaveToKB()
 {
-    // The knowledge base's document dialog comes with that subsystem; until it is
-    // registered the command is greyed and does nothing.
     CAppPropertySheet* sheet = GetPropertySheet();
-    if (IsBusy() || !sheet || !sheet->GetSafeHwnd())
+    const KBDocumentOpener opener = GetKBDocumentOpener();
+    if (IsBusy() || !sheet || !sheet->GetSafeHwnd() || !CVantrelDlg::IsKnowledgeBaseAvailable() || !opener)
         return;
+    // The copy waits on the clipboard for the new document's body.
+    CopyAsHTML();
+    opener(this, KBDocumentRecordFor(m_strSystemName, 11), 2);
 }
 
 // Report capture.

@@ -1,5 +1,7 @@
 #include "KBDocumentLink.h"
 
+#include "SystemCache.h"
+
 const CString* CKBDocInfo::NamedField(int index) const
 {
     return const_cast<CKBDocInfo*>(this)->NamedField(index);
@@ -84,4 +86,14 @@ void RegisterKBDocumentOpener(KBDocumentOpener opener)
 KBDocumentOpener GetKBDocumentOpener()
 {
     return KBOpenerSlot();
+}
+
+CKBDocInfo KBDocumentRecordFor(const CString& system, int componentType)
+{
+    CKBDocInfo info;
+    info.m_iComponentType = componentType;
+    const CString chosen = system.IsEmpty() ? CSystemCache::GetDefaultSystem(FALSE) : system;
+    info.m_strSystemName = chosen;
+    info.m_strDefaultSystem = chosen;
+    return info;
 }

@@ -51,6 +51,10 @@ private:
 };
 
 // Opens the document dialog for the record, owned by the window; the dialog lives on.
-using KBDocumentOpener = std::function<void(CWnd* owner, const CKBDocInfo& info)>;
+// The mode: 0 an existing document, 1 a duplicate, 2 a new one.
+using KBDocumentOpener = std::function<void(CWnd* owner, const CKBDocInfo& info, int mode)>;
 void RegisterKBDocumentOpener(KBDocumentOpener opener);
+// A new document's record for a window's copy: its kind, its system (or the default one)
+// as the content's and the connection's system.
+CKBDocInfo KBDocumentRecordFor(const CString& system, int componentType);
 KBDocumentOpener GetKBDocumentOpener();

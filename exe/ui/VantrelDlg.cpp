@@ -3,6 +3,7 @@
 #include "DialogScroller.h"
 #include "DocumentOpener.h"
 #include "FramelessWindow.h"
+#include "KBDocumentLink.h"
 #include "PreferenceDefaults.h"
 #include "Screen.h"
 #include "ThreadHelpers.h"
@@ -859,6 +860,9 @@ void CVantrelDlg::OnSaveToKB()
         return;
     }
     CopyAsHTML();
+    // The copy waits on the clipboard for the new document's body.
+    if (const KBDocumentOpener opener = GetKBDocumentOpener())
+        opener(this, KBDocumentRecordFor(m_strSystemName, 11), 2);
 }
 
 void CVantrelDlg::OnUpdateSaveToKB(CCmdUI* cmdUI)

@@ -17,6 +17,7 @@
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "IOwnedList.h"
+#include "KBDocumentLink.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
@@ -431,11 +432,12 @@ void CVantrelWizPage::OnCopyWindow()
 
 void CVantrelWizPage::OnSaveToKB()
 {
-    // The knowledge base's document dialog is not part of the program yet; the command
-    // stays greyed until it is.
-    if (!CVantrelDlg::IsKnowledgeBaseAvailable() || !GetPropertySheet())
+    const KBDocumentOpener opener = GetKBDocumentOpener();
+    if (!CVantrelDlg::IsKnowledgeBaseAvailable() || !GetPropertySheet() || !opener)
         return;
+    // The copy waits on the clipboard for the new document's body.
     OnCopyWindow();
+    opener(this, KBDocumentRecordFor(GetSystemName(), 11), 2);
 }
 
 void CVantrelWizPage::RestoreAndBringToTop(CWnd* pWnd)

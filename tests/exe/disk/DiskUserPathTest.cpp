@@ -850,7 +850,7 @@ TEST_F(DiskUserPathTest, TheGraphsMenuSavesItsDefinitionAndAKnowledgeBaseDocumen
     CKBDocInfo saved;
     CWnd* kbOwner = nullptr;
     RegisterKBDocumentOpener(
-        [&](CWnd* owner, const CKBDocInfo& info)
+        [&](CWnd* owner, const CKBDocInfo& info, int)
         {
             kbOwner = owner;
             saved = info;

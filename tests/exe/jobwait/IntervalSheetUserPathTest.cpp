@@ -1081,7 +1081,7 @@ TEST_F(IntervalSheetUserPathTest, ThePagesMenuSavesAKnowledgeBaseDocumentOfTheTh
 
     CVantrelDlg::SetKnowledgeBaseAvailable(true);
     RegisterKBDocumentOpener(
-        [&](CWnd* owner, const CKBDocInfo& info)
+        [&](CWnd* owner, const CKBDocInfo& info, int)
         {
             owners.push_back(owner);
             documents.push_back(info);

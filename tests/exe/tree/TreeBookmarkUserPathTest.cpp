@@ -193,7 +193,7 @@ TEST_F(TreeBookmarkUserPathTest, SaveToTheKnowledgeBaseFromTheTreesMenuOpensADoc
     EXPECT_FALSE(unavailable.enabled[ID_TREE_SAVE_TO_KB]) << "no knowledge base to open a document";
 
     std::vector<std::pair<CWnd*, CKBDocInfo>> opened;
-    RegisterKBDocumentOpener([&](CWnd* owner, const CKBDocInfo& info) { opened.emplace_back(owner, info); });
+    RegisterKBDocumentOpener([&](CWnd* owner, const CKBDocInfo& info, int) { opened.emplace_back(owner, info); });
     QApplication::clipboard()->clear();
     PopupItemStates states;
     ChooseBesideTheItems(ID_TREE_SAVE_TO_KB, states);

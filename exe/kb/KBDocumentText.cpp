@@ -1,0 +1,181 @@
+#include "KBDocumentText.h"
+
+#include <algorithm>
+
+namespace KBDocumentText
+{
+namespace
+{
+constexpr int kDetailLimit = 20480;
+
+int FindNoCase(const QString& text, const QString& what, int from = 0)
+{
+    return static_cast<int>(text.indexOf(what, from, Qt::CaseInsensitive));
+}
+
+// Where the cell that starts at from ends: the "</td>" that closes it, past the cells of
+// any table inside it; the text's length when none does.
+int CellEndAt(const QString& text, int from)
+{
+    int depth = 0;
+    int at = from;
+    for (;;)
+    {
+        const int close = FindNoCase(text, "</td>", at);
+        if (close < 0)
+            return static_cast<int>(text.size());
+        int open = FindNoCase(text, "<td", at);
+        while (open >= 0 && open < close)
+        {
+            const QChar next = open + 3 < text.size() ? text.at(open + 3) : QChar();
+            if (next == '>' || next.isSpace())
+                break;
+            open = FindNoCase(text, "<td", open + 3);
+        }
+        if (open >= 0 && open < close)
+        {
+            ++depth;
+            at = open + 3;
+            continue;
+        }
+        if (depth == 0)
+            return close;
+        --depth;
+        at = close + 5;
+    }
+}
+
+// The range of a section's value, false when the start marker is missing.
+bool SectionRange(const QString& text, const QString& start, const QString& end, int& from, int& to)
+{
+    const int at = static_cast<int>(text.indexOf(start));
+    if (at < 0)
+        return false;
+    from = at + static_cast<int>(start.size());
+    if (end.compare(kCellEnd, Qt::CaseInsensitive) == 0)
+    {
+        to = CellEndAt(text, from);
+        return true;
+    }
+    to = static_cast<int>(text.indexOf(end, from));
+    if (to < 0)
+        to = static_cast<int>(text.size());
+    return true;
+}
+} // namespace
+
+CString ExtractSection(const CString& text, const CString& start, const CString& end)
+{
+    int from = 0;
+    int to = 0;
+    if (!SectionRange(text.Q(), start.Q(), end.Q(), from, to))
+        return CString();
+    return text.Q().mid(from, to - from);
+}
+
+void ReplaceSection(CString& text, const CString& start, const CString& end, const CString& value)
+{
+    int from = 0;
+    int to = 0;
+    if (!SectionRange(text.Q(), start.Q(), end.Q(), from, to))
+        return;
+    QString replaced = text.Q();
+    replaced.replace(from, to - from, value.Q());
+    text = replaced;
+}
+
+CString RemoveBottomAnchors(const CString& body)
+{
+    CString text = body;
+    text.Replace("<A \r\nname=bottom></A>", "");
+    text.Replace("<A \nname=bottom></A>", "");
+    text.Replace("<A name=bottom></A>", "");
+    text.Replace(kBottomAnchor, "");
+    return text;
+}
+
+CString BodyFileText(const CString& detail)
+{
+    return "<html><body>\r\n" + RemoveBottomAnchors(detail) + "\r\n" + kBottomAnchor + "</body></html>";
+}
+
+bool BodyOf(const CString& html, CString& body)
+{
+    const QString& text = html.Q();
+    const int tag = FindNoCase(text, "<body");
+    if (tag < 0)
+        return false;
+    const int close = static_cast<int>(text.indexOf('>', tag));
+    QString rest = close < 0 ? QString() : text.mid(close + 1);
+    for (const char* ending : {"</BODY></HTML>", "</body></html>"})
+    {
+        const int at = static_cast<int>(rest.lastIndexOf(ending));
+        if (at >= 0)
+            rest.truncate(at);
+    }
+    body = rest;
+    return true;
+}
+
+CString SignedText(const CString& html, const CString& user, const CString& stamp)
+{
+    QString text = html.Q();
+    const int end = FindNoCase(text, "</body>");
+    if (end >= 0)
+        text.truncate(end);
+    const CString rule = "<font size=\"4\" color=\"#0000FF\">";
+    return RemoveBottomAnchors(CString(text)) + kBottomAnchor + "<br />\r\n<br />\r\n" + rule + CString('*', 51) +
+           "</font><br />\r\n" + rule + user + " - " + stamp + "</font><br />\r\n" + "<br />\r\n" + "</body></html>";
+}
+
+std::vector<CString> ImageSources(const CString& html)
+{
+    std::vector<CString> sources;
+    const QString& text = html.Q();
+    int at = FindNoCase(text, "<img");
+    while (at >= 0)
+    {
+        const int close = static_cast<int>(text.indexOf('>', at));
+        const QString tag = text.mid(at, close < 0 ? -1 : close - at);
+        const int src = FindNoCase(tag, "src");
+        const int first = src < 0 ? -1 : static_cast<int>(tag.indexOf('"', src));
+        const int second = first < 0 ? -1 : static_cast<int>(tag.indexOf('"', first + 1));
+        if (second > first)
+            sources.push_back(CString(tag.mid(first + 1, second - first - 1)));
+        at = FindNoCase(text, "<img", at + 4);
+    }
+    return sources;
+}
+
+CString FileNameOf(const CString& path)
+{
+    const int cut = static_cast<int>(std::max(path.Q().lastIndexOf('\\'), path.Q().lastIndexOf('/')));
+    return path.Mid(cut + 1);
+}
+
+CString DetailForTable(const CString& body)
+{
+    CString detail = body.Left(kDetailLimit);
+    detail.Replace("'", "");
+    return detail;
+}
+
+CString FixedWidthList(const CString& text, int width)
+{
+    CString joined = text;
+    for (const char* gone : {"\r", "\n", " "})
+        joined.Replace(gone, "");
+    CString list;
+    for (int at = 0; width > 0 && at + width <= joined.GetLength(); at += width)
+        list += joined.Mid(at, width) + "\r\n";
+    return list;
+}
+
+CString PeopleField(const CString& text)
+{
+    CString field = text;
+    field.Trim();
+    field.Replace(",", ";");
+    return field;
+}
+} // namespace KBDocumentText

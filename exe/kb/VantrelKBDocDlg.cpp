@@ -1,0 +1,266 @@
+#include "VantrelKBDocDlg.h"
+
+#include "CComboBox.h"
+#include "CDataExchange.h"
+#include "DocumentOpener.h"
+#include "KBCaches.h"
+#include "KBDocumentText.h"
+#include "KBHtmlText.h"
+#include "KnowledgeBaseLink.h"
+#include "MessageMap.h"
+#include "ODBCDataManager.h"
+#include "Quoting.h"
+#include "RemoteCommand.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+
+#include <QtCore/QFileInfo>
+
+IMPLEMENT_DYNAMIC(CVantrelKBDocDlg, CVantrelHTMLDlg)
+
+BEGIN_MESSAGE_MAP(CVantrelKBDocDlg, CVantrelHTMLDlg)
+ON_BN_CLICKED(CVantrelKBDocDlg::kBold, OnBold)
+ON_BN_CLICKED(CVantrelKBDocDlg::kItalic, OnItalic)
+ON_BN_CLICKED(CVantrelKBDocDlg::kUnderline, OnUnderline)
+ON_BN_CLICKED(CVantrelKBDocDlg::kStrikethrough, OnStrikethrough)
+ON_BN_CLICKED(CVantrelKBDocDlg::kOpenUrl, OnOpenUrl)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr int kFolderWidth = 150;
+constexpr DWORD kQueueLockMs = 25000;
+
+CString Label(const CString& label)
+{
+    return label + KBDocumentText::kWideCell;
+}
+} // namespace
+
+CVantrelKBDocDlg::CVantrelKBDocDlg(const CKBDocInfo* info, int mode, CWnd* parent, UINT templateId,
+                                   const CString& defaultStatus)
+    : CVantrelHTMLDlg(templateId, info, mode, parent), m_strDefaultStatus(defaultStatus), m_pOpener(parent)
+{
+    m_strURL = m_info.GetField(9);
+}
+
+void CVantrelKBDocDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CVantrelHTMLDlg::DoDataExchange(pDX);
+    if (GetDlgItem(kUrlEdit))
+        DDX_Text(pDX, kUrlEdit, m_strURL);
+}
+
+BOOL CVantrelKBDocDlg::ParseDocumentFields()
+{
+    using namespace KBDocumentText;
+    m_strFolder = ExtractSection(Label(GetFolderLabel()), kCellEnd);
+    m_info.SetField(3, m_strFolder);
+    if (m_iMode == kModeNew)
+        m_info.SetField(26, m_strDefaultStatus);
+    m_strOwner = ExtractSection(Label(GetOwnerLabel()), kCellEnd);
+    m_strParties = ExtractSection(Label("Interested Parties"), kCellEnd);
+    if (m_iMode != kModeImport)
+    {
+        m_strGeneralDescription = ExtractSection(kGeneralMarker, kCellEnd);
+        m_strDetailDescription = ExtractSection(kDetailMarker, kCellEnd);
+    }
+    DecodeHTMLText(m_strGeneralDescription);
+    return TRUE;
+}
+
+BOOL CVantrelKBDocDlg::WriteDocumentFields()
+{
+    using namespace KBDocumentText;
+    ReplaceSection(Label(GetFolderLabel()), kCellEnd, m_strFolder);
+    ReplaceSection(Label(GetOwnerLabel()), kCellEnd, m_strOwner);
+    ReplaceSection(Label("Interested Parties"), kCellEnd, m_strParties);
+    ReplaceSection("Detail Description</font><br />\n</td><td width=\"528\"><br />", kCellEnd, m_strDetailDescription);
+    return TRUE;
+}
+
+BOOL CVantrelKBDocDlg::OnInitDialog()
+{
+    if (!CVantrelHTMLDlg::OnInitDialog())
+    {
+        EndDialog(IDCANCEL);
+        return FALSE;
+    }
+    if (m_iMode == kModeImport)
+    {
+        SetWindowText("Import HTML");
+        SetDlgItemText(kImport, "Import");
+        for (const UINT hidden : {7226u, kUrlEdit, kOpenUrl, kMail, 1u, kSignedEntry, kEditModeCombo})
+            if (CWnd* control = GetDlgItem(hidden))
+                control->ShowWindow(SW_HIDE);
+        const CString name = CString(QFileInfo(m_strImportFile.Q()).fileName());
+        m_strFolder = name.Find('.') >= 0 ? name.Left(name.Find('.')) : name;
+    }
+    else
+    {
+        SetTitleWithSystem("Knowledge Base Document " + m_strDocumentId);
+        if (CWnd* import = GetDlgItem(kImport))
+            import->ShowWindow(SW_HIDE);
+    }
+    if (m_iMode == kModeNew)
+    {
+        m_strOwner = CVantrelPreferences::GetString("KBOwner", "");
+        m_strParties = CVantrelPreferences::GetString("KBParties", "");
+    }
+    if (GetDlgItem(kFolderCombo) && m_iMode != kModeDuplicate)
+        FillFolders();
+    UpdateData(FALSE);
+    ClearLoadingMessage();
+    return TRUE;
+}
+
+void CVantrelKBDocDlg::FillFolders()
+{
+    auto* combo = static_cast<CComboBox*>(GetDlgItem(kFolderCombo));
+    const CString wanted = m_iMode == kModeImport ? m_strFolder : m_info.GetField(2);
+    std::vector<CString> entries;
+    GetKBFolders(m_strSystemName, entries, this);
+    combo->ResetContent();
+    bool found = false;
+    for (const CString& entry : entries)
+    {
+        CString name = CKBCaches::FolderName(entry).Left(kFolderWidth);
+        name.Trim();
+        combo->AddString(name.GetString());
+        found = found || name == wanted;
+    }
+    if (!wanted.IsEmpty() && !found)
+    {
+        combo->AddString(wanted.GetString());
+        CString error;
+        RunStatement("INSERT INTO QUSRSYS/QAZKMKBFLD VALUES(" + SqlLiteral(wanted) + ", '')", error);
+        DropKBFolderCache(m_strSystemName);
+        GetKBFolders(m_strSystemName, entries, this);
+    }
+    m_strFolder = wanted;
+}
+
+bool CVantrelKBDocDlg::RunStatement(const CString& sql, CString& error)
+{
+    CVantrelQueryDefinition definition(m_strSystemName, CString(), CString(), CString());
+    definition.SetSQL(sql);
+    CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE,
+                             nullptr, nullptr, FALSE);
+    if (manager.ExecuteSQLStatement(sql, TRUE))
+        return true;
+    error = manager.GetLastErrorText();
+    return false;
+}
+
+CString CVantrelKBDocDlg::RowStatement(const CString& detail) const
+{
+    CString description = m_strGeneralDescription;
+    ConvertHtmlEntities(description, true);
+    const CString status = SqlLiteral(m_info.GetField(26));
+    if (m_iMode == kModeExisting)
+        return "UPDATE QUSRSYS/QAZKMKB1 SET TYPE = " + SqlLiteral(m_strFolder) + ", STATUS = " + status +
+               ", COMPONENT = 'General', REQUESTOR = " + SqlLiteral(m_strOwner) +
+               ", INTERESTEDPARTIES = " + SqlLiteral(m_strParties) + ", DESC = " + SqlLiteral(description) +
+               ", DETAILDESC = " + SqlLiteral(detail) + ", MODIFIEDDATE = CURRENT TIMESTAMP, URL = " +
+               SqlLiteral(m_strURL) + " WHERE DOCID = " + SqlLiteral(m_strDocumentId);
+    return "INSERT INTO QUSRSYS/QAZKMKB1 (DOCID, TYPE, STATUS, COMPONENT, REQUESTOR, INTERESTEDPARTIES, DESC, "
+           "DETAILDESC, CREATIONDATE, MODIFIEDDATE, URL) VALUES(" +
+           SqlLiteral(m_strDocumentId) + ", " + SqlLiteral(m_strFolder) + ", " + status + ", 'General', " +
+           SqlLiteral(m_strOwner) + ", " + SqlLiteral(m_strParties) + ", " + SqlLiteral(description) + ", " +
+           SqlLiteral(detail) + ", CURRENT TIMESTAMP, CURRENT TIMESTAMP, " + SqlLiteral(m_strURL) + ")";
+}
+
+BOOL CVantrelKBDocDlg::Save(BOOL forMail)
+{
+    using namespace KBDocumentText;
+    if (!CVantrelHTMLDlg::Save(forMail))
+        return FALSE;
+    if (!m_iComponentFlags[0] && !m_iComponentFlags[1] && !m_iComponentFlags[2] && !m_iComponentFlags[3] &&
+        !m_iComponentFlags[4])
+        m_iComponentFlags[5] = 1;
+    m_strOwner = PeopleField(m_strOwner);
+    m_strParties = PeopleField(m_strParties);
+    m_strGeneralDescription.Trim();
+    if (m_iMode != kModeImport && m_strGeneralDescription.IsEmpty())
+    {
+        MsgBox(this, kBlankDescription, MB_OK | MB_ICONINFORMATION, kCaption);
+        return FALSE;
+    }
+    ReplaceSection(Label(GetFolderLabel()), kCellEnd, m_strFolder);
+    ReplaceSection(Label(GetOwnerLabel()), kCellEnd, m_strOwner);
+    ReplaceSection(Label("Interested Parties"), kCellEnd, m_strParties);
+    CString encoded = m_strGeneralDescription;
+    ConvertHtmlEntities(encoded, true);
+    ReplaceSection(kGeneralMarker, kCellEnd, encoded);
+    CString body;
+    if (m_iMode == kModeImport)
+        body = m_strDetailDescription;
+    else
+    {
+        CString html;
+        m_html.GetDocumentHTML(html);
+        if (!BodyOf(html, body))
+        {
+            MsgBox(this, kNoBodyTag, MB_OK | MB_ICONERROR, kCaption);
+            return FALSE;
+        }
+    }
+    ReplaceSection(kDetailMarker, kCellEnd, body);
+    const CString detail = DetailForTable(body);
+    if (m_iMode != kModeImport || body.Find("<img") < 0)
+        TransferImages(body);
+    if (!WriteFileText(m_strLocalFile, m_strDocumentText))
+    {
+        MsgBox(this, "Unable to update text file " + m_strLocalFile + ".  " + GetLastErrorText(), MB_OK | MB_ICONERROR,
+               kCaption);
+        return FALSE;
+    }
+    QueueUpload(m_strLocalFile, kHostDirectory);
+    CString error;
+    if (!RunStatement(RowStatement(detail), error))
+    {
+        MsgBox(this, kTableFailed + error, MB_OK | MB_ICONERROR, kCaption);
+        return FALSE;
+    }
+    if (m_iMode == kModeDuplicate || m_iMode == kModeImport)
+        return TRUE;
+    CString added = body;
+    if (m_iMode != kModeNew)
+    {
+        int anchor = body.Find("name=bottom");
+        if (anchor < 0)
+            anchor = body.Find("name=\"bottom\"");
+        added = anchor >= 0 ? body.Mid(anchor) : CString();
+    }
+    added.Replace("\r\n", " ");
+    added.Replace("\n", " ");
+    m_strMailBody = "<BODY>" + added + "</BODY>";
+    return NumberAndStartTransfers() ? TRUE : FALSE;
+}
+
+bool CVantrelKBDocDlg::NumberAndStartTransfers()
+{
+    if (!CRemoteCommand::NumberWaitingTransfers(m_iTransferCounter, kQueueLockMs))
+        return false;
+    CRemoteCommand::StartThread();
+    return true;
+}
+
+void CVantrelKBDocDlg::OnOK()
+{
+    UpdateData(TRUE);
+    if (!Save(FALSE))
+        return;
+    if (m_pOpener && ::IsWindow(m_pOpener->GetSafeHwnd()))
+        m_pOpener->PostMessage(kSavedMessage, 0, 0);
+    CVantrelDlg::OnOK();
+}
+
+void CVantrelKBDocDlg::OnOpenUrl()
+{
+    UpdateData(TRUE);
+    if (!m_strURL.IsEmpty())
+        OpenURLOrFile(this, m_strURL);
+}

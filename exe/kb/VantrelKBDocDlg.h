@@ -1,0 +1,61 @@
+#pragma once
+// One knowledge-base document of a host: its file in /QKVD/UserData/Vantrel/KB/, its row
+// in QUSRSYS/QAZKMKB1 and its folder in QUSRSYS/QAZKMKBFLD. Made new, opened, duplicated
+// and saved; each save queues the file and its pictures for upload and writes the row.
+#include "VantrelHTMLDlg.h"
+
+class CVantrelKBDocDlg : public CVantrelHTMLDlg
+{
+    DECLARE_DYNAMIC(CVantrelKBDocDlg)
+public:
+    static constexpr UINT kTemplate = 4693;
+    static constexpr UINT kUrlEdit = 4076;
+    static constexpr UINT kOpenUrl = 8;
+    static constexpr UINT kBold = 7237;
+    static constexpr UINT kItalic = 10;
+    static constexpr UINT kUnderline = 11;
+    static constexpr UINT kStrikethrough = 12;
+    static constexpr UINT kImport = 4859;
+    static constexpr const char* kHostDirectory = "/QKVD/UserData/Vantrel/KB/";
+    static constexpr const char* kBlankDescription = "The description field cannot be blank";
+    static constexpr const char* kNoBodyTag = "An error occurred while saving the document.  BODY tag not found in HTML";
+    static constexpr const char* kTableFailed = "Unable to update QUSRSYS/QAZKMKB1 table. ";
+
+    CVantrelKBDocDlg(const CKBDocInfo* info, int mode, CWnd* parent, UINT templateId = kTemplate,
+                     const CString& defaultStatus = "New");
+
+    // The statement that writes the document's row: an update in mode 0, else an insert.
+    CString RowStatement(const CString& detail) const;
+
+protected:
+    BOOL ParseDocumentFields() override;
+    BOOL WriteDocumentFields() override;
+    CString GetFolderLabel() override { return "Folder:"; }
+    CString GetOwnerLabel() override { return "Owner:"; }
+    CString GetIFSDirectory() override { return kHostDirectory; }
+    CString GetTemplateFileName() override { return "KBNewDoc.html"; }
+    CString GetLocalSubDirectory() override { return "\\KB\\" + m_strSystemName; }
+    BOOL Save(BOOL forMail) override;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnBold() { m_html.Bold(); }
+    void OnItalic() { m_html.Italic(); }
+    void OnUnderline() { m_html.Underline(); }
+    void OnStrikethrough() { m_html.Strikethrough(); }
+    void OnOpenUrl();
+    DECLARE_MESSAGE_MAP()
+
+    // Runs one change statement on the dialog's system; the host's error text when it failed.
+    bool RunStatement(const CString& sql, CString& error);
+    // Fills the folder combo; a wanted folder the table lacks is added to it first.
+    void FillFolders();
+    // Gives the waiting uploads their count and starts the queue; false when the queue
+    // could not be had.
+    bool NumberAndStartTransfers();
+
+    CString m_strDefaultStatus;
+    CString m_strURL;
+    CWnd* m_pOpener;
+};

@@ -1,0 +1,110 @@
+// The knowledge-base document's texts: header cells by their markers (cells of tables
+// inside a value included), the body file, the signed entry's one bottom anchor, picture
+// sources, the table's detail text and the row statements a save sends.
+#include "KBDocumentText.h"
+#include "VantrelKBDocDlg.h"
+#include "VantrelVKKBDocDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace KBDocumentText;
+
+const CString kDocument = CString("<!DOCTYPE html><table>") + "<td><font>Folder:" + kWideCell + "Ops</td>" +
+                          "<td><font>" + kDetailMarker + "<table><tr><td>a</td><td>b</td></tr></table> rest</td>" +
+                          "<td>after</td></table>";
+
+TEST(KBDocumentText, SectionsEndAtTheCellThatClosesThem)
+{
+    EXPECT_EQ(ExtractSection(kDocument, CString("Folder:") + kWideCell, kCellEnd), CString("Ops"));
+    EXPECT_EQ(ExtractSection(kDocument, kDetailMarker, kCellEnd),
+              CString("<table><tr><td>a</td><td>b</td></tr></table> rest"));
+    EXPECT_EQ(ExtractSection(kDocument, "Missing:", kCellEnd), CString());
+
+    // A body with a table of its own is replaced whole: nothing of the old one stays behind.
+    CString text = kDocument;
+    ReplaceSection(text, kDetailMarker, kCellEnd, "<table><tr><td>new</td></tr></table>");
+    EXPECT_EQ(ExtractSection(text, kDetailMarker, kCellEnd), CString("<table><tr><td>new</td></tr></table>"));
+    EXPECT_EQ(text.Find("rest"), -1);
+    EXPECT_GE(text.Find("<td>after</td>"), 0);
+    CString unchanged = kDocument;
+    ReplaceSection(unchanged, "Missing:", kCellEnd, "x");
+    EXPECT_EQ(unchanged, kDocument);
+}
+
+TEST(KBDocumentText, TheBodyAndTheSignedEntryEndInOneBottomAnchorWhicheverFormTheyHeld)
+{
+    for (const char* anchor : {"<A \r\nname=bottom></A>", "<A \nname=bottom></A>", "<A name=bottom></A>",
+                               "<A name=\"bottom\"></A>"})
+    {
+        const CString body = CString("<p>text</p>") + anchor;
+        const CString file = BodyFileText(body);
+        EXPECT_EQ(file, CString("<html><body>\r\n<p>text</p>\r\n") + kBottomAnchor + "</body></html>") << anchor;
+        const CString signedText =
+            SignedText("<html><body>" + body + "</BODY></html>", "ann", "2027-01-03-11.00.00.000");
+        EXPECT_EQ(signedText.Q().count(QString(kBottomAnchor)), 1) << anchor;
+        EXPECT_EQ(signedText.Q().count("bottom"), 1) << anchor;
+        EXPECT_GE(signedText.Find(CString(kBottomAnchor) + "<br />"), 0);
+        EXPECT_GE(signedText.Find("ann - 2027-01-03-11.00.00.000</font>"), 0);
+        EXPECT_EQ(signedText.Right(14), CString("</body></html>"));
+    }
+    CString body;
+    EXPECT_FALSE(BodyOf("<p>no body</p>", body));
+    ASSERT_TRUE(BodyOf("<html><head></head><BODY class=\"x\"><p>b</p></BODY></HTML>", body));
+    EXPECT_EQ(body, CString("<p>b</p>"));
+}
+
+TEST(KBDocumentText, FieldsAsTheTableAndTheListsTakeThem)
+{
+    const std::vector<CString> sources = ImageSources(
+        "<p><IMG src=\".\\0\\D1\\I1.bmp\"> <img alt=\"x\" src=\"file:///tmp/p.png\" ><img src=noquotes></p>");
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0], CString(".\\0\\D1\\I1.bmp"));
+    EXPECT_EQ(FileNameOf(sources[0]), CString("I1.bmp"));
+    EXPECT_EQ(FileNameOf(sources[1]), CString("p.png"));
+
+    const CString longBody = CString("it's") + CString('x', 25000);
+    const CString detail = DetailForTable(longBody);
+    EXPECT_EQ(detail.Find('\''), -1) << "apostrophes never reach the table";
+    EXPECT_EQ(detail.GetLength(), 20479) << "cut to 20480 characters, then the apostrophe goes";
+
+    EXPECT_EQ(FixedWidthList("ABC DEF\r\nGHI", 3), CString("ABC\r\nDEF\r\nGHI\r\n"));
+    EXPECT_EQ(FixedWidthList("ABCDEFGH", 3), CString("ABC\r\nDEF\r\n")) << "a shorter rest is dropped";
+    EXPECT_EQ(PeopleField("  a, b "), CString("a; b"));
+}
+
+TEST(KBDocumentText, TheRowStatementsKeepEveryValueInsideItsLiteral)
+{
+    CKBDocInfo info;
+    info.SetField(1, "D123");
+    info.SetField(26, "Ops' status");
+    info.SetField(9, "http://x/?a='1'");
+    info.m_strDefaultSystem = "SYS1";
+    CVantrelKBDocDlg existing(&info, CVantrelHTMLDlg::kModeExisting, nullptr);
+    existing.m_strFolder = "Pat's folder";
+    existing.m_strOwner = "O'Brien";
+    existing.m_strGeneralDescription = "<b> & 'x'";
+    const CString update = existing.RowStatement("detail");
+    EXPECT_GE(update.Find("TYPE = 'Pat''s folder'"), 0) << update.GetString();
+    EXPECT_GE(update.Find("STATUS = 'Ops'' status'"), 0);
+    EXPECT_GE(update.Find("REQUESTOR = 'O''Brien'"), 0);
+    EXPECT_GE(update.Find("URL = 'http://x/?a=''1'''"), 0);
+    EXPECT_GE(update.Find("WHERE DOCID = 'D123'"), 0);
+    EXPECT_EQ(update.Find("<b>"), -1) << "the description is stored encoded";
+
+    CKBDocInfo fresh;
+    fresh.m_strDefaultSystem = "SYS1";
+    fresh.SetField(16, "Q001");
+    fresh.SetField(18, "12; DROP");
+    fresh.SetField(19, "");
+    fresh.SetField(22, "7");
+    CVantrelVKKBDocDlg added(&fresh, CVantrelHTMLDlg::kModeNew, nullptr);
+    EXPECT_EQ(added.GetDocumentId().Left(1), CString("D"));
+    const CString insert = added.ContextStatement();
+    EXPECT_GE(insert.Find("'Q001', 0, 0, '', '', 7)"), 0) << insert.GetString();
+    EXPECT_EQ(insert.Find("DROP"), -1) << "numbers enter as numbers only";
+    EXPECT_GE(added.RowStatement("d").Find("INSERT INTO QUSRSYS/QAZKMKB1"), 0);
+    EXPECT_GE(added.RowStatement("d").Find("'Active'"), 0) << "a record without a status is active";
+}
+} // namespace

@@ -1,0 +1,192 @@
+// Save to the knowledge base as a user meets it on the demo host: the job-wait component
+// window launched from the main window, "Save to knowledge base..." from the tree's own
+// menu, the document dialog with the copied window as its body, a folder and description
+// typed, OK; the host then has the document's row and, through its FTP server, its file.
+#include "ComponentWindowUserPath.h"
+
+#include "CodeLookups.h"
+#include "InstallKnowledgeBase.h"
+#include "JobWait.h"
+#include "KBCaches.h"
+#include "KnowledgeBaseLink.h"
+#include "Partitions.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "SystemCache.h"
+#include "TreeCommandIds.h"
+#include "VantrelDlg.h"
+#include "VantrelListView.h"
+#include "VantrelPreferences.h"
+#include "VantrelTreeView.h"
+#include "VantrelVKKBDocDlg.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeWidgetItemIterator>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kJobWaitComponent = 1;
+
+class KBSaveFromTreeUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+{
+protected:
+    KBSaveFromTreeUserPathTest() : ComponentWindowUserPath(kJobWaitComponent) {}
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.ftpServer = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallJobWait();
+        InstallKnowledgeBase();
+        InstallPartitions();
+        CRemoteCommandQueue::Install().Clear();
+        CSystemCache::SetDefaultSystem(kSystem, CString());
+        ASSERT_TRUE(m_cache.isValid());
+        CVantrelPreferences::SetString("VantrelKBPath", CString(m_cache.path()), FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
+    }
+    void TearDown() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<CVantrelVKKBDocDlg*>(CWnd::FromWidget(top)))
+                dialog->DestroyWindow();
+        PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        RegisterKBDocumentOpener(KBDocumentOpener());
+        SetKnowledgeBaseUserPicker(nullptr);
+        SetKnowledgeBaseListReaders(nullptr, nullptr);
+        CVantrelDlg::SetKnowledgeBaseAvailable(false);
+        FreeKBCaches();
+        CVantrelPreferences::SetString("VantrelKBPath", "", FALSE);
+        ComponentWindowUserPath::TearDown();
+    }
+    static CVantrelVKKBDocDlg* OpenDocumentDialog()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<CVantrelVKKBDocDlg*>(CWnd::FromWidget(top));
+                dialog && dialog->GetSafeHwnd() && top->isVisible())
+                return dialog;
+        return nullptr;
+    }
+    static void TypeInto(CWnd& dialog, int id, const QString& text)
+    {
+        QWidget* widget = dialog.GetDlgItem(id)->GetWidget();
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            widget = combo->lineEdit();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(widget, text);
+    }
+    static CString HtmlOf(CVantrelVKKBDocDlg& dialog)
+    {
+        CString html;
+        dialog.HtmlControl().GetDocumentHTML(html);
+        return html;
+    }
+
+    QTemporaryDir m_cache;
+};
+} // namespace
+
+TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTableAndFiles)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    // A right click beside the tree's items, "Save to knowledge base..." chosen.
+    int bottom = 0;
+    for (QTreeWidgetItemIterator it(TreeWidget()); *it; ++it)
+        bottom = std::max(bottom, TreeWidget()->visualItemRect(*it).bottom());
+    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }, 30000));
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_TREE_SAVE_TO_KB, &states);
+    RightClickThroughWindow(TreeWidget()->viewport(), QPoint(10, bottom + 8));
+    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 60000)) << Logged().right(1500).toStdString();
+    EXPECT_TRUE(states.enabled[ID_TREE_SAVE_TO_KB]) << "the knowledge base opens documents";
+
+    CVantrelVKKBDocDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = OpenDocumentDialog();
+            return dialog && dialog->m_bInitDone && HtmlOf(*dialog).Find(CString(root)) >= 0;
+        },
+        60000))
+        << "the dialog opens with the tree's copy as its body; " << (dialog ? "dialog" : "none") << " "
+        << (dialog && dialog->m_bInitDone ? "init" : "-") << " " << (dialog ? HtmlOf(*dialog).Left(600).GetString() : "")
+        << Logged().right(800).toStdString();
+    const CString id = dialog->GetDocumentId();
+    ASSERT_EQ(id.Left(1), CString("D"));
+    EXPECT_TRUE(QFile::exists(dialog->GetLocalFile().Q())) << "the new document is in the cache";
+
+    TypeInto(*dialog, CVantrelHTMLDlg::kFolderCombo, "Ops notes");
+    TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Pat's slow tree");
+    TypeInto(*dialog, CVantrelHTMLDlg::kOwnerEdit, "ann, pat");
+    QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+    QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    ASSERT_TRUE(PumpUntil([] { return OpenDocumentDialog() == nullptr; }, 30000))
+        << "OK saves and closes; " << Logged().right(1500).toStdString();
+
+    // The row, through the workbench's own SQL road.
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQuery(kSystem,
+                               "SELECT TYPE, STATUS, REQUESTOR, DESC, DETAILDESC FROM QUSRSYS/QAZKMKB1 WHERE DOCID = '" +
+                                   id + "'",
+                               {}, 10, nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.Value(0, "TYPE").Trim(), CString("Ops notes"));
+    EXPECT_EQ(rows.Value(0, "STATUS").Trim(), CString("New"));
+    EXPECT_EQ(rows.Value(0, "REQUESTOR").Trim(), CString("ann; pat"));
+    EXPECT_GE(rows.Value(0, "DESC").Find("Pat"), 0);
+    EXPECT_GE(rows.Value(0, "DETAILDESC").Find(CString(root)), 0);
+    EXPECT_EQ(rows.Value(0, "DETAILDESC").Find('\''), -1);
+
+    // The file, carried by the queue to the host's FTP server.
+    const QString hostFile = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/KB/" + id.Q() + ".html";
+    const auto onHost = [&]
+    {
+        QFile file(hostFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QString text = QString::fromUtf8(file.readAll());
+        return text.startsWith("<!DOCTYPE") && text.contains(root) && text.contains("Ops notes");
+    };
+    const auto queue = []
+    {
+        std::string text;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            text += "\n" + info.m_strCommand.ToStdString() + " | " + info.m_strStatus.ToStdString() + " | " +
+                    info.m_strErrorText.ToStdString() + CString::Formatted(" %d/%d", info.m_iBatchIndex,
+                                                                           info.m_iBatchCount).ToStdString();
+        }
+        return text;
+    };
+    EXPECT_TRUE(PumpUntil(onHost, 60000)) << hostFile.toStdString() << queue();
+    bool numbered = false;
+    for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+    {
+        const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+        if (info.m_strCommand.Left(4) == "put " && info.m_strRemotePath.Find(id) >= 0)
+            numbered = info.m_iBatchCount == info.m_iBatchIndex + 1;
+    }
+    EXPECT_TRUE(numbered) << "the upload was given its batch's count";
+}
