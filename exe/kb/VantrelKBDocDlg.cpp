@@ -2,6 +2,7 @@
 
 #include "CComboBox.h"
 #include "CDataExchange.h"
+#include "CodeLookups.h"
 #include "DocumentOpener.h"
 #include "KBCaches.h"
 #include "KBDocumentText.h"
@@ -12,11 +13,15 @@
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
+#include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 
 IMPLEMENT_DYNAMIC(CVantrelKBDocDlg, CVantrelHTMLDlg)
 
@@ -32,6 +37,8 @@ namespace
 {
 constexpr int kFolderWidth = 150;
 constexpr DWORD kQueueLockMs = 25000;
+constexpr int kIdAttempts = 20;
+constexpr unsigned long kIdRetryMs = 10;
 
 CString Label(const CString& label)
 {
@@ -207,6 +214,8 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
             return FALSE;
         }
     }
+    if (m_iMode != kModeExisting)
+        body = TakeUnusedId(body);
     ReplaceSection(kDetailMarker, kCellEnd, body);
     const CString detail = DetailForTable(body);
     if (m_iMode != kModeImport || body.Find("<img") < 0)
@@ -238,6 +247,48 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
     added.Replace("\n", " ");
     m_strMailBody = "<BODY>" + added + "</BODY>";
     return NumberAndStartTransfers() ? TRUE : FALSE;
+}
+
+bool CVantrelKBDocDlg::IsIdTaken(const CString& id)
+{
+    LookupRows rows;
+    if (RunLookupQuery(m_strSystemName, "SELECT DOCID FROM QUSRSYS/QAZKMKB1 WHERE DOCID = ?", {id}, 1, this, rows) &&
+        !rows.rows.empty())
+        return true;
+    CUtil util(m_strSystemName, 19, this);
+    return util.IFSPathExists(m_strSystemName, GetIFSDirectory() + id + ".html") != FALSE;
+}
+
+CString CVantrelKBDocDlg::TakeUnusedId(const CString& body)
+{
+    // Time-based ids repeat (the day of the month, unpadded parts): a taken one would
+    // overwrite another document's file before its row failed.
+    const CString first = m_strDocumentId;
+    CString id = first;
+    for (int attempt = 0; attempt < kIdAttempts && IsIdTaken(id); ++attempt)
+    {
+        QThread::msleep(kIdRetryMs);
+        id = MakeDocumentId();
+    }
+    if (id == first)
+        return body;
+    const auto moved = [&](CString path)
+    {
+        path.Replace(first, id);
+        return path;
+    };
+    QFile::rename(m_strLocalFile.Q(), moved(m_strLocalFile).Q());
+    QFile::rename(m_strBodyFile.Q(), moved(m_strBodyFile).Q());
+    QDir().rename(PictureFolder(first, false).Q(), PictureFolder(id, false).Q());
+    m_strLocalFile = moved(m_strLocalFile);
+    m_strBodyFile = moved(m_strBodyFile);
+    m_strDocumentId = id;
+    m_info.SetField(1, id);
+    SetTitleWithSystem("Knowledge Base Document " + id);
+    CString renamed = body;
+    renamed.Replace("\\0\\" + first + "\\", "\\0\\" + id + "\\");
+    renamed.Replace("0/" + first + "/", "0/" + id + "/");
+    return renamed;
 }
 
 bool CVantrelKBDocDlg::NumberAndStartTransfers()

@@ -54,6 +54,11 @@ protected:
     // Gives the waiting uploads their count and starts the queue; false when the queue
     // could not be had.
     bool NumberAndStartTransfers();
+    // Whether the host has a row or a file of the id.
+    bool IsIdTaken(const CString& id);
+    // A new document's id drawn again while the host has it; the body's picture paths
+    // follow.
+    CString TakeUnusedId(const CString& body);
 
     CString m_strDefaultStatus;
     CString m_strURL;

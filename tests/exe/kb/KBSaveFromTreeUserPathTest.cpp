@@ -100,38 +100,74 @@ protected:
         return html;
     }
 
+    // The job-wait window launched, "Save to knowledge base..." chosen beside the tree's
+    // items: the document dialog once its body holds the tree's copy (the root's text).
+    void SaveTreeToKB(CVantrelVKKBDocDlg*& dialog, QString& root)
+    {
+        LaunchComponentWindow();
+        if (HasFatalFailure())
+            return;
+        root = TreeWidget()->topLevelItem(0)->text(0);
+        int bottom = 0;
+        for (QTreeWidgetItemIterator it(TreeWidget()); *it; ++it)
+            bottom = std::max(bottom, TreeWidget()->visualItemRect(*it).bottom());
+        ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }, 30000));
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_TREE_SAVE_TO_KB, &states);
+        RightClickThroughWindow(TreeWidget()->viewport(), QPoint(10, bottom + 8));
+        ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 60000)) << Logged().right(1500).toStdString();
+        EXPECT_TRUE(states.enabled[ID_TREE_SAVE_TO_KB]) << "the knowledge base opens documents";
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                dialog = OpenDocumentDialog();
+                return dialog && dialog->m_bInitDone && HtmlOf(*dialog).Find(CString(root)) >= 0;
+            },
+            60000))
+            << "the dialog opens with the tree's copy as its body; " << Logged().right(1500).toStdString();
+    }
+    void ClickOK(CVantrelVKKBDocDlg& dialog)
+    {
+        QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+        QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+        ASSERT_TRUE(PumpUntil([] { return OpenDocumentDialog() == nullptr; }, 30000))
+            << "OK saves and closes; " << Logged().right(1500).toStdString();
+    }
+    static LookupRows Row(const CString& id)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQuery(
+            kSystem, "SELECT TYPE, STATUS, REQUESTOR, DESC, DETAILDESC FROM QUSRSYS/QAZKMKB1 WHERE DOCID = ?", {id}, 10,
+            nullptr, rows));
+        return rows;
+    }
+    static QString HostFile(const CString& id)
+    {
+        return s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/KB/" + id.Q() + ".html";
+    }
+    static std::string QueueText()
+    {
+        std::string text;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            text += "\n" + info.m_strCommand.ToStdString() + " | " + info.m_strStatus.ToStdString() + " | " +
+                    info.m_strErrorText.ToStdString();
+        }
+        return text;
+    }
+
     QTemporaryDir m_cache;
 };
 } // namespace
 
 TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTableAndFiles)
 {
-    LaunchComponentWindow();
+    CVantrelVKKBDocDlg* dialog = nullptr;
+    QString root;
+    SaveTreeToKB(dialog, root);
     if (HasFatalFailure())
         return;
-    const QString root = TreeWidget()->topLevelItem(0)->text(0);
-    // A right click beside the tree's items, "Save to knowledge base..." chosen.
-    int bottom = 0;
-    for (QTreeWidgetItemIterator it(TreeWidget()); *it; ++it)
-        bottom = std::max(bottom, TreeWidget()->visualItemRect(*it).bottom());
-    ASSERT_TRUE(PumpUntil([&] { return !m_tree->IsBusy(); }, 30000));
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_TREE_SAVE_TO_KB, &states);
-    RightClickThroughWindow(TreeWidget()->viewport(), QPoint(10, bottom + 8));
-    ASSERT_TRUE(PumpUntil([&] { return !states.enabled.empty(); }, 60000)) << Logged().right(1500).toStdString();
-    EXPECT_TRUE(states.enabled[ID_TREE_SAVE_TO_KB]) << "the knowledge base opens documents";
-
-    CVantrelVKKBDocDlg* dialog = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            dialog = OpenDocumentDialog();
-            return dialog && dialog->m_bInitDone && HtmlOf(*dialog).Find(CString(root)) >= 0;
-        },
-        60000))
-        << "the dialog opens with the tree's copy as its body; " << (dialog ? "dialog" : "none") << " "
-        << (dialog && dialog->m_bInitDone ? "init" : "-") << " " << (dialog ? HtmlOf(*dialog).Left(600).GetString() : "")
-        << Logged().right(800).toStdString();
     const CString id = dialog->GetDocumentId();
     ASSERT_EQ(id.Left(1), CString("D"));
     EXPECT_TRUE(QFile::exists(dialog->GetLocalFile().Q())) << "the new document is in the cache";
@@ -139,17 +175,12 @@ TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTa
     TypeInto(*dialog, CVantrelHTMLDlg::kFolderCombo, "Ops notes");
     TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Pat's slow tree");
     TypeInto(*dialog, CVantrelHTMLDlg::kOwnerEdit, "ann, pat");
-    QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
-    QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
-    ASSERT_TRUE(PumpUntil([] { return OpenDocumentDialog() == nullptr; }, 30000))
-        << "OK saves and closes; " << Logged().right(1500).toStdString();
+    ClickOK(*dialog);
+    if (HasFatalFailure())
+        return;
 
     // The row, through the workbench's own SQL road.
-    LookupRows rows;
-    ASSERT_TRUE(RunLookupQuery(kSystem,
-                               "SELECT TYPE, STATUS, REQUESTOR, DESC, DETAILDESC FROM QUSRSYS/QAZKMKB1 WHERE DOCID = '" +
-                                   id + "'",
-                               {}, 10, nullptr, rows));
+    const LookupRows rows = Row(id);
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.Value(0, "TYPE").Trim(), CString("Ops notes"));
     EXPECT_EQ(rows.Value(0, "STATUS").Trim(), CString("New"));
@@ -159,28 +190,15 @@ TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTa
     EXPECT_EQ(rows.Value(0, "DETAILDESC").Find('\''), -1);
 
     // The file, carried by the queue to the host's FTP server.
-    const QString hostFile = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/KB/" + id.Q() + ".html";
     const auto onHost = [&]
     {
-        QFile file(hostFile);
+        QFile file(HostFile(id));
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QString text = QString::fromUtf8(file.readAll());
         return text.startsWith("<!DOCTYPE") && text.contains(root) && text.contains("Ops notes");
     };
-    const auto queue = []
-    {
-        std::string text;
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-        {
-            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
-            text += "\n" + info.m_strCommand.ToStdString() + " | " + info.m_strStatus.ToStdString() + " | " +
-                    info.m_strErrorText.ToStdString() + CString::Formatted(" %d/%d", info.m_iBatchIndex,
-                                                                           info.m_iBatchCount).ToStdString();
-        }
-        return text;
-    };
-    EXPECT_TRUE(PumpUntil(onHost, 60000)) << hostFile.toStdString() << queue();
+    EXPECT_TRUE(PumpUntil(onHost, 60000)) << HostFile(id).toStdString() << QueueText();
     bool numbered = false;
     for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
     {
@@ -189,4 +207,42 @@ TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTa
             numbered = info.m_iBatchCount == info.m_iBatchIndex + 1;
     }
     EXPECT_TRUE(numbered) << "the upload was given its batch's count";
+}
+
+// Time-based ids repeat: a new document whose id another already has takes a new one and
+// leaves the other's row and file as they were.
+TEST_F(KBSaveFromTreeUserPathTest, ANewDocumentWhoseIdIsTakenSavesUnderAnotherAndLeavesTheFirstAlone)
+{
+    CVantrelVKKBDocDlg* dialog = nullptr;
+    QString root;
+    SaveTreeToKB(dialog, root);
+    if (HasFatalFailure())
+        return;
+    const CString taken = dialog->GetDocumentId();
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                          "INSERT INTO QUSRSYS/QAZKMKB1 (DOCID, TYPE, DESC) VALUES('" + taken +
+                                              "', 'Other', 'The first document')",
+                                          nullptr));
+    QFile other(HostFile(taken));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("<!DOCTYPE html><p>first</p>");
+    other.close();
+
+    TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Second");
+    ClickOK(*dialog);
+    if (HasFatalFailure())
+        return;
+    const LookupRows first = Row(taken);
+    ASSERT_EQ(first.rows.size(), 1u);
+    EXPECT_EQ(first.Value(0, "DESC").Trim(), CString("The first document"));
+    LookupRows saved;
+    ASSERT_TRUE(RunLookupQuery(kSystem, "SELECT DOCID FROM QUSRSYS/QAZKMKB1 WHERE DESC = 'Second'", {}, 10, nullptr,
+                               saved));
+    ASSERT_EQ(saved.rows.size(), 1u);
+    const CString id = saved.Value(0, "DOCID").Trim();
+    EXPECT_NE(id, taken);
+    EXPECT_TRUE(PumpUntil([&] { return QFile::exists(HostFile(id)); }, 60000)) << QueueText();
+    QFile kept(HostFile(taken));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("<!DOCTYPE html><p>first</p>"));
 }
