@@ -171,6 +171,16 @@ CString FixedWidthList(const CString& text, int width)
     return list;
 }
 
+bool IsDocumentId(const CString& id)
+{
+    if (id.GetLength() < 2 || id.GetAt(0) != 'D')
+        return false;
+    for (int i = 1; i < id.GetLength(); ++i)
+        if (!id.GetAt(i).isDigit())
+            return false;
+    return true;
+}
+
 CString PeopleField(const CString& text)
 {
     CString field = text;

@@ -44,6 +44,9 @@ CString DetailForTable(const CString& body);
 // A request list of fixed-width items: blanks and line breaks removed, each whole piece
 // of the width followed by "\r\n"; a shorter rest is dropped.
 CString FixedWidthList(const CString& text, int width);
+// A document id of the program's own form, "D" and digits: only such an id enters a path or
+// a host command.
+bool IsDocumentId(const CString& id);
 // An owner or parties field as saved: trimmed, each "," made ";".
 CString PeopleField(const CString& text);
 } // namespace KBDocumentText

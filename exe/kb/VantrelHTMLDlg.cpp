@@ -47,17 +47,6 @@ bool IsNewMode(int mode)
     return mode == CVantrelHTMLDlg::kModeNew || (mode >= 11 && mode <= 13);
 }
 
-// Only "D" and digits: anything else never reaches a path or a host command.
-bool IsSafeDocumentId(const CString& id)
-{
-    if (id.GetLength() < 2 || id.GetAt(0) != 'D')
-        return false;
-    for (int i = 1; i < id.GetLength(); ++i)
-        if (!id.GetAt(i).isDigit())
-            return false;
-    return true;
-}
-
 CString LocalPath(const CString& windowsPath)
 {
     CString path = CVantrelPaths::MapWindowsPath(windowsPath);
@@ -206,7 +195,7 @@ BOOL CVantrelHTMLDlg::DoInit()
     if (!CVantrelDlg::DoInit())
         return FALSE;
     const CString id = m_strDocumentId;
-    if (!id.IsEmpty() && !IsSafeDocumentId(id))
+    if (!id.IsEmpty() && !KBDocumentText::IsDocumentId(id))
     {
         // The id names a host file and a path: only the program's own form is used.
         SetError("The document id " + id + " is not valid; the document cannot be opened.", 0, 0, 0, FALSE, TRUE);

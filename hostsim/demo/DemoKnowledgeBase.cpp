@@ -88,10 +88,20 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text, std::
     return true;
 }
 
+// The workbench's document page: the header table of label and value cells, the body in
+// the detail cell.
 std::string Page(const Document& document)
 {
+    const std::string label = "<td width=\"144\"><font color=\"#000080\">";
+    const std::string wide = "</font></td><td width=\"211\">";
+    const std::string full = "</font></td><td width=\"528\">";
     return std::string("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>") + document.id +
-           "</title></head><body>" + document.body + "</body></html>\r\n";
+           "</title></head><body>\r\n<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">\r\n" +
+           "<tr valign=\"top\">" + label + "Folder:" + wide + document.folder + "</td>" + label + "Owner:" + wide +
+           document.owner + "</td></tr>\r\n<tr valign=\"top\">" + label + "Interested Parties" + wide +
+           "</td></tr>\r\n<tr valign=\"top\">" + label + "General Description" + full + document.description +
+           "</td></tr>\r\n<tr valign=\"top\">" + label + "Detail Description" + full + document.body +
+           "</td></tr>\r\n</table>\r\n</body></html>\r\n";
 }
 } // namespace
 

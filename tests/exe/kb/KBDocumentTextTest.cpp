@@ -72,6 +72,10 @@ TEST(KBDocumentText, FieldsAsTheTableAndTheListsTakeThem)
     EXPECT_EQ(FixedWidthList("ABC DEF\r\nGHI", 3), CString("ABC\r\nDEF\r\nGHI\r\n"));
     EXPECT_EQ(FixedWidthList("ABCDEFGH", 3), CString("ABC\r\nDEF\r\n")) << "a shorter rest is dropped";
     EXPECT_EQ(PeopleField("  a, b "), CString("a; b"));
+    for (const char* id : {"D1", "D20261201100000"})
+        EXPECT_TRUE(IsDocumentId(id)) << id;
+    for (const char* id : {"", "D", "d12", "D12/../x", "D1 2", "D1';rm"})
+        EXPECT_FALSE(IsDocumentId(id)) << id;
 }
 
 TEST(KBDocumentText, TheRowStatementsKeepEveryValueInsideItsLiteral)

@@ -3,29 +3,17 @@
 // menu, the document dialog with the copied window as its body, a folder and description
 // typed, OK; the host then has the document's row and, through its FTP server, its file.
 #include "ComponentWindowUserPath.h"
+#include "KBTestSteps.h"
 
 #include "CodeLookups.h"
-#include "InstallKnowledgeBase.h"
 #include "JobWait.h"
-#include "KBCaches.h"
-#include "KnowledgeBaseLink.h"
-#include "Partitions.h"
-#include "RemoteCommand.h"
-#include "RemoteCommandQueue.h"
-#include "SystemCache.h"
 #include "TreeCommandIds.h"
-#include "VantrelDlg.h"
 #include "VantrelListView.h"
-#include "VantrelPreferences.h"
 #include "VantrelTreeView.h"
 #include "VantrelVKKBDocDlg.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
@@ -40,65 +28,22 @@ protected:
     KBSaveFromTreeUserPathTest() : ComponentWindowUserPath(kJobWaitComponent) {}
     static void SetUpTestSuite()
     {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        options.allServerLibraries = true;
-        options.ftpServer = true;
-        StartHost(options);
+        StartHost(KBTestSteps::DemoHostOptions());
         CSqlDataManagerFactory::Install();
     }
     void SetUp() override
     {
         ComponentWindowUserPath::SetUp();
         InstallJobWait();
-        InstallKnowledgeBase();
-        InstallPartitions();
-        CRemoteCommandQueue::Install().Clear();
-        CSystemCache::SetDefaultSystem(kSystem, CString());
         ASSERT_TRUE(m_cache.isValid());
-        CVantrelPreferences::SetString("VantrelKBPath", CString(m_cache.path()), FALSE);
-        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
-        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
-                                                 FALSE);
+        KBTestSteps::Install(kSystem, s_host->FtpPort(), m_cache.path());
     }
     void TearDown() override
     {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* dialog = dynamic_cast<CVantrelVKKBDocDlg*>(CWnd::FromWidget(top)))
-                dialog->DestroyWindow();
-        PumpUntil([] { return !CRemoteCommand::m_bRunning.load(); }, 60000);
-        CRemoteCommandQueue::Install().Clear();
-        RegisterKBDocumentOpener(KBDocumentOpener());
-        SetKnowledgeBaseUserPicker(nullptr);
-        SetKnowledgeBaseListReaders(nullptr, nullptr);
-        CVantrelDlg::SetKnowledgeBaseAvailable(false);
-        FreeKBCaches();
-        CVantrelPreferences::SetString("VantrelKBPath", "", FALSE);
+        KBTestSteps::Uninstall();
         ComponentWindowUserPath::TearDown();
     }
-    static CVantrelVKKBDocDlg* OpenDocumentDialog()
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* dialog = dynamic_cast<CVantrelVKKBDocDlg*>(CWnd::FromWidget(top));
-                dialog && dialog->GetSafeHwnd() && top->isVisible())
-                return dialog;
-        return nullptr;
-    }
-    static void TypeInto(CWnd& dialog, int id, const QString& text)
-    {
-        QWidget* widget = dialog.GetDlgItem(id)->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
-            widget = combo->lineEdit();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(widget, text);
-    }
-    static CString HtmlOf(CVantrelVKKBDocDlg& dialog)
-    {
-        CString html;
-        dialog.HtmlControl().GetDocumentHTML(html);
-        return html;
-    }
+    static CVantrelVKKBDocDlg* OpenDocumentDialog() { return KBTestSteps::OpenDialog<CVantrelVKKBDocDlg>(); }
 
     // The job-wait window launched, "Save to knowledge base..." chosen beside the tree's
     // items: the document dialog once its body holds the tree's copy (the root's text).
@@ -121,7 +66,7 @@ protected:
             [&]
             {
                 dialog = OpenDocumentDialog();
-                return dialog && dialog->m_bInitDone && HtmlOf(*dialog).Find(CString(root)) >= 0;
+                return dialog && dialog->m_bInitDone && KBTestSteps::HtmlOf(*dialog).Find(CString(root)) >= 0;
             },
             60000))
             << "the dialog opens with the tree's copy as its body; " << Logged().right(1500).toStdString();
@@ -141,22 +86,6 @@ protected:
             nullptr, rows));
         return rows;
     }
-    static QString HostFile(const CString& id)
-    {
-        return s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/KB/" + id.Q() + ".html";
-    }
-    static std::string QueueText()
-    {
-        std::string text;
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-        {
-            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
-            text += "\n" + info.m_strCommand.ToStdString() + " | " + info.m_strStatus.ToStdString() + " | " +
-                    info.m_strErrorText.ToStdString();
-        }
-        return text;
-    }
-
     QTemporaryDir m_cache;
 };
 } // namespace
@@ -172,9 +101,9 @@ TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTa
     ASSERT_EQ(id.Left(1), CString("D"));
     EXPECT_TRUE(QFile::exists(dialog->GetLocalFile().Q())) << "the new document is in the cache";
 
-    TypeInto(*dialog, CVantrelHTMLDlg::kFolderCombo, "Ops notes");
-    TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Pat's slow tree");
-    TypeInto(*dialog, CVantrelHTMLDlg::kOwnerEdit, "ann, pat");
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kFolderCombo, "Ops notes");
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Pat's slow tree");
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kOwnerEdit, "ann, pat");
     ClickOK(*dialog);
     if (HasFatalFailure())
         return;
@@ -192,13 +121,13 @@ TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTa
     // The file, carried by the queue to the host's FTP server.
     const auto onHost = [&]
     {
-        QFile file(HostFile(id));
+        QFile file(KBTestSteps::HostFile(*s_host, id));
         if (!file.open(QIODevice::ReadOnly))
             return false;
         const QString text = QString::fromUtf8(file.readAll());
         return text.startsWith("<!DOCTYPE") && text.contains(root) && text.contains("Ops notes");
     };
-    EXPECT_TRUE(PumpUntil(onHost, 60000)) << HostFile(id).toStdString() << QueueText();
+    EXPECT_TRUE(PumpUntil(onHost, 60000)) << KBTestSteps::HostFile(*s_host, id).toStdString() << KBTestSteps::QueueText();
     bool numbered = false;
     for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
     {
@@ -223,12 +152,12 @@ TEST_F(KBSaveFromTreeUserPathTest, ANewDocumentWhoseIdIsTakenSavesUnderAnotherAn
                                           "INSERT INTO QUSRSYS/QAZKMKB1 (DOCID, TYPE, DESC) VALUES('" + taken +
                                               "', 'Other', 'The first document')",
                                           nullptr));
-    QFile other(HostFile(taken));
+    QFile other(KBTestSteps::HostFile(*s_host, taken));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write("<!DOCTYPE html><p>first</p>");
     other.close();
 
-    TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Second");
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Second");
     ClickOK(*dialog);
     if (HasFatalFailure())
         return;
@@ -241,8 +170,8 @@ TEST_F(KBSaveFromTreeUserPathTest, ANewDocumentWhoseIdIsTakenSavesUnderAnotherAn
     ASSERT_EQ(saved.rows.size(), 1u);
     const CString id = saved.Value(0, "DOCID").Trim();
     EXPECT_NE(id, taken);
-    EXPECT_TRUE(PumpUntil([&] { return QFile::exists(HostFile(id)); }, 60000)) << QueueText();
-    QFile kept(HostFile(taken));
+    EXPECT_TRUE(PumpUntil([&] { return QFile::exists(KBTestSteps::HostFile(*s_host, id)); }, 60000)) << KBTestSteps::QueueText();
+    QFile kept(KBTestSteps::HostFile(*s_host, taken));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("<!DOCTYPE html><p>first</p>"));
 }

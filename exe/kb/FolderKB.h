@@ -1,0 +1,22 @@
+#pragma once
+// The knowledge base of one host system: "All Documents", a document list per folder of
+// QUSRSYS/QAZKMKBFLD, "Users", then the host object explorer.
+#include "FolderRoot.h"
+
+class CFolderKB : public CFolderRoot
+{
+    DECLARE_DYNAMIC(CFolderKB)
+public:
+    CFolderKB(CFolder* parent, const CString& name);
+
+    BOOL BuildList() override;
+    UINT GetMenuId() override;
+
+    // The offset the document dialogs read: the host's signed hours of its QUTCOFFSET
+    // ("+0100" 1, "-0500" -5) less the PC's current offset from UTC in hours; false for a
+    // value that is no offset.
+    static bool OffsetHours(const CString& hostOffset, int pcOffsetSeconds, int& hours);
+
+private:
+    void StoreTimeOffset();
+};

@@ -1,0 +1,144 @@
+#include "FolderKBDoc.h"
+
+#include "ComponentTypes.h"
+#include "DocumentOpener.h"
+#include "KBDocumentText.h"
+#include "KBFolderIds.h"
+#include "Quoting.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "VantrelKBDocDlg.h"
+#include "VantrelPaths.h"
+#include "VantrelVKKBDocDlg.h"
+#include "Workstation.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+IMPLEMENT_DYNAMIC(CFolderKBDoc, CFolderCollection)
+
+CFolderKBDoc::CFolderKBDoc(CFolder* parent, const CString& name) : CFolderCollection(parent, CString(), name)
+{
+    SetFolderType(KBFolderIds::kDocumentType);
+    SetValue(0, name);
+}
+
+bool CFolderKBDoc::IsLink()
+{
+    return GetValueByName("DOCID").Trim().IsEmpty() && !GetValueByName("URL").Trim().IsEmpty();
+}
+
+bool CFolderKBDoc::IsJobWaitDocument()
+{
+    return !GetValueByName("COL").Trim().IsEmpty();
+}
+
+UINT CFolderKBDoc::GetMenuId()
+{
+    return IsLink() ? KBFolderIds::kLinkMenu : KBFolderIds::kDocumentMenu;
+}
+
+CKBDocInfo CFolderKBDoc::Record()
+{
+    CKBDocInfo info;
+    info.SetNumber(0, KBFolderIds::kComponentType);
+    info.SetField(12, m_strSystem);
+    info.SetField(13, m_strSystem);
+    for (const auto& [field, column] : {std::pair{1, "DOCID"}, {9, "URL"}, {2, "TYPE"}, {4, "REQUESTOR"},
+                                         {5, "INTERESTEDPARTIES"}, {7, "MODIFIEDDATE"}, {8, "CREATIONDATE"},
+                                         {16, "COL"}, {14, "LIB"}, {15, "LIBDESC"}})
+        info.SetField(field, GetValueByName(column).Trim());
+    return info;
+}
+
+int CFolderKBDoc::DisplayProperties(IVantrelWindow* window)
+{
+    CWnd* owner = window ? CWnd::FromHandle(window->GetWindowHandle()) : nullptr;
+    const CKBDocInfo info = Record();
+    CVantrelKBDocDlg* dialog = IsJobWaitDocument()
+                                   ? new CVantrelVKKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner)
+                                   : new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner);
+    RegisterModelessDialog(dialog, TRUE);
+    return 0;
+}
+
+bool CFolderKBDoc::Duplicate()
+{
+    const CKBDocInfo info = Record();
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    if (IsJobWaitDocument())
+    {
+        CVantrelVKKBDocDlg dialog(&info, CVantrelHTMLDlg::kModeDuplicate, owner);
+        dialog.DoModal();
+    }
+    else
+    {
+        CVantrelKBDocDlg dialog(&info, CVantrelHTMLDlg::kModeDuplicate, owner);
+        dialog.DoModal();
+    }
+    return true;
+}
+
+int CFolderKBDoc::Display()
+{
+    if (IsLink())
+        OpenURLOrFile(GetOwnerWindow(), GetValueByName("URL").Trim());
+    return 0;
+}
+
+bool CFolderKBDoc::MoveToFolder(const CString& folder)
+{
+    const CString id = GetValueByName("DOCID").Trim();
+    if (folder.IsEmpty() || id.IsEmpty())
+        return false;
+    CRemoteDBCommand::AddCommand(m_strSystem,
+                                 "UPDATE QUSRSYS/QAZKMKB1 SET TYPE = " + SqlLiteral(folder) +
+                                     " WHERE DOCID = " + SqlLiteral(id),
+                                 "Document moved", 0, FALSE);
+    return true;
+}
+
+int CFolderKBDoc::Delete()
+{
+    if (IsLink())
+        return 0;
+    const CString id = GetValueByName("DOCID").Trim();
+    if (KBDocumentText::IsDocumentId(id))
+    {
+        CString cache = CVantrelPaths::MapWindowsPath(GetKnowledgeBasePath() + "\\KB\\" + m_strSystem);
+        cache.Replace("\\", "/");
+        for (const char* extension : {".html", "_2.html", ".pdf"})
+            QFile::remove((cache + "/" + id + extension).Q());
+        QDir((cache + "/0/" + id).Q()).removeRecursively();
+        CRemoteCommand::AddCommand(m_strSystem,
+                                   "QSH CMD('rm -r /QKVD/UserData/Vantrel/KB/" + id + ".html /QKVD/UserData/Vantrel/KB/0/" +
+                                       id + "/')",
+                                   "Files removed from IFS");
+    }
+    CRemoteDBCommand::AddCommand(m_strSystem, "DELETE FROM QUSRSYS/QAZKMKB1 WHERE DOCID = " + SqlLiteral(id),
+                                 "Document deleted", 0, FALSE);
+    CRemoteCommand::StartThread();
+    CRemoteDBCommand::StartThread();
+    return 1;
+}
+
+CString CFolderKBDoc::GetViewInfo(CString& title)
+{
+    CString parentTitle;
+    const CString parentInfo = GetParent() ? GetParent()->GetViewInfo(parentTitle) : CString();
+    if (parentInfo.IsEmpty())
+        return CString();
+    const auto valueOf = [&parentInfo](const char* key)
+    {
+        const QString text = parentInfo.Q();
+        const int at = static_cast<int>(text.indexOf(QString(key) + "="));
+        if (at < 0)
+            return CString();
+        const int end = static_cast<int>(text.indexOf(',', at));
+        return CString(text.mid(at + static_cast<int>(qstrlen(key)) + 1, end < 0 ? -1 : end - at - static_cast<int>(qstrlen(key)) - 1));
+    };
+    const CString id = GetValueByName("DOCID").Trim();
+    title = GetComponentName(KBFolderIds::kComponentType) + " Doc - " + m_strSystem + " " + id;
+    return "type=CFolderCollection,sys=" + m_strSystem + ",comp=" + KBFolderIds::kComponentCode + ",col=" + id +
+           ",folderType=" + valueOf("folderType") + ",view=" + valueOf("view");
+}

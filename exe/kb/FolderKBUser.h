@@ -1,0 +1,24 @@
+#pragma once
+// One user of the knowledge base's user list, shown capitalised, kept as stored.
+#include "FolderCollection.h"
+
+class CFolderKBUser : public CFolderCollection
+{
+    DECLARE_DYNAMIC(CFolderKBUser)
+public:
+    CFolderKBUser(CFolder* parent, const CString& userName);
+
+    // The name as shown: the first character upper case, the rest lower case.
+    static CString ShownName(const CString& name);
+    void ShowName();
+    const CString& UserName() const { return m_strUserName; }
+
+    int Delete() override;
+    bool CanDelete() override { return true; }
+    bool IsExplorable() override { return false; }
+    UINT GetMenuId() override;
+    BOOL BuildList() override { return TRUE; }
+
+private:
+    CString m_strUserName;
+};

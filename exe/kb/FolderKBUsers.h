@@ -1,0 +1,21 @@
+#pragma once
+// "Users": the people of QUSRSYS/QAZKMUSERS that the browse buttons offer.
+#include "FolderStats.h"
+
+class CFolderKBUsers : public CFolderStats
+{
+    DECLARE_DYNAMIC(CFolderKBUsers)
+public:
+    explicit CFolderKBUsers(CFolder* parent);
+
+    void SetupListColumns(CVirtualList* list) override { CFolder::SetupListColumns(list); }
+    BOOL BuildList() override;
+    int LoadNewRows() override;
+    bool IsExplorable() override { return true; }
+    bool IsVirtualList() const override { return true; }
+    UINT GetMenuId() override;
+    CString GetColumnSetVersion() const override { return "KBUsers_10_26_2022"; }
+    FolderFieldList* GetFieldDefinitions() override;
+    CString GetNameColumnCaption() const override { return "User <email address>"; }
+    CString GetKeyColumn() const override { return "USERNAME"; }
+};

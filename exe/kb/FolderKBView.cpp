@@ -1,0 +1,168 @@
+#include "FolderKBView.h"
+
+#include "AppLog.h"
+#include "Clock.h"
+#include "ComponentTypes.h"
+#include "FolderKBDoc.h"
+#include "HostObjectLists.h"
+#include "KBCaches.h"
+#include "KBFolderIds.h"
+#include "KBHtmlText.h"
+#include "ODBCDataManager.h"
+#include "Quoting.h"
+#include "RemoteDBCommand.h"
+#include "VantrelPreferences.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFolderKBView, CFolderStats)
+
+namespace
+{
+std::shared_ptr<FolderFieldList> DocumentFields()
+{
+    static const HostListColumn columns[] = {
+        {"TYPE", "Folder", false},
+        {"REQUESTOR", "Owner", false},
+        {"INTERESTEDPARTIES", "Parties", false},
+        {"MODIFIEDDATE", "Modified Date", false},
+        {"CREATIONDATE", "Creation Date", false},
+        {"DOCID", "Doc ID", false},
+        {"URL", "URL", false},
+        {"LIBDESC", "Library description", false},
+        {"SYS", "System", false},
+        {"LIB", "Library", false},
+        {"COL", "Collection", false},
+        {"PROBDESC", "Situation problem", false},
+    };
+    static const std::shared_ptr<FolderFieldList> fields = HostListFields(columns);
+    return fields;
+}
+
+// The text matched anywhere, "%" and "_" as themselves.
+CString ContainsPattern(const CString& text)
+{
+    CString escaped = text;
+    escaped.Replace("\\", "\\\\");
+    escaped.Replace("%", "\\%");
+    escaped.Replace("_", "\\_");
+    return SqlLiteral("%" + escaped + "%") + " ESCAPE '\\'";
+}
+
+bool IsJobWaitFolder(const CString& name)
+{
+    return name == "Vorsker" || name == CKBCaches::kSituationsFolder;
+}
+} // namespace
+
+CFolderKBView::CFolderKBView(CFolder* parent, int viewKind, const CString& folderName,
+                             const CString& folderDescription)
+    : CFolderStats(parent, CString()), m_iViewKind(viewKind), m_strFolderName(folderName),
+      m_strFolderDescription(folderDescription)
+{
+    m_iFolderType = KBFolderIds::kViewType;
+    m_strListAction = "List documents";
+    m_strDescriptionFilter = CVantrelPreferences::GetString("CFolderKBView_Filter", "");
+    m_strDocumentFilter = CVantrelPreferences::GetString("CFolderKBView_Col", "").Trim().MakeUpper();
+    SetValue(1, folderDescription);
+    ShowFilters();
+    SetDefaultSort(*this, "MODIFIEDDATE", false);
+    InitFieldDefinitions();
+}
+
+void CFolderKBView::ShowFilters()
+{
+    CString name = m_strFolderName;
+    if (!m_strDescriptionFilter.IsEmpty() || !m_strDocumentFilter.IsEmpty())
+    {
+        name += ": ";
+        if (!m_strDescriptionFilter.IsEmpty())
+            name += m_strDescriptionFilter + " ";
+        if (!m_strDocumentFilter.IsEmpty())
+            name += m_strDocumentFilter + " ";
+    }
+    SetValue(0, name);
+}
+
+UINT CFolderKBView::GetMenuId()
+{
+    return KBFolderIds::kViewMenu;
+}
+
+FolderFieldList* CFolderKBView::GetFieldDefinitions()
+{
+    if (!m_pFieldDefs)
+        m_pFieldDefs = DocumentFields();
+    return m_pFieldDefs.get();
+}
+
+CString CFolderKBView::Statement(const CString& orderBy) const
+{
+    CString sql = IsJobWaitFolder(m_strFolderName)
+                      ? "SELECT A.*, LIBDESC, SYS, LIB, COL, PROBDESC FROM QUSRSYS/QAZKMKB1 A INNER JOIN "
+                        "QUSRSYS/QAZKMKBVK B ON A.DOCID = B.DOCID "
+                      : "SELECT * FROM QUSRSYS/QAZKMKB1 ";
+    sql += "\tWHERE 1=1 ";
+    if (m_iViewKind == kOneFolder)
+        sql += "AND TYPE = " + SqlLiteral(m_strFolderName) + " ";
+    if (!m_strDescriptionFilter.IsEmpty() && m_strDescriptionFilter != "*ALL")
+        sql += "AND (DESC LIKE " + ContainsPattern(m_strDescriptionFilter) + " OR DETAILDESC LIKE " +
+               ContainsPattern(m_strDescriptionFilter) + ") ";
+    if (!m_strDocumentFilter.IsEmpty())
+        sql += "AND DOCID = " + SqlLiteral(m_strDocumentFilter) + " ";
+    return sql + "ORDER BY " + orderBy;
+}
+
+BOOL CFolderKBView::BuildList()
+{
+    GetFieldDefinitions();
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager)
+        return FALSE;
+    m_strDocumentFilter = CVantrelPreferences::GetString("CFolderKBView_Col", "").Trim().MakeUpper();
+    const ULONGLONG started = GetTickCount64();
+    if (!RunPagedList(*this, *manager, Statement(GetOrderBy()), KBFolderIds::kFirstBlock))
+        return FALSE;
+    LogListTook(*manager, "Documents", started, "CFolderKBView::BuildList");
+    return TRUE;
+}
+
+int CFolderKBView::LoadNewRows()
+{
+    return LoadPagedRows(
+        [this](const PagedRow& row)
+        {
+            const CString id = row.Value("DOCID");
+            const CString url = row.Value("URL");
+            if (id.IsEmpty() && url.IsEmpty())
+                return RowStep::EndOfWindow;
+            CString name = row.Value("DESC");
+            DecodeHTMLText(name);
+            name.Trim();
+            auto* document = new CFolderKBDoc(this, name.IsEmpty() ? id : name);
+            FillValuesFromDataManager(document);
+            return AddChild(document, row.row) ? RowStep::Next : RowStep::Refused;
+        });
+}
+
+CString CFolderKBView::GetViewInfo(CString& title)
+{
+    CString shown = GetValue(0);
+    if (shown.Find('(') >= 0)
+        shown = shown.Left(shown.Find('('));
+    title = GetComponentName(KBFolderIds::kComponentType) + " - " + m_strSystem + " " + shown.Trim();
+    return "type=CFolderSubRoot,sys=" + m_strSystem + ",comp=" + KBFolderIds::kComponentCode +
+           ",folderType=" + CString(QString::number(KBFolderIds::kViewType)) +
+           ",view=" + CString(QString::number(m_iViewKind));
+}
+
+int CFolderKBView::Delete()
+{
+    CRemoteDBCommand::AddCommand(m_strSystem,
+                                 "DELETE FROM QUSRSYS/QAZKMKBFLD WHERE FOLDER = " + SqlLiteral(m_strFolderName) +
+                                     " AND FOLDERDESC = " + SqlLiteral(m_strFolderDescription),
+                                 "Folder deleted.  Any remaining documents will remain under All Documents.", 0, FALSE);
+    DropKBFolderCache(m_strSystem);
+    CRemoteDBCommand::StartThread();
+    return 1;
+}

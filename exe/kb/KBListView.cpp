@@ -1,0 +1,3 @@
+#include "KBListView.h"
+
+IMPLEMENT_DYNCREATE(CKBListView, CVantrelListView)

@@ -1,0 +1,10 @@
+#pragma once
+// The knowledge base's tree, rooted at the system's knowledge-base folder.
+#include "VantrelTreeView.h"
+
+class CKBTreeView : public CVantrelTreeView
+{
+    DECLARE_DYNCREATE(CKBTreeView)
+public:
+    void OnInitialUpdate() override;
+};
