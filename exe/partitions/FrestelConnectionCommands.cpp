@@ -1,0 +1,124 @@
+#include "FrestelConnectionCommands.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "ConnectionKeys.h"
+#include "ErrorTexts.h"
+#include "Folder.h"
+#include "RegistryKeyTree.h"
+#include "VantrelAddFrestelConnectionDlg.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelSignonDlg.h"
+#include "WindowRouting.h"
+
+#include "CFileDialogEx.h"
+
+namespace
+{
+constexpr const char* kFrestelCommandsCaption = "KVD Vantrel for Halvos";
+constexpr const char* kOdbcIni = "Software\\ODBC\\ODBC.INI\\";
+constexpr const char* kOdbcDataSources = "Software\\ODBC\\ODBC.INI\\ODBC Data Sources";
+
+void DeleteDataSource(const CString& name)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kOdbcDataSources, 0, KEY_WRITE, &key) == ERROR_SUCCESS)
+    {
+        RegDeleteValueA(key, name.GetString());
+        RegCloseKey(key);
+    }
+    DeleteRegistryKeyTree(HKEY_CURRENT_USER, CString(kOdbcIni) + name);
+}
+} // namespace
+
+namespace FrestelConnections
+{
+FrestelConnectionInfo NewRecordFor(CFolder* selected)
+{
+    FrestelConnectionInfo record;
+    record.m_strType = "Tovk";
+    record.m_dwAllowPerfCollection = 1;
+    // The root and the consoles carry no system type: the default type stays.
+    if (CFolder::IsValidFolder(selected) && !selected->GetDocument().m_strSystemType.IsEmpty())
+        record.m_strType = selected->GetDocument().m_strSystemType;
+    return record;
+}
+
+int RunDialog(CVantrelAddFrestelConnectionDlg& dialog, const char* function, const char* source)
+{
+    VANTREL_LOG(CString("Creating modal dialog (") + source + ")", LOG_DEBUG, function);
+    return static_cast<int>(dialog.DoModal());
+}
+
+void DisconnectSystem(const CString& system)
+{
+    CVantrelDBConnectionMap::Disconnect(system, 0);
+    CVantrelRPCMgr::Disconnect(system, 0, TRUE);
+}
+
+void DeleteListed(const CString& name, const CString& type)
+{
+    if (type == "SQLite")
+        DeleteDataSource(name);
+    else
+        DeleteKey(name);
+}
+
+void DeleteFromTree(const CString& name, const CString& type)
+{
+    if (type == "SQLite")
+    {
+        DeleteDataSource(name);
+        return;
+    }
+    if (type == "Halvos")
+    {
+        CString system = name;
+        system.MakeUpper();
+        DeleteConnectionKeys(CVantrelPreferences::GetActiveEnvironmentName(), system);
+        DisconnectSystem(system);
+        return;
+    }
+    DeleteKey(name);
+}
+
+void ExportConnections(CWnd* parent, IVantrelWindow* window)
+{
+    CFileDialogEx dialog(FALSE, "reg", "*.reg", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         "Windows registry files(*.reg)|*.reg||", parent);
+    dialog.m_strInitialDir = CVantrelPaths::AppDataDir();
+    dialog.m_strTitle = "Select output file for Vantrel connections";
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName().TrimRight();
+    const CString subKey = ConnectionsKey();
+    const CString command = "reg export \"HKEY_CURRENT_USER\\" + subKey + "\" \"" + path + "\" ";
+    if (platform::RegExportKey(HKEY_CURRENT_USER, subKey.ToStdString(), path.ToStdString()) == ERROR_SUCCESS)
+        return;
+    MsgBox(window, "Unable to export connections using command " + command + "\r\n\r\n" + GetLastErrorText(),
+           MB_OK | MB_ICONINFORMATION, kFrestelCommandsCaption);
+}
+
+void EditDefaultSignon(CWnd* parent)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!app)
+        return;
+    const CString system = CString("DEFAULT_VANTREL_SIGNON").MakeLower();
+    const ConnectionInfoPtr record = app->GetConnectionInfo(system);
+    if (!record)
+        return;
+    CString user = record->m_strUserID;
+    user.Trim();
+    CVantrelSignonDlg dialog(system, user, parent, CString(), false);
+    if (dialog.DoModal() != IDOK)
+        return;
+    record->m_strPassword = dialog.m_strPassword;
+    record->m_strUserID = dialog.m_strUserID;
+    // The dialog keeps a sign-on file of what it took: this one lives in memory only.
+    dialog.ClearSavedSignon();
+}
+} // namespace FrestelConnections

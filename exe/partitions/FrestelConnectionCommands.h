@@ -1,0 +1,33 @@
+#pragma once
+// What the two views of the Frestel connections window share: the record a new connection
+// starts from, the connection dialog's run, the deletes by connection type, the export of
+// the connections key and the default sign-on.
+#include "FrestelConnectionInfo.h"
+
+#include <functional>
+
+class CFolder;
+class CWnd;
+class IVantrelWindow;
+class CVantrelAddFrestelConnectionDlg;
+
+namespace FrestelConnections
+{
+// Type "Tovk" and allow-collection 1; a selected folder's system type ("Pellor" for a
+// Pellor connection) becomes the type.
+FrestelConnectionInfo NewRecordFor(CFolder* selected);
+// The connection dialog for the record; IDOK or IDCANCEL. The caller reads the dialog.
+int RunDialog(CVantrelAddFrestelConnectionDlg& dialog, const char* function, const char* source);
+// Closes the system's database connection 0 and its remote-call connection.
+void DisconnectSystem(const CString& system);
+// The list's delete of one row: a data source's entries for "SQLite", else the system's key.
+void DeleteListed(const CString& name, const CString& type);
+// The tree's delete: a Halvos system's client-access entries, a data source's, else the
+// system's key; the key deletes are tried five times.
+void DeleteFromTree(const CString& name, const CString& type);
+// The connections key written into a REGEDIT4 file the user chooses.
+void ExportConnections(CWnd* parent, IVantrelWindow* window);
+// The user and password the main window signs on with when a system has none of its own,
+// asked by the sign-on dialog and kept in the main window's record only.
+void EditDefaultSignon(CWnd* parent);
+} // namespace FrestelConnections
