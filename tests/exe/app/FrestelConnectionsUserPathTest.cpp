@@ -1,0 +1,281 @@
+// The Frestel connections window as a user reaches it: View -> Frestel Connections on the
+// real main window signed on to the demo host, its tree and list over the connections key,
+// and a connection added, refused as a duplicate, renamed, kept on No, deleted on Yes and
+// exported, all through right clicks, menus and the connection dialog's own controls.
+#include "AppHostSuite.h"
+
+#include "AppCommandIds.h"
+#include "CComboBox.h"
+#include "CFileDialogEx.h"
+#include "DestroyChildFrames.h"
+#include "ExplorerViews.h"
+#include "Folder.h"
+#include "FrestelConnectionIds.h"
+#include "ListRowMouse.h"
+#include "MenuBarClick.h"
+#include "NextModalDialog.h"
+#include "Partitions.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RightClick.h"
+#include "TovkConnectionsListView.h"
+#include "TovkConnectionsTreeView.h"
+#include "TreeViews.h"
+#include "VantrelAddFrestelConnectionDlg.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace FrestelIds;
+
+namespace
+{
+constexpr const char* kConnections = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
+constexpr const char* kHostKey = "SHA256:abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQ";
+
+class FrestelConnectionsUserPathTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        // A console under a lower-case key, two Pellor servers, and two kinds the root leaves out.
+        for (const auto& [key, type] : {std::pair{"tovk1", "Tovk"}, std::pair{"VIOS1", "Pellor"},
+                                        std::pair{"VIOS2", "Pellor"}, std::pair{"LP01", "Zebrun"},
+                                        std::pair{"OTHER1", "Other"}})
+            WriteRegText((std::string(kConnections) + key).c_str(), "Type", type);
+        WriteRegText((std::string(kConnections) + "VIOS1").c_str(), "Description", "First server");
+        CVantrelPreferences::Cleanup();
+    }
+    void TearDown() override
+    {
+        CFileDialogEx::SetHandler(nullptr);
+        if (m_window)
+            DestroyChildFrames(*m_window);
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        AppHostSuite::TearDown();
+    }
+
+    static bool KeyExists(const char* key)
+    {
+        HKEY handle = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, (std::string(kConnections) + key).c_str(), 0, KEY_READ, &handle) !=
+            ERROR_SUCCESS)
+            return false;
+        RegCloseKey(handle);
+        return true;
+    }
+    static CString Stored(const char* key, const char* value)
+    {
+        return CVantrelPreferences::GetString(value, "", HKEY_CURRENT_USER, CString(kConnections) + key, TRUE);
+    }
+
+    // View -> Frestel Connections clicked in the main window's menu bar, and its two panes.
+    void OpenWindow()
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_FRESTEL_CONNECTIONS));
+        ASSERT_TRUE(PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() != nullptr; }));
+        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->GetFrestelConnectionsFrame());
+        ASSERT_NE(frame, nullptr);
+        m_tree = dynamic_cast<CTovkConnectionsTreeView*>(frame->GetLeftPane());
+        m_list = dynamic_cast<CTovkConnectionsListView*>(frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr) << "the window's own tree";
+        ASSERT_NE(m_list, nullptr) << "the window's own list";
+        frame->MoveWindow(0, 0, 1200, 800);
+        frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&]
+                               { return Tree()->topLevelItemCount() > 0 && m_list->GetCurrentFolder() && !m_list->IsListBusy(); }));
+    }
+    QTreeWidget* Tree() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    QStringList Rows()
+    {
+        QStringList names;
+        if (m_list->IsListBusy())
+            return names;
+        for (CFolder* folder : m_list->GetFolderArray())
+            names << folder->GetValue(0).Q();
+        return names;
+    }
+    int RowOf(const QString& name) { return static_cast<int>(Rows().indexOf(name)); }
+    // The root's menu command chosen by a right click on the root item.
+    void ChooseOnRoot(UINT command)
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        QTreeWidgetItem* root = Tree()->topLevelItem(0);
+        const QRect rect = Tree()->visualItemRect(root).intersected(Tree()->viewport()->rect());
+        RightClickThroughWindow(Tree()->viewport(), rect.center());
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }));
+        ASSERT_TRUE(states.enabled[command]);
+    }
+    // The row clicked, then its menu command chosen by a right click.
+    void ChooseOnRow(const QString& name, UINT command)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return RowOf(name) >= 0; })) << name.toStdString();
+        const int row = RowOf(name);
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(command) > 0; }));
+        ASSERT_TRUE(states.enabled[command]);
+    }
+    // Fills the next connection dialog by its controls and clicks OK; done once it ran.
+    void FillNextDialog(const CString& name, bool& done, int typeIndex = 0)
+    {
+        OnNextModal<CVantrelAddFrestelConnectionDlg>(
+            [](CVantrelAddFrestelConnectionDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+            [name, typeIndex, &done](CVantrelAddFrestelConnectionDlg& dialog)
+            {
+                auto type = [&dialog](UINT id, const char* text) { dialog.SetDlgItemText(static_cast<int>(id), text); };
+                QWidget* edit = dialog.GetDlgItem(static_cast<int>(IDC_FRESTEL_NAME))->GetWidget();
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, name.Q());
+                auto* kind = dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(IDC_FRESTEL_TYPE)));
+                kind->GetWidget()->setFocus();
+                QTest::keyClick(kind->GetWidget(), Qt::Key_Home);
+                for (int i = 0; i < typeIndex; ++i)
+                    QTest::keyClick(kind->GetWidget(), Qt::Key_Down);
+                type(IDC_FRESTEL_KEY_FILE, "/home/analyst/vios.ppk");
+                auto* method = dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(IDC_FRESTEL_METHOD)));
+                method->GetWidget()->setFocus();
+                QTest::keyClick(method->GetWidget(), Qt::Key_Home);
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(method->GetWidget(), Qt::Key_Down);
+                type(IDC_FRESTEL_SSH_PORT, "2222");
+                type(IDC_FRESTEL_HOST_KEY, kHostKey);
+                QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+                QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                done = true;
+            });
+    }
+    bool BarShowed(const CString& text) const
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown == text)
+                return true;
+        return false;
+    }
+
+    CTovkConnectionsTreeView* m_tree = nullptr;
+    CTovkConnectionsListView* m_list = nullptr;
+};
+} // namespace
+
+TEST_F(FrestelConnectionsUserPathTest, TheWindowListsTheConsolesThenThePellorServersInTenColumns)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Tree()->topLevelItem(0)->text(0), "Frestel Connections");
+    ASSERT_EQ(Rows(), (QStringList{"Tovk1", "Vios1", "Vios2"})) << "Zebrun and Other are not listed at the root";
+    QAbstractItemModel* model = ListRowMouse::Table(m_list->GetListCtrl())->model();
+    QStringList headings;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headings << model->headerData(column, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    EXPECT_EQ(headings, (QStringList{"System name", "Type", "Version", "Description", "FTP", "Tovk",
+                                     "Tovk Managed System", "LPAR ID", "SSH Putty Key File", "IP Address"}));
+    EXPECT_EQ(m_list->GetFolderArray()[1]->GetValue(3), "First server");
+    EXPECT_TRUE(BarShowed("Analysis database not yet set")) << "no analysis system is chosen";
+    EXPECT_TRUE(KeyExists("tovk1")) << "listing leaves the key's own name";
+}
+
+TEST_F(FrestelConnectionsUserPathTest, AConnectionIsAddedRefusedTwiceRenamedKeptOnNoAndDeletedOnYes)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Added from the root's menu in the tree.
+    bool filled = false;
+    FillNextDialog("vios3", filled);
+    ChooseOnRoot(ID_FRESTEL_NEW);
+    ASSERT_TRUE(PumpUntil([&] { return filled && RowOf("Vios3") >= 0; })) << Rows().join(",").toStdString();
+    EXPECT_EQ(Stored("VIOS3", "Type"), "Pellor");
+    EXPECT_EQ(Stored("VIOS3", "SSHKeyFile"), "/home/analyst/vios.ppk");
+    EXPECT_EQ(Stored("VIOS3", "FTPMethod"), "SSH");
+    EXPECT_EQ(Stored("VIOS3", "SSHPort"), "2222");
+    EXPECT_EQ(Stored("VIOS3", "SSHHostKey"), kHostKey);
+    EXPECT_EQ(Stored("VIOS3", "Allow Perf Col"), "") << "a number, not a text";
+    EXPECT_EQ(CVantrelPreferences::GetDWORD("Allow Perf Col", 9, HKEY_CURRENT_USER, CString(kConnections) + "VIOS3",
+                                            TRUE),
+              1u);
+
+    // The same name and type again from the list: refused, nothing changes.
+    filled = false;
+    FillNextDialog("VIOS3", filled);
+    ChooseOnRow("Vios3", ID_FRESTEL_NEW);
+    ASSERT_TRUE(PumpUntil([&] { return filled && BarShowed("A connection of this type to Vios3 already exists."); }));
+    // The same name as a console is stored.
+    filled = false;
+    FillNextDialog("VIOS3", filled, 1);
+    ChooseOnRow("Vios3", ID_FRESTEL_NEW);
+    ASSERT_TRUE(PumpUntil([&] { return filled && Stored("VIOS3", "Type") == "Tovk"; }));
+    WriteRegText((std::string(kConnections) + "VIOS3").c_str(), "Type", "Pellor");
+    CVantrelPreferences::Cleanup();
+
+    // An edit that renames: the old key goes, the new one holds the values.
+    m_tree->SelectRootAndRefresh();
+    filled = false;
+    FillNextDialog("VIOS4", filled);
+    ChooseOnRow("Vios3", ID_FRESTEL_EDIT);
+    ASSERT_TRUE(PumpUntil([&] { return filled && RowOf("Vios4") >= 0 && !m_list->IsListBusy(); }))
+        << Rows().join(",").toStdString();
+    EXPECT_FALSE(KeyExists("VIOS3"));
+    EXPECT_EQ(Stored("VIOS4", "SSHHostKey"), kHostKey);
+
+    // Delete: No keeps the key, Yes removes it.
+    m_window->m_iAnswer = IDNO;
+    ChooseOnRow("Vios4", ID_FRESTEL_DELETE);
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }));
+    EXPECT_EQ(m_window->m_questions.back(), "Are you sure you want to delete the selected connection(s)?");
+    EXPECT_TRUE(KeyExists("VIOS4"));
+    m_window->m_iAnswer = IDYES;
+    ChooseOnRow("Vios4", ID_FRESTEL_DELETE);
+    ASSERT_TRUE(PumpUntil([&] { return !KeyExists("VIOS4") && RowOf("Vios4") < 0 && !m_list->IsListBusy(); }));
+    EXPECT_EQ(Rows(), (QStringList{"Tovk1", "Vios1", "Vios2"}));
+}
+
+TEST_F(FrestelConnectionsUserPathTest, ExportWritesTheConnectionsKeyAsRegedit4)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("connections.reg");
+    CString title;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog) -> INT_PTR
+        {
+            title = dialog.m_strTitle;
+            dialog.SetResult({CString(path)});
+            return IDOK;
+        });
+    ChooseOnRoot(ID_FRESTEL_EXPORT);
+    ASSERT_TRUE(PumpUntil([&] { return QFile::exists(path); }));
+    EXPECT_EQ(title, "Select output file for Vantrel connections");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.startsWith("REGEDIT4\r\n")) << text.left(40).toStdString();
+    EXPECT_TRUE(text.contains("[HKEY_CURRENT_USER\\KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\"
+                              "Connections\\VIOS1]"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\"Description\"=\"First server\"")) << text.toStdString();
+}
