@@ -3,8 +3,11 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "ConnectionKeys.h"
+#include "ConnectionListHost.h"
+#include "ConnectionPrograms.h"
 #include "ErrorTexts.h"
 #include "Folder.h"
+#include "PuttyLocation.h"
 #include "RegistryKeyTree.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelDBConnectionMap.h"
@@ -13,6 +16,7 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSignonDlg.h"
 #include "WindowRouting.h"
+#include "CoreMessages.h"
 
 #include "CFileDialogEx.h"
 
@@ -100,6 +104,71 @@ void ExportConnections(CWnd* parent, IVantrelWindow* window)
         return;
     MsgBox(window, "Unable to export connections using command " + command + "\r\n\r\n" + GetLastErrorText(),
            MB_OK | MB_ICONINFORMATION, kFrestelCommandsCaption);
+}
+
+void LaunchPutty(const std::vector<CString>& systems, bool ssh, IVantrelWindow* window)
+{
+    if (systems.empty())
+        return;
+    const CString folder = GetPuttyDir();
+    if (folder.IsEmpty())
+    {
+        MsgBox(window,
+               "Putty is not installed in the expected location.  See the Preferences -> Frestel tab to tell Vantrel "
+               "the location where Putty is installed.",
+               MB_OK | MB_ICONINFORMATION, kFrestelCommandsCaption);
+        return;
+    }
+    if (systems.size() > 1)
+    {
+        const int answer = MsgBox(window, "Would you like to launch a Putty terminal session for all selected systems?",
+                                  MB_YESNO, CString::Formatted("Launch putty for %d systems?",
+                                                               static_cast<int>(systems.size())));
+        if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
+            return;
+    }
+    for (const CString& system : systems)
+    {
+        // The name becomes PuTTY's host argument: a name that is no system name is refused.
+        if (!IsValidSystemName(system) || system.Left(1) == "-")
+        {
+            MsgBox(window, "The connection '" + system + "' is not a valid system name.", MB_OK | MB_ICONINFORMATION,
+                   kFrestelCommandsCaption);
+            return;
+        }
+        CString address = CVantrelPreferences::GetConnectionString(system, "IP Address", TRUE).Trim();
+        if (address.IsEmpty())
+            address = system;
+        std::vector<CString> arguments;
+        if (ssh)
+        {
+            const ConnectionInfoPtr info = GetConnectionListHost().IsSSHConnectionAvailable(system);
+            if (!info)
+                return;
+            arguments = {"-ssh"};
+            const CString pin = CVantrelPreferences::GetConnectionString(system, "SSHHostKey", TRUE).Trim();
+            if (!pin.IsEmpty())
+                arguments.insert(arguments.end(), {"-hostkey", pin});
+            const CString port = CVantrelPreferences::GetConnectionString(system, "SSHPort", TRUE).Trim();
+            if (!port.IsEmpty())
+                arguments.insert(arguments.end(), {"-P", port});
+            // PuTTY asks for the password itself: it never goes on the command line.
+            arguments.push_back(info->m_strUserID + "@" + address);
+        }
+        else
+            arguments = {"-telnet", address};
+        if (!StartConnectionProgram("PUTTY.EXE", "putty", arguments, folder))
+        {
+            MsgBox(window, "Unable to launch putty.exe for system " + system + "\r\n\r\n" + GetLastErrorText(),
+                   MB_OK | MB_ICONINFORMATION, kFrestelCommandsCaption);
+            return;
+        }
+    }
+}
+
+void EndPuttySessions()
+{
+    EndStartedConnectionPrograms("PUTTY.EXE");
 }
 
 void EditDefaultSignon(CWnd* parent)

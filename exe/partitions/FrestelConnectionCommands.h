@@ -4,7 +4,7 @@
 // the connections key and the default sign-on.
 #include "FrestelConnectionInfo.h"
 
-#include <functional>
+#include <vector>
 
 class CFolder;
 class CWnd;
@@ -27,6 +27,12 @@ void DeleteListed(const CString& name, const CString& type);
 void DeleteFromTree(const CString& name, const CString& type);
 // The connections key written into a REGEDIT4 file the user chooses.
 void ExportConnections(CWnd* parent, IVantrelWindow* window);
+// PuTTY sessions to the systems, SSH (signed on as the system's SSH user, the host key
+// pinned) or telnet, started in PuTTY's folder by argument list; several systems are
+// asked about once. Stops at the first system that cannot be reached or started.
+void LaunchPutty(const std::vector<CString>& systems, bool ssh, IVantrelWindow* window);
+// Ends the PuTTY sessions this program started.
+void EndPuttySessions();
 // The user and password the main window signs on with when a system has none of its own,
 // asked by the sign-on dialog and kept in the main window's record only.
 void EditDefaultSignon(CWnd* parent);

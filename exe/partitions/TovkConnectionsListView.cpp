@@ -33,6 +33,9 @@ BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_DELETE, &CTovkConnectionsListView::OnDeleteConnection},
         {ID_FRESTEL_EXPORT, &CTovkConnectionsListView::OnExportConnections},
         {ID_FRESTEL_DEFAULT_SIGNON, &CTovkConnectionsListView::OnDefaultSignon},
+        {ID_FRESTEL_PUTTY_SSH, &CTovkConnectionsListView::OnPuttySSH},
+        {ID_FRESTEL_PUTTY_TELNET, &CTovkConnectionsListView::OnPuttyTelnet},
+        {ID_FRESTEL_END_PUTTY, &CTovkConnectionsListView::OnEndPutty},
     };
     if (code == CN_COMMAND)
         for (const FrestelListCommand& command : kCommands)
@@ -129,4 +132,18 @@ void CTovkConnectionsListView::OnExportConnections()
 void CTovkConnectionsListView::OnDefaultSignon()
 {
     FrestelConnections::EditDefaultSignon(this);
+}
+
+void CTovkConnectionsListView::LaunchPuTTY(bool ssh)
+{
+    std::vector<CString> systems;
+    for (const int row : GetSelectedRowsInOrder())
+        if (CFolder* folder = GetFolderAt(row))
+            systems.push_back(folder->GetValue(0));
+    FrestelConnections::LaunchPutty(systems, ssh, this);
+}
+
+void CTovkConnectionsListView::OnEndPutty()
+{
+    FrestelConnections::EndPuttySessions();
 }

@@ -21,6 +21,11 @@ protected:
     void OnDeleteConnection();
     void OnExportConnections();
     void OnDefaultSignon();
+    void OnPuttySSH() { LaunchPuTTY(true); }
+    void OnPuttyTelnet() { LaunchPuTTY(false); }
+    void OnEndPutty();
+    // PuTTY sessions to the selected rows' systems, in row order.
+    void LaunchPuTTY(bool ssh);
 
 private:
     // Set while an edited connection's old key is deleted: no question, no refresh.

@@ -33,6 +33,9 @@ BOOL CTovkConnectionsTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_EDIT, &CTovkConnectionsTreeView::OnEditConnection},
         {ID_FRESTEL_DELETE, &CTovkConnectionsTreeView::OnDeleteConnection},
         {ID_FRESTEL_EXPORT, &CTovkConnectionsTreeView::OnExportConnections},
+        {ID_FRESTEL_PUTTY_SSH, &CTovkConnectionsTreeView::OnPuttySSH},
+        {ID_FRESTEL_PUTTY_TELNET, &CTovkConnectionsTreeView::OnPuttyTelnet},
+        {ID_FRESTEL_END_PUTTY, &CTovkConnectionsTreeView::OnEndPutty},
     };
     if (code == CN_COMMAND)
         for (const FrestelTreeCommand& command : kCommands)
@@ -134,4 +137,15 @@ void CTovkConnectionsTreeView::OnDeleteConnection()
 void CTovkConnectionsTreeView::OnExportConnections()
 {
     FrestelConnections::ExportConnections(this, this);
+}
+
+void CTovkConnectionsTreeView::LaunchPuTTY(bool ssh)
+{
+    if (auto* folder = dynamic_cast<CFolderFQConnection*>(GetSelectedFolder()))
+        FrestelConnections::LaunchPutty({folder->GetConnectionInfo().m_strName}, ssh, this);
+}
+
+void CTovkConnectionsTreeView::OnEndPutty()
+{
+    FrestelConnections::EndPuttySessions();
 }

@@ -23,6 +23,11 @@ protected:
     void OnEditConnection();
     void OnDeleteConnection();
     void OnExportConnections();
+    void OnPuttySSH() { LaunchPuTTY(true); }
+    void OnPuttyTelnet() { LaunchPuTTY(false); }
+    void OnEndPutty();
+    // A PuTTY session to the selected connection's system.
+    void LaunchPuTTY(bool ssh);
 
 private:
     bool m_bInitialized = false;

@@ -7,6 +7,7 @@
 #include "AppCommandIds.h"
 #include "CComboBox.h"
 #include "CFileDialogEx.h"
+#include "ConnectionPrograms.h"
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
@@ -16,6 +17,7 @@
 #include "NextModalDialog.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
+#include "ProgramRunner.h"
 #include "PumpUntil.h"
 #include "RightClick.h"
 #include "TovkConnectionsListView.h"
@@ -67,6 +69,8 @@ protected:
     void TearDown() override
     {
         CFileDialogEx::SetHandler(nullptr);
+        SetConnectionProgramStarter(nullptr);
+        ForgetStartedConnectionPrograms();
         if (m_window)
             DestroyChildFrames(*m_window);
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
@@ -167,6 +171,16 @@ protected:
                 QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
                 done = true;
             });
+    }
+    // Gone, or a zombie its parent has not reaped yet.
+    static bool ProcessEnded(DWORD id)
+    {
+        QFile stat(QString("/proc/%1/stat").arg(id));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        return close < 0 || text.mid(close + 2, 1) == "Z";
     }
     bool BarShowed(const CString& text) const
     {
@@ -278,4 +292,73 @@ TEST_F(FrestelConnectionsUserPathTest, ExportWritesTheConnectionsKeyAsRegedit4)
                               "Connections\\VIOS1]"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\"Description\"=\"First server\"")) << text.toStdString();
+}
+
+TEST_F(FrestelConnectionsUserPathTest, PuttyAsksOnceForThreeRowsAndSignsOnWithoutThePassword)
+{
+    WriteRegText((std::string(kConnections) + "VIOS1").c_str(), "IP Address", "127.0.0.9");
+    WriteRegText((std::string(kConnections) + "VIOS1").c_str(), "SSHHostKey", kHostKey);
+    WriteRegText((std::string(kConnections) + "VIOS1").c_str(), "SSHPort", "2222");
+    CVantrelPreferences::Cleanup();
+    std::vector<std::vector<CString>> calls;
+    std::vector<DWORD> started;
+    SetConnectionProgramStarter(
+        [&](const CString& program, const std::vector<CString>& arguments, const CString&,
+            PROCESS_INFORMATION* information)
+        {
+            std::vector<CString> call{program};
+            call.insert(call.end(), arguments.begin(), arguments.end());
+            calls.push_back(call);
+            // A real process stands in for PuTTY, so that ending the sessions has one to end.
+            const BOOL ran = RunProcess(CString(QCoreApplication::applicationDirPath() + "/vantrel_proctool"),
+                                        {"sleep", "60000"}, CString(), SW_SHOWNORMAL, nullptr, information);
+            if (ran)
+                started.push_back(information->dwProcessId);
+            return ran;
+        });
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CListCtrl& rows = m_list->GetListCtrl();
+    ListRowMouse::ClickRow(rows, 0);
+    ListRowMouse::ClickRow(rows, 1, Qt::ControlModifier);
+    ListRowMouse::ClickRow(rows, 2, Qt::ControlModifier);
+    ASSERT_EQ(rows.GetSelectedCount(), 3u);
+
+    m_window->m_iAnswer = IDNO;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FRESTEL_PUTTY_TELNET, &states);
+    ListRowMouse::RightClickRow(rows, 2);
+    ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }));
+    EXPECT_EQ(m_window->m_questions.back(), "Would you like to launch a Putty terminal session for all selected systems?");
+    EXPECT_TRUE(calls.empty()) << "No starts none";
+
+    m_window->m_iAnswer = IDYES;
+    ChooseFromPopupWhenShown(ID_FRESTEL_PUTTY_TELNET, &states);
+    ListRowMouse::RightClickRow(rows, 2);
+    ASSERT_TRUE(PumpUntil([&] { return calls.size() == 3; }));
+    EXPECT_EQ(m_window->m_questions.size(), 2u) << "one question per command";
+    EXPECT_EQ(calls, (std::vector<std::vector<CString>>{{"putty", "-telnet", "Tovk1"},
+                                                         {"putty", "-telnet", "127.0.0.9"},
+                                                         {"putty", "-telnet", "Vios2"}}));
+
+    // SSH signs on as the system's SSH user with its pinned key and port; the password stays out.
+    const ConnectionInfoPtr record = m_window->GetConnectionInfo("vios1");
+    record->m_strUserID = "padmin";
+    record->m_strPassword = "s3cret-pw";
+    record->m_bTransferVerified = 1;
+    ListRowMouse::ClickRow(rows, 1);
+    ChooseFromPopupWhenShown(ID_FRESTEL_PUTTY_SSH, &states);
+    ListRowMouse::RightClickRow(rows, 1);
+    ASSERT_TRUE(PumpUntil([&] { return calls.size() == 4; }));
+    EXPECT_EQ(calls.back(), (std::vector<CString>{"putty", "-ssh", "-hostkey", kHostKey, "-P", "2222",
+                                                  "padmin@127.0.0.9"}));
+    for (const CString& argument : calls.back())
+        EXPECT_LT(argument.Find("s3cret-pw"), 0);
+
+    // Ending the sessions ends the four processes started for them.
+    ChooseFromPopupWhenShown(ID_FRESTEL_END_PUTTY, &states);
+    ListRowMouse::RightClickRow(rows, 1);
+    ASSERT_EQ(started.size(), 4u);
+    for (const DWORD id : started)
+        EXPECT_TRUE(PumpUntil([id] { return ProcessEnded(id); })) << "process " << id << " still runs";
 }
