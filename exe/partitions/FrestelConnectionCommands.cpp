@@ -11,6 +11,7 @@
 #include "RegistryKeyTree.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelErrorDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -23,6 +24,9 @@
 namespace
 {
 constexpr const char* kFrestelCommandsCaption = "KVD Vantrel for Halvos";
+// What the main window's transfer test answers when it refused the test.
+constexpr int kTransferTestRefused = 70000;
+constexpr int kTransferTestIcon = 4828;
 constexpr const char* kOdbcIni = "Software\\ODBC\\ODBC.INI\\";
 constexpr const char* kOdbcDataSources = "Software\\ODBC\\ODBC.INI\\ODBC Data Sources";
 
@@ -35,6 +39,16 @@ void DeleteDataSource(const CString& name)
         RegCloseKey(key);
     }
     DeleteRegistryKeyTree(HKEY_CURRENT_USER, CString(kOdbcIni) + name);
+}
+
+// A name that reaches a command as its host argument must be a system name.
+bool RefuseInvalidName(const CString& system, IVantrelWindow* window)
+{
+    if (FrestelConnections::IsValidSystemName(system) && system.Left(1) != "-")
+        return false;
+    MsgBox(window, "The connection '" + system + "' is not a valid system name.", MB_OK | MB_ICONINFORMATION,
+           kFrestelCommandsCaption);
+    return true;
 }
 } // namespace
 
@@ -129,13 +143,8 @@ void LaunchPutty(const std::vector<CString>& systems, bool ssh, IVantrelWindow* 
     }
     for (const CString& system : systems)
     {
-        // The name becomes PuTTY's host argument: a name that is no system name is refused.
-        if (!IsValidSystemName(system) || system.Left(1) == "-")
-        {
-            MsgBox(window, "The connection '" + system + "' is not a valid system name.", MB_OK | MB_ICONINFORMATION,
-                   kFrestelCommandsCaption);
+        if (RefuseInvalidName(system, window))
             return;
-        }
         CString address = CVantrelPreferences::GetConnectionString(system, "IP Address", TRUE).Trim();
         if (address.IsEmpty())
             address = system;
@@ -164,6 +173,61 @@ void LaunchPutty(const std::vector<CString>& systems, bool ssh, IVantrelWindow* 
             return;
         }
     }
+}
+
+void PingSystems(const std::vector<CString>& systems, IVantrelWindow* window)
+{
+    for (const CString& system : systems)
+        if (!RefuseInvalidName(system, window))
+            GetConnectionListHost().PingInWindow(system);
+}
+
+void RefreshAddresses(const std::vector<CString>& systems, IVantrelWindow* window)
+{
+    for (const CString& system : systems)
+    {
+        if (RefuseInvalidName(system, window))
+            continue;
+        CString report;
+        GetConnectionListHost().RefreshAddress(system, report, TRUE);
+    }
+}
+
+void TestTransferMethods(const CString& system, BOOL option, CWnd* parent, const char* function)
+{
+    if (RefuseInvalidName(system, dynamic_cast<IVantrelWindow*>(parent)))
+        return;
+    const CString headline = "Test FTP Connection(s) on " + system;
+    CString report;
+    if (GetConnectionListHost().TestTransferMethods(system, option, report, TRUE) >= kTransferTestRefused)
+        return;
+    const CString details = "Each type of FTP connection available has been attempted to system " + system +
+                            ".  The results are shown below:  \r\n\r\n" + report;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, function);
+    CVantrelErrorDlg dialog(headline, details, kTransferTestIcon, parent, CString(), CString());
+    dialog.m_strTitle = "Check Transfer Methods";
+    dialog.DoModal();
+}
+
+void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList)
+{
+    if (system.Find(' ') >= 0)
+    {
+        if (fromList)
+            MsgBox(window, "The connection '" + system + "' contains a space and must be removed.", MB_OK,
+                   "Connection contains a space");
+        else
+            MsgBox(window, "The connection '" + system + "' contains a space.", MB_OK | MB_ICONINFORMATION,
+                   kFrestelCommandsCaption);
+        return;
+    }
+    if (RefuseInvalidName(system, window))
+        return;
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString user;
+    CString password;
+    if (app && app->CheckConnectionForWindow(window, system, user, password, FALSE, FALSE, 0))
+        GetConnectionListHost().OpenConnectionDlg(system);
 }
 
 void EndPuttySessions()

@@ -31,6 +31,16 @@ void ExportConnections(CWnd* parent, IVantrelWindow* window);
 // pinned) or telnet, started in PuTTY's folder by argument list; several systems are
 // asked about once. Stops at the first system that cannot be reached or started.
 void LaunchPutty(const std::vector<CString>& systems, bool ssh, IVantrelWindow* window);
+// Ping in a window of its own for each system.
+void PingSystems(const std::vector<CString>& systems, IVantrelWindow* window);
+// Each system's address found again and stored under its own key.
+void RefreshAddresses(const std::vector<CString>& systems, IVantrelWindow* window);
+// Every transfer method tried on the system, the results shown in "Check Transfer Methods";
+// a refused test (a disabled method) shows nothing here.
+void TestTransferMethods(const CString& system, BOOL option, CWnd* parent, const char* function);
+// The components dialog of a host system after its connection check; a name with a blank
+// is refused (the list and the tree say so in their own words).
+void OpenComponents(const CString& system, IVantrelWindow* window, bool fromList);
 // Ends the PuTTY sessions this program started.
 void EndPuttySessions();
 // The user and password the main window signs on with when a system has none of its own,

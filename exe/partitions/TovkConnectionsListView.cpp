@@ -36,6 +36,11 @@ BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_PUTTY_SSH, &CTovkConnectionsListView::OnPuttySSH},
         {ID_FRESTEL_PUTTY_TELNET, &CTovkConnectionsListView::OnPuttyTelnet},
         {ID_FRESTEL_END_PUTTY, &CTovkConnectionsListView::OnEndPutty},
+        {ID_FRESTEL_OPEN_COMPONENTS, &CTovkConnectionsListView::OnOpenComponents},
+        {ID_FRESTEL_PING, &CTovkConnectionsListView::OnPing},
+        {ID_FRESTEL_REFRESH_ADDRESS, &CTovkConnectionsListView::OnRefreshAddress},
+        {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsListView::OnTestTransfers},
+        {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsListView::OnTestTransfersAlt},
     };
     if (code == CN_COMMAND)
         for (const FrestelListCommand& command : kCommands)
@@ -134,13 +139,45 @@ void CTovkConnectionsListView::OnDefaultSignon()
     FrestelConnections::EditDefaultSignon(this);
 }
 
-void CTovkConnectionsListView::LaunchPuTTY(bool ssh)
+std::vector<CString> CTovkConnectionsListView::SelectedSystems()
 {
     std::vector<CString> systems;
     for (const int row : GetSelectedRowsInOrder())
         if (CFolder* folder = GetFolderAt(row))
             systems.push_back(folder->GetValue(0));
-    FrestelConnections::LaunchPutty(systems, ssh, this);
+    return systems;
+}
+
+void CTovkConnectionsListView::LaunchPuTTY(bool ssh)
+{
+    FrestelConnections::LaunchPutty(SelectedSystems(), ssh, this);
+}
+
+void CTovkConnectionsListView::OnOpenComponents()
+{
+    if (CFolder* folder = GetFolderAt(-1))
+        FrestelConnections::OpenComponents(folder->GetValue(0), this, true);
+}
+
+void CTovkConnectionsListView::OnPing()
+{
+    FrestelConnections::PingSystems(SelectedSystems(), this);
+}
+
+void CTovkConnectionsListView::OnRefreshAddress()
+{
+    const std::vector<CString> systems = SelectedSystems();
+    if (systems.empty())
+        return;
+    FrestelConnections::RefreshAddresses(systems, this);
+    OnViewRefreshCommand();
+}
+
+void CTovkConnectionsListView::TestFTPConnection(int option)
+{
+    if (auto* folder = dynamic_cast<CFolderFQConnection*>(GetFolderAt(-1)))
+        FrestelConnections::TestTransferMethods(folder->GetValue(0), option, this,
+                                                "CTovkConnectionsListView::TestFTPConnection");
 }
 
 void CTovkConnectionsListView::OnEndPutty()

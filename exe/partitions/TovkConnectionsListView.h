@@ -24,6 +24,14 @@ protected:
     void OnPuttySSH() { LaunchPuTTY(true); }
     void OnPuttyTelnet() { LaunchPuTTY(false); }
     void OnEndPutty();
+    void OnOpenComponents();
+    void OnPing();
+    void OnRefreshAddress();
+    void OnTestTransfers() { TestFTPConnection(0); }
+    void OnTestTransfersAlt() { TestFTPConnection(1); }
+    void TestFTPConnection(int option);
+    // The systems of the selected rows, in row order.
+    std::vector<CString> SelectedSystems();
     // PuTTY sessions to the selected rows' systems, in row order.
     void LaunchPuTTY(bool ssh);
 

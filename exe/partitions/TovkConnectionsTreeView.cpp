@@ -36,6 +36,11 @@ BOOL CTovkConnectionsTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDH
         {ID_FRESTEL_PUTTY_SSH, &CTovkConnectionsTreeView::OnPuttySSH},
         {ID_FRESTEL_PUTTY_TELNET, &CTovkConnectionsTreeView::OnPuttyTelnet},
         {ID_FRESTEL_END_PUTTY, &CTovkConnectionsTreeView::OnEndPutty},
+        {ID_FRESTEL_OPEN_COMPONENTS, &CTovkConnectionsTreeView::OnOpenComponents},
+        {ID_FRESTEL_PING, &CTovkConnectionsTreeView::OnPing},
+        {ID_FRESTEL_REFRESH_ADDRESS, &CTovkConnectionsTreeView::OnRefreshAddress},
+        {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsTreeView::OnTestTransfers},
+        {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsTreeView::OnTestTransfersAlt},
     };
     if (code == CN_COMMAND)
         for (const FrestelTreeCommand& command : kCommands)
@@ -139,10 +144,44 @@ void CTovkConnectionsTreeView::OnExportConnections()
     FrestelConnections::ExportConnections(this, this);
 }
 
+CString CTovkConnectionsTreeView::SelectedSystem()
+{
+    auto* folder = dynamic_cast<CFolderFQConnection*>(GetSelectedFolder());
+    return folder ? folder->GetConnectionInfo().m_strName : CString();
+}
+
 void CTovkConnectionsTreeView::LaunchPuTTY(bool ssh)
 {
-    if (auto* folder = dynamic_cast<CFolderFQConnection*>(GetSelectedFolder()))
-        FrestelConnections::LaunchPutty({folder->GetConnectionInfo().m_strName}, ssh, this);
+    if (const CString system = SelectedSystem(); !system.IsEmpty())
+        FrestelConnections::LaunchPutty({system}, ssh, this);
+}
+
+void CTovkConnectionsTreeView::OnOpenComponents()
+{
+    // Any folder: its name.
+    if (CFolder* folder = GetSelectedFolder())
+        FrestelConnections::OpenComponents(folder->GetValue(0), this, false);
+}
+
+void CTovkConnectionsTreeView::OnPing()
+{
+    if (const CString system = SelectedSystem(); !system.IsEmpty())
+        FrestelConnections::PingSystems({system}, this);
+}
+
+void CTovkConnectionsTreeView::OnRefreshAddress()
+{
+    const CString system = SelectedSystem();
+    if (system.IsEmpty())
+        return;
+    FrestelConnections::RefreshAddresses({system}, this);
+    RefreshSelected();
+}
+
+void CTovkConnectionsTreeView::TestFTPConnection(int option)
+{
+    if (const CString system = SelectedSystem(); !system.IsEmpty())
+        FrestelConnections::TestTransferMethods(system, option, this, "CTovkConnectionsTreeView::TestFTPConnection");
 }
 
 void CTovkConnectionsTreeView::OnEndPutty()

@@ -26,6 +26,14 @@ protected:
     void OnPuttySSH() { LaunchPuTTY(true); }
     void OnPuttyTelnet() { LaunchPuTTY(false); }
     void OnEndPutty();
+    void OnOpenComponents();
+    void OnPing();
+    void OnRefreshAddress();
+    void OnTestTransfers() { TestFTPConnection(0); }
+    void OnTestTransfersAlt() { TestFTPConnection(1); }
+    void TestFTPConnection(int option);
+    // The selected connection's system; "" when no connection is selected.
+    CString SelectedSystem();
     // A PuTTY session to the selected connection's system.
     void LaunchPuTTY(bool ssh);
 

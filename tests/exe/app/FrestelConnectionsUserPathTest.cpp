@@ -13,6 +13,7 @@
 #include "Folder.h"
 #include "FrestelConnectionIds.h"
 #include "ListRowMouse.h"
+#include "ModalDialogRun.h"
 #include "MenuBarClick.h"
 #include "NextModalDialog.h"
 #include "Partitions.h"
@@ -24,6 +25,8 @@
 #include "TovkConnectionsTreeView.h"
 #include "TreeViews.h"
 #include "VantrelAddFrestelConnectionDlg.h"
+#include "VantrelComponentsDlg.h"
+#include "VantrelErrorDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
@@ -361,4 +364,62 @@ TEST_F(FrestelConnectionsUserPathTest, PuttyAsksOnceForThreeRowsAndSignsOnWithou
     ASSERT_EQ(started.size(), 4u);
     for (const DWORD id : started)
         EXPECT_TRUE(PumpUntil([id] { return ProcessEnded(id); })) << "process " << id << " still runs";
+}
+
+TEST_F(FrestelConnectionsUserPathTest, RowCommandsReachTheHostRefreshTheAddressAndRefuseWhatTheyCannotDo)
+{
+    for (const auto& [key, method] : {std::pair{"LOCALHOST", "SSH"}, std::pair{"SIMHOST", "SSH"},
+                                      std::pair{"MY SYS", "SSH"}, std::pair{"OFFLINE1", "DISABLED"}})
+    {
+        WriteRegText((std::string(kConnections) + key).c_str(), "Type", "Tovk");
+        WriteRegText((std::string(kConnections) + key).c_str(), "FTPMethod", method);
+    }
+    CVantrelPreferences::Cleanup();
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The address a ping answers from goes into the connection's own key and its row.
+    ChooseOnRow("Localhost", ID_FRESTEL_REFRESH_ADDRESS);
+    ASSERT_TRUE(PumpUntil([&] { return Stored("LOCALHOST", "IP Address") == "127.0.0.1"; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return RowOf("Localhost") >= 0 && !m_list->IsListBusy(); }));
+    EXPECT_EQ(m_list->GetFolderArray()[static_cast<size_t>(RowOf("Localhost"))]->GetValue(9), "127.0.0.1");
+
+    // A name with a blank cannot open the components dialog.
+    ChooseOnRow("My sys", ID_FRESTEL_OPEN_COMPONENTS);
+    EXPECT_TRUE(PumpUntil([&] { return BarShowed("The connection 'My sys' contains a space and must be removed."); }));
+
+    // The host's name opens its components dialog after the connection check.
+    bool opened = false;
+    // The dialog has no Cancel: its OK closes it.
+    EXPECT_TRUE(AnswerModalDuring<CVantrelComponentsDlg>([&](CVantrelComponentsDlg& dialog)
+                                                         {
+                                                             opened = true;
+                                                             ClickDialogControl(dialog, IDOK);
+                                                         },
+                                                         [&]
+                                                         {
+                                                             ChooseOnRow("Simhost", ID_FRESTEL_OPEN_COMPONENTS);
+                                                             PumpUntil([&] { return opened; }, 30000);
+                                                         }));
+    EXPECT_TRUE(opened);
+
+    // A disabled transfer method refuses the test: no results dialog.
+    bool results = false;
+    AnswerModalDuring<CVantrelErrorDlg>([&](CVantrelErrorDlg&) { results = true; },
+                                        [&]
+                                        {
+                                            ChooseOnRow("Offline1", ID_FRESTEL_TEST_TRANSFERS);
+                                            PumpUntil([&] { return BarShowed(
+                                                "Check Transfer Methods failed: Transfer Method is disabled on "
+                                                "Offline1"); });
+                                        });
+    EXPECT_FALSE(results);
+    EXPECT_TRUE(BarShowed("Check Transfer Methods failed: Transfer Method is disabled on Offline1"))
+        << [this]
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }();
 }
