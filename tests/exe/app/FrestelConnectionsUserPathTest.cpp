@@ -423,3 +423,27 @@ TEST_F(FrestelConnectionsUserPathTest, RowCommandsReachTheHostRefreshTheAddressA
         return texts;
     }();
 }
+
+TEST_F(FrestelConnectionsUserPathTest, WithAnAnalysisSystemTheStartSaysNothingAndTheTreeDeletesItsItem)
+{
+    CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_tree->AnalysisDatabaseStatus(), "") << "the host and its database are reached";
+    EXPECT_FALSE(BarShowed("Analysis database not yet set"));
+
+    // The tree's own delete of its selected connection, after Yes.
+    QTreeWidgetItem* root = Tree()->topLevelItem(0);
+    ASSERT_TRUE(PumpUntil([&] { return root->childCount() == 3; }));
+    QTreeWidgetItem* item = root->child(2);
+    ASSERT_EQ(item->text(0), "Vios2");
+    m_window->m_iAnswer = IDYES;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FRESTEL_DELETE, &states);
+    Tree()->scrollToItem(item);
+    RightClickThroughWindow(Tree()->viewport(), Tree()->visualItemRect(item).center());
+    ASSERT_TRUE(PumpUntil([&] { return !KeyExists("VIOS2"); }));
+    EXPECT_EQ(m_window->m_questions.back(), "Are you sure you want to delete the selected connection?");
+    EXPECT_TRUE(KeyExists("VIOS1"));
+    ASSERT_TRUE(PumpUntil([&] { return Tree()->topLevelItem(0)->childCount() == 2; }));
+}
