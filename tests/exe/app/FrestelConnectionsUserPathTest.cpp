@@ -29,6 +29,7 @@
 #include "VantrelErrorDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSplitterChildWnd.h"
 
 #include <QtCore/QFile>
@@ -76,7 +77,18 @@ protected:
         ForgetStartedConnectionPrograms();
         if (m_window)
             DestroyChildFrames(*m_window);
-        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        // The components dialog signs on under the row's name as well.
+        for (const CString& system : {CString(kSystem), CString("Simhost")})
+        {
+            CVantrelDBConnectionMap::DisconnectAll(system);
+            CVantrelRPCMgr::DisconnectAll(system, TRUE);
+        }
+        // A Frestel key of the host's name would make the host a console for the next case
+        // that reuses this registry file.
+        std::string connections = kConnections;
+        connections.pop_back();
+        RegDeleteTreeA(HKEY_CURRENT_USER, connections.c_str());
+        CVantrelPreferences::Cleanup();
         AppHostSuite::TearDown();
     }
 
