@@ -35,7 +35,7 @@ int CFolderFQLPAR::FolderTypeOf(const CString& type)
 UINT CFolderFQLPAR::GetMenuId()
 {
     return dynamic_cast<CFolderFQ*>(GetParent()) ? FrestelIds::IDR_FRESTEL_PARTITION_ROOT_MENU
-                                                  : FrestelIds::IDR_FRESTEL_PARTITION_MENU;
+                                                 : FrestelIds::IDR_FRESTEL_PARTITION_MENU;
 }
 
 BOOL CFolderFQLPAR::BuildList()

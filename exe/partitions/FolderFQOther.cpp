@@ -6,8 +6,7 @@
 
 IMPLEMENT_DYNAMIC(CFolderFQOther, CFolderFQLPAR)
 
-CFolderFQOther::CFolderFQOther(CFolder* parent, FrestelConnectionInfo record)
-    : CFolderFQLPAR(parent, std::move(record))
+CFolderFQOther::CFolderFQOther(CFolder* parent, FrestelConnectionInfo record) : CFolderFQLPAR(parent, std::move(record))
 {
     SetComponentType(FrestelIds::kOtherComponentType, "FTP");
     SetFolderType(FrestelIds::kOtherFolderType);

@@ -5,6 +5,7 @@
 #include "ConnectionKeys.h"
 #include "ConnectionListHost.h"
 #include "ConnectionPrograms.h"
+#include "CoreMessages.h"
 #include "ErrorTexts.h"
 #include "Folder.h"
 #include "PuttyLocation.h"
@@ -17,7 +18,6 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSignonDlg.h"
 #include "WindowRouting.h"
-#include "CoreMessages.h"
 
 #include "CFileDialogEx.h"
 
@@ -135,9 +135,9 @@ void LaunchPutty(const std::vector<CString>& systems, bool ssh, IVantrelWindow* 
     }
     if (systems.size() > 1)
     {
-        const int answer = MsgBox(window, "Would you like to launch a Putty terminal session for all selected systems?",
-                                  MB_YESNO, CString::Formatted("Launch putty for %d systems?",
-                                                               static_cast<int>(systems.size())));
+        const int answer =
+            MsgBox(window, "Would you like to launch a Putty terminal session for all selected systems?", MB_YESNO,
+                   CString::Formatted("Launch putty for %d systems?", static_cast<int>(systems.size())));
         if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
             return;
     }

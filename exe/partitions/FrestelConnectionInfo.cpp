@@ -52,8 +52,7 @@ FrestelConnectionInfo ReadListed(const CString& keyName)
     record.m_strLPARState = text("LPAR State");
     record.m_strKeyFile = text("SSHKeyFile");
     record.m_strAddress = text("IP Address");
-    record.m_dwAllowPerfCollection =
-        CVantrelPreferences::GetDWORD("Allow Perf Col", 0, HKEY_CURRENT_USER, path, TRUE);
+    record.m_dwAllowPerfCollection = CVantrelPreferences::GetDWORD("Allow Perf Col", 0, HKEY_CURRENT_USER, path, TRUE);
     return record;
 }
 
@@ -100,8 +99,8 @@ bool IsValidSystemName(const CString& name)
 
 std::vector<CString> RowValues(const FrestelConnectionInfo& record)
 {
-    return {record.m_strName,    record.m_strType,     record.m_strVersion,      record.m_strDescription,
+    return {record.m_strName,           record.m_strType,    record.m_strVersion,       record.m_strDescription,
             record.m_strTransferMethod, record.m_strConsole, record.m_strManagedSystem, record.m_strLPARID,
-            record.m_strKeyFile, record.m_strAddress};
+            record.m_strKeyFile,        record.m_strAddress};
 }
 } // namespace FrestelConnections

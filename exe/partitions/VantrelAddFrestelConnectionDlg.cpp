@@ -1,8 +1,8 @@
 #include "VantrelAddFrestelConnectionDlg.h"
 
+#include "ConnectionDialogParts.h"
 #include "FrestelConnectionIds.h"
 #include "TextHelpers.h"
-#include "TransferMethods.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 
@@ -29,7 +29,6 @@ using namespace FrestelIds;
 namespace
 {
 constexpr const char* kFrestelDialogCaption = "KVD Vantrel for Halvos";
-constexpr int kFrestelMethods = 6;
 constexpr const char* kFrestelTypes[] = {"Pellor", "Tovk"};
 constexpr const char* kPuttyDownload = "https://www.chiark.greenend.org.uk/~sgtatham/putty/";
 } // namespace
@@ -67,8 +66,8 @@ bool CVantrelAddFrestelConnectionDlg::IsHostKeyPin(const CString& pin)
     for (qsizetype i = prefix.size(); i < text.size(); ++i)
     {
         const QChar c = text[i];
-        const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                            c == '/';
+        const bool base64 =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (!base64)
             return false;
     }
@@ -110,27 +109,16 @@ BOOL CVantrelAddFrestelConnectionDlg::OnInitDialog()
         m_nTypeIndex = 0;
     else if (m_info.m_strType == "Tovk")
         m_nTypeIndex = 1;
-    const auto fill = [this](UINT id, std::initializer_list<const char*> entries)
-    {
-        if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(id))))
-            for (const char* entry : entries)
-                combo->AddString(entry);
-    };
-    fill(IDC_FRESTEL_TYPE, {kFrestelTypes[0], kFrestelTypes[1]});
-    // In the order of the stored sign-on mode.
-    fill(IDC_FRESTEL_SIGNON, {"Use Windows ID", "Set specific user ID", "Prompt every time"});
-    fill(IDC_FRESTEL_SSL, {"Ssl2", "Ssl3", "Tls", "Tls11", "Tls12"});
-    fill(IDC_FRESTEL_PORT, {"Default"});
+    FillComboEntries(*this, IDC_FRESTEL_TYPE, {kFrestelTypes[0], kFrestelTypes[1]});
+    FillComboEntries(*this, IDC_FRESTEL_SIGNON, kSignonModeEntries);
+    FillComboEntries(*this, IDC_FRESTEL_SSL, kSSLProtocolEntries);
+    FillComboEntries(*this, IDC_FRESTEL_PORT, {"Default"});
     if (auto* methods = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_FRESTEL_METHOD))))
     {
-        for (int method = 0; method < kFrestelMethods; ++method)
-        {
-            const CString name = GetTransferMethodName(method);
-            if (!name.IsEmpty())
-                methods->AddString(name.GetString());
-        }
+        FillTransferMethods(*methods);
         // The first entry that begins with the stored text, as a combo box selects a string.
-        int index = m_info.m_strTransferMethod.IsEmpty() ? 0 : methods->FindString(-1, m_info.m_strTransferMethod.GetString());
+        int index =
+            m_info.m_strTransferMethod.IsEmpty() ? 0 : methods->FindString(-1, m_info.m_strTransferMethod.GetString());
         if (index < 0)
             index = 0;
         if (methods->GetCount() > 0)
@@ -143,39 +131,33 @@ BOOL CVantrelAddFrestelConnectionDlg::OnInitDialog()
                                    "this system.  Typically these have a passphrase that must be entered when making "
                                    "the connection.  You can use the Putty tool to generate this: ") +
                            CVantrelPreferences::GetString("PuttyDownloadURL", kPuttyDownload);
-    const struct
-    {
-        UINT field;
-        UINT label;
-        CString tip;
-    } tips[] = {
-        {IDC_FRESTEL_NAME, IDC_FRESTEL_NAME_LABEL, "Enter the host name or IP address of the system."},
-        {IDC_FRESTEL_TYPE, IDC_FRESTEL_TYPE_LABEL,
-         "Specify the type of connection here.  This will control the various options available in Vantrel for this "
-         "connection."},
-        {IDC_FRESTEL_SIGNON, IDC_FRESTEL_SIGNON_LABEL,
-         "Indicates how the value for the user name to use when making connections to this system will be "
-         "determined."},
-        {IDC_FRESTEL_USER, 0, "This value is the default user name to use when connecting to this system."},
-        {IDC_FRESTEL_KEY_FILE, IDC_FRESTEL_KEY_FILE_LABEL, keyTip},
-        {IDC_FRESTEL_KEY_FILE_BROWSE, 0, "Click this button to specify your SSH keyfile to use on this connection."},
-        {IDC_FRESTEL_METHOD, 0, "This option allows you to specify which method to use when transfering files to this "
-                                "system."},
-        {IDC_FRESTEL_SSL, IDC_FRESTEL_SSL_LABEL,
-         "Select the desired SSL protocol to use on the secure connection (if applicable.)  In most cases Tls12 is "
-         "recommended."},
-        {IDC_FRESTEL_SSH_PORT, IDC_FRESTEL_SSH_PORT_LABEL,
-         "The port of the system's SSH server; empty for the standard port 22."},
-        {IDC_FRESTEL_HOST_KEY, IDC_FRESTEL_HOST_KEY_LABEL,
-         "The SHA256 fingerprint of the system's SSH host key (\"SHA256:\" and 43 characters), as ssh-keygen -l "
-         "shows it.  Without it no SSH session is started to this system."},
-    };
-    for (const auto& tip : tips)
-    {
-        AddToolTip(static_cast<int>(tip.field), tip.tip, 0);
-        if (tip.label)
-            AddToolTip(static_cast<int>(tip.label), tip.tip, 0);
-    }
+    AddControlTips(
+        *this,
+        {
+            {IDC_FRESTEL_NAME, IDC_FRESTEL_NAME_LABEL, "Enter the host name or IP address of the system."},
+            {IDC_FRESTEL_TYPE, IDC_FRESTEL_TYPE_LABEL,
+             "Specify the type of connection here.  This will control the various options available in Vantrel for "
+             "this "
+             "connection."},
+            {IDC_FRESTEL_SIGNON, IDC_FRESTEL_SIGNON_LABEL,
+             "Indicates how the value for the user name to use when making connections to this system will be "
+             "determined."},
+            {IDC_FRESTEL_USER, 0, "This value is the default user name to use when connecting to this system."},
+            {IDC_FRESTEL_KEY_FILE, IDC_FRESTEL_KEY_FILE_LABEL, keyTip},
+            {IDC_FRESTEL_KEY_FILE_BROWSE, 0,
+             "Click this button to specify your SSH keyfile to use on this connection."},
+            {IDC_FRESTEL_METHOD, 0,
+             "This option allows you to specify which method to use when transfering files to this "
+             "system."},
+            {IDC_FRESTEL_SSL, IDC_FRESTEL_SSL_LABEL,
+             "Select the desired SSL protocol to use on the secure connection (if applicable.)  In most cases Tls12 is "
+             "recommended."},
+            {IDC_FRESTEL_SSH_PORT, IDC_FRESTEL_SSH_PORT_LABEL,
+             "The port of the system's SSH server; empty for the standard port 22."},
+            {IDC_FRESTEL_HOST_KEY, IDC_FRESTEL_HOST_KEY_LABEL,
+             "The SHA256 fingerprint of the system's SSH host key (\"SHA256:\" and 43 characters), as ssh-keygen -l "
+             "shows it.  Without it no SSH session is started to this system."},
+        });
     UpdateData(FALSE);
     ApplyVisibility();
     ClearLoadingMessage();
@@ -229,9 +211,9 @@ void CVantrelAddFrestelConnectionDlg::ApplyVisibility()
     const bool ssl = m_info.m_strTransferMethod.Find("SSL") >= 0;
     show(IDC_FRESTEL_SSL_LABEL, ssl);
     show(IDC_FRESTEL_SSL, ssl);
-    for (UINT id : {IDC_FRESTEL_DESCRIPTION_EXTRA, IDC_FRESTEL_GROUP, IDC_FRESTEL_CONSOLE_LABEL,
-                    IDC_FRESTEL_MSYSTEM_LABEL, IDC_FRESTEL_LPAR_ID_LABEL, IDC_FRESTEL_CONSOLE, IDC_FRESTEL_MSYSTEM,
-                    IDC_FRESTEL_LPAR_ID})
+    for (UINT id :
+         {IDC_FRESTEL_DESCRIPTION_EXTRA, IDC_FRESTEL_GROUP, IDC_FRESTEL_CONSOLE_LABEL, IDC_FRESTEL_MSYSTEM_LABEL,
+          IDC_FRESTEL_LPAR_ID_LABEL, IDC_FRESTEL_CONSOLE, IDC_FRESTEL_MSYSTEM, IDC_FRESTEL_LPAR_ID})
         show(id, false);
 }
 

@@ -13,8 +13,8 @@
 #include "Folder.h"
 #include "FrestelConnectionIds.h"
 #include "ListRowMouse.h"
-#include "ModalDialogRun.h"
 #include "MenuBarClick.h"
+#include "ModalDialogRun.h"
 #include "NextModalDialog.h"
 #include "Partitions.h"
 #include "PopupChooser.h"
@@ -26,8 +26,8 @@
 #include "TreeViews.h"
 #include "VantrelAddFrestelConnectionDlg.h"
 #include "VantrelComponentsDlg.h"
-#include "VantrelErrorDlg.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelErrorDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSplitterChildWnd.h"
@@ -63,9 +63,9 @@ protected:
         InstallExplorerViews();
         InstallPartitions();
         // A console under a lower-case key, two Pellor servers, and two kinds the root leaves out.
-        for (const auto& [key, type] : {std::pair{"tovk1", "Tovk"}, std::pair{"VIOS1", "Pellor"},
-                                        std::pair{"VIOS2", "Pellor"}, std::pair{"LP01", "Zebrun"},
-                                        std::pair{"OTHER1", "Other"}})
+        for (const auto& [key, type] :
+             {std::pair{"tovk1", "Tovk"}, std::pair{"VIOS1", "Pellor"}, std::pair{"VIOS2", "Pellor"},
+              std::pair{"LP01", "Zebrun"}, std::pair{"OTHER1", "Other"}})
             WriteRegText((std::string(kConnections) + key).c_str(), "Type", type);
         WriteRegText((std::string(kConnections) + "VIOS1").c_str(), "Description", "First server");
         CVantrelPreferences::Cleanup();
@@ -120,8 +120,8 @@ protected:
         frame->MoveWindow(0, 0, 1200, 800);
         frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
         frame->m_wndSplitter.RecalcLayout();
-        ASSERT_TRUE(PumpUntil([&]
-                               { return Tree()->topLevelItemCount() > 0 && m_list->GetCurrentFolder() && !m_list->IsListBusy(); }));
+        ASSERT_TRUE(PumpUntil(
+            [&] { return Tree()->topLevelItemCount() > 0 && m_list->GetCurrentFolder() && !m_list->IsListBusy(); }));
     }
     QTreeWidget* Tree() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
     QStringList Rows()
@@ -243,9 +243,9 @@ TEST_F(FrestelConnectionsUserPathTest, AConnectionIsAddedRefusedTwiceRenamedKept
     EXPECT_EQ(Stored("VIOS3", "SSHPort"), "2222");
     EXPECT_EQ(Stored("VIOS3", "SSHHostKey"), kHostKey);
     EXPECT_EQ(Stored("VIOS3", "Allow Perf Col"), "") << "a number, not a text";
-    EXPECT_EQ(CVantrelPreferences::GetDWORD("Allow Perf Col", 9, HKEY_CURRENT_USER, CString(kConnections) + "VIOS3",
-                                            TRUE),
-              1u);
+    EXPECT_EQ(
+        CVantrelPreferences::GetDWORD("Allow Perf Col", 9, HKEY_CURRENT_USER, CString(kConnections) + "VIOS3", TRUE),
+        1u);
 
     // The same name and type again from the list: refused, nothing changes.
     filled = false;
@@ -344,7 +344,8 @@ TEST_F(FrestelConnectionsUserPathTest, PuttyAsksOnceForThreeRowsAndSignsOnWithou
     ChooseFromPopupWhenShown(ID_FRESTEL_PUTTY_TELNET, &states);
     ListRowMouse::RightClickRow(rows, 2);
     ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }));
-    EXPECT_EQ(m_window->m_questions.back(), "Would you like to launch a Putty terminal session for all selected systems?");
+    EXPECT_EQ(m_window->m_questions.back(),
+              "Would you like to launch a Putty terminal session for all selected systems?");
     EXPECT_TRUE(calls.empty()) << "No starts none";
 
     m_window->m_iAnswer = IDYES;
@@ -352,9 +353,9 @@ TEST_F(FrestelConnectionsUserPathTest, PuttyAsksOnceForThreeRowsAndSignsOnWithou
     ListRowMouse::RightClickRow(rows, 2);
     ASSERT_TRUE(PumpUntil([&] { return calls.size() == 3; }));
     EXPECT_EQ(m_window->m_questions.size(), 2u) << "one question per command";
-    EXPECT_EQ(calls, (std::vector<std::vector<CString>>{{"putty", "-telnet", "Tovk1"},
-                                                         {"putty", "-telnet", "127.0.0.9"},
-                                                         {"putty", "-telnet", "Vios2"}}));
+    EXPECT_EQ(calls,
+              (std::vector<std::vector<CString>>{
+                  {"putty", "-telnet", "Tovk1"}, {"putty", "-telnet", "127.0.0.9"}, {"putty", "-telnet", "Vios2"}}));
 
     // SSH signs on as the system's SSH user with its pinned key and port; the password stays out.
     const ConnectionInfoPtr record = m_window->GetConnectionInfo("vios1");
@@ -365,8 +366,8 @@ TEST_F(FrestelConnectionsUserPathTest, PuttyAsksOnceForThreeRowsAndSignsOnWithou
     ChooseFromPopupWhenShown(ID_FRESTEL_PUTTY_SSH, &states);
     ListRowMouse::RightClickRow(rows, 1);
     ASSERT_TRUE(PumpUntil([&] { return calls.size() == 4; }));
-    EXPECT_EQ(calls.back(), (std::vector<CString>{"putty", "-ssh", "-hostkey", kHostKey, "-P", "2222",
-                                                  "padmin@127.0.0.9"}));
+    EXPECT_EQ(calls.back(),
+              (std::vector<CString>{"putty", "-ssh", "-hostkey", kHostKey, "-P", "2222", "padmin@127.0.0.9"}));
     for (const CString& argument : calls.back())
         EXPECT_LT(argument.Find("s3cret-pw"), 0);
 
@@ -403,16 +404,17 @@ TEST_F(FrestelConnectionsUserPathTest, RowCommandsReachTheHostRefreshTheAddressA
     // The host's name opens its components dialog after the connection check.
     bool opened = false;
     // The dialog has no Cancel: its OK closes it.
-    EXPECT_TRUE(AnswerModalDuring<CVantrelComponentsDlg>([&](CVantrelComponentsDlg& dialog)
-                                                         {
-                                                             opened = true;
-                                                             ClickDialogControl(dialog, IDOK);
-                                                         },
-                                                         [&]
-                                                         {
-                                                             ChooseOnRow("Simhost", ID_FRESTEL_OPEN_COMPONENTS);
-                                                             PumpUntil([&] { return opened; }, 30000);
-                                                         }));
+    EXPECT_TRUE(AnswerModalDuring<CVantrelComponentsDlg>(
+        [&](CVantrelComponentsDlg& dialog)
+        {
+            opened = true;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            ChooseOnRow("Simhost", ID_FRESTEL_OPEN_COMPONENTS);
+            PumpUntil([&] { return opened; }, 30000);
+        }));
     EXPECT_TRUE(opened);
 
     // A disabled transfer method refuses the test: no results dialog.
@@ -421,13 +423,16 @@ TEST_F(FrestelConnectionsUserPathTest, RowCommandsReachTheHostRefreshTheAddressA
                                         [&]
                                         {
                                             ChooseOnRow("Offline1", ID_FRESTEL_TEST_TRANSFERS);
-                                            PumpUntil([&] { return BarShowed(
-                                                "Check Transfer Methods failed: Transfer Method is disabled on "
-                                                "Offline1"); });
+                                            PumpUntil(
+                                                [&]
+                                                {
+                                                    return BarShowed(
+                                                        "Check Transfer Methods failed: Transfer Method is disabled on "
+                                                        "Offline1");
+                                                });
                                         });
     EXPECT_FALSE(results);
-    EXPECT_TRUE(BarShowed("Check Transfer Methods failed: Transfer Method is disabled on Offline1"))
-        << [this]
+    EXPECT_TRUE(BarShowed("Check Transfer Methods failed: Transfer Method is disabled on Offline1")) << [this]
     {
         std::string texts;
         for (const CString& text : m_window->GetMessageBarTexts())

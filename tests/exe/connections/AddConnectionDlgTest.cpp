@@ -37,18 +37,6 @@ struct AddConnectionDlgTest : ConnectionDialogsFixture
             return CString::Formatted("%u", *reinterpret_cast<DWORD*>(data));
         return CString(data);
     }
-    // Picks the entry of a drop list by real keys from its first entry.
-    static void ChooseEntry(CWnd& dialog, UINT id, int index)
-    {
-        auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(id)));
-        ASSERT_NE(combo, nullptr);
-        QWidget* widget = combo->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
-        ASSERT_EQ(combo->GetCurSel(), index);
-    }
     static void SetPort(CWnd& dialog, const char* text)
     {
         auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(IDC_ADDCONN_PORT)));

@@ -18,18 +18,6 @@ struct FrestelConnectionDlgTest : ConnectionDialogsFixture
     {
         return dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(id)));
     }
-    // Picks the entry of a drop list by real keys from its first entry.
-    static void ChooseEntry(CWnd& dialog, UINT id, int index)
-    {
-        CComboBox* combo = Combo(dialog, id);
-        ASSERT_NE(combo, nullptr);
-        QWidget* widget = combo->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
-        ASSERT_EQ(combo->GetCurSel(), index);
-    }
     static void TypeKeys(CWnd& dialog, UINT id, const QString& text)
     {
         QWidget* edit = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
@@ -119,27 +107,26 @@ TEST_F(FrestelConnectionDlgTest, OkHandsBackTheTypedRecordUpperCased)
         bool userShown = true;
         bool sslShown = true;
         bool sslShownForActive = false;
-        const INT_PTR result = RunModal(
-            dialog,
-            [&](CVantrelAddFrestelConnectionDlg& shown)
-            {
-                shown.GetWindowText(title);
-                userShown = Shown(shown, IDC_FRESTEL_USER);
-                sslShown = Shown(shown, IDC_FRESTEL_SSL);
-                TypeKeys(shown, IDC_FRESTEL_NAME, " vios_1.a ");
-                ChooseEntry(shown, IDC_FRESTEL_TYPE, 0);
-                ChooseEntry(shown, IDC_FRESTEL_SIGNON, 1);
-                Type(shown, IDC_FRESTEL_USER, " padmin ");
-                Type(shown, IDC_FRESTEL_DESCRIPTION, "Virtual I/O server  ");
-                Type(shown, IDC_FRESTEL_KEY_FILE, "/home/analyst/vios.ppk");
-                ChooseEntry(shown, IDC_FRESTEL_METHOD, 2);
-                sslShownForActive = Shown(shown, IDC_FRESTEL_SSL);
-                ChooseEntry(shown, IDC_FRESTEL_METHOD, 3);
-                Combo(shown, IDC_FRESTEL_PORT)->SetWindowText(c.port);
-                Type(shown, IDC_FRESTEL_SSH_PORT, c.sshPort);
-                Type(shown, IDC_FRESTEL_HOST_KEY, kPin);
-                Click(shown, IDOK);
-            });
+        const INT_PTR result = RunModal(dialog,
+                                        [&](CVantrelAddFrestelConnectionDlg& shown)
+                                        {
+                                            shown.GetWindowText(title);
+                                            userShown = Shown(shown, IDC_FRESTEL_USER);
+                                            sslShown = Shown(shown, IDC_FRESTEL_SSL);
+                                            TypeKeys(shown, IDC_FRESTEL_NAME, " vios_1.a ");
+                                            ChooseEntry(shown, IDC_FRESTEL_TYPE, 0);
+                                            ChooseEntry(shown, IDC_FRESTEL_SIGNON, 1);
+                                            Type(shown, IDC_FRESTEL_USER, " padmin ");
+                                            Type(shown, IDC_FRESTEL_DESCRIPTION, "Virtual I/O server  ");
+                                            Type(shown, IDC_FRESTEL_KEY_FILE, "/home/analyst/vios.ppk");
+                                            ChooseEntry(shown, IDC_FRESTEL_METHOD, 2);
+                                            sslShownForActive = Shown(shown, IDC_FRESTEL_SSL);
+                                            ChooseEntry(shown, IDC_FRESTEL_METHOD, 3);
+                                            Combo(shown, IDC_FRESTEL_PORT)->SetWindowText(c.port);
+                                            Type(shown, IDC_FRESTEL_SSH_PORT, c.sshPort);
+                                            Type(shown, IDC_FRESTEL_HOST_KEY, kPin);
+                                            Click(shown, IDOK);
+                                        });
         ASSERT_EQ(result, IDOK) << dialog.m_strLastError;
         EXPECT_EQ(title, "Add Frestel Connection");
         EXPECT_FALSE(userShown) << "sign-on mode 0 hides the user";
