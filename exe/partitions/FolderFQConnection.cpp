@@ -39,5 +39,8 @@ UINT CFolderFQConnection::GetMenuId()
 int CFolderFQConnection::EnableMenuItems(CMenu* menu, BOOL fromTree)
 {
     EnableContextMenuItem(menu, FrestelIds::ID_FRESTEL_SELECT_ALL, !fromTree);
+    // In the list these act on exactly one row.
+    for (const UINT id : {FrestelIds::ID_FRESTEL_EDIT, FrestelIds::ID_FRESTEL_OPEN_COMPONENTS})
+        EnableContextMenuItem(menu, id, fromTree || m_iSelectedCount == 1);
     return CFolder::EnableMenuItems(menu, fromTree);
 }

@@ -18,7 +18,7 @@ public:
     bool IsVirtualList() const override { return false; }
     UINT GetMenuId() override;
     BOOL BuildList() override { return TRUE; }
-    // Select-all only for the list's menu.
+    // Select-all only for the list's menu; edit and open only for one row there.
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
 
     FrestelConnectionInfo GetConnectionInfo() const { return m_info; }

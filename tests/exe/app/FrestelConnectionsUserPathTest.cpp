@@ -347,6 +347,9 @@ TEST_F(FrestelConnectionsUserPathTest, PuttyAsksOnceForThreeRowsAndSignsOnWithou
     EXPECT_EQ(m_window->m_questions.back(),
               "Would you like to launch a Putty terminal session for all selected systems?");
     EXPECT_TRUE(calls.empty()) << "No starts none";
+    EXPECT_TRUE(states.enabled[ID_FRESTEL_PUTTY_TELNET]);
+    EXPECT_FALSE(states.enabled[ID_FRESTEL_EDIT]) << "an edit is for one row";
+    EXPECT_FALSE(states.enabled[ID_FRESTEL_OPEN_COMPONENTS]) << "the components dialog is for one row";
 
     m_window->m_iAnswer = IDYES;
     ChooseFromPopupWhenShown(ID_FRESTEL_PUTTY_TELNET, &states);
