@@ -21,6 +21,8 @@
 #include "ProgramRunner.h"
 #include "PumpUntil.h"
 #include "RightClick.h"
+#include "SignonDlgIds.h"
+#include "SignonFiles.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TreeViews.h"
@@ -30,6 +32,7 @@
 #include "VantrelErrorDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSignonDlg.h"
 #include "VantrelSplitterChildWnd.h"
 
 #include <QtCore/QFile>
@@ -466,4 +469,28 @@ TEST_F(FrestelConnectionsUserPathTest, WithAnAnalysisSystemTheStartSaysNothingAn
     EXPECT_EQ(m_window->m_questions.back(), "Are you sure you want to delete the selected connection?");
     EXPECT_TRUE(KeyExists("VIOS1"));
     ASSERT_TRUE(PumpUntil([&] { return Tree()->topLevelItem(0)->childCount() == 2; }));
+}
+
+TEST_F(FrestelConnectionsUserPathTest, TheDefaultSignonIsKeptInTheMainWindowsRecordOnly)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    bool answered = false;
+    OnNextModal<CVantrelSignonDlg>([](CVantrelSignonDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                   [&answered](CVantrelSignonDlg& dialog)
+                                   {
+                                       dialog.SetDlgItemText(IDC_SIGNON_USER_ID, "analyst");
+                                       dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, "default-pw1");
+                                       QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+                                       QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                                       answered = true;
+                                   });
+    ChooseOnRow("Vios1", ID_FRESTEL_DEFAULT_SIGNON);
+    ASSERT_TRUE(PumpUntil([&] { return answered && QApplication::activeModalWidget() == nullptr; }));
+    const ConnectionInfoPtr record = m_window->GetConnectionInfo("default_vantrel_signon");
+    EXPECT_EQ(record->m_strUserID, "analyst");
+    EXPECT_EQ(record->m_strPassword, "default-pw1");
+    EXPECT_FALSE(QFile::exists(CSignonFiles::GetPath("default_vantrel_signon", "analyst").Q()))
+        << "no sign-on file is left";
+    EXPECT_FALSE(KeyExists("default_vantrel_signon")) << "nothing under the connections key";
 }
