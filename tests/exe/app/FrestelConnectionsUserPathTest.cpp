@@ -137,6 +137,22 @@ protected:
         return names;
     }
     int RowOf(const QString& name) { return static_cast<int>(Rows().indexOf(name)); }
+    // The item clicked and opened with Return, as a user opens a folder.
+    void OpenTreeItem(QTreeWidgetItem* item)
+    {
+        Tree()->scrollToItem(item);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const QRect shown = Tree()->visualItemRect(item).intersected(Tree()->viewport()->rect());
+                if (shown.isEmpty())
+                    return false;
+                if (Tree()->currentItem() != item)
+                    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
+                return Tree()->currentItem() == item;
+            }));
+        QTest::keyClick(Tree(), Qt::Key_Return);
+    }
     // The root's menu command chosen by a right click on the root item.
     void ChooseOnRoot(UINT command)
     {
@@ -228,6 +244,15 @@ TEST_F(FrestelConnectionsUserPathTest, TheWindowListsTheConsolesThenThePellorSer
     EXPECT_EQ(m_list->GetFolderArray()[1]->GetValue(3), "First server");
     EXPECT_TRUE(BarShowed("Analysis database not yet set")) << "no analysis system is chosen";
     EXPECT_TRUE(KeyExists("tovk1")) << "listing leaves the key's own name";
+
+    // A console opened in the tree lists no children of its own yet; the root lists its rows again.
+    ASSERT_TRUE(PumpUntil([&] { return Tree()->topLevelItem(0)->childCount() == 3; }));
+    OpenTreeItem(Tree()->topLevelItem(0)->child(0));
+    ASSERT_TRUE(
+        PumpUntil([&] { return m_list->GetCurrentFolder() && m_list->GetCurrentFolder()->GetValue(0) == "Tovk1"; }));
+    EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Rows().isEmpty(); }));
+    OpenTreeItem(Tree()->topLevelItem(0));
+    EXPECT_TRUE(PumpUntil([&] { return Rows() == QStringList{"Tovk1", "Vios1", "Vios2"}; }));
 }
 
 TEST_F(FrestelConnectionsUserPathTest, AConnectionIsAddedRefusedTwiceRenamedKeptOnNoAndDeletedOnYes)
