@@ -137,20 +137,39 @@ protected:
         return names;
     }
     int RowOf(const QString& name) { return static_cast<int>(Rows().indexOf(name)); }
-    // The item clicked and opened with Return, as a user opens a folder.
-    void OpenTreeItem(QTreeWidgetItem* item)
+    // The root (no name) or its child of that text, found again each time: the tree rebuilds
+    // its items.
+    QTreeWidgetItem* TreeItem(const QString& child)
     {
-        Tree()->scrollToItem(item);
+        QTreeWidgetItem* root = Tree()->topLevelItem(0);
+        if (!root || child.isEmpty())
+            return root;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (root->child(i)->text(0) == child)
+                return root->child(i);
+        return nullptr;
+    }
+    // The item clicked and opened with Return, as a user opens a folder.
+    void OpenTreeItem(const QString& child)
+    {
         ASSERT_TRUE(PumpUntil(
             [&]
             {
+                QTreeWidgetItem* item = TreeItem(child);
+                if (!item)
+                    return false;
+                // Scrolling opens the item's closed parent.
+                Tree()->scrollToItem(item);
+                if (!(item = TreeItem(child)))
+                    return false;
                 const QRect shown = Tree()->visualItemRect(item).intersected(Tree()->viewport()->rect());
                 if (shown.isEmpty())
                     return false;
                 if (Tree()->currentItem() != item)
                     QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
                 return Tree()->currentItem() == item;
-            }));
+            }))
+            << child.toStdString();
         QTest::keyClick(Tree(), Qt::Key_Return);
     }
     // The root's menu command chosen by a right click on the root item.
@@ -247,11 +266,11 @@ TEST_F(FrestelConnectionsUserPathTest, TheWindowListsTheConsolesThenThePellorSer
 
     // A console opened in the tree lists no children of its own yet; the root lists its rows again.
     ASSERT_TRUE(PumpUntil([&] { return Tree()->topLevelItem(0)->childCount() == 3; }));
-    OpenTreeItem(Tree()->topLevelItem(0)->child(0));
+    OpenTreeItem("Tovk1");
     ASSERT_TRUE(
         PumpUntil([&] { return m_list->GetCurrentFolder() && m_list->GetCurrentFolder()->GetValue(0) == "Tovk1"; }));
     EXPECT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && Rows().isEmpty(); }));
-    OpenTreeItem(Tree()->topLevelItem(0));
+    OpenTreeItem(QString());
     EXPECT_TRUE(PumpUntil([&] { return Rows() == QStringList{"Tovk1", "Vios1", "Vios2"}; }));
 }
 
