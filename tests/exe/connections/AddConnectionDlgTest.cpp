@@ -5,6 +5,7 @@
 #include "CComboBox.h"
 #include "ConnectionDlgIds.h"
 #include "ConnectionKeys.h"
+#include "RegistryRawValue.h"
 #include "VantrelAddConnectionDlg.h"
 
 namespace
@@ -23,19 +24,7 @@ struct AddConnectionDlgTest : ConnectionDialogsFixture
     // The registry's own value, past the preference cache; "<none>" when missing.
     static CString RawText(const char* system, const char* name)
     {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, CommunicationKey(system).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return "<none>";
-        char data[600] = {};
-        DWORD size = sizeof data;
-        DWORD type = 0;
-        const LSTATUS rc = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-        RegCloseKey(key);
-        if (rc != ERROR_SUCCESS)
-            return "<none>";
-        if (type == REG_DWORD)
-            return CString::Formatted("%u", *reinterpret_cast<DWORD*>(data));
-        return CString(data);
+        return RegistryRawValue(CommunicationKey(system), name);
     }
     static void SetPort(CWnd& dialog, const char* text)
     {

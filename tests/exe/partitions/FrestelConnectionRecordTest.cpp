@@ -9,6 +9,7 @@
 #include "FrestelConnectionIds.h"
 #include "FrestelConnectionInfo.h"
 #include "Registry.h"
+#include "RegistryRawValue.h"
 #include "VantrelPreferences.h"
 
 #include <memory>
@@ -21,22 +22,12 @@ class FrestelConnectionRecordTest : public CoreTest
 {
 protected:
     static std::string Key(const char* system) { return std::string(kConnectionsKey) + "\\" + system; }
-    // The value as the registry holds it, with its type; "<none>" when missing.
+    // The value as the registry holds it, a number marked "dword:"; "<none>" when missing.
     static CString Raw(const char* system, const char* name)
     {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, Key(system).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return "<none>";
-        char data[600] = {};
-        DWORD size = sizeof data;
         DWORD type = 0;
-        const LSTATUS rc = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-        RegCloseKey(key);
-        if (rc != ERROR_SUCCESS)
-            return "<none>";
-        if (type == REG_DWORD)
-            return CString::Formatted("dword:%u", *reinterpret_cast<DWORD*>(data));
-        return CString(data);
+        const CString value = RegistryRawValue(Key(system), name, &type);
+        return type == REG_DWORD ? "dword:" + value : value;
     }
 };
 } // namespace
