@@ -528,6 +528,16 @@ public:
     void OnSelectUserDB();
     void OnUpdateFactoryCommand(CCmdUI* pCmdUI);
     BOOL OpenConnectionDlg(const CString& system) override;
+    // The Frestel connections window's ping, address refresh and transfer test.
+    BOOL PingInWindow(const CString& system) override;
+    BOOL RefreshAddress(const CString& system, CString& report, BOOL own) override
+    {
+        return RefreshIPAddress(system, report, own);
+    }
+    int TestTransferMethods(const CString& system, BOOL quiet, CString& report, BOOL partition) override
+    {
+        return CheckTransferMethods(system, -1, report, quiet, partition);
+    }
     // The connection list's Host explorer, after its file-transfer check: the system's
     // Halvos Explorer component window.
     BOOL OpenHostExplorer(const CString& system, const CString& alias) override;

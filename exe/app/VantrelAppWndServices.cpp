@@ -187,6 +187,13 @@ int CVantrelAppWnd::Ping(const CString& host, CString& output, int count, int ti
     return static_cast<int>(exitCode);
 }
 
+BOOL CVantrelAppWnd::PingInWindow(const CString& system)
+{
+    CString output;
+    // The interactive ping answers -1 once its window started.
+    return Ping(system, output, 1, 1000, TRUE) == -1;
+}
+
 namespace
 {
 constexpr const char* kFAQDocument = "VantrelFAQs.PDF";

@@ -65,6 +65,18 @@ public:
     virtual void SetActiveListView(HWND /*list*/) {}
     // PuTTY's folder when it is installed and enabled for use; "" otherwise.
     virtual CString GetPuttyFolder() const { return CString(); }
+    // Ping in a window of its own for the system; FALSE when it cannot be started.
+    virtual BOOL PingInWindow(const CString& /*system*/) { return FALSE; }
+    // Pings the system once and stores the address it answered from (own: the program's own
+    // connection key); TRUE with a report line when one was found.
+    virtual BOOL RefreshAddress(const CString& /*system*/, CString& /*report*/, BOOL /*own*/) { return FALSE; }
+    // Tries every transfer method on the system (partition: its own connection settings) and
+    // appends the results to the report; 70000 and above when the test was refused.
+    virtual int TestTransferMethods(const CString& /*system*/, BOOL /*quiet*/, CString& /*report*/,
+                                    BOOL /*partition*/)
+    {
+        return -1;
+    }
 };
 
 // Null forgets the registered host.

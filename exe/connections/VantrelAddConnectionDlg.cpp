@@ -1,6 +1,7 @@
 #include "VantrelAddConnectionDlg.h"
 
 #include "AppWndLink.h"
+#include "ConnectionDialogParts.h"
 #include "ConnectionDlgIds.h"
 #include "ConnectionKeys.h"
 #include "SystemCache.h"
@@ -30,7 +31,6 @@ namespace
 constexpr const char* kAddConnectionCaption = "KVD Vantrel for Halvos";
 constexpr const char* kAddConnectionFirstCharacters =
     "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ$@#abcdefghijklmnopqrstuvwxyz";
-constexpr int kAddConnectionMethods = 6;
 
 // The port as typed: a number above 0, else "0", the method's own port.
 CString AddConnectionPortFromText(CString typed)
@@ -95,24 +95,12 @@ BOOL CVantrelAddConnectionDlg::OnInitDialog()
     SetSmallIcon(IDI_ADD_CONNECTION);
     CVantrelDlg::OnInitDialog();
     SetWindowText(m_bEdit ? "Edit Halvos Connection" : "Add Halvos Connection");
-    const auto fill = [this](UINT id, std::initializer_list<const char*> entries)
-    {
-        if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(id))))
-            for (const char* entry : entries)
-                combo->AddString(entry);
-    };
-    // In the order of the stored sign-on mode.
-    fill(IDC_ADDCONN_SIGNON_MODE, {"Use Windows ID", "Set specific user ID", "Prompt every time"});
-    fill(IDC_ADDCONN_SSL_PROTOCOL, {"Ssl2", "Ssl3", "Tls", "Tls11", "Tls12"});
-    fill(IDC_ADDCONN_PORT, {"Default"});
+    FillComboEntries(*this, IDC_ADDCONN_SIGNON_MODE, kSignonModeEntries);
+    FillComboEntries(*this, IDC_ADDCONN_SSL_PROTOCOL, kSSLProtocolEntries);
+    FillComboEntries(*this, IDC_ADDCONN_PORT, {"Default"});
     if (auto* methods = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_ADDCONN_METHOD))))
     {
-        for (int method = 0; method < kAddConnectionMethods; ++method)
-        {
-            const CString name = GetTransferMethodName(method);
-            if (!name.IsEmpty())
-                methods->AddString(name.GetString());
-        }
+        FillTransferMethods(*methods);
         if (m_strMethod.IsEmpty() || methods->FindStringExact(-1, m_strMethod.GetString()) < 0)
         {
             methods->GetLBText(0, m_strMethod);
@@ -126,12 +114,7 @@ BOOL CVantrelAddConnectionDlg::OnInitDialog()
     for (const auto& limit : limits)
         if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(limit.id))))
             edit->LimitText(limit.limit);
-    const struct
-    {
-        UINT field;
-        UINT label;
-        const char* tip;
-    } tips[] = {
+    AddControlTips(*this, {
         {IDC_CONN_SYSTEM, IDC_CONN_SYSTEM_LABEL, "Enter a system name or valid IP address."},
         {IDC_ADDCONN_ALIAS, IDC_ADDCONN_ALIAS_LABEL,
          "This option will display this value instead of the system name in window titles and graph titles in the "
@@ -155,13 +138,7 @@ BOOL CVantrelAddConnectionDlg::OnInitDialog()
          "Select the desired SSL protocol to use on the secure connection (if applicable.)  In most cases, Tls12 is "
          "recommended."},
         {IDC_ADDCONN_SSL, 0, "Check this box to enable SSL for Vantrel's Ferrolink connections."},
-    };
-    for (const auto& tip : tips)
-    {
-        AddToolTip(static_cast<int>(tip.field), tip.tip, 0);
-        if (tip.label)
-            AddToolTip(static_cast<int>(tip.label), tip.tip, 0);
-    }
+    });
     UpdateData(FALSE);
     ApplyVisibility();
     ClearLoadingMessage();

@@ -81,8 +81,18 @@ CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_
         else
         {
             m_strConnection = m_strSystem;
-            SetConnection(validParent->m_strConnection, validParent->m_iConnectionType,
-                          validParent->m_strConnectionText);
+            if (validParent->m_strConnection.IsEmpty() && !m_doc.IsHalvosSystem())
+            {
+                // A new folder takes its parent's analysis database, none included: only a
+                // top folder asks for one, else every child of a cancelled choice asks again.
+                m_strConnection.Empty();
+                m_iConnectionType = validParent->m_iConnectionType;
+                m_strConnectionText = validParent->m_strConnectionText;
+                m_strQualifier = validParent->m_strQualifier;
+            }
+            else
+                SetConnection(validParent->m_strConnection, validParent->m_iConnectionType,
+                              validParent->m_strConnectionText);
         }
         // A child on its parent's connection shares its parent's release.
         if (m_doc.IsHalvosSystem() && m_doc.m_iComponentType != kSessionHistoryComponent)

@@ -5,6 +5,7 @@
 #include "CComboBox.h"
 #include "ConnectionDlgIds.h"
 #include "ConnectionKeys.h"
+#include "RegistryRawValue.h"
 #include "VantrelAddConnectionDlg.h"
 
 namespace
@@ -23,31 +24,7 @@ struct AddConnectionDlgTest : ConnectionDialogsFixture
     // The registry's own value, past the preference cache; "<none>" when missing.
     static CString RawText(const char* system, const char* name)
     {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, CommunicationKey(system).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return "<none>";
-        char data[600] = {};
-        DWORD size = sizeof data;
-        DWORD type = 0;
-        const LSTATUS rc = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-        RegCloseKey(key);
-        if (rc != ERROR_SUCCESS)
-            return "<none>";
-        if (type == REG_DWORD)
-            return CString::Formatted("%u", *reinterpret_cast<DWORD*>(data));
-        return CString(data);
-    }
-    // Picks the entry of a drop list by real keys from its first entry.
-    static void ChooseEntry(CWnd& dialog, UINT id, int index)
-    {
-        auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(id)));
-        ASSERT_NE(combo, nullptr);
-        QWidget* widget = combo->GetWidget();
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(widget, Qt::Key_Down);
-        ASSERT_EQ(combo->GetCurSel(), index);
+        return RegistryRawValue(CommunicationKey(system), name);
     }
     static void SetPort(CWnd& dialog, const char* text)
     {

@@ -4,6 +4,7 @@
 // helpers that drive a modal dialog through real clicks.
 #include "DialogTestSupport.h"
 
+#include "CComboBox.h"
 #include "ClientAccessInstall.h"
 #include "Globals.h"
 #include "ListCtrlView.h"
@@ -95,6 +96,18 @@ struct ConnectionDialogsFixture : DialogFixture
         ASSERT_NE(control, nullptr) << id;
         QWidget* button = control->GetWidget();
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+    // Picks the entry of a drop list by real keys from its first entry.
+    static void ChooseEntry(CWnd& dialog, UINT id, int index)
+    {
+        auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(static_cast<int>(id)));
+        ASSERT_NE(combo, nullptr);
+        QWidget* widget = combo->GetWidget();
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            QTest::keyClick(widget, Qt::Key_Down);
+        ASSERT_EQ(combo->GetCurSel(), index);
     }
     static void Type(CWnd& dialog, UINT id, const char* text) { dialog.SetDlgItemText(static_cast<int>(id), text); }
     static CString Message(CWnd& dialog)

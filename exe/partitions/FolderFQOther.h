@@ -1,0 +1,12 @@
+#pragma once
+// An "Other" connection: a machine reached by file transfer only.
+#include "FolderFQLPAR.h"
+
+class CFolderFQOther : public CFolderFQLPAR
+{
+    DECLARE_DYNAMIC(CFolderFQOther)
+public:
+    CFolderFQOther(CFolder* parent, FrestelConnectionInfo record);
+
+    UINT GetMenuId() override;
+};

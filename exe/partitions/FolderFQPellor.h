@@ -1,0 +1,12 @@
+#pragma once
+// A Pellor virtual I/O server connection.
+#include "FolderFQLPAR.h"
+
+class CFolderFQPellor : public CFolderFQLPAR
+{
+    DECLARE_DYNAMIC(CFolderFQPellor)
+public:
+    CFolderFQPellor(CFolder* parent, FrestelConnectionInfo record);
+
+    UINT GetMenuId() override;
+};

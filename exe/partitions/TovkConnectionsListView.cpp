@@ -1,0 +1,186 @@
+#include "TovkConnectionsListView.h"
+
+#include "AppWndLink.h"
+#include "CoreMessages.h"
+#include "FolderFQConnection.h"
+#include "FrestelConnectionCommands.h"
+#include "FrestelConnectionIds.h"
+#include "TextHelpers.h"
+#include "VantrelAddFrestelConnectionDlg.h"
+#include "VantrelTreeView.h"
+#include "WindowRouting.h"
+
+IMPLEMENT_DYNCREATE(CTovkConnectionsListView, CVantrelListView)
+
+using namespace FrestelIds;
+
+namespace
+{
+constexpr const char* kFrestelListCaption = "KVD Vantrel for Halvos";
+
+struct FrestelListCommand
+{
+    UINT id;
+    void (CTovkConnectionsListView::*handler)();
+};
+} // namespace
+
+BOOL CTovkConnectionsListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    static const FrestelListCommand kCommands[] = {
+        {ID_FRESTEL_NEW, &CTovkConnectionsListView::OnNewConnection},
+        {ID_FRESTEL_EDIT, &CTovkConnectionsListView::OnEditConnection},
+        {ID_FRESTEL_DELETE, &CTovkConnectionsListView::OnDeleteConnection},
+        {ID_FRESTEL_EXPORT, &CTovkConnectionsListView::OnExportConnections},
+        {ID_FRESTEL_DEFAULT_SIGNON, &CTovkConnectionsListView::OnDefaultSignon},
+        {ID_FRESTEL_PUTTY_SSH, &CTovkConnectionsListView::OnPuttySSH},
+        {ID_FRESTEL_PUTTY_TELNET, &CTovkConnectionsListView::OnPuttyTelnet},
+        {ID_FRESTEL_END_PUTTY, &CTovkConnectionsListView::OnEndPutty},
+        {ID_FRESTEL_OPEN_COMPONENTS, &CTovkConnectionsListView::OnOpenComponents},
+        {ID_FRESTEL_PING, &CTovkConnectionsListView::OnPing},
+        {ID_FRESTEL_REFRESH_ADDRESS, &CTovkConnectionsListView::OnRefreshAddress},
+        {ID_FRESTEL_TEST_TRANSFERS, &CTovkConnectionsListView::OnTestTransfers},
+        {ID_FRESTEL_TEST_TRANSFERS_ALT, &CTovkConnectionsListView::OnTestTransfersAlt},
+    };
+    if (code == CN_COMMAND)
+        for (const FrestelListCommand& command : kCommands)
+            if (command.id == id)
+            {
+                if (!handlerInfo)
+                    (this->*command.handler)();
+                return TRUE;
+            }
+    return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CTovkConnectionsListView::OnNewConnection()
+{
+    NewConnection(FrestelConnections::NewRecordFor(GetFolderAt(-1)));
+}
+
+void CTovkConnectionsListView::OnEditConnection()
+{
+    if (auto* folder = dynamic_cast<CFolderFQConnection*>(GetFolderAt(-1)))
+        NewConnection(folder->GetConnectionInfo());
+}
+
+void CTovkConnectionsListView::NewConnection(const FrestelConnectionInfo& record)
+{
+    CVantrelAddFrestelConnectionDlg dialog(record, this);
+    if (FrestelConnections::RunDialog(dialog, "CTovkConnectionsListView::NewConnection",
+                                      "exe/tovkConnectionsListView") != IDOK)
+        return;
+    SuspendRedraw(this);
+    const FrestelConnectionInfo edited = dialog.GetConnectionInfo();
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->ForgetConnectionInfo(edited.m_strName);
+    if (dialog.IsEdit())
+    {
+        FrestelConnections::DisconnectSystem(edited.m_strName);
+        m_bSilent = true;
+        OnDeleteConnection();
+        m_bSilent = false;
+    }
+    else
+    {
+        for (CFolder* row : GetFolderArray())
+        {
+            if (!CFolder::IsValidFolder(row))
+                continue;
+            CString name = row->GetValue(0);
+            if (name.MakeUpper() == edited.m_strName && row->GetValue(1) == edited.m_strType)
+            {
+                MsgBox(this, "A connection of this type to " + CapitalizeFirst(edited.m_strName) + " already exists.",
+                       MB_OK | MB_ICONINFORMATION, kFrestelListCaption);
+                ResumeRedraw(this);
+                return;
+            }
+        }
+    }
+    FrestelConnections::Store(edited);
+    ResumeRedraw(this);
+    if (CVantrelTreeView* tree = GetTreeView())
+        tree->SelectRootAndRefresh();
+}
+
+void CTovkConnectionsListView::OnDeleteConnection()
+{
+    CFolder* first = GetFolderAt(-1);
+    if (!first)
+        return;
+    if (!dynamic_cast<CFolderFQConnection*>(first))
+    {
+        CVantrelListView::OnCmdMsg(ID_FRESTEL_DELETE, CN_COMMAND, nullptr, nullptr);
+        return;
+    }
+    if (!m_bSilent)
+    {
+        const int answer =
+            MsgBox(this, "Are you sure you want to delete the selected connection(s)?", MB_YESNO, kFrestelListCaption);
+        if (answer != IDYES && answer != ID_MESSAGE_BAR_YES)
+            return;
+    }
+    for (const int row : GetSelectedRowsInOrder())
+        if (CFolder* folder = GetFolderAt(row))
+            FrestelConnections::DeleteListed(folder->GetValue(0), folder->GetValue(1));
+    if (m_bSilent)
+        return;
+    if (CVantrelTreeView* tree = GetTreeView())
+        tree->SelectRootAndRefresh();
+}
+
+void CTovkConnectionsListView::OnExportConnections()
+{
+    FrestelConnections::ExportConnections(this, this);
+}
+
+void CTovkConnectionsListView::OnDefaultSignon()
+{
+    FrestelConnections::EditDefaultSignon(this);
+}
+
+std::vector<CString> CTovkConnectionsListView::SelectedSystems()
+{
+    std::vector<CString> systems;
+    for (const int row : GetSelectedRowsInOrder())
+        if (CFolder* folder = GetFolderAt(row))
+            systems.push_back(folder->GetValue(0));
+    return systems;
+}
+
+void CTovkConnectionsListView::LaunchPuTTY(bool ssh)
+{
+    FrestelConnections::LaunchPutty(SelectedSystems(), ssh, this);
+}
+
+void CTovkConnectionsListView::OnOpenComponents()
+{
+    if (CFolder* folder = GetFolderAt(-1))
+        FrestelConnections::OpenComponents(folder->GetValue(0), this, true);
+}
+
+void CTovkConnectionsListView::OnPing()
+{
+    FrestelConnections::PingSystems(SelectedSystems(), this);
+}
+
+void CTovkConnectionsListView::OnRefreshAddress()
+{
+    const std::vector<CString> systems = SelectedSystems();
+    if (systems.empty())
+        return;
+    FrestelConnections::RefreshAddresses(systems, this);
+    OnViewRefreshCommand();
+}
+
+void CTovkConnectionsListView::TestFTPConnection(int option)
+{
+    if (auto* folder = dynamic_cast<CFolderFQConnection*>(GetFolderAt(-1)))
+        FrestelConnections::TestTransferMethods(folder->GetValue(0), option, this,
+                                                "CTovkConnectionsListView::TestFTPConnection");
+}
+
+void CTovkConnectionsListView::OnEndPutty()
+{
+    FrestelConnections::EndPuttySessions();
+}
