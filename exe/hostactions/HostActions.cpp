@@ -26,6 +26,7 @@
 #include "VantrelSaveLibDlg.h"
 #include "VantrelSaveMemberDlg.h"
 #include "VantrelSaveObjectDlg.h"
+#include "VantrelSpoolPropertiesSheet.h"
 #include "WizSBMJOBOptionsDlg.h"
 
 namespace
@@ -71,4 +72,5 @@ void InstallHostActions()
     CVantrelMbrPropertiesSheet::Install();
     CVantrelMemberPropertiesSheet::Install();
     CVantrelLibPropertiesSheet::Install();
+    CVantrelSpoolPropertiesSheet::Install();
 }
