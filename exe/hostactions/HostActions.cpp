@@ -13,6 +13,7 @@
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelCopyObjectsDlg.h"
+#include "VantrelCopySpoolFileDlg.h"
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelEndSubsystemDlg.h"
 #include "VantrelMoveObjectsDlg.h"
@@ -73,4 +74,5 @@ void InstallHostActions()
     CVantrelMemberPropertiesSheet::Install();
     CVantrelLibPropertiesSheet::Install();
     CVantrelSpoolPropertiesSheet::Install();
+    CVantrelCopySpoolFileDlg::Install();
 }
