@@ -84,26 +84,6 @@ protected:
     {
         return *dynamic_cast<CFolderBaseSpoolFile*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
     }
-    // The rows selected by clicks and the command chosen from the last one's menu; the step
-    // runs on the dialog, one left up is cancelled.
-    void CopyRows(const std::vector<int>& rows, UINT command,
-                  const std::function<void(CVantrelCopySpoolFileDlg&)>& step)
-    {
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows.front());
-        for (size_t i = 1; i < rows.size(); ++i)
-            ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], Qt::ControlModifier);
-        const auto ran = OnNextDialog<CVantrelCopySpoolFileDlg>(
-            [step](CVantrelCopySpoolFileDlg& dialog)
-            {
-                step(dialog);
-                if (IsUp(dialog))
-                    ClickDialogControl(dialog, IDCANCEL);
-            });
-        ChooseFromRowMenu(rows.back(), command);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
-        ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
-    }
     static bool Shown(CWnd& dialog, UINT id) { return dialog.GetDlgItem(static_cast<int>(id))->IsWindowVisible(); }
     QByteArray HostBytes(const CString& path) const
     {
@@ -134,7 +114,7 @@ TEST_F(CopySpoolFileUserPathTest, TwoFilesCopiedToThePCAsPDFAreFetchedAndOpened)
     CString directory;
     bool libraryShown = true;
     bool pdfShown = false;
-    CopyRows(rows, kCopyToPC,
+    ChooseOnRows<CVantrelCopySpoolFileDlg>(rows, kCopyToPC,
              [&](CVantrelCopySpoolFileDlg& dialog)
              {
                  directory = Text(dialog, IDC_CPYSPLF_DIRECTORY);
@@ -196,7 +176,7 @@ TEST_F(CopySpoolFileUserPathTest, StreamFileAndDatabaseFileDestinationsCopyOnThe
     const std::vector<int> rows = OpenQueueWithTwoPrints();
     ASSERT_EQ(rows.size(), 2u);
     bool openShown = true;
-    CopyRows({rows[0]}, kCopyToStreamFile,
+    ChooseOnRows<CVantrelCopySpoolFileDlg>({rows[0]}, kCopyToStreamFile,
              [&](CVantrelCopySpoolFileDlg& dialog)
              {
                  openShown = Shown(dialog, IDC_CPYSPLF_OPEN);
@@ -231,7 +211,7 @@ TEST_F(CopySpoolFileUserPathTest, StreamFileAndDatabaseFileDestinationsCopyOnThe
             return wrkactjob >= 0;
         },
         30000));
-    CopyRows({wrkactjob}, kCopyToDatabaseFile,
+    ChooseOnRows<CVantrelCopySpoolFileDlg>({wrkactjob}, kCopyToDatabaseFile,
              [&](CVantrelCopySpoolFileDlg& dialog)
              {
                  Type(dialog, IDC_CPYSPLF_LIBRARY, "1bad");

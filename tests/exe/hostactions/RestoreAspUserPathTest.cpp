@@ -27,25 +27,14 @@ protected:
               "QSYS/SAVLIB LIB(" + library + ") DEV(*SAVF) SAVF(USERLIB/" + saveFile + ")"})
             ASSERT_EQ(Run(command), 0) << command.GetString();
     }
-    // The save file's row's Restore and the step on the restore dialog; one left up is cancelled.
+    // The save file's row's Restore and the step on the restore dialog.
     void Restore(const CString& saveFile, const std::function<void(CVantrelRestoreLibDlg&)>& step)
     {
         OpenLibraryObjects("Userlib");
         ASSERT_FALSE(HasFatalFailure());
         const int row = RowNamed<CFolderBaseObject>(saveFile);
         ASSERT_GE(row, 0);
-        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-        const auto ran = OnNextDialog<CVantrelRestoreLibDlg>(
-            [step](CVantrelRestoreLibDlg& dialog)
-            {
-                step(dialog);
-                if (IsUp(dialog))
-                    ClickDialogControl(dialog, IDCANCEL);
-            });
-        ChooseFromRowMenu(row, kRestore);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the restore dialog opened";
-        ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+        ChooseOnRows<CVantrelRestoreLibDlg>({row}, kRestore, step);
     }
     static std::vector<std::vector<CString>> Rows(CVantrelSelectASPDlg& dialog)
     {

@@ -1,19 +1,11 @@
 // The ASP list's cells of a YASP0200 record, without a host.
 #include "VantrelSelectASPDlg.h"
 
+#include "BigEndianBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-namespace
-{
-void PutBinary4(std::vector<BYTE>& record, int offset, int value)
-{
-    const auto bits = static_cast<unsigned int>(value);
-    for (int i = 0; i < 4; ++i)
-        record[static_cast<size_t>(offset + i)] = static_cast<BYTE>(bits >> (24 - 8 * i));
-}
-} // namespace
 
 // Capacity and available megabytes as the list shows them: an available -1 or 0, or no
 // capacity, gives 0 percent; the type codes give their texts.
@@ -37,11 +29,11 @@ TEST(SelectASPRowsTest, UsageCellsOfARecord)
     for (const Case& c : cases)
     {
         std::vector<BYTE> raw(68, 0);
-        PutBinary4(raw, 0, 7);
-        PutBinary4(raw, 4, 3);
-        PutBinary4(raw, 8, c.capacity);
-        PutBinary4(raw, 12, c.available);
-        PutBinary4(raw, 60, 85);
+        PutBigEndian4(raw, 0, 7);
+        PutBigEndian4(raw, 4, 3);
+        PutBigEndian4(raw, 8, c.capacity);
+        PutBigEndian4(raw, 12, c.available);
+        PutBigEndian4(raw, 60, 85);
         std::vector<BYTE> text = raw;
         text[64] = static_cast<BYTE>(c.type[0]);
         text[65] = static_cast<BYTE>(c.type[1]);

@@ -1,6 +1,8 @@
 // The spooled-file attributes page's rows of an SPLA0200 receiver, without a host.
 #include "VantrelSpoolPageGen.h"
 
+#include "BigEndianBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,12 +17,7 @@ struct Receiver
 {
     std::vector<BYTE> text = std::vector<BYTE>(kReceiver, 'A');
     std::vector<BYTE> raw = std::vector<BYTE>(kReceiver, 0);
-    void Binary(int offset, int value)
-    {
-        const auto bits = static_cast<unsigned int>(value);
-        for (int i = 0; i < 4; ++i)
-            raw[static_cast<size_t>(offset + i)] = static_cast<BYTE>(bits >> (24 - 8 * i));
-    }
+    void Binary(int offset, int value) { PutBigEndian4(raw, offset, value); }
     void Text(int offset, const char* value)
     {
         for (int i = 0; value[i]; ++i)
