@@ -145,7 +145,7 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
             ++i;
         else
         {
-            // The plain run up to the next control, or the next check, in one piece.
+            // The plain run up to the next control, or the next check, copied at once.
             size_t end = i + 1;
             const size_t limit = keepGoing ? std::min(n, std::max(i + 1, std::min(nextCheck, nextClock))) : n;
             while (end < limit && IsPlain(b[end], t[end]))
