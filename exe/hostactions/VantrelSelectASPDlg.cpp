@@ -26,7 +26,7 @@ enum AspColumn
 const char* const kHeadings[] = {"ASP",          "IASP status", "Disk units", "Total size (GB)", "Percent used",
                                  "Percent warning threshold", "Type"};
 
-CString TypeText(const CString& code)
+CString AspTypeText(const CString& code)
 {
     if (code == "00")
         return "System ASP";
@@ -56,7 +56,7 @@ std::vector<CString> CVantrelSelectASPDlg::UsageRowCells(const BYTE* raw, const 
     cells[kSizeColumn] = FormatDouble(static_cast<double>(capacity) / 1000.0, 2);
     cells[kUsedColumn] = FormatDouble(PercentUsed(capacity, available), 1);
     cells[kThresholdColumn] = ReadBinary4AsText(raw, 60);
-    cells[kTypeColumn] = TypeText(ReadFixedText(text, 64, 2));
+    cells[kTypeColumn] = AspTypeText(ReadFixedText(text, 64, 2));
     return cells;
 }
 

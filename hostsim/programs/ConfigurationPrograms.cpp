@@ -47,7 +47,7 @@ std::string DiskUnitRecord(const HostDiskUnit& unit)
 }
 
 // The pool's type as YASP0200 gives it; a user pool has libraries once one lives in it.
-std::string AspType(ProgramCall& call, int number)
+std::string ListedAspType(ProgramCall& call, int number)
 {
     if (number == 1)
         return "00";
@@ -116,7 +116,7 @@ CommandOutcome ListAsps(ProgramCall& call)
             HostBytes::Put(record, YASP0200::ProtectedCapacity, static_cast<int64_t>(pool.protectedMegabytes));
             HostBytes::Put(record, YASP0200::ProtectedAvailable, static_cast<int64_t>(pool.protectedFree));
             HostBytes::Put(record, YASP0200::Threshold, HostConfiguration::AspThreshold(call.Store(), asp.number));
-            HostBytes::Put(record, YASP0200::AspType, AspType(call, asp.number));
+            HostBytes::Put(record, YASP0200::AspType, ListedAspType(call, asp.number));
             records.push_back(record);
         }
         HostOpenLists::Return(call, 0, length, 2, call.Int(3), records, YASP0200::kSize);
