@@ -88,6 +88,8 @@ public:
     int DisplayProperties(IVantrelWindow* window) override;
     // The downloads are always offered.
     int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+    // A double click copies the file to the PC and opens it.
+    bool CanDisplayDefault() override { return true; }
     // "number/user/name" with the blanks after user and name removed; empty unless the job
     // is 26 characters.
     CString GetQualifiedJobName() const;

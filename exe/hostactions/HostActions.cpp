@@ -13,6 +13,7 @@
 #include "VantrelBrowseLibrariesDlg.h"
 #include "VantrelCopyLibDlg.h"
 #include "VantrelCopyObjectsDlg.h"
+#include "VantrelCopySpoolFileDlg.h"
 #include "VantrelEditSQLTableComment.h"
 #include "VantrelEndSubsystemDlg.h"
 #include "VantrelMoveObjectsDlg.h"
@@ -26,6 +27,7 @@
 #include "VantrelSaveLibDlg.h"
 #include "VantrelSaveMemberDlg.h"
 #include "VantrelSaveObjectDlg.h"
+#include "VantrelSpoolPropertiesSheet.h"
 #include "WizSBMJOBOptionsDlg.h"
 
 namespace
@@ -71,4 +73,6 @@ void InstallHostActions()
     CVantrelMbrPropertiesSheet::Install();
     CVantrelMemberPropertiesSheet::Install();
     CVantrelLibPropertiesSheet::Install();
+    CVantrelSpoolPropertiesSheet::Install();
+    CVantrelCopySpoolFileDlg::Install();
 }

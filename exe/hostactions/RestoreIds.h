@@ -24,3 +24,5 @@ constexpr unsigned int IDC_RESTORE_MEMBER_OPTION_LABEL = 1246;
 constexpr unsigned int IDC_RESTORE_MEMBER_OPTION = 1245;
 constexpr unsigned int IDC_RESTORE_DIFFERENCES_LABEL = 1252;
 constexpr unsigned int IDC_RESTORE_DIFFERENCES = 1251;
+// Opens the host's ASP list beside the ASP field.
+constexpr unsigned int IDC_RESTORE_BROWSE_ASP = 2950;

@@ -2,6 +2,10 @@
 
 #include "HostReceivers.h"
 
+#include <QtCore/QElapsedTimer>
+
+#include <algorithm>
+
 namespace
 {
 // Host bytes.
@@ -21,6 +25,19 @@ bool IsDroppedControl(BYTE converted)
 {
     return converted <= 0x08 || (converted >= 0x0E && converted <= 0x1B);
 }
+
+// A byte the walk copies as it stands: no control nor the start of one.
+bool IsPlain(BYTE raw, BYTE converted)
+{
+    return converted != kConvertedPositionOrder && raw != kPositionOrder && converted != kEscape && raw != kNewLine &&
+           raw != kNull && raw != kCarriageReturn && raw != kFormFeed && !IsDroppedControl(converted);
+}
+
+// How often the walk lets the caller pump messages and cancel: every so many bytes, or
+// once so long has passed (the clock read every kClockStep bytes).
+constexpr size_t kCheckBytes = 4096;
+constexpr size_t kClockStep = 256;
+constexpr qint64 kCheckMilliseconds = 50;
 } // namespace
 
 BOOL CScsTextDecoder::Feed(const BYTE* raw, const BYTE* text, int length, const KeepGoing& keepGoing)
@@ -55,12 +72,28 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
     const size_t n = b.size();
     size_t i = 0;
     BOOL walked = TRUE;
+    // The first check comes before the first byte.
+    size_t nextCheck = 0;
+    size_t nextClock = kClockStep;
+    QElapsedTimer sinceCheck;
+    sinceCheck.start();
     while (i < n)
     {
-        if (keepGoing && !keepGoing())
+        if (keepGoing && i >= nextClock)
         {
-            walked = FALSE;
-            break;
+            nextClock = i + kClockStep;
+            if (sinceCheck.elapsed() >= kCheckMilliseconds)
+                nextCheck = i;
+        }
+        if (keepGoing && i >= nextCheck)
+        {
+            if (!keepGoing())
+            {
+                walked = FALSE;
+                break;
+            }
+            nextCheck = i + kCheckBytes;
+            sinceCheck.restart();
         }
         const bool second = i + 1 < n;
         const bool positionStart = t[i] == kConvertedPositionOrder || b[i] == kPositionOrder || t[i] == kEscape;
@@ -112,8 +145,13 @@ BOOL CScsTextDecoder::Walk(bool final, const KeepGoing& keepGoing)
             ++i;
         else
         {
-            m_strLine += AnsiBytesToText(&t[i], 1);
-            ++i;
+            // The plain run up to the next control, or the next check, copied at once.
+            size_t end = i + 1;
+            const size_t limit = keepGoing ? std::min(n, std::max(i + 1, std::min(nextCheck, nextClock))) : n;
+            while (end < limit && IsPlain(b[end], t[end]))
+                ++end;
+            m_strLine += AnsiBytesToText(&t[i], end - i);
+            i = end;
         }
     }
     m_vecRaw.erase(m_vecRaw.begin(), m_vecRaw.begin() + static_cast<std::ptrdiff_t>(i));

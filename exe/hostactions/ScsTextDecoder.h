@@ -13,7 +13,8 @@
 class CScsTextDecoder
 {
 public:
-    // Called before each byte; false stops the walk (the read was cancelled).
+    // Called before the first byte, then every 4,096 bytes or 50 ms; false stops the walk
+    // (the read was cancelled).
     using KeepGoing = std::function<bool()>;
 
     // Walks the bytes of one read; FALSE when keepGoing stopped it.

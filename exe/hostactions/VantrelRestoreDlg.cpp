@@ -1,5 +1,6 @@
 #include "VantrelRestoreDlg.h"
 
+#include "AppLog.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CoreMessages.h"
@@ -12,8 +13,13 @@
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSelectASPDlg.h"
 
 IMPLEMENT_DYNAMIC(CVantrelRestoreDlg, CVantrelDlg)
+
+BEGIN_MESSAGE_MAP(CVantrelRestoreDlg, CVantrelDlg)
+ON_BN_CLICKED(IDC_RESTORE_BROWSE_ASP, OnBrowseLocalASP)
+END_MESSAGE_MAP()
 
 namespace
 {
@@ -101,14 +107,30 @@ BOOL CVantrelRestoreDlg::PrepareLibrary(CVantrelRPC* session)
         ID_MESSAGE_BAR_YES)
         return FALSE;
     BeginWaitCursor();
-    // A library that cannot be deleted shows in the CRTLIB that follows.
-    session->RunCommand(m_strSystemName, "DLTLIB " + m_strRestoreLibrary);
+    // A library the host keeps is not created again over the old one's objects.
+    if (session->RunCommand(m_strSystemName, "DLTLIB " + m_strRestoreLibrary) != 0)
+    {
+        EndWaitCursor();
+        session->DisplayHostError("Unable to delete library " + m_strRestoreLibrary, FALSE);
+        return FALSE;
+    }
     ForgetObjectCheck(m_strSystemName, "QSYS", m_strRestoreLibrary, "*LIB");
     const BOOL created = CreateLibrary(session);
     EndWaitCursor();
     if (created)
         ClearLoadingMessage();
     return created;
+}
+
+void CVantrelRestoreDlg::OnBrowseLocalASP()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelRestoreDlg::OnBrowseLocalASP");
+    CVantrelSelectASPDlg dialog(m_strSystemName, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    UpdateData(TRUE);
+    m_strASP = dialog.m_strSelectedASP;
+    UpdateData(FALSE);
 }
 
 void CVantrelRestoreDlg::OnOK()
@@ -154,6 +176,13 @@ void CVantrelRestoreDlg::InitResizeLayout(BOOL bFirstPass)
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
     PlaceLabelledRows(*this, rows, 2.5, 8, r, bFirstPass);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].second == IDC_RESTORE_ASP)
+        {
+            PlaceInColumns(*this, static_cast<int>(IDC_RESTORE_ASP), 2.5, 7, r + static_cast<double>(i), bFirstPass);
+            PlaceInColumns(*this, static_cast<int>(IDC_RESTORE_BROWSE_ASP), 7, 8, r + static_cast<double>(i),
+                           bFirstPass);
+        }
     const double last = r + static_cast<double>(rows.size());
     PlaceInColumns(*this, static_cast<int>(IDC_RESTORE_DELETE_FIRST), 2.5, 8, last, bFirstPass);
     PlaceInColumns(*this, static_cast<int>(IDOK), 4, 6, last + 1, bFirstPass);

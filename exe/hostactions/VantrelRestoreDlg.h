@@ -46,6 +46,9 @@ protected:
     virtual std::vector<std::pair<UINT, UINT>> FieldRows() const = 0;
     // The ASP as the commands take it: a number, or a device name as one CL word.
     CString AspWord() const;
+    // The ASP list dialog of the system; its choice goes into the ASP field.
+    void OnBrowseLocalASP();
+    DECLARE_MESSAGE_MAP()
 
 private:
     // TRUE when the library is ready and the dialog may close.

@@ -38,8 +38,13 @@ CVantrelSaveDlg::CVantrelSaveDlg(const Family& family, const CString& system, co
 
 CString CVantrelSaveDlg::SaveFileAndOptions() const
 {
-    return "SAVF(" + m_strSaveFileLibrary + "/" + m_strSaveFile + ") TGTRLS(" + m_strTargetRelease + ") DTACPR(" +
+    return "SAVF(" + m_strSaveFileLibrary + "/" + m_strSaveFile + ") TGTRLS(" + TargetRelease() + ") DTACPR(" +
            m_strDataCompression + ")";
+}
+
+CString CVantrelSaveDlg::TargetRelease() const
+{
+    return m_strTargetRelease.IsEmpty() ? CString("*CURRENT") : m_strTargetRelease;
 }
 
 BOOL CVantrelSaveDlg::OnInitDialog()
@@ -50,6 +55,11 @@ BOOL CVantrelSaveDlg::OnInitDialog()
     if (m_family.firstRelease)
         m_strTargetRelease = m_family.firstRelease;
     FillReleaseCombo(static_cast<int>(IDC_SAVELIB_RELEASE), m_strTargetRelease);
+    // A stored release this host's list lacks would leave the box empty and the command's
+    // TGTRLS without a value.
+    auto* releases = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_SAVELIB_RELEASE)));
+    if (!releases || releases->FindStringExact(-1, m_strTargetRelease.GetString()) < 0)
+        m_strTargetRelease = "*CURRENT";
     if (auto* compression = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_SAVELIB_COMPRESSION))))
         for (const char* item : kCompressions)
             compression->AddString(item);

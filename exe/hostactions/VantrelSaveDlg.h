@@ -52,6 +52,8 @@ protected:
     virtual void AddTips() {}
     // "SAVF(library/file) TGTRLS(release) DTACPR(compression)", the command's common end.
     CString SaveFileAndOptions() const;
+    // The TGTRLS value: "*CURRENT" where the host offered no release to choose.
+    CString TargetRelease() const;
 
 private:
     // The save file made empty on the host; FALSE with the reason shown when it is not.

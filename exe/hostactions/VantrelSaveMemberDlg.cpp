@@ -36,7 +36,7 @@ CString CVantrelSaveMemberDlg::GetSaveCommand() const
 {
     return "QSYS/SAVOBJ OBJ(" + ClWord(m_strFile) + ") OBJTYPE(*FILE) LIB(" + ClWord(m_strLibrary) +
            ") DEV(*SAVF) SAVF(" + m_strSaveFileLibrary + "/" + m_strSaveFile + ") FILEMBR((*ALL (" +
-           ClWordList(m_strMembers) + "))) TGTRLS(" + m_strTargetRelease + ") DTACPR(" + m_strDataCompression + ") ";
+           ClWordList(m_strMembers) + "))) TGTRLS(" + TargetRelease() + ") DTACPR(" + m_strDataCompression + ") ";
 }
 
 void CVantrelSaveMemberDlg::DoDataExchange(CDataExchange* dx)

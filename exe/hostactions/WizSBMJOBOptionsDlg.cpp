@@ -6,7 +6,6 @@
 #include "HostApi.h"
 #include "SubmitOptionsIds.h"
 #include "TextHelpers.h"
-#include "VantrelWizData.h"
 #include "WizardLinks.h"
 
 #include <vector>
@@ -52,8 +51,13 @@ bool IsLibraryListValue(const CString& library)
 CWizSBMJOBOptionsDlg::CWizSBMJOBOptionsDlg(CWnd* parent, CVantrelWizData* data)
     : CVantrelDlg(IDD_SBMJOB_OPTIONS, data ? data->m_strSystem : CString(), parent, FALSE), m_pData(data)
 {
-    if (m_pData && !m_pData->GetOwnerWnd())
+    if (!m_pData)
+        return;
+    if (!m_pData->GetOwnerWnd())
         m_pData->SetOwnerWnd(parent);
+    m_strSubmit = m_pData->m_strSubmit;
+    m_strJobQueue = m_pData->m_strJobQueue;
+    m_strJobQueueLibrary = m_pData->m_strJobQueueLibrary;
 }
 
 void CWizSBMJOBOptionsDlg::Install()
@@ -94,17 +98,16 @@ void CWizSBMJOBOptionsDlg::DoDataExchange(CDataExchange* dx)
         DDX_CBString(dx, static_cast<int>(id), value);
         value.MakeUpper();
     };
-    CVantrelWizData& data = *m_pData;
-    list(IDC_SBMJOB_USER, data.Option(Option::kUser));
-    text(IDC_SBMJOB_JOBD, data.Option(Option::kJobDescription));
-    text(IDC_SBMJOB_JOBD_LIB, data.Option(Option::kJobDescriptionLibrary));
-    text(IDC_SBMJOB_JOBQ, data.m_strJobQueue);
-    text(IDC_SBMJOB_JOBQ_LIB, data.m_strJobQueueLibrary);
-    list(IDC_SBMJOB_SYSLIBL, data.Option(Option::kSysLibl));
-    list(IDC_SBMJOB_CURLIB, data.Option(Option::kCurLib));
-    list(IDC_SBMJOB_INLLIBL, data.Option(Option::kInlLibl));
-    list(IDC_SBMJOB_ALWMLTTHD, data.Option(Option::kAllowMultipleThreads));
-    list(IDC_SBMJOB_SPLFACN, data.Option(Option::kSpooledFileAction));
+    list(IDC_SBMJOB_USER, m_strSubmit[Option::kUser]);
+    text(IDC_SBMJOB_JOBD, m_strSubmit[Option::kJobDescription]);
+    text(IDC_SBMJOB_JOBD_LIB, m_strSubmit[Option::kJobDescriptionLibrary]);
+    text(IDC_SBMJOB_JOBQ, m_strJobQueue);
+    text(IDC_SBMJOB_JOBQ_LIB, m_strJobQueueLibrary);
+    list(IDC_SBMJOB_SYSLIBL, m_strSubmit[Option::kSysLibl]);
+    list(IDC_SBMJOB_CURLIB, m_strSubmit[Option::kCurLib]);
+    list(IDC_SBMJOB_INLLIBL, m_strSubmit[Option::kInlLibl]);
+    list(IDC_SBMJOB_ALWMLTTHD, m_strSubmit[Option::kAllowMultipleThreads]);
+    list(IDC_SBMJOB_SPLFACN, m_strSubmit[Option::kSpooledFileAction]);
 }
 
 void CWizSBMJOBOptionsDlg::OnResetDefaults()
@@ -112,20 +115,27 @@ void CWizSBMJOBOptionsDlg::OnResetDefaults()
     if (!m_pData)
         return;
     using Option = CVantrelWizData::SubmitOption;
+    // The wizard's queue as its host gives it, into the copy only.
     CVantrelWizData& data = *m_pData;
+    const CString keptQueue = data.m_strJobQueue;
+    const CString keptQueueLibrary = data.m_strJobQueueLibrary;
     data.ReloadJobQueue();
-    data.Option(Option::kJob) = "*JOBD";
-    data.Option(Option::kUser) = "*CURRENT";
-    data.Option(Option::kJobDescription) = "RUZEDUD";
-    data.Option(Option::kJobDescriptionLibrary) = "QZKMGUI";
-    if (data.m_strJobQueue.IsEmpty() || data.m_strJobQueueLibrary.IsEmpty())
+    m_strJobQueue = data.m_strJobQueue;
+    m_strJobQueueLibrary = data.m_strJobQueueLibrary;
+    data.m_strJobQueue = keptQueue;
+    data.m_strJobQueueLibrary = keptQueueLibrary;
+    m_strSubmit[Option::kJob] = "*JOBD";
+    m_strSubmit[Option::kUser] = "*CURRENT";
+    m_strSubmit[Option::kJobDescription] = "RUZEDUD";
+    m_strSubmit[Option::kJobDescriptionLibrary] = "QZKMGUI";
+    if (m_strJobQueue.IsEmpty() || m_strJobQueueLibrary.IsEmpty())
     {
-        data.m_strJobQueue = kDefaultJobQueue;
-        data.m_strJobQueueLibrary = kDefaultJobQueueLibrary;
+        m_strJobQueue = kDefaultJobQueue;
+        m_strJobQueueLibrary = kDefaultJobQueueLibrary;
     }
     for (const Option option : {Option::kSysLibl, Option::kCurLib, Option::kInlLibl, Option::kSpooledFileAction})
-        data.Option(option) = "*CURRENT";
-    data.Option(Option::kAllowMultipleThreads) = "*JOBD";
+        m_strSubmit[option] = "*CURRENT";
+    m_strSubmit[Option::kAllowMultipleThreads] = "*JOBD";
     UpdateData(FALSE);
 }
 
@@ -157,7 +167,14 @@ void CWizSBMJOBOptionsDlg::OnOK()
         return;
     }
     using Option = CVantrelWizData::SubmitOption;
-    CVantrelWizData& data = *m_pData;
+    // The checks run on the copy; the wizard's data takes it once they all pass.
+    struct Edited
+    {
+        std::array<CString, CVantrelWizData::kSubmitOptionCount>& m_strSubmit;
+        CString& m_strJobQueue;
+        CString& m_strJobQueueLibrary;
+        CString& Option(CVantrelWizData::SubmitOption option) { return m_strSubmit[option]; }
+    } data{m_strSubmit, m_strJobQueue, m_strJobQueueLibrary};
     for (const Option option : {Option::kUser, Option::kJobDescription, Option::kJobDescriptionLibrary,
                                 Option::kSysLibl, Option::kCurLib, Option::kInlLibl, Option::kAllowMultipleThreads,
                                 Option::kSpooledFileAction})
@@ -205,6 +222,9 @@ void CWizSBMJOBOptionsDlg::OnOK()
         return (void)Refuse("Initial library cannot be blank", IDC_SBMJOB_INLLIBL);
     // The base's OK reads the controls again: they show the checked values first.
     UpdateData(FALSE);
+    m_pData->m_strSubmit = m_strSubmit;
+    m_pData->m_strJobQueue = m_strJobQueue;
+    m_pData->m_strJobQueueLibrary = m_strJobQueueLibrary;
     CVantrelDlg::OnOK();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The options a collection wizard submits its host job with: user, job description, job
-// queue, library lists, threads and spooled-file action. It edits the wizard's data, which
-// keeps them for the next wizard; OK checks the named objects on the host.
+// queue, library lists, threads and spooled-file action. It edits a copy of the wizard's
+// values, which go into the wizard's data (kept for the next wizard) only once OK has
+// checked the named objects on the host.
 #include "VantrelDlg.h"
+#include "VantrelWizData.h"
 
-class CVantrelWizData;
+#include <array>
 
 class CWizSBMJOBOptionsDlg : public CVantrelDlg
 {
@@ -29,4 +31,8 @@ private:
     BOOL ObjectExists(CVantrelRPC* session, const CString& library, const CString& name, const char* type);
 
     CVantrelWizData* m_pData;
+    // The values being edited.
+    std::array<CString, CVantrelWizData::kSubmitOptionCount> m_strSubmit;
+    CString m_strJobQueue;
+    CString m_strJobQueueLibrary;
 };

@@ -13,6 +13,25 @@
 
 namespace
 {
+// A TGTRLS the host can save for: *CURRENT, *PRV, its own release or the two before it.
+bool IsTargetRelease(const std::string& target, const std::string& hostRelease)
+{
+    static const char* const kReleases[] = {"V6R1M0", "V7R1M0", "V7R2M0", "V7R3M0",
+                                            "V7R4M0", "V7R5M0", "V7R6M0"};
+    if (target.empty() || target == "*CURRENT" || target == "*PRV")
+        return true;
+    const auto position = [](const std::string& release)
+    {
+        for (size_t i = 0; i < std::size(kReleases); ++i)
+            if (release == kReleases[i])
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int host = position(hostRelease);
+    const int wanted = position(target);
+    return host >= 0 && wanted >= 0 && wanted <= host && wanted >= host - 2;
+}
+
 std::vector<std::string> Elements(const ClCommand& command, const std::string& keyword, int position)
 {
     const ClValue* value = command.Find(keyword);
@@ -169,6 +188,8 @@ CommandOutcome CommandInterpreter::Save(const ClCommand& command, bool wholeLibr
         return ParameterError("CPD0071", {compression, "DTACPR"});
     request.compressed = !compression.empty() && compression != "*NO" && compression != "*DEV";
     request.targetRelease = command.Value("TGTRLS");
+    if (command.Find("TGTRLS") && !IsTargetRelease(request.targetRelease, m_job.store->Release()))
+        return ParameterError("CPD0071", {request.targetRelease, "TGTRLS"});
     const std::string clear = command.Value("CLEAR");
     if (!clear.empty() && clear != "*NONE" && clear != "*ALL" && clear != "*AFTER" && clear != "*REPLACE")
         return ParameterError("CPD0071", {clear, "CLEAR"});

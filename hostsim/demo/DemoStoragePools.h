@@ -1,5 +1,6 @@
 #pragma once
-// The demo host's independent disk pools: IASP1 available and IASP2 varied off.
+// The demo host's user pool 2 and its independent disk pools: IASP1 available and IASP2
+// varied off.
 #include <string>
 
 struct sqlite3;

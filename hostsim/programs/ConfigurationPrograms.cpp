@@ -2,7 +2,9 @@
 #include "HostBytes.h"
 #include "HostConfiguration.h"
 #include "HostOpenLists.h"
+#include "HostJob.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostStore.h"
 #include "OpenListFormats.h"
 #include "ProgramCall.h"
@@ -44,6 +46,25 @@ std::string DiskUnitRecord(const HostDiskUnit& unit)
     return record;
 }
 
+// The pool's type as YASP0200 gives it; a user pool has libraries once one lives in it.
+std::string ListedAspType(ProgramCall& call, int number)
+{
+    if (number == 1)
+        return "00";
+    if (number > 32)
+        return "20";
+    HostSql libraries(call.Job().db, "SELECT 1 FROM hostsim_library_attributes WHERE asp = ?1 LIMIT 1");
+    libraries.Bind(1, static_cast<int64_t>(number));
+    return libraries.Step() ? "11" : "10";
+}
+
+// The configuration's state (1 varied off, 2 varying, 3 available, 4 active) as YASP0100
+// gives it: 1 varied off, 2 varied on, 3 active, 4 available.
+int ApiStatus(int state)
+{
+    return state == 3 ? 4 : state == 4 ? 3 : state;
+}
+
 CommandOutcome ListAsps(ProgramCall& call)
 {
     // Receiver, length, list information, records to return, number of filters, filter,
@@ -66,9 +87,9 @@ CommandOutcome ListAsps(ProgramCall& call)
                               {std::to_string(HostBytes::GetInt(filter, AspFilter::Key)), "QYASPOL"});
         wantedAsp = HostBytes::GetInt(filter, AspFilter::Data);
     }
-    // Below 0 the filter names a group: -2 the independent pools, any other every pool.
+    // Below 0 the filter names a group: -2 and -3 the independent pools, any other every pool.
     const auto wanted = [wantedAsp](int number)
-    { return wantedAsp == -2 ? number > 32 : wantedAsp < 0 || number == wantedAsp; };
+    { return wantedAsp == -2 || wantedAsp == -3 ? number > 32 : wantedAsp < 0 || number == wantedAsp; };
     std::vector<std::string> records;
     if (format == "YASP0300")
     {
@@ -95,6 +116,7 @@ CommandOutcome ListAsps(ProgramCall& call)
             HostBytes::Put(record, YASP0200::ProtectedCapacity, static_cast<int64_t>(pool.protectedMegabytes));
             HostBytes::Put(record, YASP0200::ProtectedAvailable, static_cast<int64_t>(pool.protectedFree));
             HostBytes::Put(record, YASP0200::Threshold, HostConfiguration::AspThreshold(call.Store(), asp.number));
+            HostBytes::Put(record, YASP0200::AspType, ListedAspType(call, asp.number));
             records.push_back(record);
         }
         HostOpenLists::Return(call, 0, length, 2, call.Int(3), records, YASP0200::kSize);
@@ -110,7 +132,7 @@ CommandOutcome ListAsps(ProgramCall& call)
         HostBytes::Put(record, YASP0100::DeviceDescription, asp.device);
         HostBytes::Put(record, YASP0100::Version, asp.version);
         HostBytes::Put(record, YASP0100::Usage, asp.usage);
-        HostBytes::Put(record, YASP0100::Status, asp.status);
+        HostBytes::Put(record, YASP0100::Status, static_cast<int64_t>(ApiStatus(asp.status)));
         HostBytes::Put(record, YASP0100::DatabaseName, asp.database);
         HostBytes::Put(record, YASP0100::PrimaryAsp, asp.primaryAsp);
         records.push_back(record);

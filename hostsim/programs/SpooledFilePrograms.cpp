@@ -111,6 +111,65 @@ std::vector<std::string> PrintBuffers(ProgramCall& call, const HostSpooledFile& 
     return HostScsPrint::Pages(file.data, printerFile ? printerFile->pageLength : 0, call.Job().CodePage());
 }
 
+// What the file took from its printer file, which the host's printer files leave at the
+// system's defaults but for their page size, and what the host knows of its making.
+void PutPrinterFileAttributes(ProgramCall& call, const HostSpooledFile& file, const std::string& deviceType,
+                              std::string& record)
+{
+    const HostSpooledFileSource source = HostPrinting::SourceOf(call.Store(), file);
+    const auto printerFile = HostPrinting::FindPrinterFile(call.Store(), source.printerFileLibrary, source.printerFile);
+    const int pageLength = printerFile ? printerFile->pageLength : 66;
+    const int pageWidth = printerFile ? printerFile->pageWidth : 132;
+    const struct
+    {
+        hostfmt::Field field;
+        const char* text;
+    } texts[] = {
+        {SPLA0200::FileAvailable, "*FILEEND"}, {SPLA0200::HoldBeforeWritten, "*NO"},
+        {SPLA0200::SaveAfterWritten, "*NO"},   {SPLA0200::OutputPriority, "5"},
+        {SPLA0200::DeviceType, "PRINTER"},     {SPLA0200::PrintFidelity, "*CONTENT"},
+        {SPLA0200::ReplaceUnprintable, "Y"},   {SPLA0200::DbcsData, "*NO"},
+        {SPLA0200::DbcsExtension, "*YES"},     {SPLA0200::DbcsSpacing, "*NO"},
+        {SPLA0200::DbcsRotation, "*NO"},       {SPLA0200::CharacterSet, "*DEVD"},
+        {SPLA0200::CodePage, "*DEVD"},         {SPLA0200::FormDefinition, "*NONE"},
+        {SPLA0200::PrinterFont, "*CPI"},       {SPLA0200::Duplex, "*NO"},
+        {SPLA0200::FoldRecords, "*NO"},        {SPLA0200::ControlCharacter, "*NONE"},
+        {SPLA0200::AlignForms, "*NO"},         {SPLA0200::PrintQuality, "*STD"},
+        {SPLA0200::FormFeed, "*DEVD"},         {SPLA0200::FrontOverlay, "*NONE"},
+        {SPLA0200::BackOverlay, "*NONE"},      {SPLA0200::UnitOfMeasure, "*INCH"},
+        {SPLA0200::PageDefinition, "*NONE"},   {SPLA0200::LineSpacing, "*SINGLE"},
+        {SPLA0200::UserDefinedFile, "*NONE"},  {SPLA0200::CreatingNetwork, "APPN"},
+    };
+    for (const auto& [field, text] : texts)
+        HostBytes::Put(record, field, std::string(text));
+    // Lines and characters per inch are stored in tenths; the page range is 1 to the end.
+    const struct
+    {
+        hostfmt::Field field;
+        int64_t value;
+    } numbers[] = {
+        {SPLA0200::CurrentPage, file.pages}, {SPLA0200::StartingPage, 1},   {SPLA0200::EndingPage, 0},
+        {SPLA0200::LastPagePrinted, 0},      {SPLA0200::RestartPrinting, -3}, {SPLA0200::TotalCopies, 1},
+        {SPLA0200::CopiesLeft, 1},           {SPLA0200::LinesPerInch, 60},  {SPLA0200::CharactersPerInch, 100},
+        {SPLA0200::MaximumRecords, 100000},  {SPLA0200::PageLength, pageLength}, {SPLA0200::PageWidth, pageWidth},
+        {SPLA0200::Separators, 0},           {SPLA0200::OverflowLine, std::max(pageLength - 6, 1)},
+        {SPLA0200::SourceDrawer, 1},         {SPLA0200::PageRotation, 0},   {SPLA0200::Justification, 0},
+        {SPLA0200::MultipleUp, 1},           {SPLA0200::Asp, 1},
+        {SPLA0200::TotalRecords, static_cast<int64_t>(std::count(file.data.begin(), file.data.end(), '\n'))},
+    };
+    for (const auto& [field, value] : numbers)
+        HostBytes::Put(record, field, value);
+    for (const hostfmt::Field& packed : {SPLA0200::FrontOverlayDown, SPLA0200::FrontOverlayAcross,
+                                         SPLA0200::BackOverlayDown, SPLA0200::BackOverlayAcross, SPLA0200::PointSize})
+        record.replace(packed.offset, packed.length, HostBytes::ToPacked("0", 15));
+    for (uint32_t at = SPLA0200::kFirstRequirement; at <= SPLA0200::kLastRequirement; ++at)
+        HostBytes::PutText(record, at, 1,
+                           at == SPLA0200::kScsDataRequirement && deviceType == "*SCS" ? "1" : "0");
+    HostBytes::Put(record, SPLA0200::DateLastUsed, file.created.substr(0, 7));
+    HostBytes::Put(record, SPLA0200::CreatingSystem, call.Store().SystemName());
+    HostBytes::Put(record, SPLA0200::CreatingUser, file.owner.empty() ? file.jobUser : file.owner);
+}
+
 CommandOutcome RetrieveSpooledFileAttributes(ProgramCall& call)
 {
     // Receiver, length, format, qualified job, internal job and file identifiers, file
@@ -147,6 +206,7 @@ CommandOutcome RetrieveSpooledFileAttributes(ProgramCall& call)
     HostBytes::Put(record, SPLA0200::PrinterDeviceType, deviceType);
     HostBytes::Put(record, SPLA0200::RecordLength, source.recordLength);
     HostBytes::Put(record, SPLA0200::BufferCount, static_cast<int64_t>(buffers));
+    PutPrinterFileAttributes(call, file, deviceType, record);
     call.Return(0, record, length);
     return {};
 }

@@ -156,7 +156,10 @@ inline constexpr Field Available = Bin4(12);
 inline constexpr Field ProtectedCapacity = Bin4(16);
 inline constexpr Field ProtectedAvailable = Bin4(20);
 inline constexpr Field Threshold = Bin4(60);
-inline constexpr std::uint32_t kSize = 64;
+// "00" the system pool, "10" a user pool without libraries, "11" one with them, "20" a
+// primary independent pool.
+inline constexpr Field AspType = Char(64, 2);
+inline constexpr std::uint32_t kSize = 68;
 } // namespace YASP0200
 
 // QYASPOL's disk units of a pool, with their activity counters.

@@ -314,7 +314,7 @@ TEST_F(DiskWizardUserPathTest, TheDiskSelectionsBrowseButtonsFillTheFieldsFromTh
         },
         [&] { ClickControl(disks->GetDlgItem(QXStrWizIds::kBrowseUnits)); }))
         << "the browse button opened the units";
-    EXPECT_EQ(units, (std::vector<CString>{"1", "2", "3", "4001", "4002"}));
+    EXPECT_EQ(units, (std::vector<CString>{"1", "2", "3", "4001", "4002", "4003"}));
     CString field;
     disks->GetDlgItem(QXStrWizIds::kUnitList)->GetWindowText(field);
     EXPECT_EQ(field, "1, 3");

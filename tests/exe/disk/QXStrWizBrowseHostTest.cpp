@@ -97,8 +97,8 @@ TEST_F(QXStrWizBrowseHostTest, TheUnitsDialogListsEachActiveUnitOnceAndTakesOneT
     dialog.SetSelection("all");
     EXPECT_EQ(dialog.GetSelection(), "ALL");
     const Outcome outcome = Run(dialog, {{}, {0, 2}});
-    ASSERT_EQ(outcome.rows.size(), 5u) << "units 1 to 3 and the independent pools' 4001 and 4002 are active, unit 4 "
-                                          "is not";
+    ASSERT_EQ(outcome.rows.size(), 6u) << "units 1 to 3, the independent pools' 4001 and 4002 and user pool 2's "
+                                          "4003 are active, unit 4 is not";
     EXPECT_EQ(outcome.rows[3][0], "4001");
     EXPECT_EQ(outcome.rows[0][0], "1");
     EXPECT_EQ(outcome.rows[0][1], "YES") << "unit 1 has two paths";

@@ -309,3 +309,38 @@ TEST_F(SaveLibraryUserPathTest, ALibrarysSaveLibraryInTheTreeOpensTheSameDialogA
     ExpectQueueRan<CRemoteCommand>();
     EXPECT_EQ(SavedBy("QGPL", "UPTREE"), "SAVLIB QPFRDATA");
 }
+
+// A stored target release this host does not offer (the host refuses it) starts the box at
+// *CURRENT, and the queued save goes with it.
+TEST_F(SaveLibraryUserPathTest, AStoredTargetReleaseTheHostLacksGoesAsCurrent)
+{
+    ASSERT_EQ(Run("QSYS/CRTSAVF FILE(QGPL/UPOLDREL)"), 0);
+    EXPECT_NE(Run("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(QGPL/UPOLDREL) TGTRLS(V5R4M0)"), 0);
+    EXPECT_NE(Run("QSYS/SAVLIB LIB(QPFRDATA) DEV(*SAVF) SAVF(QGPL/UPOLDREL) TGTRLS(V7R2M0)"), 0)
+        << "three releases back";
+    ASSERT_EQ(Run("QSYS/DLTF FILE(QGPL/UPOLDREL)"), 0);
+    CVantrelPreferences::SetString("TGTRLS", "V5R4M0", TRUE);
+    int listRow = -1;
+    CString library;
+    OpenLibraries(listRow, library);
+    ASSERT_FALSE(HasFatalFailure());
+    CString shown;
+    SaveFromRowMenu(listRow,
+                    [&](CVantrelSaveLibDlg& dialog)
+                    {
+                        auto* releases = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_SAVELIB_RELEASE));
+                        if (releases && releases->GetCurSel() >= 0)
+                            releases->GetLBText(releases->GetCurSel(), shown);
+                        TypeSaveFile(dialog, "QGPL", "UPOLDREL");
+                        OkAnswering(dialog, ID_MESSAGE_BAR_NO);
+                    });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shown, "*CURRENT");
+    EXPECT_EQ(Queued(), std::vector<CString>({"QSYS/SAVLIB LIB(" + library +
+                                              ") DEV(*SAVF) SAVF(QGPL/UPOLDREL) TGTRLS(*CURRENT) DTACPR(*LOW)"}));
+    ExpectQueueRan<CRemoteCommand>();
+    CString saved = library;
+    saved.MakeUpper();
+    EXPECT_EQ(SavedBy("QGPL", "UPOLDREL"), "SAVLIB " + saved);
+    EXPECT_EQ(CVantrelPreferences::GetString("TGTRLS", CString()), "*CURRENT");
+}

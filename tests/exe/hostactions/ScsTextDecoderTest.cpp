@@ -5,6 +5,8 @@
 
 #include "HostCodePages.h"
 
+#include <QtCore/QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
@@ -150,13 +152,36 @@ TEST(ScsTextDecoder, AControlOrLineCutByAReadBoundaryIsCompletedByTheNextRead)
     EXPECT_EQ(Decode(data, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), whole) << "a read of each byte";
 }
 
+// The caller is asked before the first byte and then every 4,096 bytes (or 50 ms): a walk
+// stopped at the second question keeps the text of the bytes walked before it, at most 4,096.
 TEST(ScsTextDecoder, AStoppedWalkKeepsTheTextReadSoFar)
 {
-    const std::vector<BYTE> raw = Raw({T("First"), B({NL, NL}), T("Second"), B({NL, NL})});
+    std::vector<Chunk> data;
+    for (int line = 0; line < 500; ++line)
+    {
+        data.push_back(T("Line of the spooled file"));
+        data.push_back(B({NL, NL}));
+    }
+    const std::vector<BYTE> raw = Raw(data);
     const std::vector<BYTE> text = Converted(raw);
-    CScsTextDecoder decoder;
+    const CString whole = Decode(data);
+
+    CScsTextDecoder stopped;
     int calls = 0;
-    // Stopped after seven steps (five letters, the line end, one letter).
-    EXPECT_FALSE(decoder.Feed(raw.data(), text.data(), static_cast<int>(raw.size()), [&] { return ++calls <= 7; }));
-    EXPECT_EQ(decoder.GetText(), "First\r\nS");
+    EXPECT_FALSE(stopped.Feed(raw.data(), text.data(), static_cast<int>(raw.size()), [&] { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+    const CString kept = stopped.GetText();
+    EXPECT_TRUE(kept.GetLength() > 0 && kept.GetLength() <= 4096) << kept.GetLength();
+    EXPECT_EQ(whole.Left(kept.GetLength()), kept);
+
+    CScsTextDecoder full;
+    calls = 0;
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(full.Feed(raw.data(), text.data(), static_cast<int>(raw.size()), [&] { return ++calls > 0; }));
+    full.Finish();
+    EXPECT_EQ(full.GetText(), whole);
+    // 13,000 bytes: asked at 0, 4,096, 8,192 and 12,288, and once for each 50 ms the walk took.
+    EXPECT_GE(calls, 4);
+    EXPECT_LE(calls, 4 + static_cast<int>(took.elapsed() / 50) + 1);
 }

@@ -77,8 +77,7 @@ TEST_F(SubmitOptionsDlgHostTest, OKRefusesWhatTheHostLacksAndEmptiesTheLibraries
     }
     for (const Case& c : cases)
     {
-        // The data keeps what a refused OK read, for the next wizard too: each case starts
-        // from the accepted values.
+        // Each case starts from the accepted values.
         CVantrelWizData data(m_window.get(), kSystem, "SBMLIB", "DFN", "VK");
         for (const Option option : {Option::kUser, Option::kCurLib, Option::kInlLibl})
             data.Option(option) = "*CURRENT";
@@ -86,6 +85,7 @@ TEST_F(SubmitOptionsDlgHostTest, OKRefusesWhatTheHostLacksAndEmptiesTheLibraries
         data.Option(Option::kJobDescriptionLibrary) = "QZKMGUI";
         data.m_strJobQueue = queue;
         data.m_strJobQueueLibrary = queueLibrary;
+        const auto before = data.m_strSubmit;
         CWizSBMJOBOptionsDlg dialog(m_window.get(), &data);
         bool open = false;
         CString refusal;
@@ -103,6 +103,9 @@ TEST_F(SubmitOptionsDlgHostTest, OKRefusesWhatTheHostLacksAndEmptiesTheLibraries
             EXPECT_TRUE(open) << c.what;
             EXPECT_EQ(refusal, c.refusal) << c.what;
             EXPECT_NE(result, IDOK) << c.what;
+            // Refused, then cancelled: the wizard keeps the values it had.
+            EXPECT_EQ(data.m_strSubmit, before) << c.what;
+            EXPECT_EQ(data.m_strJobQueue + "/" + data.m_strJobQueueLibrary, queue + "/" + queueLibrary) << c.what;
             continue;
         }
         EXPECT_EQ(result, IDOK) << c.what << ": " << refusal.ToStdString();
@@ -125,6 +128,7 @@ TEST_F(SubmitOptionsDlgHostTest, TheDefaultsButtonPutsBackTheDefaultsAndAQueueWh
     data.m_strJobQueue.Empty();
     data.Option(Option::kUser) = "SOMEONE";
     data.Option(Option::kAllowMultipleThreads) = "*YES";
+    const CString job = data.Option(Option::kJob);
     CWizSBMJOBOptionsDlg dialog(m_window.get(), &data);
     CString shown[5];
     RunModalWithStep<CWizSBMJOBOptionsDlg>(dialog,
@@ -141,5 +145,9 @@ TEST_F(SubmitOptionsDlgHostTest, TheDefaultsButtonPutsBackTheDefaultsAndAQueueWh
     EXPECT_EQ(shown[1], "*JOBD");
     EXPECT_EQ(shown[2] + "/" + shown[4], "QZKMVK/QGPL") << "the host's data area names no queue";
     EXPECT_EQ(shown[3], "RUZEDUD/QZKMGUI");
-    EXPECT_EQ(data.Option(Option::kJob), "*JOBD");
+    // Cancelled after the reset: the wizard's values stay as they were.
+    EXPECT_EQ(data.Option(Option::kUser), "SOMEONE");
+    EXPECT_EQ(data.Option(Option::kAllowMultipleThreads), "*YES");
+    EXPECT_EQ(data.Option(Option::kJob), job);
+    EXPECT_EQ(data.m_strJobQueue, "");
 }

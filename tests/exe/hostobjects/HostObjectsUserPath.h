@@ -353,4 +353,24 @@ protected:
             60000));
         return names;
     }
+    // The rows selected by clicks, the command chosen from the last one's menu and the step
+    // run on the dialog it opens; a dialog the step left up is cancelled.
+    template <class Dialog>
+    void ChooseOnRows(const std::vector<int>& rows, UINT command, const std::function<void(Dialog&)>& step)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), rows.front());
+        for (size_t i = 1; i < rows.size(); ++i)
+            ListRowMouse::ClickRow(m_list->GetListCtrl(), rows[i], Qt::ControlModifier);
+        const auto ran = OnNextDialog<Dialog>(
+            [step](Dialog& dialog)
+            {
+                step(dialog);
+                if (IsUp(dialog))
+                    ClickDialogControl(dialog, IDCANCEL);
+            });
+        ChooseFromRowMenu(rows.back(), command);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil([&] { return *ran; }, 30000)) << "the dialog opened";
+        ASSERT_TRUE(PumpUntil([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    }
 };

@@ -211,7 +211,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
     QStringList units;
     for (size_t i = 0; i < host.rows.size(); ++i)
         units << CString(host.Value(i, "UNIT_NUMBER")).Trim().Q();
-    ASSERT_EQ(units, QStringList({"1", "2", "3", "4", "4001", "4002"}));
+    ASSERT_EQ(units, QStringList({"1", "2", "3", "4", "4001", "4002", "4003"}));
     EXPECT_EQ(RowNames<CFolderDiskUnit>(), units);
     EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "SERIAL"), "0A-41C2F");
     EXPECT_EQ(RowValue<CFolderDiskUnit>("1", "MULTIPLE_PATH_UNIT"), "Yes");
@@ -224,7 +224,7 @@ TEST_F(SystemFolderUserPathTest, TheHostsUnitsAreListedAndTwoUnitRowsMakeADiskDe
 
     // The pools list; the system pool's row opens to the pool's units.
     Open({"Zyvanth", "Halvos Explorer", "System", "ASPs"}, false);
-    EXPECT_EQ(RowNames<CFolderDiskUnits>(), QStringList({"1", "33", "34"}));
+    EXPECT_EQ(RowNames<CFolderDiskUnits>(), QStringList({"1", "2", "33", "34"}));
     EXPECT_EQ(RowValue<CFolderDiskUnits>("1", "NUMBER_OF_DISK_UNITS"), "4");
     EXPECT_EQ(RowValue<CFolderDiskUnits>("1", "PCTPROT"), "75.00");
     OpenRow<CFolderDiskUnits, CFolderDiskUnit>("1");
@@ -410,7 +410,7 @@ TEST_F(SystemFolderOldReleaseUserPathTest, TwoPoolRowsMakeADiskDefinitionOfThose
     for (int i = 0; i < node->childCount(); ++i)
         children << node->child(i)->text(0);
     EXPECT_EQ(children, QStringList({"Status", "Messages", "History log", "ASPs", "Memory pools", "User profiles"}));
-    EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "33", "34"}));
+    EXPECT_EQ(RowNames<CFolderASP>(), QStringList({"1", "2", "33", "34"}));
 
     OpenRow<CFolderASP, CFolderDiskUnit>("1");
     EXPECT_EQ(RowNames<CFolderDiskUnit>(), QStringList({"1", "2", "3", "4"}));
