@@ -382,15 +382,15 @@ CommandOutcome ListProgram(ProgramCall& call, const char* api, const char* type,
     const size_t errorCode = 3;
     const std::string format = call.Text(1);
     const std::string head = std::string(prefix) + "0";
-    if (format.size() != 8 || format.compare(0, 5, head) != 0 || format[5] != '0' || format[6] != '0' ||
-        format[7] < '1' || format[7] > '0' + lastFormat)
+    if (format.size() != 8 || format.compare(0, 5, head) != 0 || format[5] < '1' || format[5] > '0' + lastFormat ||
+        format[6] != '0' || format[7] != '0')
         return call.Error(errorCode, "CPF3C21", {format});
     const auto found = FindIleObject(call, 2, type);
     if (!found)
         return NotFound(call, 2, errorCode);
     const std::string name = call.QualifiedName(2).name;
     HostUserSpaces::ListContent list{format, api, std::string(), {}, PGML0100::kEntrySize};
-    const char kind = format[7];
+    const char kind = format[5];
     if (kind == '1')
         AddModuleEntries(call, found->library, name, type, list);
     else if (std::string(type) == "*SRVPGM" && kind == '6')
