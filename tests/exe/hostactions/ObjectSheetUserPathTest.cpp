@@ -750,3 +750,28 @@ TEST_F(ObjectSheetUserPathTest, AnOpmProgramKeepsGeneralInformationOnlyAndABusyP
     modb.SetBusy(FALSE, FALSE);
     module->DestroyWindow();
 }
+
+// A CL program the host's bound compiler made from USERLIB's STARTAPP: its Program Details
+// list the one module the host recorded, named after the program, whose procedure is the
+// entry point; made again by the same command it still binds that one module.
+TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded)
+{
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(Run("QSYS/CRTBNDCL PGM(QGPL/STARTAPP) SRCFILE(USERLIB/QCLSRC) SRCMBR(STARTAPP) REPLACE(*YES)"), 0);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "STARTAPP", "*PGM");
+    ASSERT_NE(sheet, nullptr);
+    CVantrelObjectPageProgram& page = sheet->m_pageProgram;
+    ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
+    const auto general = Rows(page.m_list);
+    EXPECT_EQ(general.at("Type of program"), "ILE program");
+    EXPECT_EQ(general.at("Program attribute"), "CLLE");
+    EXPECT_EQ(general.at("Source file"), "QCLSRC");
+    EXPECT_EQ(general.at("  Member"), "STARTAPP");
+    EXPECT_EQ(general.at("  Number of modules"), "1");
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"STARTAPP"}));
+    EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"QGPL"}));
+    sheet->DestroyWindow();
+}
