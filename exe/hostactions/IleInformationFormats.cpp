@@ -196,42 +196,39 @@ InfoFormat MakeModi0200()
 {
     InfoFormat format{"MODI0200", {}};
     format.rows.push_back(Head("Module size and limit information"));
-    AppendQuantities(format.rows,
-                     {Sizes("  Total module size:", B("", 28, 1000), B("", 32, 1000)),
-                      Sizes("  Procedures and constants size:", B("", 36), B("", 40, 1000)),
-                      Sizes("  Debug space size:", B("", 44), B("", 48)),
-                      Sizes("  Associated space size:", B("", 52), B("", 56)),
-                      Sizes("  Module constants size:", B("", 60), B("", 64)),
-                      Sizes("  Static storage size:", B("", 68), B("", 72, 1000)),
-                      Sizes("  Dictionary mapping table size:", B("", 76), B("", 80)),
-                      Sizes("  Exception mapping table size:", B("", 84), B("", 88)),
-                      Sizes("  Exception mapping table list area size:", B("", 92), B("", 96)),
-                      Sizes("  Binding specifications component size:", B("", 100), B("", 104)),
-                      Sizes("  String directory component size:", B("", 108), B("", 112)),
-                      Sizes("  Dictionary component size:", B("", 116), B("", 120)),
-                      Sizes("  Instructions component size:", B("", 124), B("", 128)),
-                      Sizes("  Initialization component size:", B("", 132), B("", 136)),
-                      Sizes("  Alias component size:", B("", 140), B("", 144)),
-                      Sizes("  Type information component size:", B("", 148), B("", 152)),
-                      Sizes("  Literal pool component size:", B("", 156), B("", 160)),
-                      Sizes("  Static storage work area size:", B("", 164), B("", 168)),
-                      Sizes("  Binding work area size:", B("", 172), B("", 176)),
-                      Sizes("  Number of auxiliary storage segments:", I("", 180), I("", 184)),
-                      Sizes("  Number of static storage allocations:", I("", 188), I("", 192)),
-                      Sizes("  Number of procedures:", I("", 196), I("", 200)),
-                      Sizes("  Number of copyrights:", I("", 204), I("", 208))});
+    AppendQuantities(format.rows, {Sizes("  Total module size:", B("", 28, 1000), B("", 32, 1000)),
+                                   Sizes("  Procedures and constants size:", B("", 36), B("", 40, 1000)),
+                                   Sizes("  Debug space size:", B("", 44), B("", 48)),
+                                   Sizes("  Associated space size:", B("", 52), B("", 56)),
+                                   Sizes("  Module constants size:", B("", 60), B("", 64)),
+                                   Sizes("  Static storage size:", B("", 68), B("", 72, 1000)),
+                                   Sizes("  Dictionary mapping table size:", B("", 76), B("", 80)),
+                                   Sizes("  Exception mapping table size:", B("", 84), B("", 88)),
+                                   Sizes("  Exception mapping table list area size:", B("", 92), B("", 96)),
+                                   Sizes("  Binding specifications component size:", B("", 100), B("", 104)),
+                                   Sizes("  String directory component size:", B("", 108), B("", 112)),
+                                   Sizes("  Dictionary component size:", B("", 116), B("", 120)),
+                                   Sizes("  Instructions component size:", B("", 124), B("", 128)),
+                                   Sizes("  Initialization component size:", B("", 132), B("", 136)),
+                                   Sizes("  Alias component size:", B("", 140), B("", 144)),
+                                   Sizes("  Type information component size:", B("", 148), B("", 152)),
+                                   Sizes("  Literal pool component size:", B("", 156), B("", 160)),
+                                   Sizes("  Static storage work area size:", B("", 164), B("", 168)),
+                                   Sizes("  Binding work area size:", B("", 172), B("", 176)),
+                                   Sizes("  Number of auxiliary storage segments:", I("", 180), I("", 184)),
+                                   Sizes("  Number of static storage allocations:", I("", 188), I("", 192)),
+                                   Sizes("  Number of procedures:", I("", 196), I("", 200)),
+                                   Sizes("  Number of copyrights:", I("", 204), I("", 208))});
     format.rows.push_back(Sep());
     format.rows.push_back(Head("Procedure size and limit information"));
     const struct
     {
         const char* heading;
         int current;
-    } groups[] = {{"  Automatic storage allocation size:", 316},
-                  {"  Licensed Internal Code stack allocation size:", 332},
-                  {"  Debug statement mapping table size:", 348},
-                  {"  Exception statement mapping table size:", 364},
-                  {"  Machine instruction range mapping:", 380},
-                  {"  Largest procedure:", 396}};
+    } groups[] = {
+        {"  Automatic storage allocation size:", 316},  {"  Licensed Internal Code stack allocation size:", 332},
+        {"  Debug statement mapping table size:", 348}, {"  Exception statement mapping table size:", 364},
+        {"  Machine instruction range mapping:", 380},  {"  Largest procedure:", 396}};
     for (const auto& group : groups)
     {
         format.rows.push_back(Head(group.heading));
@@ -441,7 +438,7 @@ Column CC(const char* heading, int offset, const char* first, const char* second
 
 std::vector<Column> ModuleColumns()
 {
-    return {CT("Module", 20, 10),   CT("Library", 30, 10),          CT("Attribute", 70, 10),
+    return {CT("Module", 20, 10),     CT("Library", 30, 10),         CT("Attribute", 70, 10),
             CTS("Creation Date", 80), CI("Optimization Level", 136), CT("Debug Data", 144, 10)};
 }
 
@@ -632,7 +629,7 @@ std::vector<CString> ReadEntry(const ListFormat& format, const View& view, int b
             break;
         case ColumnConv::Integer:
             texts.push_back(entry.raw && Inside(entry, column.offset, 4) ? IntToString(IntegerOf(entry, column.offset))
-                                                                          : CString());
+                                                                         : CString());
             break;
         case ColumnConv::Timestamp:
             texts.push_back(entry.text && Inside(entry, column.offset, 13)
@@ -681,8 +678,8 @@ std::vector<int> ChunkEntries(int count, int size)
     std::vector<int> chunks;
     if (count < 1 || size < 1)
         return chunks;
-    const int perChunk = static_cast<LONGLONG>(count) * size <= kLargestChunk ? count
-                                                                              : std::max(1, kLargestChunk / size);
+    const int perChunk =
+        static_cast<LONGLONG>(count) * size <= kLargestChunk ? count : std::max(1, kLargestChunk / size);
     for (int done = 0; done < count; done += perChunk)
         chunks.push_back(std::min(perChunk, count - done));
     return chunks;

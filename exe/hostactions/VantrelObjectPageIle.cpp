@@ -182,8 +182,9 @@ void CVantrelObjectPageIle::FillEntries(CVantrelRPC* session, const ileinfo::Lis
             return;
         const ileinfo::View piece{text, raw, kModulePiece};
         ileinfo::WalkVaryingEntries(piece, list.m_iCount,
-                                    [&](int position, int size)
-                                    { AddEntry(ileinfo::ReadEntry(format, piece, position, size, list.m_iStart - 1)); });
+                                    [&](int position, int size) {
+                                        AddEntry(ileinfo::ReadEntry(format, piece, position, size, list.m_iStart - 1));
+                                    });
     }
     else
     {
@@ -213,8 +214,7 @@ void CVantrelObjectPageIle::FillEntries(CVantrelRPC* session, const ileinfo::Lis
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
 }
 
-CVantrelObjectPageModule::CVantrelObjectPageModule(const CString& system, const CString& library,
-                                                   const CString& object)
+CVantrelObjectPageModule::CVantrelObjectPageModule(const CString& system, const CString& library, const CString& object)
     : CVantrelObjectPageIle(system, library, object, "*MODULE", IDD_OBJECT_PAGE_MODULE, "CVantrelObjectPageModule",
                             "VantrelObjectPageModule",
                             {{"General information", "MODI0100"},
@@ -257,7 +257,6 @@ CVantrelObjectPageServiceProgram::CVantrelObjectPageServiceProgram(const CString
                              {"Activation group imports", "SPGL0400"},
                              {"Signatures", "SPGL0800"},
                              {"Copyright information", "SPGL0500"}},
-                            &RetrieveServiceProgramInformation_QBNRSPGM, &ListServiceProgramInformation_QBNLSPGM,
-                            false)
+                            &RetrieveServiceProgramInformation_QBNRSPGM, &ListServiceProgramInformation_QBNLSPGM, false)
 {
 }

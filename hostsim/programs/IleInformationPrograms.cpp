@@ -69,7 +69,8 @@ CommandOutcome NotFound(ProgramCall& call, size_t qualifiedIndex, size_t errorCo
 
 std::string DateTime(ProgramCall& call, const std::optional<HostObjectInfo>& object)
 {
-    return HostClock::DateTimeText(call.Store(), object ? object->created : HostObjectDirectory::InstalledAt(call.Store()));
+    return HostClock::DateTimeText(call.Store(),
+                                   object ? object->created : HostObjectDirectory::InstalledAt(call.Store()));
 }
 
 int64_t Kilobytes(const std::optional<HostObjectInfo>& object)
@@ -93,7 +94,8 @@ std::string AttributeOf(ProgramCall& call, const Found& found, const std::string
 std::vector<std::string> ExportsOf(ProgramCall& call, const std::string& library, const std::string& name)
 {
     std::vector<std::string> exports;
-    for (const HostIlePrograms::BoundModule& module : HostIlePrograms::ModulesOf(call.Job().db, library, name, "*SRVPGM"))
+    for (const HostIlePrograms::BoundModule& module :
+         HostIlePrograms::ModulesOf(call.Job().db, library, name, "*SRVPGM"))
         for (const HostIlePrograms::Procedure& procedure :
              HostIlePrograms::ProceduresOf(call.Job().db, module.library, module.module))
             if (!procedure.entryPoint)
@@ -140,7 +142,8 @@ CommandOutcome RetrieveModule(ProgramCall& call)
         HostBytes::Put(record, MODI0100::SourceFile, source.file);
         HostBytes::Put(record, MODI0100::SourceLibrary, source.library);
         HostBytes::Put(record, MODI0100::SourceMember, source.member);
-        HostBytes::Put(record, MODI0100::SourceChanged, source.file.empty() ? std::string() : DateTime(call, found->object));
+        HostBytes::Put(record, MODI0100::SourceChanged,
+                       source.file.empty() ? std::string() : DateTime(call, found->object));
         HostBytes::Put(record, MODI0100::Owner, found->object ? found->object->owner : std::string("QSYS"));
         HostBytes::Put(record, MODI0100::Ccsid, int64_t{37});
         HostBytes::Put(record, MODI0100::Text, TextOf(call, *found, name, "*MODULE"));
@@ -225,8 +228,7 @@ CommandOutcome RetrieveProgram(ProgramCall& call)
         HostBytes::Put(record, PGMI0200::Text, TextOf(call, *found, name, "*PGM"));
         HostBytes::Put(record, PGMI0200::ProgramType, ile ? "B" : "");
         HostBytes::Put(record, PGMI0200::Teraspace, "0");
-        HostBytes::Put(record, PGMI0200::ProgramSize,
-                       found->object ? found->object->size : int64_t{0});
+        HostBytes::Put(record, PGMI0200::ProgramSize, found->object ? found->object->size : int64_t{0});
         HostBytes::Put(record, PGMI0200::State, "U");
         const std::string release = call.Store().Release();
         HostBytes::Put(record, PGMI0200::EarliestRelease, release);
@@ -243,7 +245,8 @@ CommandOutcome RetrieveProgram(ProgramCall& call)
             for (const HostIlePrograms::BoundModule& module : modules)
             {
                 bool hasEntry = false;
-                for (const auto& procedure : HostIlePrograms::ProceduresOf(call.Job().db, module.library, module.module))
+                for (const auto& procedure :
+                     HostIlePrograms::ProceduresOf(call.Job().db, module.library, module.module))
                     hasEntry = hasEntry || procedure.entryPoint;
                 if (hasEntry)
                 {
@@ -342,8 +345,8 @@ CommandOutcome RetrieveServiceProgram(ProgramCall& call)
 }
 
 // The modules bound into a program or service program, one fixed-size entry each.
-void AddModuleEntries(ProgramCall& call, const std::string& library, const std::string& name,
-                      const std::string& type, HostUserSpaces::ListContent& list)
+void AddModuleEntries(ProgramCall& call, const std::string& library, const std::string& name, const std::string& type,
+                      HostUserSpaces::ListContent& list)
 {
     for (const HostIlePrograms::BoundModule& module : HostIlePrograms::ModulesOf(call.Job().db, library, name, type))
     {
@@ -365,8 +368,9 @@ void AddModuleEntries(ProgramCall& call, const std::string& library, const std::
         HostBytes::Put(entry, SPGL0100::DebugData, "*YES");
         HostBytes::Put(entry, SPGL0100::CreatedFor, call.Store().Release());
         HostBytes::Put(entry, SPGL0100::AllowRetrieveSource, "0");
-        HostBytes::Put(entry, SPGL0100::Procedures,
-                       static_cast<int64_t>(HostIlePrograms::ProceduresOf(call.Job().db, module.library, module.module).size()));
+        HostBytes::Put(
+            entry, SPGL0100::Procedures,
+            static_cast<int64_t>(HostIlePrograms::ProceduresOf(call.Job().db, module.library, module.module).size()));
         HostBytes::Put(entry, SPGL0100::SqlStatements, int64_t{0});
         list.entries.push_back(std::move(entry));
     }
@@ -449,7 +453,8 @@ CommandOutcome ListModuleInformation(ProgramCall& call)
     if (format != "MODL0100" && format != "MODL0300")
         return HostUserSpaces::WriteList(call, 0, list, errorCode);
     size_t at = HostUserSpaces::ListOffset(list);
-    for (const HostIlePrograms::Procedure& procedure : HostIlePrograms::ProceduresOf(call.Job().db, found->library, name))
+    for (const HostIlePrograms::Procedure& procedure :
+         HostIlePrograms::ProceduresOf(call.Job().db, found->library, name))
     {
         if (format == "MODL0100" && procedure.entryPoint)
             continue;

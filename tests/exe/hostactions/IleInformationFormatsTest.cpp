@@ -26,7 +26,8 @@ struct IleReceiver
     IleReceiver& Int(int offset, int value)
     {
         for (int i = 0; i < 4; ++i)
-            bytes[static_cast<size_t>(offset + i)] = static_cast<char>((static_cast<unsigned>(value) >> (24 - 8 * i)) & 0xff);
+            bytes[static_cast<size_t>(offset + i)] =
+                static_cast<char>((static_cast<unsigned>(value) >> (24 - 8 * i)) & 0xff);
         return *this;
     }
     IleReceiver& Byte(int offset, int value)
@@ -63,7 +64,13 @@ bool HasIleRow(const std::map<std::string, std::string>& rows, const char* label
 TEST(IleInformationFormats, ModuleRowsFollowTheirConversionsAndSections)
 {
     IleReceiver receiver(700);
-    receiver.Text(28, "CLE       ").Int(116, -1).Byte(225, 'U').Byte(254, 0).Int(256, 600).Int(260, 4).Text(600, "main");
+    receiver.Text(28, "CLE       ")
+        .Int(116, -1)
+        .Byte(225, 'U')
+        .Byte(254, 0)
+        .Int(256, 600)
+        .Int(260, 4)
+        .Text(600, "main");
     auto rows = IleRows(Modi0100(), receiver);
     EXPECT_EQ(rows.at("Module attribute"), "CLE");
     EXPECT_EQ(rows.at("Text description"), "");
@@ -201,7 +208,8 @@ TEST(IleInformationFormats, VaryingEntriesStopAtBadSizesAndTheEndOfThePiece)
     const auto entries = [&](const IleReceiver& piece, int count)
     {
         std::vector<std::vector<CString>> rows;
-        WalkVaryingEntries(piece.view(), count, [&](int position, int size)
+        WalkVaryingEntries(piece.view(), count,
+                           [&](int position, int size)
                            { rows.push_back(ReadEntry(procedures, piece.view(), position, size, listOffset)); });
         return rows;
     };
@@ -263,5 +271,6 @@ TEST(IleInformationFormats, FixedEntriesAreReadInChunks)
     ASSERT_EQ(shown.size(), 10u + 234u) << "entries 11 to 166 are not shown";
     EXPECT_EQ(shown[9], "proc9");
     EXPECT_EQ(shown[10], "proc166");
-    EXPECT_FALSE(ReadFixedEntries(1, 5, 10, [](int, int, View&) { return false; }, [](const View&, int) { return true; }));
+    EXPECT_FALSE(ReadFixedEntries(
+        1, 5, 10, [](int, int, View&) { return false; }, [](const View&, int) { return true; }));
 }
