@@ -24,8 +24,7 @@ CVantrelObjectPropertiesSheet::CVantrelObjectPropertiesSheet(CString system, CSt
       m_pageJobQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageClass(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageCommunication(system, m_strLibraryName, m_strObjectName, m_strObjectType),
-      m_pageProgram(system, m_strLibraryName, m_strObjectName),
-      m_pageModule(system, m_strLibraryName, m_strObjectName),
+      m_pageProgram(system, m_strLibraryName, m_strObjectName), m_pageModule(system, m_strLibraryName, m_strObjectName),
       m_pageCommand(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageServiceProgram(system, m_strLibraryName, m_strObjectName),
       m_pageUserIndex(system, m_strLibraryName, m_strObjectName, m_strObjectType),
@@ -44,10 +43,13 @@ CVantrelObjectPropertiesSheet::~CVantrelObjectPropertiesSheet()
 
 CAppPropertySheet* CVantrelObjectPropertiesSheet::FromRequest(CWnd* owner, const SheetRequest& request)
 {
-    return new CVantrelObjectPropertiesSheet(request.m_strSystem, request.m_strLibrary, request.m_strObject,
-                                             request.m_strObjectType, CString(), CString(), owner,
-                                             dynamic_cast<CODBCDataManager*>(request.m_pDataManager),
-                                             request.m_nStartPage);
+    auto* sheet = new CVantrelObjectPropertiesSheet(
+        request.m_strSystem, request.m_strLibrary, request.m_strObject, request.m_strObjectType, CString(), CString(),
+        owner, dynamic_cast<CODBCDataManager*>(request.m_pDataManager), request.m_nStartPage);
+    // A module asked for by its call-stack row opens on what the host says of it.
+    if (request.m_strObjectType == "*MODULE" && request.m_nStartPage == 0)
+        sheet->m_strStartPageTitle = "Module Details";
+    return sheet;
 }
 
 void CVantrelObjectPropertiesSheet::Install()

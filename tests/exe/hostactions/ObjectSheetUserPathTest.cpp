@@ -775,3 +775,41 @@ TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded
     EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"QGPL"}));
     sheet->DestroyWindow();
 }
+
+// A call-stack row's view-module command: the sheet of the row's module opens on its
+// Module Details page, filled with what the host says of the module.
+TEST_F(ObjectSheetUserPathTest, ACallStackRowsModuleCommandOpensTheModuleDetails)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ListHostWindow host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+    CVirtualListCtrl list;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 280), &host, 2348));
+    list.Init(&host);
+    list.m_nListKind = 2;
+    list.SetSystem(kSystem);
+    for (const char* heading : {"Level", "Program", "Statement", "Procedure", "Module"})
+        list.InsertColumn(list.CListCtrl::GetColumnCount(), heading, LVCFMT_LEFT, 90);
+    const int row = list.InsertItem(0, "1");
+    list.SetItemText(row, 1, "APPLIB/PGMA");
+    list.SetItemText(row, 3, "main");
+    list.SetItemText(row, 4, "APPLIB/MODA");
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->visualRect(view->model()->index(0, 4)).center();
+    QWidget* top = view->viewport()->window();
+    ChooseFromNextPopup(ID_LIST_CALL_STACK_MODULE);
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, view->viewport()->mapTo(top, at));
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(sheet->m_strObjectType, "*MODULE");
+    CVantrelObjectPageModule& page = sheet->m_pageModule;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return sheet->GetActivePage() == &page && page.m_bInitDone && page.m_list.GetItemCount() > 0; }, 30000));
+    EXPECT_EQ(Rows(page.m_list).at("Program entry procedure name"), "main");
+    sheet->DestroyWindow();
+    host.DestroyWindow();
+}
