@@ -117,6 +117,22 @@ protected:
         return m_shown.release();
     }
 
+    // The object's sheet over the main window with the page's tab clicked and its list filled;
+    // null, the test failed, when either did not come.
+    template <class Page>
+    CVantrelObjectPropertiesSheet* ShowSheetOnPage(const CString& library, const CString& object, const CString& type,
+                                                   Page CVantrelObjectPropertiesSheet::*member)
+    {
+        CVantrelObjectPropertiesSheet* sheet = ShowSheet(library, object, type);
+        if (!sheet || !ShowPage(*sheet, sheet->*member))
+        {
+            ADD_FAILURE() << library.GetString() << "/" << object.GetString() << " "
+                          << (sheet ? (sheet->*member).m_strLastMessage.GetString() : "no sheet");
+            return nullptr;
+        }
+        return sheet;
+    }
+
     std::unique_ptr<CVantrelObjectPropertiesSheet> m_shown;
     SheetMap m_sheets;
 };
@@ -662,10 +678,10 @@ TEST_F(ObjectSheetUserPathTest, AServiceProgramsExportsAndAModulesProceduresCome
 {
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelObjectPropertiesSheet* service = ShowSheet("APPLIB", "SRVA", "*SRVPGM");
+    CVantrelObjectPropertiesSheet* service =
+        ShowSheetOnPage("APPLIB", "SRVA", "*SRVPGM", &CVantrelObjectPropertiesSheet::m_pageServiceProgram);
     ASSERT_NE(service, nullptr);
     CVantrelObjectPageServiceProgram& page = service->m_pageServiceProgram;
-    ASSERT_TRUE(ShowPage(*service, page)) << page.m_strLastMessage.GetString();
     const auto general = Rows(page.m_list);
     EXPECT_EQ(general.at("Number of modules"), "3");
     EXPECT_EQ(general.at("Activation group attribute"), "*CALLER");
@@ -691,10 +707,10 @@ TEST_F(ObjectSheetUserPathTest, AServiceProgramsExportsAndAModulesProceduresCome
     EXPECT_EQ(IleColumn(page.m_list, 7), std::vector<CString>({"2", "1", "1600"})) << "Procedures";
     service->DestroyWindow();
 
-    CVantrelObjectPropertiesSheet* module = ShowSheet("APPLIB", "MODA", "*MODULE");
+    CVantrelObjectPropertiesSheet* module =
+        ShowSheetOnPage("APPLIB", "MODA", "*MODULE", &CVantrelObjectPropertiesSheet::m_pageModule);
     ASSERT_NE(module, nullptr);
     CVantrelObjectPageModule& moda = module->m_pageModule;
-    ASSERT_TRUE(ShowPage(*module, moda)) << moda.m_strLastMessage.GetString();
     EXPECT_EQ(Rows(moda.m_list).at("Program entry procedure name"), "main");
     EXPECT_EQ(Rows(moda.m_list).at("Number of exported defined symbols"), "1");
     PickIleKind(moda, "Procedures", "Procedure name");
@@ -705,9 +721,9 @@ TEST_F(ObjectSheetUserPathTest, AServiceProgramsExportsAndAModulesProceduresCome
     EXPECT_EQ(IleColumn(moda.m_list, 1), std::vector<CString>({"Procedure"}));
     module->DestroyWindow();
 
-    CVantrelObjectPropertiesSheet* big = ShowSheet("APPLIB", "BIGMOD", "*MODULE");
+    CVantrelObjectPropertiesSheet* big =
+        ShowSheetOnPage("APPLIB", "BIGMOD", "*MODULE", &CVantrelObjectPropertiesSheet::m_pageModule);
     ASSERT_NE(big, nullptr);
-    ASSERT_TRUE(ShowPage(*big, big->m_pageModule));
     PickIleKind(big->m_pageModule, "Procedures", "Procedure name");
     // Each entry is its 48 fixed bytes and its 300-character name.
     const int whole = CVantrelObjectPageIle::kModulePiece / (48 + 300);
@@ -722,10 +738,10 @@ TEST_F(ObjectSheetUserPathTest, AnOpmProgramKeepsGeneralInformationOnlyAndABusyP
 {
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QSYS", "QCMD", "*PGM");
+    CVantrelObjectPropertiesSheet* sheet =
+        ShowSheetOnPage("QSYS", "QCMD", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
     ASSERT_NE(sheet, nullptr);
     CVantrelObjectPageProgram& page = sheet->m_pageProgram;
-    ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
     const auto rows = Rows(page.m_list);
     EXPECT_EQ(rows.at("Type of program"), "OPM program");
     EXPECT_EQ(rows.at("  Update program automatic storage area (PASA)"), "*UPDPASA");
@@ -735,10 +751,10 @@ TEST_F(ObjectSheetUserPathTest, AnOpmProgramKeepsGeneralInformationOnlyAndABusyP
     ComboDropDown::CloseDropDown(page, IDC_ILE_KIND);
     sheet->DestroyWindow();
 
-    CVantrelObjectPropertiesSheet* module = ShowSheet("APPLIB", "MODB", "*MODULE");
+    CVantrelObjectPropertiesSheet* module =
+        ShowSheetOnPage("APPLIB", "MODB", "*MODULE", &CVantrelObjectPropertiesSheet::m_pageModule);
     ASSERT_NE(module, nullptr);
     CVantrelObjectPageModule& modb = module->m_pageModule;
-    ASSERT_TRUE(ShowPage(*module, modb));
     const int shown = modb.m_list.GetItemCount();
     modb.SetBusy(TRUE, FALSE);
     ComboDropDown::Pick(modb, IDC_ILE_KIND, "Procedures");
@@ -760,10 +776,10 @@ TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded
         ASSERT_EQ(Run("QSYS/CRTBNDCL PGM(QGPL/STARTAPP) SRCFILE(USERLIB/QCLSRC) SRCMBR(STARTAPP) REPLACE(*YES)"), 0);
     LaunchComponentWindow();
     ASSERT_FALSE(HasFatalFailure());
-    CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "STARTAPP", "*PGM");
+    CVantrelObjectPropertiesSheet* sheet =
+        ShowSheetOnPage("QGPL", "STARTAPP", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
     ASSERT_NE(sheet, nullptr);
     CVantrelObjectPageProgram& page = sheet->m_pageProgram;
-    ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
     const auto general = Rows(page.m_list);
     EXPECT_EQ(general.at("Type of program"), "ILE program");
     EXPECT_EQ(general.at("Program attribute"), "CLLE");
