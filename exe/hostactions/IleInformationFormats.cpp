@@ -527,35 +527,45 @@ CString CodeOf(const CodeTable& table, const View& view, int offset)
 }
 } // namespace
 
+// The receiver formats, built once, in the order of their accessors.
+const std::vector<InfoFormat>& InfoFormats()
+{
+    static const std::vector<InfoFormat> formats = {MakeModi0100(), MakeModi0200(), MakePgmi0200(),
+                                                    MakePgmi0300(), MakeSpgi0100(), MakeSpgi0200()};
+    return formats;
+}
+
 const InfoFormat& Modi0100()
 {
-    static const InfoFormat format = MakeModi0100();
-    return format;
+    return InfoFormats()[0];
 }
 const InfoFormat& Modi0200()
 {
-    static const InfoFormat format = MakeModi0200();
-    return format;
+    return InfoFormats()[1];
 }
 const InfoFormat& Pgmi0200()
 {
-    static const InfoFormat format = MakePgmi0200();
-    return format;
+    return InfoFormats()[2];
 }
 const InfoFormat& Pgmi0300()
 {
-    static const InfoFormat format = MakePgmi0300();
-    return format;
+    return InfoFormats()[3];
 }
 const InfoFormat& Spgi0100()
 {
-    static const InfoFormat format = MakeSpgi0100();
-    return format;
+    return InfoFormats()[4];
 }
 const InfoFormat& Spgi0200()
 {
-    static const InfoFormat format = MakeSpgi0200();
-    return format;
+    return InfoFormats()[5];
+}
+
+const InfoFormat* FindInfoFormat(const CString& name)
+{
+    for (const InfoFormat& format : InfoFormats())
+        if (name == format.name)
+            return &format;
+    return nullptr;
 }
 
 const ListFormat* FindListFormat(const CString& name)

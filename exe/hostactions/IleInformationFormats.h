@@ -115,6 +115,8 @@ const InfoFormat& Pgmi0200();
 const InfoFormat& Pgmi0300();
 const InfoFormat& Spgi0100();
 const InfoFormat& Spgi0200();
+// MODI0100/0200, PGMI0200/0300, SPGI0100/0200 by name; null for another.
+const InfoFormat* FindInfoFormat(const CString& name);
 // MODL0100..0500, PGML0100..0500, SPGL0100..0800 by name; null for another.
 const ListFormat* FindListFormat(const CString& name);
 

@@ -24,15 +24,6 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kReceiverSize = 5000;
-
-const ileinfo::InfoFormat* InfoFormatNamed(const CString& name)
-{
-    for (const ileinfo::InfoFormat* format : {&ileinfo::Modi0100(), &ileinfo::Modi0200(), &ileinfo::Pgmi0200(),
-                                              &ileinfo::Pgmi0300(), &ileinfo::Spgi0100(), &ileinfo::Spgi0200()})
-        if (name == format->name)
-            return format;
-    return nullptr;
-}
 } // namespace
 
 CVantrelObjectPageIle::CVantrelObjectPageIle(const CString& system, const CString& library, const CString& object,
@@ -127,7 +118,7 @@ void CVantrelObjectPageIle::FillKind(int index)
     if (!CVantrelRPC::IsValid(session))
         return;
     const CString format = m_kinds[static_cast<size_t>(index)].format;
-    if (const ileinfo::InfoFormat* info = InfoFormatNamed(format))
+    if (const ileinfo::InfoFormat* info = ileinfo::FindInfoFormat(format))
         FillRows(session, *info);
     else if (const ileinfo::ListFormat* list = ileinfo::FindListFormat(format))
         FillEntries(session, *list);
