@@ -1,11 +1,13 @@
 #include "VantrelMbrPageEdit.h"
 
-#include <cmath>
-
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CopyOptions.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "ListFormats.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "ResourceIds.h"
@@ -15,6 +17,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
+
+#include <cmath>
 
 
 IMPLEMENT_DYNAMIC(CVantrelMbrPageEdit, CVantrelMbrPage)
@@ -314,6 +318,37 @@ void CVantrelMbrPageEdit::ReportProblems(const CString& problems)
                          : "Unable to qualify all commands to QSYS.  They were the following:\r\n " + problems);
 }
 
+int CVantrelMbrPageEdit::SourceDataLength()
+{
+    // The record length of the file's one format, less the sequence number and date.
+    constexpr int kSequenceAndDate = 12;
+    CVantrelRPC* session = GetRPCConnection(m_strSystemName);
+    UserSpaceList list;
+    CString qualified = PadOrTruncate(m_strFileName, 10) + m_strLibraryName;
+    qualified.MakeUpper();
+    int length = 0;
+    if (ListRecordFormats_QUSLRCD(session, list, qualified, "RCDL0200") && list.m_iSize > 0)
+    {
+        BYTE* raw = nullptr;
+        if (RetrieveUserSpace_QUSRTVUS(session, list.m_strSpace, list.m_iStart, list.m_iSize, nullptr, &raw) && raw)
+            length = ReadInt(raw, hostfmt::RCDL0200::RecordLength) - kSequenceAndDate;
+    }
+    if (!list.m_strSpace.IsEmpty())
+        DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+    return std::max(length, 0);
+}
+
+CString CVantrelMbrPageEdit::LongLineError(const std::vector<SourceLine>& lines, int dataLength)
+{
+    if (dataLength <= 0)
+        return CString();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].text.GetLength() > dataLength)
+            return "Line " + IntToString(static_cast<int>(i) + 1) + " is longer than the member's " +
+                   IntToString(dataLength) + " characters: nothing was saved.";
+    return CString();
+}
+
 bool CVantrelMbrPageEdit::WriteLines(const std::vector<SourceLine>& lines)
 {
     if (!m_pDataManager->ExecuteSQLStatement("DELETE FROM QTEMP/" + m_strAlias, TRUE))
@@ -357,6 +392,14 @@ BOOL CVantrelMbrPageEdit::SaveChanges()
     int number = 0;
     for (const CString& text : texts)
         m_written.push_back({std::round(++number * step * 10.0) / 10.0, today, text, 1});
+
+    // A line the member's data column cannot hold refuses the save before anything is deleted.
+    const CString tooLong = LongLineError(m_written, SourceDataLength());
+    if (!tooLong.IsEmpty())
+    {
+        SetError(tooLong, 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
 
     m_pDefinition->SetSQL("SELECT COUNT(*) AS ROWS FROM QTEMP/" + m_strAlias);
     int rows = 0;

@@ -52,6 +52,9 @@ public:
     // characters or fewer.
     static double DateOfTimestamp(const CString& timestamp);
     static CString InsertStatement(const CString& alias, const SourceLine& line);
+    // Why the lines cannot be written into a data column of that length, naming the first
+    // line too long; "" when they fit or the length is not known (0).
+    static CString LongLineError(const std::vector<SourceLine>& lines, int dataLength);
 
     CEdit* GetEditCtrl() override { return &m_editSource; }
     BOOL SaveChanges() override;
@@ -81,6 +84,8 @@ private:
     void ReportProblems(const CString& problems);
     // Runs the definition's statement and caches every row, or at most the limit.
     BOOL Fetch(int limit);
+    // The length of the member's data column from its file's record format; 0 unknown.
+    int SourceDataLength();
     // Deletes the member's lines and inserts these; false at the first statement refused.
     bool WriteLines(const std::vector<SourceLine>& lines);
     std::vector<SourceLine> m_lines;

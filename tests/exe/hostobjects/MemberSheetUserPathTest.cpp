@@ -595,34 +595,51 @@ TEST_F(MemberSheetUserPathTest, AnOutputFilesMemberPropertiesShowTheHostsDescrip
     EXPECT_EQ(CString(info.m_strText).TrimRight(), "Checked by ops");
 }
 
-// A save whose INSERT the host refuses midway (a typed line longer than the source file's
-// data column): the member's loaded lines are written again and the sheet says so.
+// A save whose INSERT the host refuses midway (a character its code page does not have): the
+// member's loaded lines are written again and the sheet says so. A typed line longer than the
+// file's data column refuses the save before anything is deleted, naming the line.
 TEST_F(MemberSheetUserPathTest, AnInsertRefusedMidwayPutsTheMemberBackAsLoaded)
 {
     AddClMember("LONGLINE", {"             PGM", "             ENDPGM"});
     ASSERT_FALSE(HasFatalFailure());
     const auto before = Texts(MemberLines("QCLSRC", "LONGLINE"));
-    CString said;
-    bool stayed = false;
-    RunSheet("QCLSRC", "LONGLINE", "TXT",
-             [&](CVantrelMbrPropertiesSheet& sheet)
-             {
-                 TypeLines(sheet, {"first", QString(100, 'x'), "last"}, true);
-                 ClickDialogControl(sheet.m_pageEdit, IDOK);
-                 PumpUntil(
-                     [&]
-                     {
-                         if (CWnd* bar = sheet.m_pageEdit.GetMessageBarWnd())
-                             bar->GetWindowText(said);
-                         return said.Find("insert failed") >= 0 || !sheet.IsWindowVisible();
-                     },
-                     60000);
-                 stayed = sheet.IsWindowVisible() != FALSE;
-                 ClickUntilClosed(sheet.m_pageEdit, IDCANCEL, sheet);
-             });
-    EXPECT_TRUE(stayed);
-    EXPECT_EQ(said, CVantrelMbrPageEdit::kInsertFailedRestored);
-    EXPECT_EQ(Texts(MemberLines("QCLSRC", "LONGLINE")), before);
+    const struct
+    {
+        QStringList typed;
+        QString unusual; // typed as one key's text after the lines
+        CString said;
+    } cases[] = {
+        {{"first"}, QString::fromUtf8("price \xE6\xBC\xA2"), CVantrelMbrPageEdit::kInsertFailedRestored},
+        {{"first", QString(81, 'x'), "last"}, QString(),
+         "Line 2 is longer than the member's 80 characters: nothing was saved."},
+    };
+    for (const auto& c : cases)
+    {
+        CString said;
+        bool stayed = false;
+        RunSheet("QCLSRC", "LONGLINE", "TXT",
+                 [&](CVantrelMbrPropertiesSheet& sheet)
+                 {
+                     TypeLines(sheet, c.typed, true);
+                     if (!c.unusual.isEmpty())
+                         QTest::sendKeyEvent(QTest::Click, SourcePane(sheet), Qt::Key_unknown, c.unusual, {});
+                     ClickDialogControl(sheet.m_pageEdit, IDOK);
+                     PumpUntil(
+                         [&]
+                         {
+                             if (CWnd* bar = sheet.m_pageEdit.GetMessageBarWnd())
+                                 bar->GetWindowText(said);
+                             return said.Find("nothing was saved") >= 0 || said.Find("insert failed") >= 0 ||
+                                    !sheet.IsWindowVisible();
+                         },
+                         60000);
+                     stayed = sheet.IsWindowVisible() != FALSE;
+                     ClickUntilClosed(sheet.m_pageEdit, IDCANCEL, sheet);
+                 });
+        EXPECT_TRUE(stayed) << c.said.GetString();
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(Texts(MemberLines("QCLSRC", "LONGLINE")), before) << c.said.GetString();
+    }
 }
 
 // A member of 12,000 lines (numbered in halves) loads whole, every line in the page and in
