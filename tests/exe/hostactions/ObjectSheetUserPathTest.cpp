@@ -769,7 +769,8 @@ TEST_F(ObjectSheetUserPathTest, AnOpmProgramKeepsGeneralInformationOnlyAndABusyP
 
 // A CL program the host's bound compiler made from USERLIB's STARTAPP: its Program Details
 // list the one module the host recorded, named after the program, whose procedure is the
-// entry point; made again by the same command it still binds that one module.
+// entry point; made again by the same command it still binds that one module, and made
+// again by the OPM compiler it binds none.
 TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded)
 {
     for (int i = 0; i < 2; ++i)
@@ -789,6 +790,17 @@ TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded
     PickIleKind(page, "Modules", "Module");
     EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"STARTAPP"}));
     EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"QGPL"}));
+    sheet->DestroyWindow();
+
+    // Made again by the OPM compiler from a CLP member: it binds nothing any more.
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QCLSRC) MBR(STARTOPM) SRCTYPE(CLP)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTCLPGM PGM(QGPL/STARTAPP) SRCFILE(USERLIB/QCLSRC) SRCMBR(STARTOPM) REPLACE(*YES)"), 0);
+    sheet = ShowSheetOnPage("QGPL", "STARTAPP", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Rows(sheet->m_pageProgram.m_list).at("Type of program"), "OPM program");
+    EXPECT_EQ(ComboDropDown::DropDown(sheet->m_pageProgram, IDC_ILE_KIND),
+              std::vector<CString>({"General information"}));
+    ComboDropDown::CloseDropDown(sheet->m_pageProgram, IDC_ILE_KIND);
     sheet->DestroyWindow();
 }
 
