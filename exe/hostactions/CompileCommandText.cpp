@@ -1,8 +1,10 @@
 #include "CompileCommandText.h"
 
+#include "HostNames.h"
 #include "Quoting.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace
@@ -125,4 +127,58 @@ CString CompileCommandText(const CString& type, const CString& library, const CS
     if (type == "CLP" || type == "CLLE")
         text += " ALWRTVSRC(*NO)";
     return text;
+}
+
+namespace
+{
+bool IsCompileName(const CString& name)
+{
+    return name.GetLength() <= 10 && IsValidObjectName(name, true);
+}
+
+bool IsOneOf(const CString& value, std::initializer_list<const char*> values)
+{
+    CString upper = value;
+    upper.MakeUpper();
+    return std::any_of(values.begin(), values.end(), [&](const char* v) { return upper == v; });
+}
+
+// "*" followed by letters and digits.
+bool IsStarWord(const CString& word)
+{
+    if (word.GetLength() < 2 || word[0] != '*')
+        return false;
+    for (int i = 1; i < word.GetLength(); ++i)
+        if (!word[i].isLetterOrNumber() || word[i].unicode() > 127)
+            return false;
+    return true;
+}
+} // namespace
+
+CString CompileInputError(const CompileInput& input)
+{
+    if (input.members.size() != input.sourceTypes.size())
+        return "The members and their source types differ in number: nothing was compiled.";
+    for (const CString& member : input.members)
+        if (!IsCompileName(member))
+            return "Members: \"" + member + "\" is not a valid name.";
+    for (const CString& library : input.libraries)
+        if (!IsCompileName(library))
+            return "Target libraries: \"" + library + "\" is not a valid name.";
+    if (input.commandProgramUsed)
+    {
+        const int slash = input.commandProgram.Find('/');
+        if (slash < 0 || !IsCompileName(input.commandProgram.Left(slash)) ||
+            !IsCompileName(input.commandProgram.Mid(slash + 1)))
+            return "Command processing program: \"" + input.commandProgram + "\" is not LIBRARY/PROGRAM.";
+    }
+    if (!input.activationGroup.IsEmpty() && !IsCompileName(input.activationGroup) &&
+        !IsOneOf(input.activationGroup, {"*ENTMOD", "*NEW", "*CALLER"}))
+        return "Activation group: \"" + input.activationGroup + "\" is not a valid name, *ENTMOD, *NEW or *CALLER.";
+    if (!input.storageModel.IsEmpty() && !IsOneOf(input.storageModel, {"*SNGLVL", "*TERASPACE", "*INHERIT"}))
+        return "Storage model: \"" + input.storageModel + "\" is not *SNGLVL, *TERASPACE or *INHERIT.";
+    for (const QString& word : input.option.Q().split(' ', Qt::SkipEmptyParts))
+        if (!IsStarWord(CString(word)))
+            return "Option: \"" + CString(word) + "\" is not a *value.";
+    return CString();
 }

@@ -3,6 +3,8 @@
 // lines joined by "\r\n" when a module is bound into a program or service program after it.
 #include "CString.h"
 
+#include <vector>
+
 struct CompileSettings
 {
     CString sourceLibrary;
@@ -25,3 +27,18 @@ struct CompileSettings
 CString CreateCommandOf(const CString& sourceType);
 CString CompileCommandText(const CString& sourceType, const CString& library, const CString& member,
                            const CompileSettings& settings);
+
+// What the compile dialog queues from: the lists as typed and the settings' texts.
+struct CompileInput
+{
+    std::vector<CString> members;
+    std::vector<CString> sourceTypes;
+    std::vector<CString> libraries;
+    CString commandProgram; // checked when commandProgramUsed
+    bool commandProgramUsed = false;
+    CString activationGroup;
+    CString storageModel;
+    CString option;
+};
+// Why the input cannot be queued, naming the field; "" when it can.
+CString CompileInputError(const CompileInput& input);

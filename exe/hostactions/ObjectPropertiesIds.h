@@ -45,3 +45,9 @@ constexpr unsigned int IDC_SOURCE_CHANGED = 4389;
 // The library sheet's Cross check page.
 constexpr unsigned int IDD_LIB_PAGE_CROSS_CHECK = 4647;
 constexpr unsigned int IDC_CROSS_CHECK_NOTE = 1770;
+
+// The module, program and service-program details pages: the information kinds' box.
+constexpr unsigned int IDD_OBJECT_PAGE_MODULE = 1130;
+constexpr unsigned int IDD_OBJECT_PAGE_PROGRAM = 1132;
+constexpr unsigned int IDD_OBJECT_PAGE_SERVICE_PROGRAM = 1144;
+constexpr unsigned int IDC_ILE_KIND = 1628;

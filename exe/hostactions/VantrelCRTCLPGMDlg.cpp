@@ -281,6 +281,23 @@ void CVantrelCRTCLPGMDlg::OnOK()
         const std::vector<CString> members = Items(m_strMembers);
         const std::vector<CString> types = Items(m_strSourceTypes);
         const std::vector<CString> libraries = Items(m_strTargetLibraries);
+        CompileInput input;
+        input.members = members;
+        input.sourceTypes = types;
+        input.libraries = libraries;
+        input.commandProgram = m_strCommandProgram;
+        input.commandProgramUsed =
+            std::any_of(types.begin(), types.end(), [](const CString& type) { return type.CompareNoCase("CMD") == 0; });
+        input.activationGroup = m_strActivationGroup.Trim();
+        input.storageModel = m_strStorageModel.Trim();
+        input.option = m_bSQL ? m_strOption : CString();
+        // Nothing is queued, the pre-compile command neither, until all of it can be.
+        const CString refused = CompileInputError(input);
+        if (!refused.IsEmpty())
+        {
+            SetError(refused, 0, 0, 0, FALSE, TRUE);
+            return;
+        }
         const auto queue = [&](const CString& command)
         { CRemoteCommand::AddCommand(m_strSystemName, command, "Success"); };
         if (IsSingleMember())
@@ -309,23 +326,22 @@ void CVantrelCRTCLPGMDlg::OnOK()
                 CVantrelPreferences::SetString("CRTCLPGM_StgMdl_" + key, m_strStorageModel, TRUE);
         }
         const CompileSettings settings = Settings();
-        if (members.size() == types.size())
-            for (const CString& library : libraries)
-                for (size_t i = 0; i < members.size(); ++i)
+        for (const CString& library : libraries)
+            for (size_t i = 0; i < members.size(); ++i)
+            {
+                const CString ownerKey = "CRTCLPGM_Owner_" + MemberKey(members[i]);
+                const int owner = m_iOwner ? m_iOwner : CVantrelPreferences::GetInt(ownerKey, 0);
+                if (owner)
                 {
-                    const CString ownerKey = "CRTCLPGM_Owner_" + MemberKey(members[i]);
-                    const int owner = m_iOwner ? m_iOwner : CVantrelPreferences::GetInt(ownerKey, 0);
-                    if (owner)
-                    {
-                        queue("QSYS/DLTPGM PGM(" + ClWord(library) + "/" + ClWord(members[i]) + ")");
-                        CVantrelPreferences::SetInt(ownerKey, owner, TRUE);
-                    }
-                    for (const QString& line : CompileCommandText(types[i], library, members[i], settings)
-                                                   .Q()
-                                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-                        if (!CString(line).Trim().IsEmpty())
-                            queue(CString(line).Trim());
+                    queue("QSYS/DLTPGM PGM(" + ClWord(library) + "/" + ClWord(members[i]) + ")");
+                    CVantrelPreferences::SetInt(ownerKey, owner, TRUE);
                 }
+                for (const QString& line : CompileCommandText(types[i], library, members[i], settings)
+                                               .Q()
+                                               .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                    if (!CString(line).Trim().IsEmpty())
+                        queue(CString(line).Trim());
+            }
     }
     CVantrelDlg::OnOK();
 }

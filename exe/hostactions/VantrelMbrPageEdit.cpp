@@ -4,6 +4,10 @@
 #include "BusyGuard.h"
 #include "CDataExchange.h"
 #include "CopyOptions.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "ListFormats.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "ResourceIds.h"
@@ -13,6 +17,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
+
+#include <cmath>
 
 
 IMPLEMENT_DYNAMIC(CVantrelMbrPageEdit, CVantrelMbrPage)
@@ -216,7 +222,7 @@ BOOL CVantrelMbrPageEdit::Fetch(int limit)
     // One connection for the alias and every statement over it: QTEMP is its job's.
     if (!m_pDataManager->HasConnection() && !m_pDataManager->CreateConnectionHandles(TRUE))
         return FALSE;
-    return m_pDataManager->RetrieveAllRecordsIntoCache(FALSE, limit, FALSE, FALSE, FALSE, -1);
+    return m_pDataManager->RetrieveAllRecordsIntoCache(limit <= 0, limit, FALSE, FALSE, FALSE, -1);
 }
 
 void CVantrelMbrPageEdit::LoadSource()
@@ -245,9 +251,12 @@ void CVantrelMbrPageEdit::LoadSource()
         AliasStatement(m_strAlias, m_strLibraryName, m_strFileName, m_strMemberName)};
     m_lines.clear();
     m_written.clear();
+    m_original.clear();
+    m_bTooLarge = false;
     m_strLineNumbers.Empty();
     m_strSource.Empty();
-    if (Fetch(kRowLimit))
+    // Every line: a member cut short here would lose its rest when written back.
+    if (Fetch(0))
     {
         for (m_pDataManager->MoveFirstRow(); !m_pDataManager->IsEOF(); m_pDataManager->MoveNextRow())
         {
@@ -262,6 +271,7 @@ void CVantrelMbrPageEdit::LoadSource()
             m_strLineNumbers += sequence + "\r\n";
         }
         m_written = m_lines;
+        m_original = m_lines;
     }
     else
         VANTREL_LOG("Member source not loaded: " + m_pDataManager->GetLastErrorText(), LOG_ERROR,
@@ -285,6 +295,7 @@ void CVantrelMbrPageEdit::LoadSource()
         }
         if (m_strSource.GetLength() > kSourceLimit)
         {
+            m_bTooLarge = true;
             ShowPageError(kTooMuchData);
             m_editSource.SetReadOnly(TRUE);
         }
@@ -307,9 +318,51 @@ void CVantrelMbrPageEdit::ReportProblems(const CString& problems)
                          : "Unable to qualify all commands to QSYS.  They were the following:\r\n " + problems);
 }
 
+int CVantrelMbrPageEdit::SourceDataLength()
+{
+    // The record length of the file's one format, less the sequence number and date.
+    constexpr int kSequenceAndDate = 12;
+    CVantrelRPC* session = GetRPCConnection(m_strSystemName);
+    UserSpaceList list;
+    CString qualified = PadOrTruncate(m_strFileName, 10) + m_strLibraryName;
+    qualified.MakeUpper();
+    int length = 0;
+    if (ListRecordFormats_QUSLRCD(session, list, qualified, "RCDL0200") && list.m_iSize > 0)
+    {
+        BYTE* raw = nullptr;
+        if (RetrieveUserSpace_QUSRTVUS(session, list.m_strSpace, list.m_iStart, list.m_iSize, nullptr, &raw) && raw)
+            length = ReadInt(raw, hostfmt::RCDL0200::RecordLength) - kSequenceAndDate;
+    }
+    if (!list.m_strSpace.IsEmpty())
+        DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+    return std::max(length, 0);
+}
+
+CString CVantrelMbrPageEdit::LongLineError(const std::vector<SourceLine>& lines, int dataLength)
+{
+    if (dataLength <= 0)
+        return CString();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].text.GetLength() > dataLength)
+            return "Line " + IntToString(static_cast<int>(i) + 1) + " is longer than the member's " +
+                   IntToString(dataLength) + " characters: nothing was saved.";
+    return CString();
+}
+
+bool CVantrelMbrPageEdit::WriteLines(const std::vector<SourceLine>& lines)
+{
+    if (!m_pDataManager->ExecuteSQLStatement("DELETE FROM QTEMP/" + m_strAlias, TRUE))
+        return false;
+    for (const SourceLine& line : lines)
+        if (!m_pDataManager->ExecuteSQLStatement(InsertStatement(m_strAlias, line), TRUE))
+            return false;
+    return true;
+}
+
 BOOL CVantrelMbrPageEdit::SaveChanges()
 {
-    if (!m_bChanged)
+    // The edit holds only part of a member over its limit: nothing is written back.
+    if (!m_bChanged || m_bTooLarge)
         return TRUE;
     CBusyGuard<CAppPropertyPage> busy(this, TRUE);
     if (GetSafeHwnd())
@@ -328,9 +381,25 @@ BOOL CVantrelMbrPageEdit::SaveChanges()
 
     const double today = DateOfTimestamp(FormatLocalTimestamp());
     m_written.clear();
+    const std::vector<CString> texts = SplitLines(m_strSource);
+    // Sequence numbers fit the column's 9999.99: a member of more lines is numbered in tenths.
+    const double step = texts.size() <= 9999 ? 1.0 : std::floor(99999.0 / static_cast<double>(texts.size())) / 10.0;
+    if (step < 0.1)
+    {
+        SetError(kTooMuchData, 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
     int number = 0;
-    for (const CString& text : SplitLines(m_strSource))
-        m_written.push_back({static_cast<double>(++number), today, text, 1});
+    for (const CString& text : texts)
+        m_written.push_back({std::round(++number * step * 10.0) / 10.0, today, text, 1});
+
+    // A line the member's data column cannot hold refuses the save before anything is deleted.
+    const CString tooLong = LongLineError(m_written, SourceDataLength());
+    if (!tooLong.IsEmpty())
+    {
+        SetError(tooLong, 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
 
     m_pDefinition->SetSQL("SELECT COUNT(*) AS ROWS FROM QTEMP/" + m_strAlias);
     int rows = 0;
@@ -352,7 +421,8 @@ BOOL CVantrelMbrPageEdit::SaveChanges()
     for (const SourceLine& line : m_written)
         if (!m_pDataManager->ExecuteSQLStatement(InsertStatement(m_strAlias, line), TRUE))
         {
-            SetError(kInsertFailed, 0, 0, 0, FALSE, TRUE);
+            // The member as it was loaded, written again; only when that fails too is it lost.
+            SetError(WriteLines(m_original) ? kInsertFailedRestored : kInsertFailed, 0, 0, 0, FALSE, TRUE);
             return FALSE;
         }
     m_bChanged = FALSE;

@@ -16,7 +16,6 @@ class CVantrelMbrPageEdit : public CVantrelMbrPage
     DECLARE_DYNAMIC(CVantrelMbrPageEdit)
 public:
     static constexpr int kSourceLimit = 500000;
-    static constexpr int kRowLimit = 10000;
     static constexpr const char* kQualifyPreference = "QualifyQSYS";
     static constexpr const char* kTooMuchData =
         "The amount of data in this program exceeds what this interface can handle.";
@@ -25,6 +24,8 @@ public:
     static constexpr const char* kClearFailed = "Unable to clear member.  It is most likely in use in another job.";
     static constexpr const char* kInsertFailed =
         "Unable to update member source (insert failed).  Member may need manually restored from backup.";
+    static constexpr const char* kInsertFailedRestored =
+        "Unable to update member source (insert failed).  The member was put back as it was loaded.";
 
     struct SourceLine
     {
@@ -51,6 +52,9 @@ public:
     // characters or fewer.
     static double DateOfTimestamp(const CString& timestamp);
     static CString InsertStatement(const CString& alias, const SourceLine& line);
+    // Why the lines cannot be written into a data column of that length, naming the first
+    // line too long; "" when they fit or the length is not known (0).
+    static CString LongLineError(const std::vector<SourceLine>& lines, int dataLength);
 
     CEdit* GetEditCtrl() override { return &m_editSource; }
     BOOL SaveChanges() override;
@@ -78,8 +82,16 @@ protected:
 private:
     void LoadSource();
     void ReportProblems(const CString& problems);
-    // Runs the definition's statement and caches at most the limit of rows.
+    // Runs the definition's statement and caches every row, or at most the limit.
     BOOL Fetch(int limit);
+    // The length of the member's data column from its file's record format; 0 unknown.
+    int SourceDataLength();
+    // Deletes the member's lines and inserts these; false at the first statement refused.
+    bool WriteLines(const std::vector<SourceLine>& lines);
     std::vector<SourceLine> m_lines;
     std::vector<SourceLine> m_written;
+    // The lines as the host held them when loaded, for putting a failed save back.
+    std::vector<SourceLine> m_original;
+    // Over the edit's limit: shown read-only, never written back.
+    bool m_bTooLarge = false;
 };

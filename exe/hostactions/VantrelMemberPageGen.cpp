@@ -148,7 +148,10 @@ std::vector<CVantrelMemberPageGen::AttributeRow> CVantrelMemberPageGen::BuildRow
 CString CVantrelMemberPageGen::ChangeCommand(const CString& library, const CString& file, const CString& member,
                                              const CString& sourceType, const CString& text)
 {
-    CString command = "QSYS/CHGPFM FILE(" + library + "/" + file + ") MBR(" + member + ") ";
+    // The sheet may hand the library as typed ("Mylib"); the host's names are upper case.
+    CString upperLibrary = library;
+    upperLibrary.MakeUpper();
+    CString command = "QSYS/CHGPFM FILE(" + upperLibrary + "/" + file + ") MBR(" + member + ") ";
     if (!sourceType.IsEmpty())
         command += "SRCTYPE(" + ClWord(sourceType) + ") ";
     return command + "TEXT('" + RemoveApostrophes(text).Left(50) + "') ";
@@ -195,7 +198,9 @@ BOOL CVantrelMemberPageGen::FillAttributes()
     }
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!RetrieveMemberDescription_QUSRMBRD(session, PadOrTruncate(m_strFileName, 10) + m_strLibraryName, "MBRD0300",
+    CString qualified = PadOrTruncate(m_strFileName, 10) + m_strLibraryName;
+    qualified.MakeUpper();
+    if (!RetrieveMemberDescription_QUSRMBRD(session, qualified, "MBRD0300",
                                             m_strMemberName, "0", &text, &raw))
     {
         m_list.EndFill(FALSE);

@@ -24,7 +24,9 @@ CVantrelObjectPropertiesSheet::CVantrelObjectPropertiesSheet(CString system, CSt
       m_pageJobQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageClass(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageCommunication(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageProgram(system, m_strLibraryName, m_strObjectName), m_pageModule(system, m_strLibraryName, m_strObjectName),
       m_pageCommand(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageServiceProgram(system, m_strLibraryName, m_strObjectName),
       m_pageUserIndex(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageUserSpace(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageDataQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType)
@@ -41,10 +43,13 @@ CVantrelObjectPropertiesSheet::~CVantrelObjectPropertiesSheet()
 
 CAppPropertySheet* CVantrelObjectPropertiesSheet::FromRequest(CWnd* owner, const SheetRequest& request)
 {
-    return new CVantrelObjectPropertiesSheet(request.m_strSystem, request.m_strLibrary, request.m_strObject,
-                                             request.m_strObjectType, CString(), CString(), owner,
-                                             dynamic_cast<CODBCDataManager*>(request.m_pDataManager),
-                                             request.m_nStartPage);
+    auto* sheet = new CVantrelObjectPropertiesSheet(
+        request.m_strSystem, request.m_strLibrary, request.m_strObject, request.m_strObjectType, CString(), CString(),
+        owner, dynamic_cast<CODBCDataManager*>(request.m_pDataManager), request.m_nStartPage);
+    // A module asked for by its call-stack row opens on what the host says of it.
+    if (request.m_strObjectType == "*MODULE" && request.m_nStartPage == 0)
+        sheet->m_strStartPageTitle = "Module Details";
+    return sheet;
 }
 
 void CVantrelObjectPropertiesSheet::Install()
@@ -79,12 +84,12 @@ CString CVantrelObjectPropertiesSheet::DisplayName(const CString& library, const
     return name.MakeUpper();
 }
 
-CVantrelObjectPageDetails* CVantrelObjectPropertiesSheet::DetailsPage(CString& caption)
+CVantrelObjectPage* CVantrelObjectPropertiesSheet::DetailsPage(CString& caption)
 {
     const CString& type = m_strObjectType;
     const struct
     {
-        CVantrelObjectPageDetails* page;
+        CVantrelObjectPage* page;
         const char* caption;
         bool matches;
     } pages[] = {
@@ -92,6 +97,9 @@ CVantrelObjectPageDetails* CVantrelObjectPropertiesSheet::DetailsPage(CString& c
         {&m_pageJobDescription, "Job Description Details", type == "*JOBD"},
         {&m_pageJobQueue, "Job Queue Details", type == "*JOBQ"},
         {&m_pageClass, "Class Details", type == "*CLS"},
+        {&m_pageProgram, "Program Details", type == "*PGM"},
+        {&m_pageServiceProgram, "Service Program Details", type == "*SRVPGM"},
+        {&m_pageModule, "Module Details", type == "*MODULE"},
         {&m_pageCommand, "Command Details", type == "*CMD"},
         {&m_pageCommunication, "Details",
          type == "*LIND" || type == "*CTLD" || type == "*DEVD" || type == "*NWID" || type == "*NWSD"},
@@ -113,7 +121,7 @@ void CVantrelObjectPropertiesSheet::AddPages()
     AddRecordQuickViewPage();
     AddPropertyPage(&m_pageGeneral, 0, "General");
     CString caption;
-    if (CVantrelObjectPageDetails* details = DetailsPage(caption))
+    if (CVantrelObjectPage* details = DetailsPage(caption))
         AddPropertyPage(details, 0, caption);
     if (m_strObjectType == "*FILE" && (m_strAttribute == "PF" || m_strAttribute == "LF"))
         AddPropertyPage(&m_pageFields, 0, "Fields");

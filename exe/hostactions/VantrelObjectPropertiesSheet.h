@@ -1,6 +1,6 @@
 #pragma once
 // "Object Properties": the properties window of one host object, named by system, library,
-// object, type and attribute: General, the details page of its type, a database file's
+// object, type and attribute: General, the details page of its type (an ILE object's among them), a database file's
 // Fields, Authorities, and the Source of an object made from source.
 #include "AppPropertySheet.h"
 #include "SheetFactories.h"
@@ -8,6 +8,7 @@
 #include "VantrelObjectPageDetails.h"
 #include "VantrelObjectPageFields.h"
 #include "VantrelObjectPageGen.h"
+#include "VantrelObjectPageIle.h"
 #include "VantrelObjectPageSource.h"
 
 class CVantrelObjectPropertiesSheet : public CAppPropertySheet
@@ -50,12 +51,15 @@ public:
     CVantrelObjectPageDetails m_pageJobQueue;
     CVantrelObjectPageDetails m_pageClass;
     CVantrelObjectPageDetails m_pageCommunication;
+    CVantrelObjectPageProgram m_pageProgram;
+    CVantrelObjectPageModule m_pageModule;
     CVantrelObjectPageDetails m_pageCommand;
+    CVantrelObjectPageServiceProgram m_pageServiceProgram;
     CVantrelObjectPageDetails m_pageUserIndex;
     CVantrelObjectPageDetails m_pageUserSpace;
     CVantrelObjectPageDetails m_pageDataQueue;
 
 private:
     // The details page of the object's type and its caption; null for a type without one.
-    CVantrelObjectPageDetails* DetailsPage(CString& caption);
+    CVantrelObjectPage* DetailsPage(CString& caption);
 };

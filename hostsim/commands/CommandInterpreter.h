@@ -26,6 +26,8 @@ struct CommandOutcome
     std::vector<wire::HostMessageRecord> messages;
 };
 
+struct HostMember;
+
 class CommandInterpreter
 {
 public:
@@ -178,6 +180,8 @@ private:
     CommandOutcome Dltpgm(const ClCommand& command);
     // The compilers: CRTBNDRPG, CRTBNDCL, CRTCLPGM, CRTSQLRPGI, CRTPNLGRP and CRTCMD.
     CommandOutcome Compile(const ClCommand& command);
+    bool RecordIleProgram(const std::string& command, const std::string& library, const std::string& name,
+                          const std::string& type, const HostMember& member, const std::string& sourceType);
     CommandOutcome Dltsrvpgm(const ClCommand& command);
     CommandOutcome Dltmod(const ClCommand& command);
     CommandOutcome Dltpnlgrp(const ClCommand& command);

@@ -4,6 +4,7 @@
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
+#include "HostIlePrograms.h"
 #include "HostJob.h"
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
@@ -42,6 +43,45 @@ const Compiler* CompilerOf(const std::string& command)
     return found == std::end(kCompilers) ? nullptr : &*found;
 }
 } // namespace
+
+namespace
+{
+// The lines of a source member in sequence order.
+std::vector<std::string> SourceLines(sqlite3* db, const HostMember& member)
+{
+    std::vector<std::string> lines;
+    HostSql rows(db, ("SELECT SRCDTA FROM " + member.SqliteName() + " ORDER BY SRCSEQ").c_str());
+    while (rows.Step())
+        lines.push_back(rows.Text(0));
+    return lines;
+}
+} // namespace
+
+// What the host keeps of an ILE program a bound compiler made: one module named after the
+// program, bound into it, with the procedures of its source. CRTCLPGM's programs are OPM
+// and bind no modules; a program made again forgets what it had.
+bool CommandInterpreter::RecordIleProgram(const std::string& command, const std::string& library,
+                                          const std::string& name, const std::string& type,
+                                          const HostMember& member, const std::string& sourceType)
+{
+    std::string error;
+    if (type != "*PGM" || !HostIlePrograms::Forget(m_job.db, library, name, type, error))
+        return type != "*PGM";
+    if (command != "CRTBNDCL" && command != "CRTBNDRPG" && command != "CRTSQLRPGI")
+        return true;
+    HostIlePrograms::Description description;
+    description.attribute = command == "CRTBNDCL" ? std::string("CLLE") : sourceType;
+    description.text = member.text;
+    std::vector<HostIlePrograms::BoundModule> modules(1);
+    modules[0].module = name;
+    modules[0].library = library;
+    const std::vector<HostIlePrograms::Procedure> procedures =
+        HostIlePrograms::ProceduresInSource(name, sourceType, SourceLines(m_job.db, member));
+    return HostIlePrograms::Describe(m_job.db, library, name, "*PGM", description, error) &&
+           HostIlePrograms::Bind(m_job.db, library, name, "*PGM", modules, error) &&
+           HostIlePrograms::Describe(m_job.db, library, name, "*MODULE", description, error) &&
+           HostIlePrograms::AddProcedures(m_job.db, library, name, procedures, error);
+}
 
 CommandOutcome CommandInterpreter::Compile(const ClCommand& command)
 {
@@ -137,5 +177,7 @@ CommandOutcome CommandInterpreter::Compile(const ClCommand& command)
     if (library != "QTEMP")
         HostObjectDirectory::SetOwner(m_job, {library, object.name, type, "", "", ""},
                                       HostBytes::TrimRight(m_job.ActingUser()));
+    if (library != "QTEMP" && !RecordIleProgram(compiler->command, library, object.name, type, *member, sourceType))
+        return EscapeOutcome(compiler->failure, {object.name, library});
     return Completed(type == "*MODULE" ? "CPC5D07" : compiler->created, {object.name, library});
 }

@@ -4,6 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
 namespace
 {
 const char* const kSchema = R"SQL(
@@ -118,6 +122,53 @@ std::vector<Procedure> ProceduresOf(sqlite3* libraries, const std::string& libra
     rows.Bind(1, library).Bind(2, module);
     while (rows.Step())
         procedures.push_back({rows.Text(0), rows.Int(1) != 0});
+    return procedures;
+}
+
+bool Forget(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
+            std::string& error)
+{
+    // Only the module the compiler made with the program; bound modules of their own stay.
+    for (const BoundModule& module : ModulesOf(libraries, library, program, type))
+        if (module.module == program && module.library == library &&
+            !HostSql(libraries, "DELETE FROM hostsim_ile_procedures WHERE library = ? AND module = ?")
+                 .Bind(1, module.library)
+                 .Bind(2, module.module)
+                 .Run())
+            return Failed(libraries, error);
+    return HostSql(libraries, "DELETE FROM hostsim_ile_modules WHERE library = ? AND program = ? AND type = ?")
+               .Bind(1, library)
+               .Bind(2, program)
+               .Bind(3, type)
+               .Run() ||
+           Failed(libraries, error);
+}
+
+std::vector<Procedure> ProceduresInSource(const std::string& module, const std::string& sourceType,
+                                          const std::vector<std::string>& lines)
+{
+    std::vector<Procedure> procedures{{module, true}};
+    if (sourceType != "RPGLE" && sourceType != "SQLRPGLE")
+        return procedures;
+    for (const std::string& line : lines)
+    {
+        std::string upper = line;
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::istringstream words(upper);
+        std::string first;
+        std::string name;
+        words >> first >> name;
+        if (first != "DCL-PROC" || name.empty())
+            continue;
+        if (!name.empty() && name.back() == ';')
+            name.pop_back();
+        if (upper.find(" EXPORT") == std::string::npos)
+            continue;
+        // The name as written in the source.
+        const size_t at = upper.find(name, upper.find("DCL-PROC") + 8);
+        procedures.push_back({line.substr(at, name.size()), false});
+    }
     return procedures;
 }
 } // namespace HostIlePrograms

@@ -42,4 +42,12 @@ std::vector<BoundModule> ModulesOf(sqlite3* libraries, const std::string& librar
 bool AddProcedures(sqlite3* libraries, const std::string& library, const std::string& module,
                    const std::vector<Procedure>& procedures, std::string& error);
 std::vector<Procedure> ProceduresOf(sqlite3* libraries, const std::string& library, const std::string& module);
+// A program made again: its bound modules and their procedures forgotten first.
+bool Forget(sqlite3* libraries, const std::string& library, const std::string& program, const std::string& type,
+            std::string& error);
+// The procedures a compiler finds in a source: a CL module is one procedure named after
+// it; an ILE RPG module has its main procedure (named after it) and each free-form
+// DCL-PROC marked EXPORT.
+std::vector<Procedure> ProceduresInSource(const std::string& module, const std::string& sourceType,
+                                          const std::vector<std::string>& lines);
 } // namespace HostIlePrograms

@@ -1,6 +1,5 @@
-// The object list (QUSLOBJ, formats OBJL0100, 0200 and 0700) and the ILE program lists: the modules bound into a program
-// (QBNLPGMI) or service program (QBNLSPGM) and the procedures of a module (QBNLMODI),
-// from the object directory and what the host keeps of its ILE programs.
+// The object list (QUSLOBJ, formats OBJL0100, 0200 and 0700), from the object directory and
+// what the host keeps of its ILE programs.
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostIlePrograms.h"
@@ -90,90 +89,9 @@ CommandOutcome ListObjects(ProgramCall& call)
     return HostUserSpaces::WriteList(call, 0, list, errorCode);
 }
 
-// QBNLPGMI and QBNLSPGM: user space, format, qualified program, error code.
-CommandOutcome ListBoundModules(ProgramCall& call, const char* api, const char* expectedFormat, const char* type)
-{
-    if (call.Count() != 4)
-        return call.WrongCount();
-    const size_t errorCode = 3;
-    const std::string format = call.Text(1);
-    if (format != expectedFormat)
-        return call.Error(errorCode, "CPF3C21", {format});
-    const ClQualifiedName qualified = call.QualifiedName(2);
-    const std::string library = call.Commands().FindObject(qualified, type);
-    if (library.empty())
-        return call.Error(errorCode, "CPF9801", {qualified.name, qualified.library});
-    HostUserSpaces::ListContent list{format, api, std::string(), {}, PGML0100::kEntrySize};
-    for (const HostIlePrograms::BoundModule& module :
-         HostIlePrograms::ModulesOf(call.Job().db, library, qualified.name, type))
-    {
-        std::string entry(list.entrySize, '\0');
-        HostBytes::Put(entry, PGML0100::Program, qualified.name);
-        HostBytes::Put(entry, PGML0100::ProgramLibrary, library);
-        HostBytes::Put(entry, PGML0100::Module, module.module);
-        HostBytes::Put(entry, PGML0100::ModuleLibrary, module.library);
-        HostBytes::Put(entry, PGML0100::SourceFile, "QCSRC");
-        HostBytes::Put(entry, PGML0100::SourceLibrary, module.library);
-        HostBytes::Put(entry, PGML0100::SourceMember, module.module);
-        HostBytes::Put(entry, PGML0100::ModuleAttribute, "CLE");
-        HostBytes::Put(entry, PGML0100::Created, ProgramCall::HostNow());
-        list.entries.push_back(std::move(entry));
-    }
-    return HostUserSpaces::WriteList(call, 0, list, errorCode);
-}
-
-CommandOutcome ListProgramModules(ProgramCall& call)
-{
-    return ListBoundModules(call, "QBNLPGMI", "PGML0100", "*PGM");
-}
-
-CommandOutcome ListServiceProgramModules(ProgramCall& call)
-{
-    return ListBoundModules(call, "QBNLSPGM", "SPGL0100", "*SRVPGM");
-}
-
-// QBNLMODI: user space, format, qualified module, error code. MODL0300: one entry per
-// procedure, each of its own length, the name inside it at an offset from the start of
-// the space.
-CommandOutcome ListModuleProcedures(ProgramCall& call)
-{
-    if (call.Count() != 4)
-        return call.WrongCount();
-    const size_t errorCode = 3;
-    const std::string format = call.Text(1);
-    if (format != "MODL0300")
-        return call.Error(errorCode, "CPF3C21", {format});
-    const ClQualifiedName qualified = call.QualifiedName(2);
-    const std::string library = call.Commands().FindObject(qualified, "*MODULE");
-    if (library.empty())
-        return call.Error(errorCode, "CPF9801", {qualified.name, qualified.library});
-    HostUserSpaces::ListContent list{format, "QBNLMODI", std::string(), {}, 0};
-    size_t at = HostUserSpaces::ListOffset(list);
-    for (const HostIlePrograms::Procedure& procedure :
-         HostIlePrograms::ProceduresOf(call.Job().db, library, qualified.name))
-    {
-        // Whole words: the next entry starts on a 4-byte boundary.
-        const size_t length = (MODL0300::kFixedSize + procedure.name.size() + 3) / 4 * 4;
-        std::string entry(length, '\0');
-        HostBytes::Put(entry, MODL0300::EntryLength, static_cast<int64_t>(length));
-        HostBytes::Put(entry, MODL0300::Module, qualified.name);
-        HostBytes::Put(entry, MODL0300::ModuleLibrary, library);
-        HostBytes::Put(entry, MODL0300::ProcedureType, procedure.entryPoint ? "P" : "");
-        HostBytes::Put(entry, MODL0300::NameOffset, static_cast<int64_t>(at + MODL0300::kFixedSize));
-        HostBytes::Put(entry, MODL0300::NameLength, static_cast<int64_t>(procedure.name.size()));
-        HostBytes::Put(entry, MODL0300::ArgumentOptimization, "*NO");
-        HostBytes::PutText(entry, MODL0300::kFixedSize, procedure.name.size(), procedure.name);
-        at += length;
-        list.entries.push_back(std::move(entry));
-    }
-    return HostUserSpaces::WriteList(call, 0, list, errorCode);
-}
 } // namespace
 
 void RegisterProgramListPrograms(HostProgramTable& table)
 {
     table.AddProgram("QSYS", "QUSLOBJ", ListObjects);
-    table.AddProgram("QSYS", "QBNLPGMI", ListProgramModules);
-    table.AddProgram("QSYS", "QBNLSPGM", ListServiceProgramModules);
-    table.AddProgram("QSYS", "QBNLMODI", ListModuleProcedures);
 }

@@ -265,7 +265,7 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { EXPECT_GT(list.m_iCount, 1); }},
         // Refused through the error code.
         {"QBNLMODI of another format",
-         [&] { return ListModules_QBNLMODI(s, list = {}, "MODL0100", "QCMD      QSYS", FALSE); }, nullptr, nullptr},
+         [&] { return ListModules_QBNLMODI(s, list = {}, "MODL0600", "QCMD      QSYS", FALSE); }, nullptr, nullptr},
         {"QBNLPGMI of no program",
          [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "NOSUCH    QSYS", FALSE); }, nullptr,
          nullptr},
@@ -294,12 +294,24 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
-        {"QBNRMODI", [&] { return RetrieveModuleInformation_QBNRMODI(s, "MOD       QGPL", "MODI0100", &text, &raw); }},
-        {"QCLRPGMI", [&] { return RetrieveProgramInformation_QCLRPGMI(s, "QCMD      QSYS", "PGMI0100", &text, &raw); }},
-        {"QBNRSPGM",
-         [&] { return RetrieveServiceProgramInformation_QBNRSPGM(s, "QYPSCOLL  QSYS", "SPGI0100", &text, &raw); }},
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
         {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); }},
+        // The ILE retrieve APIs: a module the host lacks, a format it lacks, and a service
+        // program of the host's own, which binds none of the host's modules.
+        {"QBNRMODI of no module",
+         [&] { return RetrieveModuleInformation_QBNRMODI(s, "MOD       QGPL", "MODI0100", &text, &raw); }, nullptr,
+         nullptr},
+        {"QCLRPGMI of another format",
+         [&] { return RetrieveProgramInformation_QCLRPGMI(s, "QCMD      QSYS", "PGMI0100", &text, &raw); }, nullptr,
+         nullptr},
+        {"QBNRSPGM",
+         [&] { return RetrieveServiceProgramInformation_QBNRSPGM(s, "QYPSCOLL  QSYS", "SPGI0100", &text, &raw); },
+         [&]
+         {
+             EXPECT_EQ(ReadFixedText(text, 8, 10), "QYPSCOLL");
+             EXPECT_EQ(ReadFixedText(text, 91, 30), "*CALLER");
+             EXPECT_EQ(ReadBinary4(raw, 144), 0);
+         }},
         // The session's own job: one program level, its own program.
         {"QWVRCSTK", [&] { return RetrieveCallStack_QWVRCSTK(s, s->m_strJob, {}, &text, &raw); },
          [&]

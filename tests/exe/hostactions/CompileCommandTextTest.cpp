@@ -85,3 +85,57 @@ TEST(RestoreCommandText, AnAspNumberOfTheSystemsPoolsOrADeviceName)
         EXPECT_EQ(CVantrelRestoreDlg::CreateLibraryCommand("LIB1", c.asp), c.create) << c.asp;
     }
 }
+
+// The compile dialog's input, each field refused by its name, or nothing to say.
+TEST(CompileCommandText, BadCompileInputIsRefusedByItsField)
+{
+    const auto input = [](auto change)
+    {
+        CompileInput in;
+        in.members = {"ORDERS"};
+        in.sourceTypes = {"RPGLE"};
+        in.libraries = {"USERLIB"};
+        change(in);
+        return in;
+    };
+    const struct
+    {
+        CompileInput in;
+        const char* starts;
+    } cases[] = {
+        {input([](CompileInput&) {}), ""},
+        {input([](CompileInput& in) { in.members.push_back("OTHER"); }), "The members and their source types"},
+        {input([](CompileInput& in) { in.members = {"ELEVENCHARS"}; }), "Members:"},
+        {input([](CompileInput& in) { in.members = {"A;B"}; }), "Members:"},
+        {input([](CompileInput& in) { in.libraries = {"USERLIB", "1LIB"}; }), "Target libraries:"},
+        {input(
+             [](CompileInput& in)
+             {
+                 in.commandProgramUsed = true;
+                 in.commandProgram = "PGM";
+             }),
+         "Command processing program:"},
+        {input(
+             [](CompileInput& in)
+             {
+                 in.commandProgramUsed = true;
+                 in.commandProgram = "LIB/PGM";
+             }),
+         ""},
+        {input([](CompileInput& in) { in.activationGroup = "*caller"; }), ""},
+        {input([](CompileInput& in) { in.activationGroup = "QILE"; }), ""},
+        {input([](CompileInput& in) { in.activationGroup = "*ALL"; }), "Activation group:"},
+        {input([](CompileInput& in) { in.storageModel = "*TERASPACE"; }), ""},
+        {input([](CompileInput& in) { in.storageModel = "TERASPACE"; }), "Storage model:"},
+        {input([](CompileInput& in) { in.option = "*XREF *NOGEN"; }), ""},
+        {input([](CompileInput& in) { in.option = "*XREF) DBGVIEW(*ALL"; }), "Option:"},
+    };
+    for (const auto& c : cases)
+    {
+        const CString error = CompileInputError(c.in);
+        if (*c.starts == '\0')
+            EXPECT_TRUE(error.IsEmpty()) << error.GetString();
+        else
+            EXPECT_EQ(error.Find(c.starts), 0) << c.starts << " / " << error.GetString();
+    }
+}

@@ -101,6 +101,8 @@ TEST(MemberSourceTexts, PathsAndTheChangeMemberCommand)
               "QSYS/CHGPFM FILE(L/F) MBR(M) TEXT('Ops text') ");
     EXPECT_EQ(CVantrelMemberPageGen::ChangeCommand("L", "F", "M", "CLLE", CString('x', 60)),
               "QSYS/CHGPFM FILE(L/F) MBR(M) SRCTYPE(CLLE) TEXT('" + CString('x', 50) + "') ");
+    EXPECT_EQ(CVantrelMemberPageGen::ChangeCommand("Mylib", "F", "M", "", "t"),
+              "QSYS/CHGPFM FILE(MYLIB/F) MBR(M) TEXT('t') ");
     // A typed type stays one value of SRCTYPE.
     EXPECT_EQ(CVantrelMemberPageGen::ChangeCommand("L", "F", "M", "CLLE) MBR(X", "t"),
               "QSYS/CHGPFM FILE(L/F) MBR(M) SRCTYPE('CLLE) MBR(X') TEXT('t') ");

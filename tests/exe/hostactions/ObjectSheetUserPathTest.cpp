@@ -6,6 +6,7 @@
 
 #include "AppPropertySheet.h"
 #include "CTabCtrl.h"
+#include "ComboDropDown.h"
 #include "ComponentTypes.h"
 #include "HostReceivers.h"
 #include "LibPropertiesIds.h"
@@ -116,6 +117,22 @@ protected:
         return m_shown.release();
     }
 
+    // The object's sheet over the main window with the page's tab clicked and its list filled;
+    // null, the test failed, when either did not come.
+    template <class Page>
+    CVantrelObjectPropertiesSheet* ShowSheetOnPage(const CString& library, const CString& object, const CString& type,
+                                                   Page CVantrelObjectPropertiesSheet::*member)
+    {
+        CVantrelObjectPropertiesSheet* sheet = ShowSheet(library, object, type);
+        if (!sheet || !ShowPage(*sheet, sheet->*member))
+        {
+            ADD_FAILURE() << library.GetString() << "/" << object.GetString() << " "
+                          << (sheet ? (sheet->*member).m_strLastMessage.GetString() : "no sheet");
+            return nullptr;
+        }
+        return sheet;
+    }
+
     std::unique_ptr<CVantrelObjectPropertiesSheet> m_shown;
     SheetMap m_sheets;
 };
@@ -142,7 +159,11 @@ TEST_F(ObjectSheetUserPathTest, ThePagesFollowTheTypeAndAttributeExactly)
         {"QSYS", "QSYS", "*LIB", "", "QSYS Properties", {"General", "Authorities"}},
         {"qgpl", "x", "*dtaq", "", "QGPL/X *DTAQ Properties", {"General", "Authorities"}},
         {"QGPL", "X", "*DTAQ", "", "QGPL/X *DTAQ Properties", {"General", "Data Queue Details", "Authorities"}},
-        {"QSYS", "QCMD", "*PGM", "", "QCMD *PGM Properties", {"General", "Authorities"}},
+        {"QSYS", "QCMD", "*PGM", "", "QCMD *PGM Properties", {"General", "Program Details", "Authorities"}},
+        {"APPLIB", "SRVA", "*SRVPGM", "", "APPLIB/SRVA *SRVPGM Properties",
+         {"General", "Service Program Details", "Authorities"}},
+        {"APPLIB", "MODA", "*MODULE", "", "APPLIB/MODA *MODULE Properties", {"General", "Module Details", "Authorities"}},
+        {"APPLIB", "MODA", "*module", "", "APPLIB/MODA *MODULE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "DSPF", "L/F *FILE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "", "L/F *FILE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "LF", "L/F *FILE Properties", {"General", "Fields", "Authorities"}},
@@ -321,7 +342,7 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsPageShowsWhatTheHostHoldsOfEachType)
     }
     CVantrelObjectPropertiesSheet* sheet = ShowSheet("QSYS", "QCMD", "*PGM");
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Authorities"}));
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Program Details", "Authorities"}));
     sheet->DestroyWindow();
 }
 
@@ -483,10 +504,10 @@ TEST_F(ObjectSheetUserPathTest, AProgramMadeFromSourceGetsItsSourcePageLastAndOn
     CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "SRCPGM", "*PGM");
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return sheet->m_pageGeneral.m_bInitDone; }, 30000));
-    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Authorities", "Source"}));
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Program Details", "Authorities", "Source"}));
     // A refresh of the General page adds nothing more.
     sheet->m_pageGeneral.DoInit();
-    EXPECT_EQ(sheet->GetPageCount(), 3);
+    EXPECT_EQ(sheet->GetPageCount(), 4);
     CVantrelObjectPageSource& source = sheet->m_pageSource;
     ASSERT_TRUE(ShowPage(*sheet, source)) << source.m_strLastMessage.GetString();
     EXPECT_EQ(Text(source, IDC_OBJECT_PATH), "USERLIB/QRPGLESRC.ORDENTRY");
@@ -574,4 +595,249 @@ TEST_F(ObjectSheetUserPathTest, TheDetailsStatementIsRunOnceMoreAfterALostLink)
             EXPECT_EQ(rows.size(), 2u) << "Name and Library only";
         sheet->DestroyWindow();
     }
+}
+
+namespace
+{
+// The texts of one column of the list, top to bottom.
+std::vector<CString> IleColumn(CListCtrl& list, int column)
+{
+    std::vector<CString> texts;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+        texts.push_back(list.GetItemText(i, column));
+    return texts;
+}
+
+// The headings as one line each (a long one shows on two).
+QStringList IleHeadings(CListCtrl& list)
+{
+    QStringList headings;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+    {
+        QString heading = list.GetColumnHeading(c).Q();
+        headings.push_back(heading.replace('\n', ' '));
+    }
+    return headings;
+}
+
+// The kind picked in the page's box by a click; the list once its columns are those of the kind.
+void PickIleKind(CVantrelObjectPageIle& page, const CString& kind, const CString& firstHeading)
+{
+    ComboDropDown::Pick(page, IDC_ILE_KIND, kind);
+    PumpUntil([&] { return static_cast<CListCtrl&>(page.m_list).GetColumnCount() > 0 && page.m_list.GetColumnHeading(0) == firstHeading; },
+              30000);
+}
+} // namespace
+
+// APPLIB's PGMA from its row in the library's objects: the Program Details page opens on
+// its general information (an ILE program whose entry module is MODA), offers the seven
+// kinds, and lists its two modules in binding order.
+TEST_F(ObjectSheetUserPathTest, AnIleProgramsRowShowsItsDetailsAndModulesInBindingOrder)
+{
+    const int row = ClickObjectRow("APPLIB", "PGMA");
+    ASSERT_GE(row, 0);
+    ChooseFromRowMenu(row, ID_FOLDER_PROPERTIES);
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Program Details", "Authorities"}));
+    CVantrelObjectPageProgram& page = sheet->m_pageProgram;
+    ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
+    EXPECT_EQ(Text(page, IDC_OBJECT_PATH), "/QSYS.LIB/APPLIB.LIB/PGMA.PGM");
+    const auto general = Rows(page.m_list);
+    EXPECT_EQ(general.at("Type of program"), "ILE program");
+    EXPECT_EQ(general.at("Text description"), "Order processing");
+    EXPECT_EQ(general.at("  Program entry procedure module"), "MODA");
+    EXPECT_EQ(general.at("  Number of modules"), "2");
+    EXPECT_EQ(general.at("  Activation group attribute"), "QILE");
+    EXPECT_EQ(general.count("  Update program automatic storage area (PASA)"), 0u);
+    EXPECT_EQ(general.count("Program SQL information"), 0u);
+    EXPECT_EQ(page.m_list.GetItemText(page.m_list.GetItemCount() - 1, 0), "  Storage model");
+
+    EXPECT_EQ(ComboDropDown::DropDown(page, IDC_ILE_KIND),
+              std::vector<CString>({"General information", "Size information", "Modules", "Service programs",
+                                    "Activation group exports", "Activation group imports", "Copyright information"}));
+    ComboDropDown::CloseDropDown(page, IDC_ILE_KIND);
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(IleHeadings(page.m_list), QStringList({"Module", "Library", "Attribute", "Creation Date",
+                                                      "Optimization Level", "Debug Data"}));
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"MODA", "MODB"}));
+    EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"APPLIB", "APPLIB"}));
+    EXPECT_EQ(IleColumn(page.m_list, 2), std::vector<CString>({"CLE", "CLE"}));
+
+    // A kind the program has nothing of: only its column.
+    PickIleKind(page, "Copyright information", "Copyright");
+    EXPECT_EQ(IleHeadings(page.m_list), QStringList({"Copyright"}));
+    EXPECT_EQ(page.m_list.GetItemCount(), 0);
+}
+
+// A service program's exported procedures and signature, read through the host's lists in
+// chunks; a module's procedures with its entry point, and BIGMOD's entries as far as the
+// one 500,000-byte piece holds them whole.
+TEST_F(ObjectSheetUserPathTest, AServiceProgramsExportsAndAModulesProceduresComeFromTheHost)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* service =
+        ShowSheetOnPage("APPLIB", "SRVA", "*SRVPGM", &CVantrelObjectPropertiesSheet::m_pageServiceProgram);
+    ASSERT_NE(service, nullptr);
+    CVantrelObjectPageServiceProgram& page = service->m_pageServiceProgram;
+    const auto general = Rows(page.m_list);
+    EXPECT_EQ(general.at("Number of modules"), "3");
+    EXPECT_EQ(general.at("Activation group attribute"), "*CALLER");
+    EXPECT_EQ(general.at("Text description"), "Pricing services");
+    const CString signature = general.at("Current export signature").toStdString().c_str();
+    EXPECT_EQ(signature.GetLength(), 16);
+
+    PickIleKind(page, "Procedure exports", "Procedure");
+    EXPECT_EQ(IleHeadings(page.m_list), QStringList({"Procedure", "ARGOPT"}));
+    const std::vector<CString> exports = IleColumn(page.m_list, 0);
+    // SRVM1's two, SRVM2's one and BIGMOD's regular procedures (every 400th is an entry point).
+    ASSERT_EQ(exports.size(), 3u + 1600u - 4u);
+    EXPECT_EQ(exports[0], "CustomerName");
+    EXPECT_EQ(exports[1], "CustomerAddress");
+    EXPECT_EQ(exports[2], "PriceOf");
+    EXPECT_TRUE(exports.back().Q().startsWith("big_procedure_1600_"));
+
+    PickIleKind(page, "Signatures", "Signature");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({signature}));
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(static_cast<CListCtrl&>(page.m_list).GetColumnCount(), 17);
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"SRVM1", "SRVM2", "BIGMOD"}));
+    EXPECT_EQ(IleColumn(page.m_list, 7), std::vector<CString>({"2", "1", "1600"})) << "Procedures";
+    service->DestroyWindow();
+
+    CVantrelObjectPropertiesSheet* module =
+        ShowSheetOnPage("APPLIB", "MODA", "*MODULE", &CVantrelObjectPropertiesSheet::m_pageModule);
+    ASSERT_NE(module, nullptr);
+    CVantrelObjectPageModule& moda = module->m_pageModule;
+    EXPECT_EQ(Rows(moda.m_list).at("Program entry procedure name"), "main");
+    EXPECT_EQ(Rows(moda.m_list).at("Number of exported defined symbols"), "1");
+    PickIleKind(moda, "Procedures", "Procedure name");
+    EXPECT_EQ(IleColumn(moda.m_list, 0), std::vector<CString>({"main", "calc"}));
+    EXPECT_EQ(IleColumn(moda.m_list, 1), std::vector<CString>({"Entry point", "Regular"}));
+    PickIleKind(moda, "Exports", "Exported defined symbol name");
+    EXPECT_EQ(IleColumn(moda.m_list, 0), std::vector<CString>({"calc"}));
+    EXPECT_EQ(IleColumn(moda.m_list, 1), std::vector<CString>({"Procedure"}));
+    module->DestroyWindow();
+
+    CVantrelObjectPropertiesSheet* big =
+        ShowSheetOnPage("APPLIB", "BIGMOD", "*MODULE", &CVantrelObjectPropertiesSheet::m_pageModule);
+    ASSERT_NE(big, nullptr);
+    PickIleKind(big->m_pageModule, "Procedures", "Procedure name");
+    // Each entry is its 48 fixed bytes and its 300-character name.
+    const int whole = CVantrelObjectPageIle::kModulePiece / (48 + 300);
+    ASSERT_EQ(big->m_pageModule.m_list.GetItemCount(), whole);
+    EXPECT_TRUE(big->m_pageModule.m_list.GetItemText(whole - 1, 0).Q().startsWith("big_procedure_1436_"));
+    big->DestroyWindow();
+}
+
+// An OPM program (the host's QCMD, bound of no modules) keeps "General information" only;
+// a selection while the page is busy is refused with the handler's name, the list unchanged.
+TEST_F(ObjectSheetUserPathTest, AnOpmProgramKeepsGeneralInformationOnlyAndABusyPageRefusesASelection)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet =
+        ShowSheetOnPage("QSYS", "QCMD", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(sheet, nullptr);
+    CVantrelObjectPageProgram& page = sheet->m_pageProgram;
+    const auto rows = Rows(page.m_list);
+    EXPECT_EQ(rows.at("Type of program"), "OPM program");
+    EXPECT_EQ(rows.at("  Update program automatic storage area (PASA)"), "*UPDPASA");
+    EXPECT_EQ(rows.at("  Clear program automatic storage area (PASA)"), "*NOCLRPASA");
+    EXPECT_EQ(rows.count("ILE information"), 0u);
+    EXPECT_EQ(ComboDropDown::DropDown(page, IDC_ILE_KIND), std::vector<CString>({"General information"}));
+    ComboDropDown::CloseDropDown(page, IDC_ILE_KIND);
+    sheet->DestroyWindow();
+
+    CVantrelObjectPropertiesSheet* module =
+        ShowSheetOnPage("APPLIB", "MODB", "*MODULE", &CVantrelObjectPropertiesSheet::m_pageModule);
+    ASSERT_NE(module, nullptr);
+    CVantrelObjectPageModule& modb = module->m_pageModule;
+    const int shown = modb.m_list.GetItemCount();
+    modb.SetBusy(TRUE, FALSE);
+    ComboDropDown::Pick(modb, IDC_ILE_KIND, "Procedures");
+    PumpUntil([&] { return modb.m_strLastMessage.Find("Interface already in use.") >= 0; }, 10000);
+    EXPECT_EQ(modb.m_strLastMessage, "Interface already in use.CVantrelObjectPageModule::OnSelectionChanged");
+    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelObjectPageModule::OnSelectionChanged"));
+    EXPECT_EQ(modb.m_list.GetItemCount(), shown);
+    EXPECT_EQ(modb.m_list.GetColumnHeading(0), "Description");
+    modb.SetBusy(FALSE, FALSE);
+    module->DestroyWindow();
+}
+
+// A CL program the host's bound compiler made from USERLIB's STARTAPP: its Program Details
+// list the one module the host recorded, named after the program, whose procedure is the
+// entry point; made again by the same command it still binds that one module, and made
+// again by the OPM compiler it binds none.
+TEST_F(ObjectSheetUserPathTest, ABoundClProgramListsTheModuleItsCompilerRecorded)
+{
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(Run("QSYS/CRTBNDCL PGM(QGPL/STARTAPP) SRCFILE(USERLIB/QCLSRC) SRCMBR(STARTAPP) REPLACE(*YES)"), 0);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    CVantrelObjectPropertiesSheet* sheet =
+        ShowSheetOnPage("QGPL", "STARTAPP", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(sheet, nullptr);
+    CVantrelObjectPageProgram& page = sheet->m_pageProgram;
+    const auto general = Rows(page.m_list);
+    EXPECT_EQ(general.at("Type of program"), "ILE program");
+    EXPECT_EQ(general.at("Program attribute"), "CLLE");
+    EXPECT_EQ(general.at("Source file"), "QCLSRC");
+    EXPECT_EQ(general.at("  Member"), "STARTAPP");
+    EXPECT_EQ(general.at("  Number of modules"), "1");
+    PickIleKind(page, "Modules", "Module");
+    EXPECT_EQ(IleColumn(page.m_list, 0), std::vector<CString>({"STARTAPP"}));
+    EXPECT_EQ(IleColumn(page.m_list, 1), std::vector<CString>({"QGPL"}));
+    sheet->DestroyWindow();
+
+    // Made again by the OPM compiler from a CLP member: it binds nothing any more.
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(USERLIB/QCLSRC) MBR(STARTOPM) SRCTYPE(CLP)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTCLPGM PGM(QGPL/STARTAPP) SRCFILE(USERLIB/QCLSRC) SRCMBR(STARTOPM) REPLACE(*YES)"), 0);
+    sheet = ShowSheetOnPage("QGPL", "STARTAPP", "*PGM", &CVantrelObjectPropertiesSheet::m_pageProgram);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(Rows(sheet->m_pageProgram.m_list).at("Type of program"), "OPM program");
+    EXPECT_EQ(ComboDropDown::DropDown(sheet->m_pageProgram, IDC_ILE_KIND),
+              std::vector<CString>({"General information"}));
+    ComboDropDown::CloseDropDown(sheet->m_pageProgram, IDC_ILE_KIND);
+    sheet->DestroyWindow();
+}
+
+// A call-stack row's view-module command: the sheet of the row's module opens on its
+// Module Details page, filled with what the host says of the module.
+TEST_F(ObjectSheetUserPathTest, ACallStackRowsModuleCommandOpensTheModuleDetails)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ListHostWindow host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+    CVirtualListCtrl list;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 280), &host, 2348));
+    list.Init(&host);
+    list.m_nListKind = 2;
+    list.SetSystem(kSystem);
+    for (const char* heading : {"Level", "Program", "Statement", "Procedure", "Module"})
+        list.InsertColumn(list.CListCtrl::GetColumnCount(), heading, LVCFMT_LEFT, 90);
+    const int row = list.InsertItem(0, "1");
+    list.SetItemText(row, 1, "APPLIB/PGMA");
+    list.SetItemText(row, 3, "main");
+    list.SetItemText(row, 4, "APPLIB/MODA");
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    ASSERT_NE(view, nullptr);
+    const QPoint at = view->visualRect(view->model()->index(0, 4)).center();
+    QWidget* top = view->viewport()->window();
+    ChooseFromNextPopup(ID_LIST_CALL_STACK_MODULE);
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, view->viewport()->mapTo(top, at));
+    CVantrelObjectPropertiesSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(sheet->m_strObjectType, "*MODULE");
+    CVantrelObjectPageModule& page = sheet->m_pageModule;
+    ASSERT_TRUE(PumpUntil(
+        [&] { return sheet->GetActivePage() == &page && page.m_bInitDone && page.m_list.GetItemCount() > 0; }, 30000));
+    EXPECT_EQ(Rows(page.m_list).at("Program entry procedure name"), "main");
+    sheet->DestroyWindow();
+    host.DestroyWindow();
 }

@@ -105,3 +105,39 @@ TEST_F(CompileUserPathTest, AMemberCompiledOnceIsProposedItsLibraryTheNextTime)
     EXPECT_EQ(proposed, "USERLIB");
     EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0) << "cancelled";
 }
+
+// A member list typed longer than the list of its source types: OK says so in the dialog's
+// own line and queues nothing, the typed pre-compile command neither; a bad activation
+// group is refused by its field's name.
+TEST_F(CompileUserPathTest, MismatchedMemberAndTypeListsQueueNothing)
+{
+    OpenObject("Userlib", "Qclsrc");
+    ASSERT_FALSE(HasFatalFailure());
+    const int member = RowNamed<CFolderBaseMember>("STARTAPP");
+    ASSERT_GE(member, 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString refused;
+    CString badGroup;
+    bool stayed = false;
+    CompileRows({member},
+                [&](CVantrelCRTCLPGMDlg& dialog)
+                {
+                    Type(dialog, IDC_CRT_NAMES, "STARTAPP, OTHER");
+                    Type(dialog, IDC_CRT_LIBRARIES, "USERLIB");
+                    Type(dialog, IDC_CRT_PRECOMPILE, "QSYS/DLTPGM PGM(USERLIB/STARTAPP)");
+                    ClickDialogControl(dialog, IDOK);
+                    stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+                    if (CWnd* bar = dialog.GetMessageBar())
+                        bar->GetWindowText(refused);
+                    Type(dialog, IDC_CRT_NAMES, "STARTAPP");
+                    Type(dialog, IDC_CRT_ACTIVATION_GROUP, "A B");
+                    ClickDialogControl(dialog, IDOK);
+                    if (CWnd* bar = dialog.GetMessageBar())
+                        bar->GetWindowText(badGroup);
+                });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refused, "The members and their source types differ in number: nothing was compiled.");
+    EXPECT_TRUE(badGroup.Find("Activation group:") == 0) << badGroup.GetString();
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+}

@@ -57,7 +57,7 @@ protected:
                                          ")"};
         std::vector<HostLine> lines;
         EXPECT_TRUE(manager.CreateConnectionHandles(TRUE) &&
-                    manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+                    manager.RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, -1))
             << manager.GetLastErrorText().GetString();
         for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
         {
@@ -593,4 +593,91 @@ TEST_F(MemberSheetUserPathTest, AnOutputFilesMemberPropertiesShowTheHostsDescrip
     MemberInfo info;
     ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(session, "QPFRDATA", "QAPMSYSTEM", collection, info));
     EXPECT_EQ(CString(info.m_strText).TrimRight(), "Checked by ops");
+}
+
+// A save whose INSERT the host refuses midway (a character its code page does not have): the
+// member's loaded lines are written again and the sheet says so. A typed line longer than the
+// file's data column refuses the save before anything is deleted, naming the line.
+TEST_F(MemberSheetUserPathTest, AnInsertRefusedMidwayPutsTheMemberBackAsLoaded)
+{
+    AddClMember("LONGLINE", {"             PGM", "             ENDPGM"});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = Texts(MemberLines("QCLSRC", "LONGLINE"));
+    const struct
+    {
+        QStringList typed;
+        QString unusual; // typed as one key's text after the lines
+        CString said;
+    } cases[] = {
+        {{"first"}, QString::fromUtf8("price \xE6\xBC\xA2"), CVantrelMbrPageEdit::kInsertFailedRestored},
+        {{"first", QString(81, 'x'), "last"}, QString(),
+         "Line 2 is longer than the member's 80 characters: nothing was saved."},
+    };
+    for (const auto& c : cases)
+    {
+        CString said;
+        bool stayed = false;
+        RunSheet("QCLSRC", "LONGLINE", "TXT",
+                 [&](CVantrelMbrPropertiesSheet& sheet)
+                 {
+                     TypeLines(sheet, c.typed, true);
+                     if (!c.unusual.isEmpty())
+                         QTest::sendKeyEvent(QTest::Click, SourcePane(sheet), Qt::Key_unknown, c.unusual, {});
+                     ClickDialogControl(sheet.m_pageEdit, IDOK);
+                     PumpUntil(
+                         [&]
+                         {
+                             if (CWnd* bar = sheet.m_pageEdit.GetMessageBarWnd())
+                                 bar->GetWindowText(said);
+                             return said.Find("nothing was saved") >= 0 || said.Find("insert failed") >= 0 ||
+                                    !sheet.IsWindowVisible();
+                         },
+                         60000);
+                     stayed = sheet.IsWindowVisible() != FALSE;
+                     ClickUntilClosed(sheet.m_pageEdit, IDCANCEL, sheet);
+                 });
+        EXPECT_TRUE(stayed) << c.said.GetString();
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(Texts(MemberLines("QCLSRC", "LONGLINE")), before) << c.said.GetString();
+    }
+}
+
+// A member of 12,000 lines (numbered in halves) loads whole, every line in the page and in
+// the editor; a line typed at its end saves all 12,001, the loaded ones unchanged.
+TEST_F(MemberSheetUserPathTest, AMemberOfTwelveThousandLinesShowsEveryLineAndSavesThem)
+{
+    AddClMember("BIGSRC", {});
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<CString> lines;
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.CreateConnectionHandles(TRUE));
+        ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE OR REPLACE ALIAS QTEMP/FILLING for USERLIB/QCLSRC(BIGSRC)", TRUE));
+        for (int i = 1; i <= 12000; ++i)
+        {
+            lines.push_back("LINE " + IntToString(i));
+            ASSERT_TRUE(manager.ExecuteSQLStatement("INSERT INTO QTEMP/FILLING VALUES(" + IntToString(i / 2) +
+                                                        (i % 2 ? ".5" : ".0") + ", 240101, '" + lines.back() + "')",
+                                                    TRUE))
+                << manager.GetLastErrorText().GetString();
+        }
+    }
+    size_t loaded = 0;
+    int shown = 0;
+    RunSheet("QCLSRC", "BIGSRC", "TXT",
+             [&](CVantrelMbrPropertiesSheet& sheet)
+             {
+                 loaded = sheet.m_pageEdit.LoadedLines().size();
+                 shown = SourcePane(sheet)->document()->blockCount();
+                 TypeLines(sheet, {"ADDED"}, false);
+                 ClickUntilClosed(sheet.m_pageEdit, IDOK, sheet);
+             });
+    EXPECT_EQ(loaded, 12000u);
+    EXPECT_GE(shown, 12000);
+    lines.push_back("ADDED");
+    const std::vector<CString> saved = Texts(MemberLines("QCLSRC", "BIGSRC"));
+    ASSERT_EQ(saved.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        ASSERT_EQ(saved[i], lines[i]) << "line " << i + 1;
 }
