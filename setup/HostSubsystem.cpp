@@ -44,10 +44,10 @@ std::vector<BYTE> ReadSpace(CVantrelRPC* session, int start, int length)
     session->AddParmBytes(kBinary, 4, 2, size.data());
     session->AddParmBytes(kBinary, static_cast<ULONG>(length), 3, receiver.data());
     session->AddParmBytes(kBinary, 8, 4, error.data());
+    // The receiver is the caller's buffer: the call writes into it.
     if (!session->CallProgram())
         return {};
-    const BYTE* out = session->GetParmBuffer(3, FALSE);
-    return out ? std::vector<BYTE>(out, out + length) : std::vector<BYTE>();
+    return receiver;
 }
 
 // The active subsystems as "LIBRARY/NAME"; false when the host's list could not be read.

@@ -102,6 +102,9 @@ void CInstallWizardSheet::AddPages()
         if (place.maker)
             if (CVantrelWizPage* page = place.maker(m_pSettings.get()))
                 AddWizardPage(page, place.templateId);
+    // Unattended, the whole install runs while the sheet is built; no page is shown.
+    if (m_bSilent)
+        OnFinish();
 }
 
 void CInstallWizardSheet::RegisterPage(int place, PageMaker maker, UINT templateId)

@@ -91,7 +91,13 @@ BOOL CInstallWizardSheetDlg::OnInitDialog()
     }
     m_sheet->MoveWindow(0, top, client.Width(), client.Height() - top);
     SetWindowText(m_sheet->GetTitleText());
+    // The first page was activated before the sheet had its host.
+    if (CVantrelWizPage* page = m_sheet->GetActivatedPage())
+        m_sheet->SetHostCaption(page);
     m_bInitialized = TRUE;
+    // An unattended run is over once the sheet is built: the wizard is never shown.
+    if (m_sheet->IsSilent())
+        PostMessage(WM_CLOSE, 0, 0);
     return TRUE;
 }
 

@@ -174,6 +174,7 @@ BOOL CVantrelWizPage::OnInitDialog()
         // A page that may not fit on the desktop scrolls over its size and a margin.
         CRect window;
         GetWindowRect(window);
+        m_initialSize = CSize(window.Width(), window.Height());
         const int width = window.Width() + kScrollMargin;
         const int height = window.Height() + kScrollMargin;
         if (width > GetSystemMetrics(SM_CXSCREEN) || height > GetSystemMetrics(SM_CYSCREEN))

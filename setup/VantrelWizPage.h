@@ -78,6 +78,8 @@ public:
     BOOL IsInitDone() const { return m_bInitDialogDone; }
     const CSize& GetScrollDisplaySize() const { return m_scrollDisplaySize; }
     BOOL HasScrollBars() const { return m_bScrollBars; }
+    // The page's window size when it was initialised.
+    const CSize& GetInitialSize() const { return m_initialSize; }
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -115,6 +117,7 @@ protected:
     CString m_strMessage;
     BOOL m_bScrollBars = FALSE;
     CSize m_scrollDisplaySize;
+    CSize m_initialSize;
     CVantrelWizData* m_pWizData;
     std::atomic<BOOL> m_bSQLRunning{FALSE};
     std::atomic<BOOL> m_bSQLCancelling{FALSE};

@@ -114,9 +114,10 @@ BOOL CVantrelWizSheet::OnInitDialog()
                         kMessageBarId);
     if (CVantrelWizPage* current = GetCurrentPage(); current && ::IsWindow(current->GetSafeHwnd()))
     {
+        // The page's window text, else the title it was given.
         CString text;
         current->GetWindowText(text);
-        m_pTitle->SetWindowText(text);
+        m_pTitle->SetWindowText(text.IsEmpty() ? current->GetPageTitle() : text);
     }
     for (UINT id : {ID_WIZDIVIDER, ID_WIZDIVIDER2})
         if (CWnd* line = GetDlgItem(static_cast<int>(id)))
