@@ -5,10 +5,17 @@
 // once.
 #include "VantrelWizSheet.h"
 
+#include "InstallerLinks.h"
+
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 
 class CVantrelCmdLineInfo;
+class CVantrelRPC;
 class CVantrelWizData;
+struct ConnectionParms;
 
 constexpr UINT WM_INSTALLER_RUN_FINISHED = 1029;
 constexpr UINT WM_INSTALLER_PUBLIC_BUILDS = 32903;
@@ -30,6 +37,30 @@ public:
     virtual int OnFinish();
     virtual void AddPages();
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    // Host sign-on: the system object of the request's sign-on; the record and its texts.
+    BOOL CreateNewConnection(ConnectionParms& parms);
+    // 1 when the system has a usable connection, signing on on a worker when needed; the user
+    // id and password that worked are handed back.
+    int IsConnectionAvailable(HWND owner, HWND window, CString system, CString& userId, CString& password,
+                              BOOL requirePassword, BOOL resetCanceled);
+    // On the user-interface thread and for a live window only.
+    int CheckConnectionForWindow(CWnd* window, const CString& system, CString& userId, CString& password,
+                                 BOOL requirePassword, BOOL resetCanceled);
+    static ConnectionInfo GetConnectionInfo(const CString& system);
+    void RemoveConnectionInfo(const CString& system);
+    CVantrelRPC* GetRPCConnection(const CString& system);
+    // QALWOBJRST allows every object, or the system state and adopting programs both.
+    BOOL IsObjectRestoreAllowed(const CString& system);
+    static void ClearObjectCheckCache(bool keepPrograms);
+    static void SetPortLookupMode(const CString& system, ULONG systemHandle, int connectionNumber);
+    static void ConfigureSSL(const CString& system, ULONG systemHandle, int connectionNumber);
+    void ShowStatusText(const CString& text, HWND window, int kind);
+    BOOL IsConnectionCheckBusy() const { return m_bConnectionCheckBusy; }
+    // The program-wide lock every fklCO_Signon is taken under.
+    static std::timed_mutex& SignOnLock();
+    // The sheet's connection services for the program-call sessions and connection maps.
+    static void RegisterConnectionLinks();
 
     BOOL IsSilent() const { return m_bSilent; }
     BOOL IsHideWindow() const { return m_bHideWindow; }
@@ -56,6 +87,10 @@ protected:
     void OnDestroy();
     // A folder the command line names replaces the stored one when the install may use it.
     void TakeCommandLineFolder(const CString& folder, CString& setting, const char* name);
+    static UINT RunCreateNewConnectionProc(LPVOID parameter);
+    BOOL WaitForConnectionThread(HANDLE thread, int seconds);
+    int CheckConnection(HWND owner, HWND window, CString system, CString& userId, CString& password,
+                        BOOL requirePassword, BOOL resetCanceled, int retriesLeft);
 
     int m_nInstallMode = 1;
     BOOL m_bHideWindow = FALSE;

@@ -4,6 +4,8 @@
 #include "InstallerTemplates.h"
 #include "LogLevels.h"
 #include "VantrelCmdLineInfo.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSetupApp.h"
 #include "VantrelWizPage.h"
 #include "WindowStyles.h"
@@ -42,12 +44,22 @@ CInstallWizardSheetDlg::CInstallWizardSheetDlg(CVantrelCmdLineInfo* commandLine,
     : CVantrelDlg(IDD_INSTALL_WIZARD_SHEET_DLG, CString(), parent), m_pCommandLine(commandLine)
 {
     AddTemplate();
+    if (!CVantrelDBConnectionMap::GetSessionManager())
+    {
+        m_sessions = std::make_unique<CVantrelRPCMgr>();
+        CVantrelDBConnectionMap::SetSessionManager(m_sessions.get());
+    }
 }
 
 CInstallWizardSheetDlg::~CInstallWizardSheetDlg()
 {
     installer_links::SetMainWindow(nullptr);
     m_sheet.reset();
+    if (m_sessions)
+    {
+        CVantrelDBConnectionMap::SetSessionManager(nullptr);
+        m_sessions->DisconnectAll(CString(), TRUE);
+    }
 }
 
 BOOL CInstallWizardSheetDlg::IsBusy() const
@@ -187,6 +199,7 @@ void CInstallWizardSheetDlg::OnDestroy()
 void CInstallWizardSheetDlg::RegisterAsWizardDialog()
 {
     CVantrelWizSheet::RegisterWindowKinds();
+    CInstallWizardSheet::RegisterConnectionLinks();
     installer_links::SetWizardDialogRunner([](CVantrelCmdLineInfo& commandLine) -> INT_PTR {
         CInstallWizardSheetDlg dialog(&commandLine);
         return dialog.DoModal();

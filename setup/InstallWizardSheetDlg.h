@@ -8,6 +8,7 @@
 #include <memory>
 
 class CInstallWizardSheet;
+class CVantrelRPCMgr;
 class CVantrelCmdLineInfo;
 
 constexpr UINT IDD_INSTALL_WIZARD_SHEET_DLG = 3295;
@@ -45,6 +46,8 @@ protected:
 
     CVantrelCmdLineInfo* m_pCommandLine;
     std::unique_ptr<CInstallWizardSheet> m_sheet;
+    // The program's session manager while no other is set.
+    std::unique_ptr<CVantrelRPCMgr> m_sessions;
     BOOL m_bInitialized = FALSE;
     BOOL m_bInSyncSizes = FALSE;
     BOOL m_bInSizeMove = FALSE;

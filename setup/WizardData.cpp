@@ -24,11 +24,11 @@ struct IntSetting
     int CWizardData::*member;
 };
 // The persistent members in the order they are read and written.
-using Setting = std::variant<TextSetting, IntSetting>;
+using SavedSetting = std::variant<TextSetting, IntSetting>;
 
-const std::vector<Setting>& SavedSettings()
+const std::vector<SavedSetting>& SavedSettings()
 {
-    static const std::vector<Setting> settings = {
+    static const std::vector<SavedSetting> settings = {
         TextSetting{"InstallFTPMethod2023", &CWizardData::m_strTransferMethod},
         TextSetting{"DQPuttyDir", &CWizardData::m_strPuttyDir},
         TextSetting{"InstallFTPPortNew", &CWizardData::m_strTransferPort},
@@ -70,7 +70,7 @@ CWizardData::CWizardData()
 {
     // Every saved value but InstallCLRLIB is read, each with its member's initial value as
     // the default; the initial copy of InstallRemoveLibsAboveQSYS is read after the others.
-    for (const Setting& setting : SavedSettings())
+    for (const SavedSetting& setting : SavedSettings())
     {
         if (const auto* text = std::get_if<TextSetting>(&setting))
             this->*text->member = CVantrelPreferences::GetString(text->name, this->*text->member);
@@ -89,7 +89,7 @@ CWizardData::CWizardData()
 
 CWizardData::~CWizardData()
 {
-    for (const Setting& setting : SavedSettings())
+    for (const SavedSetting& setting : SavedSettings())
     {
         if (const auto* text = std::get_if<TextSetting>(&setting))
             CVantrelPreferences::SetString(text->name, this->*text->member, TRUE);

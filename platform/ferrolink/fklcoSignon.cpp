@@ -356,3 +356,22 @@ UINT fklCO_GetHostVersion(const char* system, ULONG* version, ULONG* release)
     *release = found->second.release;
     return FKL_OK;
 }
+
+UINT fklCO_VerifyUserIDPassword(FKLHANDLE sysObject, const char* user, const char* password, FKLHANDLE messages)
+{
+    Credentials credentials;
+    if (!TakeCredentials(sysObject, credentials))
+        return FKL_INVALID_HANDLE;
+    credentials.user = user ? user : "";
+    credentials.password = password ? password : "";
+    UINT rc = CheckCredentials(credentials, messages);
+    if (rc != FKL_OK)
+        return rc;
+    WireSocket socket;
+    if ((rc = OpenLink(credentials.system, socket, messages)) != FKL_OK)
+        return rc;
+    wire::SignonAccepted accepted;
+    rc = Validate(socket, credentials, accepted, messages);
+    EndLink(socket);
+    return rc;
+}
