@@ -196,6 +196,47 @@ void CInstallWizardSheetDlg::OnDestroy()
                                "CInstallWizardSheetDlg::OnDestroy");
 }
 
+CInstallWizardSheet* CInstallWizardSheetDlg::GetLiveSheet() const
+{
+    return m_sheet && ::IsWindow(m_sheet->GetSafeHwnd()) ? m_sheet.get() : nullptr;
+}
+
+BOOL CInstallWizardSheetDlg::RunCreateNewConnectionProc(ConnectionParms& parms)
+{
+    CInstallWizardSheet* sheet = GetLiveSheet();
+    return sheet ? sheet->CreateNewConnection(parms) : FALSE;
+}
+
+int CInstallWizardSheetDlg::IsConnectionAvailable(HWND owner, HWND window, const CString& system, CString& userId,
+                                                  CString& password, BOOL requirePassword, BOOL resetCanceled)
+{
+    CInstallWizardSheet* sheet = GetLiveSheet();
+    return sheet ? sheet->IsConnectionAvailable(owner, window, system, userId, password, requirePassword, resetCanceled)
+                 : 0;
+}
+
+int CInstallWizardSheetDlg::CheckConnectionForWindow(CWnd* window, const CString& system, CString& userId,
+                                                     CString& password, BOOL requirePassword, BOOL resetCanceled)
+{
+    CInstallWizardSheet* sheet = GetLiveSheet();
+    return sheet ? sheet->CheckConnectionForWindow(window, system, userId, password, requirePassword, resetCanceled)
+                 : 0;
+}
+
+bool CInstallWizardSheetDlg::GetConnectionInfo(const CString& system, ConnectionInfo& record)
+{
+    if (!GetLiveSheet())
+        return false;
+    record = CInstallWizardSheet::GetConnectionInfo(system);
+    return true;
+}
+
+void CInstallWizardSheetDlg::RemoveConnectionInfo(const CString& system)
+{
+    if (CInstallWizardSheet* sheet = GetLiveSheet())
+        sheet->RemoveConnectionInfo(system);
+}
+
 void CInstallWizardSheetDlg::RegisterAsWizardDialog()
 {
     CVantrelWizSheet::RegisterWindowKinds();

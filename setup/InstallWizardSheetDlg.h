@@ -9,6 +9,7 @@
 
 class CInstallWizardSheet;
 class CVantrelRPCMgr;
+struct ConnectionParms;
 class CVantrelCmdLineInfo;
 
 constexpr UINT IDD_INSTALL_WIZARD_SHEET_DLG = 3295;
@@ -32,6 +33,18 @@ public:
     void PostDeferredSyncSizes();
     CInstallWizardSheet* GetSheet() const { return m_sheet.get(); }
     int GetCaptionBarHeight() const;
+
+    // The sheet's connection services, forwarded while the sheet's window exists; without
+    // it each gives its failure value (FALSE, 0, an empty record, null).
+    BOOL RunCreateNewConnectionProc(ConnectionParms& parms);
+    int IsConnectionAvailable(HWND owner, HWND window, const CString& system, CString& userId, CString& password,
+                              BOOL requirePassword, BOOL resetCanceled);
+    int CheckConnectionForWindow(CWnd* window, const CString& system, CString& userId, CString& password,
+                                 BOOL requirePassword, BOOL resetCanceled);
+    bool GetConnectionInfo(const CString& system, ConnectionInfo& record);
+    void RemoveConnectionInfo(const CString& system);
+    // The sheet while its window exists.
+    CInstallWizardSheet* GetLiveSheet() const;
 
     // Makes this dialog the one InitInstance runs, and the wizard's windows known to the
     // view part.

@@ -51,13 +51,11 @@ CString Rc(UINT rc)
     return CString::Formatted("%u", rc);
 }
 
-// The sheet of the installer's main window while its window exists.
-CInstallWizardSheet* MainSheet()
+// The installer's main window, the host dialog, which forwards to the sheet.
+CInstallWizardSheetDlg* MainHost()
 {
     IInstallMainWindow* main = GetAppWnd();
-    auto* host = main ? dynamic_cast<CInstallWizardSheetDlg*>(main) : nullptr;
-    CInstallWizardSheet* sheet = host ? host->GetSheet() : nullptr;
-    return sheet && ::IsWindow(sheet->GetSafeHwnd()) ? sheet : nullptr;
+    return main ? dynamic_cast<CInstallWizardSheetDlg*>(main) : nullptr;
 }
 
 bool TakeSignOnLock(std::unique_lock<std::timed_mutex>& lock)
@@ -321,10 +319,10 @@ UINT CInstallWizardSheet::RunCreateNewConnectionProc(LPVOID parameter)
     const std::shared_ptr<ConnectionParms> parms = holder ? *holder : nullptr;
     if (!parms || g_bClosing.load())
         return 1;
-    CInstallWizardSheet* sheet = MainSheet();
-    if (!sheet)
+    CInstallWizardSheetDlg* host = MainHost();
+    if (!host)
         return 1;
-    sheet->CreateNewConnection(*parms);
+    host->RunCreateNewConnectionProc(*parms);
     return parms->result.load() ? 0 : 1;
 }
 
@@ -520,15 +518,16 @@ void CInstallWizardSheet::RegisterConnectionLinks()
     installer_links::SetConnectionInfoRunner(
         [](const CString& name, ConnectionInfo& info)
         {
-            info = CConnectionRecords::Get(name);
-            return true;
+            CInstallWizardSheetDlg* host = MainHost();
+            return host && host->GetConnectionInfo(name, info);
         });
     installer_links::SetConnectionFailedRunner([](const CString& system)
                                                { CConnectionRecords::SetCanceled(system, true); });
     installer_links::SetSignOnRunner(
         [](const CString& system, int connectionNumber, CString& userId, CString& password, HWND owner) -> ULONG
         {
-            CInstallWizardSheet* sheet = MainSheet();
+            CInstallWizardSheetDlg* host = MainHost();
+            CInstallWizardSheet* sheet = host ? host->GetLiveSheet() : nullptr;
             if (!sheet)
                 return 0;
             ConnectionParms parms;
@@ -538,7 +537,7 @@ void CInstallWizardSheet::RegisterConnectionLinks()
             parms.password = password;
             parms.statusWindow = sheet->GetSafeHwnd();
             parms.ownerWindow = owner;
-            if (!sheet->CreateNewConnection(parms))
+            if (!host->RunCreateNewConnectionProc(parms))
                 return 0;
             ConnectionInfo record;
             if (CConnectionRecords::Find(system, record))

@@ -434,6 +434,14 @@ LRESULT CVantrelWizSheet::OnSQLFinished(WPARAM, LPARAM)
     return 0;
 }
 
+void CVantrelWizSheet::PostNcDestroy()
+{
+    if (m_bNcDestroyed)
+        return;
+    m_bNcDestroyed = true;
+    SheetLog("CVantrelWizSheet::PostNcDestroy", LOG_DEBUG, __LINE__, "CVantrelWizSheet::PostNcDestroy");
+}
+
 void CVantrelWizSheet::OnDestroy()
 {
     SheetLog("CVantrelWizSheet::OnDestroy()", LOG_DEBUG, __LINE__, "CVantrelWizSheet::OnDestroy");

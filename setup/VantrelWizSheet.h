@@ -31,6 +31,7 @@ public:
 
     BOOL Create(CWnd* parent = nullptr, DWORD style = WS_CHILD | WS_VISIBLE) override;
     BOOL OnInitDialog() override;
+    void PostNcDestroy() override;
     virtual CWnd* GetMainWnd();
     virtual int Finish() { return EndHelper(); }
     virtual int Close() { return EndHelper(); }
@@ -105,6 +106,7 @@ protected:
     CString m_strMessage;
     BOOL m_bBusy = FALSE;
     BOOL m_bSQLRunning = FALSE;
+    bool m_bNcDestroyed = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -401,3 +401,47 @@ TEST(InstallerConnectionRecords, LocalAndDefaultNamesAreNoHostsAndTypesComeFromT
     EXPECT_EQ(CInstallWizardSheet::GetConnectionInfo("LNX1").connectionType, "Linux");
     CConnectionRecords::RemoveAll();
 }
+
+TEST_F(InstallerSignOnTest, ALostLinkSignsTheSessionOnAgainWithTheRecordsUserAndPassword)
+{
+    RunOnWizard(
+        [&](CInstallWizardSheet& sheet)
+        {
+            StoreRecord(User(), Password());
+            CVantrelRPC* session = sheet.GetRPCConnection(System());
+            ASSERT_NE(session, nullptr);
+            ASSERT_TRUE(session->IsConnected());
+            const CString job = session->GetJob();
+            EXPECT_NE(SignOnLog().find("signon " + s_host->User() + " ok"), std::string::npos) << SignOnLog();
+            s_host->Control("signonlog reset");
+            ASSERT_EQ(s_host->Control("dropafter DLYJOB"), "ok");
+            EXPECT_EQ(session->RunCommand(System(), "DLYJOB DLY(1)"), 0);
+            EXPECT_NE(session->GetJob(), job);
+            EXPECT_NE(SignOnLog().find("signon " + s_host->User() + " ok"), std::string::npos) << SignOnLog();
+        });
+}
+
+TEST_F(InstallerSignOnTest, TheHostDialogsForwardedServicesFailWithoutTheSheetsWindow)
+{
+    CVantrelCmdLineInfo commandLine;
+    CInstallWizardSheetDlg dialog(&commandLine);
+    const auto failures = [&]
+    {
+        ConnectionParms parms;
+        parms.system = System();
+        parms.userId = User();
+        parms.password = Password();
+        EXPECT_FALSE(dialog.RunCreateNewConnectionProc(parms));
+        EXPECT_EQ(parms.result.load(), 0u);
+        CString user = User();
+        CString password = Password();
+        EXPECT_EQ(dialog.IsConnectionAvailable(nullptr, nullptr, System(), user, password, TRUE, FALSE), 0);
+        EXPECT_EQ(dialog.CheckConnectionForWindow(&dialog, System(), user, password, TRUE, FALSE), 0);
+        ConnectionInfo record;
+        EXPECT_FALSE(dialog.GetConnectionInfo(System(), record));
+        EXPECT_EQ(SignOnLog(), "none");
+    };
+    failures();
+    RunWizard(dialog, [](CInstallWizardSheetDlg&) {});
+    failures();
+}

@@ -322,3 +322,56 @@ TEST_F(InstallerWizardTest, TheProgramsWizardRunsFromInitInstanceUntilCancel)
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(GetAppWnd(), nullptr);
 }
+
+TEST_F(InstallerWizardTest, OneRunsPageAndSheetLogLines)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  Click(*host.GetSheet(), ID_WIZNEXT);
+                  ASSERT_TRUE(PumpUntil([&] { return host.GetSheet()->GetActivatedPage()->IsInitDone(); }));
+                  Click(*host.GetSheet(), IDCANCEL);
+              });
+    // The page base's and sheet base's lines, without their stamps (the host dialog's
+    // layout lines follow the window system's events).
+    QStringList lines;
+    for (const QByteArray& line : ReadDebugLog().split('\n'))
+    {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (text.contains(QStringLiteral(" CVantrelWiz")))
+            lines << text.mid(24);
+    }
+    const QStringList firstPage = {
+        "DEBUG CVantrelWizPage::OnDeferredInit start",
+        "DEBUG CVantrelWizPage::DoInitStart start",
+        "DEBUG CVantrelWizPage::DoInitStart end",
+        "DEBUG CVantrelWizPage::OnDeferredInit - calling MoveControls()",
+        "DEBUG CVantrelWizPage::OnDeferredInit - MoveControls() OK",
+        "DEBUG CVantrelWizSheet::ShowButtons - start",
+        "DEBUG CVantrelWizSheet::ShowButtons - end",
+        "DEBUG CVantrelWizPage::DoInit()",
+        "DEBUG CVantrelWizPage::DoInitEnd() start",
+        "DEBUG CVantrelWizPage::DoInitEnd() end",
+    };
+    const QStringList activation = {
+        "DEBUG CVantrelWizPage::OnSetActive()  - start",
+        "DEBUG CVantrelWizPage::OnSetActive()  - pSheet->SetActivatedPage(this);",
+        "DEBUG CVantrelWizSheet::ShowButtons - start",
+        "DEBUG CVantrelWizSheet::ShowButtons - end",
+        "DEBUG CVantrelWizPage::OnSetActive() - !m_bInitDialogDone",
+        "DEBUG CVantrelWizPage::OnSetActive()  - end",
+    };
+    QStringList expected = activation;
+    expected << "DEBUG CVantrelWizSheet::OnInitDialog"
+             << "ERROR CVantrelWizSheet::Create - end";
+    expected << firstPage << activation << firstPage;
+    expected << "DEBUG CVantrelWizSheet::EndHelper() - calling EndDialog(0)"
+             << "DEBUG CVantrelWizSheet::OnDestroy()"
+             << "DEBUG CVantrelWizPage::OnDestroy()"
+             << "DEBUG CVantrelWizPage::PostNcDestroy()"
+             << "DEBUG CVantrelWizPage::OnDestroy()"
+             << "DEBUG CVantrelWizPage::PostNcDestroy()"
+             << "DEBUG CVantrelWizSheet::PostNcDestroy";
+    EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
+}
