@@ -69,14 +69,18 @@ void CInstallWizardSheet::TakeCommandLineFolder(const CString& folder, CString& 
 {
     if (folder.IsEmpty())
         return;
+    // Every missing level is made, unless the folder is one an install must not use; then
+    // the folder must take a file.
     CString reason;
+    if (!IsProtectedInstallPath(folder))
+        CreateDirectoryPath(folder);
     if (!CheckInstallPath(folder, reason))
     {
-        InstallSheetLog(CString(name) + " refused - " + reason, LOG_ERROR, __LINE__, "CInstallWizardSheet::CInstallWizardSheet");
+        InstallSheetLog(CString(name) + " refused - " + reason, LOG_ERROR, __LINE__,
+                        "CInstallWizardSheet::CInstallWizardSheet");
         return;
     }
     setting = folder;
-    CreateDirectoryPath(folder);
 }
 
 CInstallWizardSheet::~CInstallWizardSheet()

@@ -445,3 +445,19 @@ TEST_F(InstallerSignOnTest, TheHostDialogsForwardedServicesFailWithoutTheSheetsW
     RunWizard(dialog, [](CInstallWizardSheetDlg&) {});
     failures();
 }
+
+TEST(InstallerPortLookupMode, OnlyTheStoredValuesTwoAndThreeSetAMode)
+{
+    const CString system("PORTHOST");
+    for (const auto& [stored, mode] : {std::pair{0u, 0u}, {1u, 0u}, {2u, 1u}, {3u, 2u}, {4u, 0u}})
+    {
+        FKLHANDLE object = 0;
+        ASSERT_EQ(fklCO_CreateSystem(system.GetString(), &object), FKL_OK);
+        CVantrelPreferences::SetConnectionDWORD(system, "Port Lookup Mode", stored);
+        CInstallWizardSheet::SetPortLookupMode(system, object, 0);
+        UINT set = 9;
+        ASSERT_EQ(fklCO_GetPortLookupMode(object, &set), FKL_OK);
+        EXPECT_EQ(set, mode) << stored;
+        fklCO_DeleteSystem(object);
+    }
+}

@@ -5,6 +5,7 @@
 #include "CButton.h"
 #include "InstallerTestFiles.h"
 #include "Screen.h"
+#include "VantrelWizData.h"
 #include "VantrelSetupApp.h"
 #include "globals.h"
 
@@ -374,4 +375,46 @@ TEST_F(InstallerWizardTest, OneRunsPageAndSheetLogLines)
              << "DEBUG CVantrelWizPage::PostNcDestroy()"
              << "DEBUG CVantrelWizSheet::PostNcDestroy";
     EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+TEST_F(InstallerWizardTest, TheCommandLinesFoldersReplaceTheStoredOnesOnlyWhenTheInstallMayUseThem)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const CString client = CString(root.filePath(QStringLiteral("client/a")));
+    const CString logs = CString(root.filePath(QStringLiteral("logs/b")));
+    struct Case
+    {
+        CString installDir;
+        CString logDir;
+        int installFrom;
+        bool replaced;
+    };
+    const Case cases[] = {{client, logs, 3, true}, {"/", "/usr/lib/x", -1, false}, {"", "", -1, false}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.installDir.GetString());
+        CVantrelCmdLineInfo commandLine;
+        commandLine.m_strInstallDir = each.installDir;
+        commandLine.m_strLogDir = each.logDir;
+        commandLine.m_nInstallFrom = each.installFrom;
+        CVantrelPreferences::SetInt("InstallFrom", 1, TRUE);
+        CInstallWizardSheet sheet(&commandLine, nullptr);
+        CVantrelWizData* data = sheet.GetWizData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->m_strClientDir == each.installDir, each.replaced);
+        EXPECT_EQ(data->m_strLogDir == each.logDir, each.replaced);
+        EXPECT_EQ(data->m_nInstallFrom, each.installFrom == -1 ? 1 : each.installFrom);
+        if (each.replaced)
+        {
+            EXPECT_TRUE(QFileInfo(client.Q()).isDir());
+            EXPECT_TRUE(QFileInfo(logs.Q()).isDir());
+        }
+        // The pages of the table's places, in their order.
+        ASSERT_EQ(sheet.GetPageCount(), 3);
+        EXPECT_EQ(static_cast<CVantrelWizPage*>(sheet.GetPage(2))->GetPageTitle(), "Last");
+    }
+    const QByteArray log = ReadDebugLog();
+    EXPECT_TRUE(log.contains("installdir refused - The install path / is protected and cannot be used"));
+    EXPECT_TRUE(log.contains("logdir refused - "));
 }
