@@ -12,6 +12,7 @@
 #include "fklsv.h"
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <netdb.h>
@@ -151,6 +152,25 @@ bool TakeCredentials(FKLHANDLE sysObject, Credentials& credentials)
     return true;
 }
 
+// The checks, then the credentials validated on a link of their own, then the further step
+// on that link when there is one; the object keeps no sign-on.
+UINT ValidateOnOwnLink(const Credentials& credentials, FKLHANDLE messages,
+                       const std::function<UINT(WireSocket&)>& then)
+{
+    UINT rc = CheckCredentials(credentials, messages);
+    if (rc != FKL_OK)
+        return rc;
+    WireSocket socket;
+    if ((rc = OpenLink(credentials.system, socket, messages)) != FKL_OK)
+        return rc;
+    wire::SignonAccepted accepted;
+    rc = Validate(socket, credentials, accepted, messages);
+    if (rc == FKL_OK && then)
+        rc = then(socket);
+    EndLink(socket);
+    return rc;
+}
+
 UINT SetMode(FKLHANDLE sysObject, UINT mode, UINT highest, UINT FklSystemObject::*field)
 {
     if (mode > highest)
@@ -246,25 +266,16 @@ UINT fklCO_Verify(FKLHANDLE sysObject, UINT service, FKLHANDLE messages)
         return FKL_INVALID_HANDLE;
     if (service > 0xFF)
         return FKL_INVALID_PARAMETER;
-    UINT rc = CheckCredentials(credentials, messages);
-    if (rc != FKL_OK)
-        return rc;
-    WireSocket socket;
-    if ((rc = OpenLink(credentials.system, socket, messages)) != FKL_OK)
-        return rc;
-    wire::SignonAccepted accepted;
-    rc = Validate(socket, credentials, accepted, messages);
-    if (rc == FKL_OK)
-    {
-        WireWriter writer;
-        writer.PutU8(wire::kSignonVerifyService);
-        writer.PutU8(static_cast<uint8_t>(service));
-        std::vector<uint8_t> reply;
-        uint8_t type = 0;
-        rc = Exchange(socket, writer.Take(), reply, type, messages);
-    }
-    EndLink(socket);
-    return rc;
+    return ValidateOnOwnLink(credentials, messages,
+                             [&](WireSocket& socket)
+                             {
+                                 WireWriter writer;
+                                 writer.PutU8(wire::kSignonVerifyService);
+                                 writer.PutU8(static_cast<uint8_t>(service));
+                                 std::vector<uint8_t> reply;
+                                 uint8_t type = 0;
+                                 return Exchange(socket, writer.Take(), reply, type, messages);
+                             });
 }
 
 UINT fklCO_IsSignedOn(FKLHANDLE sysObject, BOOL* signedOn)
@@ -364,14 +375,5 @@ UINT fklCO_VerifyUserIDPassword(FKLHANDLE sysObject, const char* user, const cha
         return FKL_INVALID_HANDLE;
     credentials.user = user ? user : "";
     credentials.password = password ? password : "";
-    UINT rc = CheckCredentials(credentials, messages);
-    if (rc != FKL_OK)
-        return rc;
-    WireSocket socket;
-    if ((rc = OpenLink(credentials.system, socket, messages)) != FKL_OK)
-        return rc;
-    wire::SignonAccepted accepted;
-    rc = Validate(socket, credentials, accepted, messages);
-    EndLink(socket);
-    return rc;
+    return ValidateOnOwnLink(credentials, messages, nullptr);
 }
