@@ -461,3 +461,29 @@ TEST(InstallerPortLookupMode, OnlyTheStoredValuesTwoAndThreeSetAMode)
         fklCO_DeleteSystem(object);
     }
 }
+
+TEST_F(InstallerSignOnTest, NamesNoHostAnswersAndMissingCredentialsNeverReachTheHost)
+{
+    RunOnWizard(
+        [&](CInstallWizardSheet& sheet)
+        {
+            const CString names[] = {"sim host", "sim\\host", CString('a', 300), "localpc", "DEFAULT_VANTREL_SIGNON"};
+            for (const CString& name : names)
+            {
+                SCOPED_TRACE(name.Left(40).GetString());
+                auto parms = Request(sheet, User(), Password());
+                parms->system = name;
+                EXPECT_FALSE(sheet.CreateNewConnection(*parms));
+                EXPECT_EQ(parms->result.load(), 0u);
+                EXPECT_GE(sheet.GetMessageText().Find("No connection"), 0);
+            }
+            EXPECT_EQ(SignOnLog(), "none");
+
+            // A record with a user but no password: fklCO_Signon is not called.
+            StoreRecord(User(), CString());
+            auto parms = Request(sheet, CString(), CString());
+            EXPECT_FALSE(sheet.CreateNewConnection(*parms));
+            EXPECT_TRUE(ReadDebugLog().contains("fklCO_Signon NOT CALLed user/pwd not set!"));
+            EXPECT_EQ(SignOnLog(), "none");
+        });
+}
