@@ -294,6 +294,26 @@ TEST_F(InstallerSignOnTest, TheConnectionCheckSignsOnOnceReusesItAndMarksAFailur
             EXPECT_FALSE(sheet.CreateNewConnection(*direct));
             EXPECT_EQ(sheet.GetMessageText(), "simhostx - Can't connect (canceled)");
 
+            // The check for a window: only on the user-interface thread and for a live window.
+            CString someUser;
+            CString somePassword;
+            EXPECT_EQ(sheet.CheckConnectionForWindow(nullptr, System(), someUser, somePassword, FALSE, FALSE), 0);
+            EXPECT_EQ(sheet.GetMessageText(), "Can't create or get connection.  Window is invalid.");
+            // From a worker the text is sent to the host dialog, which the loop keeps serving.
+            auto worker = std::async(std::launch::async, [&] {
+                return sheet.CheckConnectionForWindow(&sheet, System(), someUser, somePassword, FALSE, FALSE);
+            });
+            ASSERT_TRUE(PumpUntil([&] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+            EXPECT_EQ(worker.get(), 0);
+            EXPECT_TRUE(ReadDebugLog().contains(
+                "Can't create or get connection from a worker thread.  Contact Vantrel support"));
+
+            // Removing the record ends the system's session.
+            sheet.RemoveConnectionInfo(System());
+            EXPECT_FALSE(session->IsConnected());
+            ConnectionInfo removed;
+            EXPECT_FALSE(CConnectionRecords::Find(System(), removed));
+
             // Blank names never reach the host.
             CString none;
             EXPECT_EQ(sheet.IsConnectionAvailable(window, window, "   ", none, none, FALSE, FALSE), 0);
