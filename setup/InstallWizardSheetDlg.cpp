@@ -16,6 +16,9 @@ IMPLEMENT_DYNAMIC(CInstallWizardSheetDlg, CVantrelDlg)
 BEGIN_MESSAGE_MAP(CInstallWizardSheetDlg, CVantrelDlg)
 ON_WM_SIZE()
 ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_MESSAGE(WM_ENTERSIZEMOVE, OnEnterSizeMove)
+ON_MESSAGE(WM_EXITSIZEMOVE, OnExitSizeMove)
 ON_MESSAGE(WM_INSTALLER_SYNC_SIZES, OnDeferredSyncSizes)
 ON_COMMAND(ID_INSTALLER_COPY_WINDOW, OnCopyWindowCommand)
 ON_COMMAND(ID_INSTALLER_COPY_SCREEN, OnCopyPageScreenCommand)
@@ -23,6 +26,11 @@ END_MESSAGE_MAP()
 
 namespace
 {
+void HostLog(const CString& text, int level, int line, const char* function)
+{
+    CVantrelSetupApp::AddToLog(text, level, __FILE__, line, function);
+}
+
 void Refused(const char* reason, int line)
 {
     CVantrelSetupApp::AddToLog(CString("CInstallWizardSheetDlg::SyncSizes failed - ") + reason, LOG_ERROR, __FILE__, line, "CInstallWizardSheetDlg::SyncSizes");
@@ -86,22 +94,16 @@ int CInstallWizardSheetDlg::GetCaptionBarHeight() const
 
 BOOL CInstallWizardSheetDlg::OnInitDialog()
 {
-    CVantrelDlg::OnInitDialog();
-    // The message line is the caption bar above the sheet.
-    CRect client;
-    GetClientRect(client);
-    m_messageLine.MoveWindow(4, 0, client.Width() - 108, 20);
-    m_yes.MoveWindow(client.right - 100, 0, 46, 20);
-    m_no.MoveWindow(client.right - 50, 0, 46, 20);
+    HostLog("CInstallWizardSheetDlg::OnInitDialog() - start ", LOG_DEBUG, __LINE__, "CInstallWizardSheetDlg::OnInitDialog");
     m_sheet = std::make_unique<CInstallWizardSheet>(m_pCommandLine, this);
-    const int top = GetCaptionBarHeight();
-    if (!m_sheet->Create(this, WS_CHILD | WS_VISIBLE))
+    // The base runs DoInit, which places the caption bar and the sheet.
+    CVantrelDlg::OnInitDialog();
+    if (!m_sheet->GetSafeHwnd())
     {
-        CVantrelSetupApp::AddToLog("CInstallWizardSheetDlg::OnInitDialog - the sheet was not created", LOG_ERROR,
-                                   __FILE__, __LINE__, "CInstallWizardSheetDlg::OnInitDialog");
+        HostLog("CInstallWizardSheetDlg::OnInitDialog() - m_sheet.Create() failed!", LOG_ERROR, __LINE__,
+                "CInstallWizardSheetDlg::OnInitDialog");
         return FALSE;
     }
-    m_sheet->MoveWindow(0, top, client.Width(), client.Height() - top);
     SetWindowText(m_sheet->GetTitleText());
     // The first page was activated before the sheet had its host.
     if (CVantrelWizPage* page = m_sheet->GetActivatedPage())
@@ -110,7 +112,62 @@ BOOL CInstallWizardSheetDlg::OnInitDialog()
     // An unattended run is over once the sheet is built: the wizard is never shown.
     if (m_sheet->IsSilent())
         PostMessage(WM_CLOSE, 0, 0);
+    HostLog("CInstallWizardSheetDlg::OnInitDialog() returned true", LOG_DEBUG, __LINE__,
+            "CInstallWizardSheetDlg::OnInitDialog");
     return TRUE;
+}
+
+BOOL CInstallWizardSheetDlg::DoInit()
+{
+    HostLog("CInstallWizardSheetDlg::DoInit() - start ", LOG_DEBUG, __LINE__, "CInstallWizardSheetDlg::DoInit");
+    if (!CVantrelDlg::DoInit() || !m_sheet)
+    {
+        HostLog("CInstallWizardSheetDlg::DoInit() failed!", LOG_ERROR, __LINE__, "CInstallWizardSheetDlg::DoInit");
+        return FALSE;
+    }
+    // The message line is the caption bar above the sheet.
+    CRect client;
+    GetClientRect(client);
+    constexpr int kBar = 20;
+    m_messageLine.MoveWindow(4, 0, client.Width() - 108, kBar);
+    m_yes.MoveWindow(client.right - 100, 0, 46, kBar);
+    m_no.MoveWindow(client.right - 50, 0, 46, kBar);
+    if (!m_sheet->Create(this, WS_CHILD | WS_VISIBLE))
+        return FALSE;
+    m_sheet->SetWindowPos(nullptr, 0, kBar, client.Width(), client.Height() - kBar, SWP_NOZORDER | SWP_SHOWWINDOW);
+    HostLog("CInstallWizardSheetDlg::DoInit() returned true", LOG_DEBUG, __LINE__, "CInstallWizardSheetDlg::DoInit");
+    return TRUE;
+}
+
+void CInstallWizardSheetDlg::OnOK()
+{
+    HostLog("CInstallWizardSheetDlg::OnOK()", LOG_DEBUG, __LINE__, "CInstallWizardSheetDlg::OnOK");
+    CVantrelDlg::OnOK();
+}
+
+void CInstallWizardSheetDlg::OnCancel()
+{
+    HostLog("CInstallWizardSheetDlg::OnCancel()", LOG_DEBUG, __LINE__, "CInstallWizardSheetDlg::OnCancel");
+    CVantrelDlg::OnCancel();
+}
+
+void CInstallWizardSheetDlg::OnClose()
+{
+    HostLog("CInstallWizardSheetDlg::OnClose()", LOG_DEBUG, __LINE__, "CInstallWizardSheetDlg::OnClose");
+    CVantrelDlg::OnClose();
+}
+
+LRESULT CInstallWizardSheetDlg::OnEnterSizeMove(WPARAM, LPARAM)
+{
+    m_bInSizeMove = TRUE;
+    return 0;
+}
+
+LRESULT CInstallWizardSheetDlg::OnExitSizeMove(WPARAM, LPARAM)
+{
+    m_bInSizeMove = FALSE;
+    PostDeferredSyncSizes();
+    return 0;
 }
 
 void CInstallWizardSheetDlg::OnSize(UINT type, int cx, int cy)
@@ -120,15 +177,37 @@ void CInstallWizardSheetDlg::OnSize(UINT type, int cx, int cy)
 
 void CInstallWizardSheetDlg::PostDeferredSyncSizes()
 {
+    HostLog("CInstallWizardSheetDlg::PostDeferredSyncSizes", LOG_DEBUG, __LINE__,
+            "CInstallWizardSheetDlg::PostDeferredSyncSizes");
     if (::IsWindow(GetSafeHwnd()))
         PostMessage(WM_INSTALLER_SYNC_SIZES, 0, 0);
 }
 
-LRESULT CInstallWizardSheetDlg::OnDeferredSyncSizes(WPARAM, LPARAM)
+void CInstallWizardSheetDlg::ShowActivePageButtons()
 {
+    CVantrelWizPage* page = m_sheet ? m_sheet->GetActivatedPage() : nullptr;
+    if (!page)
+    {
+        HostLog("CInstallWizardSheetDlg::OnDeferredSyncSizes - pPage is NULL", LOG_ERROR, __LINE__,
+                "CInstallWizardSheetDlg::OnDeferredSyncSizes");
+        return;
+    }
+    m_sheet->ShowButtons(page->IsFirstPage(), page->IsLastPage());
+}
+
+LRESULT CInstallWizardSheetDlg::OnDeferredSyncSizes(WPARAM wParam, LPARAM)
+{
+    HostLog("CInstallWizardSheetDlg::OnDeferredSyncSizes - start", LOG_DEBUG, __LINE__,
+            "CInstallWizardSheetDlg::OnDeferredSyncSizes");
     CRect client;
     GetClientRect(client);
-    SyncSizes(IsZoomed() ? SIZE_MAXIMIZED : SIZE_RESTORED, client.Width(), client.Height());
+    SyncSizes(static_cast<UINT>(wParam), client.Width(), client.Height());
+    ShowActivePageButtons();
+    if (m_sheet && ::IsWindow(m_sheet->GetSafeHwnd()))
+        m_sheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ShowActivePageButtons();
+    HostLog("CInstallWizardSheetDlg::OnDeferredSyncSizes - end", LOG_DEBUG, __LINE__,
+            "CInstallWizardSheetDlg::OnDeferredSyncSizes");
     return 0;
 }
 
@@ -192,6 +271,7 @@ void CInstallWizardSheetDlg::OnCopyPageScreenCommand()
 
 void CInstallWizardSheetDlg::OnDestroy()
 {
+    m_bClosing = TRUE;
     CVantrelSetupApp::AddToLog("CInstallWizardSheetDlg::OnDestroy()", LOG_DEBUG, __FILE__, __LINE__,
                                "CInstallWizardSheetDlg::OnDestroy");
 }

@@ -27,6 +27,10 @@ public:
     BOOL IsBusy() const override;
 
     BOOL OnInitDialog() override;
+    BOOL DoInit() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnClose();
     INT_PTR DoModal() override;
     // Lays the sheet and its active page out for the size once; every refusal is logged.
     void SyncSizes(UINT type, int width, int height);
@@ -52,7 +56,10 @@ public:
 
 protected:
     void OnSize(UINT type, int cx, int cy);
-    LRESULT OnDeferredSyncSizes(WPARAM, LPARAM);
+    LRESULT OnDeferredSyncSizes(WPARAM wParam, LPARAM);
+    LRESULT OnEnterSizeMove(WPARAM, LPARAM);
+    LRESULT OnExitSizeMove(WPARAM, LPARAM);
+    void ShowActivePageButtons();
     void OnCopyWindowCommand();
     void OnCopyPageScreenCommand();
     void OnDestroy();

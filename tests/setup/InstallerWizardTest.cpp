@@ -327,11 +327,15 @@ TEST_F(InstallerWizardTest, TheProgramsWizardRunsFromInitInstanceUntilCancel)
 TEST_F(InstallerWizardTest, OneRunsPageAndSheetLogLines)
 {
     CInstallWizardSheetDlg dialog(&m_commandLine);
+    // Each page's end of initialisation asks the host for one deferred layout, which sets
+    // the buttons twice; the clicks wait for it.
+    const auto deferredLayouts = [] { return ReadDebugLog().count("CInstallWizardSheetDlg::OnDeferredSyncSizes - end"); };
     RunWizard(dialog,
               [&](CInstallWizardSheetDlg& host)
               {
+                  ASSERT_TRUE(PumpUntil([&] { return deferredLayouts() == 1; }));
                   Click(*host.GetSheet(), ID_WIZNEXT);
-                  ASSERT_TRUE(PumpUntil([&] { return host.GetSheet()->GetActivatedPage()->IsInitDone(); }));
+                  ASSERT_TRUE(PumpUntil([&] { return deferredLayouts() == 2; }));
                   Click(*host.GetSheet(), IDCANCEL);
               });
     // The page base's and sheet base's lines, without their stamps (the host dialog's
@@ -363,10 +367,13 @@ TEST_F(InstallerWizardTest, OneRunsPageAndSheetLogLines)
         "DEBUG CVantrelWizPage::OnSetActive() - !m_bInitDialogDone",
         "DEBUG CVantrelWizPage::OnSetActive()  - end",
     };
+    const QStringList deferredLayout = {
+        "DEBUG CVantrelWizSheet::ShowButtons - start", "DEBUG CVantrelWizSheet::ShowButtons - end",
+        "DEBUG CVantrelWizSheet::ShowButtons - start", "DEBUG CVantrelWizSheet::ShowButtons - end"};
     QStringList expected = activation;
     expected << "DEBUG CVantrelWizSheet::OnInitDialog"
              << "ERROR CVantrelWizSheet::Create - end";
-    expected << firstPage << activation << firstPage;
+    expected << firstPage << deferredLayout << activation << firstPage << deferredLayout;
     expected << "DEBUG CVantrelWizSheet::EndHelper() - calling EndDialog(0)"
              << "DEBUG CVantrelWizSheet::OnDestroy()"
              << "DEBUG CVantrelWizPage::OnDestroy()"
