@@ -1,5 +1,7 @@
 #include "HostSubsystem.h"
 
+#include "HostBinary.h"
+
 #include "VantrelRPC.h"
 #include "WindowStyles.h"
 #include "fklrc.h"
@@ -10,40 +12,26 @@
 
 namespace
 {
-constexpr USHORT kText = FKL_RC_PARM_INPUT | FKL_RC_PARM_OUTPUT | FKL_RC_PARM_CONVERT_INPUT | FKL_RC_PARM_CONVERT_OUTPUT;
-constexpr USHORT kBinary = FKL_RC_PARM_INPUT | FKL_RC_PARM_OUTPUT;
 constexpr const char* kSpace = "ACTSBS    QTEMP     ";
 constexpr int kSpaceSize = 65536;
 // The generic list header: offset of the entries, their count and size.
 constexpr int kListOffset = 124;
 constexpr int kEntryNameLength = 10;
 
-std::vector<BYTE> Binary4(int value)
-{
-    return {static_cast<BYTE>(value >> 24), static_cast<BYTE>(value >> 16), static_cast<BYTE>(value >> 8),
-            static_cast<BYTE>(value)};
-}
-
-int ReadBinary4(const BYTE* data)
-{
-    return static_cast<int>((static_cast<unsigned>(data[0]) << 24) | (static_cast<unsigned>(data[1]) << 16) |
-                            (static_cast<unsigned>(data[2]) << 8) | static_cast<unsigned>(data[3]));
-}
-
 // The bytes of the space from the 1-based position; empty when the read failed.
 std::vector<BYTE> ReadSpace(CVantrelRPC* session, int start, int length)
 {
     if (!session->InitProgramCall("QUSRTVUS", "QSYS", 5, CString()))
         return {};
-    std::vector<BYTE> first = Binary4(start);
-    std::vector<BYTE> size = Binary4(length);
+    std::vector<BYTE> first = HostBinary4(start);
+    std::vector<BYTE> size = HostBinary4(length);
     std::vector<BYTE> receiver(static_cast<size_t>(length), 0);
     std::vector<BYTE> error(8, 0);
-    session->AddParm(kText, 20, 0, kSpace, FALSE);
-    session->AddParmBytes(kBinary, 4, 1, first.data());
-    session->AddParmBytes(kBinary, 4, 2, size.data());
-    session->AddParmBytes(kBinary, static_cast<ULONG>(length), 3, receiver.data());
-    session->AddParmBytes(kBinary, 8, 4, error.data());
+    session->AddParm(kHostTextParm, 20, 0, kSpace, FALSE);
+    session->AddParmBytes(kHostBinaryParm, 4, 1, first.data());
+    session->AddParmBytes(kHostBinaryParm, 4, 2, size.data());
+    session->AddParmBytes(kHostBinaryParm, static_cast<ULONG>(length), 3, receiver.data());
+    session->AddParmBytes(kHostBinaryParm, 8, 4, error.data());
     // The receiver is the caller's buffer: the call writes into it.
     if (!session->CallProgram())
         return {};
@@ -55,32 +43,32 @@ bool ListActiveSubsystems(CVantrelRPC* session, std::vector<CString>& active)
 {
     if (!session->InitProgramCall("QUSCRTUS", "QSYS", 8, CString()))
         return false;
-    std::vector<BYTE> size = Binary4(kSpaceSize);
+    std::vector<BYTE> size = HostBinary4(kSpaceSize);
     std::vector<BYTE> initial(1, 0);
     std::vector<BYTE> error(8, 0);
-    session->AddParm(kText, 20, 0, kSpace, FALSE);
-    session->AddParm(kText, 10, 1, CString(), FALSE);
-    session->AddParmBytes(kBinary, 4, 2, size.data());
-    session->AddParmBytes(kBinary, 1, 3, initial.data());
-    session->AddParm(kText, 10, 4, "*ALL", FALSE);
-    session->AddParm(kText, 50, 5, CString(), FALSE);
-    session->AddParm(kText, 10, 6, "*YES", FALSE);
-    session->AddParmBytes(kBinary, 8, 7, error.data());
+    session->AddParm(kHostTextParm, 20, 0, kSpace, FALSE);
+    session->AddParm(kHostTextParm, 10, 1, CString(), FALSE);
+    session->AddParmBytes(kHostBinaryParm, 4, 2, size.data());
+    session->AddParmBytes(kHostBinaryParm, 1, 3, initial.data());
+    session->AddParm(kHostTextParm, 10, 4, "*ALL", FALSE);
+    session->AddParm(kHostTextParm, 50, 5, CString(), FALSE);
+    session->AddParm(kHostTextParm, 10, 6, "*YES", FALSE);
+    session->AddParmBytes(kHostBinaryParm, 8, 7, error.data());
     if (!session->CallProgram())
         return false;
     if (!session->InitProgramCall("QWCLASBS", "QSYS", 3, CString()))
         return false;
-    session->AddParm(kText, 20, 0, kSpace, FALSE);
-    session->AddParm(kText, 8, 1, "SBSL0100", FALSE);
-    session->AddParmBytes(kBinary, 8, 2, error.data());
+    session->AddParm(kHostTextParm, 20, 0, kSpace, FALSE);
+    session->AddParm(kHostTextParm, 8, 1, "SBSL0100", FALSE);
+    session->AddParmBytes(kHostBinaryParm, 8, 2, error.data());
     if (!session->CallProgram())
         return false;
     const std::vector<BYTE> header = ReadSpace(session, kListOffset + 1, 16);
     if (header.size() < 16)
         return false;
-    const int offset = ReadBinary4(&header[0]);
-    const int count = ReadBinary4(&header[8]);
-    const int entrySize = ReadBinary4(&header[12]);
+    const int offset = ReadHostBinary4(header, 0);
+    const int count = ReadHostBinary4(header, 8);
+    const int entrySize = ReadHostBinary4(header, 12);
     if (count <= 0)
         return true;
     if (offset < 0 || entrySize < 2 * kEntryNameLength || count > kSpaceSize / entrySize)

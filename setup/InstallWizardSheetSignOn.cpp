@@ -4,6 +4,7 @@
 #include "InstallWizardSheet.h"
 
 #include "Clock.h"
+#include "HostBinary.h"
 #include "ConnectionParms.h"
 #include "ConnectionRecords.h"
 #include "InstallWizardSheetDlg.h"
@@ -69,14 +70,6 @@ bool TakeSignOnLock(std::unique_lock<std::timed_mutex>& lock)
     return false;
 }
 
-// The receiver's 4-byte big-endian field at the offset.
-int Binary4(const std::vector<BYTE>& data, size_t offset)
-{
-    if (offset + 4 > data.size())
-        return -1;
-    return static_cast<int>((static_cast<unsigned>(data[offset]) << 24) | (static_cast<unsigned>(data[offset + 1]) << 16) |
-                            (static_cast<unsigned>(data[offset + 2]) << 8) | static_cast<unsigned>(data[offset + 3]));
-}
 } // namespace
 
 std::timed_mutex& CInstallWizardSheet::SignOnLock()
@@ -486,22 +479,19 @@ BOOL CInstallWizardSheet::IsObjectRestoreAllowed(const CString& system)
         return FALSE;
     constexpr int kReceiverLength = 4 + 4 + 16 + 152;
     std::vector<BYTE> receiver(kReceiverLength, 0);
-    const BYTE length[4] = {0, 0, 0, kReceiverLength};
-    const BYTE count[4] = {0, 0, 0, 1};
+    std::vector<BYTE> length = HostBinary4(kReceiverLength);
+    std::vector<BYTE> count = HostBinary4(1);
     std::vector<BYTE> error(8, 0);
-    constexpr USHORT kText =
-        FKL_RC_PARM_INPUT | FKL_RC_PARM_OUTPUT | FKL_RC_PARM_CONVERT_INPUT | FKL_RC_PARM_CONVERT_OUTPUT;
-    constexpr USHORT kBinary = FKL_RC_PARM_INPUT | FKL_RC_PARM_OUTPUT;
-    session->AddParmBytes(kBinary, kReceiverLength, 0, receiver.data());
-    session->AddParmBytes(kBinary, 4, 1, const_cast<BYTE*>(length));
-    session->AddParmBytes(kBinary, 4, 2, const_cast<BYTE*>(count));
-    session->AddParm(kText, 10, 3, "QALWOBJRST", FALSE);
-    session->AddParmBytes(kBinary, 8, 4, error.data());
+    session->AddParmBytes(kHostBinaryParm, kReceiverLength, 0, receiver.data());
+    session->AddParmBytes(kHostBinaryParm, 4, 1, length.data());
+    session->AddParmBytes(kHostBinaryParm, 4, 2, count.data());
+    session->AddParm(kHostTextParm, 10, 3, "QALWOBJRST", FALSE);
+    session->AddParmBytes(kHostBinaryParm, 8, 4, error.data());
     if (!session->CallProgram())
         return FALSE;
-    if (Binary4(receiver, 0) != 1)
+    if (ReadHostBinary4(receiver, 0) != 1)
         return FALSE;
-    const int offset = Binary4(receiver, 4);
+    const int offset = ReadHostBinary4(receiver, 4);
     constexpr int kEntryHeader = 16;
     constexpr int kValueLength = 150;
     if (offset < 0 || static_cast<size_t>(offset) + kEntryHeader + kValueLength > receiver.size())
