@@ -104,6 +104,8 @@ protected:
         CInstallWizardSheet::ClearPages();
         CInstallWizardSheet::SetStatusDialogRunner(nullptr);
         installer_links::SetWizardDialogRunner(nullptr);
+        installer_links::SetWindowKindRunner({});
+        installer_links::SetSheetViewRunner({});
     }
 
     // Runs the dialog modally; the step runs once the first page is initialised and the

@@ -425,3 +425,25 @@ TEST_F(InstallerWizardTest, TheCommandLinesFoldersReplaceTheStoredOnesOnlyWhenTh
     EXPECT_TRUE(log.contains("installdir refused - The install path / is protected and cannot be used"));
     EXPECT_TRUE(log.contains("logdir refused - "));
 }
+
+TEST_F(InstallerWizardTest, WithoutRegisteredPagesTheWizardShowsItsHeaderAndCancelEndsIt)
+{
+    CInstallWizardSheet::ClearPages();
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    bool clicked = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (clicked || !dialog.GetSafeHwnd() || !dialog.IsWindowVisible() || !dialog.GetSheet())
+                             return;
+                         clicked = true;
+                         EXPECT_EQ(dialog.GetSheet()->GetPageCount(), 0);
+                         EXPECT_TRUE(StateOf(*dialog.GetSheet(), IDCANCEL).visible);
+                         Click(*dialog.GetSheet(), IDCANCEL);
+                     });
+    watch.start();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(clicked);
+}
