@@ -300,6 +300,14 @@ BOOL CVantrelWizSheet::RefreshActivePage()
     return page->Refresh();
 }
 
+BOOL CVantrelWizSheet::RefreshActiveList()
+{
+    if (IsBusy())
+        return TRUE;
+    auto* page = dynamic_cast<CVantrelWizPage*>(GetActivePage());
+    return page ? page->RefreshList() : FALSE;
+}
+
 BOOL CVantrelWizSheet::DoRefresh(CVantrelWizPage* page)
 {
     if (!page || !::IsWindow(GetSafeHwnd()))

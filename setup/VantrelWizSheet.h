@@ -38,6 +38,8 @@ public:
     virtual BOOL CheckSubsystemAndJobQueue();
     virtual BOOL RefreshActivePage();
     virtual BOOL DoRefresh(CVantrelWizPage* page);
+    // TRUE while the sheet is busy; otherwise the active page refreshes its list.
+    virtual BOOL RefreshActiveList();
     virtual BOOL IsRunningSQL();
     virtual BOOL IsCancellingSQL();
     virtual void GetViewInfo(CString& type, CString& title);
