@@ -1,4 +1,4 @@
-// The queries of fklco by system name and the port lookup mode of a system object.
+// The queries of fklco by system name over the process's system objects.
 #include "fklco.h"
 
 #include "AsciiText.h"
@@ -34,39 +34,5 @@ UINT fklCO_GetActiveConversations(const char* system, ULONG* count)
                 total += object.conversations;
         });
     *count = total;
-    return FKL_OK;
-}
-
-UINT fklCO_CanModifyPortLookupMode(FKLHANDLE sysObject, BOOL* canModify)
-{
-    if (!canModify)
-        return FKL_INVALID_POINTER;
-    if (!FklSystemObjects().Find(sysObject))
-        return FKL_INVALID_HANDLE;
-    *canModify = TRUE;
-    return FKL_OK;
-}
-
-UINT fklCO_SetPortLookupMode(FKLHANDLE sysObject, UINT mode)
-{
-    if (mode > 2)
-        return FKL_INVALID_PARAMETER;
-    const auto found = FklSystemObjects().Find(sysObject);
-    if (!found)
-        return FKL_INVALID_HANDLE;
-    std::lock_guard<std::mutex> lock(found->mutex);
-    found->portLookupMode = mode;
-    return FKL_OK;
-}
-
-UINT fklCO_GetPortLookupMode(FKLHANDLE sysObject, UINT* mode)
-{
-    if (!mode)
-        return FKL_INVALID_POINTER;
-    const auto found = FklSystemObjects().Find(sysObject);
-    if (!found)
-        return FKL_INVALID_HANDLE;
-    std::lock_guard<std::mutex> lock(found->mutex);
-    *mode = found->portLookupMode;
     return FKL_OK;
 }
