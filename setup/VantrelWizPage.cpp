@@ -60,11 +60,11 @@ void CVantrelWizPage::SetPageTitle(const CString& title)
     SetPageTitleText(title);
 }
 
-CVantrelWizSheet* CVantrelWizPage::GetPropertySheet()
+CVantrelWizSheet* CVantrelWizPage::GetPropertySheet(BOOL allowOtherThread)
 {
     if (!m_bInitDialogDone)
         return dynamic_cast<CVantrelWizSheet*>(m_pSheet);
-    return dynamic_cast<CVantrelWizSheet*>(m_view.GetWizardSheetWindow());
+    return dynamic_cast<CVantrelWizSheet*>(m_view.GetWizardSheetWindow(allowOtherThread));
 }
 
 CWnd* CVantrelWizPage::GetHostDialog()
@@ -420,7 +420,7 @@ BOOL CVantrelWizPage::PreTranslateMessage(MSG* message)
 
 void CVantrelWizPage::SetError(const CString& text, int level)
 {
-    CVantrelWizSheet* sheet = GetPropertySheet();
+    CVantrelWizSheet* sheet = GetPropertySheet(TRUE);
     if (!sheet)
     {
         PageLog("CVantrelWizPage::SetError - pSheet is NULL!", LOG_ERROR, __LINE__, "CVantrelWizPage::SetError");

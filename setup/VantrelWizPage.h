@@ -66,8 +66,9 @@ public:
 
     void SetPageTitle(const CString& title);
     const CString& GetPageTitle() const { return m_strPageTitle; }
-    // The sheet, re-found by its handle once initialisation is done.
-    CVantrelWizSheet* GetPropertySheet();
+    // The sheet, re-found by its handle once initialisation is done (from a worker only when
+    // allowed).
+    CVantrelWizSheet* GetPropertySheet(BOOL allowOtherThread = FALSE);
     CVantrelWizData* GetWizData() const { return m_pWizData; }
     void CloseSheet();
     // An empty text clears; on the user-interface thread the text goes to the host

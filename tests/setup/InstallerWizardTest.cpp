@@ -11,6 +11,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <future>
+
 namespace
 {
 struct ButtonState
@@ -446,4 +448,20 @@ TEST_F(InstallerWizardTest, WithoutRegisteredPagesTheWizardShowsItsHeaderAndCanc
     watch.start();
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(clicked);
+}
+
+TEST_F(InstallerWizardTest, APagesTextFromAWorkerReachesTheLogAndNotTheScreen)
+{
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  CVantrelWizPage& page = *host.GetSheet()->GetActivatedPage();
+                  page.SetError("Shown on the page", 2);
+                  EXPECT_EQ(host.GetMessageText(), "Shown on the page");
+                  auto worker = std::async(std::launch::async, [&] { page.SetError("Sent by a worker", 2); });
+                  ASSERT_TRUE(PumpUntil([&] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+                  EXPECT_EQ(host.GetMessageText(), "Shown on the page");
+                  EXPECT_TRUE(ReadDebugLog().contains(" ERROR Sent by a worker"));
+              });
 }
