@@ -57,6 +57,15 @@ struct ConnectionInfo
     CString userId;
     CString password;
     CString aspGroup;
+    // Set when a sign-on through the connection check failed; cleared by a check that resets it.
+    bool canceled = false;
+    // A Halvos host: connection type empty or "Halvos", and not a LOCAL_/DEFAULT_ name.
+    bool host = true;
+    CString connectionType;
+    CString sshKeyFile;
+    CString rdbName;
+    // The client-access system object of the last sign-on.
+    ULONG systemHandle = 0;
 };
 
 namespace installer_links

@@ -57,6 +57,8 @@ public:
     void SetRelatedList(CWnd* control, IInstallerOwnerDataList* list);
     // The wizard sheet while it can be re-found and is not busy.
     CWnd* GetWizardSheet(BOOL allowOtherThread);
+    // The wizard sheet while it can be re-found, busy or not.
+    CWnd* GetWizardSheetWindow(BOOL allowOtherThread = FALSE) const { return Refind(m_wizardSheet, allowOtherThread); }
     IInstallerOwnerDataList* GetRelatedList(BOOL allowOtherThread);
     CWnd* GetOwnerWindow(BOOL allowOtherThread = FALSE) const;
     CWnd* GetDialog(BOOL allowOtherThread = FALSE) const;

@@ -1,4 +1,5 @@
 // The installer's entry point.
+#include "InstallWizardSheetDlg.h"
 #include "VantrelSetupApp.h"
 
 #include <QtWidgets/QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     theApp.AttachToEventLoop();
+    CInstallWizardSheetDlg::RegisterAsWizardDialog();
     const BOOL started = theApp.InitInstance();
     const int exitCode = theApp.ExitInstance();
     return started ? exitCode : 1;

@@ -20,7 +20,9 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace
 {
@@ -96,6 +98,32 @@ std::vector<std::string> AnalysisTables(const std::string& collection, bool summ
         names.push_back(table.prefix + collection);
     return names;
 }
+
+// QALWOBJRST's list: up to 15 of the host's restore values, each 10 characters wide; *ALL
+// and *NONE only alone. The list as the host keeps it, or false.
+bool RestoreValueList(const ClValue& given, std::string& stored)
+{
+    static const char* const kAllowed[] = {"*ALL",      "*NONE",     "*ALWSYSSTT", "*ALWPGMADP", "*ALWPTF",
+                                           "*ALWSETUID", "*ALWSETGID", "*ALWVLDERR"};
+    std::vector<std::string> values;
+    for (const std::string& element : given.elements)
+    {
+        std::istringstream words(element);
+        for (std::string word; words >> word;)
+            values.push_back(AsciiUpper(word));
+    }
+    if (values.empty() || values.size() > 15)
+        return false;
+    stored.clear();
+    for (const std::string& value : values)
+    {
+        if (std::find(std::begin(kAllowed), std::end(kAllowed), value) == std::end(kAllowed) ||
+            ((value == "*ALL" || value == "*NONE") && values.size() > 1))
+            return false;
+        stored += value + std::string(10 - value.size(), ' ');
+    }
+    return true;
+}
 } // namespace
 
 bool CopyCollectionTable(sqlite3* db, const std::string& fromLibrary, const std::string& name, const std::string& toLibrary,
@@ -119,11 +147,13 @@ CommandOutcome CommandInterpreter::Chgsysval(const ClCommand& command)
     const ClValue* given = command.Find("VALUE");
     if (name.empty() || (!given && command.positional.size() < 2))
         return ParameterError("CPD0074", {name.empty() ? "SYSVAL" : "VALUE"});
-    const std::string value = given ? given->First() : command.positional[1].First();
+    std::string value = given ? given->First() : command.positional[1].First();
     if (!m_job.store)
         return EscapeOutcome("CPF1028", {name});
     bool valid = false;
-    if (name == "QDATFMT")
+    if (name == "QALWOBJRST")
+        valid = RestoreValueList(given ? *given : command.positional[1], value);
+    else if (name == "QDATFMT")
         valid = value == "YMD" || value == "MDY" || value == "DMY" || value == "JUL";
     else if (name == "QDATSEP")
         valid = value == "/" || value == "-" || value == "." || value == "," || value == " ";

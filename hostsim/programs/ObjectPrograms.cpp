@@ -140,6 +140,7 @@ const SystemValueDefinition kSystemValues[] = {
     {"QYEAR", false, 2},     {"QMONTH", false, 2},  {"QDAY", false, 2},       {"QHOUR", false, 2},
     {"QMINUTE", false, 2},   {"QSECOND", false, 2}, {"QUTCOFFSET", false, 5},
     {"QDATFMT", false, 3},   {"QDATSEP", false, 1}, {"QTIMSEP", false, 1},
+    {"QALWOBJRST", false, 150},
 };
 
 // The clock's values come from the host's clock in its own zone, the others from its
@@ -167,6 +168,12 @@ std::string SystemValueText(HostStore& store, const std::string& name)
         std::snprintf(text, sizeof text, "%c%02d%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
                       std::abs(minutes) % 60);
         return text;
+    }
+    // A host that never changed the restore value allows every object.
+    if (name == "QALWOBJRST")
+    {
+        const std::string value = store.SystemValue(name);
+        return value.empty() ? std::string("*ALL") : value;
     }
     return store.SystemValue(name);
 }

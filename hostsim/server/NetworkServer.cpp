@@ -226,6 +226,12 @@ int NetworkServer::TakeCallDelay(const std::string& call)
     return TakeDelay(call);
 }
 
+void NetworkServer::RecordSignon(const std::string& line)
+{
+    std::lock_guard<std::mutex> guard(m_signonLogLock);
+    m_signonLog.push_back(line);
+}
+
 void NetworkServer::WaitWhileSignonsHeld()
 {
     std::unique_lock<std::mutex> lock(m_holdLock);
@@ -309,6 +315,19 @@ std::string NetworkServer::Control(const std::string& command)
         m_dropStatements = std::atoi(argument.c_str());
         m_dropStatementMatch = match;
         return "ok";
+    }
+    if (verb == "signonlog")
+    {
+        std::lock_guard<std::mutex> guard(m_signonLogLock);
+        if (argument == "reset")
+        {
+            m_signonLog.clear();
+            return "ok";
+        }
+        std::string text;
+        for (const std::string& line : m_signonLog)
+            text += line + "\n";
+        return text.empty() ? std::string("none") : text;
     }
     if (verb == "holdsignon" || verb == "releasesignon")
     {

@@ -71,6 +71,9 @@ public:
     // While a test holds sign-ons ("holdsignon" until "releasesignon"), a sign-on
     // validation waits; at most a minute, so a hold never outlives its test.
     void WaitWhileSignonsHeld();
+    // The sign-on service's requests, one line each ("signon USER ok", "signon USER refused",
+    // "verify 4"), for the control verb "signonlog" ("signonlog reset" empties it).
+    void RecordSignon(const std::string& line);
     void CountCall() { ++m_calls; }
     // Program calls by program name, for "counter program NAME".
     void CountProgram(const std::string& program);
@@ -105,6 +108,8 @@ private:
     std::mutex m_holdLock;
     std::condition_variable m_holdChanged;
     bool m_bHoldSignons = false;
+    std::mutex m_signonLogLock;
+    std::vector<std::string> m_signonLog;
     std::atomic<uint64_t> m_calls{0};
     std::mutex m_lock;
     std::vector<std::unique_ptr<ServerJob>> m_jobs;

@@ -124,6 +124,7 @@ std::vector<uint8_t> SignonService::Validate(const std::string& user, const std:
     if (password.empty() || password.size() > kFklMaxPasswordLength)
         return Failure(FKL_INVALID_PASSWORD, "Password for user " + name + " is not valid.");
     const SignOnCheck check = m_server.Store().CheckSignOn(name, password);
+    m_server.RecordSignon("signon " + name + (check == SignOnCheck::Ok ? " ok" : " refused"));
     if (check != SignOnCheck::Ok)
     {
         HOSTSIM_LOG(Info, "sign-on of " + name + " from " + m_peer + " refused", "SignonService::Validate");
@@ -159,6 +160,7 @@ std::vector<uint8_t> SignonService::ChangePassword(const std::string& user, cons
 
 std::vector<uint8_t> SignonService::Verify(uint8_t service)
 {
+    m_server.RecordSignon("verify " + std::to_string(service));
     if (m_user.empty())
         return Failure(FKL_WRONG_PASSWORD, "Sign on before a service is verified.");
     // The database (4), ODBC (5) and remote command (7) servers run in the daemon.

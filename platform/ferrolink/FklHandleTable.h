@@ -27,6 +27,14 @@ public:
         return it == m_objects.end() ? nullptr : it->second;
     }
 
+    // The step for every object, under the table's lock (the step must not use the table).
+    template <typename Step> void ForEach(Step step) const
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        for (const auto& [handle, object] : m_objects)
+            step(handle, *object);
+    }
+
     bool Remove(FKLHANDLE handle)
     {
         std::lock_guard<std::mutex> guard(m_mutex);

@@ -17,6 +17,8 @@ struct FklSystemObject
     bool signedOn = false;
     ULONG conversations = 0;
     ULONG hostCcsid = 0;
+    // Kept for the callers that set it: these links look up no port.
+    UINT portLookupMode = 0;
 };
 
 FklHandleTable<FklSystemObject>& FklSystemObjects();

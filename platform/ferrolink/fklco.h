@@ -128,3 +128,18 @@ UINT fklCO_ChangePassword(FKLHANDLE sysObject, const char* user, const char* old
 UINT fklCO_GetHostVersion(const char* system, ULONG* version, ULONG* release);
 // For the program-call library: a conversation on the object starts (true) or ends.
 void FklCountConversation(FKLHANDLE sysObject, bool started);
+
+// The queries by system name over the process's system objects (names in any case are
+// one system): whether any of them is signed on, and how many program-call conversations
+// they hold together; 0 and FALSE or 0 for a name no object has.
+UINT fklCO_IsSystemSignedOn(const char* system, BOOL* signedOn);
+UINT fklCO_GetActiveConversations(const char* system, ULONG* count);
+// The port lookup mode of an object (0 server, 1 local, 2 host; 87 for others). It may
+// always be changed and is kept on the object: these links look up no port.
+UINT fklCO_CanModifyPortLookupMode(FKLHANDLE sysObject, BOOL* canModify);
+UINT fklCO_SetPortLookupMode(FKLHANDLE sysObject, UINT mode);
+UINT fklCO_GetPortLookupMode(FKLHANDLE sysObject, UINT* mode);
+// Checks a user id and password for the object's system with the host's sign-on service
+// and keeps no sign-on: the object, its user and the sign-on cache stay as they were.
+// The return codes of fklCO_Signon.
+UINT fklCO_VerifyUserIDPassword(FKLHANDLE sysObject, const char* user, const char* password, FKLHANDLE messages);

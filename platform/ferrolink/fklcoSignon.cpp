@@ -12,6 +12,7 @@
 #include "fklsv.h"
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <netdb.h>
@@ -151,6 +152,27 @@ bool TakeCredentials(FKLHANDLE sysObject, Credentials& credentials)
     return true;
 }
 
+// The checks, then the credentials validated on a link of their own, then the further step
+// on that link when there is one. The host's answer goes to accepted when asked for.
+UINT ValidateOnOwnLink(const Credentials& credentials, FKLHANDLE messages,
+                       const std::function<UINT(WireSocket&)>& then, wire::SignonAccepted* acceptedOut = nullptr)
+{
+    UINT rc = CheckCredentials(credentials, messages);
+    if (rc != FKL_OK)
+        return rc;
+    WireSocket socket;
+    if ((rc = OpenLink(credentials.system, socket, messages)) != FKL_OK)
+        return rc;
+    wire::SignonAccepted accepted;
+    rc = Validate(socket, credentials, accepted, messages);
+    if (acceptedOut)
+        *acceptedOut = accepted;
+    if (rc == FKL_OK && then)
+        rc = then(socket);
+    EndLink(socket);
+    return rc;
+}
+
 UINT SetMode(FKLHANDLE sysObject, UINT mode, UINT highest, UINT FklSystemObject::*field)
 {
     if (mode > highest)
@@ -160,6 +182,18 @@ UINT SetMode(FKLHANDLE sysObject, UINT mode, UINT highest, UINT FklSystemObject:
         return FKL_INVALID_HANDLE;
     std::lock_guard<std::mutex> lock(found->mutex);
     (*found).*field = mode;
+    return FKL_OK;
+}
+
+UINT GetMode(FKLHANDLE sysObject, UINT* mode, UINT FklSystemObject::*field)
+{
+    if (!mode)
+        return FKL_INVALID_POINTER;
+    const auto found = FklSystemObjects().Find(sysObject);
+    if (!found)
+        return FKL_INVALID_HANDLE;
+    std::lock_guard<std::mutex> lock(found->mutex);
+    *mode = (*found).*field;
     return FKL_OK;
 }
 } // namespace
@@ -196,14 +230,27 @@ UINT fklCO_UseSecureSockets(FKLHANDLE sysObject, UINT useSecure)
 
 UINT fklCO_GetUseSecureSockets(FKLHANDLE sysObject, UINT* useSecure)
 {
-    if (!useSecure)
+    return GetMode(sysObject, useSecure, &FklSystemObject::secureSockets);
+}
+
+UINT fklCO_CanModifyPortLookupMode(FKLHANDLE sysObject, BOOL* canModify)
+{
+    if (!canModify)
         return FKL_INVALID_POINTER;
-    const auto found = FklSystemObjects().Find(sysObject);
-    if (!found)
+    if (!FklSystemObjects().Find(sysObject))
         return FKL_INVALID_HANDLE;
-    std::lock_guard<std::mutex> lock(found->mutex);
-    *useSecure = found->secureSockets;
+    *canModify = TRUE;
     return FKL_OK;
+}
+
+UINT fklCO_SetPortLookupMode(FKLHANDLE sysObject, UINT mode)
+{
+    return SetMode(sysObject, mode, 2, &FklSystemObject::portLookupMode);
+}
+
+UINT fklCO_GetPortLookupMode(FKLHANDLE sysObject, UINT* mode)
+{
+    return GetMode(sysObject, mode, &FklSystemObject::portLookupMode);
 }
 
 UINT fklCO_Signon(FKLHANDLE sysObject, FKLHANDLE messages)
@@ -218,15 +265,8 @@ UINT fklCO_Signon(FKLHANDLE sysObject, FKLHANDLE messages)
             return FKL_OK;
         credentials = {found->name, found->user, found->password, found->secureSockets != 0};
     }
-    UINT rc = CheckCredentials(credentials, messages);
-    if (rc != FKL_OK)
-        return rc;
-    WireSocket socket;
-    if ((rc = OpenLink(credentials.system, socket, messages)) != FKL_OK)
-        return rc;
     wire::SignonAccepted accepted;
-    rc = Validate(socket, credentials, accepted, messages);
-    EndLink(socket);
+    const UINT rc = ValidateOnOwnLink(credentials, messages, nullptr, &accepted);
     if (rc != FKL_OK)
         return rc;
     {
@@ -246,25 +286,16 @@ UINT fklCO_Verify(FKLHANDLE sysObject, UINT service, FKLHANDLE messages)
         return FKL_INVALID_HANDLE;
     if (service > 0xFF)
         return FKL_INVALID_PARAMETER;
-    UINT rc = CheckCredentials(credentials, messages);
-    if (rc != FKL_OK)
-        return rc;
-    WireSocket socket;
-    if ((rc = OpenLink(credentials.system, socket, messages)) != FKL_OK)
-        return rc;
-    wire::SignonAccepted accepted;
-    rc = Validate(socket, credentials, accepted, messages);
-    if (rc == FKL_OK)
-    {
-        WireWriter writer;
-        writer.PutU8(wire::kSignonVerifyService);
-        writer.PutU8(static_cast<uint8_t>(service));
-        std::vector<uint8_t> reply;
-        uint8_t type = 0;
-        rc = Exchange(socket, writer.Take(), reply, type, messages);
-    }
-    EndLink(socket);
-    return rc;
+    return ValidateOnOwnLink(credentials, messages,
+                             [&](WireSocket& socket)
+                             {
+                                 WireWriter writer;
+                                 writer.PutU8(wire::kSignonVerifyService);
+                                 writer.PutU8(static_cast<uint8_t>(service));
+                                 std::vector<uint8_t> reply;
+                                 uint8_t type = 0;
+                                 return Exchange(socket, writer.Take(), reply, type, messages);
+                             });
 }
 
 UINT fklCO_IsSignedOn(FKLHANDLE sysObject, BOOL* signedOn)
@@ -355,4 +386,14 @@ UINT fklCO_GetHostVersion(const char* system, ULONG* version, ULONG* release)
     *version = found->second.version;
     *release = found->second.release;
     return FKL_OK;
+}
+
+UINT fklCO_VerifyUserIDPassword(FKLHANDLE sysObject, const char* user, const char* password, FKLHANDLE messages)
+{
+    Credentials credentials;
+    if (!TakeCredentials(sysObject, credentials))
+        return FKL_INVALID_HANDLE;
+    credentials.user = user ? user : "";
+    credentials.password = password ? password : "";
+    return ValidateOnOwnLink(credentials, messages, nullptr);
 }

@@ -24,6 +24,8 @@ struct StartedSystem
     std::string system;
     std::string job;
     ULONG ccsid = 37;
+    // The system object the conversation is counted on while it lasts.
+    FKLHANDLE sysObject = 0;
     FKLHANDLE toHost = 0;
     FKLHANDLE fromHost = 0;
     bool broken = false;
@@ -207,6 +209,8 @@ UINT fklRC_StartSysEx(FKLHANDLE sysObject, FKLHANDLE* request)
         codePage = 37;
     fklNL_CreateConverter(kFklPcCodePage, codePage, &system->toHost, 0, 0, 0, nullptr);
     fklNL_CreateConverter(codePage, kFklPcCodePage, &system->fromHost, 0, 0, 0, nullptr);
+    system->sysObject = sysObject;
+    FklCountConversation(sysObject, true);
     *request = Systems().Add(std::move(system));
     return FKL_RC_OK;
 }
@@ -227,7 +231,8 @@ UINT fklRC_StopSys(FKLHANDLE request)
         system->socket.Close();
         system->broken = true;
     }
-    Systems().Remove(request);
+    if (Systems().Remove(request))
+        FklCountConversation(system->sysObject, false);
     return FKL_RC_OK;
 }
 

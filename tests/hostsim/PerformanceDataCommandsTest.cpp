@@ -252,3 +252,30 @@ TEST_F(PerformanceDataCommandsTest, DeletesOnlyAnInactiveManagementCollection)
     ASSERT_TRUE(outcome.ok) << outcome.text;
     EXPECT_FALSE(HostCollector::FindCollection(m_store, "PERFLIB", "Q020000000"));
 }
+
+TEST_F(PerformanceDataCommandsTest, TheRestoreValueIsAListOfTheHostsRestoreValues)
+{
+    struct Case
+    {
+        const char* value;
+        const char* stored; // null: refused, the value before stays; 10 characters a value
+    };
+    const Case cases[] = {
+        {"'*ALWSYSSTT *ALWPGMADP'", "*ALWSYSSTT*ALWPGMADP"},
+        {"'*ALWPTF *ALWSYSSTT'", "*ALWPTF   *ALWSYSSTT"},
+        {"'*ALL *ALWPTF'", nullptr},
+        {"*NOSUCH", nullptr},
+        {"*ALL", "*ALL"},
+    };
+    std::string before = m_store.SystemValue("QALWOBJRST");
+    for (const Case& c : cases)
+    {
+        const bool ok = Run(std::string("CHGSYSVAL SYSVAL(QALWOBJRST) VALUE(") + c.value + ")").ok;
+        EXPECT_EQ(ok, c.stored != nullptr) << c.value;
+        if (c.stored)
+            before = c.stored;
+        std::string stored = m_store.SystemValue("QALWOBJRST");
+        stored.erase(stored.find_last_not_of(' ') + 1);
+        EXPECT_EQ(stored, before) << c.value;
+    }
+}

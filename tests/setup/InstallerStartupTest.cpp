@@ -83,7 +83,7 @@ TEST(InstallerProgram, StartsFromItsCommandLineAndWritesItsDebugLog)
         EXPECT_FALSE(text.contains(tag)) << tag;
 
     // A second run writes a file of its own.
-    ASSERT_EQ(RunChild(program, {}, 60000, environment).exitCode, 0);
+    ASSERT_EQ(RunChild(program, {"-SILENT"}, 60000, environment).exitCode, 0);
     EXPECT_EQ(QDir(data + QStringLiteral("/KVD/Vantrel")).entryList({QStringLiteral("installVantreldebug_*")}).size(),
               2);
 }

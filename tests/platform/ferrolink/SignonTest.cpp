@@ -2,6 +2,7 @@
 #include "HostSimFixture.h"
 #include "SignonCache.h"
 #include "fklco.h"
+#include "fklrc.h"
 #include "fklsv.h"
 
 #include <gtest/gtest.h>
@@ -210,3 +211,60 @@ TEST(FklChangePasswordTest, ChangesAnExpiredPasswordAndRefusesWhatTheHostsRulesR
     EXPECT_EQ(fklCO_Signon(stale.handle, stale.messages), FKL_WRONG_PASSWORD);
 }
 } // namespace
+
+TEST_F(FklSignonTest, QueriesByNameCountTheProgramCallConversationsOfTheSystemsObjects)
+{
+    fklSignonCacheClear({});
+    SystemObject system(System(), "testuser", s_host->Password());
+    const std::string other = "OTHERHOST";
+    BOOL signedOn = TRUE;
+    ULONG conversations = 9;
+    ASSERT_EQ(fklCO_IsSystemSignedOn(other.c_str(), &signedOn), FKL_OK);
+    EXPECT_FALSE(signedOn);
+    ASSERT_EQ(fklCO_Signon(system.handle, system.messages), FKL_OK) << system.FirstMessage();
+    // Names in any case are one system.
+    ASSERT_EQ(fklCO_IsSystemSignedOn("SimHost", &signedOn), FKL_OK);
+    EXPECT_TRUE(signedOn);
+
+    FKLHANDLE first = 0;
+    FKLHANDLE second = 0;
+    ASSERT_EQ(fklRC_StartSysEx(system.handle, &first), FKL_RC_OK);
+    ASSERT_EQ(fklRC_StartSysEx(system.handle, &second), FKL_RC_OK);
+    ASSERT_EQ(fklCO_GetActiveConversations(System().c_str(), &conversations), FKL_OK);
+    EXPECT_EQ(conversations, 2u);
+    ASSERT_EQ(fklCO_GetActiveConversationCount(system.handle, &conversations), FKL_OK);
+    EXPECT_EQ(conversations, 2u);
+    fklRC_StopSys(first);
+    // A stopped conversation counts once.
+    fklRC_StopSys(first);
+    ASSERT_EQ(fklCO_GetActiveConversations(System().c_str(), &conversations), FKL_OK);
+    EXPECT_EQ(conversations, 1u);
+    fklRC_StopSys(second);
+    ASSERT_EQ(fklCO_GetActiveConversations(System().c_str(), &conversations), FKL_OK);
+    EXPECT_EQ(conversations, 0u);
+}
+
+TEST_F(FklSignonTest, AUserAndPasswordCheckKeepsNoSignOnAndThePortLookupModeIsKept)
+{
+    fklSignonCacheClear({});
+    SystemObject system(System(), "nobody", "nothing");
+    EXPECT_EQ(fklCO_VerifyUserIDPassword(system.handle, "testuser", s_host->Password().c_str(), system.messages),
+              FKL_OK)
+        << system.FirstMessage();
+    EXPECT_NE(fklCO_VerifyUserIDPassword(system.handle, "testuser", "wrong1", system.messages), FKL_OK);
+    EXPECT_EQ(fklCO_VerifyUserIDPassword(system.handle, "", "x", system.messages), FKL_INVALID_USERID);
+    BOOL signedOn = TRUE;
+    ASSERT_EQ(fklCO_IsSignedOn(system.handle, &signedOn), FKL_OK);
+    EXPECT_FALSE(signedOn);
+    std::string cached;
+    EXPECT_FALSE(fklSignonCacheGetPassword("SIMHOST", "testuser", cached));
+
+    BOOL mayChange = FALSE;
+    ASSERT_EQ(fklCO_CanModifyPortLookupMode(system.handle, &mayChange), FKL_OK);
+    EXPECT_TRUE(mayChange);
+    UINT mode = 9;
+    EXPECT_EQ(fklCO_SetPortLookupMode(system.handle, 2), FKL_OK);
+    EXPECT_EQ(fklCO_SetPortLookupMode(system.handle, 3), FKL_INVALID_PARAMETER);
+    ASSERT_EQ(fklCO_GetPortLookupMode(system.handle, &mode), FKL_OK);
+    EXPECT_EQ(mode, 2u);
+}
