@@ -5,6 +5,8 @@
 #include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobPageLibList.h"
+#include "ActiveJobPageOpenFiles.h"
+#include "ActiveJobPageOpenIFSFiles.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"
@@ -64,6 +66,8 @@ public:
     CActiveJobPageCallStack m_pageCallStack;
     CActiveJobPageDetails m_pageDetails;
     CActiveJobPageLibList m_pageLibList;
+    CActiveJobPageOpenFiles m_pageOpenFiles;
+    CActiveJobPageOpenIFSFiles m_pageOpenIFSFiles;
 
 private:
     void Build(const CActiveJobRecord& record);

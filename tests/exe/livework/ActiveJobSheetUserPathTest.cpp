@@ -10,7 +10,10 @@
 #include "CComboBox.h"
 #include "FolderJob.h"
 #include "ListRowMouse.h"
+#include "LinkSearch.h"
+#include "ObjectLockSearch.h"
 #include "ObjectSearch.h"
+#include "TableSearch.h"
 #include "ReportWindowClasses.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -139,19 +142,30 @@ protected:
             control->GetWindowText(text);
         return text;
     }
-    // The objects pane a work-with button opens when clicked; null when none opened in time.
-    CVantrelWRKOBJ2Pane* ObjectsPaneFrom(CWnd& button)
+    // The pane a work-with button opens when clicked, once its control is up; null when none
+    // opened in time.
+    static CWnd* PaneFrom(CWnd& button, CMainFrame::CFramePanePair& pair, int control)
     {
         QTest::mouseClick(button.GetWidget(), Qt::LeftButton);
-        CVantrelWRKOBJ2Pane* objects = nullptr;
-        PumpUntil(
-            [&]
-            {
-                objects = dynamic_cast<CVantrelWRKOBJ2Pane*>(m_window->m_ObjectsPane.Get());
-                return objects && objects->GetDlgItem(IDC_OBJPANE_NAME);
-            },
-            30000);
-        return objects && objects->GetDlgItem(IDC_OBJPANE_NAME) ? objects : nullptr;
+        PumpUntil([&] { return pair.Get() && pair.Get()->GetDlgItem(control); }, 30000);
+        return pair.Get() && pair.Get()->GetDlgItem(control) ? pair.Get() : nullptr;
+    }
+    CVantrelWRKOBJ2Pane* ObjectsPaneFrom(CWnd& button)
+    {
+        return dynamic_cast<CVantrelWRKOBJ2Pane*>(PaneFrom(button, m_window->m_ObjectsPane, IDC_OBJPANE_NAME));
+    }
+    // The list's rows as it shows them, every column.
+    static std::vector<QStringList> ListRows(CVirtualListCtrl& list, int columns)
+    {
+        std::vector<QStringList> rows;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+        {
+            QStringList row;
+            for (int column = 0; column < columns; ++column)
+                row << list.GetItemText(i, column).Q();
+            rows.push_back(row);
+        }
+        return rows;
     }
     static CString MessageOf(CAppPropertyPage& page)
     {
@@ -469,4 +483,105 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning(); }, 30000));
     EXPECT_EQ(page.m_list.GetItemCount(), 0);
+}
+
+// The files a job has open: database files in the default and in a named activation group and
+// a device file, each open option, the counters as the host keeps them; the buttons follow the
+// selection and open the object-locks and tables panes on the file; a refused list is empty.
+TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCounters)
+{
+    CActiveJobSheet* sheet = OpenFirstJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
+    CActiveJobPageOpenFiles& page = sheet->m_pageOpenFiles;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() > 0; }, 30000));
+    const std::vector<QStringList> expected = {
+        {"ORDERS", "APPLIB", "ORDERS", "PF", "ORDREC", "Input", "*ACTGRPDFN", "*DFTACTGRP", "1", "17", "42", "0", "3",
+         "0"},
+        {"ORDHIST", "APPLIB", "ORDHIST", "LF", "HISTREC", "Output", "*JOB", "APPGRP", "5", "0", "0", "12", "0", "2"},
+        {"QPRINT", "QSYS", "PRT01", "PRTF", "QPRINT", "Update", "*ACTGRPDFN", "*DFTACTGRP", "1", "0", "0", "0", "0",
+         "0"},
+    };
+    EXPECT_EQ(ListRows(page.m_list, 14), expected);
+
+    CWnd* locks = page.GetDlgItem(CActiveJobPageOpenFiles::kWorkWithObjectLocks);
+    CWnd* tables = page.GetDlgItem(CActiveJobPageOpenFiles::kWorkWithTable);
+    CWnd* properties = page.GetDlgItem(CActiveJobPageOpenFiles::kFileProperties);
+    ASSERT_TRUE(locks && tables && properties);
+    for (CWnd* button : {locks, tables, properties})
+        EXPECT_FALSE(button->IsWindowEnabled()) << "no row selected";
+    ListRowMouse::ClickRow(page.m_list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return locks->IsWindowEnabled(); }, 10000));
+    EXPECT_TRUE(tables->IsWindowEnabled());
+    EXPECT_TRUE(properties->IsWindowEnabled());
+    CWnd* lockPane = PaneFrom(*locks, m_window->m_ObjectLocksPane, IDC_LOCKPANE_OBJECT);
+    ASSERT_NE(lockPane, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*lockPane, IDC_LOCKPANE_LIBRARY) + "/" + Shown(*lockPane, IDC_LOCKPANE_OBJECT), "APPLIB/ORDHIST");
+    EXPECT_EQ(Shown(*lockPane, IDC_LOCKPANE_MEMBER), "");
+    CWnd* tablePane = PaneFrom(*tables, m_window->m_TablesPane, IDC_TABLESPANE_FILE);
+    ASSERT_NE(tablePane, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*tablePane, IDC_TABLESPANE_LIBRARY) + "/" + Shown(*tablePane, IDC_TABLESPANE_FILE),
+              "APPLIB/ORDHIST");
+
+    // A list the host refuses: the page is emptied.
+    ASSERT_EQ(Control("refuse QDMLOPNF OPNF0100"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning() && page.m_list.GetItemCount() == 0; }, 30000));
+    Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " none");
+}
+
+// The integrated-file-system objects a job references: the usage of each as one text (its
+// reference, its check-out and locks, then its mode), the file system by name or number, the
+// identifiers in hexadecimal; a path keeps its blank, and the links button opens the links
+// pane at it.
+TEST_F(ActiveJobSheetUserPathTest, TheIfsObjectsShowTheirUsageAndKeepTheirPathsWhole)
+{
+    CActiveJobSheet* sheet = OpenFirstJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
+    CActiveJobPageOpenIFSFiles& page = sheet->m_pageOpenIFSFiles;
+    EXPECT_EQ(sheet->GetPageIndex(&page), sheet->GetPageIndex(&sheet->m_pageOpenFiles) + 1);
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() > 0; }, 30000));
+    const std::vector<QStringList> expected = {
+        {"/home/TESTUSER", "Current directory, Read only, Share (readers)", "Root"},
+        {"/home/a b/report.txt", ", save lock, Read/write, Share (all)", "Root"},
+        {"/QSYS.LIB/QGPL.LIB/QCLSRC.FILE", ", checked out by TESTUSER, attribute lock, Execute, Share (none)",
+         "QSYS.LIB"},
+        {"/dev/null", "Root directory", "13"},
+        {"/tmp/plain.log", "", "QOpenSys"},
+    };
+    EXPECT_EQ(ListRows(page.m_list, 3), expected);
+    const QRegularExpression hex("^[0-9A-F]*$");
+    for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+    {
+        const QStringList row = ListRows(page.m_list, 7)[static_cast<size_t>(i)];
+        EXPECT_EQ(row[3].size(), 16) << row.join('|').toStdString();
+        EXPECT_EQ(row[4].size(), 32);
+        EXPECT_EQ(row[5].size(), 8);
+        EXPECT_EQ(row[6].size(), 8);
+        for (int column = 3; column < 7; ++column)
+            EXPECT_TRUE(hex.match(row[column]).hasMatch()) << row[column].toStdString();
+    }
+
+    CWnd* links = page.GetDlgItem(CActiveJobPageOpenIFSFiles::kWorkWithLink);
+    ASSERT_NE(links, nullptr);
+    EXPECT_FALSE(links->IsWindowEnabled());
+    ListRowMouse::ClickRow(page.m_list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return links->IsWindowEnabled(); }, 10000));
+    CWnd* linkPane = PaneFrom(*links, m_window->m_LinksPane, IDC_LNKPANE_PATH);
+    ASSERT_NE(linkPane, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*linkPane, IDC_LNKPANE_PATH), "/home/a b/report.txt");
+
+    ASSERT_EQ(Control("refuse QP0LRRO RROO0100"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning() && page.m_list.GetItemCount() == 0; }, 30000));
+    Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " none");
 }
