@@ -7,6 +7,8 @@
 #include "ActiveJobPageLibList.h"
 #include "ActiveJobPageOpenFiles.h"
 #include "ActiveJobPageOpenIFSFiles.h"
+#include "ActiveJobPageSQL.h"
+#include "ActiveJobPageSQLCursors.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"
@@ -68,6 +70,8 @@ public:
     CActiveJobPageLibList m_pageLibList;
     CActiveJobPageOpenFiles m_pageOpenFiles;
     CActiveJobPageOpenIFSFiles m_pageOpenIFSFiles;
+    CActiveJobPageSQL m_pageSQL;
+    CActiveJobPageSQLCursors m_pageSQLCursors;
 
 private:
     void Build(const CActiveJobRecord& record);

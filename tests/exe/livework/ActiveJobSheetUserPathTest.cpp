@@ -10,12 +10,15 @@
 #include "CComboBox.h"
 #include "FolderJob.h"
 #include "ListRowMouse.h"
+#include "NumberText.h"
 #include "LinkSearch.h"
 #include "ObjectLockSearch.h"
 #include "ObjectSearch.h"
 #include "TableSearch.h"
 #include "ReportWindowClasses.h"
+#include "ODBCDataManager.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelWRKOBJ2Pane.h"
 
@@ -584,4 +587,75 @@ TEST_F(ActiveJobSheetUserPathTest, TheIfsObjectsShowTheirUsageAndKeepTheirPathsW
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning() && page.m_list.GetItemCount() == 0; }, 30000));
     Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " none");
+}
+
+// The SQL pages of the database server job that the pages' own query runs in: its last
+// statement is the job-information query of the SQL page, completed, over the job's trimmed
+// name, with the client's address and the prestart job's counts; the cursors page lists the
+// cursors the job has open, one fewer once a query's cursor is closed.
+TEST_F(ActiveJobSheetUserPathTest, TheSqlPagesShowTheStatementAndCursorsOfTheServerJob)
+{
+    // A query whose cursor stays open: one row of many is read.
+    CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+    definition.SetSQL("SELECT TABLE_NAME FROM QSYS2.SYSTABLES");
+    auto manager = std::make_unique<CODBCDataManager>(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE,
+                                                      nullptr, nullptr, FALSE);
+    ASSERT_TRUE(manager->RetrieveAllRecordsIntoCache(1, 1, FALSE, FALSE, FALSE, -1));
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    CActiveJobSheet* sheet = OpenJob(job);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageSQL& page = sheet->m_pageSQL;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<CString, CString> rows;
+    QStringList names;
+    for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+    {
+        rows[page.m_list.GetItemText(i, 0)] = page.m_list.GetItemText(i, 1);
+        names << page.m_list.GetItemText(i, 0).Q();
+    }
+    ASSERT_FALSE(names.isEmpty()) << MessageOf(page).GetString();
+    EXPECT_EQ(names.front(), "Environment");
+    EXPECT_LT(names.indexOf("Environment"), names.indexOf("Statement"));
+    EXPECT_LT(names.indexOf("Statement"), names.indexOf("Resources"));
+    const CString number = job.Mid(20);
+    const CString expected = "GET_JOB_INFO(''" + number + "/QUSER/QZDASOINIT'')";
+    EXPECT_NE(page.m_strStatement.Find(expected), -1) << page.m_strStatement.GetString();
+    EXPECT_EQ(Shown(page, CActiveJobPageSQL::kStatementText), page.m_strStatement);
+    for (const auto& [name, value] : std::map<CString, CString>{{" -Client IP address", "127.0.0.1"},
+                                                                {" -Prestart job times reused", "0"},
+                                                                {" -Prestart job max reuse count", "200"},
+                                                                {" -Current status", "Completed"},
+                                                                {" -Object name", "QZDASOINIT"},
+                                                                {" -Library name", "QSYS"},
+                                                                {" -Object type", "*PGM"},
+                                                                {" -Length", IntToString(page.m_strStatement.GetLength())}})
+        EXPECT_EQ(rows[name], value) << name.GetString();
+    EXPECT_EQ(rows[" -Active SQL start time"].GetLength(), 26);
+    EXPECT_EQ(rows.count(" -Routine type"), 0u) << "no routine ran";
+    const int open = rows[" -Open SQL cursors"].IsEmpty() ? 0 : std::atoi(rows[" -Open SQL cursors"].GetString());
+    ASSERT_GE(open, 1) << "the test's own query keeps its cursor";
+
+    // The cursors: each by its name and statement, in the server's program.
+    CActiveJobPageSQLCursors& cursors = sheet->m_pageSQLCursors;
+    ShowPage(*sheet, cursors);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return cursors.m_list.GetItemCount() == open; }, 30000));
+    for (const QStringList& row : ListRows(cursors.m_list, 5))
+    {
+        EXPECT_TRUE(row[0].startsWith("CRSR") && row[1].startsWith("STMT")) << row.join('|').toStdString();
+        EXPECT_EQ(row.mid(2), (QStringList{"QZDASOINIT", "QSYS", "*PGM"}));
+    }
+    EXPECT_EQ(cursors.m_strStatement, page.m_strStatement);
+    EXPECT_EQ(Shown(cursors, CActiveJobPageSQLCursors::kStatementText), page.m_strStatement);
+
+    // The test's query closed: one cursor fewer.
+    manager.reset();
+    ClickRefresh(cursors);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !cursors.IsWorkerRunning() && cursors.m_list.GetItemCount() == open - 1; },
+                          30000))
+        << cursors.m_list.GetItemCount();
 }
