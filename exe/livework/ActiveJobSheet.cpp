@@ -173,7 +173,7 @@ BOOL CActiveJobSheet::Fail(const CString& text)
     return FALSE;
 }
 
-BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
+BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL threadScope)
 {
     auto* asking = dynamic_cast<IVantrelWindow*>(window);
     CWaitCursorOnUIThread wait(asking ? asking : static_cast<IVantrelWindow*>(this));
@@ -229,6 +229,7 @@ BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
             const int found = threads->FindStringExact(-1, m_strThread.GetString());
             threads->SetCurSel(found >= 0 ? found : 0);
         }
+    LoadWaits(session, threadScope);
     if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0600", kReceiverLength, &text, &raw) ||
         !text || !raw)
         return Fail(hostError("JOBI0600"));

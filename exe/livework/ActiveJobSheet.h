@@ -15,6 +15,7 @@
 
 #include <vector>
 
+class CVantrelRPC;
 class CVirtualDataManager;
 
 class CActiveJobSheet : public CAppPropertySheet
@@ -75,6 +76,8 @@ public:
 
 private:
     void Build(const CActiveJobRecord& record);
+    // The wait object and its holder, from the job's locks; left empty when the host cannot say.
+    void LoadWaits(CVantrelRPC* session, BOOL threadScope);
     BOOL Fail(const CString& text);
 
     CActiveJobRecord m_record;

@@ -44,6 +44,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterTraceCollectorPrograms(built);
         RegisterCallStackPrograms(built);
         RegisterJobFilePrograms(built);
+        RegisterJobLockPrograms(built);
         return built;
     }();
     return table;

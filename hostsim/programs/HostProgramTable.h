@@ -70,6 +70,7 @@ void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licenc
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
 void RegisterCallStackPrograms(HostProgramTable& table);     // call stacks of jobs
 void RegisterJobFilePrograms(HostProgramTable& table);       // the files and IFS objects jobs have open
+void RegisterJobLockPrograms(HostProgramTable& table);       // the locks of a job
 void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion
 void RegisterSqlCheckPrograms(HostProgramTable& table);     // the SQL syntax check
 void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions

@@ -659,3 +659,31 @@ TEST_F(ActiveJobSheetUserPathTest, TheSqlPagesShowTheStatementAndCursorsOfTheSer
                           30000))
         << cursors.m_list.GetItemCount();
 }
+
+// A job that waits for a member another job holds: the header shows the object it waits for
+// as library/object and the holding job's 26 characters, both as links; a job that waits for
+// nothing shows neither.
+TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob)
+{
+    CActiveJobSheet* sheet = OpenJob("QPFRADJ   QSYS      000005");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ShowDetails(*sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    CActiveJobPageDetails& page = sheet->m_pageDetails;
+    EXPECT_EQ(sheet->m_info.m_strWaitObject, "QUSRSYS/QAZKMCOLS");
+    EXPECT_EQ(sheet->m_info.m_strHolder, "QPADEV0001QSECOFR   000007");
+    EXPECT_EQ(Shown(page, ActiveJobIds::kWaitObjectLink), "QUSRSYS/QAZKMCOLS");
+    EXPECT_EQ(Shown(page, ActiveJobIds::kHolderLink), "QPADEV0001QSECOFR   000007");
+    EXPECT_TRUE(page.GetDlgItem(ActiveJobIds::kWaitObjectLink)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(ActiveJobIds::kWaitObjectText)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(ActiveJobIds::kHolderLink)->IsWindowVisible());
+
+    // The holder's own sheet: it holds, it waits for nothing.
+    CActiveJobSheet* holder = OpenJob("QPADEV0001QSECOFR   000007");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(holder, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(holder->IsGeneralInfoLoaded()) << holder->m_strLastError.GetString();
+    EXPECT_EQ(holder->m_info.m_strWaitObject, "");
+    EXPECT_EQ(holder->m_info.m_strHolder, "");
+}
