@@ -1,18 +1,15 @@
 #include "ActiveJobPageOpenFiles.h"
 
 #include "ActiveJobPageIds.h"
+#include "ActiveJobPageRows.h"
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "ConnectionListHost.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
-#include "ListCtrlRow.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
-#include "RedrawLock.h"
 #include "SheetFactories.h"
-#include "TimedTryLock.h"
-#include "VantrelRPC.h"
 
 #include <memory>
 
@@ -74,22 +71,16 @@ std::vector<COpenFileRow> CActiveJobPageOpenFiles::DecodeOpenFiles(const BYTE* t
 
 UINT CActiveJobPageOpenFiles::WorkerProc(LPVOID parameter)
 {
-    std::unique_ptr<CActiveJobWorkerParams> params(static_cast<CActiveJobWorkerParams*>(parameter));
-    if (IsShuttingDown())
-        return 1;
-    auto payload = std::make_unique<std::vector<COpenFileRow>>();
-    {
-        // The receiver is the session's until its next call: decoded before another thread calls.
-        CTimedTryLock use(&params->m_pConnection->m_useLock, 120000, 100, "CActiveJobPageOpenFiles::WorkerProc");
-        BYTE* text = nullptr;
-        BYTE* raw = nullptr;
-        if (use.m_bLocked && ListOpenFiles_QDMLOPNF(params->m_pConnection, params->m_strQualifiedJob, &text, &raw) &&
-            text && raw)
-            *payload = DecodeOpenFiles(text, raw, std::min(ReadBinary4(raw, 0), kOpenFilesReceiverLength));
-    }
-    if (PostPayload(*params, payload.get()))
-        payload.release();
-    return 0;
+    return RunWorker<COpenFileRow>(
+        parameter, "CActiveJobPageOpenFiles::WorkerProc",
+        [](const CActiveJobWorkerParams& params)
+        {
+            BYTE* text = nullptr;
+            BYTE* raw = nullptr;
+            if (!ListOpenFiles_QDMLOPNF(params.m_pConnection, params.m_strQualifiedJob, &text, &raw) || !text || !raw)
+                return std::vector<COpenFileRow>();
+            return DecodeOpenFiles(text, raw, std::min(ReadBinary4(raw, 0), kOpenFilesReceiverLength));
+        });
 }
 
 BOOL CActiveJobPageOpenFiles::OnInitDialog()
@@ -112,23 +103,14 @@ BOOL CActiveJobPageOpenFiles::OnInitDialog()
 
 LRESULT CActiveJobPageOpenFiles::OnDataReady(WPARAM wParam, LPARAM lParam)
 {
-    CActiveJobPage::OnDataReady(wParam, lParam);
-    std::unique_ptr<std::vector<COpenFileRow>> payload(reinterpret_cast<std::vector<COpenFileRow>*>(lParam));
-    if (!payload || RefuseWhenBusy("CActiveJobPageOpenFiles::OnDataReady"))
-        return -1;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    CRedrawLock redraw(&m_list);
-    m_list.DeleteAllItems();
-    std::vector<ListCtrlRow> rows(payload->size());
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        const COpenFileRow& row = (*payload)[i];
-        rows[i].texts.assign(row.m_texts.begin(), row.m_texts.end());
-        for (const int number : row.m_numbers)
-            rows[i].texts.push_back(IntToString(number));
-    }
-    m_list.InsertItems(0, std::move(rows));
-    return 0;
+    return ShowPayloadRows<COpenFileRow>(wParam, lParam, m_list, "CActiveJobPageOpenFiles::OnDataReady",
+                                         [](const COpenFileRow& row)
+                                         {
+                                             std::vector<CString> texts(row.m_texts.begin(), row.m_texts.end());
+                                             for (const int number : row.m_numbers)
+                                                 texts.push_back(IntToString(number));
+                                             return texts;
+                                         });
 }
 
 void CActiveJobPageOpenFiles::UpdateControlVisibility()
@@ -143,11 +125,7 @@ void CActiveJobPageOpenFiles::UpdateControlVisibility()
 
 void CActiveJobPageOpenFiles::OnListChanged(NMHDR*, LRESULT* result)
 {
-    *result = 0;
-    if (!GetSafeHwnd() || RefuseWhenBusy("CActiveJobPageOpenFiles::OnListSelectionChanged"))
-        return;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    UpdateControlVisibility();
+    OnListSelectionNotify(result, "CActiveJobPageOpenFiles::OnListSelectionChanged");
 }
 
 BOOL CActiveJobPageOpenFiles::SelectedFile(CString& file, CString& library)

@@ -1,17 +1,12 @@
 #include "ActiveJobPageOpenIFSFiles.h"
 
 #include "ActiveJobPageIds.h"
+#include "ActiveJobPageRows.h"
 #include "BusyGuard.h"
 #include "ConnectionListHost.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
-#include "ListCtrlRow.h"
 #include "NumberText.h"
-#include "RedrawLock.h"
-#include "TimedTryLock.h"
-#include "VantrelRPC.h"
-
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CActiveJobPageOpenIFSFiles, CActiveJobPage)
 
@@ -150,24 +145,20 @@ std::vector<COpenIFSFileRow> CActiveJobPageOpenIFSFiles::DecodeReferences(const 
 
 UINT CActiveJobPageOpenIFSFiles::WorkerProc(LPVOID parameter)
 {
-    std::unique_ptr<CActiveJobWorkerParams> params(static_cast<CActiveJobWorkerParams*>(parameter));
-    if (IsShuttingDown())
-        return 1;
-    auto payload = std::make_unique<std::vector<COpenIFSFileRow>>();
-    {
-        // The receiver is the session's until its next call: decoded before another thread calls.
-        CTimedTryLock use(&params->m_pConnection->m_useLock, 120000, 100, "CActiveJobPageOpenIFSFiles::WorkerProc");
-        BYTE* text = nullptr;
-        BYTE* raw = nullptr;
-        if (use.m_bLocked &&
-            RetrieveReferencedObjects_QP0LRRO(params->m_pConnection, params->m_strQualifiedJob, {},
-                                              kReferencesReceiverLength, &text, &raw) &&
-            text && raw)
-            *payload = DecodeReferences(text, raw, std::min(ReadBinary4(raw, 0), kReferencesReceiverLength));
-    }
-    if (PostPayload(*params, payload.get()))
-        payload.release();
-    return 0;
+    return RunWorker<COpenIFSFileRow>(parameter, "CActiveJobPageOpenIFSFiles::WorkerProc",
+                                      [](const CActiveJobWorkerParams& params)
+                                      {
+                                          BYTE* text = nullptr;
+                                          BYTE* raw = nullptr;
+                                          if (!RetrieveReferencedObjects_QP0LRRO(params.m_pConnection,
+                                                                                 params.m_strQualifiedJob, {},
+                                                                                 kReferencesReceiverLength, &text,
+                                                                                 &raw) ||
+                                              !text || !raw)
+                                              return std::vector<COpenIFSFileRow>();
+                                          return DecodeReferences(
+                                              text, raw, std::min(ReadBinary4(raw, 0), kReferencesReceiverLength));
+                                      });
 }
 
 BOOL CActiveJobPageOpenIFSFiles::OnInitDialog()
@@ -183,18 +174,9 @@ BOOL CActiveJobPageOpenIFSFiles::OnInitDialog()
 
 LRESULT CActiveJobPageOpenIFSFiles::OnDataReady(WPARAM wParam, LPARAM lParam)
 {
-    CActiveJobPage::OnDataReady(wParam, lParam);
-    std::unique_ptr<std::vector<COpenIFSFileRow>> payload(reinterpret_cast<std::vector<COpenIFSFileRow>*>(lParam));
-    if (!payload || RefuseWhenBusy("CActiveJobPageOpenIFSFiles::OnDataReady"))
-        return -1;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    CRedrawLock redraw(&m_list);
-    m_list.DeleteAllItems();
-    std::vector<ListCtrlRow> rows(payload->size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].texts.assign((*payload)[i].begin(), (*payload)[i].end());
-    m_list.InsertItems(0, std::move(rows));
-    return 0;
+    return ShowPayloadRows<COpenIFSFileRow>(wParam, lParam, m_list, "CActiveJobPageOpenIFSFiles::OnDataReady",
+                                            [](const COpenIFSFileRow& row)
+                                            { return std::vector<CString>(row.begin(), row.end()); });
 }
 
 void CActiveJobPageOpenIFSFiles::UpdateControlVisibility()
@@ -213,11 +195,7 @@ void CActiveJobPageOpenIFSFiles::UpdateControlVisibility()
 
 void CActiveJobPageOpenIFSFiles::OnListChanged(NMHDR*, LRESULT* result)
 {
-    *result = 0;
-    if (!GetSafeHwnd() || RefuseWhenBusy("CActiveJobPageOpenIFSFiles::OnListSelectionChanged"))
-        return;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    UpdateControlVisibility();
+    OnListSelectionNotify(result, "CActiveJobPageOpenIFSFiles::OnListSelectionChanged");
 }
 
 void CActiveJobPageOpenIFSFiles::OnWorkWithLink()

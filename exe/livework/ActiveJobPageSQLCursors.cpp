@@ -1,16 +1,10 @@
 #include "ActiveJobPageSQLCursors.h"
 
 #include "ActiveJobPageIds.h"
-#include "BusyGuard.h"
+#include "ActiveJobPageRows.h"
 #include "CDataExchange.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
-#include "ListCtrlRow.h"
-#include "RedrawLock.h"
-#include "TimedTryLock.h"
-#include "VantrelRPC.h"
-
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CActiveJobPageSQLCursors, CActiveJobPage)
 
@@ -71,24 +65,19 @@ std::vector<CSQLCursorRow> CActiveJobPageSQLCursors::DecodeCursors(const BYTE* t
 
 UINT CActiveJobPageSQLCursors::WorkerProc(LPVOID parameter)
 {
-    std::unique_ptr<CActiveJobWorkerParams> params(static_cast<CActiveJobWorkerParams*>(parameter));
-    if (IsShuttingDown())
-        return 1;
-    auto payload = std::make_unique<std::vector<CSQLCursorRow>>();
-    {
-        // The receiver is the session's until its next call: decoded before another thread calls.
-        CTimedTryLock use(&params->m_pConnection->m_useLock, 120000, 100, "CActiveJobPageSQLCursors::WorkerProc");
-        BYTE* text = nullptr;
-        BYTE* raw = nullptr;
-        if (use.m_bLocked &&
-            RetrieveJobInformation_QUSRJOBI(params->m_pConnection, params->m_strQualifiedJob, "JOBI0900",
-                                            kSqlReceiverLength, &text, &raw, TRUE) &&
-            text && raw)
-            *payload = DecodeCursors(text, raw, std::min(ReadBinary4(raw, 0), kSqlReceiverLength));
-    }
-    if (PostPayload(*params, payload.get()))
-        payload.release();
-    return 0;
+    return RunWorker<CSQLCursorRow>(parameter, "CActiveJobPageSQLCursors::WorkerProc",
+                                    [](const CActiveJobWorkerParams& params)
+                                    {
+                                        BYTE* text = nullptr;
+                                        BYTE* raw = nullptr;
+                                        if (!RetrieveJobInformation_QUSRJOBI(params.m_pConnection,
+                                                                             params.m_strQualifiedJob, "JOBI0900",
+                                                                             kSqlReceiverLength, &text, &raw, TRUE) ||
+                                            !text || !raw)
+                                            return std::vector<CSQLCursorRow>();
+                                        return DecodeCursors(text, raw,
+                                                             std::min(ReadBinary4(raw, 0), kSqlReceiverLength));
+                                    });
 }
 
 BOOL CActiveJobPageSQLCursors::OnInitDialog()

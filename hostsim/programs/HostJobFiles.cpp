@@ -37,7 +37,7 @@ HostIfsReference Reference(const char* path, int32_t typeCode, int mode)
 JobFiles Mixed()
 {
     JobFiles mixed;
-    HostOpenFile orders = File("ORDERS", "APPLIB", "ORDERS", "PF", "ORDREC");
+    HostOpenFile orders = File("QAZKMCOLS", "QUSRSYS", "QAZKMCOLS", "PF", "QAZKMCOLR");
     orders.reads = 42;
     orders.relativeRecord = 17;
     orders.otherIo = 3;

@@ -44,7 +44,6 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterTraceCollectorPrograms(built);
         RegisterCallStackPrograms(built);
         RegisterJobFilePrograms(built);
-        RegisterJobLockPrograms(built);
         return built;
     }();
     return table;

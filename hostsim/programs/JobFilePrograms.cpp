@@ -1,8 +1,10 @@
 // The files a job has open (QDMLOPNF, OPNF0100) and the integrated-file-system objects it
-// references (QP0LRRO, RROO0100), from the host's job files.
+// references (QP0LRRO, RROO0100), from the host's job files; the locks it holds or waits for
+// (QWCRJBLK, JBLK0200), from the host's object locks.
 #include "HostBytes.h"
 #include "HostJobFiles.h"
 #include "HostJobTable.h"
+#include "HostLocks.h"
 #include "HostProgramTable.h"
 #include "OpenListFormats.h"
 #include "ProgramCall.h"
@@ -20,39 +22,42 @@ constexpr size_t kReferenceFixed = 64;
 constexpr size_t kUsageFlags = 132;
 constexpr size_t kPathHeader = 32;
 constexpr int32_t kUtf16 = 1200;
+constexpr size_t kJobLocksHeader = 32;
+constexpr size_t kJobLockEntry = 128;
 
-// The active job the identification (JIDF0100) at the parameter names; none gives the host's
-// CPF3C53 through the error code.
-std::optional<HostJobRecord> IdentifiedJob(ProgramCall& call, size_t identification, std::string& name,
-                                           std::string& user, std::string& number)
+// The receiver's length and the active job of a call of the usual six parameters (receiver,
+// its length, its format, job identification and its format, error code), or the host's
+// refusal through the error code.
+std::optional<CommandOutcome> RefuseOrFindJob(ProgramCall& call, const char* format, int32_t& length,
+                                              HostJobRecord& job)
 {
     using namespace hostfmt;
-    const std::string qualified =
-        call.Text(identification, JIDF0100::QualifiedJob.offset, JIDF0100::QualifiedJob.length);
-    HostJobTable::SplitQualified(qualified, name, user, number);
-    std::optional<HostJobRecord> job = HostJobTable::Find(call.Store(), name, user, number);
-    if (!job || job->status != "*ACTIVE")
-        return std::nullopt;
-    return job;
+    if (call.Count() != 6)
+        return call.WrongCount();
+    const size_t errorCode = 5;
+    length = call.Int(1);
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {format}))
+        return refused;
+    if (call.Text(4) != "JIDF0100")
+        return call.Error(errorCode, "CPF3C21", {call.Text(4)});
+    std::string name, user, number;
+    HostJobTable::SplitQualified(call.Text(3, JIDF0100::QualifiedJob.offset, JIDF0100::QualifiedJob.length), name,
+                                 user, number);
+    const std::optional<HostJobRecord> found = HostJobTable::Find(call.Store(), name, user, number);
+    if (!found || found->status != "*ACTIVE")
+        return call.Error(errorCode, "CPF3C53", {name, user, number});
+    job = *found;
+    return std::nullopt;
 }
 
 CommandOutcome ListOpenFiles(ProgramCall& call)
 {
-    // Receiver, its length, its format, job identification and its format, error code.
-    if (call.Count() != 6)
-        return call.WrongCount();
-    const size_t errorCode = 5;
-    const int32_t length = call.Int(1);
-    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {"OPNF0100"}))
+    int32_t length = 0;
+    HostJobRecord job;
+    if (auto refused = RefuseOrFindJob(call, "OPNF0100", length, job))
         return *refused;
-    if (call.Text(4) != "JIDF0100")
-        return call.Error(errorCode, "CPF3C21", {call.Text(4)});
-    std::string name, user, number;
-    const std::optional<HostJobRecord> job = IdentifiedJob(call, 3, name, user, number);
-    if (!job)
-        return call.Error(errorCode, "CPF3C53", {name, user, number});
     const int codePage = call.Job().CodePage();
-    const std::vector<HostOpenFile> files = HostJobFiles::OpenFilesOf(job->number);
+    const std::vector<HostOpenFile> files = HostJobFiles::OpenFilesOf(job.number);
     std::string record(kOpenFilesHeader, '\0');
     HostBytes::PutInt32(record, 8, static_cast<int32_t>(files.size()));
     HostBytes::PutInt32(record, 12, static_cast<int32_t>(kOpenFilesHeader));
@@ -144,21 +149,12 @@ std::string ReferenceEntry(const HostIfsReference& reference, int codePage)
 
 CommandOutcome RetrieveReferencedObjects(ProgramCall& call)
 {
-    // Receiver, its length, its format, job identification and its format, error code.
-    if (call.Count() != 6)
-        return call.WrongCount();
-    const size_t errorCode = 5;
-    const int32_t length = call.Int(1);
-    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {"RROO0100"}))
+    int32_t length = 0;
+    HostJobRecord job;
+    if (auto refused = RefuseOrFindJob(call, "RROO0100", length, job))
         return *refused;
-    if (call.Text(4) != "JIDF0100")
-        return call.Error(errorCode, "CPF3C21", {call.Text(4)});
-    std::string name, user, number;
-    const std::optional<HostJobRecord> job = IdentifiedJob(call, 3, name, user, number);
-    if (!job)
-        return call.Error(errorCode, "CPF3C53", {name, user, number});
     const int codePage = call.Job().CodePage();
-    const std::vector<HostIfsReference> references = HostJobFiles::ReferencesOf(job->number);
+    const std::vector<HostIfsReference> references = HostJobFiles::ReferencesOf(job.number);
     std::string record(kReferencesHeader, '\0');
     HostBytes::PutInt32(record, 12, static_cast<int32_t>(references.size()));
     HostBytes::PutInt32(record, 16, static_cast<int32_t>(kReferencesHeader));
@@ -175,10 +171,46 @@ CommandOutcome RetrieveReferencedObjects(ProgramCall& call)
     call.Return(0, record, length);
     return {};
 }
+CommandOutcome RetrieveJobLocks(ProgramCall& call)
+{
+    int32_t length = 0;
+    HostJobRecord job;
+    if (auto refused = RefuseOrFindJob(call, "JBLK0200", length, job))
+        return *refused;
+    const int codePage = call.Job().CodePage();
+    const std::vector<HostLock> locks = HostLocks::LocksOfJob(call.Store(), job.name, job.user, job.number);
+    std::string record(kJobLocksHeader, '\0');
+    HostBytes::PutInt32(record, 8, static_cast<int32_t>(locks.size()));
+    HostBytes::PutInt32(record, 12, static_cast<int32_t>(kJobLocksHeader));
+    HostBytes::PutInt32(record, 20, static_cast<int32_t>(kJobLockEntry));
+    int32_t returned = 0;
+    for (const HostLock& lock : locks)
+    {
+        if (record.size() + kJobLockEntry > static_cast<size_t>(length))
+            break;
+        std::string entry(kJobLockEntry, '\0');
+        HostBytes::PutText(entry, 4, 30, lock.name, codePage);
+        HostBytes::PutText(entry, 34, 10, lock.library, codePage);
+        HostBytes::PutText(entry, 44, 10, std::string(), codePage);
+        // A member's lock is on the member's data space.
+        HostBytes::PutText(entry, 72, 10, lock.member.empty() ? lock.type : std::string("*MEM"), codePage);
+        HostBytes::PutText(entry, 92, 10, lock.member, codePage);
+        HostBytes::PutText(entry, 102, 10, lock.state, codePage);
+        HostBytes::PutText(entry, 112, 1, lock.scope, codePage);
+        HostBytes::PutInt32(entry, 116, lock.status);
+        HostBytes::PutInt32(entry, 120, 1);
+        record += entry;
+        ++returned;
+    }
+    HostBytes::PutInt32(record, 16, returned);
+    call.Return(0, record, length);
+    return {};
+}
 } // namespace
 
 void RegisterJobFilePrograms(HostProgramTable& table)
 {
     table.AddProgram("QSYS", "QDMLOPNF", ListOpenFiles);
     table.AddProgram("QSYS", "QP0LRRO", RetrieveReferencedObjects);
+    table.AddProgram("QSYS", "QWCRJBLK", RetrieveJobLocks);
 }

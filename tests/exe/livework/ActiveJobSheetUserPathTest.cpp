@@ -39,8 +39,14 @@ protected:
         Control("refuse none");
         Control("delay 0");
         CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+        // By handle: a sheet's end can take the sheets opened from it along.
+        std::vector<HWND> sheets;
         for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
             if (dynamic_cast<CActiveJobSheet*>(sheet) && sheet->GetSafeHwnd())
+                sheets.push_back(sheet->GetSafeHwnd());
+        for (HWND handle : sheets)
+            if (auto* sheet = IsWindow(handle) ? dynamic_cast<CActiveJobSheet*>(CWnd::FromHandlePermanent(handle))
+                                               : nullptr)
                 sheet->DestroyWindow();
         SystemPaneUserPath::TearDown();
     }
@@ -106,7 +112,7 @@ protected:
             << Logged().right(2000).toStdString();
     }
     // The sheet's window closed as a user closes it.
-    void CloseSheet(CActiveJobSheet& sheet)
+    void CloseSheet(CAppPropertySheet& sheet)
     {
         CWnd* host = sheet.GetHostWindow();
         CWnd* frame = host ? host->GetParentFrame() : nullptr;
@@ -502,8 +508,8 @@ TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCount
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() > 0; }, 30000));
     const std::vector<QStringList> expected = {
-        {"ORDERS", "APPLIB", "ORDERS", "PF", "ORDREC", "Input", "*ACTGRPDFN", "*DFTACTGRP", "1", "17", "42", "0", "3",
-         "0"},
+        {"QAZKMCOLS", "QUSRSYS", "QAZKMCOLS", "PF", "QAZKMCOLR", "Input", "*ACTGRPDFN", "*DFTACTGRP", "1", "17", "42", "0",
+         "3", "0"},
         {"ORDHIST", "APPLIB", "ORDHIST", "LF", "HISTREC", "Output", "*JOB", "APPGRP", "5", "0", "0", "12", "0", "2"},
         {"QPRINT", "QSYS", "PRT01", "PRTF", "QPRINT", "Update", "*ACTGRPDFN", "*DFTACTGRP", "1", "0", "0", "0", "0",
          "0"},
@@ -528,6 +534,29 @@ TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCount
     ASSERT_NE(tablePane, nullptr) << Logged().right(1500).toStdString();
     EXPECT_EQ(Shown(*tablePane, IDC_TABLESPANE_LIBRARY) + "/" + Shown(*tablePane, IDC_TABLESPANE_FILE),
               "APPLIB/ORDHIST");
+
+    // The properties of a file the host has: its object sheet.
+    ListRowMouse::ClickRow(page.m_list, 0);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); }, 10000));
+    QTest::mouseClick(properties->GetWidget(), Qt::LeftButton);
+    CAppPropertySheet* file = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (open->GetSafeHwnd() && open->GetCaptionText().Find("QUSRSYS/QAZKMCOLS *FILE Properties") == 0)
+                    file = open;
+            return file != nullptr;
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    if (file)
+    {
+        // Its pages read the object first: a busy sheet refuses to close.
+        EXPECT_TRUE(PumpUntil([&] { return !file->IsBusy(); }, 30000));
+        CloseSheet(*file);
+    }
+    ASSERT_FALSE(HasFatalFailure());
 
     // A list the host refuses: the page is emptied.
     ASSERT_EQ(Control("refuse QDMLOPNF OPNF0100"), "ok");
