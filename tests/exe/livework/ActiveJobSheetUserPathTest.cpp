@@ -716,3 +716,25 @@ TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob
     EXPECT_EQ(holder->m_info.m_strWaitObject, "");
     EXPECT_EQ(holder->m_info.m_strHolder, "");
 }
+
+// A job that runs no SQL: the SQL page shows its three groups alone, with no prestart rows; when
+// the page's query loses its link, the page says so, reconnects and asks once more.
+TEST_F(ActiveJobSheetUserPathTest, AJobWithoutSqlShowsTheGroupsAloneAndALostQueryIsAskedAgain)
+{
+    CActiveJobSheet* sheet = OpenJob("QPFRADJ   QSYS      000005");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageSQL& page = sheet->m_pageSQL;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<QStringList> groups = {{"Environment", ""}, {"Statement", ""}, {"Resources", ""}};
+    EXPECT_EQ(ListRows(page.m_list, 2), groups) << MessageOf(page).GetString();
+    EXPECT_EQ(page.m_strStatement, "");
+
+    ASSERT_EQ(Control("dropstatement 1 GET_JOB_INFO"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return ListRows(page.m_list, 2) == groups; }, 30000)) << MessageOf(page).GetString();
+    // The first attempt's failure stays in the message line; the second's rows are shown.
+    EXPECT_NE(MessageOf(page).Find("the link to system"), -1) << MessageOf(page).GetString();
+}
