@@ -578,6 +578,7 @@ TEST_F(ActiveJobSheetUserPathTest, TheIfsObjectsShowTheirUsageAndKeepTheirPathsW
     ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
     CActiveJobPageOpenIFSFiles& page = sheet->m_pageOpenIFSFiles;
     EXPECT_EQ(sheet->GetPageIndex(&page), sheet->GetPageIndex(&sheet->m_pageOpenFiles) + 1);
+    EXPECT_EQ(page.GetCaption(), "Open IFS objects") << "the caption of its template";
     ShowPage(*sheet, page);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() > 0; }, 30000));
