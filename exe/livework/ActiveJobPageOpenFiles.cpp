@@ -138,33 +138,35 @@ BOOL CActiveJobPageOpenFiles::SelectedFile(CString& file, CString& library)
     return TRUE;
 }
 
-void CActiveJobPageOpenFiles::OnWorkWithObjectLocks()
+void CActiveJobPageOpenFiles::OpenPaneOnSelectedFile(SystemPaneKind kind)
 {
     CString file, library;
     if (!SelectedFile(file, library))
         return;
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::ObjectLocks;
+    request.m_kind = kind;
     request.m_strSystem = m_strSystemName;
     request.m_strLibrary = library;
-    request.m_strObject = file;
-    request.m_strType = "*FILE";
+    // The object-locks pane takes the file as its object, the tables pane as its filter.
+    if (kind == SystemPaneKind::ObjectLocks)
+    {
+        request.m_strObject = file;
+        request.m_strType = "*FILE";
+    }
+    else
+        request.m_strFilter = file;
     GetConnectionListHost().OpenSystemPane(request);
+}
+
+void CActiveJobPageOpenFiles::OnWorkWithObjectLocks()
+{
+    OpenPaneOnSelectedFile(SystemPaneKind::ObjectLocks);
 }
 
 void CActiveJobPageOpenFiles::OnWorkWithTable()
 {
-    CString file, library;
-    if (!SelectedFile(file, library))
-        return;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::Tables;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strFilter = file;
-    GetConnectionListHost().OpenSystemPane(request);
+    OpenPaneOnSelectedFile(SystemPaneKind::Tables);
 }
 
 void CActiveJobPageOpenFiles::OnFileProperties()

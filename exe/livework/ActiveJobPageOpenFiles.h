@@ -3,6 +3,7 @@
 // as the host's list of open files gives them, read by a worker; from a file the object-locks
 // pane, the tables pane or the file's properties.
 #include "ActiveJobPage.h"
+#include "ConnectionListHost.h"
 #include "VirtualListCtrl.h"
 
 #include <array>
@@ -50,5 +51,6 @@ protected:
 private:
     // The selected row's file and library; FALSE when the page is busy or none is selected.
     BOOL SelectedFile(CString& file, CString& library);
+    void OpenPaneOnSelectedFile(SystemPaneKind kind);
     static UINT WorkerProc(LPVOID parameter);
 };

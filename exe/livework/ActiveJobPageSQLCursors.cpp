@@ -98,25 +98,16 @@ void CActiveJobPageSQLCursors::DoDataExchange(CDataExchange* dx)
 
 LRESULT CActiveJobPageSQLCursors::OnDataReady(WPARAM wParam, LPARAM lParam)
 {
-    CActiveJobPage::OnDataReady(wParam, lParam);
-    std::unique_ptr<std::vector<CSQLCursorRow>> payload(reinterpret_cast<std::vector<CSQLCursorRow>*>(lParam));
-    if (!payload || !GetSafeHwnd() || RefuseWhenBusy("CActiveJobPageSQLCursors::OnDataReady"))
-        return -1;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    {
-        CRedrawLock redraw(&m_list);
-        m_list.DeleteAllItems();
-        std::vector<ListCtrlRow> rows(payload->size());
-        for (size_t i = 0; i < rows.size(); ++i)
-        {
-            // The text box shows the statement the last row carries.
-            m_strStatement = (*payload)[i][0];
-            rows[i].texts.assign((*payload)[i].begin() + 1, (*payload)[i].end());
-        }
-        m_list.InsertItems(0, std::move(rows));
+    const LRESULT shown = ShowPayloadRows<CSQLCursorRow>(wParam, lParam, m_list, "CActiveJobPageSQLCursors::OnDataReady",
+                                                         [this](const CSQLCursorRow& row)
+                                                         {
+                                                             // The text box shows the last row's statement.
+                                                             m_strStatement = row[0];
+                                                             return std::vector<CString>(row.begin() + 1, row.end());
+                                                         });
+    if (shown == 0)
         UpdateData(FALSE);
-    }
-    return 0;
+    return shown;
 }
 
 void CActiveJobPageSQLCursors::InitResizeLayout(BOOL bFirstPass)
