@@ -3,6 +3,7 @@
 #include "ActiveJobPageIds.h"
 #include "ActiveJobPageRows.h"
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "ConnectionListHost.h"
 #include "HostApiWrappers.h"

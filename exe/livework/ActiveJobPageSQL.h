@@ -7,6 +7,7 @@
 #include "VirtualListCtrl.h"
 
 #include <memory>
+#include <vector>
 
 class CODBCDataManager;
 class CVantrelQueryDefinition;

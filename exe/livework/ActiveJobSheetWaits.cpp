@@ -4,8 +4,8 @@
 
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
+#include "NumberText.h"
 #include "SystemFormats.h"
-#include "TextHelpers.h"
 #include "TimedTryLock.h"
 #include "VantrelRPC.h"
 
