@@ -452,3 +452,12 @@ void CActiveJobPage::InitResizeLayout(BOOL bFirstPass)
         }
     m_dCurrentRow += 6;
 }
+
+void CActiveJobPage::OnListSelectionNotify(LRESULT* result, const char* name)
+{
+    *result = 0;
+    if (!GetSafeHwnd() || RefuseWhenBusy(name))
+        return;
+    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
+    UpdateControlVisibility();
+}

@@ -96,6 +96,16 @@ protected:
     BOOL InitDialogWithList(CVirtualListCtrl& list, std::initializer_list<std::pair<const char*, int>> columns);
     // The busy refusal: FALSE when the handler may run.
     BOOL RefuseWhenBusy(const char* name);
+    // A list's selection or click: the busy refusal under the name, else the buttons follow.
+    void OnListSelectionNotify(LRESULT* result, const char* name);
+    // A worker's run (ActiveJobPageRows.h): read takes the record and gives the rows, under the
+    // session's use lock; the rows are posted to the page, or freed when it is gone.
+    template <class Row, class Read>
+    static UINT RunWorker(LPVOID parameter, const char* name, Read read);
+    // The rows a worker posted, shown in the list through texts (a row's column texts); the
+    // payload freed. -1 when there is none or the page is busy.
+    template <class Row, class Texts>
+    LRESULT ShowPayloadRows(WPARAM wParam, LPARAM lParam, CVirtualListCtrl& list, const char* name, Texts texts);
     DECLARE_MESSAGE_MAP()
 
 private:

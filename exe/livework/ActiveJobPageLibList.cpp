@@ -1,17 +1,12 @@
 #include "ActiveJobPageLibList.h"
 
 #include "ActiveJobPageIds.h"
+#include "ActiveJobPageRows.h"
 #include "ActiveJobSheet.h"
 #include "BusyGuard.h"
 #include "ConnectionListHost.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
-#include "ListCtrlRow.h"
-#include "RedrawLock.h"
-#include "TimedTryLock.h"
-#include "VantrelRPC.h"
-
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CActiveJobPageLibList, CActiveJobPage)
 
@@ -73,24 +68,20 @@ std::vector<CLibraryListRow> CActiveJobPageLibList::DecodeLibraryList(const BYTE
 
 UINT CActiveJobPageLibList::WorkerProc(LPVOID parameter)
 {
-    std::unique_ptr<CActiveJobWorkerParams> params(static_cast<CActiveJobWorkerParams*>(parameter));
-    if (IsShuttingDown())
-        return 1;
-    auto payload = std::make_unique<std::vector<CLibraryListRow>>();
-    {
-        // The receiver is the session's until its next call: decoded before another thread calls.
-        CTimedTryLock use(&params->m_pConnection->m_useLock, 120000, 100, "CActiveJobPageLibList::WorkerProc");
-        BYTE* text = nullptr;
-        BYTE* raw = nullptr;
-        if (use.m_bLocked &&
-            RetrieveJobInformation_QUSRJOBI(params->m_pConnection, params->m_strQualifiedJob, "JOBI0750",
-                                            kLibraryReceiverLength, &text, &raw, TRUE) &&
-            text && raw)
-            *payload = DecodeLibraryList(text, raw, std::min(ReadBinary4(raw, 0), kLibraryReceiverLength));
-    }
-    if (PostPayload(*params, payload.get()))
-        payload.release();
-    return 0;
+    return RunWorker<CLibraryListRow>(parameter, "CActiveJobPageLibList::WorkerProc",
+                                      [](const CActiveJobWorkerParams& params)
+                                      {
+                                          BYTE* text = nullptr;
+                                          BYTE* raw = nullptr;
+                                          if (!RetrieveJobInformation_QUSRJOBI(params.m_pConnection,
+                                                                               params.m_strQualifiedJob, "JOBI0750",
+                                                                               kLibraryReceiverLength, &text, &raw,
+                                                                               TRUE) ||
+                                              !text || !raw)
+                                              return std::vector<CLibraryListRow>();
+                                          return DecodeLibraryList(
+                                              text, raw, std::min(ReadBinary4(raw, 0), kLibraryReceiverLength));
+                                      });
 }
 
 BOOL CActiveJobPageLibList::OnInitDialog()
@@ -102,18 +93,9 @@ BOOL CActiveJobPageLibList::OnInitDialog()
 
 LRESULT CActiveJobPageLibList::OnDataReady(WPARAM wParam, LPARAM lParam)
 {
-    CActiveJobPage::OnDataReady(wParam, lParam);
-    std::unique_ptr<std::vector<CLibraryListRow>> payload(reinterpret_cast<std::vector<CLibraryListRow>*>(lParam));
-    if (!payload || RefuseWhenBusy("CActiveJobPageLibList::OnDataReady"))
-        return -1;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    CRedrawLock redraw(&m_list);
-    m_list.DeleteAllItems();
-    std::vector<ListCtrlRow> rows(payload->size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        rows[i].texts.assign((*payload)[i].begin(), (*payload)[i].end());
-    m_list.InsertItems(0, std::move(rows));
-    return 0;
+    return ShowPayloadRows<CLibraryListRow>(wParam, lParam, m_list, "CActiveJobPageLibList::OnDataReady",
+                                            [](const CLibraryListRow& row)
+                                            { return std::vector<CString>(row.begin(), row.end()); });
 }
 
 void CActiveJobPageLibList::UpdateControlVisibility()
@@ -126,14 +108,7 @@ void CActiveJobPageLibList::UpdateControlVisibility()
 
 void CActiveJobPageLibList::OnListChanged(NMHDR*, LRESULT* result)
 {
-    *result = 0;
-    if (!GetSafeHwnd())
-        return;
-    const char* name = "CActiveJobPageLibList::OnListSelectionChanged";
-    if (RefuseWhenBusy(name))
-        return;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    UpdateControlVisibility();
+    OnListSelectionNotify(result, "CActiveJobPageLibList::OnListSelectionChanged");
 }
 
 void CActiveJobPageLibList::OnWorkWithObjects()

@@ -37,7 +37,8 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
                                  CWnd* parent, int startPage, int /*number*/, const CString& /*text*/)
     : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
       m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
-      m_pCallerManager(manager)
+      m_pageOpenFiles(system, &record), m_pageOpenIFSFiles(system, &record), m_pageSQL(system, &record),
+      m_pageSQLCursors(system, &record), m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
@@ -50,7 +51,9 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
                                               : nullptr,
                         nullptr, other.GetActiveIndex(), nullptr, CString(), nullptr),
       m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
-      m_pageLibList(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
+      m_pageLibList(other.m_strSystemName, &other.m_record), m_pageOpenFiles(other.m_strSystemName, &other.m_record),
+      m_pageOpenIFSFiles(other.m_strSystemName, &other.m_record), m_pageSQL(other.m_strSystemName, &other.m_record),
+      m_pageSQLCursors(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -142,7 +145,8 @@ BOOL CActiveJobSheet::IsBusy() const
 void CActiveJobSheet::AddPages()
 {
     for (CActiveJobPage* page :
-         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList})
+         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageOpenFiles,
+                                                &m_pageOpenIFSFiles, &m_pageSQL, &m_pageSQLCursors})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
@@ -151,6 +155,10 @@ void CActiveJobSheet::AddPages()
         AddPropertyPage(&m_pageCallStack, 0, "Call stack");
         AddPropertyPage(&m_pageDetails, 0, "Details");
         AddPropertyPage(&m_pageLibList, 0, "Library list");
+        AddPropertyPage(&m_pageOpenFiles, 0, "Open files");
+        AddPropertyPage(&m_pageOpenIFSFiles, 0, CString());
+        AddPropertyPage(&m_pageSQL, 0, "SQL info");
+        AddPropertyPage(&m_pageSQLCursors, 0, "SQL open cursors");
     }
     CAppPropertySheet::AddPages();
     // A caller's page the sheet does not have yet opens the first.
@@ -165,7 +173,7 @@ BOOL CActiveJobSheet::Fail(const CString& text)
     return FALSE;
 }
 
-BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
+BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL threadScope)
 {
     auto* asking = dynamic_cast<IVantrelWindow*>(window);
     CWaitCursorOnUIThread wait(asking ? asking : static_cast<IVantrelWindow*>(this));
@@ -221,6 +229,7 @@ BOOL CActiveJobSheet::LoadGeneralInfo(CWnd* window, BOOL /*threadScope*/)
             const int found = threads->FindStringExact(-1, m_strThread.GetString());
             threads->SetCurSel(found >= 0 ? found : 0);
         }
+    LoadWaits(session, threadScope);
     if (!RetrieveJobInformation_QUSRJOBI(session, m_strQualifiedJob, "JOBI0600", kReceiverLength, &text, &raw) ||
         !text || !raw)
         return Fail(hostError("JOBI0600"));

@@ -5,12 +5,17 @@
 #include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobPageLibList.h"
+#include "ActiveJobPageOpenFiles.h"
+#include "ActiveJobPageOpenIFSFiles.h"
+#include "ActiveJobPageSQL.h"
+#include "ActiveJobPageSQLCursors.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"
 
 #include <vector>
 
+class CVantrelRPC;
 class CVirtualDataManager;
 
 class CActiveJobSheet : public CAppPropertySheet
@@ -64,9 +69,15 @@ public:
     CActiveJobPageCallStack m_pageCallStack;
     CActiveJobPageDetails m_pageDetails;
     CActiveJobPageLibList m_pageLibList;
+    CActiveJobPageOpenFiles m_pageOpenFiles;
+    CActiveJobPageOpenIFSFiles m_pageOpenIFSFiles;
+    CActiveJobPageSQL m_pageSQL;
+    CActiveJobPageSQLCursors m_pageSQLCursors;
 
 private:
     void Build(const CActiveJobRecord& record);
+    // The wait object and its holder, from the job's locks; left empty when the host cannot say.
+    void LoadWaits(CVantrelRPC* session, BOOL threadScope);
     BOOL Fail(const CString& text);
 
     CActiveJobRecord m_record;

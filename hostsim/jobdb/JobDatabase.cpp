@@ -13,6 +13,7 @@
 #include "TableInfoFunctions.h"
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
+#include "HostSqlActivity.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
 #include "HostIfsFunctions.h"
@@ -33,6 +34,7 @@
 #include "JobLogInfo.h"
 #include "ActiveJobInfo.h"
 #include "DiskStatTableFunction.h"
+#include "GetJobInfo.h"
 #include "HistoryLogInfo.h"
 #include "MemoryPoolTableFunction.h"
 #include "MessageQueueCatalog.h"
@@ -150,6 +152,7 @@ JobDatabase::JobDatabase(HostStore& store) : m_store(store) {}
 
 JobDatabase::~JobDatabase()
 {
+    HostSqlActivity::Forget(m_job.Qualified());
     m_cursors.clear();
     m_commands.reset();
     m_statementCache.Clear();
@@ -186,6 +189,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterDiskStatTableFunction();
     RegisterMemoryPoolTableFunction();
     RegisterHistoryLogInfoTableFunction();
+    RegisterGetJobInfoTableFunction();
     MessageQueueCatalog::RegisterTableFunction();
     RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();
@@ -882,6 +886,17 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     m_cursors.erase(statementId);
     DrainCursors();
     m_hostText = sql;
+    // The job's current statement while it runs, its last one after.
+    HostSqlActivity::Started(m_job.Qualified(), statementId, sql);
+    struct Ends
+    {
+        JobDatabase& database;
+        ~Ends()
+        {
+            HostSqlActivity::Completed(database.m_job.Qualified());
+            database.PublishSqlCursors();
+        }
+    } ends{*this};
     HostSqlResult statement;
     wire::ErrorReply error;
     if (sql.size() > wire::kMaxStatementBytes)
@@ -1133,5 +1148,15 @@ std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
 void JobDatabase::CloseCursor(uint32_t statementId)
 {
     m_cursors.erase(statementId);
+    PublishSqlCursors();
+}
+
+void JobDatabase::PublishSqlCursors()
+{
+    std::vector<uint32_t> open;
+    for (const auto& [id, cursor] : m_cursors)
+        if (cursor && cursor->IsOpen())
+            open.push_back(id);
+    HostSqlActivity::SetOpenCursors(m_job.Qualified(), open);
 }
 

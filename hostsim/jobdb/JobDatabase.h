@@ -94,6 +94,8 @@ public:
     std::vector<uint8_t> LoggedError(const wire::ErrorReply& error);
     // A line of the job's log, which JOBLOG_INFO reads at once.
     void LogLine(const std::string& line);
+    // The job's open cursors as its SQL activity, which its job information reports.
+    void PublishSqlCursors();
     // SQL0101: a statement longer than the host takes, or nested deeper than it runs.
     static wire::ErrorReply TooComplexError();
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,

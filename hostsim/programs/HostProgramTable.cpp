@@ -44,6 +44,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterTraceCollectorPrograms(built);
         RegisterCallStackPrograms(built);
         RegisterIleInformationPrograms(built);
+        RegisterJobFilePrograms(built);
         return built;
     }();
     return table;

@@ -69,6 +69,7 @@ void RegisterCollectorPrograms(HostProgramTable& table);     // service-program 
 void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licences, PTFs and PTF groups
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
 void RegisterCallStackPrograms(HostProgramTable& table);     // call stacks of jobs
+void RegisterJobFilePrograms(HostProgramTable& table);       // the files, IFS objects and locks of jobs
 void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion
 void RegisterSqlCheckPrograms(HostProgramTable& table);     // the SQL syntax check
 void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions

@@ -11,6 +11,7 @@
 #include "HostOpenLists.h"
 #include "HostProgramTable.h"
 #include "HostUserSpaces.h"
+#include "JobSqlInformation.h"
 #include "ListFormats.h"
 #include "OpenListFormats.h"
 #include "ProgramCall.h"
@@ -122,7 +123,7 @@ CommandOutcome RetrieveJob(ProgramCall& call)
     const std::string qualified = call.Text(3, 0, 26);
     if (auto refused = call.RefuseReceiver(errorCode, 0, length, format,
                                            {"JOBI0100", "JOBI0150", "JOBI0200", "JOBI0300", "JOBI0400", "JOBI0500",
-                                            "JOBI0600", "JOBI0750"}))
+                                            "JOBI0600", "JOBI0750", "JOBI0900"}))
         return *refused;
     const std::optional<HostJobRecord> found = FindJob(call, qualified);
     if (!found)
@@ -133,7 +134,8 @@ CommandOutcome RetrieveJob(ProgramCall& call)
     }
     const HostJobRecord& job = *found;
     // The formats of a running job's work: a job that runs no more has none.
-    if ((format == "JOBI0150" || format == "JOBI0600" || format == "JOBI0750") && job.status != "*ACTIVE")
+    if ((format == "JOBI0150" || format == "JOBI0600" || format == "JOBI0750" || format == "JOBI0900") &&
+        job.status != "*ACTIVE")
         return call.Error(errorCode, "CPF3C53", {job.name, job.user, job.number});
     // A database server job runs with what the server library's set-up gave it.
     const ServerJobAttributes attributes =
@@ -207,6 +209,11 @@ CommandOutcome RetrieveJob(ProgramCall& call)
     }
     else if (format == "JOBI0750")
         record = LibraryListRecord(call, job, batch, record);
+    else if (format == "JOBI0900")
+    {
+        const std::optional<ServerJobAttributes> setUp = ServerJobAttributeTable::Find(call.Store(), job.Qualified());
+        record = JobSqlInformationRecord(job, setUp ? &*setUp : nullptr, call.Job().CodePage());
+    }
     else if (format == "JOBI0300")
     {
         HostBytes::Put(record, JOBI0300::JobQueue, kept.jobQueue);

@@ -70,6 +70,7 @@ CommandOutcome RetrieveLockInformation(ProgramCall& call)
         HostBytes::Put(entry, LCKI0100::LockType, lock.member.empty() ? 1 : 2);
         HostBytes::Put(entry, LCKI0100::Member, lock.member);
         HostBytes::Put(entry, LCKI0100::LockScope, lock.scope);
+        HostBytes::Put(entry, LCKI0100::HolderType, 0);
         HostBytes::Put(entry, LCKI0100::JobName, lock.jobName);
         HostBytes::Put(entry, LCKI0100::JobUser, lock.jobUser);
         HostBytes::Put(entry, LCKI0100::JobNumber, lock.jobNumber);

@@ -4,6 +4,7 @@
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
 #include "HostCallStacks.h"
+#include "HostJobFiles.h"
 #include "HostClock.h"
 #include "HostFtpSession.h"
 #include "HostJobTable.h"
@@ -352,6 +353,15 @@ std::string NetworkServer::Control(const std::string& command)
         words >> kind >> count;
         if (!HostCallStacks::Set(argument, kind, count))
             return "callstack takes a job number and deep N, mixed or none";
+        return "ok";
+    }
+    if (verb == "jobfiles")
+    {
+        // "jobfiles NUMBER mixed|none": the open files and IFS objects of the job with that number.
+        std::string kind;
+        words >> kind;
+        if (!HostJobFiles::Set(argument, kind))
+            return "jobfiles takes a job number and mixed or none";
         return "ok";
     }
     if (verb == "refuse")

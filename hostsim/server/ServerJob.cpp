@@ -5,6 +5,7 @@
 
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostSqlActivity.h"
 #include "NetworkServer.h"
 #include "SignonProtocol.h"
 #include "SignonService.h"
@@ -157,6 +158,7 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
     job.functionName = "QZDASOINIT";
     job.currentUser = JobPadded(request.user, 0);
     HostJobTable::Start(m_server.Store(), job);
+    HostSqlActivity::SetClientAddress(m_name, m_peer);
     m_signedOn = true;
     HOSTSIM_LOG(Info, "job " + m_name + " started for " + m_peer, "ServerJob::SignOn");
     WireWriter writer;

@@ -53,4 +53,23 @@ std::vector<HostLock> LocksOn(HostStore& store, const std::string& library, cons
                     });
     return locks;
 }
+
+std::vector<HostLock> LocksOfJob(HostStore& store, const std::string& name, const std::string& user,
+                                 const std::string& number)
+{
+    std::vector<HostLock> locks;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql rows(db, "SELECT library, name, type, member, state, status, scope FROM object_locks "
+                                         "WHERE job_name = ?1 AND job_user = ?2 AND job_number = ?3 "
+                                         "ORDER BY library, name, member, status");
+                        rows.Bind(1, name).Bind(2, user).Bind(3, number);
+                        while (rows.Step())
+                            locks.push_back({rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4),
+                                             static_cast<int>(rows.Int(5)), rows.Text(6), name, user, number});
+                        return true;
+                    });
+    return locks;
+}
 } // namespace HostLocks

@@ -30,4 +30,7 @@ bool Seed(sqlite3* db, std::string& error);
 // selects every lock, others only the locks of that status.
 std::vector<HostLock> LocksOn(HostStore& store, const std::string& library, const std::string& name,
                               const std::string& type, const std::string& member, int status);
+// The locks the job holds or waits for, objects before members.
+std::vector<HostLock> LocksOfJob(HostStore& store, const std::string& name, const std::string& user,
+                                 const std::string& number);
 } // namespace HostLocks

@@ -152,21 +152,25 @@ inline constexpr std::uint32_t kSize = 18;
 
 namespace LCKI0100
 {
-inline constexpr Field EntriesOffset = Bin4(8);
-inline constexpr Field EntriesReturned = Bin4(12);
-inline constexpr Field EntryLength = Bin4(16);
-inline constexpr Field EntriesAvailable = Bin4(20);
-inline constexpr std::uint32_t kHeaderSize = 24;
+// The header as the host publishes it: the lock holders' entries are found at 104.
+inline constexpr Field EntriesOffset = Bin4(104);
+inline constexpr Field EntriesReturned = Bin4(108);
+inline constexpr Field EntryLength = Bin4(112);
+inline constexpr Field EntriesAvailable = Bin4(116);
+inline constexpr std::uint32_t kHeaderSize = 120;
 // One lock, relative to its entry.
 inline constexpr Field LockState = Char(0, 10);
 inline constexpr Field LockStatus = Bin4(12); // as the filter's selection
 inline constexpr Field LockType = Bin4(16);   // 1 object, 2 member
 inline constexpr Field Member = Char(20, 10);
-inline constexpr Field LockScope = Char(30, 1); // "0" job, "1" thread
-inline constexpr Field JobName = Char(32, 10);
-inline constexpr Field JobUser = Char(42, 10);
-inline constexpr Field JobNumber = Char(52, 6);
-inline constexpr std::uint32_t kEntrySize = 60;
+inline constexpr Field LockScope = Char(30, 1); // "0" job, "1" thread, "2" lock space
+// 0: a job holds the lock, named at 144 by its 26 characters; else the 20-character holder.
+inline constexpr Field HolderType = Bin4(136);
+inline constexpr Field JobName = Char(144, 10);
+inline constexpr Field JobUser = Char(154, 10);
+inline constexpr Field JobNumber = Char(164, 6);
+inline constexpr Field HolderName = Char(144, 20);
+inline constexpr std::uint32_t kEntrySize = 172;
 } // namespace LCKI0100
 
 // QSZRTVPR: the 27 characters that name a product load, and the answer.

@@ -295,7 +295,9 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
-        {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); }},
+        // The session's own job holds no locks, has no files open and references no IFS objects.
+        {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); },
+         [&] { EXPECT_EQ(ReadBinary4(raw, 16), 0); }},
         // The ILE retrieve APIs: a module the host lacks, a format it lacks, and a service
         // program of the host's own, which binds none of the host's modules.
         {"QBNRMODI of no module",
@@ -319,8 +321,10 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
              EXPECT_EQ(ReadBinary4(raw, 16), 1);
              EXPECT_EQ(ReadFixedText(text, ReadBinary4(raw, 12) + 8, 8), "STKE0100");
          }},
-        {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},
-        {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); }},
+        {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); },
+         [&] { EXPECT_EQ(ReadBinary4(raw, 16), 0); }},
+        {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); },
+         [&] { EXPECT_EQ(ReadBinary4(raw, 8), 0); }},
         // These delete their space afterwards: the host's last messages are the deletion's.
         {"GetSaveFileInfo",
          [&]

@@ -97,13 +97,13 @@ struct LockEntry
 std::vector<LockEntry> Locks(const BYTE* text, const BYTE* raw)
 {
     std::vector<LockEntry> locks;
-    const int offset = ReadBinary4(raw, 8);
-    const int length = ReadBinary4(raw, 16);
-    for (int i = 0; i < ReadBinary4(raw, 12); ++i)
+    const int offset = ReadBinary4(raw, 104);
+    const int length = ReadBinary4(raw, 112);
+    for (int i = 0; i < ReadBinary4(raw, 108); ++i)
     {
         const int entry = offset + i * length;
         locks.push_back({ReadFixedText(text, entry, 10), ReadBinary4(raw, entry + 12),
-                         ReadFixedText(text, entry + 20, 10), ReadFixedText(text, entry + 32, 10)});
+                         ReadFixedText(text, entry + 20, 10), ReadFixedText(text, entry + 144, 10)});
     }
     return locks;
 }

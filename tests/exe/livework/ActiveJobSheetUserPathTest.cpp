@@ -10,9 +10,15 @@
 #include "CComboBox.h"
 #include "FolderJob.h"
 #include "ListRowMouse.h"
+#include "NumberText.h"
+#include "LinkSearch.h"
+#include "ObjectLockSearch.h"
 #include "ObjectSearch.h"
+#include "TableSearch.h"
 #include "ReportWindowClasses.h"
+#include "ODBCDataManager.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelWRKOBJ2Pane.h"
 
@@ -33,8 +39,14 @@ protected:
         Control("refuse none");
         Control("delay 0");
         CVantrelPreferences::SetString("ActiveJobsJobName", "*ALL", TRUE);
+        // By handle: a sheet's end can take the sheets opened from it along.
+        std::vector<HWND> sheets;
         for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
             if (dynamic_cast<CActiveJobSheet*>(sheet) && sheet->GetSafeHwnd())
+                sheets.push_back(sheet->GetSafeHwnd());
+        for (HWND handle : sheets)
+            if (auto* sheet = IsWindow(handle) ? dynamic_cast<CActiveJobSheet*>(CWnd::FromHandlePermanent(handle))
+                                               : nullptr)
                 sheet->DestroyWindow();
         SystemPaneUserPath::TearDown();
     }
@@ -100,7 +112,7 @@ protected:
             << Logged().right(2000).toStdString();
     }
     // The sheet's window closed as a user closes it.
-    void CloseSheet(CActiveJobSheet& sheet)
+    void CloseSheet(CAppPropertySheet& sheet)
     {
         CWnd* host = sheet.GetHostWindow();
         CWnd* frame = host ? host->GetParentFrame() : nullptr;
@@ -139,19 +151,30 @@ protected:
             control->GetWindowText(text);
         return text;
     }
-    // The objects pane a work-with button opens when clicked; null when none opened in time.
-    CVantrelWRKOBJ2Pane* ObjectsPaneFrom(CWnd& button)
+    // The pane a work-with button opens when clicked, once its control is up; null when none
+    // opened in time.
+    static CWnd* PaneFrom(CWnd& button, CMainFrame::CFramePanePair& pair, int control)
     {
         QTest::mouseClick(button.GetWidget(), Qt::LeftButton);
-        CVantrelWRKOBJ2Pane* objects = nullptr;
-        PumpUntil(
-            [&]
-            {
-                objects = dynamic_cast<CVantrelWRKOBJ2Pane*>(m_window->m_ObjectsPane.Get());
-                return objects && objects->GetDlgItem(IDC_OBJPANE_NAME);
-            },
-            30000);
-        return objects && objects->GetDlgItem(IDC_OBJPANE_NAME) ? objects : nullptr;
+        PumpUntil([&] { return pair.Get() && pair.Get()->GetDlgItem(control); }, 30000);
+        return pair.Get() && pair.Get()->GetDlgItem(control) ? pair.Get() : nullptr;
+    }
+    CVantrelWRKOBJ2Pane* ObjectsPaneFrom(CWnd& button)
+    {
+        return dynamic_cast<CVantrelWRKOBJ2Pane*>(PaneFrom(button, m_window->m_ObjectsPane, IDC_OBJPANE_NAME));
+    }
+    // The list's rows as it shows them, every column.
+    static std::vector<QStringList> ListRows(CVirtualListCtrl& list, int columns)
+    {
+        std::vector<QStringList> rows;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+        {
+            QStringList row;
+            for (int column = 0; column < columns; ++column)
+                row << list.GetItemText(i, column).Q();
+            rows.push_back(row);
+        }
+        return rows;
     }
     static CString MessageOf(CAppPropertyPage& page)
     {
@@ -469,4 +492,250 @@ TEST_F(ActiveJobSheetUserPathTest, TheLibraryListIsTheJobsInItsParts)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning(); }, 30000));
     EXPECT_EQ(page.m_list.GetItemCount(), 0);
+}
+
+// The files a job has open: database files in the default and in a named activation group and
+// a device file, each open option, the counters as the host keeps them; the buttons follow the
+// selection and open the object-locks and tables panes on the file; a refused list is empty.
+TEST_F(ActiveJobSheetUserPathTest, TheOpenFilesAreTheJobsWithTheirScopesAndCounters)
+{
+    CActiveJobSheet* sheet = OpenFirstJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
+    CActiveJobPageOpenFiles& page = sheet->m_pageOpenFiles;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() > 0; }, 30000));
+    const std::vector<QStringList> expected = {
+        {"QAZKMCOLS", "QUSRSYS", "QAZKMCOLS", "PF", "QAZKMCOLR", "Input", "*ACTGRPDFN", "*DFTACTGRP", "1", "17", "42", "0",
+         "3", "0"},
+        {"ORDHIST", "APPLIB", "ORDHIST", "LF", "HISTREC", "Output", "*JOB", "APPGRP", "5", "0", "0", "12", "0", "2"},
+        {"QPRINT", "QSYS", "PRT01", "PRTF", "QPRINT", "Update", "*ACTGRPDFN", "*DFTACTGRP", "1", "0", "0", "0", "0",
+         "0"},
+    };
+    EXPECT_EQ(ListRows(page.m_list, 14), expected);
+
+    CWnd* locks = page.GetDlgItem(CActiveJobPageOpenFiles::kWorkWithObjectLocks);
+    CWnd* tables = page.GetDlgItem(CActiveJobPageOpenFiles::kWorkWithTable);
+    CWnd* properties = page.GetDlgItem(CActiveJobPageOpenFiles::kFileProperties);
+    ASSERT_TRUE(locks && tables && properties);
+    for (CWnd* button : {locks, tables, properties})
+        EXPECT_FALSE(button->IsWindowEnabled()) << "no row selected";
+    ListRowMouse::ClickRow(page.m_list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return locks->IsWindowEnabled(); }, 10000));
+    EXPECT_TRUE(tables->IsWindowEnabled());
+    EXPECT_TRUE(properties->IsWindowEnabled());
+    CWnd* lockPane = PaneFrom(*locks, m_window->m_ObjectLocksPane, IDC_LOCKPANE_OBJECT);
+    ASSERT_NE(lockPane, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*lockPane, IDC_LOCKPANE_LIBRARY) + "/" + Shown(*lockPane, IDC_LOCKPANE_OBJECT), "APPLIB/ORDHIST");
+    EXPECT_EQ(Shown(*lockPane, IDC_LOCKPANE_MEMBER), "");
+    CWnd* tablePane = PaneFrom(*tables, m_window->m_TablesPane, IDC_TABLESPANE_FILE);
+    ASSERT_NE(tablePane, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*tablePane, IDC_TABLESPANE_LIBRARY) + "/" + Shown(*tablePane, IDC_TABLESPANE_FILE),
+              "APPLIB/ORDHIST");
+
+    // The properties of a file the host has: its object sheet.
+    ListRowMouse::ClickRow(page.m_list, 0);
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSelectedCount() == 1 && properties->IsWindowEnabled(); }, 10000));
+    QTest::mouseClick(properties->GetWidget(), Qt::LeftButton);
+    CAppPropertySheet* file = nullptr;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (open->GetSafeHwnd() && open->GetCaptionText().Find("QUSRSYS/QAZKMCOLS *FILE Properties") == 0)
+                    file = open;
+            return file != nullptr;
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    if (file)
+    {
+        // Its pages read the object first: a busy sheet refuses to close.
+        EXPECT_TRUE(PumpUntil([&] { return !file->IsBusy(); }, 30000));
+        CloseSheet(*file);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A list the host refuses: the page is emptied.
+    ASSERT_EQ(Control("refuse QDMLOPNF OPNF0100"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning() && page.m_list.GetItemCount() == 0; }, 30000));
+    Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " none");
+}
+
+// The integrated-file-system objects a job references: the usage of each as one text (its
+// reference, its check-out and locks, then its mode), the file system by name or number, the
+// identifiers in hexadecimal; a path keeps its blank, and the links button opens the links
+// pane at it.
+TEST_F(ActiveJobSheetUserPathTest, TheIfsObjectsShowTheirUsageAndKeepTheirPathsWhole)
+{
+    CActiveJobSheet* sheet = OpenFirstJob();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ASSERT_EQ(Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " mixed"), "ok");
+    CActiveJobPageOpenIFSFiles& page = sheet->m_pageOpenIFSFiles;
+    EXPECT_EQ(sheet->GetPageIndex(&page), sheet->GetPageIndex(&sheet->m_pageOpenFiles) + 1);
+    EXPECT_EQ(page.GetCaption(), "Open IFS objects") << "the caption of its template";
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetItemCount() > 0; }, 30000));
+    const std::vector<QStringList> expected = {
+        {"/home/TESTUSER", "Current directory, Read only, Share (readers)", "Root"},
+        {"/home/a b/report.txt", ", save lock, Read/write, Share (all)", "Root"},
+        {"/QSYS.LIB/QGPL.LIB/QCLSRC.FILE", ", checked out by TESTUSER, attribute lock, Execute, Share (none)",
+         "QSYS.LIB"},
+        {"/dev/null", "Root directory", "13"},
+        {"/tmp/plain.log", "", "QOpenSys"},
+    };
+    EXPECT_EQ(ListRows(page.m_list, 3), expected);
+    const QRegularExpression hex("^[0-9A-F]*$");
+    for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+    {
+        const QStringList row = ListRows(page.m_list, 7)[static_cast<size_t>(i)];
+        EXPECT_EQ(row[3].size(), 16) << row.join('|').toStdString();
+        EXPECT_EQ(row[4].size(), 32);
+        EXPECT_EQ(row[5].size(), 8);
+        EXPECT_EQ(row[6].size(), 8);
+        for (int column = 3; column < 7; ++column)
+            EXPECT_TRUE(hex.match(row[column]).hasMatch()) << row[column].toStdString();
+    }
+
+    CWnd* links = page.GetDlgItem(CActiveJobPageOpenIFSFiles::kWorkWithLink);
+    ASSERT_NE(links, nullptr);
+    EXPECT_FALSE(links->IsWindowEnabled());
+    ListRowMouse::ClickRow(page.m_list, 1);
+    ASSERT_TRUE(PumpUntil([&] { return links->IsWindowEnabled(); }, 10000));
+    CWnd* linkPane = PaneFrom(*links, m_window->m_LinksPane, IDC_LNKPANE_PATH);
+    ASSERT_NE(linkPane, nullptr) << Logged().right(1500).toStdString();
+    EXPECT_EQ(Shown(*linkPane, IDC_LNKPANE_PATH), "/home/a b/report.txt");
+
+    ASSERT_EQ(Control("refuse QP0LRRO RROO0100"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !page.IsWorkerRunning() && page.m_list.GetItemCount() == 0; }, 30000));
+    Control("jobfiles " + sheet->m_strJobNumber.ToStdString() + " none");
+}
+
+// The SQL pages of the database server job that the pages' own query runs in: its last
+// statement is the job-information query of the SQL page, completed, over the job's trimmed
+// name, with the client's address and the prestart job's counts; the cursors page lists the
+// cursors the job has open, one fewer once a query's cursor is closed.
+TEST_F(ActiveJobSheetUserPathTest, TheSqlPagesShowTheStatementAndCursorsOfTheServerJob)
+{
+    // A query whose cursor stays open: one row of many is read.
+    CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+    definition.SetSQL("SELECT TABLE_NAME FROM QSYS2.SYSTABLES");
+    auto manager = std::make_unique<CODBCDataManager>(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE,
+                                                      nullptr, nullptr, FALSE);
+    ASSERT_TRUE(manager->RetrieveAllRecordsIntoCache(1, 1, FALSE, FALSE, FALSE, -1));
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    CActiveJobSheet* sheet = OpenJob(job);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageSQL& page = sheet->m_pageSQL;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    std::map<CString, CString> rows;
+    QStringList names;
+    for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+    {
+        rows[page.m_list.GetItemText(i, 0)] = page.m_list.GetItemText(i, 1);
+        names << page.m_list.GetItemText(i, 0).Q();
+    }
+    ASSERT_FALSE(names.isEmpty()) << MessageOf(page).GetString();
+    EXPECT_EQ(names.front(), "Environment");
+    EXPECT_LT(names.indexOf("Environment"), names.indexOf("Statement"));
+    EXPECT_LT(names.indexOf("Statement"), names.indexOf("Resources"));
+    const CString number = job.Mid(20);
+    const CString expected = "GET_JOB_INFO(''" + number + "/QUSER/QZDASOINIT'')";
+    EXPECT_NE(page.m_strStatement.Find(expected), -1) << page.m_strStatement.GetString();
+    EXPECT_EQ(Shown(page, CActiveJobPageSQL::kStatementText), page.m_strStatement);
+    for (const auto& [name, value] : std::map<CString, CString>{{" -Client IP address", "127.0.0.1"},
+                                                                {" -Prestart job times reused", "0"},
+                                                                {" -Prestart job max reuse count", "200"},
+                                                                {" -Current status", "Completed"},
+                                                                {" -Object name", "QZDASOINIT"},
+                                                                {" -Library name", "QSYS"},
+                                                                {" -Object type", "*PGM"},
+                                                                {" -Length", IntToString(page.m_strStatement.GetLength())}})
+        EXPECT_EQ(rows[name], value) << name.GetString();
+    EXPECT_EQ(rows[" -Active SQL start time"].GetLength(), 26);
+    EXPECT_EQ(rows.count(" -Routine type"), 0u) << "no routine ran";
+    const int open = rows[" -Open SQL cursors"].IsEmpty() ? 0 : std::atoi(rows[" -Open SQL cursors"].GetString());
+    ASSERT_GE(open, 1) << "the test's own query keeps its cursor";
+
+    // The cursors: each by its name and statement, in the server's program.
+    CActiveJobPageSQLCursors& cursors = sheet->m_pageSQLCursors;
+    ShowPage(*sheet, cursors);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return cursors.m_list.GetItemCount() == open; }, 30000));
+    for (const QStringList& row : ListRows(cursors.m_list, 5))
+    {
+        EXPECT_TRUE(row[0].startsWith("CRSR") && row[1].startsWith("STMT")) << row.join('|').toStdString();
+        EXPECT_EQ(row.mid(2), (QStringList{"QZDASOINIT", "QSYS", "*PGM"}));
+    }
+    EXPECT_EQ(cursors.m_strStatement, page.m_strStatement);
+    EXPECT_EQ(Shown(cursors, CActiveJobPageSQLCursors::kStatementText), page.m_strStatement);
+
+    // The test's query closed: one cursor fewer.
+    manager.reset();
+    ClickRefresh(cursors);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return !cursors.IsWorkerRunning() && cursors.m_list.GetItemCount() == open - 1; },
+                          30000))
+        << cursors.m_list.GetItemCount();
+}
+
+// A job that waits for a member another job holds: the header shows the object it waits for
+// as library/object and the holding job's 26 characters, both as links; a job that waits for
+// nothing shows neither.
+TEST_F(ActiveJobSheetUserPathTest, AWaitingJobShowsItsWaitObjectAndTheHoldingJob)
+{
+    CActiveJobSheet* sheet = OpenJob("QPFRADJ   QSYS      000005");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    ShowDetails(*sheet);
+    ASSERT_FALSE(HasFatalFailure());
+    CActiveJobPageDetails& page = sheet->m_pageDetails;
+    EXPECT_EQ(sheet->m_info.m_strWaitObject, "QUSRSYS/QAZKMCOLS");
+    EXPECT_EQ(sheet->m_info.m_strHolder, "QPADEV0001QSECOFR   000007");
+    EXPECT_EQ(Shown(page, ActiveJobIds::kWaitObjectLink), "QUSRSYS/QAZKMCOLS");
+    EXPECT_EQ(Shown(page, ActiveJobIds::kHolderLink), "QPADEV0001QSECOFR   000007");
+    EXPECT_TRUE(page.GetDlgItem(ActiveJobIds::kWaitObjectLink)->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(ActiveJobIds::kWaitObjectText)->IsWindowVisible());
+    EXPECT_TRUE(page.GetDlgItem(ActiveJobIds::kHolderLink)->IsWindowVisible());
+
+    // The holder's own sheet: it holds, it waits for nothing.
+    CActiveJobSheet* holder = OpenJob("QPADEV0001QSECOFR   000007");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(holder, nullptr) << Logged().right(2000).toStdString();
+    EXPECT_TRUE(holder->IsGeneralInfoLoaded()) << holder->m_strLastError.GetString();
+    EXPECT_EQ(holder->m_info.m_strWaitObject, "");
+    EXPECT_EQ(holder->m_info.m_strHolder, "");
+}
+
+// A job that runs no SQL: the SQL page shows its three groups alone, with no prestart rows; when
+// the page's query loses its link, the page says so, reconnects and asks once more.
+TEST_F(ActiveJobSheetUserPathTest, AJobWithoutSqlShowsTheGroupsAloneAndALostQueryIsAskedAgain)
+{
+    CActiveJobSheet* sheet = OpenJob("QPFRADJ   QSYS      000005");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    CActiveJobPageSQL& page = sheet->m_pageSQL;
+    ShowPage(*sheet, page);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<QStringList> groups = {{"Environment", ""}, {"Statement", ""}, {"Resources", ""}};
+    EXPECT_EQ(ListRows(page.m_list, 2), groups) << MessageOf(page).GetString();
+    EXPECT_EQ(page.m_strStatement, "");
+
+    ASSERT_EQ(Control("dropstatement 1 GET_JOB_INFO"), "ok");
+    ClickRefresh(page);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PumpUntil([&] { return ListRows(page.m_list, 2) == groups; }, 30000)) << MessageOf(page).GetString();
+    // The first attempt's failure stays in the message line; the second's rows are shown.
+    EXPECT_NE(MessageOf(page).Find("the link to system"), -1) << MessageOf(page).GetString();
 }
