@@ -1,0 +1,356 @@
+#include "FolderDQCore.h"
+
+#include "AppWndLink.h"
+#include "Clock.h"
+#include "FTPLister.h"
+#include "FolderDQDir.h"
+#include "FolderDQFile.h"
+#include "FolderDQIFSRoot.h"
+#include "HostObjectLists.h"
+#include "IfsListing.h"
+#include "NotAvailable.h"
+#include "ODBCDataManager.h"
+#include "PartitionMenuIds.h"
+
+IMPLEMENT_DYNAMIC(CFolderDQCore, CFolder)
+
+namespace
+{
+CString WithSlash(const CString& path)
+{
+    return path.Right(1) == "/" ? path : path + "/";
+}
+
+// ".NMON" (".SH") after the name's first character.
+bool HasAfterFirst(const CString& upperName, const char* part)
+{
+    return upperName.Find(part) > 0;
+}
+} // namespace
+
+CFolderDQCore::CFolderDQCore(CFolder* parent, int type, const CString& name, CFTPLister* lister)
+    : CFolder(parent, CString()), m_pFTPLister(lister)
+{
+    m_bHost = m_bHostList = parent && parent->GetDocument().IsHalvosSystem();
+    m_bListByShell = !lister && !m_bHost;
+    m_iFolderType = type;
+    auto* parentCore = dynamic_cast<CFolderDQCore*>(parent);
+    const CString pathText = WithSlash(name);
+    const CString inParent = parentCore ? parentCore->GetDirPath() + pathText : pathText;
+    switch (type)
+    {
+    case kFileSystemsType:
+        SetValue(0, "File systems");
+        SetValue(1, "Work with the file systems on " + m_strSystem);
+        break;
+    case kFileSystemType:
+        SetValue(0, name);
+        SetValue(1, "Work with the directories on " + m_strSystem);
+        m_strDirPath = inParent;
+        break;
+    case kDirectoryType:
+    case kLinkType:
+        SetValue(0, name);
+        SetValue(1, "Work with the files and directories on " + m_strSystem);
+        m_strDirPath = inParent;
+        break;
+    default:
+        SetValue(0, name);
+        if (parentCore)
+            m_strDirPath = parentCore->GetDirPath();
+        m_strFileName = name;
+        if (type != kFtpSiteType && type != kOtherDirectoryType && type != kFtpFixedType &&
+            HasAfterFirst(CString(name).Trim().MakeUpper(), ".NMON"))
+            m_iFolderType = kNmonFileType;
+        break;
+    }
+    if (!m_bListByShell && m_pFTPLister && m_iFolderType != kFtpFixedType)
+    {
+        m_strDirPath = WithSlash(m_pFTPLister->GetCurrentDirectory());
+        const bool directory = m_iFolderType == kDirectoryType || m_iFolderType == kLinkType ||
+                               m_iFolderType == kFtpSiteType || m_iFolderType == kOtherDirectoryType;
+        if (directory && m_strDirPath != name && !name.IsEmpty())
+            m_strDirPath += pathText;
+        if (m_iFolderType == kFtpSiteType)
+        {
+            SetValue(0, "FTP site (" + m_strDirPath + ")");
+            SetValue(1, "Work with the directories on " + m_strSystem + " using FTP");
+        }
+    }
+    if (UsesFieldDefinitions())
+    {
+        RegisterFieldLists();
+        InitFieldDefinitions();
+    }
+}
+
+bool CFolderDQCore::IsDirectoryNode() const
+{
+    return m_iFolderType == kDirectoryType || m_iFolderType == kLinkType || m_iFolderType == kOtherDirectoryType ||
+           m_iFolderType == kFtpSiteType || m_iFolderType == kFileSystemType;
+}
+
+CString CFolderDQCore::GetDirPath()
+{
+    if (m_strDirPath.Find('~') == 0 && !m_strResolvedDir.IsEmpty())
+        m_strDirPath = WithSlash(m_strResolvedDir) + m_strDirPath.Mid(m_strDirPath.Left(2) == "~/" ? 2 : 1);
+    CString path = m_strDirPath;
+    if (!path.IsEmpty() && path.Left(1) != "/")
+        path = "/" + path;
+    if (!path.IsEmpty())
+        path = WithSlash(path);
+    return path;
+}
+
+CString CFolderDQCore::GetFullPathOfItem()
+{
+    const CString directory = GetDirPath();
+    if (directory.Right(6) == ".nmon/")
+        return directory.Left(directory.GetLength() - 1);
+    return directory + m_strFileName;
+}
+
+CString CFolderDQCore::GetRemoteDir()
+{
+    CString directory = !m_strResolvedDir.IsEmpty()   ? m_strResolvedDir
+                        : !m_strLinkTarget.IsEmpty() ? GetLinkTargetPath()
+                                                     : GetDirPath();
+    if (!m_strFileName.IsEmpty())
+        directory.Replace("/" + m_strFileName, "/");
+    return directory;
+}
+
+CString CFolderDQCore::GetLinkTargetPath()
+{
+    if (m_strLinkTarget.IsEmpty())
+        return GetDirPath();
+    CString target = m_strLinkTarget;
+    if (target.Left(1) != "/")
+        target = "/" + target;
+    m_strLinkTarget = WithSlash(target);
+    return m_strLinkTarget;
+}
+
+void CFolderDQCore::SetPath(const CString& path, bool parentLink)
+{
+    m_bParentLink = parentLink;
+    m_strDirPath = path;
+    if (parentLink)
+    {
+        SetValue(1, CString());
+        SetValue(0, "..");
+    }
+    else
+        SetValue(0, path);
+}
+
+void CFolderDQCore::SplitText(std::vector<CString>& tokens, const CString& text, const CString& separator,
+                              int maximum)
+{
+    tokens.clear();
+    CString rest = text;
+    while (!rest.IsEmpty())
+    {
+        const int at = rest.Find(separator);
+        const bool last = at < 0 || static_cast<int>(tokens.size()) + 1 >= maximum;
+        CString token = last ? rest : rest.Left(at);
+        tokens.push_back(token.Trim());
+        if (last)
+            break;
+        rest = rest.Mid(at + separator.GetLength());
+        rest.TrimLeft();
+    }
+}
+
+std::shared_ptr<FolderFieldList> CFolderDQCore::IfsFieldList(bool hostList, const CString& dateCaption,
+                                                             const CString& dateColumn)
+{
+    auto fields = std::make_shared<FolderFieldList>();
+    const auto add = [&](const CString& column, const CString& caption, bool numeric, bool shown)
+    { fields->emplace_back(column, caption, numeric ? TRUE : FALSE, CString(), shown ? TRUE : FALSE); };
+    add("DATA_SIZE", "Size (KBs)", true, true);
+    add(dateColumn, dateCaption, false, true);
+    add("OBJECT_TYPE", "Type", false, true);
+    add("OBJECT_OWNER", "Owner", false, true);
+    add("SYMBOLIC_LINK", "Symbolic link", false, true);
+    if (hostList)
+    {
+        add("TEXT_DESCRIPTION", "Description", false, true);
+        add("CREATE_TIMESTAMP", "Create timestamp", false, false);
+        add("ACCESS_TIMESTAMP", "Access timestamp", false, false);
+        add("OBJECT_CHANGE_TIMESTAMP", "Object change timestamp", false, false);
+        add("LAST_USED_TIMESTAMP", "Last used timestamp", false, false);
+        add("CCSID", "CCSID", true, false);
+    }
+    else
+        add("ATTR", "Attributes", false, false);
+    return fields;
+}
+
+FolderFieldList* CFolderDQCore::GetFieldDefinitions()
+{
+    if (!m_pFieldDefs)
+    {
+        m_pFieldDefs = m_bHostList ? IfsFieldList(true, "Data change timestamp", "DATA_CHANGE_TIMESTAMP")
+                                   : IfsFieldList(false, "Modified date", "MODIFIED_DATE");
+        RegisterFieldLists();
+    }
+    return m_pFieldDefs.get();
+}
+
+bool CFolderDQCore::UsesFieldDefinitions() const
+{
+    return (m_iFolderType >= kFileSystemsType && m_iFolderType <= kLinkType) || m_bHostList;
+}
+
+CString CFolderDQCore::GetColumnSetVersion() const
+{
+    return CFolder::GetColumnSetVersion() + (m_iFolderType == kFileSystemsType ? "1" : "0") +
+           (m_bHostList ? "1" : "0") + m_strServerVRM + "_20220907b";
+}
+
+CString CFolderDQCore::GetListTitle()
+{
+    CString title = (GetParent() ? GetParent()->GetListTitle() : CString()) + GetValue(0);
+    return WithSlash(title);
+}
+
+CString CFolderDQCore::GetViewInfo(CString& title)
+{
+    if (m_bParentLink)
+        return CString();
+    if (!m_bHost)
+        return CFolder::GetViewInfo(title);
+    const bool directory = m_iFolderType >= kFileSystemsType && m_iFolderType <= kLinkType;
+    const CString item = directory ? m_strDirPath : m_strDirPath + m_strFileName;
+    title = "IFS Pane - " + m_strSystem + " " + item;
+    return "vantrel:///viewinfo1[type=CVantrelWRKLNKPane,sys=" + m_strSystem + ",obj=" + item + "]";
+}
+
+UINT CFolderDQCore::GetMenuId()
+{
+    if (m_bParentLink)
+        return PartitionMenuIds::kParentLinkMenu;
+    if ((m_iFolderType == kDirectoryType || m_iFolderType == kLinkType) && GetValue(0) == "Import")
+    {
+        if (GetDirPath().Find("nmon") < 0)
+            return PartitionMenuIds::kDirectoryMenu;
+        return m_doc.IsHalvosSystem() ? PartitionMenuIds::kHostNmonImportMenu : PartitionMenuIds::kNmonImportMenu;
+    }
+    if (m_iFolderType == kFileSystemsType)
+        return PartitionMenuIds::kFileSystemsMenu;
+    if (m_iFolderType >= kFileSystemType && m_iFolderType <= kLinkType)
+        return PartitionMenuIds::kDirectoryMenu;
+    CString name = m_strFileName;
+    name.MakeUpper();
+    const bool nmon = HasAfterFirst(name, ".NMON");
+    if (m_bHost)
+        return nmon ? PartitionMenuIds::kHostNmonFileMenu : PartitionMenuIds::kHostFileMenu;
+    const bool script = HasAfterFirst(name, ".SH");
+    if (nmon && !script)
+        return PartitionMenuIds::kNmonFileMenu;
+    return script ? PartitionMenuIds::kScriptFileMenu : PartitionMenuIds::kFileMenu;
+}
+
+bool CFolderDQCore::IsExplorable()
+{
+    return (m_iFolderType >= kFileSystemsType && m_iFolderType <= kLinkType) || m_iFolderType == kOtherDirectoryType;
+}
+
+bool CFolderDQCore::CanDelete()
+{
+    return m_iFolderType == kDirectoryType || m_iFolderType == kLinkType || m_iFolderType == kOtherDirectoryType;
+}
+
+BOOL CFolderDQCore::BuildList()
+{
+    if (!m_bListByShell)
+        return BuildListUsingSQL();
+    SetMessage(NotAvailableText("Listing a partition's directories"), 0);
+    return FALSE;
+}
+
+BOOL CFolderDQCore::BuildListUsingSQL()
+{
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager)
+        return FALSE;
+    const ULONGLONG started = GetTickCount64();
+    SetDefaultSort(*this, "PATH2", true);
+    const CString sql = IfsListing::Statement(m_strDirPath, CString(), GetOrderBy(), true);
+    if (!RunPagedList(*this, *manager, sql, CFolderDQIFSRoot::kFirstBlock))
+        return FALSE;
+    LogListTook(*manager, "List objects in IFS path " + m_strDirPath, started, "CFolderDQCore::BuildListUsingSQL");
+    return TRUE;
+}
+
+CFolderDQCore::RowResult CFolderDQCore::AddListedRow(CFolder& folder, const CString& basePath,
+                                                     const std::function<CString(const char*)>& value, int row)
+{
+    const CString path = value("PATH2");
+    const CString type = value("OBJECT_TYPE");
+    if (path.IsEmpty())
+        return RowResult::Skipped;
+    CFolder* child = nullptr;
+    if (IfsListing::IsSameDirectory(path, basePath) && IfsListing::IsDirectoryType(type))
+    {
+        const CString above = IfsListing::ParentDirectory(WithSlash(basePath));
+        if (above.IsEmpty())
+            return RowResult::Skipped;
+        // The ".." row lies in the listed folder, so that the list's parent command finds the
+        // folder whose directory it changes.
+        auto* link = new CFolderDQIFSRoot(&folder, CString(), CString(), folder.m_strSystem);
+        link->SetPath(above, true);
+        child = link;
+    }
+    else
+    {
+        const CString name = IfsListing::EntryName(path);
+        if (name.IsEmpty())
+            return RowResult::Skipped;
+        const CString link = value("SYMBOLIC_LINK");
+        CFolderDQCore* entry = nullptr;
+        switch (IfsListing::NodeFor(type, link))
+        {
+        case IfsListing::Node::Directory:
+            entry = new CFolderDQDir(&folder, kDirectoryType, name, nullptr);
+            break;
+        case IfsListing::Node::Link:
+            entry = new CFolderDQDir(&folder, kLinkType, name, nullptr);
+            break;
+        case IfsListing::Node::File:
+            entry = new CFolderDQFile(&folder, kFileType, name, nullptr);
+            entry->SetPath(WithSlash(basePath), false);
+            break;
+        }
+        entry->SetValue(0, name);
+        const bool directory = entry->IsDirectoryNode();
+        if (!link.IsEmpty())
+        {
+            entry->SetValueByName("SYMBOLIC_LINK", link);
+            entry->m_strLinkTarget = link;
+            if (directory)
+                entry->m_strDirPath = link;
+        }
+        else if (directory)
+            entry->m_strDirPath = WithSlash(basePath) + name;
+        for (const char* column : {"DATA_CHANGE_TIMESTAMP", "OBJECT_TYPE", "OBJECT_OWNER", "CCSID", "TEXT_DESCRIPTION",
+                                   "CREATE_TIMESTAMP", "ACCESS_TIMESTAMP", "OBJECT_CHANGE_TIMESTAMP",
+                                   "LAST_USED_TIMESTAMP"})
+            entry->SetValueByName(column, value(column));
+        entry->SetValueByName("DATA_SIZE", directory && link.IsEmpty() ? CString() : value("DATA_SIZE"));
+        child = entry;
+    }
+    return folder.AddChild(child, row) ? RowResult::Added : RowResult::Refused;
+}
+
+int CFolderDQCore::LoadNewRows()
+{
+    const CString base = m_strDirPath;
+    return LoadPagedRows(
+        [this, &base](const PagedRow& row)
+        {
+            const auto value = [&row](const char* column) { return row.Value(column); };
+            return AddListedRow(*this, base, value, row.row) == RowResult::Refused ? RowStep::Refused : RowStep::Next;
+        });
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A file of a partition, an FTP site or a host's IFS; a double click opens it.
+#include "FolderDQCore.h"
+
+class CFolderDQFile : public CFolderDQCore
+{
+    DECLARE_DYNAMIC(CFolderDQFile)
+public:
+    CFolderDQFile(CFolder* parent, int type, const CString& name, CFTPLister* lister);
+
+    bool CanRename() override { return true; }
+    bool IsExplorable() override { return false; }
+    bool CanDelete() override { return true; }
+    bool HasProperties() override { return true; }
+    bool OpensOnDoubleClick() override { return true; }
+    BOOL BuildList() override { return TRUE; }
+};

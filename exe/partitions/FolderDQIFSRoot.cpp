@@ -1,0 +1,109 @@
+#include "FolderDQIFSRoot.h"
+
+#include "AppWndLink.h"
+#include "Clock.h"
+#include "FolderDQCore.h"
+#include "HostObjectLists.h"
+#include "IfsListing.h"
+#include "LinkSearch.h"
+#include "NotAvailable.h"
+#include "ODBCDataManager.h"
+#include "PartitionMenuIds.h"
+#include "VantrelPreferences.h"
+
+IMPLEMENT_DYNAMIC(CFolderDQIFSRoot, CFolder)
+
+CFolderDQIFSRoot::CFolderDQIFSRoot(CFolder* parent, const CString& path, const CString& /*text*/,
+                                   const CString& system)
+    : CFolder(parent, CString())
+{
+    m_iFolderType = kFolderType;
+    if (!parent || parent->m_strSystem.IsEmpty())
+        SetSystemName(system, CString());
+    m_strRootPath = path;
+    if (!m_strSystem.IsEmpty() && path.IsEmpty())
+        m_strRootPath = CVantrelPreferences::GetString(LinkSearchKeys::kPath, "/");
+    m_bUsesSQL = GetServerVRMNumber() >= kSqlRelease;
+    m_strSQLFilter = CVantrelPreferences::GetString(LinkSearchKeys::kSqlFilter, "");
+    RegisterFieldLists();
+    InitFieldDefinitions();
+}
+
+void CFolderDQIFSRoot::SetPath(const CString& path, bool parentLink)
+{
+    m_bParentLink = parentLink;
+    m_strRootPath = path;
+    if (parentLink)
+    {
+        SetValue(1, CString());
+        SetValue(0, "..");
+        return;
+    }
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, path, TRUE);
+    SetValue(0, path);
+}
+
+BOOL CFolderDQIFSRoot::BuildList()
+{
+    if (!GetAppWnd())
+        return FALSE;
+    // A ".." row lists the directory it leads to, not the remembered one.
+    if (!m_bParentLink)
+        m_strRootPath = CVantrelPreferences::GetString(LinkSearchKeys::kPath, "/");
+    m_strSQLFilter = CVantrelPreferences::GetString(LinkSearchKeys::kSqlFilter, "");
+    m_bUsesSQL = GetServerVRMNumber() >= kSqlRelease;
+    if (m_bUsesSQL)
+        return BuildListUsingSQL();
+    SetMessage(NotAvailableText("Listing the IFS of a host before release 7.3"), 0);
+    return FALSE;
+}
+
+BOOL CFolderDQIFSRoot::BuildListUsingSQL()
+{
+    CODBCDataManager* manager = IdleListManager(*this);
+    if (!manager)
+        return FALSE;
+    const ULONGLONG started = GetTickCount64();
+    SetDefaultSort(*this, "PATH2", true);
+    const CString sql = IfsListing::Statement(m_strRootPath, m_strSQLFilter, GetOrderBy(), false);
+    if (!RunPagedList(*this, *manager, sql, kFirstBlock))
+        return FALSE;
+    LogListTook(*manager, "List objects in IFS path " + m_strRootPath, started, "CFolderDQIFSRoot::BuildListUsingSQL");
+    return TRUE;
+}
+
+int CFolderDQIFSRoot::LoadNewRows()
+{
+    const CString base = m_strRootPath;
+    return LoadPagedRows(
+        [this, &base](const PagedRow& row)
+        {
+            const auto value = [&row](const char* column) { return row.Value(column); };
+            return CFolderDQCore::AddListedRow(*this, base, value, row.row) == CFolderDQCore::RowResult::Refused
+                       ? RowStep::Refused
+                       : RowStep::Next;
+        });
+}
+
+UINT CFolderDQIFSRoot::GetMenuId()
+{
+    if (m_bParentLink || m_doc.m_strWorkWithKind == "WRKLNK")
+        return PartitionMenuIds::kParentLinkMenu;
+    return PartitionMenuIds::kIfsRootMenu;
+}
+
+FolderFieldList* CFolderDQIFSRoot::GetFieldDefinitions()
+{
+    if (!m_pFieldDefs)
+    {
+        m_pFieldDefs = m_bUsesSQL ? CFolderDQCore::IfsFieldList(true, "Change timestamp", "DATA_CHANGE_TIMESTAMP")
+                                  : CFolderDQCore::IfsFieldList(false, "Change timestamp", "MODIFIED_DATE");
+        RegisterFieldLists();
+    }
+    return m_pFieldDefs.get();
+}
+
+CString CFolderDQIFSRoot::GetColumnSetVersion() const
+{
+    return CFolder::GetColumnSetVersion() + (m_bUsesSQL ? "1" : "0") + m_strServerVRM + "_20220907b";
+}

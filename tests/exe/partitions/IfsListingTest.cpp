@@ -1,0 +1,143 @@
+// How the IFS folders read their paths and the host's listing rows: directory and full
+// paths, the parent directory, entry names, link kinds, the statement's literal and order,
+// and the splitting of a file-system listing's lines.
+#include "FolderDQCore.h"
+#include "FolderDQDir.h"
+#include "FolderDQFile.h"
+#include "IfsListing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+struct RootFolder : CFolder
+{
+    RootFolder() : CFolder(nullptr, "SYS1") {}
+    BOOL BuildList() override { return TRUE; }
+};
+} // namespace
+
+TEST(IfsPaths, NodesDeriveTheirDirectoryAndFullPaths)
+{
+    RootFolder root;
+    auto* var = new CFolderDQDir(&root, CFolderDQCore::kDirectoryType, "var", nullptr);
+    root.AddChild(var, -1);
+    var->SetPath("/var/", false);
+    auto* logs = new CFolderDQDir(var, CFolderDQCore::kDirectoryType, "logs", nullptr);
+    var->AddChild(logs, -1);
+    EXPECT_EQ(logs->GetDirPath(), "/var/logs/");
+    auto* nmon = new CFolderDQFile(logs, CFolderDQCore::kFileType, "a.nmon", nullptr);
+    logs->AddChild(nmon, -1);
+    EXPECT_EQ(nmon->GetFolderType(), CFolderDQCore::kNmonFileType);
+    EXPECT_EQ(nmon->GetFullPath(), "/var/logs/a.nmon");
+    EXPECT_EQ(nmon->GetDirectoryPath(), "/var/logs/");
+    // ".NMON" at the first position is no nmon file.
+    auto* text = new CFolderDQFile(logs, CFolderDQCore::kFileType, "NMON.txt", nullptr);
+    logs->AddChild(text, -1);
+    EXPECT_EQ(text->GetFolderType(), CFolderDQCore::kFileType);
+
+    const struct
+    {
+        const char* path;
+        const char* resolved;
+        const char* directory;
+    } cases[] = {
+        {"dir", "", "/dir/"},
+        {"", "", ""},
+        {"~", "/home/u/", "/home/u/"},
+        // The rest of a "~" path is kept.
+        {"~/sub/", "/home/u", "/home/u/sub/"},
+        {"/x/~y/", "/home/u/", "/x/~y/"},
+    };
+    for (const auto& c : cases)
+    {
+        CFolderDQDir node(&root, CFolderDQCore::kDirectoryType, "n", nullptr);
+        node.SetPath(c.path, false);
+        node.SetResolvedDir(c.resolved);
+        EXPECT_EQ(node.GetDirPath(), c.directory) << c.path;
+        EXPECT_EQ(node.GetDirPath(), c.directory) << c.path << " again";
+    }
+    CFolderDQDir nmonDir(&root, CFolderDQCore::kDirectoryType, "n", nullptr);
+    nmonDir.SetPath("/d/x.nmon/", false);
+    EXPECT_EQ(nmonDir.GetFullPath(), "/d/x.nmon");
+    CFolderDQDir up(&root, CFolderDQCore::kDirectoryType, "n", nullptr);
+    up.SetPath("/", true);
+    EXPECT_TRUE(up.IsParentLink());
+    EXPECT_EQ(up.GetValue(0), "..");
+}
+
+TEST(IfsListingRows, NamesParentsAndNodeKindsComeFromTheRow)
+{
+    const struct
+    {
+        const char* path;
+        const char* name;
+    } names[] = {{"/home/o'brien", "o'brien"}, {"/a/b/", "b"}, {"/x", "x"}, {"plain", "plain"}};
+    for (const auto& c : names)
+        EXPECT_EQ(IfsListing::EntryName(c.path), c.name) << c.path;
+
+    const struct
+    {
+        const char* directory;
+        const char* parent;
+    } parents[] = {{"/", ""}, {"/home/", "/"}, {"/a/b/", "/a/"}, {"dir/", ""}, {"", ""}};
+    for (const auto& c : parents)
+        EXPECT_EQ(IfsListing::ParentDirectory(c.directory), c.parent) << c.directory;
+
+    EXPECT_TRUE(IfsListing::IsSameDirectory("/home", "/home/"));
+    EXPECT_TRUE(IfsListing::IsSameDirectory("/home/", "/home"));
+    EXPECT_FALSE(IfsListing::IsSameDirectory("/home/a", "/home/"));
+    EXPECT_FALSE(IfsListing::IsSameDirectory("", ""));
+
+    using IfsListing::Node;
+    const struct
+    {
+        const char* type;
+        const char* target;
+        Node node;
+    } kinds[] = {
+        {"*DIR", "", Node::Directory},      {"*FLR", "", Node::Directory},
+        {"*LIB", "", Node::Directory},      {"*DDIR", "", Node::Directory},
+        {"*STMF", "", Node::File},          {"*PGM", "", Node::File},
+        {"*SYMLNK", "/usr/bin", Node::Link}, {"*SYMLNK", "", Node::Link},
+        {"*SYMLNK", "/a", Node::File},       {"*SYMLNK", "/QSYS.LIB/A.LIB/F.FILE/M.MBR", Node::File},
+    };
+    for (const auto& c : kinds)
+        EXPECT_EQ(IfsListing::NodeFor(c.type, c.target), c.node) << c.type << " " << c.target;
+}
+
+TEST(IfsListingStatement, ThePathIsALiteralAndTheOrderFollowsTheFolder)
+{
+    const CString sql = IfsListing::Statement("/home/o'brien/", CString(), "PATH2 ", true);
+    EXPECT_GE(sql.Find("START_PATH_NAME => '/home/o''brien/'"), 0) << sql.ToStdString();
+    EXPECT_GE(sql.Find("SUBTREE_DIRECTORIES => 'NO'"), 0);
+    EXPECT_TRUE(sql.Q().endsWith(" ORDER BY OBJECT_TYPE, PATH2")) << sql.ToStdString();
+
+    const CString filtered = IfsListing::Statement("/", "OBJECT_OWNER = 'QSYS'", "PATH2 DESC", false);
+    EXPECT_GE(filtered.Find("WHERE PATH2 NOT IN('/') AND OBJECT_OWNER = 'QSYS' ORDER BY PATH2 DESC"), 0)
+        << filtered.ToStdString();
+    EXPECT_LT(IfsListing::Statement("/", CString(), CString(), false).Find("ORDER BY"), 0);
+}
+
+TEST(IfsSplitText, TokensAreTrimmedAndTheLastTakesTheRest)
+{
+    const struct
+    {
+        const char* text;
+        int maximum;
+        std::vector<CString> tokens;
+    } cases[] = {
+        {"a: b :c", 99, {"a", "b", "c"}},
+        {"a:b:c:d", 2, {"a", "b:c:d"}},
+        {"", 99, {}},
+        {"/home:/dev/hd1:jfs2", 99, {"/home", "/dev/hd1", "jfs2"}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<CString> tokens;
+        CFolderDQCore::SplitText(tokens, c.text, ":", c.maximum);
+        EXPECT_EQ(tokens, c.tokens) << c.text;
+    }
+}

@@ -1,0 +1,153 @@
+// The host's integrated file system on the real main window and the demo host: the
+// components dialog opens the Halvos Explorer, whose IFS folder lists the remembered root
+// directory by SQL; a directory row opens by a double click and lists its entries after its
+// ".." row, whose double click goes back up; the IFS pane's filter narrows the listing.
+#include "ComponentWindowUserPath.h"
+
+#include "FTPTreeView.h"
+#include "FolderDQDir.h"
+#include "FolderDQFile.h"
+#include "FolderDQIFSRoot.h"
+#include "FolderMakers.h"
+#include "HostObjects.h"
+#include "LinkSearch.h"
+#include "Partitions.h"
+#include "Transfer.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+namespace
+{
+class IfsUserPathTest : public ComponentWindowUserPath<CFTPTreeView, CFTPListView>
+{
+protected:
+    IfsUserPathTest() : ComponentWindowUserPath(CFTPTreeView::kComponentType) {}
+    static void SetUpTestSuite()
+    {
+        StartDemoHost();
+        const QString ifs = s_host->IfsDirectory();
+        ASSERT_TRUE(QDir().mkpath(ifs + "/home/o'brien/inner dir"));
+        ASSERT_TRUE(QDir().mkpath(ifs + "/home/other"));
+        QFile file(ifs + "/home/o'brien/notes.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3072, 'x'));
+        file.close();
+        ASSERT_TRUE(QFile::link(ifs + "/home/o'brien/inner dir", ifs + "/home/o'brien/to inner"));
+    }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallHostObjects();
+        InstallTransfer();
+        InstallPartitions();
+        CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+        CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "", TRUE);
+    }
+    void TearDown() override
+    {
+        CFolderMakers::Register(FolderRole::FileSystemRoot, CString(), nullptr);
+        UninstallTransfer();
+        ComponentWindowUserPath::TearDown();
+    }
+    // The list's row of the name once the list is idle; -1 when it never shows.
+    int RowOf(const QString& name)
+    {
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf(name));
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000))
+            << name.toStdString() << " in " << ListedNames().join(" | ").toStdString();
+        return row;
+    }
+    void DoubleClickRow(int row)
+    {
+        CListCtrl& list = m_list->GetListCtrl();
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+    }
+    CFolder* RowFolder(const QString& name)
+    {
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (folder && folder->GetValue(0).Q() == name)
+                return folder;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F(IfsUserPathTest, TheExplorersIfsFolderListsDirectoriesThatOpenAndLeadBackUp)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "IFS"}) != nullptr; }, 30000));
+    Open({root, "IFS"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* ifs = dynamic_cast<CFolderDQIFSRoot*>(m_list->GetCurrentFolder());
+    ASSERT_NE(ifs, nullptr);
+    EXPECT_EQ(ifs->GetRootPath(), "/home/");
+
+    // /home/ itself is the ".." row to /, first; a directory with an apostrophe follows.
+    const int brien = RowOf("o'brien");
+    ASSERT_GE(brien, 0);
+    ASSERT_GE(RowOf(".."), 0);
+    EXPECT_EQ(ListedNames().front(), "..");
+    EXPECT_TRUE(ListedNames().contains("other"));
+    auto* up = dynamic_cast<CFolderDQIFSRoot*>(RowFolder(".."));
+    ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(up->IsParentLink());
+    EXPECT_EQ(up->GetRootPath(), "/");
+    auto* directory = dynamic_cast<CFolderDQDir*>(RowFolder("o'brien"));
+    ASSERT_NE(directory, nullptr);
+    EXPECT_EQ(directory->GetDirPath(), "/home/o'brien/");
+    EXPECT_EQ(directory->GetValueByName("OBJECT_TYPE"), "*DIR");
+    EXPECT_TRUE(directory->GetValueByName("DATA_SIZE").IsEmpty());
+
+    // The directory opens by a double click and lists its file, directory and link.
+    DoubleClickRow(brien);
+    ASSERT_TRUE(PumpUntil([&] { return dynamic_cast<CFolderDQDir*>(m_list->GetCurrentFolder()) != nullptr; }, 30000));
+    ASSERT_GE(RowOf("notes.txt"), 0);
+    ASSERT_GE(RowOf("inner dir"), 0);
+    ASSERT_GE(RowOf("to inner"), 0);
+    EXPECT_EQ(ListedNames().front(), "..");
+    auto* notes = dynamic_cast<CFolderDQFile*>(RowFolder("notes.txt"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->GetFullPath(), "/home/o'brien/notes.txt");
+    EXPECT_EQ(notes->GetValueByName("DATA_SIZE").Q().toDouble(), 3.0);
+    EXPECT_EQ(notes->GetValueByName("OBJECT_TYPE"), "*STMF");
+    auto* link = dynamic_cast<CFolderDQDir*>(RowFolder("to inner"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetFolderType(), CFolderDQCore::kLinkType);
+    EXPECT_EQ(link->GetDirPath(), "/home/o'brien/inner dir/");
+    EXPECT_EQ(link->GetValueByName("SYMBOLIC_LINK"), "/home/o'brien/inner dir");
+
+    // The ".." row goes up to /home/ again.
+    DoubleClickRow(RowOf(".."));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<IFileSystemFolder*>(m_list->GetCurrentFolder());
+            return shown && shown->GetFullPath() == "/home/" && ListedNames().contains("o'brien") &&
+                   !m_list->IsListBusy();
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+}
+
+// The pane's filter is a condition of the listing, after the path's: the directory's own row
+// and the entries it does not take stay out.
+TEST_F(IfsUserPathTest, ThePanesFilterNarrowsTheListing)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "OBJECT_OWNER = 'QSYS' AND PATH2 LIKE '/home/o''%'",
+                                   TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "o'brien"), 0);
+    EXPECT_EQ(ListedNames(), QStringList({"o'brien"}));
+}
