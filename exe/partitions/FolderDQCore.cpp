@@ -77,7 +77,8 @@ CFolderDQCore::CFolderDQCore(CFolder* parent, int type, const CString& name, CFT
             SetValue(1, "Work with the directories on " + m_strSystem + " using FTP");
         }
     }
-    if (UsesFieldDefinitions())
+    // A file row lists nothing: its columns are made when asked for.
+    if ((m_iFolderType >= kFileSystemsType && m_iFolderType <= kLinkType) || m_iFolderType == kOtherDirectoryType)
     {
         RegisterFieldLists();
         InitFieldDefinitions();
@@ -193,7 +194,6 @@ FolderFieldList* CFolderDQCore::GetFieldDefinitions()
     {
         m_pFieldDefs = m_bHostList ? IfsFieldList(true, "Data change timestamp", "DATA_CHANGE_TIMESTAMP")
                                    : IfsFieldList(false, "Modified date", "MODIFIED_DATE");
-        RegisterFieldLists();
     }
     return m_pFieldDefs.get();
 }

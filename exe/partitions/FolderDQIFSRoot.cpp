@@ -98,7 +98,6 @@ FolderFieldList* CFolderDQIFSRoot::GetFieldDefinitions()
     {
         m_pFieldDefs = m_bUsesSQL ? CFolderDQCore::IfsFieldList(true, "Change timestamp", "DATA_CHANGE_TIMESTAMP")
                                   : CFolderDQCore::IfsFieldList(false, "Change timestamp", "MODIFIED_DATE");
-        RegisterFieldLists();
     }
     return m_pFieldDefs.get();
 }
