@@ -1,5 +1,6 @@
 #include "FolderDQCore.h"
 
+#include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
 #include "FTPLister.h"
@@ -11,6 +12,8 @@
 #include "NotAvailable.h"
 #include "ODBCDataManager.h"
 #include "PartitionMenuIds.h"
+#include "VantrelRPC.h"
+#include "VantrelRenameFileDlg.h"
 
 IMPLEMENT_DYNAMIC(CFolderDQCore, CFolder)
 
@@ -353,4 +356,33 @@ int CFolderDQCore::LoadNewRows()
             const auto value = [&row](const char* column) { return row.Value(column); };
             return AddListedRow(*this, base, value, row.row) == RowResult::Refused ? RowStep::Refused : RowStep::Next;
         });
+}
+
+bool CFolderDQCore::AskNewName(const CString& name, CString& newName)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::AskNewName");
+    CVantrelRenameFileDlg dialog(m_strSystem, name, dynamic_cast<CWnd*>(GetOwnerWindow()));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    newName = dialog.m_strNewName;
+    return true;
+}
+
+BOOL CFolderDQCore::MoveOnHost(const CString& to, const CString& caption)
+{
+    CVantrelRPC* session = GetRPCConnection();
+    if (!session)
+        return FALSE;
+    if (session->RunCommand(m_strSystem, IfsCommands::Move(GetFullPathOfItem(), to)) != 0)
+    {
+        session->DisplayHostError(caption, FALSE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CFolderDQCore::NotOnThisWay(const CString& what)
+{
+    SetMessage(NotAvailableText(what + (m_bListByShell ? " over SSH" : " over FTP")), 0);
+    return FALSE;
 }

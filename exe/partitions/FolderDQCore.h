@@ -90,6 +90,13 @@ public:
     CString GetKeyColumn() const override { return "PATH2"; }
 
     virtual bool UsesFieldDefinitions() const;
+    // The new name of the item (the rename dialog's); FALSE when cancelled.
+    bool AskNewName(const CString& name, CString& newName);
+    // The move of the item to the path run on the host at once; FALSE with the host's messages
+    // under the caption.
+    BOOL MoveOnHost(const CString& to, const CString& caption);
+    // The way that is not built yet for a node reached by shell or FTP: said, FALSE.
+    BOOL NotOnThisWay(const CString& what);
     virtual BOOL BuildListUsingSQL();
 
     std::vector<CString> m_vecColumnNames;

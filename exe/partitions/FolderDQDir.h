@@ -8,6 +8,12 @@ class CFolderDQDir : public CFolderDQCore
 public:
     CFolderDQDir(CFolder* parent, int type, const CString& name, CFTPLister* lister);
 
+    // On a host: the entries go by a queued QSH rm, the tree by a queued RMVDIR; the rename runs
+    // at once. TRUE when the list is to refresh.
+    int Clear() override;
+    int Delete() override;
+    int Rename(const CString& name) override;
+
     bool IsTopLevel() const override { return m_iFolderType == kRootType; }
     bool CanRename() override { return true; }
     bool IsExplorable() override { return true; }

@@ -1,8 +1,29 @@
 #include "FolderDQFile.h"
 
+#include "IfsListing.h"
+#include "RemoteCommand.h"
+
 IMPLEMENT_DYNAMIC(CFolderDQFile, CFolderDQCore)
 
 CFolderDQFile::CFolderDQFile(CFolder* parent, int type, const CString& name, CFTPLister* lister)
     : CFolderDQCore(parent, type, name, lister)
 {
+}
+
+int CFolderDQFile::Delete()
+{
+    if (!m_bHost)
+        return NotOnThisWay("Removing a file");
+    CRemoteCommand::AddCommand(m_strSystem, IfsCommands::RemoveLink(GetFullPathOfItem()), "File removed");
+    return TRUE;
+}
+
+int CFolderDQFile::Rename(const CString& /*name*/)
+{
+    if (!m_bHost)
+        return NotOnThisWay("Renaming a file");
+    CString newName;
+    if (!AskNewName(m_strFileName, newName))
+        return FALSE;
+    return MoveOnHost(GetDirPath() + newName, "Unable to rename file.");
 }

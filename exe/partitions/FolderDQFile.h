@@ -8,6 +8,11 @@ class CFolderDQFile : public CFolderDQCore
 public:
     CFolderDQFile(CFolder* parent, int type, const CString& name, CFTPLister* lister);
 
+    // On a host: the link goes by a queued RMVLNK; the rename runs at once. TRUE when the list
+    // is to refresh.
+    int Delete() override;
+    int Rename(const CString& name) override;
+
     bool CanRename() override { return true; }
     bool IsExplorable() override { return false; }
     bool CanDelete() override { return true; }

@@ -71,3 +71,40 @@ Node NodeFor(const CString& objectType, const CString& linkTarget)
     return Node::File;
 }
 } // namespace IfsListing
+
+namespace IfsCommands
+{
+namespace
+{
+CString Qsh(const CString& shellCommand)
+{
+    return "QSYS/QSH CMD(" + ClQuotedValue(shellCommand) + ")";
+}
+} // namespace
+
+CString ClearDirectory(const CString& directory)
+{
+    const CString path = directory.Right(1) == "/" ? directory : directory + "/";
+    return Qsh("rm " + ShellWord(path) + "*");
+}
+
+CString RemoveDirectory(const CString& directory)
+{
+    return "QSYS/RMVDIR DIR(" + ClQuotedValue(directory) + ") SUBTREE(*ALL)";
+}
+
+CString RemoveLink(const CString& path)
+{
+    return "QSYS/RMVLNK OBJLNK(" + ClQuotedValue(path) + ")";
+}
+
+CString Move(const CString& from, const CString& to)
+{
+    return Qsh("mv " + ShellWord(from) + " " + ShellWord(to));
+}
+
+CString MakeDirectory(const CString& directory)
+{
+    return "QSYS/MKDIR DIR(" + ClQuotedValue(directory) + ")";
+}
+} // namespace IfsCommands

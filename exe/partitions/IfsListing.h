@@ -32,3 +32,15 @@ enum class Node
 // database member (ending in "MBR").
 Node NodeFor(const CString& objectType, const CString& linkTarget);
 } // namespace IfsListing
+
+// Host CL commands on IFS objects: each path a CL literal, the shell's paths quoted as shell
+// words inside QSH's CMD literal.
+namespace IfsCommands
+{
+// QSH rm of the directory's entries ("dir/" then an unquoted "*").
+CString ClearDirectory(const CString& directory);
+CString RemoveDirectory(const CString& directory);
+CString RemoveLink(const CString& path);
+CString Move(const CString& from, const CString& to);
+CString MakeDirectory(const CString& directory);
+} // namespace IfsCommands

@@ -1,4 +1,5 @@
-// MKDIR: a directory of the integrated file system, made in a directory that exists.
+// MKDIR and RMVDIR: a directory of the integrated file system, made in a directory that exists,
+// and removed (with what it holds for SUBTREE(*ALL)).
 #include "CommandInterpreter.h"
 
 #include "HostStore.h"
@@ -29,4 +30,36 @@ CommandOutcome CommandInterpreter::Mkdir(const ClCommand& command)
     if (!fs::create_directory(local, failure) || failure)
         return EscapeOutcome("CPFA0A9", {path});
     return {};
+}
+
+CommandOutcome CommandInterpreter::Rmvdir(const ClCommand& command)
+{
+    const std::string path = command.Value("DIR", 0);
+    if (path.empty())
+        return ParameterError("CPD0074", {"DIR"});
+    const std::string subtree = command.Value("SUBTREE", 1);
+    if (!subtree.empty() && subtree != "*NONE" && subtree != "*ALL")
+        return ParameterError("CPD0071", {subtree, "SUBTREE"});
+    std::string local;
+    std::string error;
+    if (!m_job.store || !QshInterpreter(m_job.store->IfsRoot()).LocalPath(path, local, error))
+        return EscapeOutcome("CPFA0A9", {path});
+    while (local.size() > 1 && local.back() == '/')
+        local.pop_back();
+    std::error_code failure;
+    const fs::file_status status = fs::symlink_status(local, failure);
+    if (failure || !fs::exists(status))
+        return EscapeOutcome("CPFA0A9", {path});
+    std::string root = m_job.store->IfsRoot();
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
+    if (!fs::is_directory(status) || local == root)
+        return EscapeOutcome("CPFA0AD", {path});
+    if (subtree != "*ALL" && !fs::is_empty(local, failure))
+        return EscapeOutcome("CPFA0AC", {path});
+    // remove_all does not follow symbolic links inside the tree.
+    fs::remove_all(local, failure);
+    if (failure)
+        return EscapeOutcome("CPFA0A9", {path});
+    return Completed("CPCA08A", {});
 }

@@ -1,8 +1,15 @@
 // The host's integrated file system on the real main window and the demo host: the
 // components dialog opens the Halvos Explorer, whose IFS folder lists the remembered root
 // directory by SQL; a directory row opens by a double click and lists its entries after its
-// ".." row, whose double click goes back up; the IFS pane's filter narrows the listing.
+// ".." row, whose double click goes back up; the IFS pane's filter narrows the listing; the
+// rows' menus remove, clear and rename exactly the objects named on the host.
 #include "ComponentWindowUserPath.h"
+
+#include "CopyRenameIds.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "ViewerDialogSteps.h"
+#include "VantrelRenameFileDlg.h"
 
 #include "FTPTreeView.h"
 #include "FolderDQDir.h"
@@ -35,6 +42,16 @@ protected:
         file.write(QByteArray(3072, 'x'));
         file.close();
         ASSERT_TRUE(QFile::link(ifs + "/home/o'brien/inner dir", ifs + "/home/o'brien/to inner"));
+        // Names the shell, CL and SQL quote, each beside a near twin that must stay.
+        for (const char* directory : {"/home/cmds/it's a $x;y", "/home/cmds/it's a $x;yz"})
+            ASSERT_TRUE(QDir().mkpath(ifs + directory));
+        for (const char* name :
+             {"/home/cmds/it's a $x;y/f1", "/home/cmds/it's a $x;y/f 2", "/home/cmds/it's a $x;yz/f1",
+              "/home/cmds/it's a $x;y.txt", "/home/cmds/it's a $x;y.txt2"})
+        {
+            QFile made(ifs + name);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
     }
     void SetUp() override
     {
@@ -71,6 +88,31 @@ protected:
         QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(list, row));
     }
+    // Every queued command has run; whether each succeeded, and their texts.
+    static std::vector<bool> DrainedQueue(std::vector<CString>& commands)
+    {
+        EXPECT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteCommand::GetCommandCount();
+                if (CRemoteCommand::m_bRunning || count == 0)
+                    return false;
+                for (int i = 0; i < count; ++i)
+                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000));
+        std::vector<bool> succeeded;
+        commands.clear();
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
+            commands.push_back(CRemoteCommand::GetCommandInfoAt(i).m_strCommand);
+        }
+        return succeeded;
+    }
+    static bool InIfs(const QString& path) { return QFileInfo(s_host->IfsDirectory() + path).exists(); }
     CFolder* RowFolder(const QString& name)
     {
         for (CFolder* folder : m_list->GetFolderArray())
@@ -150,4 +192,57 @@ TEST_F(IfsUserPathTest, ThePanesFilterNarrowsTheListing)
                                    TRUE);
     ASSERT_GE(ShowFolderRow("IFS", "o'brien"), 0);
     EXPECT_EQ(ListedNames(), QStringList({"o'brien"}));
+}
+
+TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/cmds/", TRUE);
+    const QString odd = "it's a $x;y";
+    ASSERT_GE(ShowFolderRow("IFS", odd), 0);
+
+    // The file, after the delete dialog's OK: a queued RMVLNK.
+    CRemoteCommandQueue::Install().Clear();
+    std::vector<CString> commands;
+    ASSERT_TRUE(RemoveRowAnsweringDelete(RowOf(odd + ".txt")));
+    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
+    EXPECT_EQ(commands, std::vector<CString>({"QSYS/RMVLNK OBJLNK('/home/cmds/it''s a $x;y.txt')"}));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y.txt"));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;y.txt2"));
+
+    // The directory cleared after the question: its files go, it stays.
+    CRemoteCommandQueue::Install().Clear();
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    const int directory = RowOf(odd);
+    ASSERT_GE(directory, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), directory);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
+    RightClickRow(directory);
+    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
+    EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
+    EXPECT_EQ(commands, std::vector<CString>({"QSYS/QSH CMD('rm ''/home/cmds/it''\\''''s a $x;y/''*')"}));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;y"));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y/f1"));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y/f 2"));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
+
+    // Renamed at once by the dialog's name; the list shows the new name.
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelRenameFileDlg>(RowOf(odd), ID_FOLDER_RENAME,
+                                                           [](CVantrelRenameFileDlg& dialog)
+                                                           {
+                                                               RetypeInto(dialog, IDC_RENAME_FILE_NEW, "-renamed $x");
+                                                               ClickDialogControl(dialog, IDOK);
+                                                           }));
+    ASSERT_TRUE(PumpUntil([] { return InIfs("/home/cmds/-renamed $x"); }, 30000));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y"));
+    ASSERT_GE(RowOf("-renamed $x"), 0);
+
+    // The renamed tree removed with what it holds: a queued RMVDIR of its subtree.
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/home/cmds/-renamed $x/sub/deeper"));
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RemoveRowAnsweringDelete(RowOf("-renamed $x")));
+    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
+    EXPECT_EQ(commands, std::vector<CString>({"QSYS/RMVDIR DIR('/home/cmds/-renamed $x/') SUBTREE(*ALL)"}));
+    EXPECT_FALSE(InIfs("/home/cmds/-renamed $x"));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
 }
