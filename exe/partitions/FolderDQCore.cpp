@@ -12,6 +12,8 @@
 #include "NotAvailable.h"
 #include "ODBCDataManager.h"
 #include "PartitionMenuIds.h"
+#include "RemoteCommand.h"
+#include "VantrelCreateDirDlg.h"
 #include "VantrelRPC.h"
 #include "VantrelRenameFileDlg.h"
 
@@ -385,4 +387,23 @@ BOOL CFolderDQCore::NotOnThisWay(const CString& what)
 {
     SetMessage(NotAvailableText(what + (m_bListByShell ? " over SSH" : " over FTP")), 0);
     return FALSE;
+}
+
+BOOL CFolderDQCore::CreateDirOnHost(CFolder& folder, const CString& directory)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::CreateDir");
+    CVantrelCreateDirDlg dialog(directory, folder.m_strSystem, dynamic_cast<CWnd*>(folder.GetOwnerWindow()));
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    CRemoteCommand::AddCommand(folder.m_strSystem, IfsCommands::MakeDirectory(dialog.m_strDirectory),
+                               "Directory created");
+    CRemoteCommand::StartThread();
+    return FALSE;
+}
+
+BOOL CFolderDQCore::CreateDir()
+{
+    if (!m_bHost)
+        return NotOnThisWay("Creating a directory");
+    return CreateDirOnHost(*this, GetDirPath());
 }

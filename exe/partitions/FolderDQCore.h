@@ -74,6 +74,12 @@ public:
     CString GetLinkTarget() override { return m_strLinkTarget; }
     bool IsParentLink() override { return m_bParentLink; }
     void SetPath(const CString& path) override { SetPath(path, false); }
+    // Below the node's directory: on a host a queued MKDIR (FALSE: the queue reports).
+    BOOL CreateDirectory() override { return CreateDir(); }
+    BOOL CreateDir();
+    // The new directory asked for below the directory, and on a host its MKDIR queued for the
+    // folder's system; FALSE either way, the queue reports.
+    static BOOL CreateDirOnHost(CFolder& folder, const CString& directory);
 
     // CFolder
     BOOL BuildList() override;

@@ -106,3 +106,8 @@ CString CFolderDQIFSRoot::GetColumnSetVersion() const
 {
     return CFolder::GetColumnSetVersion() + (m_bUsesSQL ? "1" : "0") + m_strServerVRM + "_20220907b";
 }
+
+BOOL CFolderDQIFSRoot::CreateDirectory()
+{
+    return CFolderDQCore::CreateDirOnHost(*this, m_strRootPath);
+}

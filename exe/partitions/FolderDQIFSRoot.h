@@ -26,6 +26,7 @@ public:
     bool IsParentLink() override { return m_bParentLink; }
     bool IsFileSystemRoot() override { return true; }
     void SetPath(const CString& path) override { SetPath(path, false); }
+    BOOL CreateDirectory() override;
 
     // CFolder
     BOOL BuildList() override;

@@ -10,6 +10,8 @@
 #include "RemoteCommandQueue.h"
 #include "ViewerDialogSteps.h"
 #include "VantrelRenameFileDlg.h"
+#include "PartitionDialogIds.h"
+#include "VantrelCreateDirDlg.h"
 
 #include "FTPTreeView.h"
 #include "FolderDQDir.h"
@@ -245,4 +247,35 @@ TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
     EXPECT_EQ(commands, std::vector<CString>({"QSYS/RMVDIR DIR('/home/cmds/-renamed $x/') SUBTREE(*ALL)"}));
     EXPECT_FALSE(InIfs("/home/cmds/-renamed $x"));
     EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
+}
+
+// The directory row's menu asks for the new directory's path, refuses a blank one, and
+// queues the MKDIR of exactly the path typed, its case kept.
+TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "o'brien"), 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString offered;
+    CString refusal;
+    bool stayed = false;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCreateDirDlg>(
+        RowOf("o'brien"), PartitionDialogIds::kCreateDirectoryCommand,
+        [&](CVantrelCreateDirDlg& dialog)
+        {
+            dialog.GetDlgItem(PartitionDialogIds::kDirectoryEdit)->GetWindowText(offered);
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "   ");
+            ClickDialogControl(dialog, IDOK);
+            stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+            refusal = dialog.m_strLastError;
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "  /home/o'brien/New $Dir;x  ");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(offered, "/home/o'brien/");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refusal, "The new directory cannot be blank.");
+    std::vector<CString> commands;
+    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
+    EXPECT_EQ(commands, std::vector<CString>({"QSYS/MKDIR DIR('/home/o''brien/New $Dir;x')"}));
+    EXPECT_TRUE(QFileInfo(s_host->IfsDirectory() + "/home/o'brien/New $Dir;x").isDir());
 }
