@@ -12,7 +12,14 @@
 #include "NotAvailable.h"
 #include "ODBCDataManager.h"
 #include "PartitionMenuIds.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "MessageRouting.h"
 #include "RemoteCommand.h"
+#include "Util.h"
+#include "Workstation.h"
+#include "VantrelQueryDefinition.h"
+#include "ZebrunHelper.h"
 #include "VantrelCreateDirDlg.h"
 #include "VantrelRPC.h"
 #include "VantrelRenameFileDlg.h"
@@ -334,8 +341,7 @@ CFolderDQCore::RowResult CFolderDQCore::AddListedRow(CFolder& folder, const CStr
         {
             entry->SetValueByName("SYMBOLIC_LINK", link);
             entry->m_strLinkTarget = link;
-            if (directory)
-                entry->m_strDirPath = link;
+            entry->m_strDirPath = link;
         }
         else if (directory)
             entry->m_strDirPath = WithSlash(basePath) + name;
@@ -406,4 +412,72 @@ BOOL CFolderDQCore::CreateDir()
     if (!m_bHost)
         return NotOnThisWay("Creating a directory");
     return CreateDirOnHost(*this, GetDirPath());
+}
+
+CString CFolderDQCore::QsysObjectPath(const char* marker)
+{
+    return m_strDirPath.Find(marker) >= 0 ? m_strDirPath : GetFullPathOfItem();
+}
+
+int CFolderDQCore::Display()
+{
+    CString name = m_strFileName;
+    const int cut = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
+    if (cut >= 0)
+        name = name.Mid(cut + 1);
+    if (m_bHost && name.Find(".PGM") >= 0)
+    {
+        CVantrelRPC* session = GetRPCConnection();
+        CString library;
+        CString program;
+        if (IsSQLRunning() || !session || !QsysPaths::ProgramOf(QsysObjectPath(".PGM"), library, program) ||
+            !CheckObject_CHKOBJ(session, library, program, "*PGM", CString(), FALSE))
+            return 0;
+        VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderDQCore::Display");
+        OpenObjectProperties(library, program, "*PGM", CString(), CString());
+        return 0;
+    }
+    if (m_bHost && QsysObjectPath(".MBR").Find(".MBR") >= 0)
+    {
+        CVantrelRPC* session = GetRPCConnection();
+        CString library;
+        CString file;
+        CString member;
+        if (!IsSQLRunning() && session && QsysPaths::MemberOf(QsysObjectPath(".MBR"), library, file, member) &&
+            MemberExists(session, library, file, member))
+            OpenMemberReport(library, file, member);
+        return 0;
+    }
+    std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(nullptr, m_strSystem, -1, m_bHost ? FALSE : TRUE);
+    if (!helper)
+    {
+        SetMessage(NotAvailableText("File transfer"), 0);
+        return 0;
+    }
+    if (helper->DownloadFile(name, GetTempDir() + "/", GetRemoteDir(), 1, -1, 0, 0, 1, 0, -1, -1.0))
+        CRemoteCommand::StartThread();
+    else
+        SetMessage("Not downloaded: " + GetFullPathOfItem(), 0);
+    return 0;
+}
+
+void CFolderDQCore::OpenMemberReport(const CString& library, const CString& file, const CString& member)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!app)
+        return;
+    auto definition = std::make_unique<CVantrelQueryDefinition>(m_strSystem, CString(), CString(), CString());
+    // The report runs one statement: the alias goes first as its pre-statement.
+    definition->SetSQL(QsysPaths::MemberSelectStatement(library, file, member));
+    definition->m_vecPreSQLStatements.push_back(QsysPaths::MemberAliasStatement(library, file, member));
+    definition->SetReportDesc(m_strDirPath);
+    CMainFrameLink* frame = app->GetDataViewerForReport(m_strSystem, -1, CString(), m_strSystem, CString(),
+                                                        static_cast<int>(m_doc.m_iComponentType));
+    // The frame takes over the definition once the post is queued.
+    if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), app->GetWindowHandle(), definition.get()))
+    {
+        SetMessage("Unable to create report because a Data Viewer window could not be created", 0);
+        return;
+    }
+    definition.release();
 }

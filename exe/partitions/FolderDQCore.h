@@ -81,6 +81,10 @@ public:
     // folder's system; FALSE either way, the queue reports.
     static BOOL CreateDirOnHost(CFolder& folder, const CString& directory);
 
+    // A host program opens its properties sheet, a member its rows in a data viewer; any other
+    // file is downloaded into the temporary folder and opened.
+    int Display() override;
+
     // CFolder
     BOOL BuildList() override;
     int LoadNewRows() override;
@@ -103,6 +107,10 @@ public:
     BOOL MoveOnHost(const CString& to, const CString& caption);
     // The way that is not built yet for a node reached by shell or FTP: said, FALSE.
     BOOL NotOnThisWay(const CString& what);
+    // The path that names the library object: the directory path where it holds the marker (a
+    // link to the object), else the item's own.
+    CString QsysObjectPath(const char* marker);
+    void OpenMemberReport(const CString& library, const CString& file, const CString& member);
     virtual BOOL BuildListUsingSQL();
 
     std::vector<CString> m_vecColumnNames;

@@ -17,6 +17,7 @@ public:
     bool IsExplorable() override { return false; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }
-    bool OpensOnDoubleClick() override { return true; }
+    // A double click opens the file (Display).
+    bool CanDisplay() override { return true; }
     BOOL BuildList() override { return TRUE; }
 };

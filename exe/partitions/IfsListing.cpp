@@ -1,5 +1,6 @@
 #include "IfsListing.h"
 
+#include "HostNames.h"
 #include "Quoting.h"
 
 namespace IfsListing
@@ -108,3 +109,64 @@ CString MakeDirectory(const CString& directory)
     return "QSYS/MKDIR DIR(" + ClQuotedValue(directory) + ")";
 }
 } // namespace IfsCommands
+
+namespace QsysPaths
+{
+namespace
+{
+// The path without "/QSYS.LIB/" split at its ".LIB": the library (QSYS without one) and the rest.
+void SplitLibrary(const CString& path, CString& library, CString& rest)
+{
+    CString text = path;
+    text.Replace("/QSYS.LIB/", "");
+    const int lib = text.Find(".LIB");
+    library = lib >= 0 ? text.Left(lib) : CString("QSYS");
+    rest = lib >= 0 ? text.Mid(lib + 4) : text;
+}
+
+bool ObjectNames(std::initializer_list<const CString*> names)
+{
+    for (const CString* name : names)
+        if (!IsValidObjectName(*name, false))
+            return false;
+    return true;
+}
+} // namespace
+
+bool ProgramOf(const CString& path, CString& library, CString& program)
+{
+    SplitLibrary(path, library, program);
+    program.Replace(".PGM", "");
+    program.Replace("/", "");
+    return ObjectNames({&library, &program});
+}
+
+bool MemberOf(const CString& path, CString& library, CString& file, CString& member)
+{
+    CString rest;
+    SplitLibrary(path, library, rest);
+    rest.Replace(".FILE", "");
+    if (rest.Left(1) == "/")
+        rest = rest.Mid(1);
+    const int slash = rest.Find('/');
+    if (slash < 0)
+        return false;
+    member = rest.Mid(slash + 1);
+    file = rest.Left(slash);
+    member.Replace(".MBR", "");
+    member.Replace("/", "");
+    file.Replace("/", "");
+    return ObjectNames({&library, &file, &member});
+}
+
+CString MemberAliasStatement(const CString& library, const CString& file, const CString& member)
+{
+    return "CREATE OR REPLACE ALIAS QTEMP/" + file + "_" + library + "_" + member + " FOR " + library + "/" + file +
+           "(" + member + ")";
+}
+
+CString MemberSelectStatement(const CString& library, const CString& file, const CString& member)
+{
+    return "SELECT * FROM QTEMP/" + file + "_" + library + "_" + member;
+}
+} // namespace QsysPaths

@@ -44,3 +44,17 @@ CString RemoveLink(const CString& path);
 CString Move(const CString& from, const CString& to);
 CString MakeDirectory(const CString& directory);
 } // namespace IfsCommands
+
+// The host objects behind paths of the library file system.
+namespace QsysPaths
+{
+// "/QSYS.LIB/MYLIB.LIB/PGM1.PGM": MYLIB and PGM1; a path without ".LIB" names a program of QSYS.
+// False unless both are object names.
+bool ProgramOf(const CString& path, CString& library, CString& program);
+// "/QSYS.LIB/MYLIB.LIB/MYFILE.FILE/MBR1.MBR": MYLIB, MYFILE and MBR1. False unless all three
+// are object names.
+bool MemberOf(const CString& path, CString& library, CString& file, CString& member);
+// The member's alias in QTEMP, file_library_member, and the select of all of its rows over it.
+CString MemberAliasStatement(const CString& library, const CString& file, const CString& member);
+CString MemberSelectStatement(const CString& library, const CString& file, const CString& member);
+} // namespace QsysPaths

@@ -141,3 +141,38 @@ TEST(IfsSplitText, TokensAreTrimmedAndTheLastTakesTheRest)
         EXPECT_EQ(tokens, c.tokens) << c.text;
     }
 }
+
+TEST(QsysPaths, ProgramsAndMembersComeFromTheLibraryFileSystemsPaths)
+{
+    CString library;
+    CString object;
+    CString member;
+    EXPECT_TRUE(QsysPaths::ProgramOf("/QSYS.LIB/MYLIB.LIB/PGM1.PGM", library, object));
+    EXPECT_EQ(library, "MYLIB");
+    EXPECT_EQ(object, "PGM1");
+    EXPECT_TRUE(QsysPaths::ProgramOf("/QSYS.LIB/QCMD.PGM", library, object));
+    EXPECT_EQ(library, "QSYS");
+    EXPECT_EQ(object, "QCMD");
+    // No name the host could take: nothing opens.
+    for (const char* path : {"/QSYS.LIB/MY LIB.LIB/P.PGM", "/home/x/data.pgm", "/QSYS.LIB/A.LIB/P';X.PGM"})
+        EXPECT_FALSE(QsysPaths::ProgramOf(path, library, object)) << path;
+
+    ASSERT_TRUE(QsysPaths::MemberOf("/QSYS.LIB/MYLIB.LIB/MYFILE.FILE/MBR1.MBR", library, object, member));
+    EXPECT_EQ(library, "MYLIB");
+    EXPECT_EQ(object, "MYFILE");
+    EXPECT_EQ(member, "MBR1");
+    EXPECT_EQ(QsysPaths::MemberAliasStatement(library, object, member),
+              "CREATE OR REPLACE ALIAS QTEMP/MYFILE_MYLIB_MBR1 FOR MYLIB/MYFILE(MBR1)");
+    EXPECT_EQ(QsysPaths::MemberSelectStatement(library, object, member), "SELECT * FROM QTEMP/MYFILE_MYLIB_MBR1");
+    for (const char* path : {"/QSYS.LIB/MYLIB.LIB/MYFILE.FILE", "/QSYS.LIB/L.LIB/F.FILE/M);DROP.MBR"})
+        EXPECT_FALSE(QsysPaths::MemberOf(path, library, object, member)) << path;
+}
+
+TEST(IfsCommands, PathsAreCLLiteralsAndShellWordsInsideThem)
+{
+    EXPECT_EQ(IfsCommands::RemoveLink("/a/it's"), "QSYS/RMVLNK OBJLNK('/a/it''s')");
+    EXPECT_EQ(IfsCommands::RemoveDirectory("/a/b c/"), "QSYS/RMVDIR DIR('/a/b c/') SUBTREE(*ALL)");
+    EXPECT_EQ(IfsCommands::MakeDirectory("/a/-x"), "QSYS/MKDIR DIR('/a/-x')");
+    EXPECT_EQ(IfsCommands::ClearDirectory("/a/$x"), "QSYS/QSH CMD('rm ''/a/$x/''*')");
+    EXPECT_EQ(IfsCommands::Move("/a/it's", "/a/b;c"), "QSYS/QSH CMD('mv ''/a/it''\\''''s'' ''/a/b;c''')");
+}

@@ -18,6 +18,13 @@
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderMakers.h"
+#include "HostActions.h"
+#include "VantrelObjectPropertiesSheet.h"
+#include "VantrelSQLChildWnd.h"
+#include "CodeLookups.h"
+#include "ODBCDataManager.h"
+#include "VantrelDataView.h"
+#include "VantrelQueryDefinition.h"
 #include "HostObjects.h"
 #include "LinkSearch.h"
 #include "Partitions.h"
@@ -44,6 +51,12 @@ protected:
         file.write(QByteArray(3072, 'x'));
         file.close();
         ASSERT_TRUE(QFile::link(ifs + "/home/o'brien/inner dir", ifs + "/home/o'brien/to inner"));
+        // A program of the library file system, and a link to a member.
+        ASSERT_TRUE(QDir().mkpath(ifs + "/QSYS.LIB/QZKMGUI.LIB"));
+        QFile program(ifs + "/QSYS.LIB/QZKMGUI.LIB/INITJOB.PGM");
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QDir().mkpath(ifs + "/home/links"));
+        ASSERT_TRUE(QFile::link(ifs + "/QSYS.LIB/IFSLIB.LIB/MYFILE.FILE/MBR1.MBR", ifs + "/home/links/member"));
         // Names the shell, CL and SQL quote, each beside a near twin that must stay.
         for (const char* directory : {"/home/cmds/it's a $x;y", "/home/cmds/it's a $x;yz"})
             ASSERT_TRUE(QDir().mkpath(ifs + directory));
@@ -60,12 +73,16 @@ protected:
         ComponentWindowUserPath::SetUp();
         InstallHostObjects();
         InstallTransfer();
+        InstallHostActions();
         InstallPartitions();
         CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
         CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "", TRUE);
     }
     void TearDown() override
     {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if (dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) && sheet->GetSafeHwnd())
+                sheet->DestroyWindow();
         CFolderMakers::Register(FolderRole::FileSystemRoot, CString(), nullptr);
         UninstallTransfer();
         ComponentWindowUserPath::TearDown();
@@ -278,4 +295,70 @@ TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
     EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
     EXPECT_EQ(commands, std::vector<CString>({"QSYS/MKDIR DIR('/home/o''brien/New $Dir;x')"}));
     EXPECT_TRUE(QFileInfo(s_host->IfsDirectory() + "/home/o'brien/New $Dir;x").isDir());
+}
+
+// A double click on a program row opens the program's properties sheet.
+TEST_F(IfsUserPathTest, ADoubleClickOnAProgramOpensItsPropertiesSheet)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/QSYS.LIB/QZKMGUI.LIB/", TRUE);
+    const int program = ShowFolderRow("IFS", "INITJOB.PGM");
+    ASSERT_GE(program, 0);
+    DoubleClickRow(program);
+    CVantrelObjectPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_strObjectName, "INITJOB");
+    EXPECT_EQ(sheet->m_strLibraryName, "QZKMGUI");
+    EXPECT_EQ(sheet->m_strObjectType, "*PGM");
+}
+
+// A double click on a link to a member opens the member's rows, not the file's first member's,
+// in a data viewer over its QTEMP alias.
+TEST_F(IfsUserPathTest, ADoubleClickOnALinkToAMemberOpensItsRows)
+{
+    for (const char* statement :
+         {"CREATE SCHEMA IFSLIB", "CREATE TABLE IFSLIB/MYFILE (NAME CHAR(8))", "INSERT INTO IFSLIB/MYFILE VALUES('first')"})
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(IFSLIB/MYFILE) MBR(MBR1)"), 0);
+    for (const char* statement :
+         {"CREATE ALIAS IFSLIB/LOADMBR1 FOR IFSLIB/MYFILE(MBR1)", "INSERT INTO IFSLIB/LOADMBR1 VALUES('second')"})
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
+
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/links/", TRUE);
+    const int link = ShowFolderRow("IFS", "member");
+    ASSERT_GE(link, 0);
+    auto* member = dynamic_cast<CFolderDQFile*>(RowFolder("member"));
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->GetValueByName("SYMBOLIC_LINK"), "/QSYS.LIB/IFSLIB.LIB/MYFILE.FILE/MBR1.MBR");
+    DoubleClickRow(link);
+    // The report opens in a data viewer's window.
+    CVantrelSQLChildWnd* report = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    report = LoadedWindow(*viewer);
+            return report != nullptr;
+        },
+        30000))
+        << m_window->GetErrorText().GetString() << "\n" << Logged().right(3000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM QTEMP/MYFILE_IFSLIB_MBR1");
+    QAbstractItemModel& model = *Model(*view);
+    const int name = view->GetManager()->FindColumn("NAME");
+    ASSERT_GE(name, 0);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, name), Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(shown, QStringList({"second"}));
 }
