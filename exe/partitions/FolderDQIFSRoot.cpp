@@ -1,6 +1,9 @@
 #include "FolderDQIFSRoot.h"
 
 #include "AppWndLink.h"
+#include "FTPLister.h"
+#include "TextHelpers.h"
+#include "WindowRouting.h"
 #include "Clock.h"
 #include "FolderDQCore.h"
 #include "HostObjectLists.h"
@@ -29,6 +32,61 @@ CFolderDQIFSRoot::CFolderDQIFSRoot(CFolder* parent, const CString& path, const C
     InitFieldDefinitions();
 }
 
+CFolderDQIFSRoot::~CFolderDQIFSRoot() = default;
+
+BOOL CFolderDQIFSRoot::CheckTransferMethod(const CString& system)
+{
+    constexpr int kSsh = 3;
+    constexpr int kDisabled = 4;
+    constexpr int kSshPscp = 5;
+    const int method = CVantrelPreferences::GetConnectionFTPMethod(system, FALSE);
+    if (method == kSsh || method == kDisabled || method == kSshPscp)
+    {
+        MsgBox(GetOwnerWindow(),
+               "FTP has been either set to Disabled or SSH within the Vantrel connection to system " + system +
+                   ".  Edit the connection and set the Transfer Method to another option in order to use this "
+                   "feature.",
+               MB_ICONINFORMATION, "Function not available");
+        return FALSE;
+    }
+    if (!m_ftpLister)
+        m_ftpLister = std::make_unique<CFTPLister>();
+    return m_ftpLister->IsConnected() || m_ftpLister->Open(system, FALSE);
+}
+
+void CFolderDQIFSRoot::AddParentLink()
+{
+    const CString above = IfsListing::ParentDirectory(m_strRootPath);
+    if (above.IsEmpty())
+        return;
+    auto* link = new CFolderDQIFSRoot(this, CString(), CString(), m_strSystem);
+    link->SetPath(above, true);
+    AddChild(link, -1);
+}
+
+BOOL CFolderDQIFSRoot::BuildListByFTP()
+{
+    // Connected when first listed, not when made: every listing makes ".." roots.
+    if (!CheckTransferMethod(m_strSystem))
+        return FALSE;
+    AddParentLink();
+    const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
+    std::vector<CFolder*> listed;
+    if (m_ftpLister->ListDirectory(m_strRootPath, this, &listed, m_strListFilter))
+        for (size_t i = 0; i < listed.size(); ++i)
+        {
+            if (limit > 0 && static_cast<int>(i) >= limit)
+                delete listed[i];
+            else
+                AddChild(listed[i], -1);
+        }
+    if (!m_ftpLister->GetErrorText().IsEmpty())
+        SetMessage(m_ftpLister->GetErrorText(), 0);
+    else
+        ShowLimitInName(limit);
+    return TRUE;
+}
+
 void CFolderDQIFSRoot::SetPath(const CString& path, bool parentLink)
 {
     m_bParentLink = parentLink;
@@ -52,10 +110,7 @@ BOOL CFolderDQIFSRoot::BuildList()
         m_strRootPath = CVantrelPreferences::GetString(LinkSearchKeys::kPath, "/");
     m_strSQLFilter = CVantrelPreferences::GetString(LinkSearchKeys::kSqlFilter, "");
     m_bUsesSQL = GetServerVRMNumber() >= kSqlRelease;
-    if (m_bUsesSQL)
-        return BuildListUsingSQL();
-    SetMessage(NotAvailableText("Listing the IFS of a host before release 7.3"), 0);
-    return FALSE;
+    return m_bUsesSQL ? BuildListUsingSQL() : BuildListByFTP();
 }
 
 BOOL CFolderDQIFSRoot::BuildListUsingSQL()

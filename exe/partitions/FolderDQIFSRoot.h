@@ -4,6 +4,10 @@
 #include "Folder.h"
 #include "FolderKinds.h"
 
+#include <memory>
+
+class CFTPLister;
+
 class CFolderDQIFSRoot : public CFolder, public IFileSystemFolder
 {
     DECLARE_DYNAMIC(CFolderDQIFSRoot)
@@ -15,6 +19,13 @@ public:
     // The text is not used; the system is taken when the parent has none. An empty path is the
     // remembered root directory.
     CFolderDQIFSRoot(CFolder* parent, const CString& path, const CString& text, const CString& system);
+    ~CFolderDQIFSRoot() override;
+
+    // Before release 7.3 the folder lists over FTP: SSH and disabled transfer methods are
+    // refused with the message; any other connects the lister. The lister's connected state.
+    BOOL CheckTransferMethod(const CString& system);
+    // The ".." row of the directory above the root path, when there is one.
+    void AddParentLink();
 
     // With parentLink the folder is the ".." row; otherwise the path is remembered as the root.
     void SetPath(const CString& path, bool parentLink);
@@ -40,7 +51,10 @@ public:
     CString GetKeyColumn() const override { return "PATH2"; }
 
     virtual BOOL BuildListUsingSQL();
+    // Below release 7.3: the root path listed over FTP, at most LimitCollections2 entries.
+    BOOL BuildListByFTP();
 
+    std::unique_ptr<CFTPLister> m_ftpLister;
     CString m_strRootPath;
     CString m_strSQLFilter;
     CString m_strListFilter;

@@ -1,8 +1,11 @@
 #include "Partitions.h"
 
+#include "FolderDQDir.h"
+#include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderMakers.h"
 #include "PartitionHelper.h"
+#include "RemoteFileFolders.h"
 
 void InstallPartitions()
 {
@@ -18,4 +21,16 @@ void InstallPartitions()
                                 root->SetValue(1, "Work with the integrated file system");
                                 return root;
                             });
+    // The rows of an FTP listing: directory and file nodes reached through the lister.
+    RemoteFileFolders::SetMaker(
+        [](const RemoteFileFolders::MakeArgs& args) -> CFolder*
+        {
+            CFolderDQCore* node = nullptr;
+            if (args.folderType == RemoteFileFolders::kFile)
+                node = new CFolderDQFile(args.parent, args.folderType, args.name, args.lister);
+            else
+                node = new CFolderDQDir(args.parent, args.folderType, args.name, args.lister);
+            node->SetLinkTarget(args.linkTarget);
+            return node;
+        });
 }

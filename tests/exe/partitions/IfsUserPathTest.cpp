@@ -362,3 +362,54 @@ TEST_F(IfsUserPathTest, ADoubleClickOnALinkToAMemberOpensItsRows)
         shown << model.data(model.index(row, name), Qt::DisplayRole).toString().trimmed();
     EXPECT_EQ(shown, QStringList({"second"}));
 }
+
+namespace
+{
+// A host before release 7.3, whose IFS folder lists over the host's own FTP server.
+class IfsOldReleaseUserPathTest : public IfsUserPathTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.release = "V7R2M0";
+        options.ftpServer = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+        const QString folder = s_host->IfsDirectory() + "/ftpmany";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (int i = 0; i < 6000; ++i)
+        {
+            QFile file(folder + QStringLiteral("/entry%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    void SetUp() override
+    {
+        IfsUserPathTest::SetUp();
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
+        CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/ftpmany/", TRUE);
+    }
+};
+} // namespace
+
+// 6,000 entries over FTP give the ".." row and the first 5,000, and the folder's name says
+// that the limit was reached.
+TEST_F(IfsOldReleaseUserPathTest, TheRootListsOverFtpUpToTheLimit)
+{
+    ASSERT_GE(ShowFolderRow("IFS", ".."), 0);
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 5001; }, 60000)) << ListedNames().size();
+    EXPECT_EQ(ListedNames().front(), "..");
+    EXPECT_TRUE(ListedNames().contains("entry0000.txt"));
+    auto* entry = dynamic_cast<CFolderDQFile*>(RowFolder("entry0000.txt"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetFullPath(), "/ftpmany/entry0000.txt");
+    auto* ifs = dynamic_cast<CFolderDQIFSRoot*>(m_list->GetCurrentFolder());
+    ASSERT_NE(ifs, nullptr);
+    EXPECT_FALSE(ifs->m_bUsesSQL);
+    EXPECT_EQ(ifs->GetValue(0), "IFS (5000 only)");
+}
