@@ -9,17 +9,28 @@
 
 namespace fs = std::filesystem;
 
+namespace
+{
+// The folder of a host path inside the IFS, without a final "/"; false for one that leaves it.
+bool LocalDirectory(const HostStore* store, const std::string& path, std::string& local)
+{
+    std::string error;
+    if (!store || !QshInterpreter(store->IfsRoot()).LocalPath(path, local, error))
+        return false;
+    while (local.size() > 1 && local.back() == '/')
+        local.pop_back();
+    return true;
+}
+} // namespace
+
 CommandOutcome CommandInterpreter::Mkdir(const ClCommand& command)
 {
-    std::string path = command.Value("DIR", 0);
+    const std::string path = command.Value("DIR", 0);
     if (path.empty())
         return ParameterError("CPD0074", {"DIR"});
     std::string local;
-    std::string error;
-    if (!m_job.store || !QshInterpreter(m_job.store->IfsRoot()).LocalPath(path, local, error))
+    if (!LocalDirectory(m_job.store, path, local))
         return EscapeOutcome("CPFA0A9", {path});
-    while (local.size() > 1 && local.back() == '/')
-        local.pop_back();
     std::error_code failure;
     if (fs::exists(local, failure))
         return EscapeOutcome("CPFA0A0", {path});
@@ -41,11 +52,8 @@ CommandOutcome CommandInterpreter::Rmvdir(const ClCommand& command)
     if (!subtree.empty() && subtree != "*NONE" && subtree != "*ALL")
         return ParameterError("CPD0071", {subtree, "SUBTREE"});
     std::string local;
-    std::string error;
-    if (!m_job.store || !QshInterpreter(m_job.store->IfsRoot()).LocalPath(path, local, error))
+    if (!LocalDirectory(m_job.store, path, local))
         return EscapeOutcome("CPFA0A9", {path});
-    while (local.size() > 1 && local.back() == '/')
-        local.pop_back();
     std::error_code failure;
     const fs::file_status status = fs::symlink_status(local, failure);
     if (failure || !fs::exists(status))

@@ -8,6 +8,7 @@
 #include "LinkSearch.h"
 #include "Partitions.h"
 #include "VantrelPreferences.h"
+#include "ViewerDialogSteps.h"
 #include "VantrelWRKLNKPane.h"
 
 #include <QtCore/QDir>
@@ -32,16 +33,6 @@ protected:
         CFolderMakers::Register(FolderRole::FileSystemRoot, CString(), nullptr);
         SystemPaneUserPath::TearDown();
     }
-    static void Type(CWnd& pane, int id, const QString& text)
-    {
-        QWidget* edit = pane.GetDlgItem(id)->GetWidget();
-        if (auto* combo = qobject_cast<QComboBox*>(edit); combo && combo->lineEdit())
-            edit = combo->lineEdit();
-        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
 };
 } // namespace
 
@@ -59,14 +50,14 @@ TEST_F(IfsPaneUserPathTest, ThePanesSearchShowsTheIfsFolderAtItsPathAndTheFolder
     ASSERT_NE(pane, nullptr);
     ChooseSystem(*pane);
     ASSERT_FALSE(HasFatalFailure());
-    Type(*pane, IDC_LNKPANE_PATH, "/home/lnkpane/");
+    RetypeInto(*pane, IDC_LNKPANE_PATH, "/home/lnkpane/");
     Click(*pane, IDC_SYSPANE_SEARCH);
     // The directory's own row is the ".." row to /home/.
     EXPECT_EQ(ListedNames<CFolderDQIFSRoot>(0, 1, {"..", "a.txt", "inner"}), QStringList({"..", "a.txt", "inner"}));
     EXPECT_EQ(CVantrelPreferences::GetString(LinkSearchKeys::kPath, ""), "/home/lnkpane/");
 
     // The pane shows the path of the IFS folder selected in the explorer.
-    Type(*pane, IDC_LNKPANE_PATH, "/elsewhere/");
+    RetypeInto(*pane, IDC_LNKPANE_PATH, "/elsewhere/");
     auto* tree = dynamic_cast<CVantrelTreeView*>(ExplorerWindows().front()->GetLeftPane());
     ASSERT_NE(tree, nullptr);
     QTreeWidget* widget = qobject_cast<QTreeWidget*>(tree->GetTreeCtrl().GetWidget());

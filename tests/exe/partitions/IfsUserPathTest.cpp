@@ -107,29 +107,13 @@ protected:
         QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            ListRowMouse::RowCenter(list, row));
     }
-    // Every queued command has run; whether each succeeded, and their texts.
-    static std::vector<bool> DrainedQueue(std::vector<CString>& commands)
+    // The queued commands' texts, in their order.
+    static std::vector<CString> QueuedCommands()
     {
-        EXPECT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000));
-        std::vector<bool> succeeded;
-        commands.clear();
+        std::vector<CString> commands;
         for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-        {
-            succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
             commands.push_back(CRemoteCommand::GetCommandInfoAt(i).m_strCommand);
-        }
-        return succeeded;
+        return commands;
     }
     static bool InIfs(const QString& path) { return QFileInfo(s_host->IfsDirectory() + path).exists(); }
     CFolder* RowFolder(const QString& name)
@@ -221,10 +205,9 @@ TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
 
     // The file, after the delete dialog's OK: a queued RMVLNK.
     CRemoteCommandQueue::Install().Clear();
-    std::vector<CString> commands;
     ASSERT_TRUE(RemoveRowAnsweringDelete(RowOf(odd + ".txt")));
-    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
-    EXPECT_EQ(commands, std::vector<CString>({"QSYS/RMVLNK OBJLNK('/home/cmds/it''s a $x;y.txt')"}));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/RMVLNK OBJLNK('/home/cmds/it''s a $x;y.txt')"}));
     EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y.txt"));
     EXPECT_TRUE(InIfs("/home/cmds/it's a $x;y.txt2"));
 
@@ -237,9 +220,9 @@ TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
     PopupItemStates states;
     ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
     RightClickRow(directory);
-    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
     EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
-    EXPECT_EQ(commands, std::vector<CString>({"QSYS/QSH CMD('rm ''/home/cmds/it''\\''''s a $x;y/''*')"}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/QSH CMD('rm ''/home/cmds/it''\\''''s a $x;y/''*')"}));
     EXPECT_TRUE(InIfs("/home/cmds/it's a $x;y"));
     EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y/f1"));
     EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y/f 2"));
@@ -260,8 +243,8 @@ TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
     ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/home/cmds/-renamed $x/sub/deeper"));
     CRemoteCommandQueue::Install().Clear();
     ASSERT_TRUE(RemoveRowAnsweringDelete(RowOf("-renamed $x")));
-    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
-    EXPECT_EQ(commands, std::vector<CString>({"QSYS/RMVDIR DIR('/home/cmds/-renamed $x/') SUBTREE(*ALL)"}));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/RMVDIR DIR('/home/cmds/-renamed $x/') SUBTREE(*ALL)"}));
     EXPECT_FALSE(InIfs("/home/cmds/-renamed $x"));
     EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
 }
@@ -291,9 +274,8 @@ TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
     EXPECT_EQ(offered, "/home/o'brien/");
     EXPECT_TRUE(stayed);
     EXPECT_EQ(refusal, "The new directory cannot be blank.");
-    std::vector<CString> commands;
-    EXPECT_EQ(DrainedQueue(commands), std::vector<bool>({true}));
-    EXPECT_EQ(commands, std::vector<CString>({"QSYS/MKDIR DIR('/home/o''brien/New $Dir;x')"}));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/MKDIR DIR('/home/o''brien/New $Dir;x')"}));
     EXPECT_TRUE(QFileInfo(s_host->IfsDirectory() + "/home/o'brien/New $Dir;x").isDir());
 }
 
