@@ -15,8 +15,14 @@
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "MessageRouting.h"
+#include "FolderZebrunFile.h"
+#include "NumberText.h"
 #include "RemoteCommand.h"
+#include "ShellListing.h"
+#include "TextHelpers.h"
 #include "Util.h"
+#include "VantrelPreferences.h"
+#include "WindowRouting.h"
 #include "Workstation.h"
 #include "VantrelQueryDefinition.h"
 #include "ZebrunHelper.h"
@@ -278,8 +284,108 @@ BOOL CFolderDQCore::BuildList()
 {
     if (!m_bListByShell)
         return BuildListUsingSQL();
-    SetMessage(NotAvailableText("Listing a partition's directories"), 0);
-    return FALSE;
+    if (m_iFolderType == kFileSystemsType)
+        return BuildFileSystemList();
+    return BuildListByShell();
+}
+
+bool CFolderDQCore::RunShellCommand(const CString& command)
+{
+    std::unique_ptr<CZebrunHelper> helper =
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+    if (!helper)
+    {
+        SetMessage(NotAvailableText("The partition shell"), 0);
+        return false;
+    }
+    std::vector<CString> commands = {command};
+    CString input;
+    CString output;
+    return helper->RunSSHCommands(commands, input, output, false, true, false, 2, false, true);
+}
+
+BOOL CFolderDQCore::BuildListByShell()
+{
+    constexpr int kConsoleComponent = 3;
+    const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
+    const bool hidden = CVantrelPreferences::GetInt("DQShowHiddenFiles", 0) == 1;
+    const CString directory = WithSlash(m_iFolderType == kLinkType && !m_strLinkTarget.IsEmpty() ? m_strLinkTarget
+                                                                                                  : m_strDirPath);
+    std::unique_ptr<CZebrunHelper> helper =
+        CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
+    CString output;
+    const bool console = m_doc.m_iComponentType == kConsoleComponent;
+    if (!helper || !helper->RunSSHCommand(ShellListing::Command(directory, limit, hidden, console), &output, true,
+                                          true, false))
+        return TRUE;
+    const std::vector<ShellListing::Entry> entries = ShellListing::Parse(output);
+    if (entries.empty())
+        return TRUE;
+    if (const CString above = IfsListing::ParentDirectory(directory); !above.IsEmpty())
+    {
+        auto* link = new CFolderDQDir(this, kDirectoryType, "..", m_pFTPLister);
+        link->SetPath(above, true);
+        AddChild(link, -1);
+    }
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    for (const ShellListing::Entry& entry : entries)
+    {
+        CFolderDQCore* child = nullptr;
+        switch (entry.node)
+        {
+        case IfsListing::Node::Directory:
+            child = new CFolderDQDir(this, kDirectoryType, entry.name, m_pFTPLister);
+            break;
+        case IfsListing::Node::Link:
+            child = new CFolderDQDir(this, kLinkType, entry.name, m_pFTPLister);
+            break;
+        case IfsListing::Node::File:
+            child = new CFolderZebrunFile(this, kFileType, entry.name, m_pFTPLister);
+            break;
+        }
+        child->SetValue(0, entry.name);
+        child->SetValueByName("DATA_SIZE", entry.sizeKb);
+        child->SetValueByName("OBJECT_TYPE", entry.objectType);
+        child->SetValueByName("MODIFIED_DATE", entry.modified);
+        child->SetValueByName("ATTR", entry.authorities);
+        child->SetValueByName("OBJECT_OWNER", entry.owner);
+        child->SetValueByName("SYMBOLIC_LINK", entry.linkTarget);
+        child->m_strLinkTarget = entry.linkTarget;
+        m_pChildren->push_back(child);
+    }
+    return TRUE;
+}
+
+BOOL CFolderDQCore::BuildFileSystemList()
+{
+    constexpr int kZebrunComponent = 4;
+    constexpr int kPellorComponent = 10;
+    const int component = static_cast<int>(m_doc.m_iComponentType);
+    if (component != kZebrunComponent && component != kPellorComponent)
+    {
+        MsgBox(GetOwnerWindow(), "This function is not yet available.", MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return FALSE;
+    }
+    std::unique_ptr<CZebrunHelper> helper = CreateZebrunHelper(nullptr, m_strSystem, component, FALSE);
+    CString output;
+    const CString command = "lsfs -c";
+    if (!helper || !helper->RunSSHCommand(component == kPellorComponent ? helper->WrapForPellor(command) : command,
+                                          &output, true, true, false))
+        return TRUE;
+    std::vector<std::vector<CString>> lines;
+    ShellListing::ParseFileSystems(output, m_vecColumnNames, lines);
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    for (const std::vector<CString>& fields : lines)
+    {
+        auto* system = new CFolderDQDir(this, kFileSystemType, CString(), m_pFTPLister);
+        system->SetPath(fields.front(), false);
+        for (size_t i = 0; i < fields.size(); ++i)
+            system->SetValue(static_cast<int>(i), fields[i]);
+        m_pChildren->push_back(system);
+    }
+    return TRUE;
 }
 
 BOOL CFolderDQCore::BuildListUsingSQL()
@@ -391,7 +497,7 @@ BOOL CFolderDQCore::MoveOnHost(const CString& to, const CString& caption)
 
 BOOL CFolderDQCore::NotOnThisWay(const CString& what)
 {
-    SetMessage(NotAvailableText(what + (m_bListByShell ? " over SSH" : " over FTP")), 0);
+    SetMessage(NotAvailableText(what + " over FTP"), 0);
     return FALSE;
 }
 
@@ -409,9 +515,16 @@ BOOL CFolderDQCore::CreateDirOnHost(CFolder& folder, const CString& directory)
 
 BOOL CFolderDQCore::CreateDir()
 {
-    if (!m_bHost)
+    if (m_bHost)
+        return CreateDirOnHost(*this, GetDirPath());
+    if (!m_bListByShell)
         return NotOnThisWay("Creating a directory");
-    return CreateDirOnHost(*this, GetDirPath());
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderDQCore::CreateDir");
+    CVantrelCreateDirDlg dialog(GetDirPath(), m_strSystem, dynamic_cast<CWnd*>(GetOwnerWindow()));
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    // A directory made refreshes the list.
+    return RunShellCommand(ShellListing::MakeDirectory(dialog.m_strDirectory)) ? TRUE : FALSE;
 }
 
 CString CFolderDQCore::QsysObjectPath(const char* marker)

@@ -112,6 +112,13 @@ public:
     CString QsysObjectPath(const char* marker);
     void OpenMemberReport(const CString& library, const CString& file, const CString& member);
     virtual BOOL BuildListUsingSQL();
+    // The directory's entries by one shell command over SSH; a failed command lists nothing
+    // and still answers TRUE.
+    BOOL BuildListByShell();
+    // The file systems of a partition (lsfs -c, through the root shell on a Pellor server).
+    BOOL BuildFileSystemList();
+    // One shell command on the node's system: the helper's answer.
+    bool RunShellCommand(const CString& command);
 
     std::vector<CString> m_vecColumnNames;
     CString m_strDirPath;

@@ -2,6 +2,7 @@
 
 #include "IfsListing.h"
 #include "RemoteCommand.h"
+#include "ShellListing.h"
 
 IMPLEMENT_DYNAMIC(CFolderDQDir, CFolderDQCore)
 
@@ -12,6 +13,8 @@ CFolderDQDir::CFolderDQDir(CFolder* parent, int type, const CString& name, CFTPL
 
 int CFolderDQDir::Clear()
 {
+    if (m_bListByShell)
+        return RunShellCommand(ShellListing::ClearDirectory(GetFullPathOfItem())) ? TRUE : FALSE;
     if (!m_bHost)
         return NotOnThisWay("Clearing a directory");
     CRemoteCommand::AddCommand(m_strSystem, IfsCommands::ClearDirectory(GetFullPathOfItem()), "Directory cleared");
@@ -20,6 +23,8 @@ int CFolderDQDir::Clear()
 
 int CFolderDQDir::Delete()
 {
+    if (m_bListByShell)
+        return RunShellCommand(ShellListing::RemoveTree(GetFullPathOfItem())) ? TRUE : FALSE;
     if (!m_bHost)
         return NotOnThisWay("Removing a directory");
     CRemoteCommand::AddCommand(m_strSystem, IfsCommands::RemoveDirectory(GetFullPathOfItem()), "Directory removed");
@@ -28,12 +33,15 @@ int CFolderDQDir::Delete()
 
 int CFolderDQDir::Rename(const CString& /*name*/)
 {
-    if (!m_bHost)
+    if (!m_bHost && !m_bListByShell)
         return NotOnThisWay("Renaming a directory");
     const CString full = GetFullPathOfItem();
     CString newName;
     if (!AskNewName(IfsListing::EntryName(full), newName))
         return FALSE;
     // The dialog gives a name: the directory stays where it is.
-    return MoveOnHost(IfsListing::ParentDirectory(full) + newName, "Unable to rename directory.");
+    const CString target = IfsListing::ParentDirectory(full) + newName;
+    if (m_bListByShell)
+        return RunShellCommand(ShellListing::Move(full, target)) ? TRUE : FALSE;
+    return MoveOnHost(target, "Unable to rename directory.");
 }

@@ -5,6 +5,7 @@
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "IfsListing.h"
+#include "ShellListing.h"
 
 #include <gtest/gtest.h>
 
@@ -175,4 +176,66 @@ TEST(IfsCommands, PathsAreCLLiteralsAndShellWordsInsideThem)
     EXPECT_EQ(IfsCommands::MakeDirectory("/a/-x"), "QSYS/MKDIR DIR('/a/-x')");
     EXPECT_EQ(IfsCommands::ClearDirectory("/a/$x"), "QSYS/QSH CMD('rm ''/a/$x/''*')");
     EXPECT_EQ(IfsCommands::Move("/a/it's", "/a/b;c"), "QSYS/QSH CMD('mv ''/a/it''\\''''s'' ''/a/b;c''')");
+}
+
+TEST(ShellListingCommand, TheDirectoryIsOneShellWordAndTheStagesFollowTheOptions)
+{
+    EXPECT_EQ(ShellListing::Command("/tmp/it's a $x;y/", 5000, false, false),
+              "ls -ltu '/tmp/it'\\''s a $x;y/' | head -5000 | awk '{print "
+              "$1\",\"$2\",\"$3\",\"$4\",\"$5\",\"$6\",\"$7\",\"$8\",\"$9\",\"$10\",\"$11\",\"$12\",\"$13\",\"$14}'");
+    EXPECT_EQ(ShellListing::Command("/x/", 0, true, true),
+              "ls -ltua '/x/' | sed -n 's/  */,/gp' | sed 's/$/,,,,,,,,,,/'");
+    EXPECT_EQ(ShellListing::Command("/x/", -1, false, true).Find("head"), -1);
+    EXPECT_EQ(ShellListing::ClearDirectory("/a/b c"), "rm '/a/b c/'*");
+    EXPECT_EQ(ShellListing::RemoveTree("/a/-x/"), "rm -r '/a/-x/'");
+    EXPECT_EQ(ShellListing::Move("/a/it's", "/a/b"), "mv -f '/a/it'\\''s' '/a/b'");
+    EXPECT_EQ(ShellListing::MakeDirectory("/a/$HOME"), "mkdir -p '/a/$HOME'");
+}
+
+// Lines of every shape: the parser's rules as written, and never a field past a line.
+TEST(ShellListingParse, EachLineBecomesAnEntryOrIsSkipped)
+{
+    const CString output = "total 12\n"
+                           "-rw-r--r--,1,u,g,1536,Jan,1,12:00,my,file.txt\n"
+                           "drwxr-xr-x,2,u,g,4096,Jan,2,2024,logs\n"
+                           "lrwxrwxrwx,1,u,g,9,Jan,3,10:00,name,->,/u/target\n"
+                           "-rw-r--r--,1,u,g,0,Jan,4,10:00,a,b,c,d,e,f\n"
+                           "drwxr-xr-x,2,u,g,4096,Jan,5,10:00,.\n"
+                           "drwxr-xr-x,2,u,g,4096,Jan,5,10:00,...\n"
+                           "drwxr-xr-x,9,u,g,4096,Jan,5,10:00,..\n"
+                           "-rw-r--r--,1,u,g,10,Jan,6\n"
+                           "-rw-r--r--,1,u,g,20,Jan,7,10:00,lp01.nmon\n"
+                           "-rwxr-xr-x,1,u,g,2048,Jan,8,10:00,README\n"
+                           ",,,,,,,,,,\n";
+    const std::vector<ShellListing::Entry> entries = ShellListing::Parse(output);
+    std::vector<std::string> shown;
+    for (const ShellListing::Entry& e : entries)
+        shown.push_back(std::string(e.name.GetString()) + "|" + e.linkTarget.GetString() + "|" +
+                        std::to_string(static_cast<int>(e.node)) + "|" + e.sizeKb.GetString() + "|" +
+                        e.objectType.GetString() + "|" + e.owner.GetString() + "|" + e.modified.GetString());
+    const std::vector<std::string> expected = {
+        "my file.txt||2|1.50|TXT|u g|Jan 1 12:00",
+        "logs||0|4||u g|Jan 2 2024",
+        // A link without a final "/" is a file node carrying its target.
+        "name|/u/target|2|.01||u g|Jan 3 10:00",
+        // Three blanks survive, further words are lost.
+        "a b c d||2|0|File|u g|Jan 4 10:00",
+        // ".." stays an ordinary entry.
+        "..||0|4||u g|Jan 5 10:00",
+        "lp01.nmon||2|.02|NMON|u g|Jan 7 10:00",
+        "README||2|2|File|u g|Jan 8 10:00",
+    };
+    EXPECT_EQ(shown, expected);
+
+    std::vector<CString> header;
+    std::vector<std::vector<CString>> lines;
+    ShellListing::ParseFileSystems("MountPoint:Device:Vfs:Nodename:Type:Size:Options:AutoMount:Acct\n"
+                                   "/:/dev/hd4:jfs2::bootfs:2097152:rw:yes:no\n"
+                                   "/home : /dev/hd1 : jfs2\n\n",
+                                   header, lines);
+    EXPECT_EQ(header.size(), 9u);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 9u);
+    EXPECT_EQ(lines[0].front(), "/");
+    EXPECT_EQ(lines[1], (std::vector<CString>{"/home", "/dev/hd1", "jfs2"}));
 }
