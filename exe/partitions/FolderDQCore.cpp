@@ -7,28 +7,28 @@
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
-#include "HostObjectLists.h"
-#include "IfsListing.h"
-#include "NotAvailable.h"
-#include "ODBCDataManager.h"
-#include "PartitionMenuIds.h"
+#include "FolderZebrunFile.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
+#include "HostObjectLists.h"
+#include "IfsListing.h"
 #include "MessageRouting.h"
-#include "FolderZebrunFile.h"
+#include "NotAvailable.h"
 #include "NumberText.h"
+#include "ODBCDataManager.h"
+#include "PartitionMenuIds.h"
 #include "RemoteCommand.h"
 #include "ShellListing.h"
 #include "TextHelpers.h"
 #include "Util.h"
-#include "VantrelPreferences.h"
-#include "WindowRouting.h"
-#include "Workstation.h"
-#include "VantrelQueryDefinition.h"
-#include "ZebrunHelper.h"
 #include "VantrelCreateDirDlg.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelRenameFileDlg.h"
+#include "WindowRouting.h"
+#include "Workstation.h"
+#include "ZebrunHelper.h"
 
 IMPLEMENT_DYNAMIC(CFolderDQCore, CFolder)
 
@@ -131,7 +131,7 @@ CString CFolderDQCore::GetFullPathOfItem()
 
 CString CFolderDQCore::GetRemoteDir()
 {
-    CString directory = !m_strResolvedDir.IsEmpty()   ? m_strResolvedDir
+    CString directory = !m_strResolvedDir.IsEmpty()  ? m_strResolvedDir
                         : !m_strLinkTarget.IsEmpty() ? GetLinkTargetPath()
                                                      : GetDirPath();
     if (!m_strFileName.IsEmpty())
@@ -163,8 +163,7 @@ void CFolderDQCore::SetPath(const CString& path, bool parentLink)
         SetValue(0, path);
 }
 
-void CFolderDQCore::SplitText(std::vector<CString>& tokens, const CString& text, const CString& separator,
-                              int maximum)
+void CFolderDQCore::SplitText(std::vector<CString>& tokens, const CString& text, const CString& separator, int maximum)
 {
     tokens.clear();
     CString rest = text;
@@ -309,14 +308,14 @@ BOOL CFolderDQCore::BuildListByShell()
     constexpr int kConsoleComponent = 3;
     const int limit = TextToInt(CVantrelPreferences::GetString("LimitCollections2", "5000"));
     const bool hidden = CVantrelPreferences::GetInt("DQShowHiddenFiles", 0) == 1;
-    const CString directory = WithSlash(m_iFolderType == kLinkType && !m_strLinkTarget.IsEmpty() ? m_strLinkTarget
-                                                                                                  : m_strDirPath);
+    const CString directory =
+        WithSlash(m_iFolderType == kLinkType && !m_strLinkTarget.IsEmpty() ? m_strLinkTarget : m_strDirPath);
     std::unique_ptr<CZebrunHelper> helper =
         CreateZebrunHelper(nullptr, m_strSystem, static_cast<int>(m_doc.m_iComponentType), FALSE);
     CString output;
     const bool console = m_doc.m_iComponentType == kConsoleComponent;
-    if (!helper || !helper->RunSSHCommand(ShellListing::Command(directory, limit, hidden, console), &output, true,
-                                          true, false))
+    if (!helper ||
+        !helper->RunSSHCommand(ShellListing::Command(directory, limit, hidden, console), &output, true, true, false))
         return TRUE;
     const std::vector<ShellListing::Entry> entries = ShellListing::Parse(output);
     if (entries.empty())
@@ -451,9 +450,9 @@ CFolderDQCore::RowResult CFolderDQCore::AddListedRow(CFolder& folder, const CStr
         }
         else if (directory)
             entry->m_strDirPath = WithSlash(basePath) + name;
-        for (const char* column : {"DATA_CHANGE_TIMESTAMP", "OBJECT_TYPE", "OBJECT_OWNER", "CCSID", "TEXT_DESCRIPTION",
-                                   "CREATE_TIMESTAMP", "ACCESS_TIMESTAMP", "OBJECT_CHANGE_TIMESTAMP",
-                                   "LAST_USED_TIMESTAMP"})
+        for (const char* column :
+             {"DATA_CHANGE_TIMESTAMP", "OBJECT_TYPE", "OBJECT_OWNER", "CCSID", "TEXT_DESCRIPTION", "CREATE_TIMESTAMP",
+              "ACCESS_TIMESTAMP", "OBJECT_CHANGE_TIMESTAMP", "LAST_USED_TIMESTAMP"})
             entry->SetValueByName(column, value(column));
         entry->SetValueByName("DATA_SIZE", directory && link.IsEmpty() ? CString() : value("DATA_SIZE"));
         child = entry;

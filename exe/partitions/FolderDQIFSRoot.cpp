@@ -1,10 +1,8 @@
 #include "FolderDQIFSRoot.h"
 
 #include "AppWndLink.h"
-#include "FTPLister.h"
-#include "TextHelpers.h"
-#include "WindowRouting.h"
 #include "Clock.h"
+#include "FTPLister.h"
 #include "FolderDQCore.h"
 #include "HostObjectLists.h"
 #include "IfsListing.h"
@@ -12,12 +10,13 @@
 #include "NotAvailable.h"
 #include "ODBCDataManager.h"
 #include "PartitionMenuIds.h"
+#include "TextHelpers.h"
 #include "VantrelPreferences.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CFolderDQIFSRoot, CFolder)
 
-CFolderDQIFSRoot::CFolderDQIFSRoot(CFolder* parent, const CString& path, const CString& /*text*/,
-                                   const CString& system)
+CFolderDQIFSRoot::CFolderDQIFSRoot(CFolder* parent, const CString& path, const CString& /*text*/, const CString& system)
     : CFolder(parent, CString())
 {
     m_iFolderType = kFolderType;

@@ -12,9 +12,9 @@ namespace
 {
 const std::vector<CString>& RowNames()
 {
-    static const std::vector<CString> names = {"AUTHORITIES", "LINKS",    "OWNER",     "GROUP",
+    static const std::vector<CString> names = {"AUTHORITIES", "LINKS",       "OWNER",       "GROUP",
                                                "SIZE",        "CHANGEDATE1", "CHANGEDATE2", "CHANGEDATE3",
-                                               "FILENAME",    "FILENAME2", "FILENAME3", "FILENAME4"};
+                                               "FILENAME",    "FILENAME2",   "FILENAME3",   "FILENAME4"};
     return names;
 }
 

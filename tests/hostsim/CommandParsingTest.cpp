@@ -171,8 +171,7 @@ TEST_F(QshConfinementTest, EntriesOfADirectoryAreRemovedAndObjectsMoved)
     EXPECT_EQ(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({".hidden", "sub"}));
     EXPECT_EQ(shell.Run("rm -r '/home/it'\\''s a $x;y/'*").exitStatus, 0);
-    EXPECT_EQ(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({".hidden"}));
+    EXPECT_EQ(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({".hidden"}));
     EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/home/it's a $x;z")));
     // Nothing left to match: the pattern stands and rm fails.
     EXPECT_NE(shell.Run("rm -r '/home/it'\\''s a $x;z/'*").exitStatus, 0);

@@ -1,10 +1,10 @@
 // How the IFS folders read their paths and the host's listing rows: directory and full
 // paths, the parent directory, entry names, link kinds, the statement's literal and order,
 // and the splitting of a file-system listing's lines.
+#include "IfsListing.h"
 #include "FolderDQCore.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
-#include "IfsListing.h"
 #include "ShellListing.h"
 
 #include <gtest/gtest.h>
@@ -99,9 +99,9 @@ TEST(IfsListingRows, NamesParentsAndNodeKindsComeFromTheRow)
         const char* target;
         Node node;
     } kinds[] = {
-        {"*DIR", "", Node::Directory},      {"*FLR", "", Node::Directory},
-        {"*LIB", "", Node::Directory},      {"*DDIR", "", Node::Directory},
-        {"*STMF", "", Node::File},          {"*PGM", "", Node::File},
+        {"*DIR", "", Node::Directory},       {"*FLR", "", Node::Directory},
+        {"*LIB", "", Node::Directory},       {"*DDIR", "", Node::Directory},
+        {"*STMF", "", Node::File},           {"*PGM", "", Node::File},
         {"*SYMLNK", "/usr/bin", Node::Link}, {"*SYMLNK", "", Node::Link},
         {"*SYMLNK", "/a", Node::File},       {"*SYMLNK", "/QSYS.LIB/A.LIB/F.FILE/M.MBR", Node::File},
     };

@@ -8,8 +8,8 @@
 #include "LinkSearch.h"
 #include "Partitions.h"
 #include "VantrelPreferences.h"
-#include "ViewerDialogSteps.h"
 #include "VantrelWRKLNKPane.h"
+#include "ViewerDialogSteps.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

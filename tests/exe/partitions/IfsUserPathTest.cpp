@@ -6,30 +6,30 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CopyRenameIds.h"
+#include "PartitionDialogIds.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
-#include "ViewerDialogSteps.h"
-#include "VantrelRenameFileDlg.h"
-#include "PartitionDialogIds.h"
 #include "VantrelCreateDirDlg.h"
+#include "VantrelRenameFileDlg.h"
+#include "ViewerDialogSteps.h"
 
+#include "CodeLookups.h"
 #include "FTPTreeView.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
 #include "FolderMakers.h"
 #include "HostActions.h"
-#include "VantrelObjectPropertiesSheet.h"
-#include "VantrelSQLChildWnd.h"
-#include "CodeLookups.h"
-#include "ODBCDataManager.h"
-#include "VantrelDataView.h"
-#include "VantrelQueryDefinition.h"
 #include "HostObjects.h"
 #include "LinkSearch.h"
+#include "ODBCDataManager.h"
 #include "Partitions.h"
 #include "Transfer.h"
+#include "VantrelDataView.h"
+#include "VantrelObjectPropertiesSheet.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -306,8 +306,8 @@ TEST_F(IfsUserPathTest, ADoubleClickOnAProgramOpensItsPropertiesSheet)
 // in a data viewer over its QTEMP alias.
 TEST_F(IfsUserPathTest, ADoubleClickOnALinkToAMemberOpensItsRows)
 {
-    for (const char* statement :
-         {"CREATE SCHEMA IFSLIB", "CREATE TABLE IFSLIB/MYFILE (NAME CHAR(8))", "INSERT INTO IFSLIB/MYFILE VALUES('first')"})
+    for (const char* statement : {"CREATE SCHEMA IFSLIB", "CREATE TABLE IFSLIB/MYFILE (NAME CHAR(8))",
+                                  "INSERT INTO IFSLIB/MYFILE VALUES('first')"})
         ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
     ASSERT_EQ(Run("QSYS/ADDPFM FILE(IFSLIB/MYFILE) MBR(MBR1)"), 0);
     for (const char* statement :
@@ -332,7 +332,8 @@ TEST_F(IfsUserPathTest, ADoubleClickOnALinkToAMemberOpensItsRows)
             return report != nullptr;
         },
         30000))
-        << m_window->GetErrorText().GetString() << "\n" << Logged().right(3000).toStdString();
+        << m_window->GetErrorText().GetString() << "\n"
+        << Logged().right(3000).toStdString();
     CVantrelDataView* view = report->GetDataView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM QTEMP/MYFILE_IFSLIB_MBR1");
