@@ -33,6 +33,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
 
 namespace
 {
@@ -395,4 +398,47 @@ TEST_F(IfsOldReleaseUserPathTest, TheRootListsOverFtpUpToTheLimit)
     ASSERT_NE(ifs, nullptr);
     EXPECT_FALSE(ifs->m_bUsesSQL);
     EXPECT_EQ(ifs->GetValue(0), "IFS (5000 only)");
+}
+
+// A local file dropped on the list of an IFS folder goes up into the directory it shows,
+// through the transfer queue and the host's FTP server.
+TEST_F(IfsOldReleaseUserPathTest, AFileDroppedOnTheListGoesUpIntoTheShownDirectory)
+{
+    const QString local = QDir::tempPath() + "/y147drop";
+    ASSERT_TRUE(QDir().mkpath(local));
+    QFile source(local + "/dropped it's.txt");
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("dropped\n");
+    source.close();
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", ".."), 0);
+    CRemoteCommandQueue::Install().Clear();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(source.fileName())});
+    QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    const auto queued = []
+    {
+        std::string text;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo& info = CRemoteCommand::GetCommandInfoAt(i);
+            text += std::string(info.m_strCommand.GetString()) + " | " + info.m_strStatus.GetString() + " | " +
+                    info.m_strErrorText.GetString() + "\n";
+        }
+        return text;
+    };
+    EXPECT_TRUE(PumpUntil([] { return InIfs("/home/dropped it's.txt"); }, 30000))
+        << queued() << m_window->GetErrorText().GetString();
+    QFile arrived(s_host->IfsDirectory() + "/home/dropped it's.txt");
+    ASSERT_TRUE(PumpUntil([&] { return arrived.size() == 8; }, 30000)) << arrived.size();
+    ASSERT_TRUE(arrived.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arrived.readAll(), QByteArray("dropped\n"));
+    QDir(local).removeRecursively();
 }
