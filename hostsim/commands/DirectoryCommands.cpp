@@ -2,6 +2,7 @@
 // and removed (with what it holds for SUBTREE(*ALL)).
 #include "CommandInterpreter.h"
 
+#include "HostIfsFunctions.h"
 #include "HostStore.h"
 #include "QshInterpreter.h"
 
@@ -40,6 +41,10 @@ CommandOutcome CommandInterpreter::Mkdir(const ClCommand& command)
         return EscapeOutcome("CPFA0A9", {path});
     if (!fs::create_directory(local, failure) || failure)
         return EscapeOutcome("CPFA0A9", {path});
+    // The directory is its maker's.
+    std::string owner = m_job.currentUser.empty() ? m_job.user : m_job.currentUser;
+    owner.erase(owner.find_last_not_of(' ') + 1);
+    m_job.store->WithState(true, [&](sqlite3* state) { return SetIfsOwner(state, local, owner); });
     return {};
 }
 

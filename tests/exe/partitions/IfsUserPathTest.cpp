@@ -192,7 +192,18 @@ TEST_F(IfsUserPathTest, TheExplorersIfsFolderListsDirectoriesThatOpenAndLeadBack
 
 // The pane's filter is a condition of the listing, after the path's: the directory's own row
 // and the entries it does not take stay out.
-TEST_F(IfsUserPathTest, ThePanesFilterNarrowsTheListing)
+TEST_F(IfsUserPathTest, AFilterOnTheOwnerLeavesOutWhatTheUserMade)
+{
+    // A directory the user made is the user's; the filter on QSYS leaves it out.
+    ASSERT_EQ(Run("QSYS/MKDIR DIR('/home/o''brien/mine')"), 0);
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/o'brien/", TRUE);
+    CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "OBJECT_OWNER = 'QSYS'", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "notes.txt"), 0);
+    EXPECT_FALSE(ListedNames().contains("mine")) << ListedNames().join(" | ").toStdString();
+    EXPECT_TRUE(ListedNames().contains("inner dir")) << ListedNames().join(" | ").toStdString();
+}
+
+TEST_F(IfsUserPathTest, AConditionOnThePathKeepsOnlyItsEntries)
 {
     CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "OBJECT_OWNER = 'QSYS' AND PATH2 LIKE '/home/o''%'",
                                    TRUE);
@@ -280,6 +291,11 @@ TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
     EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
     EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/MKDIR DIR('/home/o''brien/New $Dir;x')"}));
     EXPECT_TRUE(QFileInfo(s_host->IfsDirectory() + "/home/o'brien/New $Dir;x").isDir());
+    // The host lists it as its maker's.
+    CString owner = HostValue("SELECT OBJECT_OWNER FROM TABLE(QSYS2/IFS_OBJECT_STATISTICS(START_PATH_NAME => "
+                              "'/home/o''brien/New $Dir;x', SUBTREE_DIRECTORIES => 'NO')) X",
+                              "OBJECT_OWNER");
+    EXPECT_EQ(owner, CString(s_host->User().c_str()).MakeUpper());
 }
 
 // A double click on a program row opens the program's properties sheet.
