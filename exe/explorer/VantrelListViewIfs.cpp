@@ -98,11 +98,21 @@ void OnOpenImportFile(CVantrelListView& list, UINT)
     list.DownloadImportFile(TRUE);
 }
 
+// The selected directory, else the one shown, asks for the new directory's path.
+void OnCreateDirectory(CVantrelListView& list, UINT)
+{
+    CFolder* folder = list.GetFolderAt(-1);
+    auto* files = dynamic_cast<IFileSystemFolder*>(folder ? folder : list.GetCurrentFolder());
+    if (files && files->CreateDirectory())
+        list.ViewRefresh();
+}
+
 const ListFamilyCommand kIfsRows[] = {
     {37423, 37423, "CVantrelListView::OnDownload", OnDownload},
     {37424, 37424, "CVantrelListView::OnDownloadAndView", OnDownloadAndView},
     {38204, 38204, "CVantrelListView::OnZip", OnZip},
     {37194, 37194, "CVantrelListView::OnOpenImportFile", OnOpenImportFile},
+    {33450, 33450, "CVantrelListView::OnCreateDirectory", OnCreateDirectory},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "AppWndLink.h"
 #include "FieldRegistry.h"
 #include "FolderIconTable.h"
+#include "FolderKinds.h"
 #include "FolderLinks.h"
 #include "FolderListView.h"
 #include "FolderLiveness.h"
@@ -606,6 +607,9 @@ FolderSelection CFolder::MakeFolderSelection() const
     selection.strComponentCode = m_doc.m_strComponentCode;
     selection.strFolderClass = GetRuntimeClass()->m_lpszClassName;
     selection.strSystem = m_strSystem;
+    // An IFS root tells the links pane the path it shows.
+    if (auto* files = dynamic_cast<IFileSystemFolder*>(const_cast<CFolder*>(this)); files && files->IsFileSystemRoot())
+        selection.strPath = files->GetFullPath();
     return selection;
 }
 

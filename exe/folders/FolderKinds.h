@@ -121,6 +121,8 @@ public:
     // A root or directory shows the directory at the path from now on, as a plain path;
     // a file row has no directory to change.
     virtual void SetPath(const CString& path) { (void)path; }
+    // Asks for the path of a new directory and creates it; TRUE when the list is to refresh.
+    virtual BOOL CreateDirectory() { return FALSE; }
 };
 
 // A partition data collection kept in host tables: which tables a save of it takes.

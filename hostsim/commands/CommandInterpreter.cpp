@@ -261,6 +261,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"OVRDBF", &CommandInterpreter::Ovrdbf},
         {"DLTOVR", &CommandInterpreter::Dltovr},
         {"MKDIR", &CommandInterpreter::Mkdir},
+        {"RMVDIR", &CommandInterpreter::Rmvdir},
         {"HLDJOBSCDE", &CommandInterpreter::Hldjobscde},
         {"RLSJOBSCDE", &CommandInterpreter::Rlsjobscde},
         {"CLRLIB", &CommandInterpreter::Clrlib},

@@ -210,6 +210,7 @@ private:
                                              ClQualifiedName& found);
     // A directory of the integrated file system (DirectoryCommands.cpp).
     CommandOutcome Mkdir(const ClCommand& command);
+    CommandOutcome Rmvdir(const ClCommand& command);
     // Job schedule entries (ScheduleCommands.cpp).
     CommandOutcome Addjobscde(const ClCommand& command);
     CommandOutcome Rmvjobscde(const ClCommand& command);

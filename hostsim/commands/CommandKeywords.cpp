@@ -85,6 +85,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"OVRDBF", {{"FILE", "TOFILE", "MBR", "OVRSCOPE"}, {}}},
         {"DLTOVR", {{"FILE", "LVL"}, {}}},
         {"MKDIR", {{"DIR", "DTAAUT", "OBJAUT"}, {}}},
+        {"RMVDIR", {{"DIR", "SUBTREE"}, {}}},
         {"HLDJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"RLSJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CLRLIB", {{"LIB"}, {}}},

@@ -15,6 +15,8 @@ namespace
 struct QshSimpleCommand
 {
     std::vector<std::string> words;
+    // Per word: it ended in an unquoted "*", the entries of the directory before it.
+    std::vector<bool> entries;
     bool afterSuccess = false;
 };
 
@@ -79,8 +81,25 @@ bool SplitWords(const std::string& text, const std::map<std::string, std::string
     commands.assign(1, {});
     std::string word;
     bool inWord = false;
+    bool starred = false;
+    const auto endWord = [&]
+    {
+        if (inWord)
+        {
+            commands.back().words.push_back(word);
+            commands.back().entries.push_back(starred);
+        }
+        word.clear();
+        inWord = false;
+        starred = false;
+    };
     for (size_t i = 0; i < text.size(); ++i)
     {
+        if (starred && text[i] != ' ' && text[i] != '\t' && text[i] != ';' && text[i] != '&')
+        {
+            error = "\"*\" is supported only at the end of a word";
+            return false;
+        }
         const char c = text[i];
         if (c == '"')
         {
@@ -111,6 +130,11 @@ bool SplitWords(const std::string& text, const std::map<std::string, std::string
             inWord = true;
             continue;
         }
+        if (c == '*' && !word.empty() && word.back() == '/')
+        {
+            starred = true;
+            continue;
+        }
         if (c == '$' || c == '`' || c == '|' || c == '<' || c == '\\' || c == '*' || c == '?')
         {
             error = std::string("\"") + c + "\" is not supported";
@@ -120,10 +144,7 @@ bool SplitWords(const std::string& text, const std::map<std::string, std::string
         const bool separator = c == ';' || andThen;
         if (c == ' ' || c == '\t' || separator)
         {
-            if (inWord)
-                commands.back().words.push_back(word);
-            word.clear();
-            inWord = false;
+            endWord();
             if (separator)
             {
                 if (andThen)
@@ -140,24 +161,21 @@ bool SplitWords(const std::string& text, const std::map<std::string, std::string
         }
         if (c == '>')
         {
-            if (inWord)
-                commands.back().words.push_back(word);
-            word.clear();
-            inWord = false;
+            endWord();
             if (i + 1 >= text.size() || text[i + 1] != '>')
             {
                 error = "only \">>\" redirection is supported";
                 return false;
             }
             commands.back().words.push_back(">>");
+            commands.back().entries.push_back(false);
             ++i;
             continue;
         }
         word += c;
         inWord = true;
     }
-    if (inWord)
-        commands.back().words.push_back(word);
+    endWord();
     return true;
 }
 
@@ -219,9 +237,45 @@ QshOutcome QshInterpreter::Run(const std::string& commandLine)
     {
         if (command.words.empty() || (command.afterSuccess && last.exitStatus != 0))
             continue;
-        last = RunOne(command.words);
+        std::vector<std::string> words;
+        for (size_t i = 0; i < command.words.size(); ++i)
+        {
+            if (!command.entries[i])
+            {
+                words.push_back(command.words[i]);
+                continue;
+            }
+            if (command.words[0] != "rm")
+                return {2, "\"*\" is supported by rm only"};
+            // As the shell does, a directory without entries leaves the pattern as it stands.
+            const std::vector<std::string> found = Entries(command.words[i]);
+            if (found.empty())
+                words.push_back(command.words[i] + "*");
+            words.insert(words.end(), found.begin(), found.end());
+        }
+        last = RunOne(words);
     }
     return last;
+}
+
+std::vector<std::string> QshInterpreter::Entries(const std::string& directory) const
+{
+    std::string local;
+    std::string error;
+    std::vector<std::string> names;
+    std::error_code code;
+    if (!LocalPath(directory, local, error) || !std::filesystem::is_directory(local, code))
+        return names;
+    for (const auto& entry : std::filesystem::directory_iterator(local, code))
+    {
+        const std::string name = entry.path().filename().string();
+        if (!name.empty() && name[0] != '.')
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    for (std::string& name : names)
+        name = directory + name;
+    return names;
 }
 
 QshOutcome QshInterpreter::RunOne(const std::vector<std::string>& words) const
@@ -306,20 +360,48 @@ QshOutcome QshInterpreter::RunOne(const std::vector<std::string>& words) const
     }
     else if (verb == "rm")
     {
+        // As rm does, an operand that cannot go is reported and the others still go.
+        QshOutcome outcome;
         for (const std::string& path : paths)
         {
-            if (path == m_root)
-                return {1, "rm: the root folder cannot be removed"};
+            std::string refused;
             const bool exists = fs::exists(fs::symlink_status(path));
-            if (!exists && !has('f'))
-                return {1, "rm: " + path.substr(m_root.size()) + " does not exist"};
-            if (fs::is_directory(fs::symlink_status(path)) && !has('r') && !has('R'))
-                return {1, "rm: " + path.substr(m_root.size()) + " is a folder"};
+            if (path == m_root)
+                refused = "rm: the root folder cannot be removed";
+            else if (!exists && !has('f'))
+                refused = "rm: " + path.substr(m_root.size()) + " does not exist";
+            else if (fs::is_directory(fs::symlink_status(path)) && !has('r') && !has('R'))
+                refused = "rm: " + path.substr(m_root.size()) + " is a folder";
             // remove_all does not follow symbolic links inside the tree.
-            fs::remove_all(path, code);
-            if (code)
-                return {1, "rm: " + code.message()};
+            else if (fs::remove_all(path, code); code)
+                refused = "rm: " + code.message();
+            if (!refused.empty() && outcome.error.empty())
+                outcome = {1, refused};
         }
+        return outcome;
+    }
+    else if (verb == "mv")
+    {
+        if (paths.size() != 2)
+            return {2, "mv: one source and one target are needed"};
+        if (!fs::exists(fs::symlink_status(paths[0])))
+            return {1, "mv: " + operands[0] + " does not exist"};
+        const auto bare = [this](std::string path)
+        {
+            while (path.size() > m_root.size() + 1 && path.back() == '/')
+                path.pop_back();
+            return path;
+        };
+        const std::string source = bare(paths[0]);
+        std::string target = bare(paths[1]);
+        // Into a directory that is there; over a file only with -f.
+        if (fs::is_directory(target, code))
+            target += "/" + fs::path(source).filename().string();
+        if (fs::exists(fs::symlink_status(target)) && !has('f'))
+            return {1, "mv: " + operands[1] + " exists"};
+        fs::rename(source, target, code);
+        if (code)
+            return {1, "mv: " + code.message()};
     }
     else if (verb == "touch")
     {

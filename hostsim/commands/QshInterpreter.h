@@ -1,6 +1,7 @@
 #pragma once
 // The daemon's own reading of the shell commands that the workbench sends through
-// QSH CMD(...): mkdir -p, rm -r, chown, chmod, touch (-C ccsid) and echo ... >> file,
+// QSH CMD(...): mkdir -p, rm -r (a word ending "dir/" and an unquoted "*": the directory's
+// entries), mv (-f), chown, chmod, touch (-C ccsid) and echo ... >> file,
 // joined by ";" (the next runs whatever came before) or "&&" (only after a success);
 // quotes and backslashes as the shell reads them, $NAME and ${NAME} of the job's
 // environment variables inside double quotes, "--" ends the options. Nothing reaches
@@ -32,6 +33,8 @@ public:
 
 private:
     QshOutcome RunOne(const std::vector<std::string>& words) const;
+    // The host paths of the directory's entries, hidden ones aside, sorted.
+    std::vector<std::string> Entries(const std::string& directory) const;
 
     std::string m_root;
     std::map<std::string, std::string> m_environment;

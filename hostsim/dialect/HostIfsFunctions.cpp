@@ -8,7 +8,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <functional>
 #include <vector>
@@ -166,6 +169,35 @@ void BindText(sqlite3_stmt* statement, int index, const QString& text)
     sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
+// The object's identity as the owners table keys it; false when it cannot be read.
+bool ObjectIdentity(const std::string& local, sqlite3_int64& device, sqlite3_int64& inode, sqlite3_int64& born)
+{
+    struct statx info
+    {
+    };
+    if (::statx(AT_FDCWD, local.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &info) != 0)
+        return false;
+    device = static_cast<sqlite3_int64>(makedev(info.stx_dev_major, info.stx_dev_minor));
+    inode = static_cast<sqlite3_int64>(info.stx_ino);
+    // Without a birth time the change time stands in; it moves on a rename, which then
+    // loses the owner rather than giving it to another object.
+    const statx_timestamp& time = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_ctime;
+    born = static_cast<sqlite3_int64>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+    return true;
+}
+
+// The recorded owner of the object, else QSYS.
+QString OwnerOf(const IfsOwners& owners, const QString& local)
+{
+    sqlite3_int64 device = 0;
+    sqlite3_int64 inode = 0;
+    sqlite3_int64 born = 0;
+    if (owners.empty() || !ObjectIdentity(local.toStdString(), device, inode, born))
+        return QStringLiteral("QSYS");
+    const auto found = owners.find({device, inode, born});
+    return found == owners.end() ? QStringLiteral("QSYS") : QString::fromStdString(found->second);
+}
+
 const char* const kStatisticsColumns =
     "(PATH_NAME VARCHAR(16000), OBJECT_TYPE VARCHAR(10), SYMBOLIC_LINK VARCHAR(16000), OBJECT_OWNER VARCHAR(10), "
     "DATA_SIZE BIGINT, CCSID INTEGER, CREATE_TIMESTAMP TIMESTAMP, ACCESS_TIMESTAMP TIMESTAMP, "
@@ -187,7 +219,7 @@ bool IfsLocalPath(const QString& ifsRoot, const QString& hostPath, QString& loca
 }
 
 bool FillIfsObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable,
-                             const QString& ifsRoot, std::string& failure)
+                             const QString& ifsRoot, const IfsOwners& owners, std::string& failure)
 {
     std::vector<QString> values;
     if (!NamedArguments(db, call, {QStringLiteral("START_PATH_NAME"), QStringLiteral("SUBTREE_DIRECTORIES")}, values,
@@ -215,12 +247,13 @@ bool FillIfsObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, con
         break;
     }
     IfsStatement insert;
-    const std::string sql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, 'QSYS', ?, ?, ?, ?, ?, ?, ?, NULL)";
+    const std::string sql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)";
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert.handle, nullptr) != SQLITE_OK)
     {
         failure = sqlite3_errmsg(db);
         return false;
     }
+
     const std::function<bool(const QFileInfo&, const QString&, bool)> add =
         [&](const QFileInfo& object, const QString& path, bool descend) -> bool
     {
@@ -241,14 +274,15 @@ bool FillIfsObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, con
         BindText(insert.handle, 1, path);
         BindText(insert.handle, 2, type);
         BindText(insert.handle, 3, link);
-        sqlite3_bind_int64(insert.handle, 4, size);
-        sqlite3_bind_int(insert.handle, 5, type == QLatin1String("*STMF") ? 1208 : 1200);
+        BindText(insert.handle, 4, OwnerOf(owners, object.filePath()));
+        sqlite3_bind_int64(insert.handle, 5, size);
+        sqlite3_bind_int(insert.handle, 6, type == QLatin1String("*STMF") ? 1208 : 1200);
         const QDateTime created = object.birthTime().isValid() ? object.birthTime() : object.metadataChangeTime();
-        BindText(insert.handle, 6, HostTimestamp(created));
-        BindText(insert.handle, 7, HostTimestamp(object.lastRead()));
-        BindText(insert.handle, 8, HostTimestamp(object.lastModified()));
-        BindText(insert.handle, 9, HostTimestamp(object.metadataChangeTime()));
-        BindText(insert.handle, 10, HostTimestamp(object.lastRead()));
+        BindText(insert.handle, 7, HostTimestamp(created));
+        BindText(insert.handle, 8, HostTimestamp(object.lastRead()));
+        BindText(insert.handle, 9, HostTimestamp(object.lastModified()));
+        BindText(insert.handle, 10, HostTimestamp(object.metadataChangeTime()));
+        BindText(insert.handle, 11, HostTimestamp(object.lastRead()));
         if (sqlite3_step(insert.handle) != SQLITE_DONE)
         {
             failure = sqlite3_errmsg(db);
@@ -268,6 +302,38 @@ bool FillIfsObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, con
         return true;
     };
     return add(QFileInfo(local), hostPath, true);
+}
+
+IfsOwners ReadIfsOwners(sqlite3* state)
+{
+    IfsOwners owners;
+    IfsStatement read;
+    if (sqlite3_prepare_v2(state, "SELECT device, inode, born, owner FROM ifs_owners", -1, &read.handle, nullptr) !=
+        SQLITE_OK)
+        return owners;
+    while (sqlite3_step(read.handle) == SQLITE_ROW)
+        owners[{sqlite3_column_int64(read.handle, 0), sqlite3_column_int64(read.handle, 1),
+                sqlite3_column_int64(read.handle, 2)}] =
+            reinterpret_cast<const char*>(sqlite3_column_text(read.handle, 3));
+    return owners;
+}
+
+bool SetIfsOwner(sqlite3* db, const std::string& local, const std::string& owner)
+{
+    sqlite3_int64 device = 0;
+    sqlite3_int64 inode = 0;
+    sqlite3_int64 born = 0;
+    if (!ObjectIdentity(local, device, inode, born))
+        return false;
+    IfsStatement record;
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO ifs_owners(device, inode, born, owner) VALUES(?, ?, ?, ?)", -1,
+                           &record.handle, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_int64(record.handle, 1, device);
+    sqlite3_bind_int64(record.handle, 2, inode);
+    sqlite3_bind_int64(record.handle, 3, born);
+    sqlite3_bind_text(record.handle, 4, owner.c_str(), static_cast<int>(owner.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(record.handle) == SQLITE_DONE;
 }
 
 bool FillIfsReadBinary(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable,

@@ -75,14 +75,29 @@ bool OverHostIfs(HostJob& job, const HostTableFunctionCall& call, const std::str
     return Fill(job.db, call, tempTable, QString::fromStdString(HostStore::IfsRootOf(job.db)), failure);
 }
 
+// The statistics name each object's owner from the state file's records.
+bool IfsStatisticsOfJob(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable,
+                        std::string& failure)
+{
+    IfsOwners owners;
+    if (job.store)
+        job.store->WithState(false,
+                             [&owners](sqlite3* state)
+                             {
+                                 owners = ReadIfsOwners(state);
+                                 return true;
+                             });
+    return FillIfsObjectStatistics(job.db, call, tempTable, QString::fromStdString(HostStore::IfsRootOf(job.db)),
+                                   owners, failure);
+}
+
 void RegisterIfsTableFunctions()
 {
     static std::once_flag registered;
     std::call_once(registered,
                    []
                    {
-                       HostTableFunctions()["QSYS2/IFS_OBJECT_STATISTICS"] =
-                           OverHostIfs<FillIfsObjectStatistics>;
+                       HostTableFunctions()["QSYS2/IFS_OBJECT_STATISTICS"] = IfsStatisticsOfJob;
                        HostTableFunctions()["QSYS2/IFS_READ_BINARY"] = OverHostIfs<FillIfsReadBinary>;
                    });
 }

@@ -139,6 +139,8 @@ const std::vector<CatalogueView>& Views()
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
              {"SYSTEM_TABLE", "CHAR(1)", "'N'"},
              {"LONG_COMMENT", "VARCHAR(2000)", OBJECT_COMMENT("''", "COMMENT")},
+             // The same comment under the name the catalogue's older readers use.
+             {"REMARKS", "VARCHAR(2000)", OBJECT_COMMENT("''", "COMMENT")},
              {"ROW_LENGTH", "INTEGER", RowLength()},
              {"LAST_ALTERED_TIMESTAMP", "TIMESTAMP",
               "(SELECT CASE WHEN max(max(m.changed, m.created)) > 0 THEN "

@@ -83,6 +83,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPFA0A0", 40, "Object already exists.  Object is &1.", {{"*CHAR", 256}}},
         {"CPFA0AD", 40, "Function not supported by file system.  Object is &1.", {{"*CHAR", 256}}},
         {"CPCA089", 0, "Link removed.", {}},
+        {"CPFA0AC", 40, "Directory not empty.  Directory is &1.", {{"*CHAR", 256}}},
+        {"CPCA08A", 0, "Directory removed.", {}},
         {"CPCA0A1", 0, "Archive file &2 created from &1.", {{"*CHAR", 256}, {"*CHAR", 256}}},
         {"CPF1060", 40, "Date and time value not valid.", {}},
         {"CPF9E1F",

@@ -129,6 +129,11 @@ CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT 
     job_number TEXT NOT NULL DEFAULT '', definition TEXT NOT NULL DEFAULT '', second_name TEXT NOT NULL DEFAULT '',
     pmco INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0, object_text TEXT NOT NULL DEFAULT '',
     has_space INTEGER NOT NULL DEFAULT 1);
+-- Owners of IFS objects made by a host command, by the object's identity (device, inode
+-- and birth time), so that a renamed object keeps its owner and a new one at a freed
+-- inode does not inherit it; an object without a row is QSYS's.
+CREATE TABLE IF NOT EXISTS ifs_owners(device INTEGER NOT NULL, inode INTEGER NOT NULL, born INTEGER NOT NULL,
+    owner TEXT NOT NULL, PRIMARY KEY(device, inode, born));
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.

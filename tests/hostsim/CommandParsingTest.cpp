@@ -153,6 +153,40 @@ TEST_F(QshConfinementTest, CommandsRunWithoutAShell)
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/home/x")));
 }
 
+// A directory's entries by "dir/" and an unquoted "*" (rm only), and mv, on names the shell
+// words quote: exactly the named objects change.
+TEST_F(QshConfinementTest, EntriesOfADirectoryAreRemovedAndObjectsMoved)
+{
+    QshInterpreter shell(m_root.toStdString());
+    const QString odd = m_root + QStringLiteral("/home/it's a $x;y");
+    ASSERT_TRUE(QDir().mkpath(odd + QStringLiteral("/sub")));
+    ASSERT_TRUE(QDir().mkpath(m_root + QStringLiteral("/home/it's a $x;z")));
+    for (const char* name : {"/a", "/b c", "/.hidden"})
+    {
+        QFile file(odd + QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Without -r the files go and the directory stays, which fails the command.
+    EXPECT_EQ(shell.Run("rm '/home/it'\\''s a $x;y/'*").exitStatus, 1);
+    EXPECT_EQ(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({".hidden", "sub"}));
+    EXPECT_EQ(shell.Run("rm -r '/home/it'\\''s a $x;y/'*").exitStatus, 0);
+    EXPECT_EQ(QDir(odd).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({".hidden"}));
+    EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/home/it's a $x;z")));
+    // Nothing left to match: the pattern stands and rm fails.
+    EXPECT_NE(shell.Run("rm -r '/home/it'\\''s a $x;z/'*").exitStatus, 0);
+    for (const char* refused : {"touch /home/*", "rm /home/a*", "rm /home/*x"})
+        EXPECT_NE(shell.Run(refused).exitStatus, 0) << refused;
+
+    EXPECT_EQ(shell.Run("mv -f '/home/it'\\''s a $x;y/' '/home/moved dir'").exitStatus, 0);
+    EXPECT_TRUE(QFileInfo(m_root + QStringLiteral("/home/moved dir/.hidden")).exists());
+    EXPECT_FALSE(QFileInfo::exists(odd));
+    // Into a directory that is there.
+    EXPECT_EQ(shell.Run("mv '/home/moved dir/.hidden' '/home/it'\\''s a $x;z'").exitStatus, 0);
+    EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/home/it's a $x;z/.hidden")));
+    EXPECT_NE(shell.Run("mv /home/none /home/other").exitStatus, 0);
+}
+
 TEST_F(QshConfinementTest, QuotedWordsKeepEveryCharacterAndDashesEndTheOptions)
 {
     QshInterpreter shell(m_root.toStdString());

@@ -23,6 +23,7 @@
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RemoteCommand.h"
 #include "RightClick.h"
 #include "ReportCatalog.h"
 #include "ServerRoutineMgr.h"
@@ -344,6 +345,26 @@ protected:
                 PumpUntil([&] { return answered; }, 15000);
             });
         return shown && answered && remove.enabled[ID_FOLDER_DELETE];
+    }
+    // Every queued command has run; whether each succeeded.
+    static std::vector<bool> DrainedQueue()
+    {
+        EXPECT_TRUE(PumpUntil(
+            []
+            {
+                const int count = CRemoteCommand::GetCommandCount();
+                if (CRemoteCommand::m_bRunning || count == 0)
+                    return false;
+                for (int i = 0; i < count; ++i)
+                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
+                        return false;
+                return true;
+            },
+            60000));
+        std::vector<bool> succeeded;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
+        return succeeded;
     }
     // The row's command chosen from its menu by a click and a right click, and the step run
     // on the dialog it opens: whether the dialog came and the step ran.

@@ -286,26 +286,6 @@ protected:
         entries.sort();
         return entries;
     }
-    // Every queued command has run; whether each succeeded.
-    static std::vector<bool> DrainedQueue()
-    {
-        EXPECT_TRUE(PumpUntil(
-            []
-            {
-                const int count = CRemoteCommand::GetCommandCount();
-                if (CRemoteCommand::m_bRunning || count == 0)
-                    return false;
-                for (int i = 0; i < count; ++i)
-                    if (CRemoteCommand::GetCommandInfoAt(i).m_strCompleted.IsEmpty())
-                        return false;
-                return true;
-            },
-            60000));
-        std::vector<bool> succeeded;
-        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
-            succeeded.push_back(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded == 1);
-        return succeeded;
-    }
     // The row deleted from its menu after the question, as the queue's only command: whether
     // it succeeded, with its text and the host's answer.
     bool DeleteRowFromMenu(int row, CString& command, CString& answer)

@@ -530,9 +530,9 @@ TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
              "COMMENT ON COLUMN QGPL/LABELLED.CPU IS 'The processor time a job used'",
          })
         ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql;
-    EXPECT_EQ(Rows("SELECT TABLE_TEXT, LONG_COMMENT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND "
+    EXPECT_EQ(Rows("SELECT TABLE_TEXT, LONG_COMMENT, REMARKS FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND "
                    "TABLE_NAME = 'LABELLED'"),
-              "Table text,Long table comment");
+              "Table text,Long table comment,Long table comment");
     EXPECT_EQ(Rows("SELECT COLUMN_HEADING, COLUMN_TEXT, LONG_COMMENT FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = "
                    "'QGPL' AND TABLE_NAME = 'LABELLED' ORDER BY ORDINAL_POSITION"),
               "CPU                 percent             used,CPU percent used,The processor time a job used;null,,null");

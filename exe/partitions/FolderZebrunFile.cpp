@@ -1,0 +1,3 @@
+#include "FolderZebrunFile.h"
+
+IMPLEMENT_DYNAMIC(CFolderZebrunFile, CFolderDQFile)

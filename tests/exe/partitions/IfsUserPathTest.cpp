@@ -1,0 +1,460 @@
+// The host's integrated file system on the real main window and the demo host: the
+// components dialog opens the Halvos Explorer, whose IFS folder lists the remembered root
+// directory by SQL; a directory row opens by a double click and lists its entries after its
+// ".." row, whose double click goes back up; the IFS pane's filter narrows the listing; the
+// rows' menus remove, clear and rename exactly the objects named on the host.
+#include "ComponentWindowUserPath.h"
+
+#include "CopyRenameIds.h"
+#include "PartitionDialogIds.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "VantrelCreateDirDlg.h"
+#include "VantrelRenameFileDlg.h"
+#include "ViewerDialogSteps.h"
+
+#include "CodeLookups.h"
+#include "FTPTreeView.h"
+#include "FolderDQDir.h"
+#include "FolderDQFile.h"
+#include "FolderDQIFSRoot.h"
+#include "FolderMakers.h"
+#include "HostActions.h"
+#include "HostObjects.h"
+#include "LinkSearch.h"
+#include "ODBCDataManager.h"
+#include "Partitions.h"
+#include "Transfer.h"
+#include "VantrelDataView.h"
+#include "VantrelObjectPropertiesSheet.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
+
+namespace
+{
+class IfsUserPathTest : public ComponentWindowUserPath<CFTPTreeView, CFTPListView>
+{
+protected:
+    IfsUserPathTest() : ComponentWindowUserPath(CFTPTreeView::kComponentType) {}
+    static void SetUpTestSuite()
+    {
+        StartDemoHost();
+        const QString ifs = s_host->IfsDirectory();
+        ASSERT_TRUE(QDir().mkpath(ifs + "/home/o'brien/inner dir"));
+        ASSERT_TRUE(QDir().mkpath(ifs + "/home/other"));
+        QFile file(ifs + "/home/o'brien/notes.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3072, 'x'));
+        file.close();
+        ASSERT_TRUE(QFile::link(ifs + "/home/o'brien/inner dir", ifs + "/home/o'brien/to inner"));
+        // A program of the library file system, and a link to a member.
+        ASSERT_TRUE(QDir().mkpath(ifs + "/QSYS.LIB/QZKMGUI.LIB"));
+        QFile program(ifs + "/QSYS.LIB/QZKMGUI.LIB/INITJOB.PGM");
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QDir().mkpath(ifs + "/home/links"));
+        ASSERT_TRUE(QFile::link(ifs + "/QSYS.LIB/IFSLIB.LIB/MYFILE.FILE/MBR1.MBR", ifs + "/home/links/member"));
+        // Names the shell, CL and SQL quote, each beside a near twin that must stay.
+        for (const char* directory : {"/home/cmds/it's a $x;y", "/home/cmds/it's a $x;yz"})
+            ASSERT_TRUE(QDir().mkpath(ifs + directory));
+        for (const char* name :
+             {"/home/cmds/it's a $x;y/f1", "/home/cmds/it's a $x;y/f 2", "/home/cmds/it's a $x;yz/f1",
+              "/home/cmds/it's a $x;y.txt", "/home/cmds/it's a $x;y.txt2"})
+        {
+            QFile made(ifs + name);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        }
+    }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallHostObjects();
+        InstallTransfer();
+        InstallHostActions();
+        InstallPartitions();
+        CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+        CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "", TRUE);
+    }
+    void TearDown() override
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if (dynamic_cast<CVantrelObjectPropertiesSheet*>(sheet) && sheet->GetSafeHwnd())
+                sheet->DestroyWindow();
+        CFolderMakers::Register(FolderRole::FileSystemRoot, CString(), nullptr);
+        UninstallTransfer();
+        ComponentWindowUserPath::TearDown();
+    }
+    // The list's row of the name once the list is idle; -1 when it never shows.
+    int RowOf(const QString& name)
+    {
+        int row = -1;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                row = static_cast<int>(ListedNames().indexOf(name));
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000))
+            << name.toStdString() << " in " << ListedNames().join(" | ").toStdString();
+        return row;
+    }
+    void DoubleClickRow(int row)
+    {
+        CListCtrl& list = m_list->GetListCtrl();
+        QTest::mouseDClick(ListRowMouse::Table(list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           ListRowMouse::RowCenter(list, row));
+    }
+    // The queued commands' texts, in their order.
+    static std::vector<CString> QueuedCommands()
+    {
+        std::vector<CString> commands;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            commands.push_back(CRemoteCommand::GetCommandInfoAt(i).m_strCommand);
+        return commands;
+    }
+    static bool InIfs(const QString& path) { return QFileInfo(s_host->IfsDirectory() + path).exists(); }
+    CFolder* RowFolder(const QString& name)
+    {
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (folder && folder->GetValue(0).Q() == name)
+                return folder;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F(IfsUserPathTest, TheExplorersIfsFolderListsDirectoriesThatOpenAndLeadBackUp)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return Find({root, "IFS"}) != nullptr; }, 30000));
+    Open({root, "IFS"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* ifs = dynamic_cast<CFolderDQIFSRoot*>(m_list->GetCurrentFolder());
+    ASSERT_NE(ifs, nullptr);
+    EXPECT_EQ(ifs->GetRootPath(), "/home/");
+
+    // /home/ itself is the ".." row to /, first; a directory with an apostrophe follows.
+    const int brien = RowOf("o'brien");
+    ASSERT_GE(brien, 0);
+    ASSERT_GE(RowOf(".."), 0);
+    EXPECT_EQ(ListedNames().front(), "..");
+    EXPECT_TRUE(ListedNames().contains("other"));
+    auto* up = dynamic_cast<CFolderDQIFSRoot*>(RowFolder(".."));
+    ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(up->IsParentLink());
+    EXPECT_EQ(up->GetRootPath(), "/");
+    auto* directory = dynamic_cast<CFolderDQDir*>(RowFolder("o'brien"));
+    ASSERT_NE(directory, nullptr);
+    EXPECT_EQ(directory->GetDirPath(), "/home/o'brien/");
+    EXPECT_EQ(directory->GetValueByName("OBJECT_TYPE"), "*DIR");
+    EXPECT_TRUE(directory->GetValueByName("DATA_SIZE").IsEmpty());
+
+    // The directory opens by a double click and lists its file, directory and link.
+    DoubleClickRow(brien);
+    ASSERT_TRUE(PumpUntil([&] { return dynamic_cast<CFolderDQDir*>(m_list->GetCurrentFolder()) != nullptr; }, 30000));
+    ASSERT_GE(RowOf("notes.txt"), 0);
+    ASSERT_GE(RowOf("inner dir"), 0);
+    ASSERT_GE(RowOf("to inner"), 0);
+    EXPECT_EQ(ListedNames().front(), "..");
+    auto* notes = dynamic_cast<CFolderDQFile*>(RowFolder("notes.txt"));
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->GetFullPath(), "/home/o'brien/notes.txt");
+    EXPECT_EQ(notes->GetValueByName("DATA_SIZE").Q().toDouble(), 3.0);
+    EXPECT_EQ(notes->GetValueByName("OBJECT_TYPE"), "*STMF");
+    auto* link = dynamic_cast<CFolderDQDir*>(RowFolder("to inner"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetFolderType(), CFolderDQCore::kLinkType);
+    EXPECT_EQ(link->GetDirPath(), "/home/o'brien/inner dir/");
+    EXPECT_EQ(link->GetValueByName("SYMBOLIC_LINK"), "/home/o'brien/inner dir");
+
+    // The ".." row goes up to /home/ again.
+    DoubleClickRow(RowOf(".."));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* shown = dynamic_cast<IFileSystemFolder*>(m_list->GetCurrentFolder());
+            return shown && shown->GetFullPath() == "/home/" && ListedNames().contains("o'brien") &&
+                   !m_list->IsListBusy();
+        },
+        30000))
+        << ListedNames().join(" | ").toStdString();
+}
+
+// The pane's filter is a condition of the listing, after the path's: the directory's own row
+// and the entries it does not take stay out.
+TEST_F(IfsUserPathTest, AFilterOnTheOwnerLeavesOutWhatTheUserMade)
+{
+    // A directory the user made is the user's; the filter on QSYS leaves it out.
+    ASSERT_EQ(Run("QSYS/MKDIR DIR('/home/o''brien/mine')"), 0);
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/o'brien/", TRUE);
+    CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "OBJECT_OWNER = 'QSYS'", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "notes.txt"), 0);
+    EXPECT_FALSE(ListedNames().contains("mine")) << ListedNames().join(" | ").toStdString();
+    EXPECT_TRUE(ListedNames().contains("inner dir")) << ListedNames().join(" | ").toStdString();
+}
+
+TEST_F(IfsUserPathTest, AConditionOnThePathKeepsOnlyItsEntries)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kSqlFilter, "OBJECT_OWNER = 'QSYS' AND PATH2 LIKE '/home/o''%'",
+                                   TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "o'brien"), 0);
+    EXPECT_EQ(ListedNames(), QStringList({"o'brien"}));
+}
+
+TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/cmds/", TRUE);
+    const QString odd = "it's a $x;y";
+    ASSERT_GE(ShowFolderRow("IFS", odd), 0);
+
+    // The file, after the delete dialog's OK: a queued RMVLNK.
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RemoveRowAnsweringDelete(RowOf(odd + ".txt")));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/RMVLNK OBJLNK('/home/cmds/it''s a $x;y.txt')"}));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y.txt"));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;y.txt2"));
+
+    // The directory cleared after the question: its files go, it stays.
+    CRemoteCommandQueue::Install().Clear();
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    const int directory = RowOf(odd);
+    ASSERT_GE(directory, 0);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), directory);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_CLEAR, &states);
+    RightClickRow(directory);
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_TRUE(states.enabled[ID_FOLDER_CLEAR]);
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/QSH CMD('rm ''/home/cmds/it''\\''''s a $x;y/''*')"}));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;y"));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y/f1"));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y/f 2"));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
+
+    // Renamed at once by the dialog's name; the list shows the new name.
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelRenameFileDlg>(RowOf(odd), ID_FOLDER_RENAME,
+                                                           [](CVantrelRenameFileDlg& dialog)
+                                                           {
+                                                               RetypeInto(dialog, IDC_RENAME_FILE_NEW, "-renamed $x");
+                                                               ClickDialogControl(dialog, IDOK);
+                                                           }));
+    ASSERT_TRUE(PumpUntil([] { return InIfs("/home/cmds/-renamed $x"); }, 30000));
+    EXPECT_FALSE(InIfs("/home/cmds/it's a $x;y"));
+    ASSERT_GE(RowOf("-renamed $x"), 0);
+
+    // The renamed tree removed with what it holds: a queued RMVDIR of its subtree.
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/home/cmds/-renamed $x/sub/deeper"));
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(RemoveRowAnsweringDelete(RowOf("-renamed $x")));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/RMVDIR DIR('/home/cmds/-renamed $x/') SUBTREE(*ALL)"}));
+    EXPECT_FALSE(InIfs("/home/cmds/-renamed $x"));
+    EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
+}
+
+// The directory row's menu asks for the new directory's path, refuses a blank one, and
+// queues the MKDIR of exactly the path typed, its case kept.
+TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "o'brien"), 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString offered;
+    CString refusal;
+    bool stayed = false;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCreateDirDlg>(
+        RowOf("o'brien"), PartitionDialogIds::kCreateDirectoryCommand,
+        [&](CVantrelCreateDirDlg& dialog)
+        {
+            dialog.GetDlgItem(PartitionDialogIds::kDirectoryEdit)->GetWindowText(offered);
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "   ");
+            ClickDialogControl(dialog, IDOK);
+            stayed = dialog.GetSafeHwnd() && dialog.IsWindowVisible();
+            refusal = dialog.m_strLastError;
+            RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit, "  /home/o'brien/New $Dir;x  ");
+            ClickDialogControl(dialog, IDOK);
+        }));
+    EXPECT_EQ(offered, "/home/o'brien/");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(refusal, "The new directory cannot be blank.");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/MKDIR DIR('/home/o''brien/New $Dir;x')"}));
+    EXPECT_TRUE(QFileInfo(s_host->IfsDirectory() + "/home/o'brien/New $Dir;x").isDir());
+    // The host lists it as its maker's.
+    CString owner = HostValue("SELECT OBJECT_OWNER FROM TABLE(QSYS2/IFS_OBJECT_STATISTICS(START_PATH_NAME => "
+                              "'/home/o''brien/New $Dir;x', SUBTREE_DIRECTORIES => 'NO')) X",
+                              "OBJECT_OWNER");
+    EXPECT_EQ(owner, CString(s_host->User().c_str()).MakeUpper());
+}
+
+// A double click on a program row opens the program's properties sheet.
+TEST_F(IfsUserPathTest, ADoubleClickOnAProgramOpensItsPropertiesSheet)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/QSYS.LIB/QZKMGUI.LIB/", TRUE);
+    const int program = ShowFolderRow("IFS", "INITJOB.PGM");
+    ASSERT_GE(program, 0);
+    DoubleClickRow(program);
+    CVantrelObjectPropertiesSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CAppPropertySheet* open : CAppPropertySheet::GetModelessSheets())
+                if (auto* found = dynamic_cast<CVantrelObjectPropertiesSheet*>(open); found && found->GetSafeHwnd())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(sheet->m_strObjectName, "INITJOB");
+    EXPECT_EQ(sheet->m_strLibraryName, "QZKMGUI");
+    EXPECT_EQ(sheet->m_strObjectType, "*PGM");
+}
+
+// A double click on a link to a member opens the member's rows, not the file's first member's,
+// in a data viewer over its QTEMP alias.
+TEST_F(IfsUserPathTest, ADoubleClickOnALinkToAMemberOpensItsRows)
+{
+    for (const char* statement : {"CREATE SCHEMA IFSLIB", "CREATE TABLE IFSLIB/MYFILE (NAME CHAR(8))",
+                                  "INSERT INTO IFSLIB/MYFILE VALUES('first')"})
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
+    ASSERT_EQ(Run("QSYS/ADDPFM FILE(IFSLIB/MYFILE) MBR(MBR1)"), 0);
+    for (const char* statement :
+         {"CREATE ALIAS IFSLIB/LOADMBR1 FOR IFSLIB/MYFILE(MBR1)", "INSERT INTO IFSLIB/LOADMBR1 VALUES('second')"})
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem, statement, nullptr)) << statement;
+
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/links/", TRUE);
+    const int link = ShowFolderRow("IFS", "member");
+    ASSERT_GE(link, 0);
+    auto* member = dynamic_cast<CFolderDQFile*>(RowFolder("member"));
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->GetValueByName("SYMBOLIC_LINK"), "/QSYS.LIB/IFSLIB.LIB/MYFILE.FILE/MBR1.MBR");
+    DoubleClickRow(link);
+    // The report opens in a data viewer's window.
+    CVantrelSQLChildWnd* report = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    report = LoadedWindow(*viewer);
+            return report != nullptr;
+        },
+        30000))
+        << m_window->GetErrorText().GetString() << "\n"
+        << Logged().right(3000).toStdString();
+    CVantrelDataView* view = report->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDefinition()->m_strSQL, "SELECT * FROM QTEMP/MYFILE_IFSLIB_MBR1");
+    QAbstractItemModel& model = *Model(*view);
+    const int name = view->GetManager()->FindColumn("NAME");
+    ASSERT_GE(name, 0);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shown << model.data(model.index(row, name), Qt::DisplayRole).toString().trimmed();
+    EXPECT_EQ(shown, QStringList({"second"}));
+}
+
+namespace
+{
+// A host before release 7.3, whose IFS folder lists over the host's own FTP server.
+class IfsOldReleaseUserPathTest : public IfsUserPathTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        options.release = "V7R2M0";
+        options.ftpServer = true;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+        const QString folder = s_host->IfsDirectory() + "/ftpmany";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (int i = 0; i < 6000; ++i)
+        {
+            QFile file(folder + QStringLiteral("/entry%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    void SetUp() override
+    {
+        IfsUserPathTest::SetUp();
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()),
+                                                 FALSE);
+        CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/ftpmany/", TRUE);
+    }
+};
+} // namespace
+
+// 6,000 entries over FTP give the ".." row and the first 5,000, and the folder's name says
+// that the limit was reached.
+TEST_F(IfsOldReleaseUserPathTest, TheRootListsOverFtpUpToTheLimit)
+{
+    ASSERT_GE(ShowFolderRow("IFS", ".."), 0);
+    ASSERT_TRUE(PumpUntil([&] { return ListedNames().size() == 5001; }, 60000)) << ListedNames().size();
+    EXPECT_EQ(ListedNames().front(), "..");
+    EXPECT_TRUE(ListedNames().contains("entry0000.txt"));
+    auto* entry = dynamic_cast<CFolderDQFile*>(RowFolder("entry0000.txt"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetFullPath(), "/ftpmany/entry0000.txt");
+    auto* ifs = dynamic_cast<CFolderDQIFSRoot*>(m_list->GetCurrentFolder());
+    ASSERT_NE(ifs, nullptr);
+    EXPECT_FALSE(ifs->m_bUsesSQL);
+    EXPECT_EQ(ifs->GetValue(0), "IFS (5000 only)");
+}
+
+// A local file dropped on the list of an IFS folder goes up into the directory it shows,
+// through the transfer queue and the host's FTP server.
+TEST_F(IfsOldReleaseUserPathTest, AFileDroppedOnTheListGoesUpIntoTheShownDirectory)
+{
+    const QString local = QDir::tempPath() + "/y147drop";
+    ASSERT_TRUE(QDir().mkpath(local));
+    QFile source(local + "/dropped it's.txt");
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("dropped\n");
+    source.close();
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", ".."), 0);
+    CRemoteCommandQueue::Install().Clear();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(source.fileName())});
+    QWidget* viewport = ListRowMouse::Table(m_list->GetListCtrl())->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+    const auto queued = []
+    {
+        std::string text;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo& info = CRemoteCommand::GetCommandInfoAt(i);
+            text += std::string(info.m_strCommand.GetString()) + " | " + info.m_strStatus.GetString() + " | " +
+                    info.m_strErrorText.GetString() + "\n";
+        }
+        return text;
+    };
+    EXPECT_TRUE(PumpUntil([] { return InIfs("/home/dropped it's.txt"); }, 30000))
+        << queued() << m_window->GetErrorText().GetString();
+    QFile arrived(s_host->IfsDirectory() + "/home/dropped it's.txt");
+    ASSERT_TRUE(PumpUntil([&] { return arrived.size() == 8; }, 30000)) << arrived.size();
+    ASSERT_TRUE(arrived.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arrived.readAll(), QByteArray("dropped\n"));
+    QDir(local).removeRecursively();
+}
