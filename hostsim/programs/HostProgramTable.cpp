@@ -43,6 +43,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterConfigurationStatusProgram(built);
         RegisterTraceCollectorPrograms(built);
         RegisterCallStackPrograms(built);
+        RegisterClassPrograms(built);
         return built;
     }();
     return table;

@@ -86,3 +86,4 @@ void RegisterProgramListPrograms(HostProgramTable& table);   // object lists and
 // The device descriptions of independent pools and their status.
 void RegisterDeviceDescriptionProgram(HostProgramTable& table);   // QDCRDEVD
 void RegisterConfigurationStatusProgram(HostProgramTable& table); // QDCRCFGS
+void RegisterClassPrograms(HostProgramTable& table);              // QWCRCLSI over the job classes

@@ -129,6 +129,9 @@ CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT 
     job_number TEXT NOT NULL DEFAULT '', definition TEXT NOT NULL DEFAULT '', second_name TEXT NOT NULL DEFAULT '',
     pmco INTEGER NOT NULL DEFAULT 0, storage INTEGER NOT NULL DEFAULT 0, object_text TEXT NOT NULL DEFAULT '',
     has_space INTEGER NOT NULL DEFAULT 1);
+-- Job classes: the run priority and time slice their jobs start with.
+CREATE TABLE IF NOT EXISTS job_classes(library TEXT NOT NULL, name TEXT NOT NULL, run_priority INTEGER NOT NULL,
+    time_slice INTEGER NOT NULL DEFAULT 2000, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.
@@ -217,6 +220,9 @@ INSERT INTO hardware_resources(name, category, family, line_type, type_number, m
     ('DC01', 5, 1, 0, '57B4', '001', '1', 'YL1234567', 'Storage IOA', 'Storage controller'),
     ('DD001', 5, 2, 0, '59E0', '050', '1', 'ZZ0001', 'Disk unit', 'Disk unit'),
     ('LIN01', 2, 1, 0, '2CF3', '001', '1', 'YL7654321', 'Communications IOA', 'Ethernet adapter');
+INSERT INTO job_classes(library, name, run_priority, text) VALUES
+    ('QGPL', 'QBATCH', 50, 'Batch class'), ('QZKMGUI', 'RUZEDUD', 1, 'Vantrel collection jobs'),
+    ('QZKMGUI', 'QZKMLOWBCH', 50, 'Vantrel analysis jobs');
 )SQL";
 // Columns that tables of older state files lack: table, column, declaration.
 const char* const kAddedColumns[][3] = {

@@ -282,4 +282,32 @@ TEST_F(SystemPropertiesUserPathTest, AServerPriorityOutOfRangeKeepsTheSheetOpen)
         config.ResetMessageBar();
     }
 }
+
+TEST_F(SystemPropertiesUserPathTest, OkWritesBothPrioritiesToTheHostsClasses)
+{
+    CAppPropertiesSheet* sheet = OpenRootProperties();
+    ASSERT_NE(sheet, nullptr);
+    ClickTab(*sheet, sheet->m_pageServerConfig);
+    // The classes' priorities as the host holds them.
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority), "1");
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority), "50");
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kSubsystemStatus), "Active");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority, "30");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority, "60");
+    Control("counter reset");
+    const HWND handle = sheet->GetSafeHwnd();
+    ClickOk(sheet->m_pageServerConfig);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000));
+    EXPECT_EQ(Control("counter command CHGCLS"), "CHGCLS 2");
+
+    // A new sheet reads them back from the host.
+    sheet = OpenRootProperties(false);
+    ASSERT_NE(sheet, nullptr);
+    ClickTab(*sheet, sheet->m_pageServerConfig);
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority), "30");
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority), "60");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority, "1");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority, "50");
+    ClickOk(sheet->m_pageServerConfig);
+}
 } // namespace
