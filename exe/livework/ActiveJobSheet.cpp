@@ -37,7 +37,7 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
                                  CWnd* parent, int startPage, int /*number*/, const CString& /*text*/)
     : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
       m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
-      m_pCallerManager(manager)
+      m_pageMsg(system, &record), m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
@@ -50,7 +50,8 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
                                               : nullptr,
                         nullptr, other.GetActiveIndex(), nullptr, CString(), nullptr),
       m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
-      m_pageLibList(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
+      m_pageLibList(other.m_strSystemName, &other.m_record), m_pageMsg(other.m_strSystemName, &other.m_record),
+      m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -79,6 +80,9 @@ void CActiveJobSheet::Build(const CActiveJobRecord& record)
     m_record.m_bJvmPages = m_bJvm;
     m_record.m_bActive = m_bActive;
     m_record.m_strMessageId = record.m_strMessageId;
+    m_record.m_strMessageQueueLibrary = record.m_strMessageQueueLibrary;
+    m_record.m_strMessageQueue = record.m_strMessageQueue;
+    m_record.m_strMessageTime = record.m_strMessageTime;
     m_strQualifiedJob =
         PadOrTruncate(m_strJobName, kJobField) + PadOrTruncate(m_strJobUser, kJobField) + m_strJobNumber;
     m_strJobText = ActiveJobText(m_strJobName, m_strJobUser, m_strJobNumber);
@@ -142,10 +146,13 @@ BOOL CActiveJobSheet::IsBusy() const
 void CActiveJobSheet::AddPages()
 {
     for (CActiveJobPage* page :
-         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList})
+         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageMsg})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
+    // A sheet opened from a message shows the message first.
+    if (!m_strMessageId.IsEmpty())
+        AddPropertyPage(&m_pageMsg, 0, "Message");
     if (m_bActive)
     {
         AddPropertyPage(&m_pageCallStack, 0, "Call stack");

@@ -5,6 +5,7 @@
 #include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobPageLibList.h"
+#include "ActiveJobPageMsg.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"
@@ -64,6 +65,7 @@ public:
     CActiveJobPageCallStack m_pageCallStack;
     CActiveJobPageDetails m_pageDetails;
     CActiveJobPageLibList m_pageLibList;
+    CActiveJobPageMsg m_pageMsg;
 
 private:
     void Build(const CActiveJobRecord& record);
