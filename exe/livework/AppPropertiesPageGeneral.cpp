@@ -220,7 +220,7 @@ CString CAppPropertiesPageGeneral::PartitionName(CVantrelRPC* session)
         session->m_bReconnected = FALSE;
         if (session->InitProgramCall("GETSYSNAME", "QZKMGUI", 1, CString()))
         {
-            session->AddParm(CVantrelRPC::kParmText, kGeneralPartitionNameLength, 0, CString(), TRUE);
+            session->AddParm(CVantrelRPC::kParmText, kGeneralPartitionNameLength, 0, CString(), FALSE);
             const BOOL called = session->CallProgram();
             const CString name = called ? CString(session->GetParm(0, TRUE)).Trim() : CString();
             session->FreeParms();

@@ -214,10 +214,10 @@ void CAppPropertiesPageServerConfig::LoadFromServerProgram(CVantrelRPC* session)
     const CString objects = ServerConfigObjectList(m_iComponentType);
     if (!session->InitProgramCall("GETSRVCFG", m_strServerLib, 5, CString()))
         return;
-    session->AddParm(CVantrelRPC::kParmText, kConfigNameField, 0, "QSYS", TRUE);
-    session->AddParm(CVantrelRPC::kParmText, kConfigObjectListLength, 1, objects, TRUE);
+    session->AddParm(CVantrelRPC::kParmText, kConfigNameField, 0, "QSYS", FALSE);
+    session->AddParm(CVantrelRPC::kParmText, kConfigObjectListLength, 1, objects, FALSE);
     for (int index = 2; index <= 4; ++index)
-        session->AddParm(CVantrelRPC::kParmText, kConfigAnswerLength, index, CString(), TRUE);
+        session->AddParm(CVantrelRPC::kParmText, kConfigAnswerLength, index, CString(), FALSE);
     if (!session->CallProgram())
     {
         session->FreeParms();

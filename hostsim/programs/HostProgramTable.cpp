@@ -44,6 +44,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterTraceCollectorPrograms(built);
         RegisterCallStackPrograms(built);
         RegisterClassPrograms(built);
+        RegisterServerConfigProgram(built);
         return built;
     }();
     return table;

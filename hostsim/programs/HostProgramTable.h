@@ -87,3 +87,4 @@ void RegisterProgramListPrograms(HostProgramTable& table);   // object lists and
 void RegisterDeviceDescriptionProgram(HostProgramTable& table);   // QDCRDEVD
 void RegisterConfigurationStatusProgram(HostProgramTable& table); // QDCRCFGS
 void RegisterClassPrograms(HostProgramTable& table);              // QWCRCLSI over the job classes
+void RegisterServerConfigProgram(HostProgramTable& table);        // QZKMGUI/GETSRVCFG

@@ -132,6 +132,9 @@ CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT 
 -- Job classes: the run priority and time slice their jobs start with.
 CREATE TABLE IF NOT EXISTS job_classes(library TEXT NOT NULL, name TEXT NOT NULL, run_priority INTEGER NOT NULL,
     time_slice INTEGER NOT NULL DEFAULT 2000, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+-- The fix levels of the QSYS programs the collectors run on.
+CREATE TABLE IF NOT EXISTS engine_program_levels(name TEXT NOT NULL, type TEXT NOT NULL, ptf TEXT NOT NULL DEFAULT '',
+    apar TEXT NOT NULL DEFAULT '', PRIMARY KEY(name, type));
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.
@@ -223,6 +226,9 @@ INSERT INTO hardware_resources(name, category, family, line_type, type_number, m
 INSERT INTO job_classes(library, name, run_priority, text) VALUES
     ('QGPL', 'QBATCH', 50, 'Batch class'), ('QZKMGUI', 'RUZEDUD', 1, 'Vantrel collection jobs'),
     ('QZKMGUI', 'QZKMLOWBCH', 50, 'Vantrel analysis jobs');
+INSERT INTO engine_program_levels(name, type, ptf, apar) VALUES
+    ('QPYVORSKR', '*SRVPGM', 'SI81234', 'SE80001'), ('QPYVKCOLL', '*SRVPGM', 'SI81234', ''),
+    ('QPYSTRVK', '*PGM', 'SI79001', 'SE78002'), ('QYPESVGN', '*SRVPGM', 'SI80555', 'SE79999');
 )SQL";
 // Columns that tables of older state files lack: table, column, declaration.
 const char* const kAddedColumns[][3] = {

@@ -6,6 +6,7 @@
 
 #include "AppPropertiesSheet.h"
 #include "ComboDropDown.h"
+#include "HostApi.h"
 #include "LiveWork.h"
 #include "MenuBarClick.h"
 #include "Minor.h"
@@ -309,5 +310,59 @@ TEST_F(SystemPropertiesUserPathTest, OkWritesBothPrioritiesToTheHostsClasses)
     Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority, "1");
     Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority, "50");
     ClickOk(sheet->m_pageServerConfig);
+}
+} // namespace
+
+namespace
+{
+// A bookmark of a Vorsker sheet reopens it at its page: the server configuration as the host's
+// GETSRVCFG gives it, with no engine levels on the General page; a host whose server build
+// predates that program gets the engine PTF lines instead, "UNKNOWN" for objects it lacks.
+TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheServerProgramsLevels)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    const CString link = "vantrel:///viewinfo1[type=CAppPropertiesSheet,sys=" + CString(kSystem) + ",comp=" +
+                         GetComponentCode(1) + ",page=2]";
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "System properties"));
+    CAppPropertiesSheet* sheet = OpenedSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetCaptionText(), GetComponentName(1) + " Properties");
+    CAppPropertiesPageServerConfig& config = sheet->m_pageServerConfig;
+    ASSERT_TRUE(PumpUntil([&] { return config.m_bInitDone && !config.IsBusy(); }, 30000));
+    EXPECT_EQ(sheet->GetActiveIndex(), 2);
+    EXPECT_EQ(sheet->GetBookmarkText(), link);
+    EXPECT_TRUE(sheet->IsServerConfigProgramFound());
+    EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kCollectPriority), "1");
+    EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kSubsystemStatus), "Active");
+    std::vector<CString> rows;
+    for (int i = 0; i < config.m_list.GetItemCount(); ++i)
+    {
+        CString row;
+        for (int column = 0; column < 5; ++column)
+            row += config.m_list.GetItemText(i, column) + "|";
+        rows.push_back(row);
+    }
+    EXPECT_EQ(rows, (std::vector<CString>{"QPYVORSKR|QSYS|*SRVPGM|SI81234|SE80001|", "QPYVKCOLL|QSYS|*SRVPGM|SI81234||",
+                                          "QPYVKSQL|QSYS|*SRVPGM|||", "QPYVKSYS|QSYS|*SRVPGM|||",
+                                          "QPYSTRVK|QSYS|*PGM|SI79001|SE78002|"}));
+    EXPECT_LT(sheet->m_pageGeneral.m_strServerInfo.Find("engine PTF levels"), 0);
+    CloseSheet(*sheet);
+
+    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20210101)"), 0);
+    ClearObjectCheckCache(FALSE);
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "System properties"));
+    sheet = OpenedSheet();
+    ASSERT_NE(sheet, nullptr);
+    const CString server = sheet->m_pageGeneral.m_strServerInfo;
+    Run("QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20220715)");
+    ClearObjectCheckCache(FALSE);
+    EXPECT_FALSE(sheet->IsServerConfigProgramFound());
+    EXPECT_GE(server.Find("\r\n\r\nVorsker engine PTF levels:\r\n"
+                          "  QPYVORSKR QSYS      -*SRVPGM: UNKNOWN\r\n"),
+              0)
+        << server.GetString();
 }
 } // namespace
