@@ -7,6 +7,8 @@
 #include "AppPropertiesSheet.h"
 #include "ComboDropDown.h"
 #include "HostApi.h"
+#include "OpenedDocuments.h"
+#include "SheetFactories.h"
 #include "LiveWork.h"
 #include "MenuBarClick.h"
 #include "Minor.h"
@@ -16,6 +18,8 @@
 #include "VantrelTreeView.h"
 
 #include <QtTest/QTest>
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
 #include <QtWidgets/QAbstractButton>
 
 namespace
@@ -364,5 +368,75 @@ TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheSer
                           "  QPYVORSKR QSYS      -*SRVPGM: UNKNOWN\r\n"),
               0)
         << server.GetString();
+}
+} // namespace
+
+namespace
+{
+// The page set by component and system type, as the partition folders ask the factory for it:
+// Tirvane's sheet of a host has no server configuration; a system that is no host shows the
+// General page alone and no command reaches the host.
+TEST_F(SystemPropertiesUserPathTest, ThePagesFollowTheComponentAndTheSystemType)
+{
+    const struct
+    {
+        int component;
+        const char* systemType;
+        int pages;
+        bool serverConfig;
+    } rows[] = {{10, "Halvos", 2, false}, {1, "Halvos", 3, true}, {1, "VIOS", 1, false}, {3, "Tovk", 1, false}};
+    const TypedSheetFactory factory = GetTypedSheetFactory("CAppPropertiesSheet");
+    ASSERT_TRUE(factory);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.component) + " " + row.systemType);
+        SheetRequest request;
+        request.m_strSystem = kSystem;
+        request.m_iComponentType = row.component;
+        request.m_strSystemType = row.systemType;
+        Control("counter reset");
+        const std::string before = Control("counter");
+        std::unique_ptr<CAppPropertySheet> made(factory(m_window.get(), request));
+        auto* sheet = dynamic_cast<CAppPropertiesSheet*>(made.get());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->GetPageCount(), row.pages);
+        EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageServerConfig) >= 0, row.serverConfig);
+        if (CString(row.systemType) != "Halvos")
+        {
+            EXPECT_EQ(Control("counter"), before);
+        }
+    }
+}
+
+// Report a problem hands the mail program one link that carries the page's texts whole; without
+// a support address the page says so and nothing opens.
+TEST_F(SystemPropertiesUserPathTest, ReportAProblemOpensOneMailLinkWithTheWholeText)
+{
+    OpenedDocuments opened;
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Help", kAboutCommand));
+    CAppPropertiesSheet* sheet = OpenedSheet();
+    ASSERT_NE(sheet, nullptr);
+    CAppPropertiesPageGeneral& general = sheet->m_pageGeneral;
+    CWnd* report = general.GetDlgItem(CAppPropertiesPageGeneral::kReportProblem);
+    ASSERT_NE(report, nullptr);
+    QTest::mouseClick(report->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return general.m_strLastMessage.Find("No support mail address") >= 0; }, 10000));
+    EXPECT_TRUE(opened.m_vecOpened.empty());
+
+    CVantrelPreferences::SetString("SupportMailAddress", "help@example.com", FALSE);
+    CVantrelPreferences::SetString("SupportMailCopy", "team@example.com", FALSE);
+    QTest::mouseClick(report->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !opened.m_vecOpened.empty(); }, 10000));
+    CVantrelPreferences::SetString("SupportMailAddress", "", FALSE);
+    CVantrelPreferences::SetString("SupportMailCopy", "", FALSE);
+    ASSERT_EQ(opened.m_vecOpened.size(), 1u);
+    const QUrl url(opened.m_vecOpened.front().Q());
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), "help@example.com");
+    const QUrlQuery query(url.query(QUrl::FullyEncoded));
+    EXPECT_EQ(query.queryItemValue("cc", QUrl::FullyDecoded), "team@example.com");
+    const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
+    EXPECT_TRUE(body.startsWith("\r\nHello Vantrel!\r\n\r\nPLEASE MODIFY THIS SECTION")) << body.toStdString();
+    EXPECT_TRUE(body.endsWith("PC INFO: \r\n" + general.m_strClientInfo.Q() + "\r\n")) << body.toStdString();
 }
 } // namespace
