@@ -12,6 +12,7 @@
 #include "ListRowMouse.h"
 #include "ObjectSearch.h"
 #include "ReportWindowClasses.h"
+#include "SheetUserEvents.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelWRKOBJ2Pane.h"
@@ -83,13 +84,7 @@ protected:
     {
         CActiveJobPageCallStack& stack = sheet.m_pageCallStack;
         ASSERT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning(); }, 30000));
-        const int index = sheet.GetPageIndex(&page);
-        ASSERT_GE(index, 0);
-        CTabCtrl* tabs = sheet.GetTabControl();
-        ASSERT_NE(tabs, nullptr);
-        CRect tab;
-        ASSERT_TRUE(tabs->GetItemRect(index, &tab));
-        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ClickSheetTab(sheet, page);
         ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && !page.IsWorkerRunning(); }, 30000))
             << Logged().right(2000).toStdString();
     }
@@ -100,15 +95,7 @@ protected:
             << Logged().right(2000).toStdString();
     }
     // The sheet's window closed as a user closes it.
-    void CloseSheet(CActiveJobSheet& sheet)
-    {
-        CWnd* host = sheet.GetHostWindow();
-        CWnd* frame = host ? host->GetParentFrame() : nullptr;
-        ASSERT_NE(frame, nullptr);
-        const HWND sheetHandle = sheet.GetSafeHwnd();
-        ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheetHandle); }, 30000));
-    }
+    void CloseSheet(CActiveJobSheet& sheet) { CloseSheetFrame(sheet); }
     // The call stack's rows as the page shows them: level, then the eight texts.
     static std::vector<QStringList> StackRows(CActiveJobPageCallStack& page)
     {

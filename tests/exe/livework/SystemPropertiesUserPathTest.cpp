@@ -9,6 +9,7 @@
 #include "HostApi.h"
 #include "OpenedDocuments.h"
 #include "SheetFactories.h"
+#include "SheetUserEvents.h"
 #include "LiveWork.h"
 #include "MenuBarClick.h"
 #include "Minor.h"
@@ -96,13 +97,7 @@ protected:
     }
     void ClickTab(CAppPropertiesSheet& sheet, CAppPropertyPage& page)
     {
-        const int index = sheet.GetPageIndex(&page);
-        ASSERT_GE(index, 0);
-        CTabCtrl* tabs = sheet.GetTabControl();
-        ASSERT_NE(tabs, nullptr);
-        CRect tab;
-        ASSERT_TRUE(tabs->GetItemRect(index, &tab));
-        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ClickSheetTab(sheet, page);
         ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && !page.IsBusy(); }, 30000));
     }
     // The edit's text replaced by typing.
@@ -115,16 +110,6 @@ protected:
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(widget, Qt::Key_Delete);
         QTest::keyClicks(widget, text);
-    }
-    // The sheet's window closed as a user closes it.
-    static void CloseSheet(CAppPropertiesSheet& sheet)
-    {
-        CWnd* host = sheet.GetHostWindow();
-        CWnd* frame = host ? host->GetParentFrame() : nullptr;
-        ASSERT_NE(frame, nullptr);
-        const HWND handle = sheet.GetSafeHwnd();
-        ::SendMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 30000));
     }
     static CString Text(CAppPropertyPage& page, UINT id)
     {
@@ -202,7 +187,7 @@ TEST_F(SystemPropertiesUserPathTest, ARootsPropertiesShowThePagesTheUsersAuthori
                          "\r\nHalvos: 7.5\r\nProcessor group: P20\r\nBuild: 01380\r\nBuild date: "
                          "2022-07-15-12.00.00\r\n\r\n\r\nStored procedure versions:\r\n";
     EXPECT_EQ(server.Left(head.GetLength()), head) << server.GetString();
-    CloseSheet(*sheet);
+    CloseSheetFrame(*sheet);
 
     // Without *JOBCTL the client jobs are left out and the server configuration is tab 1.
     ASSERT_EQ(Control("special " + s_host->User() + " *SECADM"), "ok");
@@ -353,7 +338,7 @@ TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheSer
                                           "QPYVKSQL|QSYS|*SRVPGM|||", "QPYVKSYS|QSYS|*SRVPGM|||",
                                           "QPYSTRVK|QSYS|*PGM|SI79001|SE78002|"}));
     EXPECT_LT(sheet->m_pageGeneral.m_strServerInfo.Find("engine PTF levels"), 0);
-    CloseSheet(*sheet);
+    CloseSheetFrame(*sheet);
 
     ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20210101)"), 0);
     ClearObjectCheckCache(FALSE);
