@@ -223,6 +223,8 @@ INSERT INTO hardware_resources(name, category, family, line_type, type_number, m
     ('DC01', 5, 1, 0, '57B4', '001', '1', 'YL1234567', 'Storage IOA', 'Storage controller'),
     ('DD001', 5, 2, 0, '59E0', '050', '1', 'ZZ0001', 'Disk unit', 'Disk unit'),
     ('LIN01', 2, 1, 0, '2CF3', '001', '1', 'YL7654321', 'Communications IOA', 'Ethernet adapter');
+INSERT INTO hardware_resources(name, category, family, line_type, type_number, model, status, serial, description,
+    kind) VALUES ('CEC01', 4, 0, 0, '9105', '22A', '1', '78XYZ01', 'System card enclosure', 'Main card enclosure');
 INSERT INTO job_classes(library, name, run_priority, text) VALUES
     ('QGPL', 'QBATCH', 50, 'Batch class'), ('QZKMGUI', 'RUZEDUD', 1, 'Vantrel collection jobs'),
     ('QZKMGUI', 'QZKMLOWBCH', 50, 'Vantrel analysis jobs');

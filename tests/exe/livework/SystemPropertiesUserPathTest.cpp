@@ -182,11 +182,13 @@ TEST_F(SystemPropertiesUserPathTest, ARootsPropertiesShowThePagesTheUsersAuthori
     EXPECT_EQ(sheet->GetBookmarkText(), "vantrel:///viewinfo1[type=CAppPropertiesSheet,sys=" + system +
                                             ",comp=" + GetComponentCode(16) + ",page=1]");
     const CString server = sheet->m_pageGeneral.m_strServerInfo;
-    // The host's release, processor group and server build; the routine versions follow.
+    // The host's release, its enclosure's type and model, processor group and server build; the
+    // routine versions follow. The type and model are kept in the connection's settings.
     const CString head = "LPAR name: " + system +
-                         "\r\nHalvos: 7.5\r\nProcessor group: P20\r\nBuild: 01380\r\nBuild date: "
+                         "\r\nHalvos: 7.5\r\nType-model: 9105-22A\r\nProcessor group: P20\r\nBuild: 01380\r\nBuild date: "
                          "2022-07-15-12.00.00\r\n\r\n\r\nStored procedure versions:\r\n";
     EXPECT_EQ(server.Left(head.GetLength()), head) << server.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString(system, "TypeModel", TRUE), "9105-22A");
     CloseSheetFrame(*sheet);
 
     // Without *JOBCTL the client jobs are left out and the server configuration is tab 1.
