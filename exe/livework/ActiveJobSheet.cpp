@@ -37,7 +37,8 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
                                  CWnd* parent, int startPage, int /*number*/, const CString& /*text*/)
     : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
       m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
-      m_pageMsg(system, &record), m_pCallerManager(manager)
+      m_pageMsg(system, &record), m_pageJobLocks(system, &record, FALSE), m_pageThreadLocks(system, &record, TRUE),
+      m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
@@ -51,7 +52,8 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
                         nullptr, other.GetActiveIndex(), nullptr, CString(), nullptr),
       m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
       m_pageLibList(other.m_strSystemName, &other.m_record), m_pageMsg(other.m_strSystemName, &other.m_record),
-      m_pCallerManager(other.m_pCallerManager)
+      m_pageJobLocks(other.m_strSystemName, &other.m_record, FALSE),
+      m_pageThreadLocks(other.m_strSystemName, &other.m_record, TRUE), m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -146,7 +148,8 @@ BOOL CActiveJobSheet::IsBusy() const
 void CActiveJobSheet::AddPages()
 {
     for (CActiveJobPage* page :
-         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageMsg})
+         std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageMsg,
+                                                 &m_pageJobLocks, &m_pageThreadLocks})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
@@ -158,6 +161,8 @@ void CActiveJobSheet::AddPages()
         AddPropertyPage(&m_pageCallStack, 0, "Call stack");
         AddPropertyPage(&m_pageDetails, 0, "Details");
         AddPropertyPage(&m_pageLibList, 0, "Library list");
+        AddPropertyPage(&m_pageJobLocks, 0, "Job locks");
+        AddPropertyPage(&m_pageThreadLocks, 0, "Thread locks");
     }
     CAppPropertySheet::AddPages();
     // A caller's page the sheet does not have yet opens the first.

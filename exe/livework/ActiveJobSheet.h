@@ -5,6 +5,7 @@
 #include "ActiveJobPageCallStack.h"
 #include "ActiveJobPageDetails.h"
 #include "ActiveJobPageLibList.h"
+#include "ActiveJobPageLocks.h"
 #include "ActiveJobPageMsg.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
@@ -66,6 +67,8 @@ public:
     CActiveJobPageDetails m_pageDetails;
     CActiveJobPageLibList m_pageLibList;
     CActiveJobPageMsg m_pageMsg;
+    CActiveJobPageLocks m_pageJobLocks;
+    CActiveJobPageLocks m_pageThreadLocks;
 
 private:
     void Build(const CActiveJobRecord& record);

@@ -34,6 +34,7 @@
 #include "ActiveJobInfo.h"
 #include "DiskStatTableFunction.h"
 #include "HistoryLogInfo.h"
+#include "JobLockInfo.h"
 #include "MemoryPoolTableFunction.h"
 #include "MessageQueueCatalog.h"
 #include "SystemStatusTableFunctions.h"
@@ -186,6 +187,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterDiskStatTableFunction();
     RegisterMemoryPoolTableFunction();
     RegisterHistoryLogInfoTableFunction();
+    RegisterJobLockInfoTableFunction();
     MessageQueueCatalog::RegisterTableFunction();
     RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();

@@ -1,6 +1,7 @@
 // The system properties sheet's texts without a window: the Java and installation lines, the
 // host's release, the client-job value rules, the GETSRVCFG answer and the problem-report
 // mail link.
+#include "ActiveJobPageLocks.h"
 #include "AppPropertiesTexts.h"
 
 #include <QtCore/QUrl>
@@ -128,5 +129,35 @@ TEST(SystemPropertiesTexts, TheMailLinkCarriesTheWholeBodyWhateverItsCharacters)
     EXPECT_TRUE(body.endsWith("\r\nSERVER INFO: LPAR name: HOST1\r\n\r\n"));
     EXPECT_TRUE(body.startsWith("\r\nHello Vantrel!\r\n\r\nPLEASE MODIFY"));
     EXPECT_LT(ProblemReportBody(main, "").Find("SERVER INFO"), 0);
+}
+} // namespace
+
+namespace
+{
+TEST(ActiveJobLocksTexts, OneSelectedObjectEnablesItsCommandsAndOnlyAFileItsTable)
+{
+    const struct
+    {
+        int selected;
+        const char* type;
+        bool object;
+        bool table;
+    } rows[] = {{1, "*FILE", true, true}, {1, "*LIB", true, false}, {1, "*MEM", false, false},
+                {1, "QDDS", false, false},  {2, "*FILE", false, false}, {0, "", false, false}};
+    for (const auto& row : rows)
+    {
+        const CActiveJobPageLocks::Enabling enabling = CActiveJobPageLocks::EnablingFor(row.selected, row.type);
+        EXPECT_EQ(enabling.properties, row.object) << row.type << row.selected;
+        EXPECT_EQ(enabling.objectLocks, row.object) << row.type << row.selected;
+        EXPECT_EQ(enabling.objects, row.object) << row.type << row.selected;
+        EXPECT_EQ(enabling.tables, row.table) << row.type << row.selected;
+    }
+    const CString columns = "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, OBJECT_ATTRIBUTE, LOCK_STATE, LOCK_STATUS, "
+                            "LOCK_COUNT, LOCK_SCOPE, MEMBER_LOCKS, MEMBER_NAME, MEMBER_LOCK_TYPE, ASP_NAME, ASP_NUMBER "
+                            "FROM TABLE(QSYS2 / JOB_LOCK_INFO(";
+    EXPECT_EQ(CActiveJobPageLocks::LocksStatement("000007/QSECOFR/QPADEV0001", TRUE),
+              columns + "'000007/QSECOFR/QPADEV0001')) WHERE LOCK_SCOPE = 'THREAD'  ORDER BY OBJECT_NAME ");
+    EXPECT_EQ(CActiveJobPageLocks::LocksStatement("1/O'B/J", FALSE),
+              columns + "'1/O''B/J')) WHERE LOCK_SCOPE <> 'THREAD'  ORDER BY OBJECT_NAME ");
 }
 } // namespace
