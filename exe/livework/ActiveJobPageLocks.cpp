@@ -8,7 +8,7 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
-#include "SheetFactories.h"
+#include "ObjectSheetOpener.h"
 #include "VantrelQueryDefinition.h"
 
 IMPLEMENT_DYNAMIC(CActiveJobPageLocks, CActiveJobPage)
@@ -135,61 +135,25 @@ void CActiveJobPageLocks::OnObjectProperties()
         return;
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CActiveJobPageLocks::OnObjectProperties");
-    const TypedSheetFactory factory = GetTypedSheetFactory("CVantrelObjectPropertiesSheet");
-    if (!factory)
-        return;
-    SheetRequest request;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strObject = object;
-    request.m_strObjectType = type;
-    CAppPropertySheet* sheet = factory(this, request);
-    CMainFrameLink* frame = GetMainFrame();
-    if (sheet && !sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, &m_mapSheets))
-        delete sheet;
+    OpenObjectPropertiesSheet(this, GetMainFrame(), &m_mapSheets, m_strSystemName, library, object, type);
 }
 
-void CActiveJobPageLocks::OnWorkWithObjectLocks()
+void CActiveJobPageLocks::OpenPane(SystemPaneKind kind)
 {
     CString object, library, type;
     if (IsBusy_GetSelection() < 0 || !SelectedObject(object, library, type))
         return;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::ObjectLocks;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strObject = object;
-    request.m_strType = type;
-    GetConnectionListHost().OpenSystemPane(request);
-}
-
-void CActiveJobPageLocks::OnWorkWithObject()
-{
-    CString object, library, type;
-    if (IsBusy_GetSelection() < 0 || !SelectedObject(object, library, type))
+    if (kind == SystemPaneKind::Tables && type != "*FILE")
         return;
     CBusyGuard<CAppPropertyPage> busy(this, FALSE);
     SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::Object;
+    request.m_kind = kind;
     request.m_strSystem = m_strSystemName;
     request.m_strLibrary = library;
     request.m_strObject = object;
-    request.m_strType = type;
-    GetConnectionListHost().OpenSystemPane(request);
-}
-
-void CActiveJobPageLocks::OnWorkWithTable()
-{
-    CString object, library, type;
-    if (IsBusy_GetSelection() < 0 || !SelectedObject(object, library, type) || type != "*FILE")
-        return;
-    CBusyGuard<CAppPropertyPage> busy(this, FALSE);
-    SystemPaneRequest request;
-    request.m_kind = SystemPaneKind::Tables;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strObject = object;
+    // The tables pane takes the file as its table, without a type.
+    if (kind != SystemPaneKind::Tables)
+        request.m_strType = type;
     GetConnectionListHost().OpenSystemPane(request);
 }
 

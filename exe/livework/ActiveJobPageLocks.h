@@ -3,6 +3,7 @@
 // for, as the host's JOB_LOCK_INFO lists them in an owner-data list, and the commands that open
 // the selected object's sheet and the objects, tables and object-locks panes.
 #include "ActiveJobPage.h"
+#include "ConnectionListHost.h"
 #include "VirtualListCtrl.h"
 
 class CVantrelQueryDefinition;
@@ -43,14 +44,16 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnObjectProperties();
-    void OnWorkWithObjectLocks();
-    void OnWorkWithObject();
-    void OnWorkWithTable();
+    void OnWorkWithObjectLocks() { OpenPane(SystemPaneKind::ObjectLocks); }
+    void OnWorkWithObject() { OpenPane(SystemPaneKind::Object); }
+    void OnWorkWithTable() { OpenPane(SystemPaneKind::Tables); }
     void OnListChanged(NMHDR*, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
     void ReleaseLocksQuery();
+    // The pane of the selected object (the tables pane only for a file).
+    void OpenPane(SystemPaneKind kind);
     // The selected row's object, library and type; false with no single selection.
     bool SelectedObject(CString& object, CString& library, CString& type);
 };

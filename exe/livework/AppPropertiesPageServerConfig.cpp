@@ -12,8 +12,8 @@
 #include "JobHelpers.h"
 #include "MainFrameLink.h"
 #include "NumberText.h"
+#include "ObjectSheetOpener.h"
 #include "ServerLibraryValues.h"
-#include "SheetFactories.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -319,19 +319,7 @@ void CAppPropertiesPageServerConfig::OpenObjectSheet(const CString& library, con
 {
     ResetMessageBar();
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, method);
-    const TypedSheetFactory factory = GetTypedSheetFactory("CVantrelObjectPropertiesSheet");
-    if (!factory)
-        return;
-    SheetRequest request;
-    request.m_strSystem = m_strSystemName;
-    request.m_strLibrary = library;
-    request.m_strObject = name;
-    request.m_strObjectType = type;
-    CAppPropertySheet* sheet = factory(this, request);
-    CMainFrameLink* frame = GetMainFrame();
-    if (sheet &&
-        !sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, &m_mapSheets))
-        delete sheet;
+    OpenObjectPropertiesSheet(this, GetMainFrame(), &m_mapSheets, m_strSystemName, library, name, type);
 }
 
 void CAppPropertiesPageServerConfig::OnJobQProperties()
