@@ -125,6 +125,14 @@ protected:
         ASSERT_TRUE(ok->IsWindowVisible());
         QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
     }
+    // OK clicked with the main window's message bar cleared first: whether the sheet closed.
+    bool OkCloses(CAppPropertiesSheet& sheet, CAppPropertyPage& page)
+    {
+        m_window->ClearMessageBarTexts();
+        const HWND handle = sheet.GetSafeHwnd();
+        ClickOk(page);
+        return PumpUntil([&] { return !IsWindow(handle); }, 10000);
+    }
     bool Shown(const char* text) const
     {
         for (const CString& line : m_window->GetMessageBarTexts())
@@ -227,10 +235,7 @@ TEST_F(SystemPropertiesUserPathTest, TheClientJobsPageRepairsStoredValuesAndSave
     // Blanks around a priority go; *same is saved upper-cased; the restart is asked for.
     Type(jobs, CAppPropertiesPageClientJobs::kCcsid, "*same");
     Type(jobs, CAppPropertiesPageClientJobs::kPriority, " 25 ");
-    m_window->ClearMessageBarTexts();
-    const HWND handle = sheet->GetSafeHwnd();
-    ClickOk(jobs);
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000)) << jobs.m_strLastMessage.GetString();
+    ASSERT_TRUE(OkCloses(*sheet, jobs)) << jobs.m_strLastMessage.GetString();
     EXPECT_EQ(CVantrelPreferences::GetString("ClientJobPriority", ""), "25");
     EXPECT_EQ(CVantrelPreferences::GetString("ClientJobCCSID", ""), "*SAME");
     EXPECT_TRUE(Shown(CAppPropertiesPageClientJobs::kRestartText));
@@ -247,10 +252,7 @@ TEST_F(SystemPropertiesUserPathTest, ChangingOnlyTheLogValueAsksForNoRestart)
     ComboDropDown::CloseDropDown(jobs, CAppPropertiesPageClientJobs::kLogCL);
     ComboDropDown::Pick(jobs, CAppPropertiesPageClientJobs::kLogCL, "*YES");
     ASSERT_EQ(Text(jobs, CAppPropertiesPageClientJobs::kLogCL), "*YES");
-    m_window->ClearMessageBarTexts();
-    const HWND handle = sheet->GetSafeHwnd();
-    ClickOk(jobs);
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000));
+    ASSERT_TRUE(OkCloses(*sheet, jobs));
     EXPECT_EQ(CVantrelPreferences::GetString("ClientJobLogCL", ""), "*YES");
     EXPECT_FALSE(Shown(CAppPropertiesPageClientJobs::kRestartText));
 }
@@ -287,9 +289,7 @@ TEST_F(SystemPropertiesUserPathTest, OkWritesBothPrioritiesToTheHostsClasses)
     Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority, "30");
     Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority, "60");
     Control("counter reset");
-    const HWND handle = sheet->GetSafeHwnd();
-    ClickOk(sheet->m_pageServerConfig);
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(handle); }, 10000));
+    ASSERT_TRUE(OkCloses(*sheet, sheet->m_pageServerConfig));
     EXPECT_EQ(Control("counter command CHGCLS"), "CHGCLS 2");
 
     // A new sheet reads them back from the host.
