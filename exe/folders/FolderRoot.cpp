@@ -166,8 +166,8 @@ int CFolderRoot::DisplayProperties(IVantrelWindow* /*window*/)
     IVantrelWindow* owner = GetOwnerWindow();
     CAppPropertySheet* sheet = factory(owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, request);
     CMainFrameLink* frame = GetMainFrame();
-    if (sheet && !sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr,
-                                           GetOpenSheets()))
+    if (sheet &&
+        !sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
         delete sheet;
     return 0;
 }

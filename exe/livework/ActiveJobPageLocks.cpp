@@ -7,8 +7,8 @@
 #include "ConnectionListHost.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
-#include "Quoting.h"
 #include "ObjectSheetOpener.h"
+#include "Quoting.h"
 #include "VantrelQueryDefinition.h"
 
 IMPLEMENT_DYNAMIC(CActiveJobPageLocks, CActiveJobPage)
@@ -52,7 +52,8 @@ CString CActiveJobPageLocks::LocksStatement(const CString& qualifiedJob, BOOL th
            "LOCK_SCOPE, MEMBER_LOCKS, MEMBER_NAME, MEMBER_LOCK_TYPE, ASP_NAME, ASP_NUMBER FROM TABLE(QSYS2 / "
            "JOB_LOCK_INFO(" +
            SqlLiteral(qualifiedJob) + "))" +
-           (threadScope ? " WHERE LOCK_SCOPE = 'THREAD' " : " WHERE LOCK_SCOPE <> 'THREAD' ") + " ORDER BY OBJECT_NAME ";
+           (threadScope ? " WHERE LOCK_SCOPE = 'THREAD' " : " WHERE LOCK_SCOPE <> 'THREAD' ") +
+           " ORDER BY OBJECT_NAME ";
 }
 
 CActiveJobPageLocks::Enabling CActiveJobPageLocks::EnablingFor(int selected, const CString& type)
@@ -83,7 +84,8 @@ BOOL CActiveJobPageLocks::Refresh()
     m_pDefinition = new CVantrelQueryDefinition(m_strSystemName, CString(), CString(), CString());
     if (!SetReportSQL(statement))
         m_pDefinition->SetNewSQL(statement);
-    m_pDataManager = new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), TRUE, FALSE, nullptr, nullptr, FALSE);
+    m_pDataManager =
+        new CODBCDataManager(m_pDefinition, this, FALSE, 0, CString(), TRUE, FALSE, nullptr, nullptr, FALSE);
     if (m_list.GetSafeHwnd())
         m_list.AttachDataManager(m_pDataManager, &m_list, this);
     UpdateControlVisibility();
@@ -109,10 +111,11 @@ void CActiveJobPageLocks::UpdateControlVisibility()
     CActiveJobPage::UpdateControlVisibility();
     CString object, library, type;
     const bool one = SelectedObject(object, library, type);
-    const Enabling enabling = EnablingFor(one ? 1 : static_cast<int>(m_list.GetSafeHwnd() ? m_list.GetSelectedCount() : 0),
-                                          type);
-    for (const auto& [id, on] : {std::pair{kProperties, enabling.properties}, std::pair{kWorkWithLocks, enabling.objectLocks},
-                                 std::pair{kWorkWithObject, enabling.objects}, std::pair{kWorkWithTable, enabling.tables}})
+    const Enabling enabling =
+        EnablingFor(one ? 1 : static_cast<int>(m_list.GetSafeHwnd() ? m_list.GetSelectedCount() : 0), type);
+    for (const auto& [id, on] :
+         {std::pair{kProperties, enabling.properties}, std::pair{kWorkWithLocks, enabling.objectLocks},
+          std::pair{kWorkWithObject, enabling.objects}, std::pair{kWorkWithTable, enabling.tables}})
         if (CWnd* button = GetDlgItem(static_cast<int>(id)))
             button->EnableWindow(on);
 }

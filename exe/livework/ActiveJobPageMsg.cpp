@@ -27,8 +27,8 @@ CActiveJobPageMsg::CActiveJobPageMsg(const CString& system, const CActiveJobReco
     }
 }
 
-CString CActiveJobPageMsg::MessageStatement(const CString& queueLibrary, const CString& queue,
-                                            const CString& messageId, const CString& timestamp)
+CString CActiveJobPageMsg::MessageStatement(const CString& queueLibrary, const CString& queue, const CString& messageId,
+                                            const CString& timestamp)
 {
     CString sql = "SELECT * FROM ";
     if (queue != "QHST")
@@ -78,7 +78,11 @@ void CActiveJobPageMsg::InitResizeLayout(BOOL bFirstPass)
     };
     const Cell rows[][6] = {
         {{3503, 0, 0.1}, {kMsgJobText, 0.1, 0.45}, {3505, 0.46, 0.56}, {kFromUser, 0.56, 0.8}, {1767, 0.85, 1}, {}},
-        {{7263, 0, 0.1}, {kMessageId, 0.1, 0.25}, {3506, 0.26, 0.36}, {kFromProgram, 0.36, 0.6}, {2235, 0.61, 0.71},
+        {{7263, 0, 0.1},
+         {kMessageId, 0.1, 0.25},
+         {3506, 0.26, 0.36},
+         {kFromProgram, 0.36, 0.6},
+         {2235, 0.61, 0.71},
          {kMessageTime, 0.71, 1}},
         {{1770, 0, 1}, {}, {}, {}, {}, {}},
     };
@@ -106,8 +110,7 @@ BOOL CActiveJobPageMsg::DoInit()
     LookupRows rows;
     LookupFetchSettings fetch;
     fetch.maxFieldBytes = kMsgMaxFieldBytes;
-    const CString sql =
-        MessageStatement(m_strMessageQueueLibrary, m_strMessageQueue, m_strMessageId, m_strMessageTime);
+    const CString sql = MessageStatement(m_strMessageQueueLibrary, m_strMessageQueue, m_strMessageId, m_strMessageTime);
     if (RunLookupQueryOnDataManager(m_strSystemName, sql, {}, 1, this, rows, fetch) && !rows.rows.empty())
     {
         m_strFromUser = rows.Value(0, "FROM_USER");

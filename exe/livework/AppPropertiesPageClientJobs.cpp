@@ -24,9 +24,9 @@ struct ClientJobRow
     UINT hint;
 };
 constexpr ClientJobRow kClientJobRows[] = {{1925, CAppPropertiesPageClientJobs::kPriority, 1926},
-                         {1927, CAppPropertiesPageClientJobs::kTimeSlice, 3863},
-                         {3152, CAppPropertiesPageClientJobs::kCcsid, 3155},
-                         {3589, CAppPropertiesPageClientJobs::kLogCL, 0}};
+                                           {1927, CAppPropertiesPageClientJobs::kTimeSlice, 3863},
+                                           {3152, CAppPropertiesPageClientJobs::kCcsid, 3155},
+                                           {3589, CAppPropertiesPageClientJobs::kLogCL, 0}};
 } // namespace
 
 CAppPropertiesPageClientJobs::CAppPropertiesPageClientJobs(const CString& system)
@@ -110,9 +110,10 @@ BOOL CAppPropertiesPageClientJobs::DoInit()
         "for the analysis.";
     m_strPriorityLoaded =
         RepairClientJobValue(ClientJobValue::Priority, CVantrelPreferences::GetString("ClientJobPriority", kJobsSame));
-    m_strTimeSliceLoaded =
-        RepairClientJobValue(ClientJobValue::TimeSlice, CVantrelPreferences::GetString("ClientJobTimeSlice", kJobsSame));
-    m_strCCSIDLoaded = RepairClientJobValue(ClientJobValue::Ccsid, CVantrelPreferences::GetString("ClientJobCCSID", "37"));
+    m_strTimeSliceLoaded = RepairClientJobValue(ClientJobValue::TimeSlice,
+                                                CVantrelPreferences::GetString("ClientJobTimeSlice", kJobsSame));
+    m_strCCSIDLoaded =
+        RepairClientJobValue(ClientJobValue::Ccsid, CVantrelPreferences::GetString("ClientJobCCSID", "37"));
     m_strLogCLLoaded = CVantrelPreferences::GetString("ClientJobLogCL", kJobsSame);
     if (m_strLogCLLoaded.IsEmpty())
         m_strLogCLLoaded = kJobsSame;

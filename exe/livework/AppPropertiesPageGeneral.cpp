@@ -1,8 +1,8 @@
 #include "AppPropertiesPageGeneral.h"
 
+#include "AppLog.h"
 #include "AppPropertiesSheet.h"
 #include "AppPropertiesTexts.h"
-#include "AppLog.h"
 #include "CDataExchange.h"
 #include "CStatic.h"
 #include "ComponentTypes.h"
@@ -125,7 +125,8 @@ BOOL CAppPropertiesPageGeneral::DoInit()
         CRect rect;
         picture->GetWindowRect(&rect);
         const int width = rect.Width();
-        const UINT id = width >= kGeneralSmallPictureMin && width <= kGeneralSmallPictureMax ? kGeneralSmallPicture : kGeneralLargePicture;
+        const UINT id = width >= kGeneralSmallPictureMin && width <= kGeneralSmallPictureMax ? kGeneralSmallPicture
+                                                                                             : kGeneralLargePicture;
         if (m_picture.LoadBitmap(id))
             picture->SetBitmap(static_cast<HBITMAP>(m_picture));
     }
@@ -163,7 +164,8 @@ CString CAppPropertiesPageGeneral::BuildClientText()
     text += CString("Vantrel.exe location: ") + kGeneralCRLF + exePath + kGeneralCRLF;
     text += CString("Vantrel temp directory: ") + kGeneralCRLF + GetTempDir() + kGeneralCRLF;
     text += CString("Vantrel application data directory: ") + kGeneralCRLF + GetAppDataDir() + kGeneralCRLF;
-    text += CString("User-defined reports DB: ") + kGeneralCRLF + CVantrelPreferences::GetLocalReportsDB() + kGeneralCRLF;
+    text +=
+        CString("User-defined reports DB: ") + kGeneralCRLF + CVantrelPreferences::GetLocalReportsDB() + kGeneralCRLF;
     text += CString("Vantrel:// URL executable path: ") + kGeneralCRLF + handler + kGeneralCRLF + kGeneralCRLF;
     text += CString("Vantrel GUI install history : ") + kGeneralCRLF + ReadInstallHistory();
     return text;
@@ -282,8 +284,8 @@ CString CAppPropertiesPageGeneral::BuildHalvosServerText()
             BYTE* view = nullptr;
             BYTE* raw = nullptr;
             if (CVantrelRPC::IsValid(own) &&
-                RetrieveObjectDescription_QUSROBJD(own, PadOrTruncate(object.m_name, 10) + PadOrTruncate("QSYS", 10), object.m_type,
-                                                   "OBJD0300", &view, &raw, TRUE) &&
+                RetrieveObjectDescription_QUSROBJD(own, PadOrTruncate(object.m_name, 10) + PadOrTruncate("QSYS", 10),
+                                                   object.m_type, "OBJD0300", &view, &raw, TRUE) &&
                 view)
                 ptf = CString(reinterpret_cast<const char*>(view) + kGeneralPtfOffset, kGeneralPtfLength).TrimRight();
             text += EnginePtfLine(object.m_name, object.m_type, ptf);

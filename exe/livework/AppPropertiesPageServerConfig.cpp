@@ -39,8 +39,7 @@ constexpr const char* kConfigNoConnection = "No connection";
 
 bool ConfigReportsHostPrograms(int componentType)
 {
-    return componentType == 0 || componentType == 1 || componentType == 5 || componentType == 7 ||
-           componentType == 9;
+    return componentType == 0 || componentType == 1 || componentType == 5 || componentType == 7 || componentType == 9;
 }
 
 // The class's run priority as decimal text; the fallback when the host cannot say.
@@ -48,8 +47,8 @@ CString ConfigClassPriority(CVantrelRPC* session, const CString& library, const 
 {
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
-    if (!RetrieveClassInformation_QWCRCLSI(session, PadOrTruncate(name, kConfigNameField) + PadOrTruncate(library, kConfigNameField),
-                                           &text, &raw) ||
+    if (!RetrieveClassInformation_QWCRCLSI(
+            session, PadOrTruncate(name, kConfigNameField) + PadOrTruncate(library, kConfigNameField), &text, &raw) ||
         !raw)
         return fallback;
     return ReadBinary4AsText(raw, kConfigPriorityOffset);
@@ -199,9 +198,9 @@ void CAppPropertiesPageServerConfig::LoadFromHost(CVantrelRPC* session)
 void CAppPropertiesPageServerConfig::LoadFromServerProgram(CVantrelRPC* session)
 {
     CString missing;
-    if (CVantrelAppWndLink* app = GetAppWnd();
-        app && app->CheckPTFs(session, m_iComponentType, &missing, TRUE, CString()) && !missing.IsEmpty() &&
-        missing != "ERROR")
+    if (CVantrelAppWndLink* app = GetAppWnd(); app &&
+                                               app->CheckPTFs(session, m_iComponentType, &missing, TRUE, CString()) &&
+                                               !missing.IsEmpty() && missing != "ERROR")
         m_strMissingPTFs = GetComponentName(m_iComponentType) + " required PTFs NOT detected:  " + missing;
     if (m_list.GetSafeHwnd() && !m_bListReady)
     {
@@ -223,8 +222,8 @@ void CAppPropertiesPageServerConfig::LoadFromServerProgram(CVantrelRPC* session)
         session->FreeParms();
         return;
     }
-    const ServerConfigAnswer answer =
-        ParseServerConfigAnswer(objects, session->GetParm(2, TRUE), session->GetParm(3, TRUE), session->GetParm(4, TRUE));
+    const ServerConfigAnswer answer = ParseServerConfigAnswer(objects, session->GetParm(2, TRUE),
+                                                              session->GetParm(3, TRUE), session->GetParm(4, TRUE));
     session->FreeParms();
     if (!answer.IsComplete())
         return;
@@ -278,10 +277,9 @@ BOOL CAppPropertiesPageServerConfig::SaveChanges()
         const char* message;
         UINT control;
     };
-    for (const Check& check : {Check{m_strCollectPriority, "The collection priority must be between 1 and 99.",
-                                     kCollectPriority},
-                               Check{m_strAnalyzePriority, "The analysis priority must be between 1 and 99.",
-                                     kAnalyzePriority}})
+    for (const Check& check :
+         {Check{m_strCollectPriority, "The collection priority must be between 1 and 99.", kCollectPriority},
+          Check{m_strAnalyzePriority, "The analysis priority must be between 1 and 99.", kAnalyzePriority}})
     {
         const int value = ConfigPriorityNumber(check.value);
         if (value < 1 || value > 99)
@@ -314,8 +312,8 @@ BOOL CAppPropertiesPageServerConfig::SaveChanges()
     return TRUE;
 }
 
-void CAppPropertiesPageServerConfig::OpenObjectSheet(const CString& library, const CString& name,
-                                                     const CString& type, const char* method)
+void CAppPropertiesPageServerConfig::OpenObjectSheet(const CString& library, const CString& name, const CString& type,
+                                                     const char* method)
 {
     ResetMessageBar();
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, method);

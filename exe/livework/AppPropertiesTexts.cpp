@@ -78,24 +78,28 @@ CString EnginePtfHeading(int componentType)
 std::vector<EngineObject> EngineObjects(int componentType)
 {
     if (componentType == 1)
-        return {{"QPYVORSKR", "*SRVPGM"}, {"QPYVKCOLL", "*SRVPGM"}, {"QPYVKSQL", "*SRVPGM"},
-                {"QPYVKSYS", "*SRVPGM"},  {"QPYSTRVK", "*PGM"}};
+        return {{"QPYVORSKR", "*SRVPGM"},
+                {"QPYVKCOLL", "*SRVPGM"},
+                {"QPYVKSQL", "*SRVPGM"},
+                {"QPYVKSYS", "*SRVPGM"},
+                {"QPYSTRVK", "*PGM"}};
     if (componentType == 0)
-        return {{"QYPESVGN", "*SRVPGM"}, {"QVPESVGN", "*SRVPGM"},   {"QYPESVAC", "*SRVPGM"},
-                {"QYPESVPG", "*SRVPGM"}, {"QYPESVSE", "*SRVPGM"},   {"QYPEPNLGRP", "*SRVPGM"},
-                {"QYPEADDP", "*PGM"},    {"QYPECRTP", "*PGM"},      {"QYPEENDP", "*PGM"}};
+        return {{"QYPESVGN", "*SRVPGM"}, {"QVPESVGN", "*SRVPGM"}, {"QYPESVAC", "*SRVPGM"},
+                {"QYPESVPG", "*SRVPGM"}, {"QYPESVSE", "*SRVPGM"}, {"QYPEPNLGRP", "*SRVPGM"},
+                {"QYPEADDP", "*PGM"},    {"QYPECRTP", "*PGM"},    {"QYPEENDP", "*PGM"}};
     return {};
 }
 
 CString ProblemReportBody(const CString& mainText, const CString& serverText)
 {
     const CString br = "\r\n";
-    CString body = br + "Hello Vantrel!" + br + br +
-                   "PLEASE MODIFY THIS SECTION AS NECESSARY TO BEST DESCRIBE THE PROBLEM.  " + br +
-                   "NOTE: For report issues, please include a screenshot of the entire Data Viewer window (including "
-                   "status bar and title bar) since this helps us find the report you are having issues with.  Thanks!" +
-                   br + br + "PROBLEM DESCRIPTION:" + br + br + "SCREENSHOTS:" + br + br + "ERROR MESSAGE(S):" + br + br +
-                   "PC INFO: " + br + mainText + br;
+    CString body =
+        br + "Hello Vantrel!" + br + br + "PLEASE MODIFY THIS SECTION AS NECESSARY TO BEST DESCRIBE THE PROBLEM.  " +
+        br +
+        "NOTE: For report issues, please include a screenshot of the entire Data Viewer window (including "
+        "status bar and title bar) since this helps us find the report you are having issues with.  Thanks!" +
+        br + br + "PROBLEM DESCRIPTION:" + br + br + "SCREENSHOTS:" + br + br + "ERROR MESSAGE(S):" + br + br +
+        "PC INFO: " + br + mainText + br;
     if (!serverText.IsEmpty())
         body += br + "SERVER INFO: " + serverText + br;
     return body;

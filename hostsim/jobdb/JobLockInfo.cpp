@@ -79,8 +79,12 @@ bool JobLockInfo(HostJob& job, const HostTableFunctionCall& call, const std::str
             .Bind(2, lock.library)
             .Bind(3, lock.member.empty() ? lock.type : std::string("*MEM"))
             .Bind(4, lock.state)
-            .Bind(5, std::string(lock.status == 2 ? "WAITING" : lock.status == 3 ? "REQUESTED" : "HELD"))
-            .Bind(6, std::string(lock.scope == "1" ? "THREAD" : lock.scope == "2" ? "LOCK SPACE" : "JOB"))
+            .Bind(5, std::string(lock.status == 2   ? "WAITING"
+                                 : lock.status == 3 ? "REQUESTED"
+                                                    : "HELD"))
+            .Bind(6, std::string(lock.scope == "1"   ? "THREAD"
+                                 : lock.scope == "2" ? "LOCK SPACE"
+                                                     : "JOB"))
             .Bind(7, static_cast<int64_t>(members))
             .Bind(8, lock.member)
             .Bind(9, lock.member.empty() ? std::string() : std::string("DATA"));

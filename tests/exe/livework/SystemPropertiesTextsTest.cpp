@@ -32,12 +32,9 @@ TEST(SystemPropertiesTexts, InstallHistoryIsSortedWithoutCaseAndSkipsIncompleteR
 {
     const CString longName(QChar('k'), 255);
     const std::vector<InstallRecord> records = {
-        {"b-build", "1", "7.4.1", "/opt/vantrel"},
-        {"A-build", "0", "", "/opt/old"},
-        {"empty status", "", "7.4", "/opt/x"},
-        {"empty location", "1", "7.4", ""},
-        {"comma,key", "1", "7.4", "/opt/y"},
-        {"c", "1", "7,5", "/opt/z"},
+        {"b-build", "1", "7.4.1", "/opt/vantrel"}, {"A-build", "0", "", "/opt/old"},
+        {"empty status", "", "7.4", "/opt/x"},     {"empty location", "1", "7.4", ""},
+        {"comma,key", "1", "7.4", "/opt/y"},       {"c", "1", "7,5", "/opt/z"},
         {longName, "1", "7.5", "/opt/long"},
     };
     EXPECT_EQ(InstallHistoryText(records), "INSTALL FAILED: A-build\r\n  Unknown - /opt/old\r\n"
@@ -142,8 +139,8 @@ TEST(ActiveJobLocksTexts, OneSelectedObjectEnablesItsCommandsAndOnlyAFileItsTabl
         const char* type;
         bool object;
         bool table;
-    } rows[] = {{1, "*FILE", true, true}, {1, "*LIB", true, false}, {1, "*MEM", false, false},
-                {1, "QDDS", false, false},  {2, "*FILE", false, false}, {0, "", false, false}};
+    } rows[] = {{1, "*FILE", true, true},  {1, "*LIB", true, false},   {1, "*MEM", false, false},
+                {1, "QDDS", false, false}, {2, "*FILE", false, false}, {0, "", false, false}};
     for (const auto& row : rows)
     {
         const CActiveJobPageLocks::Enabling enabling = CActiveJobPageLocks::EnablingFor(row.selected, row.type);
@@ -152,9 +149,10 @@ TEST(ActiveJobLocksTexts, OneSelectedObjectEnablesItsCommandsAndOnlyAFileItsTabl
         EXPECT_EQ(enabling.objects, row.object) << row.type << row.selected;
         EXPECT_EQ(enabling.tables, row.table) << row.type << row.selected;
     }
-    const CString columns = "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, OBJECT_ATTRIBUTE, LOCK_STATE, LOCK_STATUS, "
-                            "LOCK_COUNT, LOCK_SCOPE, MEMBER_LOCKS, MEMBER_NAME, MEMBER_LOCK_TYPE, ASP_NAME, ASP_NUMBER "
-                            "FROM TABLE(QSYS2 / JOB_LOCK_INFO(";
+    const CString columns =
+        "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, OBJECT_ATTRIBUTE, LOCK_STATE, LOCK_STATUS, "
+        "LOCK_COUNT, LOCK_SCOPE, MEMBER_LOCKS, MEMBER_NAME, MEMBER_LOCK_TYPE, ASP_NAME, ASP_NUMBER "
+        "FROM TABLE(QSYS2 / JOB_LOCK_INFO(";
     EXPECT_EQ(CActiveJobPageLocks::LocksStatement("000007/QSECOFR/QPADEV0001", TRUE),
               columns + "'000007/QSECOFR/QPADEV0001')) WHERE LOCK_SCOPE = 'THREAD'  ORDER BY OBJECT_NAME ");
     EXPECT_EQ(CActiveJobPageLocks::LocksStatement("1/O'B/J", FALSE),

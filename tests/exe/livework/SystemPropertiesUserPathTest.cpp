@@ -7,20 +7,20 @@
 #include "AppPropertiesSheet.h"
 #include "ComboDropDown.h"
 #include "HostApi.h"
-#include "OpenedDocuments.h"
-#include "SheetFactories.h"
-#include "SheetUserEvents.h"
 #include "LiveWork.h"
 #include "MenuBarClick.h"
 #include "Minor.h"
+#include "OpenedDocuments.h"
+#include "SheetFactories.h"
+#include "SheetUserEvents.h"
 #include "VantrelListView.h"
 #include "VantrelPreferences.h"
 #include "VantrelReg.h"
 #include "VantrelTreeView.h"
 
-#include <QtTest/QTest>
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
 namespace
@@ -83,8 +83,7 @@ protected:
         PopupItemStates states;
         ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
         RightClickTreeItem({kRoot});
-        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 30000))
-            << [&]
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 30000)) << [&]
         {
             std::string items;
             for (const auto& [id, enabled] : states.enabled)
@@ -151,8 +150,8 @@ TEST_F(SystemPropertiesUserPathTest, HelpAboutShowsTheGeneralPageAloneAndAsksNoH
     {
         ASSERT_TRUE(CVantrelReg::WriteString(HKEY_CLASSES_ROOT, key + name, "InstallStatus", state, status));
         ASSERT_TRUE(CVantrelReg::WriteString(HKEY_CLASSES_ROOT, key + name, "DisplayVersion", version, status));
-        ASSERT_TRUE(
-            CVantrelReg::WriteString(HKEY_CLASSES_ROOT, key + name, "InstallLocation", "/opt/" + CString(name), status));
+        ASSERT_TRUE(CVantrelReg::WriteString(HKEY_CLASSES_ROOT, key + name, "InstallLocation", "/opt/" + CString(name),
+                                             status));
     }
     Control("counter reset");
     const std::string before = Control("counter");
@@ -192,9 +191,10 @@ TEST_F(SystemPropertiesUserPathTest, ARootsPropertiesShowThePagesTheUsersAuthori
     const CString server = sheet->m_pageGeneral.m_strServerInfo;
     // The host's release, its enclosure's type and model, processor group and server build; the
     // routine versions follow. The type and model are kept in the connection's settings.
-    const CString head = "LPAR name: " + system +
-                         "\r\nHalvos: 7.5\r\nType-model: 9105-22A\r\nProcessor group: P20\r\nBuild: 01380\r\nBuild date: "
-                         "2022-07-15-12.00.00\r\n\r\n\r\nStored procedure versions:\r\n";
+    const CString head =
+        "LPAR name: " + system +
+        "\r\nHalvos: 7.5\r\nType-model: 9105-22A\r\nProcessor group: P20\r\nBuild: 01380\r\nBuild date: "
+        "2022-07-15-12.00.00\r\n\r\n\r\nStored procedure versions:\r\n";
     EXPECT_EQ(server.Left(head.GetLength()), head) << server.GetString();
     EXPECT_EQ(CVantrelPreferences::GetConnectionString(system, "TypeModel", TRUE), "9105-22A");
     CloseSheetFrame(*sheet);
@@ -239,6 +239,17 @@ TEST_F(SystemPropertiesUserPathTest, TheClientJobsPageRepairsStoredValuesAndSave
     EXPECT_EQ(CVantrelPreferences::GetString("ClientJobPriority", ""), "25");
     EXPECT_EQ(CVantrelPreferences::GetString("ClientJobCCSID", ""), "*SAME");
     EXPECT_TRUE(Shown(CAppPropertiesPageClientJobs::kRestartText));
+
+    // The next server job is set up with the saved priority.
+    PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
+    Control("counter reset");
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB')) X WHERE OBJNAME = 'QGPL'", {}, 1,
+        m_window.get(), rows));
+    EXPECT_NE(Control("statements").find("QZKMIODBC ('25', '*SAME', '*SAME'"), std::string::npos)
+        << Control("statements");
 }
 
 TEST_F(SystemPropertiesUserPathTest, ChangingOnlyTheLogValueAsksForNoRestart)
@@ -269,8 +280,7 @@ TEST_F(SystemPropertiesUserPathTest, AServerPriorityOutOfRangeKeepsTheSheetOpen)
     {
         Type(config, CAppPropertiesPageServerConfig::kCollectPriority, value);
         ClickOk(config);
-        ASSERT_TRUE(PumpUntil([&] { return config.m_strLastMessage.Find("collection priority must be") >= 0; },
-                              10000))
+        ASSERT_TRUE(PumpUntil([&] { return config.m_strLastMessage.Find("collection priority must be") >= 0; }, 10000))
             << value;
         EXPECT_TRUE(sheet->GetSafeHwnd());
         config.ResetMessageBar();
@@ -315,8 +325,8 @@ TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheSer
     if (HasFatalFailure())
         return;
     ProgramTestApp().m_pMainWnd = m_window.get();
-    const CString link = "vantrel:///viewinfo1[type=CAppPropertiesSheet,sys=" + CString(kSystem) + ",comp=" +
-                         GetComponentCode(1) + ",page=2]";
+    const CString link = "vantrel:///viewinfo1[type=CAppPropertiesSheet,sys=" + CString(kSystem) +
+                         ",comp=" + GetComponentCode(1) + ",page=2]";
     ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "System properties"));
     CAppPropertiesSheet* sheet = OpenedSheet();
     ASSERT_NE(sheet, nullptr);
