@@ -184,6 +184,9 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
             request.m_strSystem = record.m_strSystem;
             request.m_pDefinition = definition.get();
             request.m_nStartPage = record.m_iPage;
+            // A bookmark names a host's sheet.
+            request.m_iComponentType = record.m_iComponentType;
+            request.m_strSystemType = "Halvos";
             CAppPropertySheet* sheet = factory(this, request);
             if (!sheet || !sheet->OpenPropertySheet(this, &GetOpenSheets()))
             {

@@ -1,6 +1,6 @@
 #pragma once
 // Hands links, documents and folders to the desktop and starts the programs that the
-// workbench opens for the user. Only http and https links and local files and folders
+// workbench opens for the user. Only http, https and mailto links and local files and folders
 // are opened; programs start with argument lists, never through a shell. Tests install
 // an opener of their own so that nothing real starts.
 #include "CString.h"

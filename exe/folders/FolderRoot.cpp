@@ -1,11 +1,15 @@
 #include "FolderRoot.h"
 
+#include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "CMenu.h"
 #include "ComponentTypes.h"
 #include "FolderMakers.h"
 #include "FolderSubRoot.h"
 #include "FrameCommandHooks.h"
+#include "MainFrameLink.h"
 #include "NotAvailable.h"
+#include "SheetFactories.h"
 #include "StoredProcedureMgrLink.h"
 #include "VirtualList.h"
 
@@ -148,6 +152,22 @@ BOOL CFolderRoot::CheckServerLibrary(int position)
 
 int CFolderRoot::DisplayProperties(IVantrelWindow* /*window*/)
 {
-    SetMessage(NotAvailableText("The system properties sheet"), 0);
+    const TypedSheetFactory factory = GetTypedSheetFactory("CAppPropertiesSheet");
+    if (!factory)
+    {
+        SetMessage(NotAvailableText("The system properties sheet"), 0);
+        return 0;
+    }
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderRoot::DisplayProperties");
+    SheetRequest request;
+    request.m_strSystem = m_strSystem;
+    request.m_iComponentType = static_cast<int>(m_doc.m_iComponentType);
+    request.m_strSystemType = m_doc.m_strSystemType;
+    IVantrelWindow* owner = GetOwnerWindow();
+    CAppPropertySheet* sheet = factory(owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr, request);
+    CMainFrameLink* frame = GetMainFrame();
+    if (sheet &&
+        !sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
+        delete sheet;
     return 0;
 }

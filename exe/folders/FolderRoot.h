@@ -15,7 +15,7 @@ public:
     bool IsTopLevel() const override { return true; }
     bool IsExplorable() override { return true; }
     bool HasProperties() override { return true; }
-    // The connected system's properties sheet is not in this build: the bar says so.
+    // The connected system's properties sheet; without it in the program the bar says so.
     int DisplayProperties(IVantrelWindow* window) override;
     bool CanEditFields() override;
     CString GetNameColumnCaption() const override { return "Library"; }

@@ -38,7 +38,8 @@ CActiveJobSheet::CActiveJobSheet(CVirtualDataManager* manager, const CString& sy
     : CAppPropertySheet(kCaption, parent, nullptr, startPage, nullptr, CString(), nullptr),
       m_pageCallStack(system, &record), m_pageDetails(system, &record), m_pageLibList(system, &record),
       m_pageOpenFiles(system, &record), m_pageOpenIFSFiles(system, &record), m_pageSQL(system, &record),
-      m_pageSQLCursors(system, &record), m_pCallerManager(manager)
+      m_pageSQLCursors(system, &record), m_pageMsg(system, &record), m_pageJobLocks(system, &record, FALSE),
+      m_pageThreadLocks(system, &record, TRUE), m_pCallerManager(manager)
 {
     m_strSystemName = system;
     Build(record);
@@ -53,7 +54,9 @@ CActiveJobSheet::CActiveJobSheet(CActiveJobSheet& other, CWnd* parent)
       m_pageCallStack(other.m_strSystemName, &other.m_record), m_pageDetails(other.m_strSystemName, &other.m_record),
       m_pageLibList(other.m_strSystemName, &other.m_record), m_pageOpenFiles(other.m_strSystemName, &other.m_record),
       m_pageOpenIFSFiles(other.m_strSystemName, &other.m_record), m_pageSQL(other.m_strSystemName, &other.m_record),
-      m_pageSQLCursors(other.m_strSystemName, &other.m_record), m_pCallerManager(other.m_pCallerManager)
+      m_pageSQLCursors(other.m_strSystemName, &other.m_record), m_pageMsg(other.m_strSystemName, &other.m_record),
+      m_pageJobLocks(other.m_strSystemName, &other.m_record, FALSE),
+      m_pageThreadLocks(other.m_strSystemName, &other.m_record, TRUE), m_pCallerManager(other.m_pCallerManager)
 {
     m_strSystemName = other.m_strSystemName;
     Build(other.m_record);
@@ -82,6 +85,9 @@ void CActiveJobSheet::Build(const CActiveJobRecord& record)
     m_record.m_bJvmPages = m_bJvm;
     m_record.m_bActive = m_bActive;
     m_record.m_strMessageId = record.m_strMessageId;
+    m_record.m_strMessageQueueLibrary = record.m_strMessageQueueLibrary;
+    m_record.m_strMessageQueue = record.m_strMessageQueue;
+    m_record.m_strMessageTime = record.m_strMessageTime;
     m_strQualifiedJob =
         PadOrTruncate(m_strJobName, kJobField) + PadOrTruncate(m_strJobUser, kJobField) + m_strJobNumber;
     m_strJobText = ActiveJobText(m_strJobName, m_strJobUser, m_strJobNumber);
@@ -146,15 +152,21 @@ void CActiveJobSheet::AddPages()
 {
     for (CActiveJobPage* page :
          std::initializer_list<CActiveJobPage*>{&m_pageCallStack, &m_pageDetails, &m_pageLibList, &m_pageOpenFiles,
-                                                &m_pageOpenIFSFiles, &m_pageSQL, &m_pageSQLCursors})
+                                                &m_pageOpenIFSFiles, &m_pageSQL, &m_pageSQLCursors, &m_pageMsg,
+                                                &m_pageJobLocks, &m_pageThreadLocks})
         if (const int index = GetPageIndex(page); index >= 0)
             RemovePage(index);
     m_bPagesAdded = TRUE;
+    // A sheet opened from a message shows the message first.
+    if (!m_strMessageId.IsEmpty())
+        AddPropertyPage(&m_pageMsg, 0, "Message");
     if (m_bActive)
     {
         AddPropertyPage(&m_pageCallStack, 0, "Call stack");
         AddPropertyPage(&m_pageDetails, 0, "Details");
         AddPropertyPage(&m_pageLibList, 0, "Library list");
+        AddPropertyPage(&m_pageJobLocks, 0, "Job locks");
+        AddPropertyPage(&m_pageThreadLocks, 0, "Thread locks");
         AddPropertyPage(&m_pageOpenFiles, 0, "Open files");
         AddPropertyPage(&m_pageOpenIFSFiles, 0, CString());
         AddPropertyPage(&m_pageSQL, 0, "SQL info");

@@ -9,6 +9,8 @@
 #include "ActiveJobPageOpenIFSFiles.h"
 #include "ActiveJobPageSQL.h"
 #include "ActiveJobPageSQLCursors.h"
+#include "ActiveJobPageLocks.h"
+#include "ActiveJobPageMsg.h"
 #include "ActiveJobRecord.h"
 #include "ActiveJobThreadEntry.h"
 #include "AppPropertySheet.h"
@@ -73,6 +75,9 @@ public:
     CActiveJobPageOpenIFSFiles m_pageOpenIFSFiles;
     CActiveJobPageSQL m_pageSQL;
     CActiveJobPageSQLCursors m_pageSQLCursors;
+    CActiveJobPageMsg m_pageMsg;
+    CActiveJobPageLocks m_pageJobLocks;
+    CActiveJobPageLocks m_pageThreadLocks;
 
 private:
     void Build(const CActiveJobRecord& record);

@@ -1,6 +1,7 @@
 #include "LiveWork.h"
 
 #include "ActiveJobSheet.h"
+#include "AppPropertiesSheet.h"
 #include "VantrelTABLESPane.h"
 #include "VantrelWRKLNKPane.h"
 #include "VantrelWRKOBJ2Pane.h"
@@ -20,4 +21,6 @@ void InstallLiveWork()
     RegisterLinksPaneClass();
     // The live-job sheet that rows of live jobs open.
     CActiveJobSheet::Register();
+    // The system properties sheet: the about box, the folders' and the bookmarks' sheet.
+    CAppPropertiesSheet::Register();
 }

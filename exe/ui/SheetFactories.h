@@ -33,6 +33,9 @@ struct SheetRequest
     CString m_strObject;
     CVantrelQueryDefinition* m_pDefinition = nullptr;
     CVirtualDataManager* m_pDataManager = nullptr;
+    // A system's component type (-1: none) and its kind ("Halvos", a partition's, a console's).
+    int m_iComponentType = -1;
+    CString m_strSystemType;
 };
 using TypedSheetFactory = std::function<CAppPropertySheet*(CWnd* owner, const SheetRequest& request)>;
 

@@ -304,6 +304,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"DLTJRNRCV", &CommandInterpreter::Dltjrnrcv},
         // A library's type and text (LibraryCommands.cpp).
         {"CHGLIB", &CommandInterpreter::Chglib},
+        // A job class's run priority (ClassCommands.cpp).
+        {"CHGCLS", &CommandInterpreter::Chgcls},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)

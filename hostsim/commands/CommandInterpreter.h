@@ -175,6 +175,8 @@ private:
     CommandOutcome Dltautl(const ClCommand& command);
     CommandOutcome Dltjrnrcv(const ClCommand& command);
     CommandOutcome Chglib(const ClCommand& command);
+    // A job class's run priority (ClassCommands.cpp).
+    CommandOutcome Chgcls(const ClCommand& command);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
     CommandOutcome Dltpgm(const ClCommand& command);

@@ -171,6 +171,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTAUTL", {{"AUTL"}, {}}},
         {"DLTJRNRCV", {{"JRNRCV"}, {}}},
         {"CHGLIB", {{"LIB", "TYPE", "TEXT"}, {}}},
+        {"CHGCLS", {{"CLS", "RUNPTY"}, {}}},
     };
     return rules;
 }

@@ -36,6 +36,7 @@
 #include "DiskStatTableFunction.h"
 #include "GetJobInfo.h"
 #include "HistoryLogInfo.h"
+#include "JobLockInfo.h"
 #include "MemoryPoolTableFunction.h"
 #include "MessageQueueCatalog.h"
 #include "SystemStatusTableFunctions.h"
@@ -205,6 +206,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     RegisterMemoryPoolTableFunction();
     RegisterHistoryLogInfoTableFunction();
     RegisterGetJobInfoTableFunction();
+    RegisterJobLockInfoTableFunction();
     MessageQueueCatalog::RegisterTableFunction();
     RegisterSystemStatusTableFunctions();
     RegisterOutputQueueEntriesTableFunction();

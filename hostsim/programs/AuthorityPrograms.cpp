@@ -106,7 +106,9 @@ CommandOutcome CheckUserSpecialAuthority(ProgramCall& call)
     if (call.Count() != 6)
         return call.WrongCount();
     const size_t errorCode = 5;
-    const std::string user = call.Text(1);
+    std::string user = call.Text(1);
+    if (user == "*CURRENT")
+        user = HostBytes::TrimRight(call.Job().ActingUser());
     const int32_t count = call.Int(3);
     if (!call.Store().ProfileExists(user))
         return call.Error(errorCode, "CPF2204", {user});

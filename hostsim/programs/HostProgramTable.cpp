@@ -45,6 +45,8 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterCallStackPrograms(built);
         RegisterIleInformationPrograms(built);
         RegisterJobFilePrograms(built);
+        RegisterClassPrograms(built);
+        RegisterServerConfigProgram(built);
         return built;
     }();
     return table;

@@ -134,6 +134,12 @@ CREATE TABLE IF NOT EXISTS pex_sessions(name TEXT PRIMARY KEY, type INTEGER NOT 
 -- inode does not inherit it; an object without a row is QSYS's.
 CREATE TABLE IF NOT EXISTS ifs_owners(device INTEGER NOT NULL, inode INTEGER NOT NULL, born INTEGER NOT NULL,
     owner TEXT NOT NULL, PRIMARY KEY(device, inode, born));
+-- Job classes: the run priority and time slice their jobs start with.
+CREATE TABLE IF NOT EXISTS job_classes(library TEXT NOT NULL, name TEXT NOT NULL, run_priority INTEGER NOT NULL,
+    time_slice INTEGER NOT NULL DEFAULT 2000, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+-- The fix levels of the QSYS programs the collectors run on.
+CREATE TABLE IF NOT EXISTS engine_program_levels(name TEXT NOT NULL, type TEXT NOT NULL, ptf TEXT NOT NULL DEFAULT '',
+    apar TEXT NOT NULL DEFAULT '', PRIMARY KEY(name, type));
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.
@@ -222,6 +228,14 @@ INSERT INTO hardware_resources(name, category, family, line_type, type_number, m
     ('DC01', 5, 1, 0, '57B4', '001', '1', 'YL1234567', 'Storage IOA', 'Storage controller'),
     ('DD001', 5, 2, 0, '59E0', '050', '1', 'ZZ0001', 'Disk unit', 'Disk unit'),
     ('LIN01', 2, 1, 0, '2CF3', '001', '1', 'YL7654321', 'Communications IOA', 'Ethernet adapter');
+INSERT INTO hardware_resources(name, category, family, line_type, type_number, model, status, serial, description,
+    kind) VALUES ('CEC01', 4, 0, 0, '9105', '22A', '1', '78XYZ01', 'System card enclosure', 'Main card enclosure');
+INSERT INTO job_classes(library, name, run_priority, text) VALUES
+    ('QGPL', 'QBATCH', 50, 'Batch class'), ('QZKMGUI', 'RUZEDUD', 1, 'Vantrel collection jobs'),
+    ('QZKMGUI', 'QZKMLOWBCH', 50, 'Vantrel analysis jobs');
+INSERT INTO engine_program_levels(name, type, ptf, apar) VALUES
+    ('QPYVORSKR', '*SRVPGM', 'SI81234', 'SE80001'), ('QPYVKCOLL', '*SRVPGM', 'SI81234', ''),
+    ('QPYSTRVK', '*PGM', 'SI79001', 'SE78002'), ('QYPESVGN', '*SRVPGM', 'SI80555', 'SE79999');
 )SQL";
 // Columns that tables of older state files lack: table, column, declaration.
 const char* const kAddedColumns[][3] = {

@@ -44,6 +44,15 @@ TargetKind Classify(const std::string& target, std::string* handedOn)
             *handedOn = text.toStdString();
         return TargetKind::Link;
     }
+    // A mail link goes to the mail program as it stands.
+    if (scheme == QLatin1String("mailto"))
+    {
+        if (!url.isValid() || url.path().isEmpty())
+            return TargetKind::Refused;
+        if (handedOn)
+            *handedOn = text.toStdString();
+        return TargetKind::Link;
+    }
     if (scheme == QLatin1String("file"))
         local = url.toLocalFile();
     else if (text.startsWith(QLatin1Char('/')))

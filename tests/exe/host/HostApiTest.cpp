@@ -291,8 +291,10 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          nullptr, nullptr},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); },
          [&] { EXPECT_GE(list.m_iCount, 2); }},
+        // A job class's run priority.
+        {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); },
+         [&] { EXPECT_EQ(ReadBinary4(raw, 28), 50); }},
         // The APIs this host does not have: the call finds no program.
-        {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
         // The session's own job holds no locks, has no files open and references no IFS objects.

@@ -427,11 +427,14 @@ TEST_F(HostStateTest, ThreadsAspsAndHardwareResources)
 
     const auto processors = lists.ListHardwareResources();
     ASSERT_NE(processors, nullptr);
-    ASSERT_EQ(processors->size(), 2u);
-    EXPECT_EQ((*processors)[0].m_strName, "PN01");
-    EXPECT_EQ((*processors)[1].m_strDescription, "Processor");
-    EXPECT_EQ((*processors)[1].m_iCategory, 4);
-    EXPECT_EQ((*processors)[1].m_strSystemAttached, "SIMHOST");
+    // The card enclosure and the two processors, by name.
+    ASSERT_EQ(processors->size(), 3u);
+    EXPECT_EQ((*processors)[0].m_strName, "CEC01");
+    EXPECT_EQ((*processors)[0].m_strTypeNumber + "-" + (*processors)[0].m_strModel, "9105-22A");
+    EXPECT_EQ((*processors)[1].m_strName, "PN01");
+    EXPECT_EQ((*processors)[2].m_strDescription, "Processor");
+    EXPECT_EQ((*processors)[2].m_iCategory, 4);
+    EXPECT_EQ((*processors)[2].m_strSystemAttached, "SIMHOST");
 }
 
 TEST_F(HostStateTest, MemberInfoKeepsItsCreationAndChangeTimes)

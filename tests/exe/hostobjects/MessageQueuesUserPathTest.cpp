@@ -58,6 +58,35 @@ protected:
             },
             60000));
     }
+    // The sheet's first page shows the message as the host holds it: sender, program and
+    // both texts, the help text's format codes as line breaks.
+    void ExpectMessagePage(CActiveJobSheet& sheet, const CString& where)
+    {
+        CActiveJobPageMsg& page = sheet.m_pageMsg;
+        ASSERT_EQ(sheet.GetPageIndex(&page), 0);
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && !page.IsBusy(); }, 30000));
+        LookupRows host;
+        ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT FROM_USER, FROM_PROGRAM, MESSAGE_TEXT, "
+                                                "MESSAGE_SECOND_LEVEL_TEXT FROM " +
+                                                    where + " AND MESSAGE_TIMESTAMP = " +
+                                                    SqlLiteral(sheet.GetRecord().m_strMessageTime),
+                                                {}, 10, m_window.get(), host));
+        ASSERT_EQ(host.rows.size(), 1u);
+        EXPECT_EQ(page.m_strFromUser, host.Value(0, "FROM_USER"));
+        EXPECT_EQ(page.m_strFromProgram, host.Value(0, "FROM_PROGRAM"));
+        EXPECT_FALSE(page.m_strFromUser.IsEmpty());
+        CString help = host.Value(0, "MESSAGE_SECOND_LEVEL_TEXT");
+        for (const char* code : {"&N", "&P", "&B"})
+            help.Replace(code, "\r\n");
+        CString expected = "Message: " + host.Value(0, "MESSAGE_TEXT") + "\r\n";
+        if (!help.IsEmpty())
+            expected += "Help text: " + help + "\r\n";
+        CString shown;
+        page.GetDlgItem(CActiveJobPageMsg::kDisplayText)->GetWindowText(shown);
+        EXPECT_EQ(shown, expected);
+        EXPECT_LT(shown.Find("&N"), 0);
+    }
     QStringList MessageBarTexts()
     {
         QStringList texts;
@@ -219,6 +248,9 @@ TEST_F(MessageQueuesUserPathTest, OperatorMessagesShowNewestFirstWithTheirSendin
     EXPECT_EQ(record.m_strJobNumber, senderNumber);
     EXPECT_EQ(record.m_strMessageId, "CPF2403");
     EXPECT_EQ(sheet->m_strMessageId, "CPF2403");
+    // The sheet opens on the message, read from the operator's queue.
+    ExpectMessagePage(*sheet, "QSYS2.MESSAGE_QUEUE_INFO WHERE MESSAGE_QUEUE_LIBRARY = 'QSYS' AND "
+                              "MESSAGE_QUEUE_NAME = 'QSYSOPR' AND MESSAGE_ID = 'CPF2403'");
     sheet->DestroyWindow();
 }
 
@@ -318,5 +350,6 @@ TEST_F(MessageQueuesUserPathTest, TheHistoryLogListsTheLastHourNewestFirstWithTh
     EXPECT_EQ(record.m_strJobUser, "QSYS");
     EXPECT_EQ(record.m_strJobNumber, "000001");
     EXPECT_EQ(record.m_strMessageId, "CPF0981");
+    ExpectMessagePage(*sheet, "TABLE(QSYS2.HISTORY_LOG_INFO()) X WHERE MESSAGE_ID = 'CPF0981'");
     sheet->DestroyWindow();
 }

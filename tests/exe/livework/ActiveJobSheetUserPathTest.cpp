@@ -17,11 +17,13 @@
 #include "TableSearch.h"
 #include "ReportWindowClasses.h"
 #include "ODBCDataManager.h"
+#include "SheetUserEvents.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelWRKOBJ2Pane.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -95,13 +97,7 @@ protected:
     {
         CActiveJobPageCallStack& stack = sheet.m_pageCallStack;
         ASSERT_TRUE(PumpUntil([&] { return stack.m_bInitDone && !stack.IsWorkerRunning(); }, 30000));
-        const int index = sheet.GetPageIndex(&page);
-        ASSERT_GE(index, 0);
-        CTabCtrl* tabs = sheet.GetTabControl();
-        ASSERT_NE(tabs, nullptr);
-        CRect tab;
-        ASSERT_TRUE(tabs->GetItemRect(index, &tab));
-        QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+        ClickSheetTab(sheet, page);
         ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && !page.IsWorkerRunning(); }, 30000))
             << Logged().right(2000).toStdString();
     }
@@ -738,4 +734,70 @@ TEST_F(ActiveJobSheetUserPathTest, AJobWithoutSqlShowsTheGroupsAloneAndALostQuer
     EXPECT_TRUE(PumpUntil([&] { return ListRows(page.m_list, 2) == groups; }, 30000)) << MessageOf(page).GetString();
     // The first attempt's failure stays in the message line; the second's rows are shown.
     EXPECT_NE(MessageOf(page).Find("the link to system"), -1) << MessageOf(page).GetString();
+}
+
+// The locks pages of a job that holds locks: the job page lists what the host's JOB_LOCK_INFO
+// gives outside the thread scope, the thread page what it gives inside; a selected file
+// enables all four commands and its Work with table opens the tables pane on it.
+TEST_F(ActiveJobSheetUserPathTest, TheLocksPagesListTheHostsLocksOfTheJobByScope)
+{
+    CActiveJobSheet* sheet = OpenJob("QPADEV0001QSECOFR   000007");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sheet, nullptr) << Logged().right(2000).toStdString();
+    const auto hostRows = [&](const char* scope)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem,
+                                                "SELECT OBJECT_NAME, OBJECT_LIBRARY, OBJECT_TYPE, LOCK_STATE FROM "
+                                                "TABLE(QSYS2.JOB_LOCK_INFO('000007/QSECOFR/QPADEV0001')) X WHERE " +
+                                                    CString(scope) + " ORDER BY OBJECT_NAME",
+                                                {}, 100, m_window.get(), rows));
+        QStringList texts;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            texts << (CString(rows.Value(i, "OBJECT_NAME")).Trim() + " " + CString(rows.Value(i, "OBJECT_LIBRARY")).Trim() +
+                      " " + CString(rows.Value(i, "OBJECT_TYPE")).Trim() + " " + CString(rows.Value(i, "LOCK_STATE")).Trim())
+                         .Q();
+        return texts;
+    };
+    const auto pageRows = [](CActiveJobPageLocks& page)
+    {
+        QStringList texts;
+        for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+            texts << (CString(GetListCellText(&page.m_list, i, 0)).Trim() + " " +
+                      CString(GetListCellText(&page.m_list, i, 1)).Trim() + " " +
+                      CString(GetListCellText(&page.m_list, i, 2)).Trim() + " " +
+                      CString(GetListCellText(&page.m_list, i, 4)).Trim())
+                         .Q();
+        return texts;
+    };
+    const QStringList jobLocks = hostRows("LOCK_SCOPE <> 'THREAD'");
+    ASSERT_GE(jobLocks.size(), 3) << jobLocks.join(", ").toStdString();
+    CActiveJobPageLocks& job = sheet->m_pageJobLocks;
+    ShowPage(*sheet, job);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !job.IsBusy() && job.m_list.GetItemCount() == jobLocks.size(); }, 30000))
+        << job.m_list.GetItemCount();
+    EXPECT_EQ(pageRows(job), jobLocks);
+    CActiveJobPageLocks& thread = sheet->m_pageThreadLocks;
+    ShowPage(*sheet, thread);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !thread.IsBusy(); }, 30000));
+    EXPECT_EQ(pageRows(thread), hostRows("LOCK_SCOPE = 'THREAD'"));
+
+    // The file's row enables the four commands; Work with table opens the tables pane.
+    ShowPage(*sheet, job);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PumpUntil([&] { return !job.IsBusy() && job.m_list.GetItemCount() == jobLocks.size(); }, 30000));
+    const int file = static_cast<int>(pageRows(job).indexOf(QRegularExpression("QAZKMCOLS QUSRSYS \\*FILE .*")));
+    ASSERT_GE(file, 0);
+    ListRowMouse::ClickRow(job.m_list, file);
+    CWnd* tables = job.GetDlgItem(CActiveJobPageLocks::kWorkWithTable);
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return tables->IsWindowEnabled(); }, 10000));
+    for (UINT id : {CActiveJobPageLocks::kProperties, CActiveJobPageLocks::kWorkWithObject,
+                    CActiveJobPageLocks::kWorkWithLocks})
+        EXPECT_TRUE(job.GetDlgItem(static_cast<int>(id))->IsWindowEnabled()) << id;
+    QTest::mouseClick(tables->GetWidget(), Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->m_TablesPane.Get() != nullptr; }, 30000))
+        << Logged().right(1500).toStdString();
 }

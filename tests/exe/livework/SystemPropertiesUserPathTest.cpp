@@ -1,0 +1,439 @@
+// The system properties sheet on the real main window and the demo host (seed 1): Help's
+// About opens it as the about box, a component root's Properties as the host's sheet whose
+// pages follow the user's authorities; the client-jobs and server-configuration pages check
+// what is typed before OK saves it.
+#include "ComponentWindowUserPath.h"
+
+#include "AppPropertiesSheet.h"
+#include "ComboDropDown.h"
+#include "HostApi.h"
+#include "LiveWork.h"
+#include "MenuBarClick.h"
+#include "Minor.h"
+#include "OpenedDocuments.h"
+#include "SheetFactories.h"
+#include "SheetUserEvents.h"
+#include "VantrelListView.h"
+#include "VantrelPreferences.h"
+#include "VantrelReg.h"
+#include "VantrelTreeView.h"
+
+#include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+
+namespace
+{
+constexpr UINT kAboutCommand = 57664;
+constexpr const char* kRoot = "Tamrisk";
+
+class SystemPropertiesUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
+{
+protected:
+    SystemPropertiesUserPathTest() : ComponentWindowUserPath(16) {}
+    static void SetUpTestSuite() { StartDemoHost(); }
+    void SetUp() override
+    {
+        ComponentWindowUserPath::SetUp();
+        InstallMinor();
+        InstallLiveWork();
+        // The user may control jobs: the sheet shows the client jobs.
+        ASSERT_EQ(Control("special " + s_host->User() + " *JOBCTL"), "ok");
+    }
+    void TearDown() override
+    {
+        for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+            if (dynamic_cast<CAppPropertiesSheet*>(sheet) && sheet->GetSafeHwnd())
+                sheet->DestroyWindow();
+        for (const char* name : {"ClientJobPriority", "ClientJobTimeSlice", "ClientJobLogCL"})
+            CVantrelPreferences::SetString(name, "*SAME", TRUE);
+        CVantrelPreferences::SetString("ClientJobCCSID", "37", TRUE);
+        CVantrelPreferences::SetInt("InstallRemoveLibsAboveQSYS", 0, TRUE);
+        Control("special " + s_host->User());
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, CAppPropertiesPageGeneral::kInstallKey);
+        ComponentWindowUserPath::TearDown();
+    }
+
+    // The sheet that opened, once its first page is filled.
+    CAppPropertiesSheet* OpenedSheet()
+    {
+        CAppPropertiesSheet* found = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+                    if (auto* system = dynamic_cast<CAppPropertiesSheet*>(sheet))
+                        found = system;
+                return found && found->m_pageGeneral.m_bInitDone;
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        return found;
+    }
+    // The component window's root, its Properties chosen from its menu.
+    CAppPropertiesSheet* OpenRootProperties(bool launch = true)
+    {
+        if (launch)
+        {
+            LaunchComponentWindow();
+            if (HasFatalFailure())
+                return nullptr;
+        }
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+        RightClickTreeItem({kRoot});
+        EXPECT_TRUE(PumpUntil([&] { return states.enabled.count(ID_FOLDER_PROPERTIES) > 0; }, 30000)) << [&]
+        {
+            std::string items;
+            for (const auto& [id, enabled] : states.enabled)
+                items += std::to_string(id) + (enabled ? "+ " : "- ");
+            for (int i = 0; i < TreeWidget()->topLevelItemCount(); ++i)
+                items += " | " + TreeWidget()->topLevelItem(i)->text(0).toStdString();
+            return items;
+        }();
+        return OpenedSheet();
+    }
+    void ClickTab(CAppPropertiesSheet& sheet, CAppPropertyPage& page)
+    {
+        ClickSheetTab(sheet, page);
+        ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone && !page.IsBusy(); }, 30000));
+    }
+    // The edit's text replaced by typing.
+    static void Type(CAppPropertyPage& page, UINT id, const QString& text)
+    {
+        CWnd* edit = page.GetDlgItem(static_cast<int>(id));
+        ASSERT_NE(edit, nullptr);
+        QWidget* widget = edit->GetWidget();
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        QTest::keyClicks(widget, text);
+    }
+    static CString Text(CAppPropertyPage& page, UINT id)
+    {
+        CString text;
+        if (CWnd* control = page.GetDlgItem(static_cast<int>(id)))
+            control->GetWindowText(text);
+        return text;
+    }
+    static void ClickOk(CAppPropertyPage& page)
+    {
+        CWnd* ok = page.GetDlgItem(IDOK);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(ok->IsWindowVisible());
+        QTest::mouseClick(ok->GetWidget(), Qt::LeftButton);
+    }
+    // OK clicked with the main window's message bar cleared first: whether the sheet closed.
+    bool OkCloses(CAppPropertiesSheet& sheet, CAppPropertyPage& page)
+    {
+        m_window->ClearMessageBarTexts();
+        const HWND handle = sheet.GetSafeHwnd();
+        ClickOk(page);
+        return PumpUntil([&] { return !IsWindow(handle); }, 10000);
+    }
+    bool Shown(const char* text) const
+    {
+        for (const CString& line : m_window->GetMessageBarTexts())
+            if (line.Find(text) >= 0)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SystemPropertiesUserPathTest, HelpAboutShowsTheGeneralPageAloneAndAsksNoHost)
+{
+    LONG status = 0;
+    const CString key = CString(CAppPropertiesPageGeneral::kInstallKey) + "\\";
+    for (const auto& [name, state, version] :
+         {std::tuple{"Zeta", "1", "7.5.0"}, std::tuple{"alpha", "0", ""}, std::tuple{"Mid,dle", "1", "7.4"}})
+    {
+        ASSERT_TRUE(CVantrelReg::WriteString(HKEY_CLASSES_ROOT, key + name, "InstallStatus", state, status));
+        ASSERT_TRUE(CVantrelReg::WriteString(HKEY_CLASSES_ROOT, key + name, "DisplayVersion", version, status));
+        ASSERT_TRUE(CVantrelReg::WriteString(HKEY_CLASSES_ROOT, key + name, "InstallLocation", "/opt/" + CString(name),
+                                             status));
+    }
+    Control("counter reset");
+    const std::string before = Control("counter");
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Help", kAboutCommand));
+    CAppPropertiesSheet* sheet = OpenedSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetCaptionText(), "Vantrel Properties");
+    EXPECT_EQ(sheet->GetPageCount(), 1);
+    CAppPropertiesPageGeneral& general = sheet->m_pageGeneral;
+    EXPECT_FALSE(general.GetDlgItem(CAppPropertiesPageGeneral::kServerText)->IsWindowVisible());
+    EXPECT_TRUE(general.GetDlgItem(CAppPropertiesPageGeneral::kClientText)->IsWindowVisible());
+    EXPECT_EQ(general.m_strServerInfo, "");
+    const CString client = Text(general, CAppPropertiesPageGeneral::kClientText);
+    EXPECT_GE(client.Find("\r\nJava version: UNKNOWN.  Required level is 1.5 or higher.\r\n"), 0) << client.GetString();
+    EXPECT_GE(client.Find("Vantrel GUI install history : \r\nINSTALL FAILED: alpha\r\n  Unknown - /opt/alpha\r\n"
+                          "INSTALLED: Zeta\r\n  7.5.0 - /opt/Zeta\r\n"),
+              0)
+        << client.GetString();
+    EXPECT_LT(client.Find("Mid"), 0);
+    EXPECT_EQ(Control("counter"), before);
+}
+
+TEST_F(SystemPropertiesUserPathTest, ARootsPropertiesShowThePagesTheUsersAuthoritiesAllow)
+{
+    CAppPropertiesSheet* sheet = OpenRootProperties();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetCaptionText(), "Tamrisk Properties");
+    ASSERT_EQ(sheet->GetPageCount(), 3);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageGeneral), 0);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageClientJobs), 1);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageServerConfig), 2);
+    ClickTab(*sheet, sheet->m_pageClientJobs);
+    const CString system = sheet->m_strSystemName;
+    EXPECT_EQ(system.CompareNoCase(kSystem), 0);
+    EXPECT_EQ(sheet->GetBookmarkText(), "vantrel:///viewinfo1[type=CAppPropertiesSheet,sys=" + system +
+                                            ",comp=" + GetComponentCode(16) + ",page=1]");
+    const CString server = sheet->m_pageGeneral.m_strServerInfo;
+    // The host's release, its enclosure's type and model, processor group and server build; the
+    // routine versions follow. The type and model are kept in the connection's settings.
+    const CString head =
+        "LPAR name: " + system +
+        "\r\nHalvos: 7.5\r\nType-model: 9105-22A\r\nProcessor group: P20\r\nBuild: 01380\r\nBuild date: "
+        "2022-07-15-12.00.00\r\n\r\n\r\nStored procedure versions:\r\n";
+    EXPECT_EQ(server.Left(head.GetLength()), head) << server.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString(system, "TypeModel", TRUE), "9105-22A");
+    CloseSheetFrame(*sheet);
+
+    // Without *JOBCTL the client jobs are left out and the server configuration is tab 1.
+    ASSERT_EQ(Control("special " + s_host->User() + " *SECADM"), "ok");
+    sheet = OpenRootProperties(false);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->GetPageCount(), 2);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageClientJobs), -1);
+    EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageServerConfig), 1);
+}
+
+TEST_F(SystemPropertiesUserPathTest, TheClientJobsPageRepairsStoredValuesAndSavesWhatIsTyped)
+{
+    CVantrelPreferences::SetString("ClientJobPriority", "150", TRUE);
+    CVantrelPreferences::SetString("ClientJobTimeSlice", "0", TRUE);
+    CVantrelPreferences::SetString("ClientJobCCSID", "70000", TRUE);
+    CVantrelPreferences::SetString("ClientJobLogCL", "", TRUE);
+    CAppPropertiesSheet* sheet = OpenRootProperties();
+    ASSERT_NE(sheet, nullptr);
+    CAppPropertiesPageClientJobs& jobs = sheet->m_pageClientJobs;
+    ClickTab(*sheet, jobs);
+    EXPECT_EQ(Text(jobs, CAppPropertiesPageClientJobs::kPriority), "*SAME");
+    EXPECT_EQ(Text(jobs, CAppPropertiesPageClientJobs::kTimeSlice), "*SAME");
+    EXPECT_EQ(Text(jobs, CAppPropertiesPageClientJobs::kCcsid), "37");
+    EXPECT_EQ(Text(jobs, CAppPropertiesPageClientJobs::kLogCL), "*SAME");
+
+    // A CCSID of 0 keeps the sheet open on this page with its message.
+    Type(jobs, CAppPropertiesPageClientJobs::kCcsid, "0");
+    ClickOk(jobs);
+    ASSERT_TRUE(PumpUntil([&] { return jobs.m_strLastMessage.Find("CCSID is invalid") >= 0; }, 10000))
+        << jobs.m_strLastMessage.GetString();
+    EXPECT_TRUE(sheet->GetSafeHwnd());
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    EXPECT_EQ(CVantrelPreferences::GetString("ClientJobCCSID", ""), "70000");
+
+    // Blanks around a priority go; *same is saved upper-cased; the restart is asked for.
+    Type(jobs, CAppPropertiesPageClientJobs::kCcsid, "*same");
+    Type(jobs, CAppPropertiesPageClientJobs::kPriority, " 25 ");
+    ASSERT_TRUE(OkCloses(*sheet, jobs)) << jobs.m_strLastMessage.GetString();
+    EXPECT_EQ(CVantrelPreferences::GetString("ClientJobPriority", ""), "25");
+    EXPECT_EQ(CVantrelPreferences::GetString("ClientJobCCSID", ""), "*SAME");
+    EXPECT_TRUE(Shown(CAppPropertiesPageClientJobs::kRestartText));
+
+    // The next server job is set up with the saved priority.
+    PumpUntil([] { return !CVantrelAppWnd::IsPrecreatingConnections(); }, 60000);
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
+    Control("counter reset");
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(
+        kSystem, "SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB')) X WHERE OBJNAME = 'QGPL'", {}, 1,
+        m_window.get(), rows));
+    EXPECT_NE(Control("statements").find("QZKMIODBC ('25', '*SAME', '*SAME'"), std::string::npos)
+        << Control("statements");
+}
+
+TEST_F(SystemPropertiesUserPathTest, ChangingOnlyTheLogValueAsksForNoRestart)
+{
+    CAppPropertiesSheet* sheet = OpenRootProperties();
+    ASSERT_NE(sheet, nullptr);
+    CAppPropertiesPageClientJobs& jobs = sheet->m_pageClientJobs;
+    ClickTab(*sheet, jobs);
+    const std::vector<CString> items = ComboDropDown::DropDown(jobs, CAppPropertiesPageClientJobs::kLogCL);
+    EXPECT_EQ(items, (std::vector<CString>{"*SAME", "*YES", "*NO"}));
+    ComboDropDown::CloseDropDown(jobs, CAppPropertiesPageClientJobs::kLogCL);
+    ComboDropDown::Pick(jobs, CAppPropertiesPageClientJobs::kLogCL, "*YES");
+    ASSERT_EQ(Text(jobs, CAppPropertiesPageClientJobs::kLogCL), "*YES");
+    ASSERT_TRUE(OkCloses(*sheet, jobs));
+    EXPECT_EQ(CVantrelPreferences::GetString("ClientJobLogCL", ""), "*YES");
+    EXPECT_FALSE(Shown(CAppPropertiesPageClientJobs::kRestartText));
+}
+
+TEST_F(SystemPropertiesUserPathTest, AServerPriorityOutOfRangeKeepsTheSheetOpen)
+{
+    CAppPropertiesSheet* sheet = OpenRootProperties();
+    ASSERT_NE(sheet, nullptr);
+    CAppPropertiesPageServerConfig& config = sheet->m_pageServerConfig;
+    ClickTab(*sheet, config);
+    EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kSubsystem), "QSYS/QZKMVK");
+    EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kJobQueue), "QGPL/QZKMVK");
+    for (const char* value : {"0", "100"})
+    {
+        Type(config, CAppPropertiesPageServerConfig::kCollectPriority, value);
+        ClickOk(config);
+        ASSERT_TRUE(PumpUntil([&] { return config.m_strLastMessage.Find("collection priority must be") >= 0; }, 10000))
+            << value;
+        EXPECT_TRUE(sheet->GetSafeHwnd());
+        config.ResetMessageBar();
+    }
+}
+
+TEST_F(SystemPropertiesUserPathTest, OkWritesBothPrioritiesToTheHostsClasses)
+{
+    CAppPropertiesSheet* sheet = OpenRootProperties();
+    ASSERT_NE(sheet, nullptr);
+    ClickTab(*sheet, sheet->m_pageServerConfig);
+    // The classes' priorities as the host holds them.
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority), "1");
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority), "50");
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kSubsystemStatus), "Active");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority, "30");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority, "60");
+    Control("counter reset");
+    ASSERT_TRUE(OkCloses(*sheet, sheet->m_pageServerConfig));
+    EXPECT_EQ(Control("counter command CHGCLS"), "CHGCLS 2");
+
+    // A new sheet reads them back from the host.
+    sheet = OpenRootProperties(false);
+    ASSERT_NE(sheet, nullptr);
+    ClickTab(*sheet, sheet->m_pageServerConfig);
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority), "30");
+    EXPECT_EQ(Text(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority), "60");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kCollectPriority, "1");
+    Type(sheet->m_pageServerConfig, CAppPropertiesPageServerConfig::kAnalyzePriority, "50");
+    ClickOk(sheet->m_pageServerConfig);
+}
+} // namespace
+
+namespace
+{
+// A bookmark of a Vorsker sheet reopens it at its page: the server configuration as the host's
+// GETSRVCFG gives it, with no engine levels on the General page; a host whose server build
+// predates that program gets the engine PTF lines instead, "UNKNOWN" for objects it lacks.
+TEST_F(SystemPropertiesUserPathTest, ABookmarkReopensTheSheetAtItsPageWithTheServerProgramsLevels)
+{
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    ProgramTestApp().m_pMainWnd = m_window.get();
+    const CString link = "vantrel:///viewinfo1[type=CAppPropertiesSheet,sys=" + CString(kSystem) +
+                         ",comp=" + GetComponentCode(1) + ",page=2]";
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "System properties"));
+    CAppPropertiesSheet* sheet = OpenedSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetCaptionText(), GetComponentName(1) + " Properties");
+    CAppPropertiesPageServerConfig& config = sheet->m_pageServerConfig;
+    ASSERT_TRUE(PumpUntil([&] { return config.m_bInitDone && !config.IsBusy(); }, 30000));
+    EXPECT_EQ(sheet->GetActiveIndex(), 2);
+    EXPECT_EQ(sheet->GetBookmarkText(), link);
+    EXPECT_TRUE(sheet->IsServerConfigProgramFound());
+    EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kCollectPriority), "1");
+    EXPECT_EQ(Text(config, CAppPropertiesPageServerConfig::kSubsystemStatus), "Active");
+    std::vector<CString> rows;
+    for (int i = 0; i < config.m_list.GetItemCount(); ++i)
+    {
+        CString row;
+        for (int column = 0; column < 5; ++column)
+            row += config.m_list.GetItemText(i, column) + "|";
+        rows.push_back(row);
+    }
+    EXPECT_EQ(rows, (std::vector<CString>{"QPYVORSKR|QSYS|*SRVPGM|SI81234|SE80001|", "QPYVKCOLL|QSYS|*SRVPGM|SI81234||",
+                                          "QPYVKSQL|QSYS|*SRVPGM|||", "QPYVKSYS|QSYS|*SRVPGM|||",
+                                          "QPYSTRVK|QSYS|*PGM|SI79001|SE78002|"}));
+    EXPECT_LT(sheet->m_pageGeneral.m_strServerInfo.Find("engine PTF levels"), 0);
+    CloseSheetFrame(*sheet);
+
+    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20210101)"), 0);
+    ClearObjectCheckCache(FALSE);
+    ASSERT_TRUE(ProgramTestApp().OpenBookmarkLink(link, "System properties"));
+    sheet = OpenedSheet();
+    ASSERT_NE(sheet, nullptr);
+    const CString server = sheet->m_pageGeneral.m_strServerInfo;
+    Run("QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20220715)");
+    ClearObjectCheckCache(FALSE);
+    EXPECT_FALSE(sheet->IsServerConfigProgramFound());
+    EXPECT_GE(server.Find("\r\n\r\nVorsker engine PTF levels:\r\n"
+                          "  QPYVORSKR QSYS      -*SRVPGM: UNKNOWN\r\n"),
+              0)
+        << server.GetString();
+}
+} // namespace
+
+namespace
+{
+// The page set by component and system type, as the partition folders ask the factory for it:
+// Tirvane's sheet of a host has no server configuration; a system that is no host shows the
+// General page alone and no command reaches the host.
+TEST_F(SystemPropertiesUserPathTest, ThePagesFollowTheComponentAndTheSystemType)
+{
+    const struct
+    {
+        int component;
+        const char* systemType;
+        int pages;
+        bool serverConfig;
+    } rows[] = {{10, "Halvos", 2, false}, {1, "Halvos", 3, true}, {1, "VIOS", 1, false}, {3, "Tovk", 1, false}};
+    const TypedSheetFactory factory = GetTypedSheetFactory("CAppPropertiesSheet");
+    ASSERT_TRUE(factory);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.component) + " " + row.systemType);
+        SheetRequest request;
+        request.m_strSystem = kSystem;
+        request.m_iComponentType = row.component;
+        request.m_strSystemType = row.systemType;
+        Control("counter reset");
+        const std::string before = Control("counter");
+        std::unique_ptr<CAppPropertySheet> made(factory(m_window.get(), request));
+        auto* sheet = dynamic_cast<CAppPropertiesSheet*>(made.get());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->GetPageCount(), row.pages);
+        EXPECT_EQ(sheet->GetPageIndex(&sheet->m_pageServerConfig) >= 0, row.serverConfig);
+        if (CString(row.systemType) != "Halvos")
+        {
+            EXPECT_EQ(Control("counter"), before);
+        }
+    }
+}
+
+// Report a problem hands the mail program one link that carries the page's texts whole; without
+// a support address the page says so and nothing opens.
+TEST_F(SystemPropertiesUserPathTest, ReportAProblemOpensOneMailLinkWithTheWholeText)
+{
+    OpenedDocuments opened;
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Help", kAboutCommand));
+    CAppPropertiesSheet* sheet = OpenedSheet();
+    ASSERT_NE(sheet, nullptr);
+    CAppPropertiesPageGeneral& general = sheet->m_pageGeneral;
+    CWnd* report = general.GetDlgItem(CAppPropertiesPageGeneral::kReportProblem);
+    ASSERT_NE(report, nullptr);
+    QTest::mouseClick(report->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return general.m_strLastMessage.Find("No support mail address") >= 0; }, 10000));
+    EXPECT_TRUE(opened.m_vecOpened.empty());
+
+    CVantrelPreferences::SetString("SupportMailAddress", "help@example.com", FALSE);
+    CVantrelPreferences::SetString("SupportMailCopy", "team@example.com", FALSE);
+    QTest::mouseClick(report->GetWidget(), Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !opened.m_vecOpened.empty(); }, 10000));
+    CVantrelPreferences::SetString("SupportMailAddress", "", FALSE);
+    CVantrelPreferences::SetString("SupportMailCopy", "", FALSE);
+    ASSERT_EQ(opened.m_vecOpened.size(), 1u);
+    const QUrl url(opened.m_vecOpened.front().Q());
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), "help@example.com");
+    const QUrlQuery query(url.query(QUrl::FullyEncoded));
+    EXPECT_EQ(query.queryItemValue("cc", QUrl::FullyDecoded), "team@example.com");
+    const QString body = query.queryItemValue("body", QUrl::FullyDecoded);
+    EXPECT_TRUE(body.startsWith("\r\nHello Vantrel!\r\n\r\nPLEASE MODIFY THIS SECTION")) << body.toStdString();
+    EXPECT_TRUE(body.endsWith("PC INFO: \r\n" + general.m_strClientInfo.Q() + "\r\n")) << body.toStdString();
+}
+} // namespace
