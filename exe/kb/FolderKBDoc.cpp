@@ -58,7 +58,12 @@ int CFolderKBDoc::DisplayProperties(IVantrelWindow* window)
     CVantrelKBDocDlg* dialog = IsJobWaitDocument()
                                    ? new CVantrelVKKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner)
                                    : new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner);
-    RegisterModelessDialog(dialog, TRUE);
+    // The dialog lives on its own: the list's rows (this one too) go whenever the list
+    // refreshes, as it does after a queued picture download.
+    if (!dialog->DoModeless())
+        delete dialog;
+    else
+        dialog->ShowWindowAndNotify(SW_SHOW);
     return 0;
 }
 

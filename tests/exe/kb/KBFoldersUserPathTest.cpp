@@ -134,7 +134,17 @@ TEST_F(KBFoldersUserPathTest, AllDocumentsListsTheHostsDocumentsAndADoubleClickO
             return html.Find("The batch run queues for the processor") >= 0 && html.Find("I20261201100001.bmp") >= 0;
         },
         60000))
-        << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(800).GetString() : "no dialog") << Logged().right(800).toStdString();
+        << (dialog ? KBTestSteps::HtmlOf(*dialog).Left(800).GetString() : "no dialog") << " dialogs: " << [] {
+               int all = 0, shown = 0;
+               for (QWidget* top : QApplication::topLevelWidgets())
+                   if (dynamic_cast<CVantrelKBDocDlg*>(CWnd::FromWidget(top)))
+                   {
+                       ++all;
+                       shown += top->isVisible() ? 1 : 0;
+                   }
+               return std::to_string(all) + "/" + std::to_string(shown);
+           }() << (dialog ? (dialog->m_bInitDone ? " init " : " noinit ") + dialog->HtmlControl().DocumentFileName().ToStdString() : "")
+        << Logged().right(800).toStdString();
     EXPECT_EQ(dialog->GetDocumentId(), CString(kPictureDocument));
     EXPECT_EQ(dialog->m_strFolder, CString("General"));
     EXPECT_EQ(dialog->m_strOwner, CString("Ann Smith ann.smith@example.com"));
