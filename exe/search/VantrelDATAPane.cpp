@@ -145,6 +145,10 @@ BOOL CVantrelDATAPane::SetActiveView(CWnd* graphView, CWnd* dataView, CWnd* shee
         text += Line("Status: ", manager->GetConnectionStatusText());
     text += Line("Start: ", definition->m_strCollectionStart);
     text += Line("End:   ", definition->m_strCollectionEnd);
+    if (const CString selections = definition->GetSelectionsText(); !selections.IsEmpty())
+        text += Line("Selections: ", selections);
+    if (const CString values = definition->GetSelectionValuesText(); !values.IsEmpty())
+        text += Line("Selection values: ", values);
     m_strText = text;
     ++m_nRefreshes;
     if (GetSafeHwnd())

@@ -162,3 +162,36 @@ TEST_F(DataPaneUserPathTest, TheDataPaneShowsTheReportThenItsRowSheetAndCopiesTh
         << Shown(*pane).GetString();
     sheet->DestroyWindow();
 }
+
+namespace
+{
+// A definition whose report was made with selections, as a collection's own definitions tell them.
+class SelectionsDefinition : public CVantrelQueryDefinition
+{
+public:
+    explicit SelectionsDefinition(const CString& system) : CVantrelQueryDefinition(system, "", "", "") {}
+    CString GetSelectionsText() const override { return "Jobs: QZDASOINIT"; }
+    CString GetSelectionValuesText() const override { return "QUSER, QSYS"; }
+    CVantrelQueryDefinition* CreateNewDefinition() override { return new SelectionsDefinition(m_strSystemName); }
+};
+} // namespace
+
+// The selections of a definition that has them close the text, each under its label; a line
+// break in the report's title shows as a blank.
+TEST_F(DataPaneUserPathTest, SelectionsCloseTheTextAndTheTitleStaysOnOneLine)
+{
+    CVantrelDataViewerFrm* viewer =
+        HandOver("3", 0, [](CVantrelQueryDefinition& d) { d.SetReportDesc("Jobs\r\nby CPU"); },
+                 [] { return new SelectionsDefinition(kSystem); });
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(LoadedWindow(*viewer), nullptr);
+    auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", kDataPaneCommand));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000));
+    const QStringList lines = Shown(*pane).Q().split("\r\n");
+    ASSERT_GE(lines.size(), 3) << Shown(*pane).GetString();
+    EXPECT_EQ(lines.front(), "Title:            Jobs by CPU");
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+              QStringList({"Selections:       Jobs: QZDASOINIT", "Selection values: QUSER, QSYS", ""}));
+}
