@@ -195,3 +195,35 @@ TEST_F(DataPaneUserPathTest, SelectionsCloseTheTextAndTheTitleStaysOnOneLine)
     EXPECT_EQ(lines.mid(lines.size() - 3),
               QStringList({"Selections:       Jobs: QZDASOINIT", "Selection values: QUSER, QSYS", ""}));
 }
+
+// The frame's keys pressed in a pane's text box: F3 finds through the viewer's find pane,
+// which it shows; F11 turns full screen on and off again.
+TEST_F(DataPaneUserPathTest, TheFramesFindAndFullScreenKeysWorkInThePane)
+{
+    CVantrelDataViewerFrm* viewer = HandOver("3");
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_NE(LoadedWindow(*viewer), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == viewer->GetWidget(); }));
+    auto* pane = dynamic_cast<CVantrelDATAPane*>(viewer->GetDataPane());
+    ASSERT_NE(pane, nullptr);
+    CVantrelPane* find = viewer->m_findPane.Get();
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", kDataPaneCommand));
+    ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneShown() && pane->m_nRefreshes == 1; }, 10000));
+    viewer->ShowPane(find, FALSE, FALSE, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return !find->IsPaneShown(); }, 10000));
+    QWidget* box = pane->GetDlgItem(kTextBox)->GetWidget();
+    box->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }, 10000));
+    QTest::keyClick(box, Qt::Key_F3);
+    EXPECT_TRUE(PumpUntil([&] { return find->IsPaneShown() != FALSE; }, 10000)) << "F3 in the pane finds";
+
+    box->setFocus();
+    ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }, 10000));
+    QTest::keyClick(box, Qt::Key_F11);
+    EXPECT_TRUE(PumpUntil([&] { return viewer->m_FullScreenMgrEx.IsFullScreen() != FALSE; }, 10000));
+    QWidget* again = pane->GetDlgItem(kTextBox)->GetWidget();
+    again->setFocus();
+    QTest::keyClick(again, Qt::Key_F11);
+    EXPECT_TRUE(PumpUntil([&] { return !viewer->m_FullScreenMgrEx.IsFullScreen(); }, 10000));
+}
