@@ -12,6 +12,7 @@
 #include "MainFrameLink.h"
 #include "PaneRowWrap.h"
 #include "ResourceLibrary.h"
+#include "ScreenCapture.h"
 #include "SheetIds.h"
 #include "TemplateControls.h"
 #include "UiIds.h"
@@ -55,6 +56,8 @@ ON_WM_LBUTTONDBLCLK()
 ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
 ON_UPDATE_COMMAND_UI(ID_COPY_AS_HTML, OnUpdateCopyWindow)
 ON_COMMAND(ID_VIEW_FULL_LIST, OnViewFullList)
+ON_COMMAND(ID_COPY_SCREEN, OnCopyScreen)
+ON_UPDATE_COMMAND_UI(ID_COPY_SCREEN, OnUpdateCopyWindow)
 END_MESSAGE_MAP()
 
 namespace
@@ -595,6 +598,12 @@ void CVantrelPane::OnCopyWindow()
         html = GetDialogAsHTML(RegisterClipboardFormat(kHtmlClipboardFormatName));
     }
     CopyToClipboardAllFormats(GetSafeHwnd(), text, html, CString());
+}
+
+void CVantrelPane::OnCopyScreen()
+{
+    if (GetSafeHwnd())
+        CScreenCapture::CopyScreen(GetSafeHwnd(), FALSE, CString());
 }
 
 void CVantrelPane::OnUpdateCopyWindow(CCmdUI* cmdUI)

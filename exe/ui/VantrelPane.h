@@ -67,6 +67,8 @@ public:
     // The pane's controls as text and HTML on the clipboard, written without thousands
     // separators.
     void OnCopyWindow();
+    // The pane's picture on the clipboard.
+    void OnCopyScreen();
     // A bookmark of the context menu's bookmarks submenu (23000 + its place in the list)
     // opens through the main window's filter pane; other ids do nothing.
     void OnOpenBookmark(UINT id);

@@ -1,7 +1,8 @@
 // The data viewer's "Data" pane over a report of the demo host's running collection, by
 // real events: View > Data pane shows the report's facts in the fixed font, a row's
 // property sheet opened from the list's menu becomes the pane's source with its page's
-// title, and Copy puts the header facts and the text on the clipboard.
+// title, and Copy puts the header facts and the text on the clipboard; the frame's keys work
+// in the pane and on the sheet's page.
 #include "ReportWindowHostSuite.h"
 
 #include "AppPropertyPage.h"
@@ -160,6 +161,16 @@ TEST_F(DataPaneUserPathTest, TheDataPaneShowsTheReportThenItsRowSheetAndCopiesTh
     EXPECT_TRUE(Shown(*pane).Q().split("\r\n").contains("Status:           " +
                                                          shownManager->GetConnectionStatusText().Q()))
         << Shown(*pane).GetString();
+
+    // F3 on the sheet's page finds through the viewer's find pane, which it shows.
+    CVantrelPane* find = viewer->m_findPane.Get();
+    ASSERT_NE(find, nullptr);
+    viewer->ShowPane(find, FALSE, FALSE, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return !find->IsPaneShown(); }, 10000));
+    QWidget* page = sheet->GetCurrentPage()->GetWidget();
+    page->setFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_F3);
+    EXPECT_TRUE(PumpUntil([&] { return find->IsPaneShown() != FALSE; }, 10000)) << "F3 on the page finds";
     sheet->DestroyWindow();
 }
 
