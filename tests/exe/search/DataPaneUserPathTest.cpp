@@ -60,23 +60,6 @@ protected:
         pane.GetDlgItem(kTextBox)->GetWindowText(text);
         return text;
     }
-
-    // The property sheet shown within 15 s, else null.
-    static CAppPropertySheet* ShownSheet()
-    {
-        CAppPropertySheet* sheet = nullptr;
-        PumpUntil(
-            [&]
-            {
-                for (QWidget* widget : QApplication::allWidgets())
-                    if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
-                        found && found->IsWindowVisible())
-                        sheet = found;
-                return sheet != nullptr;
-            },
-            15000);
-        return sheet;
-    }
 };
 } // namespace
 
