@@ -72,6 +72,8 @@ namespace
 {
 // The panes' context menu: copy window.
 constexpr UINT kPaneContextMenu = 6397;
+// Messages of this kind and above are work in progress.
+constexpr int kProgressKind = 2;
 // The application window's font commands.
 constexpr UINT kFontSmallerCommand = 37674;
 constexpr UINT kFontLargerCommand = 37677;
@@ -389,10 +391,28 @@ int CVantrelPane::SetError(const CString& text, int kind, int value, UINT type, 
         return 0;
     m_strShownError = text;
     CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
+    // With message bars for panes a message below progress shows only in the pane's own line.
+    if (ShowInMessageLine(text, type) && kind < kProgressKind)
+        return 0;
     CMainFrameLink* frame = GetOwningMainFrame();
     if (!frame)
         frame = GetAppWnd();
     return frame ? frame->SetError(text, kind, value, type, wait, cursor) : 0;
+}
+
+bool CVantrelPane::ShowInMessageLine(const CString& text, UINT type)
+{
+    CWnd* line = GetSafeHwnd() ? GetDlgItem(ID_MESSAGE_BAR) : nullptr;
+    if (!line || IsYesNoQuestion(type) || CVantrelPreferences::GetInt("PaneMsgBar", 0) == 0)
+        return false;
+    CString shown = text;
+    shown.Replace("\r\n", " ");
+    shown.Replace("\n", " ");
+    line->SetWindowText(shown);
+    line->ShowWindow(shown.IsEmpty() ? SW_HIDE : SW_SHOW);
+    if (!shown.IsEmpty())
+        line->BringWindowToTop();
+    return true;
 }
 
 BOOL CVantrelPane::ResetMessageBar()

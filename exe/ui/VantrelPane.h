@@ -119,7 +119,8 @@ public:
     CWnd* GetResultsView() const;
 
     // The pane's messages go to the message bar of the frame it docks in (the main window
-    // when it floats).
+    // when it floats); with message bars for panes on, those below progress go to the
+    // pane's own line instead.
     // A text equal to the one last shown is not shown again until the line is cleared (a
     // click in the pane, its context menu).
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
@@ -153,6 +154,9 @@ private:
     // goes on); F3 and Shift+F3 the find pane's next and previous match, F9 the full list,
     // F11 full screen, F12 the merge of the tab groups. TRUE when handled.
     BOOL HandleFrameKey(UINT key);
+    // The text in the pane's message line (shown, or hidden when empty) while message bars
+    // for panes are on; false when the pane has no line, the bars are off or it is a question.
+    bool ShowInMessageLine(const CString& text, UINT type);
     // Lets the mouse through the pane while it is not ready.
     void ApplyMouseTransparency();
 
