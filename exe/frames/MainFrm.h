@@ -267,6 +267,7 @@ public:
     void RegisterModalSheet(HWND sheet, CAppPropertySheet* object) override;
     void UnregisterModalSheet(HWND sheet) override;
     void GoToNextTab(BOOL bPrevious) override;
+    void FindNext(BOOL bPrevious) override { bPrevious ? FindPrevious() : FindNext(); }
     void MergeGroups() override;
     const std::map<HWND, CAppPropertySheet*>& GetModalSheets() const { return m_mapModalSheets; }
     void GenerateReportHelper(BOOL bActiveOnly, BOOL bFullContent, BOOL bPDF);

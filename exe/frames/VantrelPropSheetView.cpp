@@ -7,6 +7,7 @@
 #include "FramesIds.h"
 #include "Globals.h"
 #include "MainFrameLink.h"
+#include "MainFrm.h"
 #include "ODBCDataManager.h"
 #include "SheetViewIds.h"
 #include "UiIds.h"
@@ -35,7 +36,7 @@ BEGIN_MESSAGE_MAP(CVantrelPropSheetView, CScrollView)
 ON_WM_SIZE()
 ON_WM_KEYDOWN()
 ON_WM_LBUTTONDOWN()
-ON_MESSAGE(WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT, OnFirstLayout)
+ON_MESSAGE(WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT, OnFirstSheetLayout)
 ON_MESSAGE(WM_VANTREL_FIT_ACTIVE_PAGE, OnLayout)
 ON_MESSAGE(WM_VANTREL_CANCEL_SQL, OnCancelSQL)
 ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefresh)
@@ -351,4 +352,28 @@ BOOL CVantrelPropSheetView::AppendReportPart(BOOL bFullContent, BOOL bPdf, CStri
     CAppPropertySheet* sheet = GetSheet();
     CAppPropertyPage* page = sheet ? sheet->GetCurrentPage() : nullptr;
     return page && page->GenerateReportHelper(bFullContent, bPdf, strMessage, strBaseName, strHtml);
+}
+
+void CVantrelPropSheetView::OnActivateView(BOOL activate, CView* activated, CView* deactivated)
+{
+    CScrollView::OnActivateView(activate, activated, deactivated);
+    if (activate)
+        TellActiveViewPanes();
+}
+
+LRESULT CVantrelPropSheetView::OnFirstSheetLayout(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = OnFirstLayout(wParam, lParam);
+    // A child made active before its view was set heard of no activation; by now the
+    // sheet shows its start page.
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (frame && frame->MDIGetActive() == GetParentFrame())
+        TellActiveViewPanes();
+    return result;
+}
+
+void CVantrelPropSheetView::TellActiveViewPanes()
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame()); frame && GetSheet())
+        frame->TellActiveViewPanes(nullptr, this);
 }

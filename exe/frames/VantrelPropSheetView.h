@@ -18,6 +18,8 @@ public:
     BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 void* context = nullptr) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Made active, it tells the frame's panes that follow the active window.
+    void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     // The sheet while its window lives, else null.
@@ -54,6 +56,9 @@ protected:
     BOOL LayOutSheet(CSize design, CSize client, CSize sheetSize) override;
 
 private:
+    LRESULT OnFirstSheetLayout(WPARAM wParam, LPARAM lParam);
+    void TellActiveViewPanes();
+
     CAppPropertySheet* m_pSheet = nullptr;
     HWND m_hSheet = nullptr;
 };

@@ -8,7 +8,12 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "SystemCache.h"
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "VantrelClipboard.h"
+#include "VantrelFont.h"
+#include "VantrelPreferences.h"
+#include "VantrelPropSheetView.h"
 #include "VantrelGraphDataManager.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
@@ -47,6 +52,9 @@ BOOL CVantrelDATAPane::CreatePane(const DockingPaneRequest& request)
 BOOL CVantrelDATAPane::InitPane()
 {
     CVantrelPane::InitPane();
+    // The labels line up only in a fixed-pitch font.
+    if (CWnd* box = GetDlgItem(kTextBox))
+        box->SetFont(CVantrelPreferences::GetFixedFont());
     SetDlgItemText(kTextBox, m_strText);
     SetInitComplete(TRUE);
     return TRUE;
@@ -54,6 +62,12 @@ BOOL CVantrelDATAPane::InitPane()
 
 BOOL CVantrelDATAPane::SetActiveView(CWnd* graphView, CWnd* dataView, CWnd* sheet)
 {
+    // A property sheet hosted in a view of the frame comes as that view.
+    if (auto* sheetView = dynamic_cast<CVantrelPropSheetView*>(dataView); sheetView && !sheet)
+    {
+        sheet = sheetView->GetSheet();
+        dataView = nullptr;
+    }
     auto* host = dynamic_cast<IGraphViewHost*>(graphView);
     if (graphView)
     {
@@ -94,23 +108,47 @@ BOOL CVantrelDATAPane::SetActiveView(CWnd* graphView, CWnd* dataView, CWnd* shee
         if (definition)
             title = definition->m_strReportDesc;
     }
+    else if (auto* propertySheet = dynamic_cast<CAppPropertySheet*>(sheet);
+             propertySheet && propertySheet->m_pDataManager && propertySheet->m_pDataManager->IsValidDataManager())
+    {
+        manager = propertySheet->m_pDataManager;
+        definition = manager->m_pDefinition;
+        propertySheet->GetWindowText(title);
+        if (auto* page = propertySheet->GetCurrentPage())
+        {
+            if (CODBCDataManager* pageManager = page->GetDataManager())
+                manager = pageManager;
+            title += " - " + page->GetCaption();
+        }
+    }
     if (!definition)
         return FALSE;
     title.Replace("\r\n", " ");
 
     CString text = Line("Title: ", title);
     CString error;
+    m_strSystemVRM.Empty();
+    m_strCollectedVRM.Empty();
+    m_strComponentLibCol.Empty();
     if (CVantrelRPC* session = CVantrelRPCMgr::GetConnection(definition->GetSystemName(), static_cast<CWnd*>(this),
                                                              error, 0, CString(), CString(), 0, FALSE))
-        text += Line("Connected to: ", definition->GetSystemName() + " (" + CSystemCache::GetOSVRM(session) + ")  " +
-                                           GetComponentCode(definition->m_iComponentType) + "-" +
-                                           definition->GetLibraryName() + "/" + definition->GetCollectionName() +
-                                           "  Created on: " + definition->m_ReportRecord.m_strReportCreatedOnVRM +
-                                           " (" + definition->GetReportVRM() + ") ");
+    {
+        // The copy's header lines carry the same facts, one kind a line.
+        m_strSystemVRM = definition->GetSystemName() + " (" + CSystemCache::GetOSVRM(session) + ")";
+        m_strCollectedVRM = definition->m_ReportRecord.m_strReportCreatedOnVRM + " (" + definition->GetReportVRM() + ")";
+        m_strComponentLibCol = GetComponentCode(definition->m_iComponentType) + "-" + definition->GetLibraryName() +
+                               "/" + definition->GetCollectionName();
+        text += Line("Connected to: ",
+                     m_strSystemVRM + "  " + m_strComponentLibCol + "  Created on: " + m_strCollectedVRM + " ");
+    }
     if (manager)
         text += Line("Status: ", manager->GetConnectionStatusText());
     text += Line("Start: ", definition->m_strCollectionStart);
     text += Line("End:   ", definition->m_strCollectionEnd);
+    if (const CString selections = definition->GetSelectionsText(); !selections.IsEmpty())
+        text += Line("Selections: ", selections);
+    if (const CString values = definition->GetSelectionValuesText(); !values.IsEmpty())
+        text += Line("Selection values: ", values);
     m_strText = text;
     ++m_nRefreshes;
     if (GetSafeHwnd())
@@ -138,10 +176,9 @@ void CVantrelDATAPane::OnCopy()
     if (!GetSafeHwnd() || RefuseWhenBusy("CVantrelDATAPane::OnCopy"))
         return;
     SetBusy(TRUE, FALSE);
-    // The header values are kept for the copy's layout; nothing fills them.
-    const CString text = "System - VRM: \r\nCollected on - VRM: \r\nComponent ID Lib/Col: \r\n"
-                         "Title and Collection start/end times: \r\n" +
-                         m_strText;
+    const CString text = "System - VRM: " + m_strSystemVRM + "\r\nCollected on - VRM: " + m_strCollectedVRM +
+                         "\r\nComponent ID Lib/Col: " + m_strComponentLibCol +
+                         "\r\nTitle and Collection start/end times: \r\n" + m_strText;
     CopyTextToClipboard(GetSafeHwnd(), text, CF_TEXT);
     if (GetSafeHwnd())
         SetBusy(FALSE, FALSE);

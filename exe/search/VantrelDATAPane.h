@@ -15,7 +15,7 @@ public:
     BOOL CreatePane(const DockingPaneRequest& request);
 
     // The window that became active: a graph view (its legend ready), a list or table view,
-    // or a property sheet with a data manager. FALSE, the text kept, when none gives a
+    // or a property sheet with a data manager (also as the view that hosts it). FALSE, the text kept, when none gives a
     // report; the same windows as last time refresh nothing.
     BOOL SetActiveView(CWnd* graphView, CWnd* dataView, CWnd* sheet);
     BOOL SetActiveView(CWnd* graphView, CWnd* tableView) override { return SetActiveView(graphView, tableView, nullptr); }
@@ -30,6 +30,11 @@ public:
     CString m_strText;
     // How many times the text was built, for the refresh rule.
     int m_nRefreshes = 0;
+    // The copy's header values: the host and its release, the report's creation and
+    // release, the component with library and collection; empty without a connection.
+    CString m_strSystemVRM;
+    CString m_strCollectedVRM;
+    CString m_strComponentLibCol;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -63,6 +63,9 @@ public:
     virtual CString GetGroupName() const { return m_strGroupName; }
     virtual CString GetParentGroupValue() const { return m_strParentGroupValue; }
     virtual CString GetParentGroupName() const { return m_strParentGroupName; }
+    // The selections the report was made with and their values, for the data pane; none by default.
+    virtual CString GetSelectionsText() const { return CString(); }
+    virtual CString GetSelectionValuesText() const { return CString(); }
     // Fetched once through the report definitions' link; not owned.
     virtual const CWaitBucketList* GetWaitBucketTable();
     virtual void SetWaitBucketTable(const CWaitBucketList* table) { m_pWaitBuckets = table; }

@@ -1,13 +1,18 @@
 #include "VantrelPane.h"
 
 #include "AppLog.h"
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "CFrameWnd.h"
+#include "CView.h"
+#include "PropertySheetFrame.h"
 #include "CTabbedPane.h"
 #include "MainFrameLink.h"
 #include "PaneRowWrap.h"
 #include "ResourceLibrary.h"
+#include "ScreenCapture.h"
 #include "SheetIds.h"
 #include "TemplateControls.h"
 #include "UiIds.h"
@@ -50,6 +55,9 @@ ON_WM_RBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
 ON_UPDATE_COMMAND_UI(ID_COPY_AS_HTML, OnUpdateCopyWindow)
+ON_COMMAND(ID_VIEW_FULL_LIST, OnViewFullList)
+ON_COMMAND(ID_COPY_SCREEN, OnCopyScreen)
+ON_UPDATE_COMMAND_UI(ID_COPY_SCREEN, OnUpdateCopyWindow)
 END_MESSAGE_MAP()
 
 namespace
@@ -64,6 +72,11 @@ namespace
 {
 // The panes' context menu: copy window.
 constexpr UINT kPaneContextMenu = 6397;
+// Messages of this kind and above are work in progress.
+constexpr int kProgressKind = 2;
+// The application window's font commands.
+constexpr UINT kFontSmallerCommand = 37674;
+constexpr UINT kFontLargerCommand = 37677;
 // The ready flags of the tabbed container's control-bar style: auto-hide, resize, 0x40,
 // and float while panes may float.
 constexpr DWORD kTabbedPaneStyle = 0x46;
@@ -310,6 +323,67 @@ CWnd* CVantrelPane::GetResultsView() const
     return LivePaneWindow(m_pResultsView, m_hResultsView);
 }
 
+CMainFrameLink* CVantrelPane::GetOwningMainFrame() const
+{
+    for (CWnd* parent = GetParent(); parent; parent = parent->GetParent())
+        if (auto* frame = dynamic_cast<CMainFrameLink*>(parent))
+            return frame;
+    return nullptr;
+}
+
+BOOL CVantrelPane::HandleFrameKey(UINT key)
+{
+    QWidget* widget = GetWidget();
+    CMainFrameLink* app = GetAppWnd();
+    if (!widget || !widget->isVisible() || !widget->isActiveWindow() || !app || !IsWindow(app->GetWindowHandle()))
+        return FALSE;
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    // The program's fonts grow or shrink; the key goes on.
+    if (ctrl && (key == VK_ADD || key == VK_OEM_PLUS || key == VK_SUBTRACT || key == VK_OEM_MINUS))
+        ::PostMessage(app->GetWindowHandle(), WM_COMMAND,
+                      key == VK_ADD || key == VK_OEM_PLUS ? kFontLargerCommand : kFontSmallerCommand, 0);
+    CMainFrameLink* frame = GetOwningMainFrame();
+    auto* sheetFrame = dynamic_cast<IPropertySheetFrame*>(frame);
+    if (!frame || ctrl)
+        return FALSE;
+    switch (key)
+    {
+    case VK_F3:
+        if (sheetFrame)
+            sheetFrame->FindNext(GetKeyState(VK_SHIFT) < 0 ? TRUE : FALSE);
+        return TRUE;
+    case VK_F9:
+        OnViewFullList();
+        return TRUE;
+    case VK_F11:
+        frame->ShowFullScreen();
+        return TRUE;
+    case VK_F12:
+        if (sheetFrame)
+            sheetFrame->MergeGroups();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CVantrelPane::OnViewFullList()
+{
+    auto* sheetFrame = dynamic_cast<IPropertySheetFrame*>(GetOwningMainFrame());
+    auto* child = sheetFrame ? dynamic_cast<CFrameWnd*>(sheetFrame->GetActiveChild()) : nullptr;
+    CView* view = child ? child->GetActiveView() : nullptr;
+    if (!view)
+        return;
+    // The sheet of a property-sheet view is the view's child window.
+    for (CWnd* window : view->GetChildren())
+        if (auto* sheet = dynamic_cast<CAppPropertySheet*>(window))
+            if (CAppPropertyPage* page = sheet->GetCurrentPage(); page && page->GetPageList())
+            {
+                page->OnViewFullList();
+                return;
+            }
+}
+
 int CVantrelPane::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
     // A question is asked each time; a message only once until the line is cleared.
@@ -317,12 +391,28 @@ int CVantrelPane::SetError(const CString& text, int kind, int value, UINT type, 
         return 0;
     m_strShownError = text;
     CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
-    CMainFrameLink* frame = nullptr;
-    for (CWnd* parent = GetParent(); parent && !frame; parent = parent->GetParent())
-        frame = dynamic_cast<CMainFrameLink*>(parent);
+    // With message bars for panes a message below progress shows only in the pane's own line.
+    if (ShowInMessageLine(text, type) && kind < kProgressKind)
+        return 0;
+    CMainFrameLink* frame = GetOwningMainFrame();
     if (!frame)
         frame = GetAppWnd();
     return frame ? frame->SetError(text, kind, value, type, wait, cursor) : 0;
+}
+
+bool CVantrelPane::ShowInMessageLine(const CString& text, UINT type)
+{
+    CWnd* line = GetSafeHwnd() ? GetDlgItem(ID_MESSAGE_BAR) : nullptr;
+    if (!line || IsYesNoQuestion(type) || CVantrelPreferences::GetInt("PaneMsgBar", 0) == 0)
+        return false;
+    CString shown = text;
+    shown.Replace("\r\n", " ");
+    shown.Replace("\n", " ");
+    line->SetWindowText(shown);
+    line->ShowWindow(shown.IsEmpty() ? SW_HIDE : SW_SHOW);
+    if (!shown.IsEmpty())
+        line->BringWindowToTop();
+    return true;
 }
 
 BOOL CVantrelPane::ResetMessageBar()
@@ -333,6 +423,8 @@ BOOL CVantrelPane::ResetMessageBar()
 
 BOOL CVantrelPane::PreTranslateMessage(MSG* message)
 {
+    if (message->message == WM_KEYDOWN && GetSafeHwnd() && HandleFrameKey(static_cast<UINT>(message->wParam)))
+        return TRUE;
     if (message->message == WM_KEYDOWN && message->wParam != VK_CONTROL && message->wParam != VK_RETURN &&
         GetSafeHwnd() && (GetKeyState(VK_CONTROL) & 0x8000) && HandleControlKey(static_cast<UINT>(message->wParam)))
         return TRUE;
@@ -526,6 +618,12 @@ void CVantrelPane::OnCopyWindow()
         html = GetDialogAsHTML(RegisterClipboardFormat(kHtmlClipboardFormatName));
     }
     CopyToClipboardAllFormats(GetSafeHwnd(), text, html, CString());
+}
+
+void CVantrelPane::OnCopyScreen()
+{
+    if (GetSafeHwnd())
+        CScreenCapture::CopyScreen(GetSafeHwnd(), FALSE, CString());
 }
 
 void CVantrelPane::OnUpdateCopyWindow(CCmdUI* cmdUI)

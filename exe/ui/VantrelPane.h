@@ -67,11 +67,17 @@ public:
     // The pane's controls as text and HTML on the clipboard, written without thousands
     // separators.
     void OnCopyWindow();
+    // The pane's picture on the clipboard.
+    void OnCopyScreen();
     // A bookmark of the context menu's bookmarks submenu (23000 + its place in the list)
     // opens through the main window's filter pane; other ids do nothing.
     void OnOpenBookmark(UINT id);
     // The pane's context menu; 0: none.
     virtual UINT GetContextMenuId() const;
+    // F9: the list of the active page of the sheet in the frame's active window, shown whole.
+    void OnViewFullList();
+    // The main frame the pane docks in; null while it floats on its own.
+    CMainFrameLink* GetOwningMainFrame() const;
 
     // The pane's window in the parent with the controls of the dialog template, laid out by
     // the resizer; message 1126 then runs InitPane. FALSE without the template or window.
@@ -113,14 +119,16 @@ public:
     CWnd* GetResultsView() const;
 
     // The pane's messages go to the message bar of the frame it docks in (the main window
-    // when it floats).
+    // when it floats); with message bars for panes on, those below progress go to the
+    // pane's own line instead.
     // A text equal to the one last shown is not shown again until the line is cleared (a
     // click in the pane, its context menu).
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
     BOOL ResetMessageBar() override;
 
-    // Enter in the edit part of one of the pane's combo boxes runs the search; Ctrl with
-    // A, C, V, X or Z acts on the pane's edit box or combo box that has the focus.
+    // The frame's keys (HandleFrameKey); Enter in the edit part of one of the pane's combo
+    // boxes runs the search; Ctrl with A, C, V, X or Z acts on the pane's edit box or combo
+    // box that has the focus.
     BOOL PreTranslateMessage(MSG* message) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT OnPaneInit(WPARAM, LPARAM);
@@ -142,6 +150,13 @@ private:
     CEdit* FocusedEdit() const;
     // Ctrl and a letter on the pane's registered control with the focus; TRUE when handled.
     BOOL HandleControlKey(UINT key);
+    // The frame's keys in the pane: Ctrl with plus or minus sizes the program's fonts (and
+    // goes on); F3 and Shift+F3 the find pane's next and previous match, F9 the full list,
+    // F11 full screen, F12 the merge of the tab groups. TRUE when handled.
+    BOOL HandleFrameKey(UINT key);
+    // The text in the pane's message line (shown, or hidden when empty) while message bars
+    // for panes are on; false when the pane has no line, the bars are off or it is a question.
+    bool ShowInMessageLine(const CString& text, UINT type);
     // Lets the mouse through the pane while it is not ready.
     void ApplyMouseTransparency();
 

@@ -1,5 +1,6 @@
 #include "ReportWindowHostSuite.h"
 
+#include "AppPropertySheet.h"
 #include "AppWndTestSupport.h"
 #include "ComponentTypes.h"
 #include "Globals.h"
@@ -254,4 +255,20 @@ bool ReportWindowHostSuite::ChooseFromRowMenu(ListCtrlView& table, const QString
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table.viewport()->mapToGlobal(row));
     QApplication::sendEvent(table.viewport(), &rightClick);
     return PumpUntil([&] { return clicked; });
+}
+
+CAppPropertySheet* ReportWindowHostSuite::ShownSheet()
+{
+    CAppPropertySheet* sheet = nullptr;
+    PumpUntil(
+        [&]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
+                    found && found->IsWindowVisible())
+                    sheet = found;
+            return sheet != nullptr;
+        },
+        15000);
+    return sheet;
 }

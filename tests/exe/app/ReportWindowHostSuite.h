@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class CAppPropertySheet;
 class CMainFrame;
 class CVantrelDataView;
 class CVantrelDataViewerFrm;
@@ -52,4 +53,6 @@ protected:
     static bool ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
                                   const std::function<bool(QAction*)>& target, std::vector<unsigned>* ids = nullptr,
                                   int tableRow = 0);
+    // The property sheet shown within 15 s, else null.
+    static CAppPropertySheet* ShownSheet();
 };

@@ -1569,15 +1569,19 @@ TEST_F(GraphTableUserPathTest, TheDataPaneShowsTheActiveGraphWindowsReport)
     EXPECT_EQ(box->geometry().top(), before.top());
     EXPECT_EQ(box->geometry().bottom(), before.bottom());
 
-    // Copy: the header lines, then the shown text.
+    // Copy: the header lines with the facts of the "Connected to" line, then the shown text.
     QGuiApplication::clipboard()->clear();
     QWidget* copy = pane->GetDlgItem(2546)->GetWidget();
     QTest::mouseClick(copy, Qt::LeftButton, Qt::NoModifier, copy->rect().center());
     ASSERT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, 10000));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "System - VRM: \r\nCollected on - VRM: \r\nComponent ID Lib/Col: \r\n"
-              "Title and Collection start/end times: \r\n" +
-                  shown.Q());
+    const QStringList copied = QGuiApplication::clipboard()->text().split("\r\n");
+    ASSERT_GE(copied.size(), 4);
+    EXPECT_TRUE(copied[0].startsWith("System - VRM: " + definition->GetSystemName().Q() + " (")) << copied[0].toStdString();
+    EXPECT_EQ(copied[1], "Collected on - VRM: " + definition->m_ReportRecord.m_strReportCreatedOnVRM.Q() + " (" +
+                             definition->GetReportVRM().Q() + ")");
+    EXPECT_EQ(copied[2], "Component ID Lib/Col: VK-" + definition->GetLibraryName().Q() + "/" +
+                             definition->GetCollectionName().Q());
+    EXPECT_EQ(copied.mid(3).join("\r\n"), "Title and Collection start/end times: \r\n" + shown.Q());
 
     // Hidden and shown again over the same window: the text stays as it was built.
     ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", 37640));

@@ -13,6 +13,7 @@
 #include "VantrelGRAPHSPane.h"
 #include "VantrelListView.h"
 #include "VantrelPane.h"
+#include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 
@@ -188,6 +189,34 @@ TEST_F(GraphsPaneUserPathTest, ATitleSearchOfTheCollectionsListsTheirGraphsAndTh
     ASSERT_TRUE(PumpUntil([&] { return Windows() == windows + 1 && pane->GetResultsFrame() != first; }, 60000));
     EXPECT_NE(ResultsList(*pane), nullptr);
     EXPECT_FALSE(Checked(*pane, kNewViewBox));
+}
+
+// With message bars for panes on, the refusal shows in the pane's own line and
+// not in the main window's message bar.
+TEST_F(GraphsPaneUserPathTest, WithPaneMessageBarsTheRefusalShowsInThePanesOwnLine)
+{
+    CVantrelPreferences::SetInt("PaneMsgBar", 1, FALSE);
+    struct Restore
+    {
+        ~Restore() { CVantrelPreferences::SetInt("PaneMsgBar", 0, FALSE); }
+    } restore;
+    CVantrelGRAPHSPane* pane = ShowGraphsPane();
+    ASSERT_NE(pane, nullptr);
+    Type(*pane, kRequirementEdit, "abc");
+    m_window->ClearMessageBarTexts();
+    Click(*pane, kSearchButton);
+    QWidget* line = Control(*pane, ID_MESSAGE_BAR);
+    CString shown;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            pane->GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(shown);
+            return line->isVisible() && shown == "The requirement number must be digits only: abc";
+        },
+        15000))
+        << shown.GetString();
+    for (const CString& message : m_window->GetMessageBarTexts())
+        EXPECT_EQ(message.Find("digits only"), -1) << message.GetString();
 }
 
 TEST_F(GraphsPaneUserPathTest, ResetSearchesTheCollectionsAndANumberThatIsNotAllDigitsIsRefused)

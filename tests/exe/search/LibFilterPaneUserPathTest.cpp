@@ -778,7 +778,8 @@ TEST_F(LibFilterPaneUserPathTest, SearchingTheReportsComponentOpensTheSavedRepor
 
 // The pane's own context menu, from a right click on the pane beside its controls: Copy
 // window puts the pane's text and HTML on the clipboard and leaves the thousands separators
-// as they were; a library bookmark of its bookmarks submenu opens through the filter pane.
+// as they were, Copy screen its picture; a library bookmark of its bookmarks submenu opens
+// through the filter pane.
 TEST_F(LibFilterPaneUserPathTest, ThePanesContextMenuCopiesItsWindowAndItsBookmarksOpenThroughTheFilterPane)
 {
     QString root;
@@ -808,6 +809,11 @@ TEST_F(LibFilterPaneUserPathTest, ThePanesContextMenuCopiesItsWindowAndItsBookma
     EXPECT_TRUE(copied->text().contains("Libraries:")) << copied->text().toStdString();
     EXPECT_TRUE(copied->html().contains("Libraries:"));
     EXPECT_EQ(CVantrelPreferences::GetInt("Thousands", 0), 1) << "restored after the copy";
+
+    // Copy screen: the pane's picture.
+    QGuiApplication::clipboard()->clear();
+    choose(ID_COPY_SCREEN);
+    EXPECT_TRUE(PumpUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }, 10000));
 
     // The pane's bookmark of one library's filter; another library typed after it.
     const QString wanted = libraries.back().section(' ', 0, 0).toUpper();

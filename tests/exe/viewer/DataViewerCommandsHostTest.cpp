@@ -94,23 +94,6 @@ protected:
         return ShownSheet();
     }
 
-    // The property sheet shown within 15 s, else null.
-    static CAppPropertySheet* ShownSheet()
-    {
-        CAppPropertySheet* sheet = nullptr;
-        PumpUntil(
-            [&]
-            {
-                for (QWidget* widget : QApplication::allWidgets())
-                    if (auto* found = dynamic_cast<CAppPropertySheet*>(CWnd::FromWidget(widget));
-                        found && found->IsWindowVisible())
-                        sheet = found;
-                return sheet != nullptr;
-            },
-            15000);
-        return sheet;
-    }
-
     // A table command is refused while the table fetches rows, as for any report command:
     // the analyst clicks again once it is idle, until the command took effect.
     static bool ClickUntil(CVantrelDataViewerFrm& frame, CVantrelDataView& view, UINT command,
