@@ -9,7 +9,9 @@
 #include "KBFolderIds.h"
 #include "KnowledgeBaseLink.h"
 #include "VantrelPreferences.h"
+#include "VantrelKBDocDlg.h"
 #include "VantrelRPC.h"
+#include "AppLog.h"
 
 #include <QtCore/QDateTime>
 
@@ -72,4 +74,22 @@ BOOL CFolderKB::BuildList()
     }
     AddChild(new CFolderKBUsers(this), -1);
     return AddStandardChildren();
+}
+
+void CFolderKB::OpenNewDocument(CFolder& on, const CString& folder, const char* logName)
+{
+    CKBDocInfo info;
+    info.SetNumber(0, KBFolderIds::kComponentType);
+    info.SetField(12, on.m_strSystem);
+    info.SetField(13, on.m_strSystem);
+    if (!folder.IsEmpty())
+        info.SetField(2, folder);
+    VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, logName);
+    CWnd* owner = on.GetOwnerWindow() ? CWnd::FromHandle(on.GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    on.RegisterModelessDialog(new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeNew, owner), TRUE);
+}
+
+void CFolderKB::CreateDoc()
+{
+    OpenNewDocument(*this, CString(), "CFolderKB::CreateDoc");
 }

@@ -11,6 +11,11 @@ public:
 
     BOOL BuildList() override;
     UINT GetMenuId() override;
+    // A new document of no folder, in a modeless dialog.
+    void CreateDoc();
+    // A new document of the folder's system, filed under the folder when one is given,
+    // in a modeless dialog the folder keeps.
+    static void OpenNewDocument(CFolder& on, const CString& folder, const char* logName);
 
     // The offset the document dialogs read: the host's signed hours of its QUTCOFFSET
     // ("+0100" 1, "-0500" -5) less the PC's current offset from UTC in hours; false for a

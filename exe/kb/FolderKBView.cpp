@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "Clock.h"
 #include "ComponentTypes.h"
+#include "FolderKB.h"
 #include "FolderKBDoc.h"
 #include "HostObjectLists.h"
 #include "KBCaches.h"
@@ -165,4 +166,9 @@ int CFolderKBView::Delete()
     DropKBFolderCache(m_strSystem);
     CRemoteDBCommand::StartThread();
     return 1;
+}
+
+void CFolderKBView::CreateDoc()
+{
+    CFolderKB::OpenNewDocument(*this, m_strFolderName, "CFolderKBView::CreateDoc");
 }

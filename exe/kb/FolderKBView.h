@@ -30,6 +30,9 @@ public:
     CString GetNameColumnCaption() const override { return "Description"; }
     CString GetKeyColumn() const override { return "DESC"; }
 
+    // A new document of this folder ("All Documents" as that very text), modeless.
+    void CreateDoc();
+
     const CString& FolderName() const { return m_strFolderName; }
     const CString& FolderDescription() const { return m_strFolderDescription; }
     int ViewKind() const { return m_iViewKind; }

@@ -1,3 +1,70 @@
 #include "KBListView.h"
 
+#include "AppLog.h"
+#include "FolderKB.h"
+#include "FolderKBDoc.h"
+#include "FolderKBView.h"
+#include "KBFolderIds.h"
+#include "RemoteDBCommand.h"
+#include "VantrelTreeView.h"
+#include "VantrelKBEditFolderDlg.h"
+
+#include <QtCore/QThread>
+
 IMPLEMENT_DYNCREATE(CKBListView, CVantrelListView)
+
+BEGIN_MESSAGE_MAP(CKBListView, CVantrelListView)
+ON_COMMAND(KBFolderIds::kNewDocument, OnNewDocument)
+ON_COMMAND(KBFolderIds::kCopy, OnCopy)
+ON_COMMAND(KBFolderIds::kMove, OnMove)
+END_MESSAGE_MAP()
+
+bool CKBListView::IsReadyForCommand() const
+{
+    return !IsListBusy() && !IsFilling();
+}
+
+void CKBListView::OnNewDocument()
+{
+    if (!IsReadyForCommand())
+        return;
+    CFolder* folder = GetFolderAt(-1);
+    if (auto* view = dynamic_cast<CFolderKBView*>(folder))
+        view->CreateDoc();
+    else if (auto* root = dynamic_cast<CFolderKB*>(folder))
+        root->CreateDoc();
+}
+
+void CKBListView::OnCopy()
+{
+    if (!IsReadyForCommand())
+        return;
+    for (CFolder* folder : GetSelectedFolders())
+    {
+        if (auto* document = dynamic_cast<CFolderKBDoc*>(folder))
+        {
+            document->Duplicate();
+            QThread::msleep(1);
+        }
+    }
+    // One refresh after all copies: the tree lists its selected folder again.
+    if (CVantrelTreeView* tree = GetTreeView())
+        tree->RefreshSelected();
+}
+
+void CKBListView::OnMove()
+{
+    if (!IsReadyForCommand())
+        return;
+    const std::vector<CFolder*> selected = GetSelectedFolders();
+    if (selected.empty())
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CKBListView::OnMove");
+    CVantrelKBEditFolderDlg dialog(m_strSystemName, this);
+    if (dialog.DoModal() != IDOK || dialog.m_strFolder.IsEmpty())
+        return;
+    for (CFolder* folder : selected)
+        if (auto* document = dynamic_cast<CFolderKBDoc*>(folder))
+            document->MoveToFolder(dialog.m_strFolder);
+    CRemoteDBCommand::StartThread();
+}

@@ -5,4 +5,11 @@
 class CKBListView : public CVantrelListView
 {
     DECLARE_DYNCREATE(CKBListView)
+protected:
+    // Commands wait while the list runs its statement or the tree refills it.
+    bool IsReadyForCommand() const;
+    void OnNewDocument();
+    void OnCopy();
+    void OnMove();
+    DECLARE_MESSAGE_MAP()
 };

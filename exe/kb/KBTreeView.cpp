@@ -2,12 +2,55 @@
 
 #include "ComponentTypes.h"
 #include "FolderKB.h"
+#include "FolderKBView.h"
 #include "KBFolderIds.h"
 
 IMPLEMENT_DYNCREATE(CKBTreeView, CVantrelTreeView)
+
+BEGIN_MESSAGE_MAP(CKBTreeView, CVantrelTreeView)
+ON_COMMAND(KBFolderIds::kNewDocument, OnNewDocument)
+ON_COMMAND_RANGE(KBFolderIds::kDocumentsTable, KBFolderIds::kFoldersTable, OnTable)
+END_MESSAGE_MAP()
+
+namespace
+{
+struct KnowledgeBaseTable
+{
+    UINT command;
+    const char* table;
+    const char* title;
+    const char* orderBy;
+};
+
+constexpr KnowledgeBaseTable kTables[] = {
+    {KBFolderIds::kDocumentsTable, "QAZKMKB1", "Knowledge base table", "MODIFIEDDATE DESC"},
+    {KBFolderIds::kUsersTable, "QAZKMUSERS", "Knowledge base users table", "USERNAME"},
+    {KBFolderIds::kFoldersTable, "QAZKMKBFLD", "Knowledge base folders table", "FOLDER"},
+};
+} // namespace
 
 void CKBTreeView::OnInitialUpdate()
 {
     InitialUpdateWithRoot([] { return new CFolderKB(nullptr, CString()); },
                           GetComponentName(KBFolderIds::kComponentType));
+}
+
+CFolderKB* CKBTreeView::KnowledgeBaseRoot()
+{
+    return dynamic_cast<CFolderKB*>(GetRootFolder());
+}
+
+void CKBTreeView::OnNewDocument()
+{
+    if (auto* view = dynamic_cast<CFolderKBView*>(GetSelectedFolder()))
+        view->CreateDoc();
+    else if (CFolderKB* root = KnowledgeBaseRoot())
+        root->CreateDoc();
+}
+
+void CKBTreeView::OnTable(UINT id)
+{
+    for (const KnowledgeBaseTable& table : kTables)
+        if (table.command == id)
+            OpenTableReport("QUSRSYS", table.table, table.title, table.orderBy);
 }

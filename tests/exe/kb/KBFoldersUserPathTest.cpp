@@ -12,6 +12,12 @@
 #include "KBListView.h"
 #include "KBTreeView.h"
 #include "VantrelKBDocDlg.h"
+#include "VantrelKBEditFolderDlg.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelDataView.h"
+#include "ModalDialogRun.h"
+#include "PopupChooser.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -20,6 +26,7 @@ namespace
 {
 constexpr int kKnowledgeBaseComponent = 19;
 constexpr const char* kPictureDocument = "D20261201100000";
+constexpr const char* kJobWaitDocument = "D20261202110000";
 constexpr UINT kOpenKnowledgeBase = 37477;
 
 class KBFoldersUserPathTest : public ComponentWindowUserPath<CKBTreeView, CKBListView>
@@ -87,6 +94,27 @@ protected:
             30000))
             << ListedNames().join(" | ").toStdString();
         return row;
+    }
+    // The list's first row whose name starts with the text, once the list is idle; -1.
+    int RowNamed(const QString& prefix)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                row = -1;
+                const QStringList names = ListedNames();
+                for (int i = 0; i < names.size() && row < 0; ++i)
+                    if (names[i].startsWith(prefix))
+                        row = i;
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000);
+        return row;
+    }
+    CString DocumentFolder(const CString& condition)
+    {
+        return HostValue("SELECT TYPE FROM QUSRSYS/QAZKMKB1 WHERE " + condition, "TYPE").Trim();
     }
     QStringList RootChildren()
     {
@@ -179,4 +207,131 @@ TEST_F(KBFoldersUserPathTest, UsersAreShownCapitalisedAndADeletedDocumentLeavesT
         },
         60000))
         << "the row is deleted";
+}
+
+TEST_F(KBFoldersUserPathTest, TheRootsMenuOpensEachTableAsAReportInItsOrder)
+{
+    OpenFromFileMenu();
+    if (HasFatalFailure())
+        return;
+    m_root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({m_root});
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        UINT command;
+        const char* sql;
+        const char* title;
+    } cases[] = {
+        {37450, "SELECT * FROM QUSRSYS/QAZKMKB1 ORDER BY MODIFIEDDATE DESC", "Knowledge base table"},
+        {37452, "SELECT * FROM QUSRSYS/QAZKMUSERS ORDER BY USERNAME", "Knowledge base users table"},
+        {37453, "SELECT * FROM QUSRSYS/QAZKMKBFLD ORDER BY FOLDER", "Knowledge base folders table"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(c.command, &states);
+        RightClickTreeItem({m_root});
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 30000));
+        CVantrelSQLChildWnd* window = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    if (!SQLWindows(*viewer).empty())
+                        window = LoadedWindow(*viewer);
+                return window != nullptr;
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetDefinition()->m_strSQL, CString(c.sql));
+        EXPECT_EQ(view->GetDefinition()->m_strReportDesc, CString(c.title));
+        // The rows are the host's, all of them.
+        const CString table = CString(c.sql).Mid(14, CString(c.sql).Find(" ORDER") - 14);
+        EXPECT_EQ(CString(QString::number(Model(*view)->rowCount())),
+                  HostValue("SELECT COUNT(*) AS N FROM " + table, "N"));
+        CloseDataViewers();
+    }
+}
+
+TEST_F(KBFoldersUserPathTest, MoveToFolderChangesTheChosenDocumentsFolderAndSkipsALink)
+{
+    const int document = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || document < 0)
+        return;
+    const int link = RowNamed("Work management tuning");
+    ASSERT_GE(link, 0);
+    const CString linkCondition = "DOCID = '' AND URL = 'https://example.com/work-management'";
+    const CString linkFolder = DocumentFolder(linkCondition);
+    ASSERT_FALSE(linkFolder.IsEmpty());
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), document);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), link, Qt::ControlModifier);
+    ASSERT_EQ(m_list->GetSelectedFolders().size(), 2u);
+    QStringList offered;
+    bool chose = false;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37469, &states);
+    const bool shown = AnswerModalDuring<CVantrelKBEditFolderDlg>(
+        [&](CVantrelKBEditFolderDlg& dialog)
+        {
+            auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(CVantrelKBEditFolderDlg::kFolderCombo)->GetWidget());
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            QTest::keyClicks(combo, "Locks");
+            QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+            QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+            chose = true;
+        },
+        [&]
+        {
+            RightClickRow(document);
+            PumpUntil([&] { return chose; }, 30000);
+        });
+    ASSERT_TRUE(shown && chose) << Logged().right(1500).toStdString();
+    EXPECT_TRUE(offered.contains("General") && offered.contains("Locks and seizes")) << offered.join(" | ").toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return DocumentFolder(CString("DOCID = '") + kJobWaitDocument + "'") ==
+                                       "Locks and seizes"; },
+                          60000))
+        << KBTestSteps::QueueText();
+    EXPECT_EQ(DocumentFolder(linkCondition), linkFolder) << "a link is not moved";
+}
+
+TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
+{
+    OpenFromFileMenu();
+    if (HasFatalFailure())
+        return;
+    m_root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({m_root});
+    if (HasFatalFailure())
+        return;
+    const int folder = RowNamed("General");
+    ASSERT_GE(folder, 0) << ListedNames().join(" | ").toStdString();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), folder);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37441, &states);
+    RightClickRow(folder);
+    CVantrelKBDocDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = KBTestSteps::OpenDialog<CVantrelKBDocDlg>();
+            return dialog && dialog->m_bInitDone;
+        },
+        60000))
+        << Logged().right(1500).toStdString();
+    auto* folderBox = qobject_cast<QComboBox*>(dialog->GetDlgItem(CVantrelHTMLDlg::kFolderCombo)->GetWidget());
+    ASSERT_NE(folderBox, nullptr);
+    EXPECT_EQ(folderBox->currentText(), QString("General")) << "the row's folder is the document's";
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Month-end queue notes");
+    QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+    QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    EXPECT_TRUE(PumpUntil([&] { return DocumentFolder("DESC = 'Month-end queue notes'") == "General"; }, 60000))
+        << KBTestSteps::QueueText() << Logged().right(1500).toStdString();
 }

@@ -1,0 +1,39 @@
+#include "VantrelKBEditFolderDlg.h"
+
+#include "CComboBox.h"
+#include "KBCaches.h"
+#include "KnowledgeBaseLink.h"
+
+IMPLEMENT_DYNAMIC(CVantrelKBEditFolderDlg, CVantrelDlg)
+
+CVantrelKBEditFolderDlg::CVantrelKBEditFolderDlg(const CString& systemName, CWnd* parent)
+    : CVantrelDlg(kTemplate, systemName, parent)
+{
+}
+
+BOOL CVantrelKBEditFolderDlg::OnInitDialog()
+{
+    CVantrelDlg::OnInitDialog();
+    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kFolderCombo)))
+    {
+        combo->ResetContent();
+        std::vector<CString> entries;
+        GetKBFolders(m_strSystemName, entries, this);
+        for (const CString& entry : entries)
+        {
+            CString name = CKBCaches::FolderName(entry).Left(CKBCaches::kFolderNameWidth);
+            name.Trim();
+            combo->AddString(name.GetString());
+        }
+        // The entry that begins with the member's text: the first one when it is empty.
+        combo->SelectString(-1, m_strFolder.GetString());
+    }
+    return TRUE;
+}
+
+void CVantrelKBEditFolderDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CVantrelDlg::DoDataExchange(pDX);
+    if (GetDlgItem(kFolderCombo))
+        DDX_Text(pDX, kFolderCombo, m_strFolder);
+}
