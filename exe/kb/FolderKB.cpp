@@ -12,6 +12,15 @@
 #include "VantrelKBDocDlg.h"
 #include "VantrelRPC.h"
 #include "AppLog.h"
+#include "CoreMessages.h"
+#include "Workstation.h"
+#include "KnowledgeBaseLink.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "VantrelKBAddFoldersDlg.h"
+#include "VantrelPaths.h"
+#include "WindowRouting.h"
+#include <QtCore/QDir>
 
 #include <QtCore/QDateTime>
 
@@ -92,4 +101,61 @@ void CFolderKB::OpenNewDocument(CFolder& on, const CString& folder, const char* 
 void CFolderKB::CreateDoc()
 {
     OpenNewDocument(*this, CString(), "CFolderKB::CreateDoc");
+}
+
+bool CFolderKB::CreateFolder()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderKB::CreateFolder");
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    CVantrelKBAddFoldersDlg dialog(m_strSystem, CString(), CString(), CVantrelKBAddFoldersDlg::kModeAdd, owner);
+    return dialog.DoModal() == IDOK;
+}
+
+CString CFolderKB::LocalDirectory(const CString& system)
+{
+    CString cache = CVantrelPaths::MapWindowsPath(GetKnowledgeBasePath() + "\\KB\\" + system);
+    cache.Replace("\\", "/");
+    return cache;
+}
+
+void CFolderKB::WipeKnowledgeBase()
+{
+    if (MsgBox(GetOwnerWindow(),
+               "All data in the Knowledge Base on system " + m_strSystem +
+                   " will be removed.  All KB data on your PC from this system will also be removed.  The existing "
+                   "folder names and user list will remain.  Continue?",
+               MB_YESNO | MB_ICONQUESTION, "Wipe Knowledge Base?") != ID_MESSAGE_BAR_YES)
+        return;
+    // The folder stays; what is inside it goes.
+    QDir cache(LocalDirectory(m_strSystem).Q());
+    if (cache.exists())
+        for (const QFileInfo& entry : cache.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+    CRemoteCommand::AddCommand(m_strSystem, "QSH CMD('rm -r /QKVD/UserData/Vantrel/KB/*')", "Files removed from IFS");
+    CRemoteDBCommand::AddCommand(m_strSystem, "DELETE FROM QUSRSYS/QAZKMKB1", "All KB data removed", 0, FALSE);
+    CRemoteCommand::StartThread();
+    CRemoteDBCommand::StartThread();
+}
+
+void CFolderKB::WipeFolders()
+{
+    if (MsgBox(GetOwnerWindow(),
+               "All folders in the Knowledge Base (except All Documents and Users) on system " + m_strSystem +
+                   " will be removed.  Any existing documents are not removed and will appear under All Documents.  "
+                   "Continue?",
+               MB_YESNO | MB_ICONQUESTION, "Wipe Knowledge Base Folders?") != ID_MESSAGE_BAR_YES)
+        return;
+    CRemoteDBCommand::AddCommand(m_strSystem, "DELETE FROM QUSRSYS/QAZKMKBFLD", "All KB folders removed", 0, FALSE);
+    DropKBFolderCache(m_strSystem);
+    CRemoteDBCommand::StartThread();
+}
+
+void CFolderKB::ShowNotImplemented()
+{
+    MsgBox(GetOwnerWindow(), "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
 }

@@ -1,6 +1,7 @@
 #include "FolderKBDoc.h"
 
 #include "ComponentTypes.h"
+#include "FolderKB.h"
 #include "DocumentOpener.h"
 #include "KBDocumentText.h"
 #include "KBFolderIds.h"
@@ -105,8 +106,7 @@ int CFolderKBDoc::Delete()
     const CString id = GetValueByName("DOCID").Trim();
     if (KBDocumentText::IsDocumentId(id))
     {
-        CString cache = CVantrelPaths::MapWindowsPath(GetKnowledgeBasePath() + "\\KB\\" + m_strSystem);
-        cache.Replace("\\", "/");
+        const CString cache = CFolderKB::LocalDirectory(m_strSystem);
         for (const char* extension : {".html", "_2.html", ".pdf"})
             QFile::remove((cache + "/" + id + extension).Q());
         QDir((cache + "/0/" + id).Q()).removeRecursively();

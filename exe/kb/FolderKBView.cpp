@@ -5,6 +5,7 @@
 #include "ComponentTypes.h"
 #include "FolderKB.h"
 #include "FolderKBDoc.h"
+#include "VantrelKBAddFoldersDlg.h"
 #include "HostObjectLists.h"
 #include "KBCaches.h"
 #include "KBFolderIds.h"
@@ -171,4 +172,13 @@ int CFolderKBView::Delete()
 void CFolderKBView::CreateDoc()
 {
     CFolderKB::OpenNewDocument(*this, m_strFolderName, "CFolderKBView::CreateDoc");
+}
+
+bool CFolderKBView::Edit()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderKBView::Edit");
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    CVantrelKBAddFoldersDlg dialog(m_strSystem, m_strFolderName, m_strFolderDescription,
+                                   CVantrelKBAddFoldersDlg::kModeEdit, owner);
+    return dialog.DoModal() == IDOK;
 }

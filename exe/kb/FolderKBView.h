@@ -32,6 +32,8 @@ public:
 
     // A new document of this folder ("All Documents" as that very text), modeless.
     void CreateDoc();
+    // The folder's name and description in the edit dialog: true when it ended with OK.
+    bool Edit();
 
     const CString& FolderName() const { return m_strFolderName; }
     const CString& FolderDescription() const { return m_strFolderDescription; }

@@ -23,4 +23,10 @@ constexpr unsigned int kMove = 37469;
 constexpr unsigned int kDocumentsTable = 37450;
 constexpr unsigned int kUsersTable = 37452;
 constexpr unsigned int kFoldersTable = 37453;
+constexpr unsigned int kNewFolder = 37479;
+constexpr unsigned int kEditFolder = 37482;
+constexpr unsigned int kNotImplementedFirst = 37459;
+constexpr unsigned int kNotImplementedLast = 37460;
+constexpr unsigned int kWipeKnowledgeBase = 37464;
+constexpr unsigned int kWipeFolders = 37468;
 } // namespace KBFolderIds

@@ -17,6 +17,8 @@ BEGIN_MESSAGE_MAP(CKBListView, CVantrelListView)
 ON_COMMAND(KBFolderIds::kNewDocument, OnNewDocument)
 ON_COMMAND(KBFolderIds::kCopy, OnCopy)
 ON_COMMAND(KBFolderIds::kMove, OnMove)
+ON_COMMAND(KBFolderIds::kNewFolder, OnNewFolder)
+ON_COMMAND(KBFolderIds::kEditFolder, OnEditFolder)
 END_MESSAGE_MAP()
 
 bool CKBListView::IsReadyForCommand() const
@@ -47,9 +49,8 @@ void CKBListView::OnCopy()
             QThread::msleep(1);
         }
     }
-    // One refresh after all copies: the tree lists its selected folder again.
-    if (CVantrelTreeView* tree = GetTreeView())
-        tree->RefreshSelected();
+    // One refresh after all copies.
+    RefreshFromTree();
 }
 
 void CKBListView::OnMove()
@@ -67,4 +68,26 @@ void CKBListView::OnMove()
         if (auto* document = dynamic_cast<CFolderKBDoc*>(folder))
             document->MoveToFolder(dialog.m_strFolder);
     CRemoteDBCommand::StartThread();
+}
+
+void CKBListView::RefreshFromTree()
+{
+    if (CVantrelTreeView* tree = GetTreeView())
+        tree->RefreshSelected();
+}
+
+void CKBListView::OnNewFolder()
+{
+    if (!IsReadyForCommand())
+        return;
+    if (auto* root = dynamic_cast<CFolderKB*>(GetFolderAt(-1)); root && root->CreateFolder())
+        RefreshFromTree();
+}
+
+void CKBListView::OnEditFolder()
+{
+    if (!IsReadyForCommand())
+        return;
+    if (auto* view = dynamic_cast<CFolderKBView*>(GetFolderAt(-1)); view && view->Edit())
+        RefreshFromTree();
 }

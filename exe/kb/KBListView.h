@@ -11,5 +11,9 @@ protected:
     void OnNewDocument();
     void OnCopy();
     void OnMove();
+    void OnNewFolder();
+    void OnEditFolder();
+    // The tree lists its selected folder again, and this list with it.
+    void RefreshFromTree();
     DECLARE_MESSAGE_MAP()
 };

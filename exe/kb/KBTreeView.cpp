@@ -10,6 +10,11 @@ IMPLEMENT_DYNCREATE(CKBTreeView, CVantrelTreeView)
 BEGIN_MESSAGE_MAP(CKBTreeView, CVantrelTreeView)
 ON_COMMAND(KBFolderIds::kNewDocument, OnNewDocument)
 ON_COMMAND_RANGE(KBFolderIds::kDocumentsTable, KBFolderIds::kFoldersTable, OnTable)
+ON_COMMAND(KBFolderIds::kNewFolder, OnNewFolder)
+ON_COMMAND(KBFolderIds::kEditFolder, OnEditFolder)
+ON_COMMAND_RANGE(KBFolderIds::kNotImplementedFirst, KBFolderIds::kNotImplementedLast, OnNotImplemented)
+ON_COMMAND(KBFolderIds::kWipeKnowledgeBase, OnWipeKnowledgeBase)
+ON_COMMAND(KBFolderIds::kWipeFolders, OnWipeFolders)
 END_MESSAGE_MAP()
 
 namespace
@@ -53,4 +58,34 @@ void CKBTreeView::OnTable(UINT id)
     for (const KnowledgeBaseTable& table : kTables)
         if (table.command == id)
             OpenTableReport("QUSRSYS", table.table, table.title, table.orderBy);
+}
+
+void CKBTreeView::OnNewFolder()
+{
+    if (auto* root = dynamic_cast<CFolderKB*>(GetSelectedFolder()); root && root->CreateFolder())
+        RefreshSelected();
+}
+
+void CKBTreeView::OnEditFolder()
+{
+    if (auto* view = dynamic_cast<CFolderKBView*>(GetSelectedFolder()); view && view->Edit())
+        RefreshSelected();
+}
+
+void CKBTreeView::OnNotImplemented(UINT)
+{
+    if (CFolderKB* root = KnowledgeBaseRoot())
+        root->ShowNotImplemented();
+}
+
+void CKBTreeView::OnWipeKnowledgeBase()
+{
+    if (CFolderKB* root = KnowledgeBaseRoot())
+        root->WipeKnowledgeBase();
+}
+
+void CKBTreeView::OnWipeFolders()
+{
+    if (CFolderKB* root = KnowledgeBaseRoot())
+        root->WipeFolders();
 }

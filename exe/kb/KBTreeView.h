@@ -14,5 +14,10 @@ protected:
     CFolderKB* KnowledgeBaseRoot();
     void OnNewDocument();
     void OnTable(UINT id);
+    void OnNewFolder();
+    void OnEditFolder();
+    void OnNotImplemented(UINT id);
+    void OnWipeKnowledgeBase();
+    void OnWipeFolders();
     DECLARE_MESSAGE_MAP()
 };

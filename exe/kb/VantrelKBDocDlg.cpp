@@ -7,6 +7,7 @@
 #include "KBCaches.h"
 #include "KBDocumentText.h"
 #include "KBHtmlText.h"
+#include "KBStatement.h"
 #include "KnowledgeBaseLink.h"
 #include "MessageMap.h"
 #include "ODBCDataManager.h"
@@ -151,14 +152,7 @@ void CVantrelKBDocDlg::FillFolders()
 
 bool CVantrelKBDocDlg::RunStatement(const CString& sql, CString& error)
 {
-    CVantrelQueryDefinition definition(m_strSystemName, CString(), CString(), CString());
-    definition.SetSQL(sql);
-    CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE,
-                             nullptr, nullptr, FALSE);
-    if (manager.ExecuteSQLStatement(sql, TRUE))
-        return true;
-    error = manager.GetLastErrorText();
-    return false;
+    return RunKBStatement(m_strSystemName, this, sql, error);
 }
 
 CString CVantrelKBDocDlg::RowStatement(const CString& detail) const

@@ -13,6 +13,8 @@
 #include "KBTreeView.h"
 #include "VantrelKBDocDlg.h"
 #include "VantrelKBEditFolderDlg.h"
+#include "VantrelKBAddFoldersDlg.h"
+#include "CoreMessages.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelDataView.h"
@@ -115,6 +117,40 @@ protected:
     CString DocumentFolder(const CString& condition)
     {
         return HostValue("SELECT TYPE FROM QUSRSYS/QAZKMKB1 WHERE " + condition, "TYPE").Trim();
+    }
+    // The folder dialog opened by the tree item's menu command, the step run on it, OK
+    // clicked; whether it closed.
+    bool RunFolderDialog(const std::vector<QString>& item, UINT command,
+                         const std::function<void(CVantrelKBAddFoldersDlg&)>& step)
+    {
+        bool done = false;
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        const bool shown = AnswerModalDuring<CVantrelKBAddFoldersDlg>(
+            [&](CVantrelKBAddFoldersDlg& dialog)
+            {
+                step(dialog);
+                QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+                QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+                done = PumpUntil([&] { return !IsWindow(dialog.GetSafeHwnd()) || !dialog.GetWidget()->isVisible(); },
+                                 30000);
+            },
+            [&]
+            {
+                RightClickTreeItem(item);
+                PumpUntil([&] { return done; }, 60000);
+            });
+        return shown && done;
+    }
+    static CString FolderRows()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQuery(kSystem, "SELECT FOLDER, FOLDERDESC FROM QUSRSYS/QAZKMKBFLD ORDER BY FOLDER", {},
+                                   100, nullptr, rows));
+        CString text;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            text += CString(rows.Value(i, "FOLDER")).Trim() + "=" + CString(rows.Value(i, "FOLDERDESC")).Trim() + ";";
+        return text;
     }
     QStringList RootChildren()
     {
@@ -334,4 +370,72 @@ TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
     QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
     EXPECT_TRUE(PumpUntil([&] { return DocumentFolder("DESC = 'Month-end queue notes'") == "General"; }, 60000))
         << KBTestSteps::QueueText() << Logged().right(1500).toStdString();
+}
+
+TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocumentsAndWipedAfterYes)
+{
+    OpenFromFileMenu();
+    if (HasFatalFailure())
+        return;
+    m_root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({m_root});
+    if (HasFatalFailure())
+        return;
+    // Three lines, the middle one blank: two folders, no description (its field hides).
+    bool descriptionHidden = false;
+    ASSERT_TRUE(RunFolderDialog({m_root}, 37479,
+                                [&](CVantrelKBAddFoldersDlg& dialog)
+                                {
+                                    QWidget* names = dialog.GetDlgItem(CVantrelKBAddFoldersDlg::kNamesEdit)->GetWidget();
+                                    QTest::mouseClick(names, Qt::LeftButton, {}, QPoint(4, 4));
+                                    QTest::keyClicks(names, "Capacity");
+                                    QTest::keyClick(names, Qt::Key_Return);
+                                    QTest::keyClick(names, Qt::Key_Return);
+                                    QTest::keyClicks(names, "Ann's 100% disk_io");
+                                    descriptionHidden =
+                                        !dialog.GetDlgItem(CVantrelKBAddFoldersDlg::kDescriptionEdit)->GetWidget()->isVisible();
+                                }))
+        << Logged().right(1500).toStdString();
+    EXPECT_TRUE(descriptionHidden);
+    const CString rows = FolderRows();
+    EXPECT_GE(rows.Find("Capacity=;"), 0) << rows.GetString();
+    EXPECT_GE(rows.Find("Ann's 100% disk_io=;"), 0) << rows.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return RootChildren().contains("Capacity"); }, 30000))
+        << RootChildren().join(" | ").toStdString();
+
+    // The edit renames the folder; its documents keep their folder text.
+    const CString countSql = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1 WHERE TYPE = 'General'";
+    const CString filed = HostValue(countSql, "N");
+    ASSERT_TRUE(RunFolderDialog({m_root, "General"}, 37482,
+                                [&](CVantrelKBAddFoldersDlg& dialog)
+                                {
+                                    EXPECT_EQ(dialog.m_strFolderNames, CString("General"));
+                                    KBTestSteps::TypeInto(dialog, CVantrelKBAddFoldersDlg::kNamesEdit, "General notes");
+                                    KBTestSteps::TypeInto(dialog, CVantrelKBAddFoldersDlg::kDescriptionEdit, "Kept");
+                                }))
+        << Logged().right(1500).toStdString();
+    EXPECT_GE(FolderRows().Find("General notes=Kept;"), 0) << FolderRows().GetString();
+    EXPECT_LT(FolderRows().Find("General="), 0) << FolderRows().GetString();
+    EXPECT_EQ(HostValue(countSql, "N"), filed);
+
+    // Wipe folders: No keeps them, Yes empties the table and keeps the documents.
+    const CString documents = HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", "N");
+    for (const int answer : {ID_MESSAGE_BAR_NO, ID_MESSAGE_BAR_YES})
+    {
+        m_window->m_iAnswer = answer;
+        m_window->m_questions.clear();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(37468, &states);
+        RightClickTreeItem({m_root});
+        ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }, 30000));
+        EXPECT_GE(m_window->m_questions.front().Find("All folders in the Knowledge Base (except All Documents and Users)"),
+                  0)
+            << m_window->m_questions.front().GetString();
+        if (answer == ID_MESSAGE_BAR_NO)
+        {
+            EXPECT_FALSE(FolderRows().IsEmpty());
+        }
+    }
+    EXPECT_TRUE(PumpUntil([&] { return FolderRows().IsEmpty(); }, 60000)) << KBTestSteps::QueueText();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", "N"), documents);
 }

@@ -1,0 +1,8 @@
+#pragma once
+// One change statement run at once on a data manager of its own for the system.
+#include "CString.h"
+
+class IVantrelWindow;
+
+// The host's error text in error when it failed.
+bool RunKBStatement(const CString& system, IVantrelWindow* owner, const CString& sql, CString& error);
