@@ -14,6 +14,7 @@
 #include "VantrelKBDocDlg.h"
 #include "VantrelKBEditFolderDlg.h"
 #include "VantrelKBAddFoldersDlg.h"
+#include "VantrelKBURLDlg.h"
 #include "CoreMessages.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -370,6 +371,69 @@ TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
     QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
     EXPECT_TRUE(PumpUntil([&] { return DocumentFolder("DESC = 'Month-end queue notes'") == "General"; }, 60000))
         << KBTestSteps::QueueText() << Logged().right(1500).toStdString();
+}
+
+TEST_F(KBFoldersUserPathTest, ALinksPropertiesShowItsDescriptionRefuseBlanksAndChangeOnlyTheLink)
+{
+    const int link = ShowRow("All Documents", "Work management tuning");
+    if (HasFatalFailure() || link < 0)
+        return;
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), link);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    RightClickRow(link);
+    CVantrelKBURLDlg* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            dialog = KBTestSteps::OpenDialog<CVantrelKBURLDlg>();
+            return dialog && dialog->m_bInitDone;
+        },
+        30000))
+        << Logged().right(1500).toStdString();
+    CString shown;
+    dialog->GetDlgItem(CVantrelKBURLDlg::kDescriptionEdit)->GetWindowText(shown);
+    EXPECT_EQ(shown, CString("Work management tuning \"guide\""));
+    const auto clickOK = [&]
+    {
+        QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+        QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    };
+    const struct
+    {
+        UINT field;
+        const char* text;
+        const char* refusal;
+    } blanks[] = {
+        {CVantrelKBURLDlg::kUrlEdit, " ", CVantrelKBURLDlg::kBlankUrl},
+        {CVantrelKBURLDlg::kDescriptionEdit, "", CVantrelKBURLDlg::kBlankDescription},
+    };
+    const CString url = "https://example.com/work-management";
+    for (const auto& blank : blanks)
+    {
+        SCOPED_TRACE(blank.refusal);
+        KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kUrlEdit, url.Q());
+        KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kDescriptionEdit, "Tuning guide");
+        KBTestSteps::TypeInto(*dialog, static_cast<int>(blank.field), blank.text);
+        if (QString(blank.text).isEmpty())
+            QTest::keyClick(dialog->GetDlgItem(static_cast<int>(blank.field))->GetWidget(), Qt::Key_Delete);
+        clickOK();
+        EXPECT_TRUE(PumpUntil([&] { return dialog->m_strLastError.Find(blank.refusal) >= 0; }, 10000))
+            << dialog->m_strLastError.GetString();
+        EXPECT_TRUE(dialog->GetWidget()->isVisible()) << "the dialog stays open";
+    }
+    KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kUrlEdit, url.Q());
+    KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kDescriptionEdit, "Tuning guide");
+    KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kOwnerEdit, "Ann Smith, Pat");
+    clickOK();
+    ASSERT_TRUE(PumpUntil([&] { return KBTestSteps::OpenDialog<CVantrelKBURLDlg>() == nullptr; }, 30000))
+        << dialog->m_strLastError.GetString();
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQuery(kSystem, "SELECT DOCID, REQUESTOR, DESC FROM QUSRSYS/QAZKMKB1 WHERE URL = ?", {url}, 10,
+                               nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(CString(rows.Value(0, "REQUESTOR")).Trim(), CString("Ann Smith; Pat"));
+    EXPECT_EQ(CString(rows.Value(0, "DESC")).Trim(), CString("Tuning guide"));
 }
 
 TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocumentsAndWipedAfterYes)
