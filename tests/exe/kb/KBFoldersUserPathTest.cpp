@@ -15,6 +15,7 @@
 #include "VantrelKBEditFolderDlg.h"
 #include "VantrelKBAddFoldersDlg.h"
 #include "VantrelKBURLDlg.h"
+#include "VantrelVKKBDocDlg.h"
 #include "CoreMessages.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
@@ -434,6 +435,33 @@ TEST_F(KBFoldersUserPathTest, ALinksPropertiesShowItsDescriptionRefuseBlanksAndC
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(CString(rows.Value(0, "REQUESTOR")).Trim(), CString("Ann Smith; Pat"));
     EXPECT_EQ(CString(rows.Value(0, "DESC")).Trim(), CString("Tuning guide"));
+}
+
+TEST_F(KBFoldersUserPathTest, CopyOfAJobWaitDocumentSavesASecondRowAndTheListShowsIt)
+{
+    const int document = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || document < 0)
+        return;
+    const CString countSql = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1 WHERE DESC LIKE 'Record lock waits%'";
+    const CString before = HostValue(countSql, "N");
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), document);
+    // The copy's dialog saves itself and closes.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37440, &states);
+    RightClickRow(document);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(37440) > 0; }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return atoi(HostValue(countSql, "N").GetString()) == atoi(before.GetString()) + 1; }, 60000))
+        << KBTestSteps::QueueText();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            int copies = 0;
+            for (const QString& name : ListedNames())
+                copies += name.startsWith("Record lock waits") ? 1 : 0;
+            return copies == atoi(before.GetString()) + 1 && !m_list->IsListBusy();
+        },
+        60000))
+        << ListedNames().join(" | ").toStdString();
 }
 
 TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocumentsAndWipedAfterYes)
