@@ -12,6 +12,10 @@
 #include "VantrelKBDocDlg.h"
 #include "VantrelRPC.h"
 #include "AppLog.h"
+#include "Quoting.h"
+#include "CFileDialogEx.h"
+#include <QtCore/QFile>
+#include <QtCore/QStringDecoder>
 #include "CoreMessages.h"
 #include "Workstation.h"
 #include "KnowledgeBaseLink.h"
@@ -158,4 +162,29 @@ void CFolderKB::WipeFolders()
 void CFolderKB::ShowNotImplemented()
 {
     MsgBox(GetOwnerWindow(), "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+}
+
+void CFolderKB::ImportFolders()
+{
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    CFileDialogEx dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                         "Text files (*.txt)|*.txt;|All files (*.*)|*.*||", owner);
+    dialog.m_strTitle = "Specify text file containing folder names (1 per line)";
+    dialog.m_strInitialDir = GetAppDataDir();
+    if (dialog.DoModal() != IDOK)
+        return;
+    QFile file(dialog.GetPathName().Q());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    // A file that is not UTF-8 is read as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    for (const CString& name : CVantrelKBAddFoldersDlg::FolderNames(CString(text)))
+        CRemoteDBCommand::AddCommand(m_strSystem, "INSERT INTO QUSRSYS/QAZKMKBFLD VALUES(" + SqlLiteral(name) + ", '')",
+                                     "Folder created", 0, FALSE);
+    DropKBFolderCache(m_strSystem);
+    CRemoteDBCommand::StartThread();
 }

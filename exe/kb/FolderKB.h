@@ -24,6 +24,8 @@ public:
     // Asked first: every folder row goes; documents stay under "All Documents".
     void WipeFolders();
     void ShowNotImplemented();
+    // Folders queued from a text file chosen by the user, one name a line.
+    void ImportFolders();
     // The system's document cache on the PC.
     static CString LocalDirectory(const CString& system);
 

@@ -29,4 +29,5 @@ constexpr unsigned int kNotImplementedFirst = 37459;
 constexpr unsigned int kNotImplementedLast = 37460;
 constexpr unsigned int kWipeKnowledgeBase = 37464;
 constexpr unsigned int kWipeFolders = 37468;
+constexpr unsigned int kImportFolders = 37466;
 } // namespace KBFolderIds

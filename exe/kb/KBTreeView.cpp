@@ -15,6 +15,7 @@ ON_COMMAND(KBFolderIds::kEditFolder, OnEditFolder)
 ON_COMMAND_RANGE(KBFolderIds::kNotImplementedFirst, KBFolderIds::kNotImplementedLast, OnNotImplemented)
 ON_COMMAND(KBFolderIds::kWipeKnowledgeBase, OnWipeKnowledgeBase)
 ON_COMMAND(KBFolderIds::kWipeFolders, OnWipeFolders)
+ON_COMMAND(KBFolderIds::kImportFolders, OnImportFolders)
 END_MESSAGE_MAP()
 
 namespace
@@ -88,4 +89,10 @@ void CKBTreeView::OnWipeFolders()
 {
     if (CFolderKB* root = KnowledgeBaseRoot())
         root->WipeFolders();
+}
+
+void CKBTreeView::OnImportFolders()
+{
+    if (CFolderKB* root = KnowledgeBaseRoot())
+        root->ImportFolders();
 }

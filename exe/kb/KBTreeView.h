@@ -19,5 +19,6 @@ protected:
     void OnNotImplemented(UINT id);
     void OnWipeKnowledgeBase();
     void OnWipeFolders();
+    void OnImportFolders();
     DECLARE_MESSAGE_MAP()
 };

@@ -17,6 +17,7 @@
 #include "VantrelKBURLDlg.h"
 #include "VantrelVKKBDocDlg.h"
 #include "CoreMessages.h"
+#include "CFileDialogEx.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelDataView.h"
@@ -462,6 +463,44 @@ TEST_F(KBFoldersUserPathTest, CopyOfAJobWaitDocumentSavesASecondRowAndTheListSho
         },
         60000))
         << ListedNames().join(" | ").toStdString();
+}
+
+TEST_F(KBFoldersUserPathTest, FoldersImportFromATextFileOfCRLFLinesBlankLinesAndLatin1)
+{
+    OpenFromFileMenu();
+    if (HasFatalFailure())
+        return;
+    m_root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({m_root});
+    if (HasFatalFailure())
+        return;
+    const QString path = m_cache.path() + "/folders.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Imported A\r\n\r\n   \r\nImported B's\r\nCaf\xe9\n");
+    file.close();
+    CString title;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            title = dialog.m_strTitle;
+            dialog.SetResult({CString(path)});
+            return static_cast<INT_PTR>(IDOK);
+        });
+    struct DialogHandlerReset
+    {
+        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
+    } reset;
+    const auto before = FolderRows().Q().count(';');
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37466, &states);
+    RightClickTreeItem({m_root});
+    EXPECT_TRUE(PumpUntil([&] { return FolderRows().Q().count(';') >= before + 3; }, 60000)) << KBTestSteps::QueueText();
+    const CString rows = FolderRows();
+    for (const char* name : {"Imported A=;", "Imported B's=;", "Caf\xc3\xa9=;"})
+        EXPECT_GE(rows.Find(name), 0) << name << " in " << rows.GetString();
+    EXPECT_EQ(rows.Q().count(';'), before + 3) << "blank lines make no folder: " << rows.GetString();
+    EXPECT_EQ(title, CString("Specify text file containing folder names (1 per line)"));
 }
 
 TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocumentsAndWipedAfterYes)
