@@ -22,6 +22,7 @@
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "VantrelKBAddFoldersDlg.h"
+#include "VantrelRequestUserDlg.h"
 #include "VantrelPaths.h"
 #include "WindowRouting.h"
 #include <QtCore/QDir>
@@ -187,4 +188,9 @@ void CFolderKB::ImportFolders()
                                      "Folder created", 0, FALSE);
     DropKBFolderCache(m_strSystem);
     CRemoteDBCommand::StartThread();
+}
+
+bool CFolderKB::CreateUser()
+{
+    return CVantrelRequestUserDlg::RunFor(*this, CString(), CVantrelRequestUserDlg::kModeAdd, "CFolderKB::CreateUser");
 }

@@ -24,6 +24,8 @@ public:
     // Asked first: every folder row goes; documents stay under "All Documents".
     void WipeFolders();
     void ShowNotImplemented();
+    // New users through the user dialog: true when it ended with OK.
+    bool CreateUser();
     // Folders queued from a text file chosen by the user, one name a line.
     void ImportFolders();
     // The system's document cache on the PC.

@@ -3,6 +3,8 @@
 #include "AppLog.h"
 #include "FolderKB.h"
 #include "FolderKBDoc.h"
+#include "FolderKBUser.h"
+#include "FolderKBUsers.h"
 #include "FolderKBView.h"
 #include "KBFolderIds.h"
 #include "RemoteDBCommand.h"
@@ -19,6 +21,7 @@ ON_COMMAND(KBFolderIds::kCopy, OnCopy)
 ON_COMMAND(KBFolderIds::kMove, OnMove)
 ON_COMMAND(KBFolderIds::kNewFolder, OnNewFolder)
 ON_COMMAND(KBFolderIds::kEditFolder, OnEditFolder)
+ON_COMMAND(KBFolderIds::kNewUser, OnNewUser)
 END_MESSAGE_MAP()
 
 bool CKBListView::IsReadyForCommand() const
@@ -46,8 +49,11 @@ void CKBListView::OnCopy()
         if (auto* document = dynamic_cast<CFolderKBDoc*>(folder))
         {
             document->Duplicate();
+            // Time-based ids of the next copy differ.
             QThread::msleep(1);
         }
+        else if (auto* user = dynamic_cast<CFolderKBUser*>(folder))
+            user->Duplicate();
     }
     // One refresh after all copies.
     RefreshFromTree();
@@ -90,4 +96,15 @@ void CKBListView::OnEditFolder()
         return;
     if (auto* view = dynamic_cast<CFolderKBView*>(GetFolderAt(-1)); view && view->Edit())
         RefreshFromTree();
+}
+
+void CKBListView::OnNewUser()
+{
+    if (!IsReadyForCommand())
+        return;
+    CFolder* folder = GetFolderAt(-1);
+    if (auto* users = dynamic_cast<CFolderKBUsers*>(folder))
+        users->CreateUser();
+    else if (auto* root = dynamic_cast<CFolderKB*>(folder))
+        root->CreateUser();
 }

@@ -13,6 +13,7 @@ protected:
     void OnMove();
     void OnNewFolder();
     void OnEditFolder();
+    void OnNewUser();
     // The tree lists its selected folder again, and this list with it.
     void RefreshFromTree();
     DECLARE_MESSAGE_MAP()

@@ -13,3 +13,16 @@ bool RunKBStatement(const CString& system, IVantrelWindow* owner, const CString&
     error = manager.GetLastErrorText();
     return false;
 }
+
+std::vector<CString> TypedLines(const CString& text)
+{
+    std::vector<CString> names;
+    for (const QString& line : text.Q().split('\n', Qt::SkipEmptyParts))
+    {
+        CString name(QString(line).remove('\r'));
+        name.Trim();
+        if (!name.IsEmpty())
+            names.push_back(name);
+    }
+    return names;
+}

@@ -2,6 +2,7 @@
 
 #include "ComponentTypes.h"
 #include "FolderKB.h"
+#include "FolderKBUsers.h"
 #include "FolderKBView.h"
 #include "KBFolderIds.h"
 
@@ -16,6 +17,7 @@ ON_COMMAND_RANGE(KBFolderIds::kNotImplementedFirst, KBFolderIds::kNotImplemented
 ON_COMMAND(KBFolderIds::kWipeKnowledgeBase, OnWipeKnowledgeBase)
 ON_COMMAND(KBFolderIds::kWipeFolders, OnWipeFolders)
 ON_COMMAND(KBFolderIds::kImportFolders, OnImportFolders)
+ON_COMMAND(KBFolderIds::kNewUser, OnNewUser)
 END_MESSAGE_MAP()
 
 namespace
@@ -95,4 +97,15 @@ void CKBTreeView::OnImportFolders()
 {
     if (CFolderKB* root = KnowledgeBaseRoot())
         root->ImportFolders();
+}
+
+void CKBTreeView::OnNewUser()
+{
+    bool added = false;
+    if (auto* users = dynamic_cast<CFolderKBUsers*>(GetSelectedFolder()))
+        added = users->CreateUser();
+    else if (CFolderKB* root = KnowledgeBaseRoot())
+        added = root->CreateUser();
+    if (added)
+        RefreshSelected();
 }

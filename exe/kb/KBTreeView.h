@@ -20,5 +20,6 @@ protected:
     void OnWipeKnowledgeBase();
     void OnWipeFolders();
     void OnImportFolders();
+    void OnNewUser();
     DECLARE_MESSAGE_MAP()
 };

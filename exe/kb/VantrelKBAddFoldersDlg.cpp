@@ -27,14 +27,9 @@ CVantrelKBAddFoldersDlg::CVantrelKBAddFoldersDlg(const CString& systemName, cons
 
 std::vector<CString> CVantrelKBAddFoldersDlg::FolderNames(const CString& text)
 {
-    std::vector<CString> names;
-    for (const QString& line : text.Q().split('\n', Qt::SkipEmptyParts))
-    {
-        CString name(QString(line).remove('\r'));
-        name.Trim();
-        if (!name.IsEmpty())
-            names.push_back(name.Left(CKBCaches::kFolderNameWidth).TrimRight());
-    }
+    std::vector<CString> names = TypedLines(text);
+    for (CString& name : names)
+        name = name.Left(CKBCaches::kFolderNameWidth).TrimRight();
     return names;
 }
 

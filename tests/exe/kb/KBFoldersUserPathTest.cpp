@@ -16,6 +16,7 @@
 #include "VantrelKBAddFoldersDlg.h"
 #include "VantrelKBURLDlg.h"
 #include "VantrelVKKBDocDlg.h"
+#include "VantrelRequestUserDlg.h"
 #include "CoreMessages.h"
 #include "CFileDialogEx.h"
 #include "VantrelQueryDefinition.h"
@@ -569,4 +570,83 @@ TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocu
     }
     EXPECT_TRUE(PumpUntil([&] { return FolderRows().IsEmpty(); }, 60000)) << KBTestSteps::QueueText();
     EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", "N"), documents);
+}
+
+TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndCopied)
+{
+    const int john = ShowRow("Users", "John doe");
+    if (HasFatalFailure() || john < 0)
+        return;
+    const auto users = []
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQuery(kSystem, "SELECT USERNAME FROM QUSRSYS/QAZKMUSERS ORDER BY USERNAME", {}, 100,
+                                   nullptr, rows));
+        QStringList names;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            names << CString(rows.Value(i, "USERNAME")).Trim().Q();
+        return names;
+    };
+    const auto clickOK = [](CWnd& dialog)
+    {
+        QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+        QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    };
+
+    // Properties rename the stored name, whatever the list shows.
+    CString opened;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelRequestUserDlg>(john, ID_FOLDER_PROPERTIES,
+                                                            [&](CVantrelRequestUserDlg& dialog)
+                                                            {
+                                                                opened = dialog.m_strNames;
+                                                                KBTestSteps::TypeInto(dialog, CVantrelRequestUserDlg::kNamesEdit,
+                                                                                      "JOHN DOE JD@EXAMPLE.COM");
+                                                                clickOK(dialog);
+                                                            }));
+    EXPECT_EQ(opened, CString("JOHN DOE JOHN.DOE@EXAMPLE.COM"));
+    EXPECT_TRUE(PumpUntil([&] { return users().contains("JOHN DOE JD@EXAMPLE.COM"); }, 30000)) << users().join(" | ").toStdString();
+    EXPECT_FALSE(users().contains("JOHN DOE JOHN.DOE@EXAMPLE.COM"));
+
+    // Copy adds "Copy of" the name at once.
+    Open({m_root, "Users"}, false);
+    if (HasFatalFailure())
+        return;
+    const int pat = RowNamed("Pat o'brien");
+    ASSERT_GE(pat, 0) << ListedNames().join(" | ").toStdString();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), pat);
+    PopupItemStates copy;
+    ChooseFromPopupWhenShown(37440, &copy);
+    RightClickRow(pat);
+    EXPECT_TRUE(PumpUntil([&] { return users().contains("Copy of Pat O'Brien pat.obrien@example.com"); }, 30000))
+        << users().join(" | ").toStdString();
+
+    // Three lines, one blank: two users, from the tree's "Users" menu.
+    bool typed = false;
+    PopupItemStates add;
+    ChooseFromPopupWhenShown(37448, &add);
+    const bool shown = AnswerModalDuring<CVantrelRequestUserDlg>(
+        [&](CVantrelRequestUserDlg& dialog)
+        {
+            QWidget* names = dialog.GetDlgItem(CVantrelRequestUserDlg::kNamesEdit)->GetWidget();
+            QTest::mouseClick(names, Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::keyClicks(names, "Lee Park lee@example.com");
+            QTest::keyClick(names, Qt::Key_Return);
+            QTest::keyClick(names, Qt::Key_Return);
+            QTest::keyClicks(names, "Mary O'Neil mary@example.com");
+            typed = true;
+            clickOK(dialog);
+        },
+        [&]
+        {
+            RightClickTreeItem({m_root, "Users"});
+            PumpUntil([&] { return typed; }, 30000);
+        });
+    ASSERT_TRUE(shown && typed);
+    EXPECT_TRUE(PumpUntil([&] { return users().contains("Lee Park lee@example.com") &&
+                                       users().contains("Mary O'Neil mary@example.com"); },
+                          30000))
+        << users().join(" | ").toStdString();
+    EXPECT_FALSE(users().contains(""));
+    EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains("Mary o'neil mary@example.com"); }, 30000))
+        << "the tree refreshed the list: " << ListedNames().join(" | ").toStdString();
 }
