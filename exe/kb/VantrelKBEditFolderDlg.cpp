@@ -2,7 +2,6 @@
 
 #include "CComboBox.h"
 #include "KBCaches.h"
-#include "KnowledgeBaseLink.h"
 
 IMPLEMENT_DYNAMIC(CVantrelKBEditFolderDlg, CVantrelDlg)
 
@@ -17,14 +16,8 @@ BOOL CVantrelKBEditFolderDlg::OnInitDialog()
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kFolderCombo)))
     {
         combo->ResetContent();
-        std::vector<CString> entries;
-        GetKBFolders(m_strSystemName, entries, this);
-        for (const CString& entry : entries)
-        {
-            CString name = CKBCaches::FolderName(entry).Left(CKBCaches::kFolderNameWidth);
-            name.Trim();
+        for (const CString& name : CKBCaches::ShownFolderNames(m_strSystemName, this))
             combo->AddString(name.GetString());
-        }
         // The entry that begins with the member's text: the first one when it is empty.
         combo->SelectString(-1, m_strFolder.GetString());
     }

@@ -4,7 +4,6 @@
 #include "CDataExchange.h"
 #include "KBCaches.h"
 #include "KBStatement.h"
-#include "KnowledgeBaseLink.h"
 #include "Quoting.h"
 #include "TextHelpers.h"
 #include "WindowRouting.h"
@@ -24,14 +23,8 @@ BOOL CVantrelKBURLDlg::OnInitDialog()
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(kFolderCombo)))
     {
         combo->ResetContent();
-        std::vector<CString> entries;
-        GetKBFolders(m_strSystemName, entries, this);
-        for (const CString& entry : entries)
-        {
-            CString name = CKBCaches::FolderName(entry).Left(CKBCaches::kFolderNameWidth);
-            name.Trim();
+        for (const CString& name : CKBCaches::ShownFolderNames(m_strSystemName, this))
             combo->AddString(name.GetString());
-        }
     }
     UpdateData(FALSE);
     return TRUE;

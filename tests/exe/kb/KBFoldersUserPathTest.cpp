@@ -122,6 +122,28 @@ protected:
     {
         return HostValue("SELECT TYPE FROM QUSRSYS/QAZKMKB1 WHERE " + condition, "TYPE").Trim();
     }
+    static void ClickOK(CWnd& dialog)
+    {
+        QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+        QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    }
+    // The modeless dialog the row's menu command opens, once initialised; null when none.
+    template <class Dialog> Dialog* ModelessFromRow(int row, UINT command)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(row);
+        Dialog* dialog = nullptr;
+        PumpUntil(
+            [&]
+            {
+                dialog = KBTestSteps::OpenDialog<Dialog>();
+                return dialog && dialog->m_bInitDone;
+            },
+            60000);
+        return dialog && dialog->m_bInitDone ? dialog : nullptr;
+    }
     // The folder dialog opened by the tree item's menu command, the step run on it, OK
     // clicked; whether it closed.
     bool RunFolderDialog(const std::vector<QString>& item, UINT command,
@@ -134,8 +156,7 @@ protected:
             [&](CVantrelKBAddFoldersDlg& dialog)
             {
                 step(dialog);
-                QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
-                QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+                ClickOK(dialog);
                 done = PumpUntil([&] { return !IsWindow(dialog.GetSafeHwnd()) || !dialog.GetWidget()->isVisible(); },
                                  30000);
             },
@@ -324,8 +345,7 @@ TEST_F(KBFoldersUserPathTest, MoveToFolderChangesTheChosenDocumentsFolderAndSkip
             for (int i = 0; i < combo->count(); ++i)
                 offered << combo->itemText(i);
             QTest::keyClicks(combo, "Locks");
-            QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
-            QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+            ClickOK(dialog);
             chose = true;
         },
         [&]
@@ -353,25 +373,13 @@ TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
         return;
     const int folder = RowNamed("General");
     ASSERT_GE(folder, 0) << ListedNames().join(" | ").toStdString();
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), folder);
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(37441, &states);
-    RightClickRow(folder);
-    CVantrelKBDocDlg* dialog = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            dialog = KBTestSteps::OpenDialog<CVantrelKBDocDlg>();
-            return dialog && dialog->m_bInitDone;
-        },
-        60000))
-        << Logged().right(1500).toStdString();
+    CVantrelKBDocDlg* dialog = ModelessFromRow<CVantrelKBDocDlg>(folder, 37441);
+    ASSERT_NE(dialog, nullptr) << Logged().right(1500).toStdString();
     auto* folderBox = qobject_cast<QComboBox*>(dialog->GetDlgItem(CVantrelHTMLDlg::kFolderCombo)->GetWidget());
     ASSERT_NE(folderBox, nullptr);
     EXPECT_EQ(folderBox->currentText(), QString("General")) << "the row's folder is the document's";
     KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Month-end queue notes");
-    QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
-    QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    ClickOK(*dialog);
     EXPECT_TRUE(PumpUntil([&] { return DocumentFolder("DESC = 'Month-end queue notes'") == "General"; }, 60000))
         << KBTestSteps::QueueText() << Logged().right(1500).toStdString();
 }
@@ -381,27 +389,11 @@ TEST_F(KBFoldersUserPathTest, ALinksPropertiesShowItsDescriptionRefuseBlanksAndC
     const int link = ShowRow("All Documents", "Work management tuning");
     if (HasFatalFailure() || link < 0)
         return;
-    ListRowMouse::ClickRow(m_list->GetListCtrl(), link);
-    PopupItemStates states;
-    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
-    RightClickRow(link);
-    CVantrelKBURLDlg* dialog = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            dialog = KBTestSteps::OpenDialog<CVantrelKBURLDlg>();
-            return dialog && dialog->m_bInitDone;
-        },
-        30000))
-        << Logged().right(1500).toStdString();
+    CVantrelKBURLDlg* dialog = ModelessFromRow<CVantrelKBURLDlg>(link, ID_FOLDER_PROPERTIES);
+    ASSERT_NE(dialog, nullptr) << Logged().right(1500).toStdString();
     CString shown;
     dialog->GetDlgItem(CVantrelKBURLDlg::kDescriptionEdit)->GetWindowText(shown);
     EXPECT_EQ(shown, CString("Work management tuning \"guide\""));
-    const auto clickOK = [&]
-    {
-        QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
-        QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
-    };
     const struct
     {
         UINT field;
@@ -420,7 +412,7 @@ TEST_F(KBFoldersUserPathTest, ALinksPropertiesShowItsDescriptionRefuseBlanksAndC
         KBTestSteps::TypeInto(*dialog, static_cast<int>(blank.field), blank.text);
         if (QString(blank.text).isEmpty())
             QTest::keyClick(dialog->GetDlgItem(static_cast<int>(blank.field))->GetWidget(), Qt::Key_Delete);
-        clickOK();
+        ClickOK(*dialog);
         EXPECT_TRUE(PumpUntil([&] { return dialog->m_strLastError.Find(blank.refusal) >= 0; }, 10000))
             << dialog->m_strLastError.GetString();
         EXPECT_TRUE(dialog->GetWidget()->isVisible()) << "the dialog stays open";
@@ -428,7 +420,7 @@ TEST_F(KBFoldersUserPathTest, ALinksPropertiesShowItsDescriptionRefuseBlanksAndC
     KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kUrlEdit, url.Q());
     KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kDescriptionEdit, "Tuning guide");
     KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kOwnerEdit, "Ann Smith, Pat");
-    clickOK();
+    ClickOK(*dialog);
     ASSERT_TRUE(PumpUntil([&] { return KBTestSteps::OpenDialog<CVantrelKBURLDlg>() == nullptr; }, 30000))
         << dialog->m_strLastError.GetString();
     LookupRows rows;
@@ -587,11 +579,6 @@ TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndC
             names << CString(rows.Value(i, "USERNAME")).Trim().Q();
         return names;
     };
-    const auto clickOK = [](CWnd& dialog)
-    {
-        QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
-        QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
-    };
 
     // Properties rename the stored name, whatever the list shows.
     CString opened;
@@ -601,7 +588,7 @@ TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndC
                                                                 opened = dialog.m_strNames;
                                                                 KBTestSteps::TypeInto(dialog, CVantrelRequestUserDlg::kNamesEdit,
                                                                                       "JOHN DOE JD@EXAMPLE.COM");
-                                                                clickOK(dialog);
+                                                                ClickOK(dialog);
                                                             }));
     EXPECT_EQ(opened, CString("JOHN DOE JOHN.DOE@EXAMPLE.COM"));
     EXPECT_TRUE(PumpUntil([&] { return users().contains("JOHN DOE JD@EXAMPLE.COM"); }, 30000)) << users().join(" | ").toStdString();
@@ -634,7 +621,7 @@ TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndC
             QTest::keyClick(names, Qt::Key_Return);
             QTest::keyClicks(names, "Mary O'Neil mary@example.com");
             typed = true;
-            clickOK(dialog);
+            ClickOK(dialog);
         },
         [&]
         {
