@@ -74,14 +74,19 @@ protected:
         ASSERT_TRUE(PumpUntil(
             [&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
     }
-    // The root's folder opened by clicks; the list's row whose name starts with the text.
-    int ShowRow(const QString& folder, const QString& prefix)
+    // The component's window from the File menu with its root selected and opened.
+    void OpenRoot()
     {
         OpenFromFileMenu();
         if (HasFatalFailure())
-            return -1;
+            return;
         m_root = TreeWidget()->topLevelItem(0)->text(0);
         Open({m_root});
+    }
+    // The root's folder opened by clicks; the list's row whose name starts with the text.
+    int ShowRow(const QString& folder, const QString& prefix)
+    {
+        OpenRoot();
         if (HasFatalFailure())
             return -1;
         Open({m_root, folder}, false);
@@ -272,11 +277,7 @@ TEST_F(KBFoldersUserPathTest, UsersAreShownCapitalisedAndADeletedDocumentLeavesT
 
 TEST_F(KBFoldersUserPathTest, TheRootsMenuOpensEachTableAsAReportInItsOrder)
 {
-    OpenFromFileMenu();
-    if (HasFatalFailure())
-        return;
-    m_root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({m_root});
+    OpenRoot();
     if (HasFatalFailure())
         return;
     const struct
@@ -364,11 +365,7 @@ TEST_F(KBFoldersUserPathTest, MoveToFolderChangesTheChosenDocumentsFolderAndSkip
 
 TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
 {
-    OpenFromFileMenu();
-    if (HasFatalFailure())
-        return;
-    m_root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({m_root});
+    OpenRoot();
     if (HasFatalFailure())
         return;
     const int folder = RowNamed("General");
@@ -460,11 +457,7 @@ TEST_F(KBFoldersUserPathTest, CopyOfAJobWaitDocumentSavesASecondRowAndTheListSho
 
 TEST_F(KBFoldersUserPathTest, FoldersImportFromATextFileOfCRLFLinesBlankLinesAndLatin1)
 {
-    OpenFromFileMenu();
-    if (HasFatalFailure())
-        return;
-    m_root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({m_root});
+    OpenRoot();
     if (HasFatalFailure())
         return;
     const QString path = m_cache.path() + "/folders.txt";
@@ -498,11 +491,7 @@ TEST_F(KBFoldersUserPathTest, FoldersImportFromATextFileOfCRLFLinesBlankLinesAnd
 
 TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocumentsAndWipedAfterYes)
 {
-    OpenFromFileMenu();
-    if (HasFatalFailure())
-        return;
-    m_root = TreeWidget()->topLevelItem(0)->text(0);
-    Open({m_root});
+    OpenRoot();
     if (HasFatalFailure())
         return;
     // Three lines, the middle one blank: two folders, no description (its field hides).
