@@ -516,6 +516,31 @@ TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocu
     EXPECT_TRUE(PumpUntil([&] { return RootChildren().contains("Capacity"); }, 30000))
         << RootChildren().join(" | ").toStdString();
 
+    // A name the table has already is refused in the dialog, which stays open.
+    CString refusal;
+    PopupItemStates again;
+    ChooseFromPopupWhenShown(37479, &again);
+    const bool refused = AnswerModalDuring<CVantrelKBAddFoldersDlg>(
+        [&](CVantrelKBAddFoldersDlg& dialog)
+        {
+            KBTestSteps::TypeInto(dialog, CVantrelKBAddFoldersDlg::kNamesEdit, "Capacity");
+            ClickOK(dialog);
+            PumpUntil([&] { return !dialog.m_strLastError.IsEmpty(); }, 30000);
+            refusal = dialog.m_strLastError;
+            if (dialog.GetWidget()->isVisible())
+            {
+                QWidget* cancel = dialog.GetDlgItem(IDCANCEL)->GetWidget();
+                QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(4, cancel->height() / 2));
+            }
+        },
+        [&]
+        {
+            RightClickTreeItem({m_root});
+            PumpUntil([&] { return !refusal.IsEmpty(); }, 60000);
+        });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refusal.Find("Unable to save changes to QUSRSYS/QAZKMKBFLD "), 0) << refusal.GetString();
+
     // The edit renames the folder; its documents keep their folder text.
     const CString countSql = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1 WHERE TYPE = 'General'";
     const CString filed = HostValue(countSql, "N");
