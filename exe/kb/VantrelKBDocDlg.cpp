@@ -65,6 +65,9 @@ BOOL CVantrelKBDocDlg::ParseDocumentFields()
 {
     using namespace KBDocumentText;
     m_strFolder = ExtractSection(Label(GetFolderLabel()), kCellEnd);
+    // A new document keeps the folder it was made for: the template names none.
+    if (m_strFolder.IsEmpty() && m_iMode == kModeNew)
+        m_strFolder = m_info.GetField(2);
     m_info.SetField(3, m_strFolder);
     if (m_iMode == kModeNew)
         m_info.SetField(26, m_strDefaultStatus);

@@ -368,16 +368,16 @@ TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
     OpenRoot();
     if (HasFatalFailure())
         return;
-    const int folder = RowNamed("General");
+    const int folder = RowNamed("Locks and seizes");
     ASSERT_GE(folder, 0) << ListedNames().join(" | ").toStdString();
     CVantrelKBDocDlg* dialog = ModelessFromRow<CVantrelKBDocDlg>(folder, 37441);
     ASSERT_NE(dialog, nullptr) << Logged().right(1500).toStdString();
     auto* folderBox = qobject_cast<QComboBox*>(dialog->GetDlgItem(CVantrelHTMLDlg::kFolderCombo)->GetWidget());
     ASSERT_NE(folderBox, nullptr);
-    EXPECT_EQ(folderBox->currentText(), QString("General")) << "the row's folder is the document's";
+    EXPECT_EQ(folderBox->currentText(), QString("Locks and seizes")) << "the row's folder is the document's";
     KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Month-end queue notes");
     ClickOK(*dialog);
-    EXPECT_TRUE(PumpUntil([&] { return DocumentFolder("DESC = 'Month-end queue notes'") == "General"; }, 60000))
+    EXPECT_TRUE(PumpUntil([&] { return DocumentFolder("DESC = 'Month-end queue notes'") == "Locks and seizes"; }, 60000))
         << KBTestSteps::QueueText() << Logged().right(1500).toStdString();
 }
 
