@@ -368,6 +368,30 @@ TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
     OpenRoot();
     if (HasFatalFailure())
         return;
+    // From the tree: a folder's item gives its folder.
+    Open({m_root, "VK Call Stacks"}, false);
+    if (HasFatalFailure())
+        return;
+    PopupItemStates fromTree;
+    ChooseFromPopupWhenShown(37441, &fromTree);
+    RightClickTreeItem({m_root, "VK Call Stacks"});
+    CVantrelKBDocDlg* treeDialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            treeDialog = KBTestSteps::OpenDialog<CVantrelKBDocDlg>();
+            return treeDialog && treeDialog->m_bInitDone;
+        },
+        60000));
+    EXPECT_EQ(qobject_cast<QComboBox*>(treeDialog->GetDlgItem(CVantrelHTMLDlg::kFolderCombo)->GetWidget())->currentText(),
+              QString("VK Call Stacks"));
+    treeDialog->DestroyWindow();
+    ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelKBDocDlg>() == nullptr; }, 30000));
+
+    // From a folder's row in the list, saved.
+    Open({m_root}, false);
+    if (HasFatalFailure())
+        return;
     const int folder = RowNamed("Locks and seizes");
     ASSERT_GE(folder, 0) << ListedNames().join(" | ").toStdString();
     CVantrelKBDocDlg* dialog = ModelessFromRow<CVantrelKBDocDlg>(folder, 37441);
