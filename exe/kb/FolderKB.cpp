@@ -9,7 +9,23 @@
 #include "KBFolderIds.h"
 #include "KnowledgeBaseLink.h"
 #include "VantrelPreferences.h"
+#include "VantrelKBDocDlg.h"
 #include "VantrelRPC.h"
+#include "AppLog.h"
+#include "Quoting.h"
+#include "CFileDialogEx.h"
+#include <QtCore/QFile>
+#include <QtCore/QStringDecoder>
+#include "CoreMessages.h"
+#include "Workstation.h"
+#include "KnowledgeBaseLink.h"
+#include "RemoteCommand.h"
+#include "RemoteDBCommand.h"
+#include "VantrelKBAddFoldersDlg.h"
+#include "VantrelRequestUserDlg.h"
+#include "VantrelPaths.h"
+#include "WindowRouting.h"
+#include <QtCore/QDir>
 
 #include <QtCore/QDateTime>
 
@@ -72,4 +88,109 @@ BOOL CFolderKB::BuildList()
     }
     AddChild(new CFolderKBUsers(this), -1);
     return AddStandardChildren();
+}
+
+void CFolderKB::OpenNewDocument(CFolder& on, const CString& folder, const char* logName)
+{
+    CKBDocInfo info;
+    info.SetNumber(0, KBFolderIds::kComponentType);
+    info.SetField(12, on.m_strSystem);
+    info.SetField(13, on.m_strSystem);
+    if (!folder.IsEmpty())
+        info.SetField(2, folder);
+    VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, logName);
+    CWnd* owner = on.GetOwnerWindow() ? CWnd::FromHandle(on.GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    on.RegisterModelessDialog(new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeNew, owner), TRUE);
+}
+
+void CFolderKB::CreateDoc()
+{
+    OpenNewDocument(*this, CString(), "CFolderKB::CreateDoc");
+}
+
+bool CFolderKB::CreateFolder()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderKB::CreateFolder");
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    CVantrelKBAddFoldersDlg dialog(m_strSystem, CString(), CString(), CVantrelKBAddFoldersDlg::kModeAdd, owner);
+    return dialog.DoModal() == IDOK;
+}
+
+CString CFolderKB::LocalDirectory(const CString& system)
+{
+    CString cache = CVantrelPaths::MapWindowsPath(GetKnowledgeBasePath() + "\\KB\\" + system);
+    cache.Replace("\\", "/");
+    return cache;
+}
+
+void CFolderKB::WipeKnowledgeBase()
+{
+    if (MsgBox(GetOwnerWindow(),
+               "All data in the Knowledge Base on system " + m_strSystem +
+                   " will be removed.  All KB data on your PC from this system will also be removed.  The existing "
+                   "folder names and user list will remain.  Continue?",
+               MB_YESNO | MB_ICONQUESTION, "Wipe Knowledge Base?") != ID_MESSAGE_BAR_YES)
+        return;
+    // The folder stays; what is inside it goes.
+    QDir cache(LocalDirectory(m_strSystem).Q());
+    if (cache.exists())
+        for (const QFileInfo& entry : cache.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+    CRemoteCommand::AddCommand(m_strSystem, "QSH CMD('rm -r /QKVD/UserData/Vantrel/KB/*')", "Files removed from IFS");
+    CRemoteDBCommand::AddCommand(m_strSystem, "DELETE FROM QUSRSYS/QAZKMKB1", "All KB data removed", 0, FALSE);
+    CRemoteCommand::StartThread();
+    CRemoteDBCommand::StartThread();
+}
+
+void CFolderKB::WipeFolders()
+{
+    if (MsgBox(GetOwnerWindow(),
+               "All folders in the Knowledge Base (except All Documents and Users) on system " + m_strSystem +
+                   " will be removed.  Any existing documents are not removed and will appear under All Documents.  "
+                   "Continue?",
+               MB_YESNO | MB_ICONQUESTION, "Wipe Knowledge Base Folders?") != ID_MESSAGE_BAR_YES)
+        return;
+    CRemoteDBCommand::AddCommand(m_strSystem, "DELETE FROM QUSRSYS/QAZKMKBFLD", "All KB folders removed", 0, FALSE);
+    DropKBFolderCache(m_strSystem);
+    CRemoteDBCommand::StartThread();
+}
+
+void CFolderKB::ShowNotImplemented()
+{
+    MsgBox(GetOwnerWindow(), "This function not yet implemented.", MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+}
+
+void CFolderKB::ImportFolders()
+{
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    CFileDialogEx dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                         "Text files (*.txt)|*.txt;|All files (*.*)|*.*||", owner);
+    dialog.m_strTitle = "Specify text file containing folder names (1 per line)";
+    dialog.m_strInitialDir = GetAppDataDir();
+    if (dialog.DoModal() != IDOK)
+        return;
+    QFile file(dialog.GetPathName().Q());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    // A file that is not UTF-8 is read as Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    for (const CString& name : CVantrelKBAddFoldersDlg::FolderNames(CString(text)))
+        CRemoteDBCommand::AddCommand(m_strSystem, "INSERT INTO QUSRSYS/QAZKMKBFLD VALUES(" + SqlLiteral(name) + ", '')",
+                                     "Folder created", 0, FALSE);
+    DropKBFolderCache(m_strSystem);
+    CRemoteDBCommand::StartThread();
+}
+
+bool CFolderKB::CreateUser()
+{
+    return CVantrelRequestUserDlg::RunFor(*this, CString(), CVantrelRequestUserDlg::kModeAdd, "CFolderKB::CreateUser");
 }

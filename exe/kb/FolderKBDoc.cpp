@@ -1,6 +1,7 @@
 #include "FolderKBDoc.h"
 
 #include "ComponentTypes.h"
+#include "FolderKB.h"
 #include "DocumentOpener.h"
 #include "KBDocumentText.h"
 #include "KBFolderIds.h"
@@ -8,6 +9,7 @@
 #include "RemoteCommand.h"
 #include "RemoteDBCommand.h"
 #include "VantrelKBDocDlg.h"
+#include "VantrelKBURLDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelVKKBDocDlg.h"
 #include "Workstation.h"
@@ -54,7 +56,15 @@ CKBDocInfo CFolderKBDoc::Record()
 int CFolderKBDoc::DisplayProperties(IVantrelWindow* window)
 {
     CWnd* owner = window ? CWnd::FromHandle(window->GetWindowHandle()) : nullptr;
-    const CKBDocInfo info = Record();
+    CKBDocInfo info = Record();
+    if (IsLink())
+    {
+        // The link dialog shows the row's description (decoded, as listed), which its save
+        // requires.
+        info.SetField(10, GetValue(0).Trim());
+        RegisterModelessDialog(new CVantrelKBURLDlg(info, 0, owner), TRUE);
+        return 0;
+    }
     CVantrelKBDocDlg* dialog = IsJobWaitDocument()
                                    ? new CVantrelVKKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner)
                                    : new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner);
@@ -110,8 +120,7 @@ int CFolderKBDoc::Delete()
     const CString id = GetValueByName("DOCID").Trim();
     if (KBDocumentText::IsDocumentId(id))
     {
-        CString cache = CVantrelPaths::MapWindowsPath(GetKnowledgeBasePath() + "\\KB\\" + m_strSystem);
-        cache.Replace("\\", "/");
+        const CString cache = CFolderKB::LocalDirectory(m_strSystem);
         for (const char* extension : {".html", "_2.html", ".pdf"})
             QFile::remove((cache + "/" + id + extension).Q());
         QDir((cache + "/0/" + id).Q()).removeRecursively();

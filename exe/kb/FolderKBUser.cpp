@@ -4,6 +4,7 @@
 #include "KBFolderIds.h"
 #include "Quoting.h"
 #include "RemoteDBCommand.h"
+#include "VantrelRequestUserDlg.h"
 
 IMPLEMENT_DYNAMIC(CFolderKBUser, CFolderCollection)
 
@@ -37,4 +38,17 @@ int CFolderKBUser::Delete()
     DropKBUserCache(m_strSystem);
     CRemoteDBCommand::StartThread();
     return 1;
+}
+
+int CFolderKBUser::DisplayProperties(IVantrelWindow*)
+{
+    CVantrelRequestUserDlg::RunFor(*this, m_strUserName, CVantrelRequestUserDlg::kModeEdit,
+                                   "CFolderKBUser::DisplayProperties");
+    return 1;
+}
+
+bool CFolderKBUser::Duplicate()
+{
+    CVantrelRequestUserDlg::RunFor(*this, m_strUserName, CVantrelRequestUserDlg::kModeCopy, "CFolderKBUser::Duplicate");
+    return true;
 }

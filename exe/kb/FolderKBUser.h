@@ -14,6 +14,12 @@ public:
     const CString& UserName() const { return m_strUserName; }
 
     int Delete() override;
+    // The rename dialog; true.
+    int DisplayProperties(IVantrelWindow* window) override;
+    bool HasProperties() override { return true; }
+    bool IsPropertiesDefault() override { return true; }
+    // "Copy of " and the name added at once; true.
+    bool Duplicate();
     bool CanDelete() override { return true; }
     bool IsExplorable() override { return false; }
     UINT GetMenuId() override;

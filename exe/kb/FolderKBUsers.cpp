@@ -4,6 +4,7 @@
 #include "FolderKBUser.h"
 #include "HostObjectLists.h"
 #include "KBFolderIds.h"
+#include "VantrelRequestUserDlg.h"
 #include "ODBCDataManager.h"
 
 #include <memory>
@@ -69,4 +70,9 @@ int CFolderKBUsers::LoadNewRows()
             user->ShowName();
             return AddChild(user, row.row) ? RowStep::Next : RowStep::Refused;
         });
+}
+
+bool CFolderKBUsers::CreateUser()
+{
+    return CVantrelRequestUserDlg::RunFor(*this, CString(), CVantrelRequestUserDlg::kModeAdd, "CFolderKBUsers::CreateUser");
 }

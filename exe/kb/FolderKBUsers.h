@@ -14,6 +14,8 @@ public:
     bool IsExplorable() override { return true; }
     bool IsVirtualList() const override { return true; }
     UINT GetMenuId() override;
+    // New users through the user dialog: true when it ended with OK.
+    bool CreateUser();
     CString GetColumnSetVersion() const override { return "KBUsers_10_26_2022"; }
     FolderFieldList* GetFieldDefinitions() override;
     CString GetNameColumnCaption() const override { return "User <email address>"; }

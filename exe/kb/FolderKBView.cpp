@@ -3,7 +3,9 @@
 #include "AppLog.h"
 #include "Clock.h"
 #include "ComponentTypes.h"
+#include "FolderKB.h"
 #include "FolderKBDoc.h"
+#include "VantrelKBAddFoldersDlg.h"
 #include "HostObjectLists.h"
 #include "KBCaches.h"
 #include "KBFolderIds.h"
@@ -165,4 +167,18 @@ int CFolderKBView::Delete()
     DropKBFolderCache(m_strSystem);
     CRemoteDBCommand::StartThread();
     return 1;
+}
+
+void CFolderKBView::CreateDoc()
+{
+    CFolderKB::OpenNewDocument(*this, m_strFolderName, "CFolderKBView::CreateDoc");
+}
+
+bool CFolderKBView::Edit()
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderKBView::Edit");
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    CVantrelKBAddFoldersDlg dialog(m_strSystem, m_strFolderName, m_strFolderDescription,
+                                   CVantrelKBAddFoldersDlg::kModeEdit, owner);
+    return dialog.DoModal() == IDOK;
 }

@@ -30,6 +30,11 @@ public:
     CString GetNameColumnCaption() const override { return "Description"; }
     CString GetKeyColumn() const override { return "DESC"; }
 
+    // A new document of this folder ("All Documents" as that very text), modeless.
+    void CreateDoc();
+    // The folder's name and description in the edit dialog: true when it ended with OK.
+    bool Edit();
+
     const CString& FolderName() const { return m_strFolderName; }
     const CString& FolderDescription() const { return m_strFolderDescription; }
     int ViewKind() const { return m_iViewKind; }

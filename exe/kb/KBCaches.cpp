@@ -1,6 +1,7 @@
 #include "KBCaches.h"
 
 #include "CodeLookups.h"
+#include "KnowledgeBaseLink.h"
 #include "Quoting.h"
 #include "VantrelWindow.h"
 #include "CWnd.h"
@@ -129,4 +130,14 @@ void DropKBUserCache(const CString& system)
 void FreeKBCaches()
 {
     CKBCaches::FreeAll();
+}
+
+std::vector<CString> CKBCaches::ShownFolderNames(const CString& system, CWnd* owner)
+{
+    std::vector<CString> entries;
+    GetKBFolders(system, entries, owner);
+    std::vector<CString> names;
+    for (const CString& entry : entries)
+        names.push_back(CString(FolderName(entry).Left(kFolderNameWidth)).Trim());
+    return names;
 }

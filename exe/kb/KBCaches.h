@@ -31,6 +31,8 @@ public:
 
     // The folder name and description of an entry.
     static CString FolderName(const CString& entry);
+    // The system's folder names as the folder boxes list them: each entry's name, trimmed.
+    static std::vector<CString> ShownFolderNames(const CString& system, CWnd* owner);
     static CString FolderDescription(const CString& entry);
 
 private:

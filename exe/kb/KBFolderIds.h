@@ -16,4 +16,19 @@ constexpr unsigned int kViewMenu = 5296;
 constexpr unsigned int kDocumentMenu = 5297;
 constexpr unsigned int kLinkMenu = 5298;
 constexpr int kFirstBlock = 100;
+// The views' commands.
+constexpr unsigned int kNewDocument = 37441;
+constexpr unsigned int kCopy = 37440;
+constexpr unsigned int kMove = 37469;
+constexpr unsigned int kDocumentsTable = 37450;
+constexpr unsigned int kUsersTable = 37452;
+constexpr unsigned int kFoldersTable = 37453;
+constexpr unsigned int kNewFolder = 37479;
+constexpr unsigned int kEditFolder = 37482;
+constexpr unsigned int kNotImplementedFirst = 37459;
+constexpr unsigned int kNotImplementedLast = 37460;
+constexpr unsigned int kWipeKnowledgeBase = 37464;
+constexpr unsigned int kWipeFolders = 37468;
+constexpr unsigned int kImportFolders = 37466;
+constexpr unsigned int kNewUser = 37448;
 } // namespace KBFolderIds

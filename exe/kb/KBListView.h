@@ -5,4 +5,16 @@
 class CKBListView : public CVantrelListView
 {
     DECLARE_DYNCREATE(CKBListView)
+protected:
+    // Commands wait while the list runs its statement or the tree refills it.
+    bool IsReadyForCommand() const;
+    void OnNewDocument();
+    void OnCopy();
+    void OnMove();
+    void OnNewFolder();
+    void OnEditFolder();
+    void OnNewUser();
+    // The tree lists its selected folder again, and this list with it.
+    void RefreshFromTree();
+    DECLARE_MESSAGE_MAP()
 };

@@ -7,6 +7,7 @@
 #include "KBCaches.h"
 #include "KBDocumentText.h"
 #include "KBHtmlText.h"
+#include "KBStatement.h"
 #include "KnowledgeBaseLink.h"
 #include "MessageMap.h"
 #include "ODBCDataManager.h"
@@ -64,6 +65,9 @@ BOOL CVantrelKBDocDlg::ParseDocumentFields()
 {
     using namespace KBDocumentText;
     m_strFolder = ExtractSection(Label(GetFolderLabel()), kCellEnd);
+    // A new document keeps the folder it was made for: the template names none.
+    if (m_strFolder.IsEmpty() && m_iMode == kModeNew)
+        m_strFolder = m_info.GetField(2);
     m_info.SetField(3, m_strFolder);
     if (m_iMode == kModeNew)
         m_info.SetField(26, m_strDefaultStatus);
@@ -151,14 +155,7 @@ void CVantrelKBDocDlg::FillFolders()
 
 bool CVantrelKBDocDlg::RunStatement(const CString& sql, CString& error)
 {
-    CVantrelQueryDefinition definition(m_strSystemName, CString(), CString(), CString());
-    definition.SetSQL(sql);
-    CODBCDataManager manager(&definition, this, FALSE, 0, CString(), FALSE, FALSE,
-                             nullptr, nullptr, FALSE);
-    if (manager.ExecuteSQLStatement(sql, TRUE))
-        return true;
-    error = manager.GetLastErrorText();
-    return false;
+    return RunKBStatement(m_strSystemName, this, sql, error);
 }
 
 CString CVantrelKBDocDlg::RowStatement(const CString& detail) const

@@ -12,6 +12,18 @@
 #include "KBListView.h"
 #include "KBTreeView.h"
 #include "VantrelKBDocDlg.h"
+#include "VantrelKBEditFolderDlg.h"
+#include "VantrelKBAddFoldersDlg.h"
+#include "VantrelKBURLDlg.h"
+#include "VantrelVKKBDocDlg.h"
+#include "VantrelRequestUserDlg.h"
+#include "CoreMessages.h"
+#include "CFileDialogEx.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelDataView.h"
+#include "ModalDialogRun.h"
+#include "PopupChooser.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -20,6 +32,7 @@ namespace
 {
 constexpr int kKnowledgeBaseComponent = 19;
 constexpr const char* kPictureDocument = "D20261201100000";
+constexpr const char* kJobWaitDocument = "D20261202110000";
 constexpr UINT kOpenKnowledgeBase = 37477;
 
 class KBFoldersUserPathTest : public ComponentWindowUserPath<CKBTreeView, CKBListView>
@@ -61,14 +74,19 @@ protected:
         ASSERT_TRUE(PumpUntil(
             [&] { return TreeWidget()->topLevelItemCount() > 0 && TreeWidget()->viewport()->height() > 300; }));
     }
-    // The root's folder opened by clicks; the list's row whose name starts with the text.
-    int ShowRow(const QString& folder, const QString& prefix)
+    // The component's window from the File menu with its root selected and opened.
+    void OpenRoot()
     {
         OpenFromFileMenu();
         if (HasFatalFailure())
-            return -1;
+            return;
         m_root = TreeWidget()->topLevelItem(0)->text(0);
         Open({m_root});
+    }
+    // The root's folder opened by clicks; the list's row whose name starts with the text.
+    int ShowRow(const QString& folder, const QString& prefix)
+    {
+        OpenRoot();
         if (HasFatalFailure())
             return -1;
         Open({m_root, folder}, false);
@@ -87,6 +105,82 @@ protected:
             30000))
             << ListedNames().join(" | ").toStdString();
         return row;
+    }
+    // The list's first row whose name starts with the text, once the list is idle; -1.
+    int RowNamed(const QString& prefix)
+    {
+        int row = -1;
+        PumpUntil(
+            [&]
+            {
+                row = -1;
+                const QStringList names = ListedNames();
+                for (int i = 0; i < names.size() && row < 0; ++i)
+                    if (names[i].startsWith(prefix))
+                        row = i;
+                return row >= 0 && !m_list->IsListBusy();
+            },
+            30000);
+        return row;
+    }
+    CString DocumentFolder(const CString& condition)
+    {
+        return HostValue("SELECT TYPE FROM QUSRSYS/QAZKMKB1 WHERE " + condition, "TYPE").Trim();
+    }
+    static void ClickOK(CWnd& dialog)
+    {
+        QWidget* ok = dialog.GetDlgItem(IDOK)->GetWidget();
+        QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(4, ok->height() / 2));
+    }
+    // The modeless dialog the row's menu command opens, once initialised; null when none.
+    template <class Dialog> Dialog* ModelessFromRow(int row, UINT command)
+    {
+        ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        RightClickRow(row);
+        Dialog* dialog = nullptr;
+        PumpUntil(
+            [&]
+            {
+                dialog = KBTestSteps::OpenDialog<Dialog>();
+                return dialog && dialog->m_bInitDone;
+            },
+            60000);
+        return dialog && dialog->m_bInitDone ? dialog : nullptr;
+    }
+    // The folder dialog opened by the tree item's menu command, the step run on it, OK
+    // clicked; whether it closed.
+    bool RunFolderDialog(const std::vector<QString>& item, UINT command,
+                         const std::function<void(CVantrelKBAddFoldersDlg&)>& step)
+    {
+        bool done = false;
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(command, &states);
+        const bool shown = AnswerModalDuring<CVantrelKBAddFoldersDlg>(
+            [&](CVantrelKBAddFoldersDlg& dialog)
+            {
+                step(dialog);
+                ClickOK(dialog);
+                done = PumpUntil([&] { return !IsWindow(dialog.GetSafeHwnd()) || !dialog.GetWidget()->isVisible(); },
+                                 30000);
+            },
+            [&]
+            {
+                RightClickTreeItem(item);
+                PumpUntil([&] { return done; }, 60000);
+            });
+        return shown && done;
+    }
+    static CString FolderRows()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQuery(kSystem, "SELECT FOLDER, FOLDERDESC FROM QUSRSYS/QAZKMKBFLD ORDER BY FOLDER", {},
+                                   100, nullptr, rows));
+        CString text;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            text += CString(rows.Value(i, "FOLDER")).Trim() + "=" + CString(rows.Value(i, "FOLDERDESC")).Trim() + ";";
+        return text;
     }
     QStringList RootChildren()
     {
@@ -189,4 +283,405 @@ TEST_F(KBFoldersUserPathTest, UsersAreShownCapitalisedAndADeletedDocumentLeavesT
         },
         60000))
         << "the row is deleted";
+}
+
+TEST_F(KBFoldersUserPathTest, TheRootsMenuOpensEachTableAsAReportInItsOrder)
+{
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const struct
+    {
+        UINT command;
+        const char* sql;
+        const char* title;
+    } cases[] = {
+        {37450, "SELECT * FROM QUSRSYS/QAZKMKB1 ORDER BY MODIFIEDDATE DESC", "Knowledge base table"},
+        {37452, "SELECT * FROM QUSRSYS/QAZKMUSERS ORDER BY USERNAME", "Knowledge base users table"},
+        {37453, "SELECT * FROM QUSRSYS/QAZKMKBFLD ORDER BY FOLDER", "Knowledge base folders table"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(c.command, &states);
+        RightClickTreeItem({m_root});
+        ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 30000));
+        CVantrelSQLChildWnd* window = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    if (!SQLWindows(*viewer).empty())
+                        window = LoadedWindow(*viewer);
+                return window != nullptr;
+            },
+            30000))
+            << Logged().right(2000).toStdString();
+        CVantrelDataView* view = window->GetDataView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetDefinition()->m_strSQL, CString(c.sql));
+        EXPECT_EQ(view->GetDefinition()->m_strReportDesc, CString(c.title));
+        // The rows are the host's, all of them.
+        const CString table = CString(c.sql).Mid(14, CString(c.sql).Find(" ORDER") - 14);
+        EXPECT_EQ(CString(QString::number(Model(*view)->rowCount())),
+                  HostValue("SELECT COUNT(*) AS N FROM " + table, "N"));
+        CloseDataViewers();
+    }
+}
+
+TEST_F(KBFoldersUserPathTest, MoveToFolderChangesTheChosenDocumentsFolderAndSkipsALink)
+{
+    const int document = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || document < 0)
+        return;
+    const int link = RowNamed("Work management tuning");
+    ASSERT_GE(link, 0);
+    const CString linkCondition = "DOCID = '' AND URL = 'https://example.com/work-management'";
+    const CString linkFolder = DocumentFolder(linkCondition);
+    ASSERT_FALSE(linkFolder.IsEmpty());
+
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), document);
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), link, Qt::ControlModifier);
+    ASSERT_EQ(m_list->GetSelectedFolders().size(), 2u);
+    QStringList offered;
+    bool chose = false;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37469, &states);
+    const bool shown = AnswerModalDuring<CVantrelKBEditFolderDlg>(
+        [&](CVantrelKBEditFolderDlg& dialog)
+        {
+            auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(CVantrelKBEditFolderDlg::kFolderCombo)->GetWidget());
+            ASSERT_NE(combo, nullptr);
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            QTest::keyClicks(combo, "Locks");
+            ClickOK(dialog);
+            chose = true;
+        },
+        [&]
+        {
+            RightClickRow(document);
+            PumpUntil([&] { return chose; }, 30000);
+        });
+    ASSERT_TRUE(shown && chose) << Logged().right(1500).toStdString();
+    EXPECT_TRUE(offered.contains("General") && offered.contains("Locks and seizes")) << offered.join(" | ").toStdString();
+    EXPECT_TRUE(PumpUntil([&] { return DocumentFolder(CString("DOCID = '") + kJobWaitDocument + "'") ==
+                                       "Locks and seizes"; },
+                          60000))
+        << KBTestSteps::QueueText();
+    EXPECT_EQ(DocumentFolder(linkCondition), linkFolder) << "a link is not moved";
+}
+
+TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
+{
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    // From the tree: a folder's item gives its folder.
+    Open({m_root, "VK Call Stacks"}, false);
+    if (HasFatalFailure())
+        return;
+    PopupItemStates fromTree;
+    ChooseFromPopupWhenShown(37441, &fromTree);
+    RightClickTreeItem({m_root, "VK Call Stacks"});
+    CVantrelKBDocDlg* treeDialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            treeDialog = KBTestSteps::OpenDialog<CVantrelKBDocDlg>();
+            return treeDialog && treeDialog->m_bInitDone;
+        },
+        60000));
+    EXPECT_EQ(qobject_cast<QComboBox*>(treeDialog->GetDlgItem(CVantrelHTMLDlg::kFolderCombo)->GetWidget())->currentText(),
+              QString("VK Call Stacks"));
+    treeDialog->DestroyWindow();
+    ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelKBDocDlg>() == nullptr; }, 30000));
+
+    // From a folder's row in the list, saved.
+    Open({m_root}, false);
+    if (HasFatalFailure())
+        return;
+    const int folder = RowNamed("Locks and seizes");
+    ASSERT_GE(folder, 0) << ListedNames().join(" | ").toStdString();
+    CVantrelKBDocDlg* dialog = ModelessFromRow<CVantrelKBDocDlg>(folder, 37441);
+    ASSERT_NE(dialog, nullptr) << Logged().right(1500).toStdString();
+    auto* folderBox = qobject_cast<QComboBox*>(dialog->GetDlgItem(CVantrelHTMLDlg::kFolderCombo)->GetWidget());
+    ASSERT_NE(folderBox, nullptr);
+    EXPECT_EQ(folderBox->currentText(), QString("Locks and seizes")) << "the row's folder is the document's";
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Month-end queue notes");
+    ClickOK(*dialog);
+    EXPECT_TRUE(PumpUntil([&] { return DocumentFolder("DESC = 'Month-end queue notes'") == "Locks and seizes"; }, 60000))
+        << KBTestSteps::QueueText() << Logged().right(1500).toStdString();
+}
+
+TEST_F(KBFoldersUserPathTest, ALinksPropertiesShowItsDescriptionRefuseBlanksAndChangeOnlyTheLink)
+{
+    const int link = ShowRow("All Documents", "Work management tuning");
+    if (HasFatalFailure() || link < 0)
+        return;
+    CVantrelKBURLDlg* dialog = ModelessFromRow<CVantrelKBURLDlg>(link, ID_FOLDER_PROPERTIES);
+    ASSERT_NE(dialog, nullptr) << Logged().right(1500).toStdString();
+    CString shown;
+    dialog->GetDlgItem(CVantrelKBURLDlg::kDescriptionEdit)->GetWindowText(shown);
+    EXPECT_EQ(shown, CString("Work management tuning \"guide\""));
+    const struct
+    {
+        UINT field;
+        const char* text;
+        const char* refusal;
+    } blanks[] = {
+        {CVantrelKBURLDlg::kUrlEdit, " ", CVantrelKBURLDlg::kBlankUrl},
+        {CVantrelKBURLDlg::kDescriptionEdit, "", CVantrelKBURLDlg::kBlankDescription},
+    };
+    const CString url = "https://example.com/work-management";
+    for (const auto& blank : blanks)
+    {
+        SCOPED_TRACE(blank.refusal);
+        KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kUrlEdit, url.Q());
+        KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kDescriptionEdit, "Tuning guide");
+        KBTestSteps::TypeInto(*dialog, static_cast<int>(blank.field), blank.text);
+        if (QString(blank.text).isEmpty())
+            QTest::keyClick(dialog->GetDlgItem(static_cast<int>(blank.field))->GetWidget(), Qt::Key_Delete);
+        ClickOK(*dialog);
+        EXPECT_TRUE(PumpUntil([&] { return dialog->m_strLastError.Find(blank.refusal) >= 0; }, 10000))
+            << dialog->m_strLastError.GetString();
+        EXPECT_TRUE(dialog->GetWidget()->isVisible()) << "the dialog stays open";
+    }
+    KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kUrlEdit, url.Q());
+    KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kDescriptionEdit, "Tuning guide");
+    KBTestSteps::TypeInto(*dialog, CVantrelKBURLDlg::kOwnerEdit, "Ann Smith, Pat");
+    ClickOK(*dialog);
+    ASSERT_TRUE(PumpUntil([&] { return KBTestSteps::OpenDialog<CVantrelKBURLDlg>() == nullptr; }, 30000))
+        << dialog->m_strLastError.GetString();
+    LookupRows rows;
+    ASSERT_TRUE(RunLookupQuery(kSystem, "SELECT DOCID, REQUESTOR, DESC FROM QUSRSYS/QAZKMKB1 WHERE URL = ?", {url}, 10,
+                               nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(CString(rows.Value(0, "REQUESTOR")).Trim(), CString("Ann Smith; Pat"));
+    EXPECT_EQ(CString(rows.Value(0, "DESC")).Trim(), CString("Tuning guide"));
+}
+
+TEST_F(KBFoldersUserPathTest, CopyOfAJobWaitDocumentSavesASecondRowAndTheListShowsIt)
+{
+    const int document = ShowRow("All Documents", "Record lock waits");
+    if (HasFatalFailure() || document < 0)
+        return;
+    const CString countSql = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1 WHERE DESC LIKE 'Record lock waits%'";
+    const CString before = HostValue(countSql, "N");
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), document);
+    // The copy's dialog saves itself and closes.
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37440, &states);
+    RightClickRow(document);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(37440) > 0; }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return atoi(HostValue(countSql, "N").GetString()) == atoi(before.GetString()) + 1; }, 60000))
+        << KBTestSteps::QueueText();
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            int copies = 0;
+            for (const QString& name : ListedNames())
+                copies += name.startsWith("Record lock waits") ? 1 : 0;
+            return copies == atoi(before.GetString()) + 1 && !m_list->IsListBusy();
+        },
+        60000))
+        << ListedNames().join(" | ").toStdString();
+}
+
+TEST_F(KBFoldersUserPathTest, FoldersImportFromATextFileOfCRLFLinesBlankLinesAndLatin1)
+{
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const QString path = m_cache.path() + "/folders.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Imported A\r\n\r\n   \r\nImported B's\r\nCaf\xe9\n");
+    file.close();
+    CString title;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            title = dialog.m_strTitle;
+            dialog.SetResult({CString(path)});
+            return static_cast<INT_PTR>(IDOK);
+        });
+    struct DialogHandlerReset
+    {
+        ~DialogHandlerReset() { CFileDialogEx::SetHandler(nullptr); }
+    } reset;
+    const auto before = FolderRows().Q().count(';');
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(37466, &states);
+    RightClickTreeItem({m_root});
+    EXPECT_TRUE(PumpUntil([&] { return FolderRows().Q().count(';') >= before + 3; }, 60000)) << KBTestSteps::QueueText();
+    const CString rows = FolderRows();
+    for (const char* name : {"Imported A=;", "Imported B's=;", "Caf\xc3\xa9=;"})
+        EXPECT_GE(rows.Find(name), 0) << name << " in " << rows.GetString();
+    EXPECT_EQ(rows.Q().count(';'), before + 3) << "blank lines make no folder: " << rows.GetString();
+    EXPECT_EQ(title, CString("Specify text file containing folder names (1 per line)"));
+}
+
+TEST_F(KBFoldersUserPathTest, FoldersAreAddedOnePerLineEditedWithoutTouchingDocumentsAndWipedAfterYes)
+{
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    // Three lines, the middle one blank: two folders, no description (its field hides).
+    bool descriptionHidden = false;
+    ASSERT_TRUE(RunFolderDialog({m_root}, 37479,
+                                [&](CVantrelKBAddFoldersDlg& dialog)
+                                {
+                                    QWidget* names = dialog.GetDlgItem(CVantrelKBAddFoldersDlg::kNamesEdit)->GetWidget();
+                                    QTest::mouseClick(names, Qt::LeftButton, {}, QPoint(4, 4));
+                                    QTest::keyClicks(names, "Capacity");
+                                    QTest::keyClick(names, Qt::Key_Return);
+                                    QTest::keyClick(names, Qt::Key_Return);
+                                    QTest::keyClicks(names, "Ann's 100% disk_io");
+                                    descriptionHidden =
+                                        !dialog.GetDlgItem(CVantrelKBAddFoldersDlg::kDescriptionEdit)->GetWidget()->isVisible();
+                                }))
+        << Logged().right(1500).toStdString();
+    EXPECT_TRUE(descriptionHidden);
+    const CString rows = FolderRows();
+    EXPECT_GE(rows.Find("Capacity=;"), 0) << rows.GetString();
+    EXPECT_GE(rows.Find("Ann's 100% disk_io=;"), 0) << rows.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return RootChildren().contains("Capacity"); }, 30000))
+        << RootChildren().join(" | ").toStdString();
+
+    // A name the table has already is refused in the dialog, which stays open.
+    CString refusal;
+    PopupItemStates again;
+    ChooseFromPopupWhenShown(37479, &again);
+    const bool refused = AnswerModalDuring<CVantrelKBAddFoldersDlg>(
+        [&](CVantrelKBAddFoldersDlg& dialog)
+        {
+            KBTestSteps::TypeInto(dialog, CVantrelKBAddFoldersDlg::kNamesEdit, "Capacity");
+            ClickOK(dialog);
+            PumpUntil([&] { return !dialog.m_strLastError.IsEmpty(); }, 30000);
+            refusal = dialog.m_strLastError;
+            if (dialog.GetWidget()->isVisible())
+            {
+                QWidget* cancel = dialog.GetDlgItem(IDCANCEL)->GetWidget();
+                QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(4, cancel->height() / 2));
+            }
+        },
+        [&]
+        {
+            RightClickTreeItem({m_root});
+            PumpUntil([&] { return !refusal.IsEmpty(); }, 60000);
+        });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refusal.Find("Unable to save changes to QUSRSYS/QAZKMKBFLD "), 0) << refusal.GetString();
+
+    // The edit renames the folder; its documents keep their folder text.
+    const CString countSql = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1 WHERE TYPE = 'General'";
+    const CString filed = HostValue(countSql, "N");
+    ASSERT_TRUE(RunFolderDialog({m_root, "General"}, 37482,
+                                [&](CVantrelKBAddFoldersDlg& dialog)
+                                {
+                                    EXPECT_EQ(dialog.m_strFolderNames, CString("General"));
+                                    KBTestSteps::TypeInto(dialog, CVantrelKBAddFoldersDlg::kNamesEdit, "General notes");
+                                    KBTestSteps::TypeInto(dialog, CVantrelKBAddFoldersDlg::kDescriptionEdit, "Kept");
+                                }))
+        << Logged().right(1500).toStdString();
+    EXPECT_GE(FolderRows().Find("General notes=Kept;"), 0) << FolderRows().GetString();
+    EXPECT_LT(FolderRows().Find("General="), 0) << FolderRows().GetString();
+    EXPECT_EQ(HostValue(countSql, "N"), filed);
+
+    // Wipe folders: No keeps them, Yes empties the table and keeps the documents.
+    const CString documents = HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", "N");
+    for (const int answer : {ID_MESSAGE_BAR_NO, ID_MESSAGE_BAR_YES})
+    {
+        m_window->m_iAnswer = answer;
+        m_window->m_questions.clear();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(37468, &states);
+        RightClickTreeItem({m_root});
+        ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }, 30000));
+        EXPECT_GE(m_window->m_questions.front().Find("All folders in the Knowledge Base (except All Documents and Users)"),
+                  0)
+            << m_window->m_questions.front().GetString();
+        if (answer == ID_MESSAGE_BAR_NO)
+        {
+            EXPECT_FALSE(FolderRows().IsEmpty());
+        }
+    }
+    EXPECT_TRUE(PumpUntil([&] { return FolderRows().IsEmpty(); }, 60000)) << KBTestSteps::QueueText();
+    EXPECT_EQ(HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1", "N"), documents);
+}
+
+TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndCopied)
+{
+    const int john = ShowRow("Users", "John doe");
+    if (HasFatalFailure() || john < 0)
+        return;
+    const auto users = []
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQuery(kSystem, "SELECT USERNAME FROM QUSRSYS/QAZKMUSERS ORDER BY USERNAME", {}, 100,
+                                   nullptr, rows));
+        QStringList names;
+        for (size_t i = 0; i < rows.rows.size(); ++i)
+            names << CString(rows.Value(i, "USERNAME")).Trim().Q();
+        return names;
+    };
+
+    // Properties rename the stored name, whatever the list shows.
+    CString opened;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelRequestUserDlg>(john, ID_FOLDER_PROPERTIES,
+                                                            [&](CVantrelRequestUserDlg& dialog)
+                                                            {
+                                                                opened = dialog.m_strNames;
+                                                                KBTestSteps::TypeInto(dialog, CVantrelRequestUserDlg::kNamesEdit,
+                                                                                      "JOHN DOE JD@EXAMPLE.COM");
+                                                                ClickOK(dialog);
+                                                            }));
+    EXPECT_EQ(opened, CString("JOHN DOE JOHN.DOE@EXAMPLE.COM"));
+    EXPECT_TRUE(PumpUntil([&] { return users().contains("JOHN DOE JD@EXAMPLE.COM"); }, 30000)) << users().join(" | ").toStdString();
+    EXPECT_FALSE(users().contains("JOHN DOE JOHN.DOE@EXAMPLE.COM"));
+
+    // Copy adds "Copy of" the name at once.
+    Open({m_root, "Users"}, false);
+    if (HasFatalFailure())
+        return;
+    const int pat = RowNamed("Pat o'brien");
+    ASSERT_GE(pat, 0) << ListedNames().join(" | ").toStdString();
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), pat);
+    PopupItemStates copy;
+    ChooseFromPopupWhenShown(37440, &copy);
+    RightClickRow(pat);
+    EXPECT_TRUE(PumpUntil([&] { return users().contains("Copy of Pat O'Brien pat.obrien@example.com"); }, 30000))
+        << users().join(" | ").toStdString();
+
+    // Three lines, one blank: two users, from the tree's "Users" menu.
+    bool typed = false;
+    PopupItemStates add;
+    ChooseFromPopupWhenShown(37448, &add);
+    const bool shown = AnswerModalDuring<CVantrelRequestUserDlg>(
+        [&](CVantrelRequestUserDlg& dialog)
+        {
+            QWidget* names = dialog.GetDlgItem(CVantrelRequestUserDlg::kNamesEdit)->GetWidget();
+            QTest::mouseClick(names, Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::keyClicks(names, "Lee Park lee@example.com");
+            QTest::keyClick(names, Qt::Key_Return);
+            QTest::keyClick(names, Qt::Key_Return);
+            QTest::keyClicks(names, "Mary O'Neil mary@example.com");
+            typed = true;
+            ClickOK(dialog);
+        },
+        [&]
+        {
+            RightClickTreeItem({m_root, "Users"});
+            PumpUntil([&] { return typed; }, 30000);
+        });
+    ASSERT_TRUE(shown && typed);
+    EXPECT_TRUE(PumpUntil([&] { return users().contains("Lee Park lee@example.com") &&
+                                       users().contains("Mary O'Neil mary@example.com"); },
+                          30000))
+        << users().join(" | ").toStdString();
+    EXPECT_FALSE(users().contains(""));
+    EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains("Mary o'neil mary@example.com"); }, 30000))
+        << "the tree refreshed the list: " << ListedNames().join(" | ").toStdString();
 }
