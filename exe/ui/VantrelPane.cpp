@@ -73,7 +73,7 @@ namespace
 // The panes' context menu: copy window.
 constexpr UINT kPaneContextMenu = 6397;
 // Messages of this kind and above are work in progress.
-constexpr int kProgressKind = 2;
+constexpr int kPaneProgressKind = 2;
 // The application window's font commands.
 constexpr UINT kFontSmallerCommand = 37674;
 constexpr UINT kFontLargerCommand = 37677;
@@ -392,7 +392,7 @@ int CVantrelPane::SetError(const CString& text, int kind, int value, UINT type, 
     m_strShownError = text;
     CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
     // With message bars for panes a message below progress shows only in the pane's own line.
-    if (ShowInMessageLine(text, type) && kind < kProgressKind)
+    if (ShowInMessageLine(text, type) && kind < kPaneProgressKind)
         return 0;
     CMainFrameLink* frame = GetOwningMainFrame();
     if (!frame)
