@@ -94,7 +94,7 @@ endfunction()
 set(VANTREL_ASAN_FOLDERS "^(platform|hostsim|fuzz|resources|catalogue|setup|setupLauncher|exe/(constants|core|sql|host|ui|frames|connections))(/|$)")
 
 # vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [ASAN] [NO_UNITY] [CASE_PROCESSES]
-#                  [TIMEOUT seconds] [RESOURCE_LOCK lock]):
+#                  [ALONE] [TIMEOUT seconds] [RESOURCE_LOCK lock]):
 # a GoogleTest program's sources. CTest runs each of its suites as one test named
 # name:Suite, in a process of its own (the suites' cases share it), so a suite's fixture and
 # Qt start once per suite; TIMEOUT is per case. CASE_PROCESSES gives every case a process of
@@ -110,7 +110,7 @@ set(VANTREL_ASAN_FOLDERS "^(platform|hostsim|fuzz|resources|catalogue|setup|setu
 # carries what the folder's CMakeLists adds to it afterwards (sources, folders, libraries,
 # definitions, dependencies) into that executable, and builds it when asked for by name.
 # Tests whose definitions give one macro two values go to different executables. A test
-# keeps one of its own when it is NO_UNITY, links a library whole, or has an application
+# keeps one of its own when it is NO_UNITY or ALONE, links a library whole, or has an application
 # object at namespace scope or a double of a program class (a test class named CVantrel...,
 # which takes that class's run-time name); tests with a GoogleTest environment share one only
 # with others that have one. scripts/check-unity-names checks every pair of sources of each
@@ -154,7 +154,8 @@ endfunction()
 
 set(VANTREL_TEST_CARRIER_SOURCE ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES;ALONE" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS"
+        ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
     endif()
@@ -187,7 +188,7 @@ function(vantrel_add_test name)
     endif()
     string(REPLACE ";" "," labels "${labels}")
     set(key "asan=${in_asan} cases=${ARG_CASE_PROCESSES} timeout=${ARG_TIMEOUT} lock=${ARG_RESOURCE_LOCK} labels=${labels}")
-    if(ARG_NO_UNITY)
+    if(ARG_NO_UNITY OR ARG_ALONE)
         string(APPEND key " alone=${name}")
     endif()
     set_target_properties(${name} PROPERTIES VANTREL_TEST_KEY "${key}" VANTREL_TEST_NO_UNITY "${ARG_NO_UNITY}"
