@@ -94,15 +94,28 @@ endfunction()
 set(VANTREL_ASAN_FOLDERS "^(platform|hostsim|fuzz|resources|catalogue|setup|setupLauncher|exe/(constants|core|sql|host|ui|frames|connections))(/|$)")
 
 # vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [ASAN] [NO_UNITY] [CASE_PROCESSES]
-#                  [RESOURCE_LOCK lock]):
-# a GoogleTest executable. CTest runs each of its suites as one test, in a process of its
-# own (the suites' cases share it), so a suite's fixture and Qt start once per suite;
-# TIMEOUT is per case. CASE_PROCESSES gives every case a process of its own instead, for
-# cases that need a fresh process (the program's caches live as long as the process).
-# TSAN marks the thread, lock and message tests that the thread-sanitizer build runs; ASAN
-# the programs above the base layers that the AddressSanitizer build runs too;
-# RESOURCE_LOCK keeps tests that share a file outside their own test folder from running
-# at the same time.
+#                  [ALONE] [TIMEOUT seconds] [RESOURCE_LOCK lock]):
+# a GoogleTest program's sources. CTest runs each of its suites as one test named
+# name:Suite, in a process of its own (the suites' cases share it), so a suite's fixture and
+# Qt start once per suite; TIMEOUT is per case. CASE_PROCESSES gives every case a process of
+# its own instead, for cases that need a fresh process (the program's caches live as long as
+# the process). TSAN marks the thread, lock and message tests that the thread-sanitizer
+# build runs; ASAN the programs above the base layers that the AddressSanitizer build runs
+# too; RESOURCE_LOCK keeps tests that share a file outside their own test folder from
+# running at the same time.
+#
+# The tests of one folder that share these options are linked into one executable, made at
+# the end of the folder's CMakeLists (tests_<folder>, tests_<folder>_2, ...): one unity
+# build and one link for them all instead of one each. `name` itself is a small target that
+# carries what the folder's CMakeLists adds to it afterwards (sources, folders, libraries,
+# definitions, dependencies) into that executable, and builds it when asked for by name.
+# Tests whose definitions give one macro two values go to different executables. A test
+# keeps one of its own when it is NO_UNITY or ALONE, links a library whole, or has an application
+# object at namespace scope or a double of a program class (a test class named CVantrel...,
+# which takes that class's run-time name); tests with a GoogleTest environment share one only
+# with others that have one. scripts/check-unity-names checks every pair of sources of each
+# executable, so two files of one executable never define one name twice.
+#
 # Support sources that many test programs list. Each is compiled once per tree, with the
 # flags and libraries of the first program that lists it, and its object goes into every
 # program that lists it (only the object: each program links its own libraries, as it did
@@ -118,7 +131,7 @@ function(vantrel_shared_test_sources user sources_var objects_var deps)
         get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
         file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
         if(NOT relative IN_LIST VANTREL_SHARED_TEST_SOURCES)
-            list(APPEND own ${source})
+            list(APPEND own ${path})
             continue()
         endif()
         string(MAKE_C_IDENTIFIER ${relative} id)
@@ -139,36 +152,33 @@ function(vantrel_shared_test_sources user sources_var objects_var deps)
     set(${objects_var} ${objects} PARENT_SCOPE)
 endfunction()
 
+set(VANTREL_TEST_CARRIER_SOURCE ${CMAKE_CURRENT_LIST_DIR}/pch_dummy.cpp)
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "TSAN;ASAN;NO_UNITY;CASE_PROCESSES;ALONE" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS"
+        ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
     endif()
-    vantrel_shared_test_sources(${name} ARG_SOURCES shared_objects "${ARG_DEPS}")
-    # The AddressSanitizer build keeps its tests out of the build and of CTest, though the
-    # target is still defined for the folder's own settings.
-    set(left_out OFF)
-    if(VANTREL_ASAN_SUBSET AND NOT ARG_ASAN)
+    # In the AddressSanitizer build a program outside its folders and not marked ASAN is
+    # left out of the build and of CTest, though its target is still defined for the
+    # folder's own settings.
+    set(in_asan ON)
+    if(NOT ARG_ASAN)
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
         if(NOT folder MATCHES "${VANTREL_ASAN_FOLDERS}")
-            set(left_out ON)
+            set(in_asan OFF)
         endif()
     endif()
-    if(left_out)
-        add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
-    else()
-        add_executable(${name} ${ARG_SOURCES})
-        set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_TARGETS ${name})
-    endif()
-    target_sources(${name} PRIVATE ${shared_objects})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
-    target_precompile_headers(${name} REUSE_FROM vantrel_test_pch)
-    vantrel_apply_flags(${name})
-    target_compile_options(${name} PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
-    vantrel_unity(${name} "${ARG_NO_UNITY}")
-    if(left_out)
+    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${VANTREL_TEST_CARRIER_SOURCE})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    if(VANTREL_ASAN_SUBSET AND NOT in_asan)
         return()
     endif()
+    foreach(source IN LISTS ARG_SOURCES)
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        set_property(TARGET ${name} APPEND PROPERTY VANTREL_TEST_SOURCES ${path})
+    endforeach()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
@@ -176,38 +186,240 @@ function(vantrel_add_test name)
     if(ARG_TSAN)
         list(APPEND labels tsan)
     endif()
-    if(ARG_CASE_PROCESSES)
-        set(properties TIMEOUT ${ARG_TIMEOUT})
-        if(labels)
-            list(APPEND properties LABELS "${labels}")
-        endif()
-        if(ARG_RESOURCE_LOCK)
-            list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
-        endif()
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-            PROPERTIES ${properties})
-    else()
-        vantrel_add_test_suites(${name} ${ARG_TIMEOUT} "${labels}" "${ARG_RESOURCE_LOCK}")
+    string(REPLACE ";" "," labels "${labels}")
+    set(key "asan=${in_asan} cases=${ARG_CASE_PROCESSES} timeout=${ARG_TIMEOUT} lock=${ARG_RESOURCE_LOCK} labels=${labels}")
+    if(ARG_NO_UNITY OR ARG_ALONE)
+        string(APPEND key " alone=${name}")
     endif()
+    set_target_properties(${name} PROPERTIES VANTREL_TEST_KEY "${key}" VANTREL_TEST_NO_UNITY "${ARG_NO_UNITY}"
+        VANTREL_TEST_CASE_PROCESSES "${ARG_CASE_PROCESSES}" VANTREL_TEST_TIMEOUT ${ARG_TIMEOUT}
+        VANTREL_TEST_LABELS "${labels}" VANTREL_TEST_RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    get_property(pending DIRECTORY PROPERTY VANTREL_TEST_CARRIERS)
+    if(NOT pending)
+        cmake_language(DEFER CALL vantrel_add_test_programs)
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY VANTREL_TEST_CARRIERS ${name})
+endfunction()
+
+# The macro names of a list of definitions (NAME or NAME=value).
+function(vantrel_definition_names out definitions)
+    set(names)
+    foreach(definition IN LISTS definitions)
+        string(REGEX REPLACE "=.*$" "" macro "${definition}")
+        list(APPEND names "${macro}")
+    endforeach()
+    set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# At the end of a test folder's CMakeLists: its tests, grouped by their options, one
+# executable per group.
+function(vantrel_add_test_programs)
+    get_property(carriers DIRECTORY PROPERTY VANTREL_TEST_CARRIERS)
+    get_directory_property(folder_options COMPILE_OPTIONS)
+    get_directory_property(folder_link_options LINK_OPTIONS)
+    get_directory_property(folder_definitions COMPILE_DEFINITIONS)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER "tests_${folder}" base)
+    set(groups)
+    foreach(carrier IN LISTS carriers)
+        get_target_property(key ${carrier} VANTREL_TEST_KEY)
+        foreach(property COMPILE_OPTIONS LINK_OPTIONS COMPILE_DEFINITIONS)
+            get_target_property(${property} ${carrier} ${property})
+            if(NOT ${property})
+                set(${property})
+            endif()
+        endforeach()
+        list(REMOVE_ITEM COMPILE_OPTIONS ${folder_options})
+        list(REMOVE_ITEM LINK_OPTIONS ${folder_link_options})
+        list(REMOVE_ITEM COMPILE_DEFINITIONS ${folder_definitions})
+        string(APPEND key " options=${COMPILE_OPTIONS} link=${LINK_OPTIONS}")
+        # A library linked whole (or with another feature) would be linked so in every
+        # program of the group: such a test keeps its own executable.
+        get_target_property(carrier_libraries ${carrier} LINK_LIBRARIES)
+        if("${carrier_libraries}" MATCHES "\\$<LINK_LIBRARY:")
+            string(APPEND key " alone=${carrier}")
+        endif()
+        # What a source, or a header beside it that it includes, sets up for the whole
+        # process or puts in the program's place (see above).
+        get_target_property(own ${carrier} VANTREL_TEST_SOURCES)
+        get_target_property(added ${carrier} SOURCES)
+        set(process_wide)
+        set(scanned)
+        set(pending)
+        foreach(source IN LISTS own added)
+            get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+            list(APPEND pending ${path})
+        endforeach()
+        while(pending)
+            list(POP_FRONT pending path)
+            if(path IN_LIST scanned OR path STREQUAL VANTREL_TEST_CARRIER_SOURCE OR NOT EXISTS ${path})
+                continue()
+            endif()
+            list(APPEND scanned ${path})
+            get_filename_component(path_dir ${path} DIRECTORY)
+            file(STRINGS ${path} found REGEX
+                "AddGlobalTestEnvironment|ResourceLibraryEnvironment\\.h|^C[A-Za-z]*App(Ex)? [A-Za-z_]+;|^(class|struct) CVantrel[A-Za-z0-9_]*( |$)|^#include \"")
+            foreach(line IN LISTS found)
+                if(line MATCHES "^#include \"([^\"]+)\"")
+                    if(EXISTS ${path_dir}/${CMAKE_MATCH_1})
+                        list(APPEND pending ${path_dir}/${CMAKE_MATCH_1})
+                    endif()
+                elseif(line MATCHES "^C[A-Za-z]*App")
+                    list(APPEND process_wide "app=${carrier}")
+                elseif(line MATCHES "^(class|struct) (CVantrel[A-Za-z0-9_]*)")
+                    list(APPEND process_wide "double=${CMAKE_MATCH_2}:${carrier}")
+                else()
+                    list(APPEND process_wide "environment")
+                endif()
+            endforeach()
+        endwhile()
+        list(REMOVE_DUPLICATES process_wide)
+        list(SORT process_wide)
+        string(APPEND key " process=${process_wide}")
+        vantrel_definition_names(names "${COMPILE_DEFINITIONS}")
+        # The first group of the same options whose definitions give no macro another value.
+        set(chosen "")
+        foreach(group IN LISTS groups)
+            if(NOT "${${group}_key}" STREQUAL "${key}")
+                continue()
+            endif()
+            set(clash OFF)
+            foreach(definition IN LISTS COMPILE_DEFINITIONS)
+                string(REGEX REPLACE "=.*$" "" macro "${definition}")
+                if(macro IN_LIST ${group}_names AND NOT definition IN_LIST ${group}_definitions)
+                    set(clash ON)
+                endif()
+            endforeach()
+            if(NOT clash)
+                set(chosen ${group})
+                break()
+            endif()
+        endforeach()
+        if(NOT chosen)
+            list(LENGTH groups count)
+            if(count EQUAL 0)
+                set(chosen ${base})
+            else()
+                math(EXPR number "${count} + 1")
+                set(chosen ${base}_${number})
+            endif()
+            list(APPEND groups ${chosen})
+            set(${chosen}_key "${key}")
+            set(${chosen}_first ${carrier})
+            set(${chosen}_options ${COMPILE_OPTIONS})
+            set(${chosen}_link_options ${LINK_OPTIONS})
+            set(${chosen}_names)
+            set(${chosen}_definitions)
+        endif()
+        list(APPEND ${chosen}_carriers ${carrier})
+        list(APPEND ${chosen}_names ${names})
+        list(APPEND ${chosen}_definitions ${COMPILE_DEFINITIONS})
+    endforeach()
+
+    foreach(group IN LISTS groups)
+        set(sources)
+        set(objects)
+        set(libraries)
+        set(folders)
+        set(dependencies)
+        set(programs "")
+        foreach(carrier IN LISTS ${group}_carriers)
+            get_target_property(own ${carrier} VANTREL_TEST_SOURCES)
+            get_target_property(added ${carrier} SOURCES)
+            list(REMOVE_ITEM added ${VANTREL_TEST_CARRIER_SOURCE})
+            set(carrier_sources ${own} ${added})
+            get_target_property(carrier_libraries ${carrier} LINK_LIBRARIES)
+            if(NOT carrier_libraries)
+                set(carrier_libraries)
+            endif()
+            vantrel_shared_test_sources(${carrier} carrier_sources carrier_objects "${carrier_libraries}")
+            foreach(source IN LISTS carrier_sources)
+                if(NOT source IN_LIST sources)
+                    list(APPEND sources ${source})
+                    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+                    string(APPEND programs "${relative}\t${carrier}\n")
+                endif()
+            endforeach()
+            list(APPEND objects ${carrier_objects})
+            list(APPEND libraries ${carrier_libraries})
+            get_target_property(carrier_folders ${carrier} INCLUDE_DIRECTORIES)
+            if(carrier_folders)
+                list(APPEND folders ${carrier_folders})
+            endif()
+            get_target_property(carrier_dependencies ${carrier} MANUALLY_ADDED_DEPENDENCIES)
+            if(carrier_dependencies)
+                list(APPEND dependencies ${carrier_dependencies})
+            endif()
+            # Only the executable builds the sources; the carrier builds it when named.
+            set_property(TARGET ${carrier} PROPERTY SOURCES ${VANTREL_TEST_CARRIER_SOURCE})
+        endforeach()
+        foreach(list_name objects libraries folders dependencies ${group}_definitions)
+            list(REMOVE_DUPLICATES ${list_name})
+        endforeach()
+        set(first ${${group}_first})
+        add_executable(${group} ${sources})
+        target_sources(${group} PRIVATE ${objects})
+        target_link_libraries(${group} PRIVATE ${libraries} vantrel_test_main GTest::gmock)
+        target_include_directories(${group} PRIVATE ${folders})
+        target_compile_definitions(${group} PRIVATE ${${group}_definitions})
+        target_compile_options(${group} PRIVATE ${${group}_options})
+        target_link_options(${group} PRIVATE ${${group}_link_options})
+        if(dependencies)
+            add_dependencies(${group} ${dependencies})
+        endif()
+        target_precompile_headers(${group} REUSE_FROM vantrel_test_pch)
+        vantrel_apply_flags(${group})
+        target_compile_options(${group} PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
+        get_target_property(no_unity ${first} VANTREL_TEST_NO_UNITY)
+        vantrel_unity(${group} "${no_unity}")
+        foreach(carrier IN LISTS ${group}_carriers)
+            add_dependencies(${carrier} ${group})
+            set_target_properties(${carrier} PROPERTIES VANTREL_TEST_PROGRAM ${group})
+        endforeach()
+        set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_TARGETS ${group})
+
+        get_target_property(timeout ${first} VANTREL_TEST_TIMEOUT)
+        get_target_property(labels ${first} VANTREL_TEST_LABELS)
+        get_target_property(resource_lock ${first} VANTREL_TEST_RESOURCE_LOCK)
+        get_target_property(case_processes ${first} VANTREL_TEST_CASE_PROCESSES)
+        if(case_processes)
+            set(properties TIMEOUT ${timeout})
+            if(labels)
+                string(REPLACE "," ";" labels "${labels}")
+                list(APPEND properties LABELS "${labels}")
+            endif()
+            if(resource_lock)
+                list(APPEND properties RESOURCE_LOCK ${resource_lock})
+            endif()
+            gtest_discover_tests(${group} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                PROPERTIES ${properties})
+        else()
+            vantrel_add_test_suites(${group} ${timeout} "${labels}" "${resource_lock}" "${programs}")
+        endif()
+    endforeach()
 endfunction()
 
 # The suites are listed when CTest reads the tests (the executable must be built by then),
 # again only once the executable, or the test's settings here, are newer than the list.
+# Each suite's test is named after the test program whose source holds its first case.
 set(VANTREL_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VantrelTestSuites.cmake)
-function(vantrel_add_test_suites name case_timeout labels resource_lock)
+function(vantrel_add_test_suites name case_timeout labels resource_lock programs)
     set(dir ${CMAKE_CURRENT_BINARY_DIR})
     set(suites_file ${dir}/${name}_suites.cmake)
-    string(REPLACE ";" "," labels "${labels}")
+    set(programs_file ${dir}/${name}_programs.txt)
+    file(GENERATE OUTPUT ${programs_file} CONTENT "${programs}")
     file(GENERATE OUTPUT ${dir}/${name}_include.cmake CONTENT
 "set(exe [==[$<TARGET_FILE:${name}>]==])
 if(EXISTS \"\${exe}\")
     if(NOT EXISTS [==[${suites_file}]==] OR \"\${exe}\" IS_NEWER_THAN [==[${suites_file}]==]
             OR [==[${VANTREL_TEST_SUITES_SCRIPT}]==] IS_NEWER_THAN [==[${suites_file}]==]
+            OR [==[${programs_file}]==] IS_NEWER_THAN [==[${suites_file}]==]
             OR [==[${dir}/${name}_include.cmake]==] IS_NEWER_THAN [==[${suites_file}]==])
         execute_process(COMMAND [==[${CMAKE_COMMAND}]==]
             -D \"TEST_EXECUTABLE=\${exe}\"
             -D [==[TEST_TARGET=${name}]==]
             -D [==[TEST_SUITES_FILE=${suites_file}]==]
+            -D [==[TEST_PROGRAMS_FILE=${programs_file}]==]
             -D [==[TEST_CASE_TIMEOUT=${case_timeout}]==]
             -D [==[TEST_LABELS=${labels}]==]
             -D [==[TEST_RESOURCE_LOCK=${resource_lock}]==]

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr int kMostJobs = 8;
+constexpr int kMostCollectionJobs = 8;
 constexpr int kMostCollectionTasks = 8;
 constexpr int kMostInstructions = 8;
 constexpr int kMostCollectionEvents = 10000;
@@ -117,7 +117,7 @@ BOOL CPexDfnData::CreateFromCollection(CPexColData collection)
                      }))
         return FALSE;
     m_arrJobs.clear();
-    if (!reader.Rows("SELECT * FROM QTEMP/QAYPELJOB_<<LIBNAME>>_<<MBRNAME>>", kMostJobs,
+    if (!reader.Rows("SELECT * FROM QTEMP/QAYPELJOB_<<LIBNAME>>_<<MBRNAME>>", kMostCollectionJobs,
                      [&]
                      {
                          CJobData job;

@@ -20,8 +20,8 @@ constexpr int kFormatLabel = 3204;
 constexpr int kFormatBox = 1192;
 constexpr int kAdd = 1480;
 constexpr int kAvailable = 2488;
-constexpr int kRemoveAll = 1059;
-constexpr int kRemove = 1137;
+constexpr int kRemoveAllEvents = 1059;
+constexpr int kRemoveEvent = 1137;
 constexpr int kSelected = 1053;
 constexpr unsigned int kEventTitle = 5319;
 constexpr int kPrefix = 8;
@@ -62,8 +62,8 @@ void ClearColumns(CListCtrl& list)
 
 BEGIN_MESSAGE_MAP(CPexDfnWizEventSelection, CPexDfnWizPage)
 ON_BN_CLICKED(kAdd, OnAdd)
-ON_BN_CLICKED(kRemove, OnRemove)
-ON_BN_CLICKED(kRemoveAll, OnRemoveAll)
+ON_BN_CLICKED(kRemoveEvent, OnRemove)
+ON_BN_CLICKED(kRemoveAllEvents, OnRemoveAll)
 ON_CBN_SELCHANGE(kCategoryBox, OnCategoryChange)
 END_MESSAGE_MAP()
 

@@ -19,7 +19,7 @@ namespace
 {
 // Refusals are plain messages: an error kind would keep the base OK from closing.
 constexpr int kErrorKind = 0;
-constexpr const char* kCaption = "KVD Vantrel for Halvos";
+constexpr const char* kCopyMonitorCaption = "KVD Vantrel for Halvos";
 } // namespace
 
 CCopyMonitorRecDlg::CCopyMonitorRecDlg(CWnd* parent, const CString& system, const CString& library,
@@ -141,8 +141,8 @@ void CCopyMonitorRecDlg::OnOK()
             return;
         if (!FileExists(session, "QUSRSYS", MonitorTable()))
         {
-            ShowMessageBox(GetSafeHwnd(), "Monitor file QUSRSYS/" + MonitorTable() + " not found", MB_OK, kCaption,
-                           kErrorKind, 0, FALSE);
+            ShowMessageBox(GetSafeHwnd(), "Monitor file QUSRSYS/" + MonitorTable() + " not found", MB_OK,
+                           kCopyMonitorCaption, kErrorKind, 0, FALSE);
             return;
         }
         if (!RunStatementOnDataManager(m_strSystemName, CopyStatement(), this, false))

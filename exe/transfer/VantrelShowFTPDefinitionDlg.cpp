@@ -350,7 +350,7 @@ void CVantrelShowFTPDefinitionDlg::OnCancel()
                            : "The FTP definition " + restored.m_strName +
                                  " is no longer on the system: the change was not stored and the definition as it "
                                  "was loaded could not be added back.",
-                     MB_OK | (added ? MB_ICONINFORMATION : MB_ICONERROR), kCaption);
+                     MB_OK | (added ? MB_ICONINFORMATION : MB_ICONERROR), kFtpDefinitionCaption);
     }
     CVantrelDlg::OnCancel();
 }

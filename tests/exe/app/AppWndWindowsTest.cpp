@@ -20,10 +20,10 @@
 
 namespace
 {
-constexpr const char* kProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
+constexpr const char* kWindowsProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
 
 // The program's application object, so that the data viewer registry is the program's.
-CVantrelApp& App()
+CVantrelApp& WindowsApp()
 {
     static CVantrelApp* const app = []
     {
@@ -47,7 +47,7 @@ public:
     std::vector<CString> m_vecReconnects;
 };
 
-void WriteText(const CString& path, const char* name)
+void WriteProductText(const CString& path, const char* name)
 {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.GetString(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
@@ -56,7 +56,7 @@ void WriteText(const CString& path, const char* name)
     RegCloseKey(key);
 }
 
-bool HasValue(const CString& path, const char* name)
+bool HasProductValue(const CString& path, const char* name)
 {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, path.GetString(), 0, KEY_READ, &key) != ERROR_SUCCESS)
@@ -71,7 +71,7 @@ class AppWndWindowsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        App();
+        WindowsApp();
         g_bMainWndClosing = false;
         g_bAppShuttingDown = false;
         m_window = std::make_unique<CVantrelAppWnd>();
@@ -80,9 +80,9 @@ protected:
     void TearDown() override
     {
         for (ViewerFrame* frame : m_viewers)
-            if (App().GetDataViewers().count(frame->GetSafeHwnd()))
+            if (WindowsApp().GetDataViewers().count(frame->GetSafeHwnd()))
             {
-                App().RemoveDataViewerEntry(frame->GetSafeHwnd());
+                WindowsApp().RemoveDataViewerEntry(frame->GetSafeHwnd());
                 delete frame;
             }
         m_window.reset();
@@ -99,7 +99,7 @@ protected:
             return nullptr;
         }
         frame->m_strDataViewerKey = key;
-        App().AddDataViewer(frame);
+        WindowsApp().AddDataViewer(frame);
         m_viewers.push_back(frame);
         return frame;
     }
@@ -137,18 +137,18 @@ TEST_F(AppWndWindowsTest, RemovingADataViewerTakesTheFirstWithThatContextOnly)
     // Not while the program shuts down.
     g_bAppShuttingDown = true;
     m_window->RemoveDataViewer("Same");
-    EXPECT_EQ(App().GetDataViewers().size(), 3u);
+    EXPECT_EQ(WindowsApp().GetDataViewers().size(), 3u);
     g_bAppShuttingDown = false;
 
     m_window->RemoveDataViewer("Same");
     EXPECT_FALSE(IsWindow(firstHandle));
-    EXPECT_EQ(App().GetDataViewers().count(firstHandle), 0u);
+    EXPECT_EQ(WindowsApp().GetDataViewers().count(firstHandle), 0u);
     EXPECT_TRUE(IsWindow(secondHandle));
-    EXPECT_EQ(App().GetDataViewers().size(), 2u);
+    EXPECT_EQ(WindowsApp().GetDataViewers().size(), 2u);
     m_viewers.erase(m_viewers.begin());
 
     m_window->RemoveDataViewer("None");
-    EXPECT_EQ(App().GetDataViewers().size(), 2u);
+    EXPECT_EQ(WindowsApp().GetDataViewers().size(), 2u);
 }
 
 TEST_F(AppWndWindowsTest, ARememberedWindowThatDiedReadsAsAbsent)
@@ -207,21 +207,21 @@ TEST_F(AppWndWindowsTest, DestroyingTheMainWindowMarksTheCloseAndEndsItsChildren
 
 TEST_F(AppWndWindowsTest, TheResetDropsOldReleaseValuesAndEmptiesTheReportKeys)
 {
-    const CString product = kProductKey;
-    WriteText(product, "BA540PTFs");
-    WriteText(product, "PEXVersionCheck");
-    WriteText(product, "BA710PTFs");
-    WriteText(product + "\\Base", "One");
-    WriteText(product + "\\Graphs\\Inner", "Two");
+    const CString product = kWindowsProductKey;
+    WriteProductText(product, "BA540PTFs");
+    WriteProductText(product, "PEXVersionCheck");
+    WriteProductText(product, "BA710PTFs");
+    WriteProductText(product + "\\Base", "One");
+    WriteProductText(product + "\\Graphs\\Inner", "Two");
     m_window->ResetRegistryValues();
-    EXPECT_FALSE(HasValue(product, "BA540PTFs"));
-    EXPECT_FALSE(HasValue(product, "PEXVersionCheck"));
-    EXPECT_TRUE(HasValue(product, "BA710PTFs")) << "newer releases are not this reset's";
-    EXPECT_FALSE(HasValue(product + "\\Base", "One"));
-    EXPECT_FALSE(HasValue(product + "\\Graphs\\Inner", "Two"));
+    EXPECT_FALSE(HasProductValue(product, "BA540PTFs"));
+    EXPECT_FALSE(HasProductValue(product, "PEXVersionCheck"));
+    EXPECT_TRUE(HasProductValue(product, "BA710PTFs")) << "newer releases are not this reset's";
+    EXPECT_FALSE(HasProductValue(product + "\\Base", "One"));
+    EXPECT_FALSE(HasProductValue(product + "\\Graphs\\Inner", "Two"));
     // A second reset finds nothing and goes through.
     m_window->ResetRegistryValues();
-    EXPECT_TRUE(HasValue(product, "BA710PTFs"));
+    EXPECT_TRUE(HasProductValue(product, "BA710PTFs"));
 }
 
 TEST_F(AppWndWindowsTest, ComponentTitlesNameTheirSystemUnlessTheSettingLeavesItOut)

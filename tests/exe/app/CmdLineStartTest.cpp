@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr const char* kProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
+constexpr const char* kCmdLineProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
 
 struct StartResult
 {
@@ -58,7 +58,7 @@ protected:
     {
         const StartResult result =
             Run(Bin() + QStringLiteral("/vantrel_regtool"),
-                {QStringLiteral("get-string"), QString::fromLatin1(kProductKey), QString::fromLatin1(name)});
+                {QStringLiteral("get-string"), QString::fromLatin1(kCmdLineProductKey), QString::fromLatin1(name)});
         return result.exitCode == 0 ? result.out.trimmed() : QString();
     }
 

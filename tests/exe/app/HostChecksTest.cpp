@@ -24,7 +24,7 @@
 
 namespace
 {
-const char* const kSystem = "simhost";
+const char* const kChecksSystem = "simhost";
 
 void WriteSystemKey(const std::string& system, const char* address, DWORD port)
 {
@@ -59,11 +59,12 @@ protected:
         CoreTest::SetUp();
         ASSERT_TRUE(s_host && s_host->IsRunning());
         ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
-        WriteSystemKey(kSystem, "127.0.0.1", s_host->Port());
-        CVantrelPreferences::SetConnectionDWORD(kSystem, "Signon Mode", 1, FALSE);
-        CVantrelPreferences::SetConnectionString(kSystem, "User ID", "TESTUSER", FALSE);
+        WriteSystemKey(kChecksSystem, "127.0.0.1", s_host->Port());
+        CVantrelPreferences::SetConnectionDWORD(kChecksSystem, "Signon Mode", 1, FALSE);
+        CVantrelPreferences::SetConnectionString(kChecksSystem, "User ID", "TESTUSER", FALSE);
         CSystemCache::Cleanup();
-        SetSystemTypeSource([](const CString& system) { return system.CompareNoCase(kSystem) == 0 ? "Halvos" : ""; });
+        SetSystemTypeSource([](const CString& system)
+                            { return system.CompareNoCase(kChecksSystem) == 0 ? "Halvos" : ""; });
         CVantrelAppWnd::RemoveAllConnectionInfo();
         RegisterSignonPrompt(&m_prompt);
         m_window = std::make_unique<AnsweringAppWnd>();
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
+        CVantrelRPCMgr::DisconnectAll(kChecksSystem, TRUE);
         RegisterSignonPrompt(nullptr);
         m_window.reset();
         CVantrelAppWnd::RemoveAllConnectionInfo();
@@ -80,8 +81,8 @@ protected:
     }
     BOOL Check(CString& user, CString& password)
     {
-        return m_window->IsConnectionAvailable(m_window->GetWindowHandle(), m_window->GetWindowHandle(), kSystem, user,
-                                               password, TRUE, TRUE, -1);
+        return m_window->IsConnectionAvailable(m_window->GetWindowHandle(), m_window->GetWindowHandle(), kChecksSystem,
+                                               user, password, TRUE, TRUE, -1);
     }
     bool Shown(const CString& text) const
     {
@@ -96,7 +97,7 @@ protected:
         CString password(s_host->Password());
         if (!Check(user, password))
             return nullptr;
-        CVantrelRPC* session = CVantrelRPCMgr::FindConnection(kSystem, 0, FALSE);
+        CVantrelRPC* session = CVantrelRPCMgr::FindConnection(kChecksSystem, 0, FALSE);
         return CVantrelRPC::IsValid(session) ? session : nullptr;
     }
 
@@ -121,14 +122,14 @@ TEST_F(HostChecksTest, AGoodCheckLeavesTheSystemsRemoteCommandJobOnTheHost)
         return texts;
     }();
     EXPECT_EQ(user, "TESTUSER");
-    CVantrelRPC* session = CVantrelRPCMgr::FindConnection(kSystem, 0, FALSE);
+    CVantrelRPC* session = CVantrelRPCMgr::FindConnection(kChecksSystem, 0, FALSE);
     ASSERT_TRUE(CVantrelRPC::IsValid(session));
-    const CString job = CVantrelRPCMgr::GetHostJob(kSystem, 0);
+    const CString job = CVantrelRPCMgr::GetHostJob(kChecksSystem, 0);
     ASSERT_FALSE(job.IsEmpty());
     const std::string after = s_host->Control("jobs");
     EXPECT_EQ(QString::fromStdString(before).count('\n') + 1, QString::fromStdString(after).count('\n'));
     EXPECT_NE(after.find(job.Q().toStdString()), std::string::npos) << job.GetString() << " in " << after;
-    EXPECT_EQ(session->RunCommand(kSystem, "CHKOBJ OBJ(QZKMGUI/QZKMJOBQ) OBJTYPE(*DTAARA)"), 0);
+    EXPECT_EQ(session->RunCommand(kChecksSystem, "CHKOBJ OBJ(QZKMGUI/QZKMJOBQ) OBJTYPE(*DTAARA)"), 0);
 
     // Signed on: the next check takes the record and its session as they are.
     CString again;
@@ -158,8 +159,9 @@ TEST_F(HostChecksTest, TheSubsystemCheckReadsTheJobQueueAreaAndStartsTheSubsyste
     };
     for (const Case& test : refusals)
     {
-        ASSERT_EQ(
-            session->RunCommand(kSystem, CString("CHGDTAARA DTAARA(QZKMGUI/QZKMJOBQ) VALUE('") + test.area + "')"), 0);
+        ASSERT_EQ(session->RunCommand(kChecksSystem,
+                                      CString("CHGDTAARA DTAARA(QZKMGUI/QZKMJOBQ) VALUE('") + test.area + "')"),
+                  0);
         m_window->ClearMessageBarTexts();
         EXPECT_FALSE(m_window->CheckSubsystemActive(session)) << test.area;
         EXPECT_TRUE(Shown(test.text)) << test.area;
@@ -167,8 +169,9 @@ TEST_F(HostChecksTest, TheSubsystemCheckReadsTheJobQueueAreaAndStartsTheSubsyste
     EXPECT_TRUE(m_window->m_questions.empty());
 
     // The inactive QZKMSBS: No leaves it so, Yes starts it on the host.
-    ASSERT_EQ(session->RunCommand(kSystem, "CHGDTAARA DTAARA(QZKMGUI/QZKMJOBQ) VALUE('QZKMGUI QZKMSBS QGPL QZKMVK')"),
-              0);
+    ASSERT_EQ(
+        session->RunCommand(kChecksSystem, "CHGDTAARA DTAARA(QZKMGUI/QZKMJOBQ) VALUE('QZKMGUI QZKMSBS QGPL QZKMVK')"),
+        0);
     s_host->Control("endsubsystem QZKMGUI/QZKMSBS");
     m_window->ClearMessageBarTexts();
     EXPECT_FALSE(m_window->CheckSubsystemActive(session));
@@ -182,8 +185,9 @@ TEST_F(HostChecksTest, TheSubsystemCheckReadsTheJobQueueAreaAndStartsTheSubsyste
     EXPECT_TRUE(m_window->CheckSubsystemActive(session));
     EXPECT_EQ(m_window->m_questions.size(), 2u);
 
-    ASSERT_EQ(session->RunCommand(kSystem, "CHGDTAARA DTAARA(QZKMGUI/QZKMJOBQ) VALUE('QSYS       QZKMVK     QGPL       "
-                                           "QZKMVK')"),
+    ASSERT_EQ(session->RunCommand(kChecksSystem,
+                                  "CHGDTAARA DTAARA(QZKMGUI/QZKMJOBQ) VALUE('QSYS       QZKMVK     QGPL       "
+                                  "QZKMVK')"),
               0);
 }
 
@@ -196,10 +200,10 @@ TEST_F(HostChecksTest, OnlySecureSocketsLayerOneMakesTheSystemObjectSecure)
     };
     for (const Case test : {Case{0, 0}, Case{1, 1}, Case{2, 0}})
     {
-        CVantrelPreferences::SetConnectionDWORD(kSystem, "Secure Sockets Layer", test.setting, FALSE);
+        CVantrelPreferences::SetConnectionDWORD(kChecksSystem, "Secure Sockets Layer", test.setting, FALSE);
         FKLHANDLE object = 0;
-        ASSERT_EQ(fklCO_CreateSystem(kSystem, &object), FKL_OK);
-        m_window->ConfigureSSL(kSystem, object, 3);
+        ASSERT_EQ(fklCO_CreateSystem(kChecksSystem, &object), FKL_OK);
+        m_window->ConfigureSSL(kChecksSystem, object, 3);
         UINT secure = 7;
         EXPECT_EQ(fklCO_GetUseSecureSockets(object, &secure), FKL_OK);
         EXPECT_EQ(secure, test.secure) << test.setting;
@@ -207,7 +211,7 @@ TEST_F(HostChecksTest, OnlySecureSocketsLayerOneMakesTheSystemObjectSecure)
     }
     // A secure object never sends its password over the plain link: the check fails at
     // the remote command session and drops the record.
-    CVantrelPreferences::SetConnectionDWORD(kSystem, "Secure Sockets Layer", 1, FALSE);
+    CVantrelPreferences::SetConnectionDWORD(kChecksSystem, "Secure Sockets Layer", 1, FALSE);
     const std::string before = s_host->Control("jobs");
     CString user = "TESTUSER";
     CString password(s_host->Password());
@@ -221,7 +225,7 @@ TEST_F(HostChecksTest, OnlySecureSocketsLayerOneMakesTheSystemObjectSecure)
     }();
     EXPECT_TRUE(PumpUntil([this] { return Shown("simhost - No connection - IsConnectionAvailable returned false"); }));
     EXPECT_EQ(s_host->Control("jobs"), before);
-    const CVantrelRPC* session = CVantrelRPCMgr::FindConnection(kSystem, 0, FALSE);
+    const CVantrelRPC* session = CVantrelRPCMgr::FindConnection(kChecksSystem, 0, FALSE);
     EXPECT_TRUE(!CVantrelRPC::IsValid(session) || !session->m_sysHandle);
-    CVantrelPreferences::SetConnectionDWORD(kSystem, "Secure Sockets Layer", 0, FALSE);
+    CVantrelPreferences::SetConnectionDWORD(kChecksSystem, "Secure Sockets Layer", 0, FALSE);
 }

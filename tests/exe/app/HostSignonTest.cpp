@@ -23,7 +23,7 @@
 
 namespace
 {
-void WriteSystemKey(const std::string& system, const char* address, DWORD port)
+void WriteSignonSystemKey(const std::string& system, const char* address, DWORD port)
 {
     const std::string path = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, system) + "\\Communication";
     WriteRegText(path.c_str(), "IP Address", address);
@@ -47,7 +47,7 @@ protected:
         CVantrelLog::SetDebugLog(true);
         ASSERT_TRUE(s_host && s_host->IsRunning());
         ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
-        WriteSystemKey("simhost", "127.0.0.1", s_host->Port());
+        WriteSignonSystemKey("simhost", "127.0.0.1", s_host->Port());
         CVantrelPreferences::SetConnectionDWORD("simhost", "Signon Mode", 1, FALSE);
         CVantrelPreferences::SetConnectionString("simhost", "User ID", "TESTUSER", FALSE);
         CSystemCache::Cleanup();
@@ -239,8 +239,8 @@ TEST_F(HostSignonTest, AnExpiredPasswordEndsTheCallAndDropsTheRecord)
 
 TEST_F(HostSignonTest, FailuresThatEndTheCallShowTheirTexts)
 {
-    WriteSystemKey("ghost", "nosuchhost.invalid", 1);
-    WriteSystemKey("closed", "127.0.0.1", 1);
+    WriteSignonSystemKey("ghost", "nosuchhost.invalid", 1);
+    WriteSignonSystemKey("closed", "127.0.0.1", 1);
     struct Case
     {
         CString system;
@@ -268,7 +268,7 @@ TEST_F(HostSignonTest, WithoutADialogTheSignonEndsWithItsOwnError)
     // An unattended run registers no dialog: each failure ends the sign-on at once, and its
     // own text is the last one shown, which the headless check line prints.
     RegisterSignonPrompt(nullptr);
-    WriteSystemKey("closed", "127.0.0.1", 1);
+    WriteSignonSystemKey("closed", "127.0.0.1", 1);
     struct Case
     {
         CString system;

@@ -16,7 +16,7 @@
 namespace
 {
 // A list in the stored form: a six-digit count, then each fix padded to ten characters.
-CString FixList(const std::vector<CString>& fixes)
+CString PtfFixList(const std::vector<CString>& fixes)
 {
     CString list;
     list.Format("%06d", static_cast<int>(fixes.size()));
@@ -99,7 +99,7 @@ TEST_F(PTFChecksTest, AFixTheHostLacksIsReportedAndStored)
     EXPECT_TRUE(seen.empty());
 
     // Every fix applied: TRUE without a dialog, and nothing missing stored.
-    StoreList("VK750PTFs", FixList({"SI75101", "SI75102", "SI75104"}));
+    StoreList("VK750PTFs", PtfFixList({"SI75101", "SI75102", "SI75104"}));
     seen = AnswerDialogs(IDCANCEL, [&] { passed = m_window->CheckCollectionPTFs(m_session); });
     EXPECT_TRUE(passed);
     EXPECT_TRUE(seen.empty());
@@ -117,7 +117,7 @@ TEST_F(PTFChecksTest, ListsThatNameNothingCallNothing)
         {"0000", TRUE}, // read as "000000": an empty list
         {"<HTML><BODY>Not found</BODY></HTML>", FALSE},
         {"000000SI75101   ", FALSE},
-        {FixList({"SI75101"}) + CString(' ', 19500), FALSE}, // more than the long check takes
+        {PtfFixList({"SI75101"}) + CString(' ', 19500), FALSE}, // more than the long check takes
     };
     for (const Case& c : cases)
     {
@@ -170,7 +170,7 @@ TEST_F(PTFChecksTest, AConnectionThatSkipsTheListCheckAsksNothing)
 TEST_F(PTFChecksTest, ALongListTakesTheSecondProgramWhichOlderBuildsLack)
 {
     std::vector<CString> fixes(600, "SI75101");
-    const CString list = FixList(fixes);
+    const CString list = PtfFixList(fixes);
     ASSERT_GT(list.GetLength(), 6000);
     StoreList("VK750PTFs", list);
     CString result;
@@ -194,7 +194,7 @@ TEST_F(PTFChecksTest, OldFirmwareAddsTheNoteForTraceCollections)
     ASSERT_EQ(DataArea("QPTFOVR   QZKMGV"), "missing");
     ClearObjectCheckCache(FALSE);
     ASSERT_EQ(Control("firmware AL730_077"), "ok");
-    StoreList("GV750PTFs", FixList({"SI75101"}));
+    StoreList("GV750PTFs", PtfFixList({"SI75101"}));
     CString result;
     BOOL passed = FALSE;
     const auto seen = AnswerDialogs(IDOK, [&] { passed = m_window->CheckPTFs(m_session, 0, &result, FALSE, ""); });

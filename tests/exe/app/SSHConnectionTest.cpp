@@ -28,7 +28,7 @@
 
 namespace
 {
-const char* const kSystem = "localhost";
+const char* const kSshSystem = "localhost";
 const char* const kQuestion = "Do you want to open the log file?";
 
 // A sign-on dialog that runs a step of the test before it answers.
@@ -70,7 +70,7 @@ protected:
         m_window = std::make_unique<CVantrelAppWnd>();
         ASSERT_TRUE(OpenTestAppWnd(*m_window));
         Pin(s_server->Port(), s_server->HostKeyFingerprint());
-        CVantrelPreferences::SetConnectionString(kSystem, "User ID", SshServerFixture::User(), FALSE);
+        CVantrelPreferences::SetConnectionString(kSshSystem, "User ID", SshServerFixture::User(), FALSE);
         Record()->m_strSSHKeyFile = s_server->UserKeyFile();
         // Every log question is answered No by the text that follows it.
         m_answerNo.setInterval(20);
@@ -93,10 +93,10 @@ protected:
     }
     static void Pin(int port, const QString& fingerprint)
     {
-        CVantrelPreferences::SetConnectionString(kSystem, "SSHPort", CString::Formatted("%d", port), FALSE);
-        CVantrelPreferences::SetConnectionString(kSystem, "SSHHostKey", fingerprint, FALSE);
+        CVantrelPreferences::SetConnectionString(kSshSystem, "SSHPort", CString::Formatted("%d", port), FALSE);
+        CVantrelPreferences::SetConnectionString(kSshSystem, "SSHHostKey", fingerprint, FALSE);
     }
-    ConnectionInfoPtr Record() { return m_window->GetConnectionInfo(kSystem); }
+    ConnectionInfoPtr Record() { return m_window->GetConnectionInfo(kSshSystem); }
     int Questions() const
     {
         int count = 0;
@@ -123,27 +123,27 @@ std::string SSHConnectionTest::s_skipReason;
 
 TEST_F(SSHConnectionTest, ASignOnTheHostTakesVerifiesTheSystemOnce)
 {
-    m_window->StoreSignon(kSystem, SshServerFixture::User(), "known password");
+    m_window->StoreSignon(kSshSystem, SshServerFixture::User(), "known password");
     CString details;
-    const ConnectionInfoPtr record = m_window->IsSSHConnectionAvailable(kSystem, details, TRUE);
+    const ConnectionInfoPtr record = m_window->IsSSHConnectionAvailable(kSshSystem, details, TRUE);
     ASSERT_TRUE(record) << details.GetString() << TempFile("SSHConsole.log").constData();
     EXPECT_TRUE(record->m_bTransferVerified);
     EXPECT_TRUE(m_prompt.m_shown.empty());
     EXPECT_EQ(TempFile("SSHConnectionTest.txt"), QByteArray("SEND \"<<ENDSCRIPT>>\";\n"));
     EXPECT_EQ(TempFile("SSHConnectionTest.out"), QByteArray()) << "a script of only the end line has no output";
     EXPECT_TRUE(TempFile("SSHConsole.log").contains("script ended"));
-    EXPECT_EQ(CVantrelPreferences::GetConnectionString(kSystem, "User ID", FALSE), SshServerFixture::User());
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString(kSshSystem, "User ID", FALSE), SshServerFixture::User());
 
     // A verified system costs nothing: even a host that no longer takes the key passes.
     ASSERT_TRUE(s_server->AllowUserKey(false));
-    EXPECT_EQ(m_window->IsSSHConnectionAvailable(kSystem, details, TRUE), record);
+    EXPECT_EQ(m_window->IsSSHConnectionAvailable(kSshSystem, details, TRUE), record);
 }
 
 TEST_F(SSHConnectionTest, ARefusedSignOnAsksAgainUntilTheHostTakesIt)
 {
     // The host refuses every password; it takes the key once the second password is typed.
     ASSERT_TRUE(s_server->AllowUserKey(false));
-    m_window->StoreSignon(kSystem, SshServerFixture::User(), "first wrong");
+    m_window->StoreSignon(kSshSystem, SshServerFixture::User(), "first wrong");
     m_prompt.m_answers.push_back({IDOK, CString(), "second wrong"});
     m_prompt.m_answers.push_back({IDOK, CString(), "the right one"});
     m_prompt.m_beforeAnswer = [](size_t shownBefore)
@@ -152,7 +152,7 @@ TEST_F(SSHConnectionTest, ARefusedSignOnAsksAgainUntilTheHostTakesIt)
             s_server->AllowUserKey(true);
     };
     CString details;
-    const ConnectionInfoPtr record = m_window->IsSSHConnectionAvailable(kSystem, details, FALSE);
+    const ConnectionInfoPtr record = m_window->IsSSHConnectionAvailable(kSshSystem, details, FALSE);
     ASSERT_TRUE(record) << details.GetString();
     EXPECT_TRUE(record->m_bTransferVerified);
     ASSERT_EQ(m_prompt.m_shown.size(), 2u) << "the dialog after each refusal";
@@ -170,10 +170,10 @@ TEST_F(SSHConnectionTest, ARefusedSignOnAsksAgainUntilTheHostTakesIt)
     CVantrelAppWnd::RemoveAllConnectionInfo();
     Record()->m_strSSHKeyFile = s_server->UserKeyFile();
     ASSERT_TRUE(s_server->AllowUserKey(false));
-    m_window->StoreSignon(kSystem, SshServerFixture::User(), "wrong");
+    m_window->StoreSignon(kSshSystem, SshServerFixture::User(), "wrong");
     m_window->ClearMessageBarTexts();
     details.Empty();
-    EXPECT_FALSE(m_window->IsSSHConnectionAvailable(kSystem, details, TRUE));
+    EXPECT_FALSE(m_window->IsSSHConnectionAvailable(kSshSystem, details, TRUE));
     EXPECT_EQ(details,
               "The user id/password was incorrect when using SSH to connect to system localhost.  rc=3\r\n\r\n");
     EXPECT_EQ(m_prompt.m_shown.size(), 2u);
@@ -183,7 +183,7 @@ TEST_F(SSHConnectionTest, ARefusedSignOnAsksAgainUntilTheHostTakesIt)
 
 TEST_F(SSHConnectionTest, UnreachableAndOtherFailuresEndTheTest)
 {
-    m_window->StoreSignon(kSystem, SshServerFixture::User(), "password");
+    m_window->StoreSignon(kSshSystem, SshServerFixture::User(), "password");
     struct Case
     {
         int port;
@@ -207,7 +207,7 @@ TEST_F(SSHConnectionTest, UnreachableAndOtherFailuresEndTheTest)
     {
         Pin(test.port, test.fingerprint);
         CString details;
-        EXPECT_FALSE(m_window->IsSSHConnectionAvailable(kSystem, details, FALSE));
+        EXPECT_FALSE(m_window->IsSSHConnectionAvailable(kSshSystem, details, FALSE));
         EXPECT_EQ(details, test.details);
         EXPECT_FALSE(Record()->m_bTransferVerified);
     }
@@ -241,14 +241,14 @@ TEST_F(SSHConnectionTest, ThePasswordReachesPlinkIntactAndNoCommandLineShowsIt)
         QFile::remove(seen);
         QFile::remove(go);
         CVantrelAppWnd::RemoveAllConnectionInfo();
-        m_window->StoreSignon(kSystem, SshServerFixture::User(), password);
+        m_window->StoreSignon(kSshSystem, SshServerFixture::User(), password);
         std::atomic<bool> done{false};
         ConnectionInfoPtr record;
         CString details;
         std::thread worker(
             [&]
             {
-                record = m_window->IsSSHConnectionAvailable(kSystem, details, TRUE);
+                record = m_window->IsSSHConnectionAvailable(kSshSystem, details, TRUE);
                 done = true;
             });
         EXPECT_TRUE(PumpUntil([&] { return QFile::exists(seen) || done; }));

@@ -14,7 +14,7 @@
 
 using CoreTextsTest = CoreTest;
 
-TEST(NumberText, GroupsWithTheLocaleSeparators)
+TEST(NumberLocaleText, GroupsWithTheLocaleSeparators)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Case
@@ -36,7 +36,7 @@ TEST(NumberText, GroupsWithTheLocaleSeparators)
         EXPECT_EQ(FormatNumberText(c.text, c.drop), c.expected) << c.text;
 }
 
-TEST(NumberText, SqlNumbersUnderAGermanLocale)
+TEST(NumberLocaleText, SqlNumbersUnderAGermanLocale)
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -13,7 +13,7 @@ class PreferencesTest : public CoreTest
 {
 };
 
-const char* const kGeneral = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings";
+const char* const kGeneralSettingsKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings";
 const char* const kConnections = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections";
 
 class FixedScreen : public platform::IScreenService
@@ -37,20 +37,20 @@ TEST_F(PreferencesTest, TheFirstDefaultHandedOutWinsUntilTheCachesAreCleared)
 
 TEST_F(PreferencesTest, CacheKeysFoldCaseAndEmptyNamesAreCachedAsDefault)
 {
-    WriteRegText(kGeneral, "CopyQuotes", "1");
+    WriteRegText(kGeneralSettingsKey, "CopyQuotes", "1");
     EXPECT_EQ(CVantrelPreferences::GetString("CopyQuotes", "0"), "1");
-    WriteRegText(kGeneral, "CopyQuotes", "changed behind the cache");
+    WriteRegText(kGeneralSettingsKey, "CopyQuotes", "changed behind the cache");
     EXPECT_EQ(CVantrelPreferences::GetString("COPYQUOTES", "0"), "1");
 
     HKEY root = nullptr;
     CString path;
     EXPECT_EQ(CVantrelPreferences::MakeCacheKey(root, path, ""),
-              CString("1_") + CString(kGeneral).MakeLower() + "_default");
+              CString("1_") + CString(kGeneralSettingsKey).MakeLower() + "_default");
     EXPECT_EQ(root, HKEY_CURRENT_USER);
-    EXPECT_EQ(path, kGeneral);
+    EXPECT_EQ(path, kGeneralSettingsKey);
     // Letters beyond ASCII fold too.
     EXPECT_EQ(CVantrelPreferences::MakeCacheKey(root, path, "ÜBERSICHT Größe"),
-              CString("1_") + CString(kGeneral).MakeLower() + "_übersicht größe");
+              CString("1_") + CString(kGeneralSettingsKey).MakeLower() + "_übersicht größe");
     WriteRegText("Software\\KVD\\Unnamed", "", "the key's own value");
     EXPECT_EQ(CVantrelPreferences::GetString("", "d", HKEY_CURRENT_USER, "Software\\KVD\\Unnamed"),
               "the key's own value");
@@ -58,10 +58,10 @@ TEST_F(PreferencesTest, CacheKeysFoldCaseAndEmptyNamesAreCachedAsDefault)
 
 TEST_F(PreferencesTest, EmptyStoredTextsGiveTheDefaultAndCachedEmptyTextsAreReadAgain)
 {
-    WriteRegText(kGeneral, "Blank", "");
+    WriteRegText(kGeneralSettingsKey, "Blank", "");
     EXPECT_EQ(CVantrelPreferences::GetString("Blank", "fallback"), "fallback");
     EXPECT_EQ(CVantrelPreferences::GetString("Later", ""), "");
-    WriteRegText(kGeneral, "Later", "now set");
+    WriteRegText(kGeneralSettingsKey, "Later", "now set");
     EXPECT_EQ(CVantrelPreferences::GetString("Later", ""), "");
     EXPECT_EQ(CVantrelPreferences::GetString("Later", "nonempty"), "now set");
 }
@@ -78,22 +78,22 @@ TEST_F(PreferencesTest, IntegersAreStoredAsTextAndReadLikeAtoi)
     for (const auto& c : cases)
     {
         const CString name = CString::Formatted("Int%d", i++);
-        WriteRegText(kGeneral, name.GetString(), c.stored);
+        WriteRegText(kGeneralSettingsKey, name.GetString(), c.stored);
         EXPECT_EQ(CVantrelPreferences::GetInt(name, 99), c.expected) << c.stored;
     }
     EXPECT_EQ(CVantrelPreferences::GetInt("IntMissing", 15), 15);
     CVantrelPreferences::SetInt("IntWritten", -4, TRUE);
-    EXPECT_EQ(ReadRegText(kGeneral, "IntWritten"), "-4");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "IntWritten"), "-4");
 }
 
 TEST_F(PreferencesTest, AllBitsSetIsNeverCachedAndForceReadRefreshes)
 {
-    WriteRegDword(kGeneral, "Huge", 0xFFFFFFFF);
-    WriteRegDword(kGeneral, "Small", 5);
+    WriteRegDword(kGeneralSettingsKey, "Huge", 0xFFFFFFFF);
+    WriteRegDword(kGeneralSettingsKey, "Small", 5);
     EXPECT_EQ(CVantrelPreferences::GetDWORD("Huge", 1), 0xFFFFFFFFu);
     EXPECT_EQ(CVantrelPreferences::GetDWORD("Small", 1), 5u);
-    WriteRegDword(kGeneral, "Huge", 8);
-    WriteRegDword(kGeneral, "Small", 6);
+    WriteRegDword(kGeneralSettingsKey, "Huge", 8);
+    WriteRegDword(kGeneralSettingsKey, "Small", 6);
     EXPECT_EQ(CVantrelPreferences::GetDWORD("Huge", 1), 8u);
     EXPECT_EQ(CVantrelPreferences::GetDWORD("Small", 1), 5u);
     EXPECT_EQ(CVantrelPreferences::GetDWORD("Small", 1, nullptr, "", TRUE), 6u);
@@ -105,15 +105,15 @@ TEST_F(PreferencesTest, WriteFlagAndFreezeDecideWhatReachesTheRegistry)
 {
     CVantrelPreferences::SetString("RunOnly", "cached", FALSE);
     EXPECT_EQ(CVantrelPreferences::GetString("RunOnly", "x"), "cached");
-    EXPECT_EQ(ReadRegText(kGeneral, "RunOnly"), "<no key>");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "RunOnly"), "<no key>");
     CVantrelPreferences::SetString("Stored", "yes", TRUE);
-    EXPECT_EQ(ReadRegText(kGeneral, "Stored"), "yes");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "Stored"), "yes");
     CVantrelPreferences::m_bFrozen = true;
     CVantrelPreferences::SetString("Stored", "after reset", TRUE);
     CVantrelPreferences::SetDWORD("Number", 4, TRUE);
     EXPECT_EQ(CVantrelPreferences::GetString("Stored", "x"), "after reset");
-    EXPECT_EQ(ReadRegText(kGeneral, "Stored"), "yes");
-    EXPECT_EQ(ReadRegText(kGeneral, "Number"), "<missing>");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "Stored"), "yes");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "Number"), "<missing>");
     CVantrelPreferences::m_bFrozen = false;
 }
 
@@ -124,7 +124,7 @@ TEST_F(PreferencesTest, WriteBackAtExitCopiesOtherRootsToTheCurrentUser)
     EXPECT_EQ(CVantrelPreferences::GetString("Usual", "u"), "u");
     CVantrelPreferences::WriteBackAtExit();
     EXPECT_EQ(ReadRegText("vantrel\\install", "installdir"), "/opt/vantrel");
-    EXPECT_NE(ReadRegText(kGeneral, "Usual"), "u");
+    EXPECT_NE(ReadRegText(kGeneralSettingsKey, "Usual"), "u");
 }
 
 TEST_F(PreferencesTest, PerSystemSettingsLiveInTheActiveEnvironment)
@@ -202,13 +202,13 @@ TEST_F(PreferencesTest, ChooseExportFileRemembersTheChosenTypeAndNameOnly)
     EXPECT_EQ(CVantrelPreferences::ChooseExportFile(TRUE, nullptr), "/tmp/out/report.html");
     EXPECT_EQ(seenTitle, "Export Selection/Export");
     EXPECT_EQ(seenName, "output");
-    EXPECT_EQ(ReadRegText(kGeneral, "DefaultExportFileType"), "HTM");
-    EXPECT_EQ(ReadRegText(kGeneral, "DefaultExportFileName"), "report.html");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "DefaultExportFileType"), "HTM");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "DefaultExportFileName"), "report.html");
     answer = "";
     EXPECT_EQ(CVantrelPreferences::ChooseExportFile(FALSE, nullptr), "");
     EXPECT_EQ(seenTitle, "Export/Export");
     EXPECT_EQ(seenName, "report.html");
-    EXPECT_EQ(ReadRegText(kGeneral, "DefaultExportFileType"), "HTM");
+    EXPECT_EQ(ReadRegText(kGeneralSettingsKey, "DefaultExportFileType"), "HTM");
     CVantrelPreferences::SetSaveFileDialog(nullptr);
 }
 
@@ -224,7 +224,7 @@ TEST_F(PreferencesTest, TipWidthIsAPercentageOfTheScreen)
 
 TEST_F(PreferencesTest, SettingsPathFollowsTheResourcesInUse)
 {
-    EXPECT_EQ(CVantrelPreferences::GeneralSettingsPath(), kGeneral);
+    EXPECT_EQ(CVantrelPreferences::GeneralSettingsPath(), kGeneralSettingsKey);
     auto set = std::make_shared<resources::ResourceSet>();
     set->strings[IDS_GENERAL_SETTINGS_KEY] = QStringLiteral("Other Vendor\\Settings");
     resources::SetResources(set);
@@ -232,5 +232,5 @@ TEST_F(PreferencesTest, SettingsPathFollowsTheResourcesInUse)
     WriteRegText("Other Vendor\\Settings", "CopyQuotes", "1");
     EXPECT_EQ(CVantrelPreferences::GetString("CopyQuotes", "0"), "1");
     resources::UnloadResourceLibrary();
-    EXPECT_EQ(CVantrelPreferences::GeneralSettingsPath(), kGeneral);
+    EXPECT_EQ(CVantrelPreferences::GeneralSettingsPath(), kGeneralSettingsKey);
 }

@@ -19,13 +19,13 @@
 
 namespace
 {
-constexpr int kJobWaitType = 1;
+constexpr int kStatusBarJobWaitType = 1;
 constexpr int kTamriskType = 16;
 
 class StatusBarUserPathTest : public ComponentWindowUserPath<CVantrelTreeView, CVantrelListView>
 {
 protected:
-    StatusBarUserPathTest() : ComponentWindowUserPath(kJobWaitType) {}
+    StatusBarUserPathTest() : ComponentWindowUserPath(kStatusBarJobWaitType) {}
     static void SetUpTestSuite() { StartDemoHost(); }
     void SetUp() override
     {

@@ -32,7 +32,7 @@
 namespace
 {
 // A library of the demo whose system collections have not been analysed.
-const char* const kLibrary = "NEWCOLS";
+const char* const kAnalysesLibrary = "NEWCOLS";
 
 struct RecordedAnalysis
 {
@@ -111,15 +111,17 @@ protected:
     // The library's first system collection with job data.
     static CString AnyCollection()
     {
-        return First(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") + kLibrary +
+        return First(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") +
+                         kAnalysesLibrary +
                          "' AND TABLE_NAME = 'QAPMJOBMI' ORDER BY TABLE_PARTITION FETCH FIRST 1 ROWS ONLY",
                      "TABLE_PARTITION");
     }
     // The library's system collections with job data and no job summary yet, oldest first.
     static std::vector<CString> Unanalysed()
     {
-        const LookupRows rows = Query(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") +
-                                      kLibrary + "' AND TABLE_NAME = 'QAPMJOBMI' ORDER BY TABLE_PARTITION");
+        const LookupRows rows =
+            Query(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") +
+                  kAnalysesLibrary + "' AND TABLE_NAME = 'QAPMJOBMI' ORDER BY TABLE_PARTITION");
         std::vector<CString> names;
         for (size_t row = 0; row < rows.rows.size(); ++row)
         {
@@ -131,34 +133,34 @@ protected:
     }
     static bool Exists(const CString& table)
     {
-        return First(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '") + kLibrary +
-                         "' AND TABLE_NAME = '" +
-                         table + "'",
+        return First(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = '") + kAnalysesLibrary +
+                         "' AND TABLE_NAME = '" + table + "'",
                      "N") == "1";
     }
     static bool IndexExists(const CString& index)
     {
-        return First(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = '") + kLibrary +
-                         "' AND INDEX_NAME = '" +
-                         index + "'",
+        return First(CString("SELECT COUNT(*) AS N FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = '") + kAnalysesLibrary +
+                         "' AND INDEX_NAME = '" + index + "'",
                      "N") == "1";
     }
     // The jobs and interval rows of the collection's job data, as "jobs/rows".
     static CString JobData(const CString& collection)
     {
-        EXPECT_TRUE(RunStatementOnDataManager(
-            kSystem, "CREATE OR REPLACE ALIAS QGPL/H59JOBS FOR " + CString(kLibrary) + "/QAPMJOBMI(" + collection + ")",
-            nullptr));
+        EXPECT_TRUE(RunStatementOnDataManager(kSystem,
+                                              "CREATE OR REPLACE ALIAS QGPL/H59JOBS FOR " + CString(kAnalysesLibrary) +
+                                                  "/QAPMJOBMI(" + collection + ")",
+                                              nullptr));
         return First("SELECT COUNT(DISTINCT JBNAME || JBUSER || JBNBR) || '/' || COUNT(*) AS V FROM QGPL/H59JOBS", "V");
     }
     static CString Summary(const CString& collection)
     {
-        return First("SELECT COUNT(*) || '/' || SUM(INTERVALS) AS V FROM " + CString(kLibrary) + "/QAZKMCSJ_" + collection,
+        return First("SELECT COUNT(*) || '/' || SUM(INTERVALS) AS V FROM " + CString(kAnalysesLibrary) + "/QAZKMCSJ_" +
+                         collection,
                      "V");
     }
     static CString Entry(const CString& collection)
     {
-        return PadOrTruncate(kLibrary, 10) + PadOrTruncate(collection, 10) + "750";
+        return PadOrTruncate(kAnalysesLibrary, 10) + PadOrTruncate(collection, 10) + "750";
     }
     void RunSqlQueue()
     {
@@ -191,7 +193,7 @@ TEST_F(CollectionAnalysesHostTest, ANumberedAnalysisMakesEachCollectionsJobSumma
 {
     const std::vector<CString> names = Unanalysed();
     ASSERT_GE(names.size(), 2u) << "collections of the library without a job summary";
-    auto collection = Collection(kLibrary, names[0]);
+    auto collection = Collection(kAnalysesLibrary, names[0]);
     std::vector<CString> entries = {Entry(names[0]), Entry(names[1])};
 
     // 20 is the job summary, 21 its index, in the system collections' routine table.
@@ -218,7 +220,7 @@ TEST_F(CollectionAnalysesHostTest, TheHostsRefusalEndsTheRunBeforeTheNextCollect
 {
     const std::vector<CString> names = Unanalysed();
     ASSERT_GE(names.size(), 1u);
-    auto collection = Collection(kLibrary, names[0]);
+    auto collection = Collection(kAnalysesLibrary, names[0]);
     // The index before its summary: the host says why, and the next collection is not run.
     std::vector<CString> entries = {Entry(names[0]), Entry("NOSUCHCOL")};
     EXPECT_FALSE(collection->Summarize(21, entries, CString(), CString()));
@@ -228,7 +230,8 @@ TEST_F(CollectionAnalysesHostTest, TheHostsRefusalEndsTheRunBeforeTheNextCollect
     // A collection without job data.
     std::vector<CString> missing = {Entry("NOSUCHCOL")};
     EXPECT_FALSE(collection->Summarize(20, missing, CString(), CString()));
-    EXPECT_TRUE(Logged().contains(QStringLiteral("Collection NOSUCHCOL has no job data in library %1").arg(kLibrary)));
+    EXPECT_TRUE(
+        Logged().contains(QStringLiteral("Collection NOSUCHCOL has no job data in library %1").arg(kAnalysesLibrary)));
     EXPECT_FALSE(Exists("QAZKMCSJ_NOSUCHCOL"));
 }
 
@@ -272,7 +275,7 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
 {
     const std::vector<CString> names = Unanalysed();
     ASSERT_GE(names.size(), 1u);
-    auto collection = Collection(kLibrary, names[0]);
+    auto collection = Collection(kAnalysesLibrary, names[0]);
     std::vector<CString> entries = {Entry(names[0])};
 
     // Cancel runs nothing.
@@ -296,15 +299,15 @@ TEST_F(CollectionAnalysesHostTest, TheChooserRunsTheTickedAnalysesAtOnceOrThroug
 
     // In batch: queued, the refresh of the collection's cached flags behind it, and made once
     // the SQL worker ran.
-    const CString refresh = "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('" + CString(kLibrary) + "', '" +
-                            names[0] + "') WHERE LIBNAME = '" + CString(kLibrary) + "' AND COLNAME = '" + names[0] +
-                            "' AND COLTYPE = 'CS'";
+    const CString refresh = "UPDATE QUSRSYS/QAZKMCOLS SET FLAGS = QZKMCNCSF4('" + CString(kAnalysesLibrary) + "', '" +
+                            names[0] + "') WHERE LIBNAME = '" + CString(kAnalysesLibrary) + "' AND COLNAME = '" +
+                            names[0] + "' AND COLTYPE = 'CS'";
     answer = std::make_shared<SummaryPrompterAnswer>();
     AnswerNextSummaryPrompter({"QZKMIXSMCS"}, true, true, answer);
     ASSERT_TRUE(collection->AnalyzeCollection(kSystem, 5, "CS", entries, CString(), CString(), 0, CString()));
     ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
     EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_strCommand,
-              "CALL QZKMGUI/QZKMIXSMCS ('" + CString(kLibrary) + "', '" + names[0] + "', '750')");
+              "CALL QZKMGUI/QZKMIXSMCS ('" + CString(kAnalysesLibrary) + "', '" + names[0] + "', '750')");
     EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(1).m_strCommand, refresh);
     const std::vector<CString> bar = m_window->GetMessageBarTexts();
     EXPECT_NE(std::find(bar.begin(), bar.end(), CString("Analysis submitted successfully")), bar.end());
@@ -446,7 +449,7 @@ TEST_F(CollectionAnalysesHostTest, CommandsWithNothingRegisteredSayWhyAndRunWhat
 
 TEST_F(CollectionAnalysesHostTest, TheAnalysesMenuOffersTheChooserAndTheAnalysesTheConditionSelects)
 {
-    auto collection = Collection(kLibrary, "Q001");
+    auto collection = Collection(kAnalysesLibrary, "Q001");
     std::unique_ptr<IStoredProcedureMgr> manager = collection->CreateProcedureMgr("750", 5);
     ASSERT_NE(manager, nullptr);
     CMenu menu;
@@ -511,10 +514,10 @@ TEST_F(CollectionAnalysesHostTest, JobTotalsOverATimeRangeAreRefusedWithoutALibr
     };
     const CString noLibrary = call("NOSUCHLIB", "2000-01-01-00.00.00.000000", "2100-01-01-00.00.00.999999");
     EXPECT_GE(noLibrary.Find("CPF9810 - Library NOSUCHLIB not found."), 0) << noLibrary.ToStdString();
-    const CString noCollection = call(kLibrary, "2000-01-01-00.00.00.000000", "2000-01-02-00.00.00.999999");
+    const CString noCollection = call(kAnalysesLibrary, "2000-01-01-00.00.00.000000", "2000-01-02-00.00.00.999999");
     EXPECT_GE(noCollection.Find("No collection with job data was made between"), 0) << noCollection.ToStdString();
     EXPECT_FALSE(Exists("QAZKMCSMJS"));
-    EXPECT_EQ(call(kLibrary, "2000-01-01-00.00.00.000000", "2100-01-01-00.00.00.999999"), "");
+    EXPECT_EQ(call(kAnalysesLibrary, "2000-01-01-00.00.00.000000", "2100-01-01-00.00.00.999999"), "");
     EXPECT_TRUE(Exists("QAZKMCSMJS"));
 }
 
@@ -543,7 +546,7 @@ struct PrompterRun
     std::vector<CString> ticked; // as the list showed them when it opened
 };
 
-void ClickBox(CWnd& dialog, UINT id)
+void ClickAnalysesBox(CWnd& dialog, UINT id)
 {
     QWidget* box = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -649,7 +652,7 @@ TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopeni
     const auto open = [&](const std::function<void(CVantrelSummaryPrompterDlg&)>& step)
     {
         PrompterRun run;
-        CVantrelSummaryPrompterDlg dialog(kSystem, kLibrary, name, "750", 5, m_window.get(), CString(), FALSE);
+        CVantrelSummaryPrompterDlg dialog(kSystem, kAnalysesLibrary, name, "750", 5, m_window.get(), CString(), FALSE);
         run.result = RunModalWithStep<CVantrelSummaryPrompterDlg>(
             dialog,
             [&](CVantrelSummaryPrompterDlg& d)
@@ -679,15 +682,15 @@ TEST_F(CollectionAnalysesHostTest, ThePrompterStoresItsChoiceAndTicksItOnReopeni
                              !Shown(d, IDC_SUMMARY_SCHEDULE_TEXT);
             ClickProgramBox(d, "QZKMJBSMCS");
             ClickProgramBox(d, "QZKMCSMJS");
-            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            ClickAnalysesBox(d, IDC_SUMMARY_RUN_AS_JOB);
             jobBoxesShown = Shown(d, IDC_SUMMARY_HIGH_PRIORITY) && Shown(d, IDC_SUMMARY_SCHEDULE) &&
                             Shown(d, IDC_SUMMARY_SCHEDULE_TEXT);
-            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            ClickAnalysesBox(d, IDC_SUMMARY_RUN_AS_JOB);
             jobBoxesHidden = jobBoxesHidden && !Shown(d, IDC_SUMMARY_HIGH_PRIORITY) &&
                              !Shown(d, IDC_SUMMARY_SCHEDULE) && !Shown(d, IDC_SUMMARY_SCHEDULE_TEXT);
-            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
-            ClickBox(d, IDC_SUMMARY_HIGH_PRIORITY);
-            ClickBox(d, IDC_SUMMARY_BATCH);
+            ClickAnalysesBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            ClickAnalysesBox(d, IDC_SUMMARY_HIGH_PRIORITY);
+            ClickAnalysesBox(d, IDC_SUMMARY_BATCH);
             d.SetBusy(TRUE, FALSE);
             ClickDialogControl(d, IDOK);
             busy = ErrorLine(d);
@@ -771,7 +774,7 @@ TEST_F(CollectionAnalysesHostTest, AScheduledAnalysisRunsNothingAndSaysSo)
     schedule.scheduleText = "Daily at 03:00";
     const RecordingScheduleOptions::Installed scheduler(schedule);
     const CString name = AnyCollection();
-    auto collection = Collection(kLibrary, name);
+    auto collection = Collection(kAnalysesLibrary, name);
     std::vector<CString> entries = {Entry(name)};
     Control("counter reset");
     CString shownText;
@@ -784,7 +787,7 @@ TEST_F(CollectionAnalysesHostTest, AScheduledAnalysisRunsNothingAndSaysSo)
                 if (d.GetAnalysesList()->GetCheck(row))
                     ClickProgramBox(d, d.GetAnalysesList()->GetItemText(row, CVantrelSummaryPrompterDlg::kProgramColumn));
             ClickProgramBox(d, "QZKMJBSMCS");
-            ClickBox(d, IDC_SUMMARY_RUN_AS_JOB);
+            ClickAnalysesBox(d, IDC_SUMMARY_RUN_AS_JOB);
             ClickDialogControl(d, IDC_SUMMARY_SCHEDULE);
             d.GetDlgItem(static_cast<int>(IDC_SUMMARY_SCHEDULE_TEXT))->GetWindowText(shownText);
             *done = true;

@@ -36,7 +36,7 @@ CGraphField Field(const char* name, const char* flatValue = "")
     return field;
 }
 
-std::vector<CString> Names(const std::vector<CGraphField>& fields)
+std::vector<CString> FieldNames(const std::vector<CGraphField>& fields)
 {
     std::vector<CString> names;
     for (const CGraphField& field : fields)
@@ -102,18 +102,18 @@ TEST_F(GraphDefinitionTest, CopiesLeaveStateBehindAndFollowTheTipsAndFlatteningR
     ASSERT_EQ(copy.m_vecXFields.size(), 1u) << "FLAGS dropped, one made from the X field name";
     EXPECT_EQ(copy.m_vecXFields[0].m_strName, "INTNUM");
     EXPECT_EQ(copy.m_vecXFields[0].m_strDesc, "[Interval] - timestamp");
-    EXPECT_EQ(Names(copy.m_vecFlyoverFields), (std::vector<CString>{"F1", "F2"}));
-    EXPECT_EQ(Names(copy.m_vecY1Fields), std::vector<CString>{"JBCPU"}) << "the fields as defined";
-    EXPECT_EQ(Names(copy.m_vecY2Fields), std::vector<CString>{"JBIO"});
+    EXPECT_EQ(FieldNames(copy.m_vecFlyoverFields), (std::vector<CString>{"F1", "F2"}));
+    EXPECT_EQ(FieldNames(copy.m_vecY1Fields), std::vector<CString>{"JBCPU"}) << "the fields as defined";
+    EXPECT_EQ(FieldNames(copy.m_vecY2Fields), std::vector<CString>{"JBIO"});
     EXPECT_TRUE(copy.m_vecFlattenedY1Fields.empty());
 
     CVantrelPreferences::SetInt("XAxisTips", 1, TRUE);
     source.m_bFlattened = FALSE;
     source.m_strXTitle = "TOTJOBS";
     const CVantrelGraphDefinition plain(source);
-    EXPECT_EQ(Names(plain.m_vecXFields), std::vector<CString>{"FLAGS"});
-    EXPECT_EQ(Names(plain.m_vecY1Fields), (std::vector<CString>{"S1", "S2", "S3"}));
-    EXPECT_EQ(Names(plain.m_vecFlattenedY1Fields), std::vector<CString>{"JBCPU"});
+    EXPECT_EQ(FieldNames(plain.m_vecXFields), std::vector<CString>{"FLAGS"});
+    EXPECT_EQ(FieldNames(plain.m_vecY1Fields), (std::vector<CString>{"S1", "S2", "S3"}));
+    EXPECT_EQ(FieldNames(plain.m_vecFlattenedY1Fields), std::vector<CString>{"JBCPU"});
     source.m_vecXFields.clear();
     EXPECT_EQ(CVantrelGraphDefinition(source).m_vecXFields[0].m_strDesc, "Total collected threads/tasks");
 }
@@ -138,10 +138,10 @@ TEST_F(GraphDefinitionTest, SortByValuePutsTheLargestAbsoluteValueFirst)
     manager.m_row = {{"A", "3"}, {"B", "-7"}, {"C", "5"}, {"D", "5"}, {"E", "x"}};
     std::vector<CGraphField> fields = {Field("A"), Field("B"), Field("C")};
     CVantrelGraphDefinition::SortFieldsByValue(fields, manager);
-    EXPECT_EQ(Names(fields), (std::vector<CString>{"B", "C", "A"}));
+    EXPECT_EQ(FieldNames(fields), (std::vector<CString>{"B", "C", "A"}));
     fields = {Field("E"), Field("D"), Field("A"), Field("C")};
     CVantrelGraphDefinition::SortFieldsByValue(fields, manager);
-    EXPECT_EQ(Names(fields), (std::vector<CString>{"D", "C", "A", "E"})) << "equal values keep their order";
+    EXPECT_EQ(FieldNames(fields), (std::vector<CString>{"D", "C", "A", "E"})) << "equal values keep their order";
 }
 
 TEST_F(GraphDefinitionTest, TitlesTypesAndFieldReplacement)

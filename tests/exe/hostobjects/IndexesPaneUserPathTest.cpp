@@ -40,8 +40,8 @@ constexpr UINT kIndexesPaneCommand = 38230;
 constexpr int kLibraryEdit = 4182;
 constexpr int kTableEdit = 4102;
 constexpr int kTableViewButton = 5;
-constexpr int kSearchButton = 7058;
-constexpr int kResetButton = 2402;
+constexpr int kIndexesSearchButton = 7058;
+constexpr int kIndexesResetButton = 2402;
 constexpr int kPFCheck = 7078;
 constexpr int kNewViewCheck = 7061;
 constexpr int kHostComponentType = 11;
@@ -194,13 +194,13 @@ TEST_F(IndexesPaneUserPathTest, TheSearchButtonsRestWhileThePaneIsBusyAndAWindow
     Click(*pane, kNewViewCheck);
     ASSERT_EQ(dynamic_cast<CButton*>(pane->GetDlgItem(kNewViewCheck))->GetCheck(), BST_CHECKED);
     const auto enabled = [&](int id) { return pane->GetDlgItem(id)->GetWidget()->isEnabled(); };
-    const int buttons[] = {kResetButton, kSearchButton, kTableViewButton};
+    const int buttons[] = {kIndexesResetButton, kIndexesSearchButton, kTableViewButton};
     {
         CBusyGuard<CVantrelPane> busy(pane, FALSE);
         EXPECT_TRUE(PumpUntil([&] { return std::none_of(std::begin(buttons), std::end(buttons), enabled); }, 10000))
-            << "reset " << enabled(kResetButton) << " search " << enabled(kSearchButton) << " table view "
+            << "reset " << enabled(kIndexesResetButton) << " search " << enabled(kIndexesSearchButton) << " table view "
             << enabled(kTableViewButton);
-        QWidget* search = pane->GetDlgItem(kSearchButton)->GetWidget();
+        QWidget* search = pane->GetDlgItem(kIndexesSearchButton)->GetWidget();
         QTest::mouseClick(search, Qt::LeftButton, Qt::NoModifier, search->rect().center());
         QCoreApplication::processEvents();
         EXPECT_EQ(pane->GetResultsFrame(), first);
@@ -209,7 +209,7 @@ TEST_F(IndexesPaneUserPathTest, TheSearchButtonsRestWhileThePaneIsBusyAndAWindow
     ASSERT_TRUE(PumpUntil([&] { return std::all_of(std::begin(buttons), std::end(buttons), enabled); }, 10000));
 
     // Idle again: Search opens the new window, and that window knows the pane.
-    Click(*pane, kSearchButton);
+    Click(*pane, kIndexesSearchButton);
     CVantrelSplitterChildWnd* second = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -255,7 +255,7 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
     listed.TrimRight();
     EXPECT_EQ(listed.Right(30), " ORDER BY QUERY_USE_COUNT DESC") << "busiest first: " << listed.GetString();
     // The pane's Search lists them again in that window.
-    Click(*pane, kSearchButton);
+    Click(*pane, kIndexesSearchButton);
     EXPECT_EQ(pane->GetResultsFrame(), frame) << "the remembered window is reused";
     EXPECT_TRUE(dynamic_cast<CFolderIndexes*>(tree->GetSelectedFolder()));
     EXPECT_EQ(ListedIndexes(*list, host.size()), host);
@@ -297,7 +297,7 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
     EXPECT_EQ(HostIndexNames(tableIndexes), left) << "the host dropped the index, and only it";
 
     // Reset: SQL indexes of QSYS2 only, searched again in the same window.
-    Click(*pane, kResetButton);
+    Click(*pane, kIndexesResetButton);
     CString text;
     pane->GetDlgItem(kLibraryEdit)->GetWindowText(text);
     EXPECT_EQ(text, "QSYS2");
@@ -313,7 +313,7 @@ TEST_F(IndexesPaneUserPathTest, SearchListsATablesIndexesInTheExplorerWhereAnSql
     // With the new-results-view box ticked the search opens another window, and clears the box.
     Click(*pane, IDC_SYSPANE_NEW_VIEW);
     ASSERT_EQ(dynamic_cast<CButton*>(pane->GetDlgItem(IDC_SYSPANE_NEW_VIEW))->GetCheck(), BST_CHECKED);
-    Click(*pane, kSearchButton);
+    Click(*pane, kIndexesSearchButton);
     CVantrelSplitterChildWnd* second = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]

@@ -26,7 +26,7 @@ constexpr UINT kHoldJobQueue = 37382;
 constexpr UINT kReleaseJobQueue = 37383;
 constexpr UINT kEndJobImmediately = 37085;
 constexpr UINT kEndTcpConnection = 38401;
-constexpr UINT kResetStatistics = 33293;
+constexpr UINT kQueueResetStatistics = 33293;
 
 class WorkQueuesUserPathTest : public HostObjectsUserPath
 {
@@ -264,7 +264,7 @@ TEST_F(WorkQueuesUserPathTest, ResetStatisticsOnASubsystemsRowCountsItsJobsElaps
     auto* subsystem = dynamic_cast<CFolderSubsystem*>(m_list->GetFolderArray()[static_cast<size_t>(row)]);
     ASSERT_FALSE(subsystem->m_strResetStats.IsEmpty());
     ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
-    ChooseFromRowMenu(row, kResetStatistics);
+    ChooseFromRowMenu(row, kQueueResetStatistics);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(subsystem->m_strResetStats.IsEmpty());
     DoubleClickRow(row);

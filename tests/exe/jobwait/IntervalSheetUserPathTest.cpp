@@ -57,9 +57,9 @@ namespace
 using Sheet = CSWIntervalReportPropSheet;
 
 // Keeps the reports the job-wait definition opens instead of handing them to a data viewer.
-struct RecordingReportOpener
+struct IntervalReportOpener
 {
-    RecordingReportOpener()
+    IntervalReportOpener()
     {
         SetJobWaitReportOpener(
             [this](CVorskDataDefinition* definition)
@@ -68,7 +68,7 @@ struct RecordingReportOpener
                 return TRUE;
             });
     }
-    ~RecordingReportOpener() { SetJobWaitReportOpener(nullptr); }
+    ~IntervalReportOpener() { SetJobWaitReportOpener(nullptr); }
     std::vector<std::unique_ptr<CVorskDataDefinition>> opened;
 };
 
@@ -934,7 +934,7 @@ TEST_F(IntervalSheetUserPathTest, TheJobAndHolderButtonsMenusOpenTheThreadsAndTh
 {
     // The graphs the menus open, as the program installs them.
     InstallGraphDefinitions();
-    RecordingReportOpener recorder;
+    IntervalReportOpener recorder;
     std::vector<std::unique_ptr<CVorskDataDefinition>>& opened = recorder.opened;
     ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);
@@ -1005,7 +1005,7 @@ TEST_F(IntervalSheetUserPathTest, TheJobAndHolderButtonsMenusOpenTheThreadsAndTh
 
 TEST_F(IntervalSheetUserPathTest, TheSQLClientJobsMenuFindsTheClientsTaskAndOpensItsReports)
 {
-    RecordingReportOpener recorder;
+    IntervalReportOpener recorder;
     std::vector<std::unique_ptr<CVorskDataDefinition>>& opened = recorder.opened;
     ListCtrlView* table = OpenThreadIntervals();
     ASSERT_NE(table, nullptr);

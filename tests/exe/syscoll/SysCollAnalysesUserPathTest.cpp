@@ -36,7 +36,7 @@
 
 namespace
 {
-constexpr int kSysCollType = 5;
+constexpr int kAnalysesSysCollType = 5;
 constexpr UINT kAnalyzeCollection = 33831;
 // The Analyses submenu's job summaries: the first analysis command plus their positions.
 constexpr UINT kJobSummary = 39120 + 201;
@@ -45,7 +45,7 @@ constexpr UINT kCombinedJobSummary = 39120 + 202;
 class SysCollAnalysesUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
-    SysCollAnalysesUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
+    SysCollAnalysesUserPathTest() : ComponentWindowUserPath(kAnalysesSysCollType) {}
     static void SetUpTestSuite() { StartDemoHost(); }
     void SetUp() override
     {

@@ -36,12 +36,12 @@
 
 namespace
 {
-constexpr int kSysCollType = 5;
+constexpr int kCopySysCollType = 5;
 
 class SysCollCopyUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
-    SysCollCopyUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
+    SysCollCopyUserPathTest() : ComponentWindowUserPath(kCopySysCollType) {}
     static void SetUpTestSuite() { StartDemoHost(); }
     void SetUp() override
     {

@@ -125,7 +125,7 @@
 
 namespace
 {
-constexpr int kSysCollType = 5;
+constexpr int kSysCollFolderType = 5;
 
 // The drawn graph as a user sees it: no other window stands over its plot, its upright Y
 // title is clear of every value label, and the X title lies inside the view (with
@@ -238,7 +238,7 @@ void ExpectTitlesResolved(CWnd* window, CVantrelSRGraphView* view)
 class SysCollUserPathTest : public ComponentWindowUserPath<CZYVTreeView, CZYVListView>
 {
 protected:
-    SysCollUserPathTest() : ComponentWindowUserPath(kSysCollType) {}
+    SysCollUserPathTest() : ComponentWindowUserPath(kSysCollFolderType) {}
     static void SetUpTestSuite() { StartDemoHost(); }
     void SetUp() override
     {

@@ -8,41 +8,41 @@
 
 namespace
 {
-using Row = std::map<std::string, CString>;
+using FilterRow = std::map<std::string, CString>;
 
 CString Column(const void* row, const char* column)
 {
-    const Row& values = *static_cast<const Row*>(row);
+    const FilterRow& values = *static_cast<const FilterRow*>(row);
     const auto found = values.find(column);
     return found == values.end() ? CString() : found->second;
 }
 
-CPexFtrData Filter(const CString& name, const std::vector<Row>& rows, const CString& text = "Mixed filter")
+CPexFtrData Filter(const CString& name, const std::vector<FilterRow>& rows, const CString& text = "Mixed filter")
 {
     CPexFtrData filter;
     filter.m_strFilterName = name;
     filter.m_strText = text;
-    const Row header = {{"QFTFTRTYP", "BAS       "}};
+    const FilterRow header = {{"QFTFTRTYP", "BAS       "}};
     filter.AddRow(&header, Column);
-    for (const Row& row : rows)
+    for (const FilterRow& row : rows)
         filter.AddRow(&row, Column);
     return filter;
 }
 
-Row Program(const char* kind, const char* relation, const char* library, const char* program, const char* module,
-            const char* procedure, const char* type, const char* trigger = "")
+FilterRow Program(const char* kind, const char* relation, const char* library, const char* program, const char* module,
+                  const char* procedure, const char* type, const char* trigger = "")
 {
     return {{"QFTFTRTYP", kind},     {"QFTCMF", relation},  {"QFTPLB", library},  {"QFTPPG", program},
             {"QFTPMO", module},      {"QFTCF1", procedure}, {"QFTPTY", type},     {"QFTTRGTYP", trigger}};
 }
 
-Row Single(const char* kind, const char* relation, const char* value)
+FilterRow Single(const char* kind, const char* relation, const char* value)
 {
     return {{"QFTFTRTYP", kind}, {"QFTCMF", relation}, {"QFTCF1", value}};
 }
 
-Row Ip(const char* family, const char* type, const char* local, const char* remote, const char* localPort,
-       const char* remotePort)
+FilterRow Ip(const char* family, const char* type, const char* local, const char* remote, const char* localPort,
+             const char* remotePort)
 {
     return {{"QFTFTRTYP", "IP"},   {"QFTCMF", "*EQ"},    {"QFTIAF", family},    {"QFTICT", type},
             {"QFTILI", local},     {"QFTIRI", remote},   {"QFTILP", localPort}, {"QFTIRP", remotePort}};

@@ -11,7 +11,7 @@
 
 namespace
 {
-struct Column
+struct FillColumn
 {
     CString name;
     bool numeric = false;
@@ -20,7 +20,7 @@ struct Column
 class TableSource : public ITreeTableSource
 {
 public:
-    TableSource(std::vector<Column> columns, std::vector<std::vector<CString>> rows)
+    TableSource(std::vector<FillColumn> columns, std::vector<std::vector<CString>> rows)
         : m_columns(std::move(columns)), m_rows(std::move(rows))
     {
     }
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    std::vector<Column> m_columns;
+    std::vector<FillColumn> m_columns;
     std::vector<std::vector<CString>> m_rows;
 };
 
@@ -96,7 +96,7 @@ public:
     int stopAfter = -1;
 };
 
-std::vector<Column> NameLevelColumns()
+std::vector<FillColumn> NameLevelColumns()
 {
     return {{"FULLNAME_0"}, {"FULLNAME_1"}, {"FULLNAME_2"},           {"CUMMROWS", true},
             {"SCHEMANAME"}, {"TABLETYPE"},  {"TREETABLEGRPCNT", true}};

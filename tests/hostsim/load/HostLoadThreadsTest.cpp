@@ -21,7 +21,7 @@ constexpr int kJobs = 4;
 #else
 constexpr int kJobs = 16;
 #endif
-constexpr int kRounds = 4;
+constexpr int kThreadRounds = 4;
 
 TEST(HostLoadThreadsTest, UnitsOfWorkCommitOrRollBackWholeBesideReaders)
 {
@@ -76,7 +76,7 @@ TEST(HostLoadThreadsTest, UnitsOfWorkCommitOrRollBackWholeBesideReaders)
                 WireSocket link;
                 if (!signOn(link, 2))
                     return fault("sign-on");
-                for (int r = 0; r < kRounds; ++r)
+                for (int r = 0; r < kThreadRounds; ++r)
                 {
                     const std::string file = "QGPL/T" + std::to_string(job) + "R" + std::to_string(r);
                     const std::string row = std::to_string(job) + ", " + std::to_string(r);
@@ -106,9 +106,9 @@ TEST(HostLoadThreadsTest, UnitsOfWorkCommitOrRollBackWholeBesideReaders)
     for (int job = 0; job < kJobs; ++job)
     {
         EXPECT_EQ(FirstValue(check, 1, "SELECT COUNT(*) FROM QGPL/LEDGER WHERE JOB = " + std::to_string(job)),
-                  std::to_string((kRounds + 1) / 2))
+                  std::to_string((kThreadRounds + 1) / 2))
             << "job " << job;
-        for (int r = 0; r < kRounds; ++r)
+        for (int r = 0; r < kThreadRounds; ++r)
         {
             const std::string name = "T" + std::to_string(job) + "R" + std::to_string(r);
             const bool kept = r % 2 == 0;

@@ -18,7 +18,7 @@
 
 namespace
 {
-std::string Value(SQLHDBC dbc, const std::string& sql)
+std::string SingleValue(SQLHDBC dbc, const std::string& sql)
 {
     const OdbcRows rows = FetchRows(dbc, sql);
     return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0] : "no single value";
@@ -107,8 +107,8 @@ TEST_F(HostStorageProcessesTest, AnotherProcessWaitsForAJobsOpenUnitAndWritesOnc
     ASSERT_EQ(outside.Run(write), SQLITE_OK) << sqlite3_errmsg(outside.db);
     OdbcConnection reader;
     ASSERT_TRUE(SQL_SUCCEEDED(reader.Connect(s_host->DefaultConnectionString())));
-    EXPECT_EQ(Value(reader.dbc, Count(11)), "1");
-    EXPECT_EQ(Value(reader.dbc, Count(12)), "1");
+    EXPECT_EQ(SingleValue(reader.dbc, Count(11)), "1");
+    EXPECT_EQ(SingleValue(reader.dbc, Count(12)), "1");
 }
 
 TEST_F(HostStorageProcessesTest, AJobWaitsForAnotherProcesssWriteAndEndsInTheLockTimeOut)
@@ -125,13 +125,13 @@ TEST_F(HostStorageProcessesTest, AJobWaitsForAnotherProcesssWriteAndEndsInTheLoc
         EXPECT_FALSE(SQL_SUCCEEDED(refused.Exec(insert)));
         EXPECT_EQ(refused.Diag().state, "57033") << refused.Diag().text;
     }
-    EXPECT_EQ(Value(job.dbc, Count(22)), "0");
-    EXPECT_EQ(Value(job.dbc, Count(21)), "0");
+    EXPECT_EQ(SingleValue(job.dbc, Count(22)), "0");
+    EXPECT_EQ(SingleValue(job.dbc, Count(21)), "0");
     ASSERT_EQ(outside.Run("COMMIT"), SQLITE_OK) << sqlite3_errmsg(outside.db);
     OdbcStatement done(job.dbc);
     EXPECT_TRUE(SQL_SUCCEEDED(done.Exec(insert))) << done.Diag().text;
-    EXPECT_EQ(Value(job.dbc, Count(22)), "1");
-    EXPECT_EQ(Value(job.dbc, Count(21)), "1");
+    EXPECT_EQ(SingleValue(job.dbc, Count(22)), "1");
+    EXPECT_EQ(SingleValue(job.dbc, Count(21)), "1");
     ASSERT_EQ(s_host->Control("lockwait 30000"), "ok");
 }
 
@@ -151,8 +151,8 @@ TEST_F(HostStorageProcessesTest, AnotherProcesssReadKeepsItsSnapshotWhileJobsWri
     s_host->Control("lockstats reset");
     OdbcConnection job;
     ASSERT_TRUE(SQL_SUCCEEDED(job.Connect(s_host->DefaultConnectionString())));
-    const std::string seen =
-        Value(job.dbc, "SELECT COUNT(*) FROM QGPL/BESIDE") + "/" + Value(job.dbc, "SELECT COALESCE(SUM(N), 0) FROM QGPL/BESIDE");
+    const std::string seen = SingleValue(job.dbc, "SELECT COUNT(*) FROM QGPL/BESIDE") + "/" +
+                             SingleValue(job.dbc, "SELECT COALESCE(SUM(N), 0) FROM QGPL/BESIDE");
     const std::string pad(1900, 'p');
     constexpr int kRows = 1500;
     for (int row = 0; row < kRows; ++row)
@@ -174,7 +174,7 @@ TEST_F(HostStorageProcessesTest, AnotherProcesssReadKeepsItsSnapshotWhileJobsWri
     ASSERT_EQ(outside.Run("COMMIT"), SQLITE_OK);
     EXPECT_EQ(outside.Value(OutsideCount(3)), std::to_string(kRows));
     EXPECT_EQ(outside.Value("PRAGMA quick_check"), "ok");
-    EXPECT_EQ(Value(job.dbc, Count(3)), std::to_string(kRows));
+    EXPECT_EQ(SingleValue(job.dbc, Count(3)), std::to_string(kRows));
 }
 
 // The jobs keep the log's read marks to themselves only while no other process has the
@@ -184,7 +184,7 @@ TEST_F(HostStorageProcessesTest, AnotherProcesssReadsGoOnWhileAJobWritesWithoutP
 {
     OdbcConnection reader;
     ASSERT_TRUE(SQL_SUCCEEDED(reader.Connect(UnderCommitment()))) << reader.Diag().text;
-    ASSERT_NE(Value(reader.dbc, Count(4)), "no single value");
+    ASSERT_NE(SingleValue(reader.dbc, Count(4)), "no single value");
     OdbcConnection job;
     ASSERT_TRUE(SQL_SUCCEEDED(job.Connect(s_host->DefaultConnectionString())));
     constexpr int kRows = 600;

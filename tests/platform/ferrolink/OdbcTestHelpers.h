@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the driver tests: handles that free themselves and diagnostics.
-#include <sql.h>
-#include <sqlext.h>
+// The driver manager's API beside the Windows types, whichever a test includes first.
+#include "OdbcApi.h"
 
 #include <string>
 #include <vector>

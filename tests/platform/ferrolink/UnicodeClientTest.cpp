@@ -1,11 +1,10 @@
 // A Unicode application of our own: only the W functions and SQL_C_WCHAR buffers, through
 // unixODBC, against the simulated host.
 #include "HostSimFixture.h"
+#include "OdbcApi.h"
 
 #include <gtest/gtest.h>
 
-#include <sql.h>
-#include <sqlext.h>
 #include <sqlucode.h>
 
 #include <algorithm>

@@ -29,7 +29,7 @@ public:
     }
 };
 
-QImage Filled(QColor color)
+QImage TabFilled(QColor color)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(color);
@@ -123,13 +123,13 @@ TEST_F(TabCtrlTest, TabsShowTheirImageOrOwnIconBeforeTheLabel)
     const int plainWidth = TabRect(0).Width();
     CImageList images;
     ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 0, 0));
-    images.Add(Filled(Qt::red));
-    images.Add(Filled(Qt::blue));
+    images.Add(TabFilled(Qt::red));
+    images.Add(TabFilled(Qt::blue));
     ASSERT_TRUE(tabs.SetImageList(images));
     EXPECT_EQ(tabs.GetImageSize(), CSize(16, 16));
     ASSERT_TRUE(tabs.SetTabIcon(0, 1));
     EXPECT_FALSE(tabs.SetTabIcon(9, 1));
-    ASSERT_TRUE(tabs.SetTabHicon(1, platform::CreateIconFromImage(Filled(Qt::green))));
+    ASSERT_TRUE(tabs.SetTabHicon(1, platform::CreateIconFromImage(TabFilled(Qt::green))));
     tabs.SetTabIcon(2, 7); // no such image: no icon
     EXPECT_GT(TabRect(0).Width(), plainWidth) << "room for the icon";
     EXPECT_EQ(TabRect(2).Width(), plainWidth);

@@ -6,6 +6,7 @@ namespace
 constexpr int kLimit = 3;
 constexpr int kFirst = 0;
 constexpr int kRow = 3; // Two's using-directive brings FixtureIds::kRow
+constexpr int kShown = 1; // Two's header declares kShown
 int Count(int n)
 {
     return n;
@@ -19,6 +20,12 @@ const char* name = "pointer to const, of external linkage";
 } // namespace
 
 static void Helper() {}
+
+// Within this body FixtureTexts::kTitle meets Two's file-local kTitle.
+void ShowTitle()
+{
+    using namespace FixtureTexts;
+}
 
 namespace vantrel
 {
@@ -38,3 +45,6 @@ void Widget::Count()
 {
     static int Row = 0;
 }
+
+// One suite, without a fixture here and with one in Two.
+TEST(FixtureSuite, Plain) {}

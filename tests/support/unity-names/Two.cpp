@@ -18,6 +18,7 @@ struct Row
 };
 using Text = const char*;
 void Helper() {}
+const char* const kTitle = "two";
 enum
 {
     kFirst,
@@ -33,3 +34,5 @@ static int Scoped = 2;
 const char* name = "external, beside One's file-local name";
 // kGhost in a comment, and in a string, names nothing
 const char* const kMessage = "namespace { int kGhost; }";
+
+TEST_F(FixtureSuite, WithFixture) {}
