@@ -518,16 +518,8 @@ protected:
     // came in the time.
     CVantrelSQLChildWnd* LoadedReportWindow(int ms = 30000)
     {
-        CVantrelSQLChildWnd* window = nullptr;
-        EXPECT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            ms))
+        CVantrelSQLChildWnd* window = LoadedViewerWindow(ms);
+        EXPECT_NE(window, nullptr)
             << Logged().right(3000).toStdString();
         return window;
     }

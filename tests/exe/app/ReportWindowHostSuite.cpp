@@ -186,6 +186,21 @@ CVantrelSQLChildWnd* ReportWindowHostSuite::LoadedWindow(CMainFrame& frame)
     return loaded;
 }
 
+CVantrelSQLChildWnd* ReportWindowHostSuite::LoadedViewerWindow(int ms)
+{
+    CVantrelSQLChildWnd* window = nullptr;
+    PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                if (!SQLWindows(*viewer).empty())
+                    window = LoadedWindow(*viewer);
+            return window != nullptr;
+        },
+        ms);
+    return window;
+}
+
 CVantrelSQLChildWnd* ReportWindowHostSuite::OtherLoadedWindow(CVantrelSQLChildWnd* report)
 {
     CVantrelSQLChildWnd* other = nullptr;

@@ -43,6 +43,8 @@ protected:
     static void TypeRecord(CVantrelDataViewerFrm& frame, const char* text);
     // The first SQL window of the frame once its table holds its rows.
     static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame);
+    // The first loaded SQL window of any data viewer, once one shows; null after the time.
+    static CVantrelSQLChildWnd* LoadedViewerWindow(int ms = 30000);
     // A loaded SQL window of any data viewer other than the given one.
     static CVantrelSQLChildWnd* OtherLoadedWindow(CVantrelSQLChildWnd* report);
     static QAbstractItemModel* Model(CVantrelDataView& view);

@@ -307,16 +307,8 @@ TEST_F(KBFoldersUserPathTest, TheRootsMenuOpensEachTableAsAReportInItsOrder)
         ChooseFromPopupWhenShown(c.command, &states);
         RightClickTreeItem({m_root});
         ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(c.command) > 0; }, 30000));
-        CVantrelSQLChildWnd* window = nullptr;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            30000))
+        CVantrelSQLChildWnd* window = LoadedViewerWindow();
+        ASSERT_NE(window, nullptr)
             << Logged().right(2000).toStdString();
         CVantrelDataView* view = window->GetDataView();
         ASSERT_NE(view, nullptr);

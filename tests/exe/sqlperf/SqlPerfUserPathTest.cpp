@@ -408,16 +408,8 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsSearchFindsItsStatementsAndItsPropertiesSh
     ChooseFromRowMenu(listRow, SqlPerfIds::kSearch);
     if (HasFatalFailure())
         return;
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        60000))
+    CVantrelSQLChildWnd* window = LoadedViewerWindow(60000);
+    ASSERT_NE(window, nullptr)
         << Logged().right(3000).toStdString();
     answer.stop();
     EXPECT_TRUE(browsed) << "the browse list gave the value";
@@ -471,16 +463,8 @@ TEST_F(SqlPerfUserPathTest, TheRootsPlanCachePropertiesShowTheHostsAnalysis)
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(SqlPerfIds::kPlanCacheProperties) > 0; }, 60000));
     EXPECT_TRUE(states.enabled[SqlPerfIds::kPlanCacheProperties]);
 
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        60000))
+    CVantrelSQLChildWnd* window = LoadedViewerWindow(60000);
+    ASSERT_NE(window, nullptr)
         << Logged().right(3000).toStdString();
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
@@ -623,16 +607,8 @@ TEST_F(SqlPerfUserPathTest, AnSqlMonitorsSearchFindsItsStatementsAndItsPropertie
     ChooseFromRowMenu(RowOf(monitor), SqlPerfIds::kSearch);
     if (HasFatalFailure())
         return;
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        60000))
+    CVantrelSQLChildWnd* window = LoadedViewerWindow(60000);
+    ASSERT_NE(window, nullptr)
         << "OK clicked " << okClicked << ", dialog's error: " << lastError.GetString() << ", modal: "
         << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle().toStdString() : "none")
         << "\n"

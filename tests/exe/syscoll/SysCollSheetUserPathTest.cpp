@@ -488,16 +488,8 @@ TEST_F(SysCollSheetUserPathTest, SearchFromACollectionsRightClickOpensTheJobsWho
     ASSERT_TRUE(PumpUntil([&] { return answered; }, 30000));
     EXPECT_FALSE(shownTime.IsEmpty()) << "the dialog shows the collection's time span";
 
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        60000))
+    CVantrelSQLChildWnd* window = LoadedViewerWindow(60000);
+    ASSERT_NE(window, nullptr)
         << Logged().right(3000).toStdString();
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
@@ -727,16 +719,8 @@ TEST_F(SysCollSheetUserPathTest, SearchBrowsePicksAJobOfTheCollectionAndTheSearc
     ASSERT_FALSE(picked.IsEmpty());
     EXPECT_EQ(searched, picked) << "the picked job becomes the search value";
 
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        60000))
+    CVantrelSQLChildWnd* window = LoadedViewerWindow(60000);
+    ASSERT_NE(window, nullptr)
         << Logged().right(3000).toStdString();
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);

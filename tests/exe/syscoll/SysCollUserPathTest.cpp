@@ -628,16 +628,8 @@ TEST_F(SysCollUserPathTest, AGraphHistoryLibraryWithoutDiskSummariesOffersItsCon
     ChooseFromPopupWhenShown(report, &states);
     RightClickRow(listRow);
     ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report) > 0; }, 60000));
-    CVantrelSQLChildWnd* window = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                if (!SQLWindows(*viewer).empty())
-                    window = LoadedWindow(*viewer);
-            return window != nullptr;
-        },
-        30000))
+    CVantrelSQLChildWnd* window = LoadedViewerWindow();
+    ASSERT_NE(window, nullptr)
         << Logged().right(3000).toStdString();
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
@@ -864,16 +856,8 @@ TEST_F(SysCollUserPathTest, TheCacheTablesFromALibrarysTreeMenuOpenWithTheHostsR
         RightClickTreeItem({"Zyvanth", "Libraries", "Qpfrdata"});
         ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(report.id) > 0; }, 60000));
         EXPECT_TRUE(states.enabled[report.id]);
-        CVantrelSQLChildWnd* window = nullptr;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    if (!SQLWindows(*viewer).empty())
-                        window = LoadedWindow(*viewer);
-                return window != nullptr;
-            },
-            30000))
+        CVantrelSQLChildWnd* window = LoadedViewerWindow();
+        ASSERT_NE(window, nullptr)
             << Logged().right(3000).toStdString();
         CVantrelDataView* view = window->GetDataView();
         ASSERT_NE(view, nullptr);
