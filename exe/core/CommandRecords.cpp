@@ -94,7 +94,7 @@ bool CCommandRecords::NumberWaitingTransfers(int number, DWORD lockMs, const cha
     if (!lock.m_bLocked)
         return false;
     for (CommandInfo& info : m_arrCommandInfo)
-        if (info.m_strStatus == "Waiting" && info.m_iBatchCount == -1 && info.m_strCommand.Left(3) == "put")
+        if (info.IsUnnumberedWaitingPut())
             info.m_iBatchCount = number;
     return true;
 }

@@ -54,7 +54,7 @@ bool CRecordingCommandQueue::NumberWaitingTransfers(int number, DWORD)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (CommandInfo& info : m_commands)
-        if (info.m_strStatus == "Waiting" && info.m_iBatchCount == -1 && info.m_strCommand.Left(3) == "put")
+        if (info.IsUnnumberedWaitingPut())
             info.m_iBatchCount = number;
     return true;
 }

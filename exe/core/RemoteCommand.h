@@ -56,6 +56,11 @@ struct CommandInfo
 
     // Takes the ten fields of a transfer's parameters.
     void ApplyTransferParms(const TransferParms& parms);
+    // A waiting "put" whose batch has no count yet (-1).
+    bool IsUnnumberedWaitingPut() const
+    {
+        return m_strStatus == "Waiting" && m_iBatchCount == -1 && m_strCommand.Left(3) == "put";
+    }
 };
 
 // Kinds of entry.

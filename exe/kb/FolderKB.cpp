@@ -23,7 +23,6 @@
 #include "RemoteDBCommand.h"
 #include "VantrelKBAddFoldersDlg.h"
 #include "VantrelRequestUserDlg.h"
-#include "VantrelPaths.h"
 #include "WindowRouting.h"
 #include <QtCore/QDir>
 
@@ -100,7 +99,8 @@ void CFolderKB::OpenNewDocument(CFolder& on, const CString& folder, const char* 
         info.SetField(2, folder);
     VANTREL_LOG("CVantrelDlg::DoModeless", LOG_DEBUG, logName);
     CWnd* owner = on.GetOwnerWindow() ? CWnd::FromHandle(on.GetOwnerWindow()->GetWindowHandle()) : nullptr;
-    on.RegisterModelessDialog(new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeNew, owner), TRUE);
+    // On its own, as a document's dialog: a list refresh after a queued command must not end it.
+    ShowKBDialogOnItsOwn(new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeNew, owner));
 }
 
 void CFolderKB::CreateDoc()
@@ -118,9 +118,7 @@ bool CFolderKB::CreateFolder()
 
 CString CFolderKB::LocalDirectory(const CString& system)
 {
-    CString cache = CVantrelPaths::MapWindowsPath(GetKnowledgeBasePath() + "\\KB\\" + system);
-    cache.Replace("\\", "/");
-    return cache;
+    return CVantrelHTMLDlg::LocalPath(GetKnowledgeBasePath() + "\\KB\\" + system);
 }
 
 void CFolderKB::WipeKnowledgeBase()

@@ -3,6 +3,7 @@
 #include "ComponentTypes.h"
 #include "FolderKB.h"
 #include "DocumentOpener.h"
+#include "HostNames.h"
 #include "KBDocumentText.h"
 #include "KBFolderIds.h"
 #include "Quoting.h"
@@ -53,6 +54,13 @@ CKBDocInfo CFolderKBDoc::Record()
     return info;
 }
 
+std::unique_ptr<CVantrelKBDocDlg> CFolderKBDoc::MakeDocumentDialog(const CKBDocInfo& info, int mode, CWnd* owner)
+{
+    if (IsJobWaitDocument())
+        return std::make_unique<CVantrelVKKBDocDlg>(&info, mode, owner);
+    return std::make_unique<CVantrelKBDocDlg>(&info, mode, owner);
+}
+
 int CFolderKBDoc::DisplayProperties(IVantrelWindow* window)
 {
     CWnd* owner = window ? CWnd::FromHandle(window->GetWindowHandle()) : nullptr;
@@ -62,18 +70,12 @@ int CFolderKBDoc::DisplayProperties(IVantrelWindow* window)
         // The link dialog shows the row's description (decoded, as listed), which its save
         // requires.
         info.SetField(10, GetValue(0).Trim());
-        RegisterModelessDialog(new CVantrelKBURLDlg(info, 0, owner), TRUE);
+        // On its own: the list's rows (this one too) go whenever the list refreshes, as it
+        // does after any queued command.
+        ShowKBDialogOnItsOwn(new CVantrelKBURLDlg(info, 0, owner));
         return 0;
     }
-    CVantrelKBDocDlg* dialog = IsJobWaitDocument()
-                                   ? new CVantrelVKKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner)
-                                   : new CVantrelKBDocDlg(&info, CVantrelHTMLDlg::kModeExisting, owner);
-    // The dialog lives on its own: the list's rows (this one too) go whenever the list
-    // refreshes, as it does after a queued picture download.
-    if (!dialog->DoModeless())
-        delete dialog;
-    else
-        dialog->ShowWindowAndNotify(SW_SHOW);
+    ShowKBDialogOnItsOwn(MakeDocumentDialog(info, CVantrelHTMLDlg::kModeExisting, owner).release());
     return 0;
 }
 
@@ -81,16 +83,7 @@ bool CFolderKBDoc::Duplicate()
 {
     const CKBDocInfo info = Record();
     CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
-    if (IsJobWaitDocument())
-    {
-        CVantrelVKKBDocDlg dialog(&info, CVantrelHTMLDlg::kModeDuplicate, owner);
-        dialog.DoModal();
-    }
-    else
-    {
-        CVantrelKBDocDlg dialog(&info, CVantrelHTMLDlg::kModeDuplicate, owner);
-        dialog.DoModal();
-    }
+    MakeDocumentDialog(info, CVantrelHTMLDlg::kModeDuplicate, owner)->DoModal();
     return true;
 }
 
@@ -142,17 +135,9 @@ CString CFolderKBDoc::GetViewInfo(CString& title)
     const CString parentInfo = GetParent() ? GetParent()->GetViewInfo(parentTitle) : CString();
     if (parentInfo.IsEmpty())
         return CString();
-    const auto valueOf = [&parentInfo](const char* key)
-    {
-        const QString text = parentInfo.Q();
-        const int at = static_cast<int>(text.indexOf(QString(key) + "="));
-        if (at < 0)
-            return CString();
-        const int end = static_cast<int>(text.indexOf(',', at));
-        return CString(text.mid(at + static_cast<int>(qstrlen(key)) + 1, end < 0 ? -1 : end - at - static_cast<int>(qstrlen(key)) - 1));
-    };
     const CString id = GetValueByName("DOCID").Trim();
     title = GetComponentName(KBFolderIds::kComponentType) + " Doc - " + m_strSystem + " " + id;
     return "type=CFolderCollection,sys=" + m_strSystem + ",comp=" + KBFolderIds::kComponentCode + ",col=" + id +
-           ",folderType=" + valueOf("folderType") + ",view=" + valueOf("view");
+           ",folderType=" + GetViewInfoValue(parentInfo, "folderType") +
+           ",view=" + GetViewInfoValue(parentInfo, "view");
 }

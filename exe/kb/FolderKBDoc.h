@@ -4,6 +4,10 @@
 #include "FolderCollection.h"
 #include "KBDocumentLink.h"
 
+#include <memory>
+
+class CVantrelKBDocDlg;
+
 class CFolderKBDoc : public CFolderCollection
 {
     DECLARE_DYNAMIC(CFolderKBDoc)
@@ -31,4 +35,8 @@ public:
     bool IsExplorable() override { return false; }
     UINT GetMenuId() override;
     BOOL BuildList() override { return TRUE; }
+
+private:
+    // The document's own dialog: the job-wait one for a job-wait document.
+    std::unique_ptr<CVantrelKBDocDlg> MakeDocumentDialog(const CKBDocInfo& info, int mode, CWnd* owner);
 };

@@ -47,13 +47,25 @@ bool IsNewMode(int mode)
     return mode == CVantrelHTMLDlg::kModeNew || (mode >= 11 && mode <= 13);
 }
 
-CString LocalPath(const CString& windowsPath)
+} // namespace
+
+CString CVantrelHTMLDlg::LocalPath(const CString& windowsPath)
 {
     CString path = CVantrelPaths::MapWindowsPath(windowsPath);
     path.Replace("\\", "/");
     return path;
 }
-} // namespace
+
+void ShowKBDialogOnItsOwn(CVantrelDlg* dialog)
+{
+    if (!dialog->DoModeless())
+    {
+        delete dialog;
+        return;
+    }
+    dialog->SetDeleteWithWindow(true);
+    dialog->ShowWindowAndNotify(SW_SHOW);
+}
 
 CVantrelHTMLDlg::CVantrelHTMLDlg(UINT templateId, const CKBDocInfo* info, int mode, CWnd* parent)
     : CVantrelDlg(templateId, info ? info->GetField(13) : CString(), parent), m_iMode(mode)
@@ -183,11 +195,11 @@ void CVantrelHTMLDlg::ShowRequiredFileMessage(const CString& path)
     MsgBox(this, "Required file " + path + " does not exist.", MB_OK | MB_ICONERROR, kCaption);
 }
 
-void CVantrelHTMLDlg::LoadIntoControl(const CString& path)
+CString CVantrelHTMLDlg::LoadIntoControl(const CString& path)
 {
     const CString text = m_html.LoadDocument(path, m_iScrollBottom ? TRUE : FALSE);
     m_html.ApplyDesignMode();
-    (void)text;
+    return text;
 }
 
 BOOL CVantrelHTMLDlg::DoInit()
@@ -204,7 +216,6 @@ BOOL CVantrelHTMLDlg::DoInit()
         ClearLoadingMessage();
         return TRUE;
     }
-    CUtil util(m_strSystemName, 19, this);
     m_strLocalFolder = LocalPath(GetKnowledgeBasePath() + GetLocalSubDirectory());
     if (!m_strLocalFolder.IsEmpty() && m_strLocalFolder.Right(1) != "/")
         m_strLocalFolder += "/";
@@ -236,10 +247,7 @@ BOOL CVantrelHTMLDlg::DoInit()
         m_strLocalFile = m_info.GetField(9);
 
     if (!IsNewMode(m_iMode))
-    {
-        LoadIntoControl(m_strLocalFile);
-        m_strDocumentText = ReadFileText(m_strLocalFile);
-    }
+        m_strDocumentText = LoadIntoControl(m_strLocalFile);
     const CString templatePath = GetExeDir() + "/" + GetTemplateFileName();
     if (m_strDocumentText.GetLength() < 9 || m_strDocumentText.Left(9) != "<!DOCTYPE")
     {

@@ -13,6 +13,10 @@
 
 class CZebrunHelper;
 
+// Shows a modeless dialog that lives on its own and is deleted with its window; a dialog
+// that could not be made is deleted at once.
+void ShowKBDialogOnItsOwn(CVantrelDlg* dialog);
+
 class CVantrelHTMLDlg : public CVantrelDlg
 {
     DECLARE_DYNAMIC(CVantrelHTMLDlg)
@@ -43,6 +47,8 @@ public:
     CVantrelHTMLDlg(UINT templateId, const CKBDocInfo* info, int mode, CWnd* parent);
     ~CVantrelHTMLDlg() override;
 
+    // A program folder's Windows path as the local one, joined with "/".
+    static CString LocalPath(const CString& windowsPath);
     // The document text between the first start marker and the end marker after it.
     void ReplaceSection(const CString& start, const CString& end, const CString& value);
     CString ExtractSection(const CString& start, const CString& end) const;
@@ -133,5 +139,6 @@ protected:
 
 private:
     void RepairPictures();
-    void LoadIntoControl(const CString& path);
+    // The file's text, loaded into the editor.
+    CString LoadIntoControl(const CString& path);
 };

@@ -64,9 +64,7 @@ void CVantrelVKKBDocDlg::Install()
     RegisterKBDocumentOpener(
         [](CWnd* owner, const CKBDocInfo& info, int mode)
         {
-            auto* dialog = new CVantrelVKKBDocDlg(&info, mode, owner);
-            if (!dialog->DoModeless())
-                delete dialog;
+            ShowKBDialogOnItsOwn(new CVantrelVKKBDocDlg(&info, mode, owner));
         });
 }
 

@@ -189,13 +189,17 @@ int DataSourceKindOf(const CString& dataSource)
 } // namespace
 
 bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet,
-                               CODBCConnection* connection)
+                               CODBCConnection* connection, CString* errorText)
 {
     CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
     definition.SetSQL(sql);
     CODBCDataManager manager(&definition, owner, FALSE, DataSourceKindOf(dataSource), CString(), FALSE, FALSE, nullptr,
                              connection, FALSE);
-    return manager.ExecuteSQLStatement(sql, quiet ? TRUE : FALSE) != FALSE;
+    if (manager.ExecuteSQLStatement(sql, quiet ? TRUE : FALSE))
+        return true;
+    if (errorText)
+        *errorText = manager.GetLastErrorText();
+    return false;
 }
 
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,

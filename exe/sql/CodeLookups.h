@@ -98,9 +98,9 @@ struct LookupFetchSettings
 // The query on a data manager of the owner over the local data source, on this thread.
 // One change statement (DELETE, DROP ...) on a data manager of the owner over the data
 // source, on this thread; false when it failed (a searched DELETE of no rows too). Quiet
-// keeps SQL errors from the owner.
+// keeps SQL errors from the owner; a failure's text goes to errorText when one is given.
 bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet = true,
-                               CODBCConnection* connection = nullptr);
+                               CODBCConnection* connection = nullptr, CString* errorText = nullptr);
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
                                  int rowLimit, IVantrelWindow* owner, LookupRows& result,
                                  const LookupFetchSettings& fetch = {});
