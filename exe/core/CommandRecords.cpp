@@ -88,14 +88,19 @@ bool CCommandRecords::RemoveIds(const std::vector<std::uint64_t>& ids, const std
     return true;
 }
 
-bool CCommandRecords::NumberWaitingTransfers(int number, DWORD lockMs, const char* caller)
+bool CCommandRecords::NumberWaitingTransfers(int number, DWORD lockMs, const char* caller,
+                                             const std::function<void(CommandInfo&)>& numbered)
 {
     CTimedTryLock lock(&m_csCommands, lockMs, kLockStepMs, caller);
     if (!lock.m_bLocked)
         return false;
     for (CommandInfo& info : m_arrCommandInfo)
         if (info.IsUnnumberedWaitingPut())
+        {
             info.m_iBatchCount = number;
+            if (numbered)
+                numbered(info);
+        }
     return true;
 }
 

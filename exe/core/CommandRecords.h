@@ -45,9 +45,10 @@ public:
     // cannot be had, and nothing is removed then.
     bool RemoveIds(const std::vector<std::uint64_t>& ids, const std::atomic<bool>& running, DWORD lockMs,
                    const char* caller);
-    // Waiting "put" records with a batch count of -1 get the number as their count; false
-    // when the lock cannot be had.
-    bool NumberWaitingTransfers(int number, DWORD lockMs, const char* caller);
+    // Waiting "put" records with a batch count of -1 get the number as their count, and
+    // numbered (when given) sees each of them after; false when the lock cannot be had.
+    bool NumberWaitingTransfers(int number, DWORD lockMs, const char* caller,
+                                const std::function<void(CommandInfo&)>& numbered = {});
 
     // Whether a worker should start: there are records, the status view is shown (made
     // when missing) and no worker runs. The first waiting record's system decides; an

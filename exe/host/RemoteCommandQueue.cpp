@@ -164,7 +164,18 @@ bool CRemoteCommandQueue::RemoveCommands(const std::vector<std::uint64_t>& ids)
 
 bool CRemoteCommandQueue::NumberWaitingTransfers(int number, DWORD lockMs)
 {
-    return m_records.NumberWaitingTransfers(number, lockMs, "CRemoteCommand::NumberWaitingTransfers");
+    // What each entry shows when done follows its place in the batch it now belongs to.
+    return m_records.NumberWaitingTransfers(number, lockMs, "CRemoteCommand::NumberWaitingTransfers",
+                                            [](CommandInfo& info)
+                                            {
+                                                TransferParms parms;
+                                                parms.m_iTransferMethod = info.m_iTransferMethod;
+                                                parms.m_iBatchIndex = info.m_iBatchIndex;
+                                                parms.m_iBatchCount = info.m_iBatchCount;
+                                                parms.m_iShowWindow = info.m_iShowWindow;
+                                                info.m_strExpectedResult =
+                                                    MakeExpectedResult(info.m_strCommand, parms);
+                                            });
 }
 
 CString CRemoteCommandQueue::GetHostJob(const CString& system)

@@ -9,6 +9,7 @@
 #include "KBDocumentText.h"
 #include "KnowledgeBaseLink.h"
 #include "MessageMap.h"
+#include "NotAvailable.h"
 #include "RemoteCommand.h"
 #include "Util.h"
 #include "VantrelClipboard.h"
@@ -498,6 +499,11 @@ void CVantrelHTMLDlg::OnLinkNavigated(const CString& url)
     const int hash = url.Find('#');
     if (hash >= 0)
         OpenURLOrFile(this, url.Mid(hash + 1));
+}
+
+void CVantrelHTMLDlg::SendMail()
+{
+    MsgBox(this, NotAvailableText("Mailing a document"), MB_OK | MB_ICONINFORMATION, kCaption);
 }
 
 BOOL CVantrelHTMLDlg::Save(BOOL)

@@ -87,7 +87,8 @@ protected:
     virtual CString GetLocalSubDirectory() { return CString(); }
     // Stores the two view settings; the derived dialogs call it first.
     virtual BOOL Save(BOOL forMail);
-    virtual void SendMail() {}
+    // Mailing documents is not built: the command says so.
+    virtual void SendMail();
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL PreTranslateMessage(MSG* message) override;

@@ -133,7 +133,12 @@ TEST_F(KBSaveFromTreeUserPathTest, TheTreesCopySavedAsADocumentReachesTheHostsTa
     {
         const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
         if (info.m_strCommand.Left(4) == "put " && info.m_strRemotePath.Find(id) >= 0)
+        {
             numbered = info.m_iBatchCount == info.m_iBatchIndex + 1;
+            // What it shows follows its numbered place: the batch's one file, uploaded.
+            EXPECT_NE(info.m_strExpectedResult.Find("File uploaded successfully"), -1)
+                << info.m_strExpectedResult.GetString();
+        }
     }
     EXPECT_TRUE(numbered) << "the upload was given its batch's count";
 }
