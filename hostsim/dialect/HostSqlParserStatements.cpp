@@ -521,6 +521,18 @@ bool HostSqlParser::CreateTableColumns(const QString& head)
                 charLength = !fixed                                                      ? 0
                              : At(k + 1).IsSymbol("(") && At(k + 2).type == Type::Number ? At(k + 2).text.toInt()
                                                                                          : 1;
+                // The host's longest fixed-length character column; a longer one (its padded
+                // default would take gigabytes) is refused as the host refuses it.
+                if (fixed && (charLength < 1 || charLength > kMaxHostCharLength))
+                {
+                    m_error = HostSqlErrors::Make(-604, "42611", "SQL0604",
+                                                  QStringLiteral("Length, precision, or scale attribute for column, "
+                                                                 "distinct type, structured type, array type, attribute "
+                                                                 "of structured type, routine, cast target type, type "
+                                                                 "mapping, or global variable not valid."));
+                    m_failed = true;
+                    return false;
+                }
             }
             if (token.Is("WITH") && At(k + 1).Is("DEFAULT"))
             {

@@ -274,6 +274,8 @@ struct HostSqlError
 // have; deeper answers SQL0101. CASE and set operations nest without parentheses and meet
 // SQLite's own limits, which answer SQL0101 too.
 constexpr int kMaxHostSqlNesting = 128;
+// The longest CHAR column the host makes, in characters (CCSID 37: one byte each).
+constexpr int kMaxHostCharLength = 32766;
 
 // The stack every thread that translates and runs statements gets, the daemon's job
 // threads and the fuzz targets alike.
