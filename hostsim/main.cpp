@@ -16,6 +16,7 @@
 #include "DemoTraceCollections.h"
 #include "DemoManyObjects.h"
 #include "DemoManyJobs.h"
+#include "DemoKnowledgeBase.h"
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
 #include "HostStore.h"
@@ -49,6 +50,7 @@ int Usage()
                          "                  [--demo-trace-collections N]\n"
                          "                  [--demo-plan-cache-snapshots N] [--demo-metric-tables N]\n"
                          "                  [--demo-snapshot-tables N] [--demo-objects N] [--demo-jobs N] [--demo-jvm-collections N]\n"
+                         "                  [--demo-kb-documents N]\n"
                          "                  [--demo-trace-events N] [--demo-monitor-collections yes|no]\n"
                          "                  [--history-messages N]\n"
                          "                  [--time-zone ZONE] [--server-libraries base|all] [--user-collects yes|no]\n"
@@ -274,6 +276,19 @@ int main(int argc, char** argv)
                 count > DemoManyObjects::kMaxObjects)
                 return Usage();
             create.demoObjects = static_cast<int>(count);
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-kb-documents"))
+        {
+            // That many more knowledge-base documents.
+            const std::string& text = options["--demo-kb-documents"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoKnowledgeBase::kMaxManyDocuments)
+                return Usage();
+            create.demoKbDocuments = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

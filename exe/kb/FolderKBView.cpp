@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "ComponentTypes.h"
 #include "FolderKB.h"
+#include "FolderCollection.h"
 #include "FolderKBDoc.h"
 #include "VantrelKBAddFoldersDlg.h"
 #include "HostObjectLists.h"
@@ -131,6 +132,8 @@ BOOL CFolderKBView::BuildList()
 
 int CFolderKBView::LoadNewRows()
 {
+    // Every document of the window asks the same host release: read once.
+    const CCollectionListRelease release(*this);
     return LoadPagedRows(
         [this](const PagedRow& row)
         {

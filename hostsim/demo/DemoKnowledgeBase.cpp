@@ -6,8 +6,10 @@
 
 #include <QDateTime>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -167,6 +169,50 @@ bool Generate(sqlite3* libraries, const std::string& system, int64_t now, std::s
         error = "cannot add the knowledge base's job-wait context or link";
         return false;
     }
+    return true;
+}
+
+bool GenerateMany(sqlite3* libraries, int count, int64_t now, std::string& error)
+{
+    if (count <= 0)
+        return true;
+    static const char* const kStatuses[] = {"Open", "Closed", "In progress", "Waiting"};
+    static const char* const kTopics[] = {"CPU &amp; memory", "Lock waits in &quot;ORDERS&quot;",
+                                          "Disk &lt;ASP 1&gt; busy", "Pat&#8217;s batch run",
+                                          "<SPAN style=\"color:red\">Seize</SPAN> on QSYS objects"};
+    const std::string stamp =
+        QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
+    const std::filesystem::path folder = HostStore::IfsRootOf(libraries) + KnowledgeBaseTables::kDocumentFolder;
+    HostSqlSavepoint all(libraries, "many_kb_documents");
+    for (int i = 0; i < count; ++i)
+    {
+        char id[32];
+        std::snprintf(id, sizeof id, "D3%013d", i + 1);
+        const Folder& type = kFolders[i % std::size(kFolders)];
+        const std::string description = std::string(kTopics[i % std::size(kTopics)]) + " #" + std::to_string(i + 1);
+        const std::string detail = "<p>Seen in run " + std::to_string(i + 1) + " &ndash; see the job log.</p>";
+        if (!HostSql(libraries, "INSERT INTO \"QUSRSYS/QAZKMKB1\" VALUES(?, ?, ?, 'General', ?, '', ?, ?, ?, ?, '')")
+                 .Bind(1, id)
+                 .Bind(2, type.name)
+                 .Bind(3, kStatuses[i % std::size(kStatuses)])
+                 .Bind(4, kUsers[i % std::size(kUsers)])
+                 .Bind(5, description)
+                 .Bind(6, detail)
+                 .Bind(7, stamp)
+                 .Bind(8, stamp)
+                 .Run())
+        {
+            error = std::string("cannot add knowledge-base document ") + id;
+            return false;
+        }
+        if (i < 10)
+        {
+            const Document document{id, type.name, kUsers[i % std::size(kUsers)], description.c_str(), detail.c_str()};
+            if (!WriteFile(folder / (std::string(id) + ".html"), Page(document), error))
+                return false;
+        }
+    }
+    all.Release();
     return true;
 }
 } // namespace DemoKnowledgeBase

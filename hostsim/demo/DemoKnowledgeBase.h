@@ -11,6 +11,10 @@ namespace DemoKnowledgeBase
 {
 // system: the demo's system name, which the job-wait document was saved on.
 bool Generate(sqlite3* libraries, const std::string& system, int64_t now, std::string& error);
+// count more documents (ids "D3" and 13 digits) spread over the folders and statuses, their
+// descriptions laden with character references and tags; the first ten have their files.
+bool GenerateMany(sqlite3* libraries, int count, int64_t now, std::string& error);
+inline constexpr int kMaxManyDocuments = 1000000;
 // The documents' ids, the first with a picture.
 inline constexpr const char* kPictureDocument = "D20261201100000";
 inline constexpr const char* kJobWaitDocument = "D20261202110000";

@@ -408,6 +408,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !DemoKnowledgeBase::Generate(libraries.db, AsciiUpper(options.systemName),
                                      options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
+    if (options.demoSeed &&
+        !DemoKnowledgeBase::GenerateMany(libraries.db, options.demoKbDocuments,
+                                         options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;
     made.m_directory = options.directory;

@@ -328,6 +328,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--demo-objects") << QString::number(m_options.demoObjects);
     if (m_options.demoJobs > 0)
         createArguments << QStringLiteral("--demo-jobs") << QString::number(m_options.demoJobs);
+    if (m_options.demoKbDocuments > 0)
+        createArguments << QStringLiteral("--demo-kb-documents") << QString::number(m_options.demoKbDocuments);
     if (m_options.demoSnapshotTables > 0)
         createArguments << QStringLiteral("--demo-snapshot-tables") << QString::number(m_options.demoSnapshotTables);
     if (!m_options.demoJobWait.isEmpty())
@@ -356,7 +358,8 @@ bool HostSimFixture::Start(QString* error)
                          std::min(m_options.demoMetricTables, 100000) * 20 +
                          std::min(m_options.demoJvmCollections, 100000) * 20 +
                          std::min(m_options.demoSnapshotTables, 100000) * 20 +
-                         std::min(m_options.demoObjects, 1000000) / 10 + std::min(m_options.demoJobs, 200000) / 10;
+                         std::min(m_options.demoObjects, 1000000) / 10 + std::min(m_options.demoJobs, 200000) / 10 +
+                         std::min(m_options.demoKbDocuments, 1000000) / 10;
     HostCreation creation{program, createArguments, createMs, m_folder->path()};
     if (!CopyOfHost(creation, HostDirectory(), m_password, error))
         return false;

@@ -37,6 +37,7 @@ public:
         int demoSnapshotTables = 0; // from 1: library TBLSNAPS with this many table snapshots
         int demoObjects = 0; // from 1: library OBJMANY with this many data areas
         int demoJobs = 0;    // from 1: this many more active batch jobs in QBATCH
+        int demoKbDocuments = 0; // from 1: this many more knowledge-base documents (QAZKMKB1)
         QString demoJobWait; // "NxM": VKDATA1's newest job-wait collection of N intervals of M threads
         QString release;   // empty: the daemon's default
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
