@@ -9,6 +9,7 @@
 
 #include "CodeLookups.h"
 #include "FoldersResourceIds.h"
+#include "FolderKB.h"
 #include "KBListView.h"
 #include "KBTreeView.h"
 #include "VantrelKBDocDlg.h"
@@ -25,6 +26,7 @@
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -676,4 +678,92 @@ TEST_F(KBFoldersUserPathTest, UsersAreAddedOneALineRenamedUnderTheStoredNameAndC
     EXPECT_FALSE(users().contains(""));
     EXPECT_TRUE(PumpUntil([&] { return ListedNames().contains("Mary o'neil mary@example.com"); }, 30000))
         << "the tree refreshed the list: " << ListedNames().join(" | ").toStdString();
+}
+
+namespace
+{
+// The wipe empties the host's documents: a suite of its own, on a host of its own.
+class KBWipeUserPathTest : public KBFoldersUserPathTest
+{
+protected:
+    static int FileCount(const QString& folder)
+    {
+        int files = 0;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+        {
+            it.next();
+            ++files;
+        }
+        return files;
+    }
+    CString Count(const CString& table)
+    {
+        return HostValue("SELECT COUNT(*) AS N FROM QUSRSYS/" + table, "N").Trim();
+    }
+};
+} // namespace
+
+TEST_F(KBWipeUserPathTest, NoChangesNothingAndYesEmptiesTheDocumentsHereAndOnTheHostKeepingFoldersAndUsers)
+{
+    // A document opened once leaves its copy in the PC's cache.
+    const int row = ShowRow("All Documents", "CPU & memory");
+    ASSERT_GE(row, 0);
+    ListCtrlView* table = ListRowMouse::Table(m_list->GetListCtrl());
+    ASSERT_NE(table, nullptr);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ListRowMouse::RowCenter(m_list->GetListCtrl(), row));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            CVantrelKBDocDlg* dialog = KBTestSteps::OpenDialog<CVantrelKBDocDlg>();
+            return dialog && dialog->m_bInitDone;
+        },
+        60000));
+    // The system's cache folder, where the root's system keeps its copies.
+    const QString cache = QFileInfo(KBTestSteps::OpenDialog<CVantrelKBDocDlg>()->GetLocalFile().Q()).absolutePath();
+    EXPECT_EQ(QDir(cache).absolutePath(), QDir(CFolderKB::LocalDirectory(CString(kSystem).MakeUpper()).Q()).absolutePath());
+    ASSERT_TRUE(PumpUntil([&] { return FileCount(cache) > 0; }, 60000)) << cache.toStdString();
+    QWidget* shown = KBTestSteps::OpenDialog<CVantrelKBDocDlg>()->GetWidget();
+    QTest::keyClick(shown, Qt::Key_Escape);
+    ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelKBDocDlg>() == nullptr; }, 30000));
+
+    const QString hostFolder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/KB";
+    ASSERT_GT(FileCount(hostFolder), 0);
+    const CString folders = Count("QAZKMKBFLD");
+    const CString users = Count("QAZKMUSERS");
+    const CString contexts = Count("QAZKMKBVK");
+    ASSERT_NE(Count("QAZKMKB1"), CString("0"));
+    ASSERT_TRUE(PumpUntil([&] { return !m_list->IsListBusy() && !m_tree->IsBusy(); }, 60000));
+    // A user's next click on the tree: the double-click's last release went to the dialog
+    // it opened.
+    const QRect rootRect = TreeWidget()->visualItemRect(Find({m_root}));
+    QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, {}, rootRect.center());
+    for (const int answer : {ID_MESSAGE_BAR_NO, ID_MESSAGE_BAR_YES})
+    {
+        m_window->m_iAnswer = answer;
+        m_window->m_questions.clear();
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(37464, &states);
+        RightClickTreeItem({m_root});
+        ASSERT_TRUE(PumpUntil([&] { return !m_window->m_questions.empty(); }, 30000))
+            << "menu: " << states.texts.size() << " items, wipe " << (states.enabled.count(37464) ? (states.enabled[37464] ? "enabled" : "disabled") : "absent");
+        EXPECT_GE(m_window->m_questions.front().Find("All data in the Knowledge Base on system "), 0)
+            << m_window->m_questions.front().GetString();
+        if (answer == ID_MESSAGE_BAR_NO)
+        {
+            EXPECT_GT(FileCount(cache), 0);
+            EXPECT_NE(Count("QAZKMKB1"), CString("0"));
+        }
+    }
+    EXPECT_TRUE(PumpUntil([&] { return Count("QAZKMKB1") == "0" && FileCount(hostFolder) == 0; }, 60000))
+        << KBTestSteps::QueueText();
+    EXPECT_TRUE(QDir(hostFolder).exists());
+    EXPECT_TRUE(QDir(cache).exists());
+    EXPECT_EQ(FileCount(cache), 0);
+    EXPECT_EQ(Count("QAZKMKBFLD"), folders);
+    EXPECT_EQ(Count("QAZKMUSERS"), users);
+    EXPECT_EQ(Count("QAZKMKBVK"), contexts);
+    // The host's step says it was done.
+    const std::string queue = KBTestSteps::QueueText();
+    EXPECT_NE(queue.find("rm -r /QKVD/UserData/Vantrel/KB/*') | Files removed from IFS"), std::string::npos) << queue;
 }
