@@ -28,6 +28,9 @@ struct UserSpaceList
 // Retrieve wrappers.
 BOOL RetrieveObjectDescription_QUSROBJD(CVantrelRPC* session, const CString& qualifiedName, const CString& type,
                                         const CString& format, BYTE** text, BYTE** raw, BOOL quiet = FALSE);
+// The library's text description (its object description's text, right-trimmed); FALSE,
+// description empty, when the host has no such library or the session is not valid.
+BOOL RetrieveLibraryDescription(CVantrelRPC* session, const CString& library, CString& description);
 // names: 10 characters a value; the count sent is the length divided by 10.
 BOOL RetrieveSystemValue_QWCRSVAL(CVantrelRPC* session, const CString& names, BYTE** text, BYTE** raw);
 BOOL RetrieveDataArea_QWCRDTAA(CVantrelRPC* session, const CString& qualifiedDataArea, int start, int length,

@@ -84,6 +84,23 @@ BOOL RetrieveObjectDescription_QUSROBJD(CVantrelRPC* session, const CString& qua
                         "Retrieve object description (QUSROBJD) failed.", quiet, text, raw);
 }
 
+BOOL RetrieveLibraryDescription(CVantrelRPC* session, const CString& library, CString& description)
+{
+    description.Empty();
+    CString qualified = library;
+    qualified.Trim();
+    if (qualified.IsEmpty() || qualified.GetLength() > 10)
+        return FALSE;
+    while (qualified.GetLength() < 10)
+        qualified += " ";
+    BYTE* text = nullptr;
+    if (!RetrieveObjectDescription_QUSROBJD(session, qualified + "QSYS      ", "*LIB", "OBJD0200", &text, nullptr, TRUE))
+        return FALSE;
+    description = ReadText(text, hostfmt::OBJD0200::Text);
+    description.TrimRight();
+    return TRUE;
+}
+
 BOOL RetrieveSystemValue_QWCRSVAL(CVantrelRPC* session, const CString& names, BYTE** text, BYTE** raw)
 {
     const int count = names.GetLength() / 10;

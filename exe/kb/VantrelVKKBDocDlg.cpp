@@ -4,6 +4,7 @@
 #include "CDataExchange.h"
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
+#include "HostApiWrappers.h"
 #include "KBCaches.h"
 #include "KnowledgeBaseLink.h"
 #include "MessageMap.h"
@@ -51,6 +52,16 @@ bool Positive(const CString& text)
 CVantrelVKKBDocDlg::CVantrelVKKBDocDlg(const CKBDocInfo* info, int mode, CWnd* parent)
     : CVantrelKBDocDlg(info, mode, parent, kTemplate, "New")
 {
+    // The collection's library described as the host has it, above the caller's description.
+    if (!m_info.GetField(14).IsEmpty())
+        if (CVantrelRPC* session = GetRPCConnection())
+        {
+            CString description;
+            RetrieveLibraryDescription(session, m_info.GetField(14), description);
+            m_info.SetField(15, description);
+            if (!description.IsEmpty())
+                m_strGeneralDescription = description + "\r\n" + m_strGeneralDescription;
+        }
     if (m_strFolder.IsEmpty())
         m_strFolder = GetComponentName(m_info.GetNumber(0));
     m_info.SetField(2, m_strFolder);

@@ -76,15 +76,8 @@ CString LibraryDescription(CVantrelQueryDefinition& d, const CString& library)
         return CString();
     CString errorText;
     CVantrelRPC* session = CVantrelRPCMgr::GetConnection(d.m_strSystemName, d.GetOwnerHwnd(), errorText, 0);
-    CString qualified = library;
-    while (qualified.GetLength() < 10)
-        qualified += " ";
-    BYTE* text = nullptr;
-    if (!session ||
-        !RetrieveObjectDescription_QUSROBJD(session, qualified + "QSYS", "*LIB", "OBJD0200", &text, nullptr, TRUE))
-        return CString();
-    CString description = ReadText(text, hostfmt::OBJD0200::Text);
-    description.TrimRight();
+    CString description;
+    RetrieveLibraryDescription(session, library, description);
     return description;
 }
 

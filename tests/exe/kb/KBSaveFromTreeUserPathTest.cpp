@@ -180,3 +180,24 @@ TEST_F(KBSaveFromTreeUserPathTest, ANewDocumentWhoseIdIsTakenSavesUnderAnotherAn
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("<!DOCTYPE html><p>first</p>"));
 }
+
+// A job-wait document opened on a collection's library: the host's description of the
+// library heads the general description and is kept as the context's library description.
+TEST_F(KBSaveFromTreeUserPathTest, AJobWaitDocumentOnALibraryStartsWithTheHostsDescriptionOfIt)
+{
+    CKBDocInfo info;
+    info.m_iComponentType = 11;
+    info.m_strSystemName = kSystem;
+    info.m_strDefaultSystem = kSystem;
+    info.m_strDescription = "Lock waits at noon";
+    for (const auto& [library, described] :
+         {std::pair<const char*, const char*>{"VKDATA1", "Job-wait collections"}, {"NOSUCHLIB", ""}})
+    {
+        info.m_strLibrary = library;
+        CVantrelVKKBDocDlg dialog(&info, CVantrelHTMLDlg::kModeNew, m_window.get());
+        EXPECT_EQ(dialog.Record().GetField(15), CString(described)) << library;
+        EXPECT_EQ(dialog.m_strGeneralDescription,
+                  *described ? CString(described) + "\r\nLock waits at noon" : CString("Lock waits at noon"))
+            << library;
+    }
+}
