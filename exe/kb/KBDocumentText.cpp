@@ -1,6 +1,7 @@
 #include "KBDocumentText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace KBDocumentText
 {
@@ -187,5 +188,79 @@ CString PeopleField(const CString& text)
     field.Trim();
     field.Replace(",", ";");
     return field;
+}
+
+namespace
+{
+CString OneLine(CString text)
+{
+    text.Replace("\r\n", "");
+    text.Replace("\n", "");
+    text.Replace("\r", "");
+    return text;
+}
+
+// Each source that starts with one of the relative forms becomes a path in the folder,
+// its separators made "/".
+CString AbsolutePictures(const CString& body, const CString& folder)
+{
+    CString text = body;
+    for (const char* relative : {"=\".\\0\\", "=\"0\\"})
+    {
+        const CString marker = relative;
+        // What the marker stands for: after its "=\"", the relative folder "0" and its "\".
+        const int keep = 2;
+        int at = text.Find(marker);
+        while (at >= 0)
+        {
+            const int start = at + keep;
+            int end = text.Find('"', start);
+            if (end < 0)
+                end = text.GetLength();
+            CString path = text.Mid(start, end - start);
+            path.Replace("\\", "/");
+            if (path.Left(2) == "./")
+                path = path.Mid(2);
+            const CString absolute = folder + path;
+            text = text.Left(start) + absolute + text.Mid(end);
+            at = text.Find(marker, start + absolute.GetLength());
+        }
+    }
+    return text;
+}
+} // namespace
+
+CString MailFileText(const MailParts& parts)
+{
+    const CString labelFont = "<FONT face=\"Calibri\" color=" + parts.labelColor + " size=" + parts.labelSize + ">";
+    const CString textFont = "<FONT face=\"Calibri\" color=" + parts.textColor + " size=" + parts.textSize + ">";
+    CString description = OneLine(parts.description);
+    if (description.GetLength() > 75)
+        description = description.Left(75) + "...";
+    const CString subject = "Vantrel KB document '" + description + "' " + (parts.created ? "created" : "updated");
+
+    constexpr const char* kTable = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
+    auto row = [&](const CString& label, const CString& value)
+    { return "<tr valign=\"top\"><td width=\"144\">" + labelFont + label + textFont + value + "</font></td></tr>"; };
+    CString body = CString(kTable) + row("<B>Knowledge Base:</B>", parts.system) + row("Doc ID:", parts.documentId);
+    if (!parts.url.IsEmpty())
+        body += row("URL:", "<a href=\"" + parts.url + "\">" + parts.url + "</a>");
+    const int tableAt = parts.documentText.Find(kTable);
+    if (tableAt >= 0)
+    {
+        const int from = tableAt + static_cast<int>(std::strlen(kTable));
+        const int end = parts.documentText.Find("</table>", from);
+        CString header = OneLine(parts.documentText.Mid(from, (end >= 0 ? end : parts.documentText.GetLength()) - from));
+        header.Replace("<font color=\"#000080\">", labelFont);
+        header.Replace("<td width=\"211\">", "<td width=\"211\">" + textFont);
+        header.Replace("<td width=\"528\">", "<td width=\"528\">" + textFont);
+        body += header;
+    }
+    body += "</table>";
+    body += "<BR>" + labelFont + "<B>Description:</B></font><BR>" + textFont + OneLine(parts.description) + "</font>";
+    body += "<BR>" + labelFont + "<B>" + (parts.created ? "Details:" : "Last update:") + "</B></font>" +
+            OneLine(AbsolutePictures(parts.mailBody, parts.pictureFolder));
+    return OneLine(parts.owner) + "\r\n" + OneLine(parts.parties) + "\r\n" + subject + "\r\n" + body + "\r\n" +
+           parts.attachment + "\r\n";
 }
 } // namespace KBDocumentText

@@ -49,4 +49,28 @@ CString FixedWidthList(const CString& text, int width);
 bool IsDocumentId(const CString& id);
 // An owner or parties field as saved: trimmed, each "," made ";".
 CString PeopleField(const CString& text);
+
+// What a mail of a saved document is made of; the mail program reads its file.
+struct MailParts
+{
+    CString owner;
+    CString parties;
+    CString description; // decoded
+    bool created = false; // a new document, else an update
+    CString system;
+    CString documentId;
+    CString url;
+    CString documentText; // the document file's text: its header table is sent
+    CString mailBody;     // "<BODY>" + the added part + "</BODY>"
+    CString pictureFolder; // the cache folder that holds "0/<id>/..." ("/" at its end)
+    CString attachment;
+    CString labelColor = "#000080";
+    CString labelSize = "4";
+    CString textColor = "#000000";
+    CString textSize = "3";
+};
+// The mail file: owner, parties, subject, the HTML body on one line and the attachment,
+// each line ending in "\r\n"; the body's relative picture sources become paths in the
+// picture folder.
+CString MailFileText(const MailParts& parts);
 } // namespace KBDocumentText

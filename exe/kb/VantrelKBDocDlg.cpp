@@ -4,6 +4,8 @@
 #include "CDataExchange.h"
 #include "CodeLookups.h"
 #include "DocumentOpener.h"
+#include "ErrorTexts.h"
+#include "HtmlToPdf.h"
 #include "KBCaches.h"
 #include "KBDocumentText.h"
 #include "KBHtmlText.h"
@@ -11,6 +13,7 @@
 #include "KnowledgeBaseLink.h"
 #include "MessageMap.h"
 #include "ODBCDataManager.h"
+#include "ProgramRunner.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
@@ -18,6 +21,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
+#include "Workstation.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -243,7 +247,63 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
     added.Replace("\r\n", " ");
     added.Replace("\n", " ");
     m_strMailBody = "<BODY>" + added + "</BODY>";
+    m_bPdfMade = FALSE;
+    if (forMail && CVantrelPreferences::GetInt("KBIncludePDF", 1))
+        m_bPdfMade = ConvertHTMLToPDF(m_strLocalFile);
     return NumberAndStartTransfers() ? TRUE : FALSE;
+}
+
+CString CVantrelKBDocDlg::MailFilePath()
+{
+    return GetTempDir() + "/" + kMailFileName;
+}
+
+void CVantrelKBDocDlg::SendMail()
+{
+    UpdateData(TRUE);
+    const bool created = m_iMode == kModeNew;
+    if (!Save(TRUE))
+        return;
+    KBDocumentText::MailParts parts;
+    parts.owner = m_strOwner;
+    parts.parties = m_strParties;
+    parts.description = m_strGeneralDescription;
+    parts.created = created;
+    parts.system = m_strSystemName;
+    parts.documentId = m_strDocumentId;
+    parts.url = m_strURL;
+    parts.documentText = m_strDocumentText;
+    parts.mailBody = m_strMailBody;
+    parts.pictureFolder = m_strLocalFolder;
+    parts.attachment = m_bPdfMade && CVantrelPreferences::GetInt("KBIncludePDF", 1) ? MakePdfPathForHtml(m_strLocalFile)
+                                                                                    : m_strLocalFile;
+    parts.labelColor = CVantrelPreferences::GetString("KBLabelColor", "#000080");
+    parts.labelSize = CVantrelPreferences::GetString("KBLabelSize", "4");
+    parts.textColor = CVantrelPreferences::GetString("KBTextColor", "#000000");
+    parts.textSize = CVantrelPreferences::GetString("KBTextSize", "3");
+    const CString path = MailFilePath();
+    QFile::remove(path.Q());
+    if (!WriteFileText(path, KBDocumentText::MailFileText(parts)))
+    {
+        MsgBox(this, "Unable to send email\r\nThe mail file " + path + " could not be written.  " + GetLastErrorText(),
+               MB_OK | MB_ICONERROR, kCaption);
+        return;
+    }
+    // The mail program is the user's own setting, started with the file as its one argument.
+    const CString program = CVantrelPreferences::GetString(kMailProgramKey, "").Trim();
+    if (program.IsEmpty() || !RunProcess(program, {path}, CString(), SW_SHOWNORMAL, nullptr))
+    {
+        const CString error = program.IsEmpty() ? CString("the setting ") + kMailProgramKey + " names no mail program"
+                                                : GetLastErrorText();
+        MsgBox(this,
+               "Unable to send email\r\nstart " + (program.IsEmpty() ? CString(kMailProgramKey) : program) + " " +
+                   path + " failed with error " + error + "\r\n",
+               MB_OK | MB_ICONERROR, kCaption);
+        return;
+    }
+    if (m_pOpener && ::IsWindow(m_pOpener->GetSafeHwnd()))
+        m_pOpener->PostMessage(kSavedMessage, 0, 0);
+    CVantrelDlg::OnOK();
 }
 
 bool CVantrelKBDocDlg::IsIdTaken(const CString& id)

@@ -20,12 +20,19 @@ public:
     static constexpr const char* kBlankDescription = "The description field cannot be blank";
     static constexpr const char* kNoBodyTag = "An error occurred while saving the document.  BODY tag not found in HTML";
     static constexpr const char* kTableFailed = "Unable to update QUSRSYS/QAZKMKB1 table. ";
+    // The file the mail program is started with; the setting that names the program.
+    static constexpr const char* kMailFileName = "SendVantrelMail.txt";
+    static constexpr const char* kMailProgramKey = "MailProgram";
 
     CVantrelKBDocDlg(const CKBDocInfo* info, int mode, CWnd* parent, UINT templateId = kTemplate,
                      const CString& defaultStatus = "New");
 
     // The statement that writes the document's row: an update in mode 0, else an insert.
     CString RowStatement(const CString& detail) const;
+    // Saves, writes the mail file and starts the mail program with its path; closes once the
+    // program started.
+    void SendMail() override;
+    static CString MailFilePath();
 
 protected:
     BOOL ParseDocumentFields() override;
@@ -63,4 +70,6 @@ protected:
     CString m_strDefaultStatus;
     CString m_strURL;
     CWnd* m_pOpener;
+    // A save for a mail made the PDF copy the mail attaches.
+    BOOL m_bPdfMade = FALSE;
 };

@@ -111,4 +111,51 @@ TEST(KBDocumentText, TheRowStatementsKeepEveryValueInsideItsLiteral)
     EXPECT_GE(added.RowStatement("d").Find("INSERT INTO QUSRSYS/QAZKMKB1"), 0);
     EXPECT_GE(added.RowStatement("d").Find("'Active'"), 0) << "a record without a status is active";
 }
+
+// The mail file's five lines, for a new document and for an update.
+TEST(KBDocumentText, TheMailFileHoldsOwnerPartiesSubjectOneLineOfHtmlAndTheAttachment)
+{
+    MailParts parts;
+    parts.owner = "Ann Smith";
+    parts.parties = "Pat; John";
+    parts.system = "SYS1";
+    parts.documentId = "D1";
+    parts.documentText = "<html><table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">\r\n<tr><td width=\"144\">"
+                         "<font color=\"#000080\">Folder:</font></td><td width=\"211\">Ops</td></tr>\r\n</table>"
+                         "</html>";
+    parts.mailBody = "<BODY>Queue <img src=\".\\0\\D1\\I1.bmp\"> and <img src=\"0\\D1\\I2.bmp\"></BODY>";
+    parts.pictureFolder = "/cache/KB/SYS1/";
+    parts.attachment = "/cache/KB/SYS1/D1.html";
+    const CString label = "<FONT face=\"Calibri\" color=#000080 size=4>";
+    const CString text = "<FONT face=\"Calibri\" color=#000000 size=3>";
+    const CString header = CString("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\">") +
+                           "<tr valign=\"top\"><td width=\"144\">" + label + "<B>Knowledge Base:</B>" + text +
+                           "SYS1</font></td></tr>" + "<tr valign=\"top\"><td width=\"144\">" + label + "Doc ID:" + text +
+                           "D1</font></td></tr>" + "<tr><td width=\"144\">" + label + "Folder:</font></td><td width=\"211\">" +
+                           text + "Ops</td></tr></table>";
+    const CString body = "Queue <img src=\"/cache/KB/SYS1/0/D1/I1.bmp\"> and <img src=\"/cache/KB/SYS1/0/D1/I2.bmp\">";
+    struct Case
+    {
+        bool created;
+        const char* description;
+        const char* subject;
+        const char* section;
+    };
+    const CString longText = CString('x', 80);
+    for (const Case& c : {Case{true, "CPU\r\nqueues", "Vantrel KB document 'CPUqueues' created", "Details:"},
+                          Case{false, longText.GetString(), "", "Last update:"}})
+    {
+        parts.created = c.created;
+        parts.description = c.description;
+        const CString subject =
+            *c.subject ? CString(c.subject) : "Vantrel KB document '" + CString('x', 75) + "...' updated";
+        const CString expected = "Ann Smith\r\nPat; John\r\n" + subject + "\r\n" + header + "<BR>" + label +
+                                 "<B>Description:</B></font><BR>" + text +
+                                 (c.created ? CString("CPUqueues") : longText) + "</font><BR>" + label + "<B>" +
+                                 c.section + "</B></font><BODY>" + body + "</BODY>\r\n/cache/KB/SYS1/D1.html\r\n";
+        EXPECT_EQ(MailFileText(parts), expected) << c.section;
+    }
+    parts.url = "http://x/";
+    EXPECT_GE(MailFileText(parts).Find("URL:" + text + "<a href=\"http://x/\">http://x/</a></font></td></tr>"), 0);
+}
 } // namespace

@@ -10,6 +10,8 @@
 #include "CodeLookups.h"
 #include "FoldersResourceIds.h"
 #include "FolderKB.h"
+#include "HostApi.h"
+#include "HtmlToPdf.h"
 #include "KBListView.h"
 #include "KBTreeView.h"
 #include "VantrelKBDocDlg.h"
@@ -25,6 +27,7 @@
 #include "VantrelDataView.h"
 #include "ModalDialogRun.h"
 #include "PopupChooser.h"
+#include "Quoting.h"
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -766,4 +769,95 @@ TEST_F(KBWipeUserPathTest, NoChangesNothingAndYesEmptiesTheDocumentsHereAndOnThe
     // The host's step says it was done.
     const std::string queue = KBTestSteps::QueueText();
     EXPECT_NE(queue.find("rm -r /QKVD/UserData/Vantrel/KB/*') | Files removed from IFS"), std::string::npos) << queue;
+}
+
+// Mail from a new document's dialog: saved first, then the mail file written and the mail
+// program of the setting started with its path; without the setting the user is told so.
+TEST_F(KBFoldersUserPathTest, MailSavesTheDocumentWritesTheMailFileAndStartsTheMailProgramWithIt)
+{
+    // The Mail button is shown only to an elevated process: this one is taken as one.
+    SetProcessElevatedCheck([] { return true; });
+    struct Reset
+    {
+        ~Reset() { SetProcessElevatedCheck(nullptr); }
+    } reset;
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString recorded = scratch.filePath("argument");
+    const QString program = scratch.filePath("mailer.sh");
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + recorded + "'\n").toUtf8());
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const auto openNew = [&]
+    {
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(37441, &states);
+        RightClickTreeItem({m_root});
+        CVantrelKBDocDlg* dialog = nullptr;
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                dialog = KBTestSteps::OpenDialog<CVantrelKBDocDlg>();
+                return dialog && dialog->m_bInitDone;
+            },
+            60000));
+        return dialog;
+    };
+    const auto clickMail = [](CVantrelKBDocDlg& dialog)
+    {
+        QWidget* mail = dialog.GetDlgItem(CVantrelHTMLDlg::kMail)->GetWidget();
+        ASSERT_TRUE(mail->isVisible());
+        QTest::mouseClick(mail, Qt::LeftButton, {}, QPoint(4, mail->height() / 2));
+    };
+
+    // No mail program set: saved, told, the dialog stays.
+    CVantrelPreferences::SetString(CVantrelKBDocDlg::kMailProgramKey, "", FALSE);
+    CVantrelKBDocDlg* dialog = openNew();
+    ASSERT_NE(dialog, nullptr);
+    KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, "Unsent notes");
+    clickMail(*dialog);
+    const QString told = "start MailProgram " + CVantrelKBDocDlg::MailFilePath().Q() +
+                         " failed with error the setting MailProgram names no mail program";
+    ASSERT_TRUE(PumpUntil([&] { return Logged().contains("Unable to send email") && Logged().contains(told); }, 60000))
+        << Logged().right(1500).toStdString();
+    EXPECT_FALSE(DocumentFolder("DESC = 'Unsent notes'").IsEmpty()) << "saved before the mail was tried";
+    EXPECT_NE(KBTestSteps::OpenDialog<CVantrelKBDocDlg>(), nullptr);
+    KBTestSteps::OpenDialog<CVantrelKBDocDlg>()->DestroyWindow();
+    ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelKBDocDlg>() == nullptr; }, 30000));
+
+    // The recording program gets the mail file's path and the dialog closes; the PDF setting
+    // attaches the document's PDF copy instead of the document.
+    CVantrelPreferences::SetString(CVantrelKBDocDlg::kMailProgramKey, CString(program), FALSE);
+    for (const int pdf : {0, 1})
+    {
+        CVantrelPreferences::SetInt("KBIncludePDF", pdf, FALSE);
+        QFile::remove(recorded);
+        dialog = openNew();
+        ASSERT_NE(dialog, nullptr);
+        const CString local = dialog->GetLocalFile();
+        const CString description = pdf ? "Month-end mail with PDF" : "Month-end mail";
+        KBTestSteps::TypeInto(*dialog, CVantrelHTMLDlg::kGeneralEdit, description.Q());
+        clickMail(*dialog);
+        ASSERT_TRUE(PumpUntil([&] { return QFile::exists(recorded); }, 120000)) << Logged().right(1500).toStdString();
+        ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelKBDocDlg>() == nullptr; }, 30000));
+        QFile argument(recorded);
+        ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+        EXPECT_EQ(CString(QString::fromUtf8(argument.readAll())), CVantrelKBDocDlg::MailFilePath());
+        QFile mail(CVantrelKBDocDlg::MailFilePath().Q());
+        ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(mail.readAll()).split("\r\n");
+        ASSERT_EQ(lines.size(), 6) << lines.join(" | ").toStdString();
+        EXPECT_EQ(lines[2], "Vantrel KB document '" + description.Q() + "' created");
+        EXPECT_TRUE(lines[3].contains("Doc ID:")) << lines[3].toStdString();
+        const CString attached = pdf ? MakePdfPathForHtml(local) : local;
+        EXPECT_EQ(lines[4], attached.Q());
+        EXPECT_TRUE(QFile::exists(attached.Q())) << attached.GetString();
+        EXPECT_FALSE(DocumentFolder("DESC = " + SqlLiteral(description)).IsEmpty()) << "saved before it was mailed";
+    }
 }
