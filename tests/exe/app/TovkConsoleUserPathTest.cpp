@@ -1,0 +1,226 @@
+// A console's collections in the analysis database as a user reaches them: View -> Frestel
+// Connections on the real main window over the demo host, the console's connection opened,
+// then its configurations and utilisation collections, a configuration's sections and the
+// managed systems below them, each opened by a click and Return in the tree.
+#include "AppHostSuite.h"
+
+#include "AppCommandIds.h"
+#include "DestroyChildFrames.h"
+#include "ExplorerViews.h"
+#include "Folder.h"
+#include "FolderTovkMSystem.h"
+#include "ListRowMouse.h"
+#include "MenuBarClick.h"
+#include "Partitions.h"
+#include "PumpUntil.h"
+#include "TovkConnectionsListView.h"
+#include "TovkConnectionsTreeView.h"
+#include "TreeViews.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelSplitterChildWnd.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr const char* kConsoleConnections = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
+
+class TovkConsoleUserPathTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        WriteRegText((std::string(kConsoleConnections) + "TOVK1").c_str(), "Type", "Tovk");
+        CVantrelPreferences::Cleanup();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+    }
+    void TearDown() override
+    {
+        if (m_window)
+            DestroyChildFrames(*m_window);
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
+        std::string connections = kConsoleConnections;
+        connections.pop_back();
+        RegDeleteTreeA(HKEY_CURRENT_USER, connections.c_str());
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
+        CVantrelPreferences::Cleanup();
+        AppHostSuite::TearDown();
+    }
+
+    void OpenWindow()
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_FRESTEL_CONNECTIONS));
+        ASSERT_TRUE(PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() != nullptr; }));
+        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->GetFrestelConnectionsFrame());
+        ASSERT_NE(frame, nullptr);
+        m_tree = dynamic_cast<CTovkConnectionsTreeView*>(frame->GetLeftPane());
+        m_list = dynamic_cast<CTovkConnectionsListView*>(frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_NE(m_list, nullptr);
+        frame->MoveWindow(0, 0, 1200, 800);
+        frame->m_wndSplitter.SetColumnInfo(0, 500, 10);
+        frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil(
+            [&] { return Tree()->topLevelItemCount() > 0 && m_list->GetCurrentFolder() && !m_list->IsListBusy(); }));
+    }
+    QTreeWidget* Tree() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    // The item at the path of texts below the root, found again each time.
+    QTreeWidgetItem* TreeItem(const QStringList& path)
+    {
+        QTreeWidgetItem* item = Tree()->topLevelItem(0);
+        for (const QString& text : path)
+        {
+            QTreeWidgetItem* found = nullptr;
+            for (int i = 0; item && i < item->childCount() && !found; ++i)
+                if (item->child(i)->text(0) == text)
+                    found = item->child(i);
+            item = found;
+        }
+        return item;
+    }
+    // The item clicked and opened with Return; done once the list shows its rows.
+    void Open(const QStringList& path)
+    {
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                QTreeWidgetItem* item = TreeItem(path);
+                if (!item)
+                    return false;
+                Tree()->scrollToItem(item);
+                if (!(item = TreeItem(path)))
+                    return false;
+                const QRect shown = Tree()->visualItemRect(item).intersected(Tree()->viewport()->rect());
+                if (shown.isEmpty())
+                    return false;
+                if (Tree()->currentItem() != item)
+                    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
+                return Tree()->currentItem() == item;
+            }))
+            << path.join(" / ").toStdString();
+        QTest::keyClick(Tree(), Qt::Key_Return);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* shown = m_list->GetCurrentFolder();
+                return shown && !m_list->IsListBusy() && shown->GetValue(0).Q() == path.last();
+            }))
+            << path.join(" / ").toStdString();
+    }
+    // Each row's values from the first, as many as asked.
+    QList<QStringList> Rows(int values)
+    {
+        QList<QStringList> rows;
+        for (CFolder* folder : m_list->GetFolderArray())
+        {
+            QStringList row;
+            for (int i = 0; i < values; ++i)
+                row << folder->GetValue(i).Q();
+            rows << row;
+        }
+        return rows;
+    }
+    QStringList Headings()
+    {
+        QAbstractItemModel* model = ListRowMouse::Table(m_list->GetListCtrl())->model();
+        QStringList headings;
+        for (int column = 0; column < model->columnCount(); ++column)
+            headings << model->headerData(column, Qt::Horizontal).toString();
+        return headings;
+    }
+
+    CTovkConnectionsTreeView* m_tree = nullptr;
+    CTovkConnectionsListView* m_list = nullptr;
+};
+
+const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
+const QString kConsoleUtilisation = QStringLiteral("Tovk lslparutil statistics (simhost)");
+} // namespace
+
+TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsFromTheAnalysisDatabase)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{kConsoleConfigurations}, {kConsoleUtilisation}}));
+
+    Open({"Tovk1", kConsoleConfigurations});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"TOVKDATA"}}));
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Rows(3), (QList<QStringList>{{"CFG1", "TOVK1", "SYS1,SYS2"}})) << "the console and filter of the comment";
+
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"System summary"},
+                                           {"CPU"},
+                                           {"CPU pools"},
+                                           {"Memory"},
+                                           {"Physical slots"},
+                                           {"Virtual ethernet slots"},
+                                           {"Virtual switches"},
+                                           {"Virtual SCSI"},
+                                           {"Virtual fiber channels"}}));
+
+    const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
+    Open(summary);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Headings().size(), 11);
+    // NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM, CURR_AVAIL_SYS_MEM
+    EXPECT_EQ(Rows(8), (QList<QStringList>{{"SYS1", "Operating", "9009-42A", "78A1B2C", "8.0", "0", "64.00", "16.00"},
+                                           {"SYS2", "Standby", "9009-42A", "78A1B2D", "4.0", "0", "32.00", "32.00"},
+                                           {"All LPARs", "View data for all LPARs", "", "", "", "", "", ""}}));
+
+    // A managed system lists its own LPARs; "All LPARs" every one.
+    Open(summary + QStringList{"SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"HALV1", "SYS1", "Running", "1"},
+                                           {"VIOS1", "SYS1", "Running", "3"},
+                                           {"ZEB1", "SYS1", "Running", "2"}}));
+    Open(summary + QStringList{"All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_list->GetFolderArray().size(), 4u);
+
+    const QStringList pools = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "CPU pools"};
+    Open(pools);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(2), (QList<QStringList>{{"SYS1", "2"}, {"SYS2", "1"}, {"All LPARs", "View data for all LPARs"}}));
+    Open(pools + QStringList{"SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"DefaultPool", "SYS1", "0", "HALV1,VIOS1"}, {"BatchPool", "SYS1", "1", "ZEB1"}}));
+
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Virtual switches"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(3), (QList<QStringList>{{"SYS1", "ETHERNET0", "1,10"}, {"SYS2", "ETHERNET0", "10"}}));
+}
+
+TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllForAnEmptyFilter)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", kConsoleUtilisation});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Headings().size(), 5);
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"UTIL1", "TOVKDATA", "TOVK1", "All"}}));
+}
