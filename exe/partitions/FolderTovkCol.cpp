@@ -1,5 +1,6 @@
 #include "FolderTovkCol.h"
 
+#include "RemoteDBCommand.h"
 #include "TovkTables.h"
 
 IMPLEMENT_DYNAMIC(CFolderTovkCol, CFolder)
@@ -8,4 +9,13 @@ CFolderTovkCol::CFolderTovkCol(CFolder* parent, const CString& library, const CS
     : CFolder(parent, CString()), m_strLibraryName(library), m_strCollectionName(collection)
 {
     m_iFolderType = TovkTables::kUtilisationFolderType;
+}
+
+int CFolderTovkCol::Delete()
+{
+    for (const CString& statement :
+         TovkTables::UtilisationDropStatements(GetConnectionType(), m_strLibraryName, m_strCollectionName))
+        CRemoteDBCommand::AddCommand(GetConnection(), statement, "Table removed", GetConnectionType(), 0);
+    CRemoteDBCommand::StartThread();
+    return TRUE;
 }

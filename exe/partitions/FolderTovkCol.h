@@ -13,6 +13,9 @@ public:
     UINT GetMenuId() override { return m_iFolderType == 414 ? 1374 : 0; }
     bool IsLeafInTree() override { return true; }
     BOOL BuildList() override { return TRUE; }
+    bool CanDelete() override { return true; }
+    // Queues the drops of the collection's tables; the SQL status view shows how they ran.
+    int Delete() override;
 
 private:
     CString m_strLibraryName;

@@ -1,7 +1,10 @@
 #include "FolderTovkConfig.h"
 
+#include "AppLog.h"
 #include "FolderTovkSubRoot.h"
+#include "ODBCDataManager.h"
 #include "TovkTables.h"
+#include "VantrelQueryDefinition.h"
 
 IMPLEMENT_DYNAMIC(CFolderTovkConfig, CFolder)
 
@@ -27,5 +30,17 @@ BOOL CFolderTovkConfig::BuildList()
     for (const int kind : {kSystemSummary, kCPU, kCPUPools, kMemory, kPhysicalSlots, kVirtualEthernet,
                            kVirtualSwitches, kVirtualSCSI, kVirtualFibre})
         AddChild(new CFolderTovkSubRoot(this, kind, m_dataSet.schema, m_dataSet.suffix, m_dataSet.live), -1);
+    return TRUE;
+}
+
+int CFolderTovkConfig::Delete()
+{
+    CVantrelQueryDefinition definition(GetConnection(), CString(), CString(), CString());
+    CODBCDataManager manager(&definition, GetOwnerWindow(), TRUE, GetConnectionType(), m_dataSet.schema, FALSE, FALSE,
+                             nullptr, nullptr, TRUE);
+    for (const CString& statement :
+         TovkTables::ConfigurationDeleteStatements(GetConnectionType(), m_dataSet.schema, m_dataSet.suffix))
+        if (!manager.ExecuteSQLStatement(statement, TRUE))
+            VANTREL_LOG(statement + ": " + manager.m_strStatementError, LOG_ERROR, "CFolderTovkConfig::Delete");
     return TRUE;
 }

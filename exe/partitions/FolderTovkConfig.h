@@ -17,7 +17,11 @@ public:
     void SetupListColumns(CVirtualList* list) override;
     UINT GetMenuId() override { return 1374; }
     bool IsExplorable() override { return true; }
+    bool CanDelete() override { return true; }
     BOOL BuildList() override;
+    // Removes the catalogue row and drops the tables; a statement that fails does not stop
+    // the rest.
+    int Delete() override;
 
 private:
     CString m_strLibraryName;

@@ -1,5 +1,6 @@
 #include "TovkTables.h"
 
+#include "HostNames.h"
 #include "NumberText.h"
 
 #include <QtCore/QString>
@@ -193,6 +194,35 @@ CString ConfigurationsStatement(const CString& library)
            "SUBSTR(LONG_COMMENT, 1, 65) AS TOVK, SUBSTR(LONG_COMMENT, 66, 200) AS MFILTER from QSYS2/SYSTABLES "
            "WHERE TABLE_NAME LIKE 'TOVKCFGINFO_%' AND TABLE_SCHEMA = '" +
            literal + "' ORDER BY MBRNAME";
+}
+
+std::vector<CString> ConfigurationDeleteStatements(int analysisKind, const CString& schema,
+                                                   const CString& collection)
+{
+    std::vector<CString> statements;
+    if (!IsValidObjectName(collection, false) || (analysisKind == 0 && !IsValidObjectName(schema, false)))
+        return statements;
+    CString literal = collection;
+    literal.Replace("'", "''");
+    if (analysisKind == 0)
+        statements.push_back("DELETE FROM QUSRSYS/TOVK_COLS WHERE COLNAME = '" + literal + "' AND TYPE = 0");
+    else if (analysisKind == 1)
+        statements.push_back("DELETE FROM TOVK_COLS WHERE COLNAME = '" + literal + "' AND TYPE = 0");
+    const CString qualifier = Qualifier(analysisKind, schema);
+    for (const CString& prefix : ConfigurationPrefixes())
+        statements.push_back("DROP TABLE " + qualifier + prefix + collection);
+    return statements;
+}
+
+std::vector<CString> UtilisationDropStatements(int analysisKind, const CString& library, const CString& collection)
+{
+    std::vector<CString> statements;
+    if (!IsValidObjectName(collection, false) || (analysisKind == 0 && !IsValidObjectName(library, false)))
+        return statements;
+    const CString qualifier = Qualifier(analysisKind, library);
+    for (const CString& prefix : UtilisationPrefixes())
+        statements.push_back("DROP TABLE " + qualifier + prefix + collection);
+    return statements;
 }
 
 CString ShownValue(const CString& value)

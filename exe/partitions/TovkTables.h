@@ -69,6 +69,13 @@ CString UtilisationStatement(int analysisKind);
 CString ConfigurationLibrariesStatement();
 CString ConfigurationsStatement(const CString& library);
 
+// Deleting a configuration: the catalogue row (not on kind 2), then its tables in order;
+// nothing when the schema or collection is no object name.
+std::vector<CString> ConfigurationDeleteStatements(int analysisKind, const CString& schema,
+                                                   const CString& collection);
+// The drops of a utilisation collection's tables; nothing for names that are no object names.
+std::vector<CString> UtilisationDropStatements(int analysisKind, const CString& library, const CString& collection);
+
 // A transposed value as shown: leading blanks away, every line feed a new indented line.
 CString ShownValue(const CString& value);
 // Megabytes shown as gigabytes with two decimals; a text that is no number gives 0.00.

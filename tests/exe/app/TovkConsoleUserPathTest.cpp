@@ -8,7 +8,12 @@
 #include "DestroyChildFrames.h"
 #include "ExplorerViews.h"
 #include "Folder.h"
-#include "FolderTovkMSystem.h"
+#include "FolderTovkCol.h"
+#include "FolderTovkConfig.h"
+#include "FolderTovkSubRoot.h"
+#include "ODBCDataManager.h"
+#include "RemoteDBCommand.h"
+#include "VantrelQueryDefinition.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "Partitions.h"
@@ -146,8 +151,40 @@ protected:
         return headings;
     }
 
+    // The first listed row's folder of that text.
+    CFolder* Row(const QString& text)
+    {
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (folder->GetValue(0).Q() == text)
+                return folder;
+        return nullptr;
+    }
+    // One number the host answers; -1 when the query fails.
+    static int HostCount(const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        definition.SetSQL(sql);
+        CODBCDataManager manager(&definition, nullptr, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        CString value;
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 10, FALSE, FALSE, FALSE, -1) || manager.IsEOF() ||
+            !manager.GetFieldValue("N", value))
+            return -1;
+        return value.Q().trimmed().toInt();
+    }
+    static int TablesOf(const char* pattern)
+    {
+        return HostCount(CString("select COUNT(*) AS N from QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TOVKDATA' AND "
+                                 "TABLE_NAME LIKE '") +
+                         pattern + "'");
+    }
+
     CTovkConnectionsTreeView* m_tree = nullptr;
     CTovkConnectionsListView* m_list = nullptr;
+};
+
+// Deletes change the demo host: a host of their own.
+class TovkConsoleDeleteTest : public TovkConsoleUserPathTest
+{
 };
 
 const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
@@ -223,4 +260,73 @@ TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllF
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Headings().size(), 5);
     EXPECT_EQ(Rows(4), (QList<QStringList>{{"UTIL1", "TOVKDATA", "TOVK1", "All"}}));
+}
+
+TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithItsValue)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    // The settings sections of a configuration, as its property pages read them.
+    auto* configurations = dynamic_cast<CFolderTovkSubRoot*>(Row(kConsoleConfigurations));
+    ASSERT_NE(configurations, nullptr);
+    const struct
+    {
+        int kind;
+        size_t rows;
+        int row;
+        const char* description;
+        const char* value;
+    } sections[] = {{416, 10, 4, "VERSION", "Version: 10\r\n   Release: 2"},
+                    {417, 22, 0, "SSH", "enabled"},
+                    {418, 79, 2, "IPADDR", "192.168.10.5"}};
+    for (const auto& section : sections)
+    {
+        CFolderTovkSubRoot folder(configurations, section.kind, "TOVKDATA", "CFG1", false);
+        folder.Populate();
+        ASSERT_EQ(static_cast<size_t>(folder.GetChildCount()), section.rows) << section.kind;
+        EXPECT_EQ(folder.GetChild(section.row)->GetValue(0).Q(), section.description) << section.kind;
+        EXPECT_EQ(folder.GetChild(section.row)->GetValue(1).Q(), section.value) << section.kind;
+    }
+    // A data set without the table shows the section empty.
+    CFolderTovkSubRoot missing(configurations, 416, "TOVKDATA", "NONE", false);
+    missing.Populate();
+    EXPECT_EQ(missing.GetChildCount(), 0);
+}
+
+TEST_F(TovkConsoleDeleteTest, DeletesRemoveTheConfigurationAtOnceAndQueueTheCollectionsDrops)
+{
+    ASSERT_EQ(TablesOf("TOVKCFG%CFG1"), 19);
+    ASSERT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CFG1'"), 1);
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", kConsoleConfigurations});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* configuration = dynamic_cast<CFolderTovkConfig*>(Row("CFG1"));
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_EQ(configuration->Delete(), TRUE);
+    EXPECT_EQ(TablesOf("TOVKCFG%CFG1"), 0);
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CFG1'"), 0);
+    // A second delete finds nothing to drop and still ends.
+    EXPECT_EQ(configuration->Delete(), TRUE);
+
+    Open({"Tovk1", kConsoleUtilisation});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* collection = dynamic_cast<CFolderTovkCol*>(Row("UTIL1"));
+    ASSERT_NE(collection, nullptr);
+    const int before = CRemoteDBCommand::GetCommandCount();
+    EXPECT_EQ(collection->Delete(), TRUE);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), before + 5);
+    EXPECT_TRUE(PumpUntil([] { return TablesOf("TOVKUD%UTIL1") == 0; }, 30000));
+    for (int i = before; i < before + 5; ++i)
+    {
+        const CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_strExpectedResult, "Table removed");
+        EXPECT_TRUE(info.m_strCommand.Find("DROP TABLE TOVKDATA/TOVKUD") == 0) << info.m_strCommand.Q().toStdString();
+    }
 }
