@@ -27,8 +27,8 @@ void CFolderTovkConfig::SetupListColumns(CVirtualList* list)
 BOOL CFolderTovkConfig::BuildList()
 {
     using namespace TovkTables;
-    for (const int kind : {kSystemSummary, kCPU, kCPUPools, kMemory, kPhysicalSlots, kVirtualEthernet,
-                           kVirtualSwitches, kVirtualSCSI, kVirtualFibre})
+    for (const int kind : {kSystemSummary, kCPU, kCPUPools, kMemory, kPhysicalSlots, kVirtualEthernet, kVirtualSwitches,
+                           kVirtualSCSI, kVirtualFibre})
         AddChild(new CFolderTovkSubRoot(this, kind, m_dataSet.schema, m_dataSet.suffix, m_dataSet.live), -1);
     return TRUE;
 }

@@ -1,6 +1,8 @@
 #include "FolderTovkMSystem.h"
 
 #include "FolderData.h"
+#include "FolderTovkCPUPool.h"
+#include "FolderTovkLPAR.h"
 #include "ODBCDataManager.h"
 #include "TovkTables.h"
 #include "VirtualList.h"
@@ -13,12 +15,6 @@ constexpr UINT kManagedSystemMenu = 4993;
 constexpr UINT kLiveManagedSystemMenu = 4987;
 constexpr int kLiveLPARsKind = 999;
 
-CString Literal(const CString& text)
-{
-    CString doubled = text;
-    doubled.Replace("'", "''");
-    return "'" + doubled + "'";
-}
 } // namespace
 
 CFolderTovkMSystem::CFolderTovkMSystem(CFolder* parent, int kind, const CString& suffix, bool live)
@@ -80,7 +76,7 @@ UINT CFolderTovkMSystem::GetMenuId()
 
 CString CFolderTovkMSystem::ListStatement() const
 {
-    const CString filter = m_bAllSystems ? CString() : " WHERE MNAME = " + Literal(m_strManagedSystem);
+    const CString filter = m_bAllSystems ? CString() : " WHERE MNAME = " + TovkTables::Literal(m_strManagedSystem);
     const CString& suffix = m_dataSet.suffix;
     if (m_iKind == 3)
         return "select " + GetColumnList() + " from TOVKCFGPPools_" + suffix + filter + " ORDER BY SHARED_PROC_POOL_ID";
@@ -93,7 +89,9 @@ CString CFolderTovkMSystem::ListStatement() const
                   " A ";
         else
             sql = "select " + GetColumnList() +
-                  (m_iKind == 5 ? " from TOVKCFGEth_" : m_iKind == 6 ? " from TOVKCFGVSCSI_" : " from TOVKCFGVFC_") +
+                  (m_iKind == 5   ? " from TOVKCFGEth_"
+                   : m_iKind == 6 ? " from TOVKCFGVSCSI_"
+                                  : " from TOVKCFGVFC_") +
                   suffix;
         if (!m_bAllSystems)
             sql += filter + " ";
@@ -108,10 +106,19 @@ BOOL CFolderTovkMSystem::BuildList()
     TovkFolders::RunList(*this, ListStatement(), m_dataSet.schema,
                          [&](CODBCDataManager& rows)
                          {
-                             auto* row = new CFolderData(this, TovkTables::kDataFolderType);
+                             CFolder* child = nullptr;
+                             if (m_iKind == 3)
+                                 child = new CFolderTovkCPUPool(this, m_dataSet.suffix, m_dataSet.live);
+                             else if (m_iKind >= 4 && m_iKind <= 7)
+                                 child = new CFolderData(this, TovkTables::kDataFolderType);
+                             else
+                             {
+                                 AddChild(CFolderTovkLPAR::FromRow(this, rows, columns, m_strManagedSystem), -1);
+                                 return;
+                             }
                              for (size_t i = 0; i < columns.size(); ++i)
-                                 row->SetValue(static_cast<int>(i), TovkFolders::Field(rows, columns[i]));
-                             AddChild(row, -1);
+                                 child->SetValue(static_cast<int>(i), TovkFolders::Field(rows, columns[i]));
+                             AddChild(child, -1);
                          });
     return TRUE;
 }

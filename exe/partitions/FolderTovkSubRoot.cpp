@@ -142,8 +142,7 @@ BOOL CFolderTovkSubRoot::BuildManagedSystems(int managedKind)
     TovkFolders::RunList(*this, sql, m_dataSet.schema,
                          [&](CODBCDataManager& rows)
                          {
-                             auto* system = new CFolderTovkMSystem(this, managedKind, m_dataSet.suffix,
-                                                                   m_dataSet.live);
+                             auto* system = new CFolderTovkMSystem(this, managedKind, m_dataSet.suffix, m_dataSet.live);
                              for (size_t i = 0; i < columns.size(); ++i)
                              {
                                  CString value = Field(rows, columns[i]);

@@ -37,9 +37,9 @@ CString NetworkColumns()
 {
     CString list = "HOSTNAME, DOMAIN, IPADDR, NETWORKMASK, GATEWAY, NAMESERVER, DOMAINSUFFIX";
     for (int n = 0; n <= 5; ++n)
-        for (const char* name : {"IPV4ADDR_ETH", "IPV4NETMASK_ETH", "IPV4DHCP_ETH", "IPV6ADDR_ETH", "IPV6AUTO_ETH",
-                                 "IPV6PRIVACY_ETH", "IPV6DHCP_ETH", "LPARCOMM_ETH", "JUMBOFRAME_ETH", "SPEED_ETH",
-                                 "DUPLEX_ETH", "TSO_ETH"})
+        for (const char* name :
+             {"IPV4ADDR_ETH", "IPV4NETMASK_ETH", "IPV4DHCP_ETH", "IPV6ADDR_ETH", "IPV6AUTO_ETH", "IPV6PRIVACY_ETH",
+              "IPV6DHCP_ETH", "LPARCOMM_ETH", "JUMBOFRAME_ETH", "SPEED_ETH", "DUPLEX_ETH", "TSO_ETH"})
             list += CString(", ") + name + IntToString(n);
     return list;
 }
@@ -48,9 +48,9 @@ CString NetworkColumns()
 const std::vector<CString>& ConfigurationPrefixes()
 {
     static const std::vector<CString> prefixes = {
-        "TOVKCFGEth_",    "TOVKCFGGEN_",   "TOVKCFGInfo_",   "TOVKCFGLPARS_",   "TOVKCFGMSys_",
-        "TOVKCFGNet_",    "TOVKCFGPPools_", "TOVKCFGRemote_", "TOVKCFGSlots_",   "TOVKCFGVAMSM_",
-        "TOVKCFGVDEV_",   "TOVKCFGVFCM_",  "TOVKCFGVFC_",    "TOVKCFGVNETM_",   "TOVKCFGVNPORTS_",
+        "TOVKCFGEth_",    "TOVKCFGGEN_",    "TOVKCFGInfo_",   "TOVKCFGLPARS_",  "TOVKCFGMSys_",
+        "TOVKCFGNet_",    "TOVKCFGPPools_", "TOVKCFGRemote_", "TOVKCFGSlots_",  "TOVKCFGVAMSM_",
+        "TOVKCFGVDEV_",   "TOVKCFGVFCM_",   "TOVKCFGVFC_",    "TOVKCFGVNETM_",  "TOVKCFGVNPORTS_",
         "TOVKCFGVPATHS_", "TOVKCFGVSCSIM_", "TOVKCFGVSCSI_",  "TOVKCFGVSWITCH_"};
     return prefixes;
 }
@@ -136,6 +136,13 @@ std::vector<CString> SplitColumns(const CString& list)
     return names;
 }
 
+CString Literal(const CString& text)
+{
+    CString doubled = text;
+    doubled.Replace("'", "''");
+    return "'" + doubled + "'";
+}
+
 CString Qualifier(int analysisKind, const CString& schema)
 {
     return analysisKind == 0 && !schema.IsEmpty() ? schema + "/" : CString();
@@ -143,10 +150,10 @@ CString Qualifier(int analysisKind, const CString& schema)
 
 CString TableStatement(int kind, const CString& suffix)
 {
-    const char* prefix = kind == kOverview        ? "TOVKCFGInfo_"
-                         : kind == kRemoteAccess  ? "TOVKCFGRemote_"
-                         : kind == kNetwork       ? "TOVKCFGNet_"
-                                                  : "TOVKCFGVSwitch_";
+    const char* prefix = kind == kOverview       ? "TOVKCFGInfo_"
+                         : kind == kRemoteAccess ? "TOVKCFGRemote_"
+                         : kind == kNetwork      ? "TOVKCFGNet_"
+                                                 : "TOVKCFGVSwitch_";
     return "select " + ColumnList(kind) + " from " + prefix + suffix;
 }
 
@@ -188,26 +195,21 @@ CString ConfigurationLibrariesStatement()
 
 CString ConfigurationsStatement(const CString& library)
 {
-    CString literal = library;
-    literal.Replace("'", "''");
     return "select TABLE_SCHEMA AS LIBNAME, SUBSTR(TABLE_NAME, 13) AS MBRNAME, LAST_ALTERED_TIMESTAMP AS GENDATE, "
            "SUBSTR(LONG_COMMENT, 1, 65) AS TOVK, SUBSTR(LONG_COMMENT, 66, 200) AS MFILTER from QSYS2/SYSTABLES "
-           "WHERE TABLE_NAME LIKE 'TOVKCFGINFO_%' AND TABLE_SCHEMA = '" +
-           literal + "' ORDER BY MBRNAME";
+           "WHERE TABLE_NAME LIKE 'TOVKCFGINFO_%' AND TABLE_SCHEMA = " +
+           Literal(library) + " ORDER BY MBRNAME";
 }
 
-std::vector<CString> ConfigurationDeleteStatements(int analysisKind, const CString& schema,
-                                                   const CString& collection)
+std::vector<CString> ConfigurationDeleteStatements(int analysisKind, const CString& schema, const CString& collection)
 {
     std::vector<CString> statements;
     if (!IsValidObjectName(collection, false) || (analysisKind == 0 && !IsValidObjectName(schema, false)))
         return statements;
-    CString literal = collection;
-    literal.Replace("'", "''");
     if (analysisKind == 0)
-        statements.push_back("DELETE FROM QUSRSYS/TOVK_COLS WHERE COLNAME = '" + literal + "' AND TYPE = 0");
+        statements.push_back("DELETE FROM QUSRSYS/TOVK_COLS WHERE COLNAME = " + Literal(collection) + " AND TYPE = 0");
     else if (analysisKind == 1)
-        statements.push_back("DELETE FROM TOVK_COLS WHERE COLNAME = '" + literal + "' AND TYPE = 0");
+        statements.push_back("DELETE FROM TOVK_COLS WHERE COLNAME = " + Literal(collection) + " AND TYPE = 0");
     const CString qualifier = Qualifier(analysisKind, schema);
     for (const CString& prefix : ConfigurationPrefixes())
         statements.push_back("DROP TABLE " + qualifier + prefix + collection);
@@ -231,6 +233,33 @@ CString ShownValue(const CString& value)
     shown.TrimLeft(' ');
     shown.Replace("\n", "\r\n   ");
     return shown;
+}
+
+CString LPARShownValue(const CString& column, const CString& value)
+{
+    if (column == "CURR_MEM")
+        return Gigabytes(value);
+    if (column == "LOGICAL_SERIAL_NUM")
+        return value.Left(7);
+    if (column == "LPAR_ENV")
+    {
+        if (value == "pellorserver")
+            return "Pellor";
+        if (value == "zebrunlinux")
+            return "Zebrun/Linux";
+    }
+    return value;
+}
+
+CString PartitionType(const CString& environment)
+{
+    if (environment == "Halvos")
+        return "Halvos";
+    if (environment == "pellorserver")
+        return "Pellor";
+    if (environment == "zebrunlinux")
+        return "Zebrun";
+    return CString();
 }
 
 CString Gigabytes(const CString& megabytes)

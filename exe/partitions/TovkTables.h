@@ -57,6 +57,8 @@ CString SectionCaption(int kind, const CString& analysisSystem, const CString& s
 CString ColumnList(int kind);
 std::vector<CString> SplitColumns(const CString& list);
 
+// The text as an SQL string literal, apostrophes doubled.
+CString Literal(const CString& text);
 // "/" after the schema on a host (kind 0), else nothing.
 CString Qualifier(int analysisKind, const CString& schema);
 // The statement of a table section: the kind's columns of prefix + suffix.
@@ -71,13 +73,17 @@ CString ConfigurationsStatement(const CString& library);
 
 // Deleting a configuration: the catalogue row (not on kind 2), then its tables in order;
 // nothing when the schema or collection is no object name.
-std::vector<CString> ConfigurationDeleteStatements(int analysisKind, const CString& schema,
-                                                   const CString& collection);
+std::vector<CString> ConfigurationDeleteStatements(int analysisKind, const CString& schema, const CString& collection);
 // The drops of a utilisation collection's tables; nothing for names that are no object names.
 std::vector<CString> UtilisationDropStatements(int analysisKind, const CString& library, const CString& collection);
 
 // A transposed value as shown: leading blanks away, every line feed a new indented line.
 CString ShownValue(const CString& value);
+// An LPAR list's value as shown: memory in gigabytes, the serial number's first seven
+// characters, the environment by this system's names.
+CString LPARShownValue(const CString& column, const CString& value);
+// The connection type of an LPAR's environment: "Halvos", "Pellor", "Zebrun" or empty.
+CString PartitionType(const CString& environment);
 // Megabytes shown as gigabytes with two decimals; a text that is no number gives 0.00.
 CString Gigabytes(const CString& megabytes);
 } // namespace TovkTables

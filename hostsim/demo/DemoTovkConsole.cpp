@@ -21,12 +21,12 @@ struct Table
 
 std::vector<std::string> NetworkColumns()
 {
-    std::vector<std::string> columns = {"HOSTNAME", "DOMAIN",      "IPADDR",      "NETWORKMASK",
+    std::vector<std::string> columns = {"HOSTNAME", "DOMAIN",     "IPADDR",      "NETWORKMASK",
                                         "GATEWAY",  "NAMESERVER", "DOMAINSUFFIX"};
     for (int n = 0; n <= 5; ++n)
-        for (const char* name : {"IPV4ADDR_ETH", "IPV4NETMASK_ETH", "IPV4DHCP_ETH", "IPV6ADDR_ETH", "IPV6AUTO_ETH",
-                                 "IPV6PRIVACY_ETH", "IPV6DHCP_ETH", "LPARCOMM_ETH", "JUMBOFRAME_ETH", "SPEED_ETH",
-                                 "DUPLEX_ETH", "TSO_ETH"})
+        for (const char* name :
+             {"IPV4ADDR_ETH", "IPV4NETMASK_ETH", "IPV4DHCP_ETH", "IPV6ADDR_ETH", "IPV6AUTO_ETH", "IPV6PRIVACY_ETH",
+              "IPV6DHCP_ETH", "LPARCOMM_ETH", "JUMBOFRAME_ETH", "SPEED_ETH", "DUPLEX_ETH", "TSO_ETH"})
             columns.push_back(name + std::to_string(n));
     return columns;
 }
@@ -39,12 +39,28 @@ Row NetworkRow(size_t count)
     return row;
 }
 
-const std::vector<std::string> kRemoteColumns = {
-    "SSH",      "SSHPROTOCOL",           "REMOTEWEBUI",          "XNTP",     "XNTPSERVER",
-    "SYSLOGSERVER", "SYSLOGTCPSERVER",   "SYSLOGTLSSERVER",      "NETBOOT",  "ALTDISKBOOT",
-    "LDAP",     "KERBEROS",              "KERBEROS_DEFAULT_REALM", "KERBEROS_REALM_KDC", "KERBEROS_CLOCKSKEW",
-    "KERBEROS_TICKET_LIFETIME", "KPASSWD_ADMIN", "TRACE", "KERBEROS_KEYFILE_PRESENT", "LEGACYTOVKCOMM",
-    "SECURITY", "SOL"};
+const std::vector<std::string> kRemoteColumns = {"SSH",
+                                                 "SSHPROTOCOL",
+                                                 "REMOTEWEBUI",
+                                                 "XNTP",
+                                                 "XNTPSERVER",
+                                                 "SYSLOGSERVER",
+                                                 "SYSLOGTCPSERVER",
+                                                 "SYSLOGTLSSERVER",
+                                                 "NETBOOT",
+                                                 "ALTDISKBOOT",
+                                                 "LDAP",
+                                                 "KERBEROS",
+                                                 "KERBEROS_DEFAULT_REALM",
+                                                 "KERBEROS_REALM_KDC",
+                                                 "KERBEROS_CLOCKSKEW",
+                                                 "KERBEROS_TICKET_LIFETIME",
+                                                 "KPASSWD_ADMIN",
+                                                 "TRACE",
+                                                 "KERBEROS_KEYFILE_PRESENT",
+                                                 "LEGACYTOVKCOMM",
+                                                 "SECURITY",
+                                                 "SOL"};
 
 Row RemoteRow()
 {
@@ -55,17 +71,46 @@ Row RemoteRow()
 }
 
 // Every column the system summary, CPU and memory lists read, in one table.
-const std::vector<std::string> kManagedSystemColumns = {
-    "NAME", "STATE", "TYPE_MODEL", "SERIAL_NUM", "IPADDR", "IPADDR_SEC", "ECNUMBER",
-    "INSTALLED_SYS_PROC_UNITS", "CFG_SYS_PROC_UNITS", "DECONFIG_SYS_PROC_UNITS", "CURR_AVAIL_SYS_PROC_UNITS",
-    "PEND_AVAIL_SYS_PROC_UNITS", "LPAR_PROC_COMPAT_MODES", "MAX_VPS_PER_LPAR", "MAX_PROCS_PER_LPAR",
-    "MAX_CURR_VPS_PER_ZEBRUN_LPAR", "MAX_CURR_VPS_PER_PELLOR_LPAR", "MAX_CURR_VPS_PER_I_LPAR",
-    "MAX_CURR_PROCS_PER_ZEBRUN_LPAR", "MAX_CURR_PROCS_PER_PELLOR_LPAR", "MAX_CURR_PROCS_PER_I_LPAR",
-    "MAX_SHARED_PROC_POOLS", "INSTALLED_SYS_MEM", "CFG_SYS_MEM", "DECONFIG_SYS_MEM", "CURR_AVAIL_SYS_MEM",
-    "PEND_AVAIL_SYS_MEM", "SYS_FIRMWARE_MEM", "MEM_REGION_SIZE", "ACT_MEM_EXPANSION_CBL",
-    "HW_ACT_MEM_EXPANSION_CBL", "ACT_MEM_SHARING_CBL", "COD_MEM_CBL", "HUGE_PAGE_MEM_CBL", "CFG_NUM_SYS_HUGE_PAGES",
-    "CURR_AVAIL_NUM_SYS_HUGE_PAGES", "PEND_AVAIL_NUM_SYS_HUGE_PAGES", "MAX_NUM_SYS_HUGE_PAGES",
-    "REQUESTED_NUM_SYS_HUGE_PAGES", "HUGE_PAGE_SIZE"};
+const std::vector<std::string> kManagedSystemColumns = {"NAME",
+                                                        "STATE",
+                                                        "TYPE_MODEL",
+                                                        "SERIAL_NUM",
+                                                        "IPADDR",
+                                                        "IPADDR_SEC",
+                                                        "ECNUMBER",
+                                                        "INSTALLED_SYS_PROC_UNITS",
+                                                        "CFG_SYS_PROC_UNITS",
+                                                        "DECONFIG_SYS_PROC_UNITS",
+                                                        "CURR_AVAIL_SYS_PROC_UNITS",
+                                                        "PEND_AVAIL_SYS_PROC_UNITS",
+                                                        "LPAR_PROC_COMPAT_MODES",
+                                                        "MAX_VPS_PER_LPAR",
+                                                        "MAX_PROCS_PER_LPAR",
+                                                        "MAX_CURR_VPS_PER_ZEBRUN_LPAR",
+                                                        "MAX_CURR_VPS_PER_PELLOR_LPAR",
+                                                        "MAX_CURR_VPS_PER_I_LPAR",
+                                                        "MAX_CURR_PROCS_PER_ZEBRUN_LPAR",
+                                                        "MAX_CURR_PROCS_PER_PELLOR_LPAR",
+                                                        "MAX_CURR_PROCS_PER_I_LPAR",
+                                                        "MAX_SHARED_PROC_POOLS",
+                                                        "INSTALLED_SYS_MEM",
+                                                        "CFG_SYS_MEM",
+                                                        "DECONFIG_SYS_MEM",
+                                                        "CURR_AVAIL_SYS_MEM",
+                                                        "PEND_AVAIL_SYS_MEM",
+                                                        "SYS_FIRMWARE_MEM",
+                                                        "MEM_REGION_SIZE",
+                                                        "ACT_MEM_EXPANSION_CBL",
+                                                        "HW_ACT_MEM_EXPANSION_CBL",
+                                                        "ACT_MEM_SHARING_CBL",
+                                                        "COD_MEM_CBL",
+                                                        "HUGE_PAGE_MEM_CBL",
+                                                        "CFG_NUM_SYS_HUGE_PAGES",
+                                                        "CURR_AVAIL_NUM_SYS_HUGE_PAGES",
+                                                        "PEND_AVAIL_NUM_SYS_HUGE_PAGES",
+                                                        "MAX_NUM_SYS_HUGE_PAGES",
+                                                        "REQUESTED_NUM_SYS_HUGE_PAGES",
+                                                        "HUGE_PAGE_SIZE"};
 
 Row ManagedSystemRow(const char* name, const char* state, const char* serial, const char* units, const char* memory,
                      const char* freeMemory)
@@ -121,7 +166,7 @@ const char* const kLparColumns =
     "ELECTRONIC_ERR_REPORTING, SUSPEND_CAPABLE, AFFINITY_GROUP_ID, VTPM_ENABLED, RMC_IPADDR, RMC_STATE, "
     "CURR_PROC_MODE, CURR_MIN_PROCS, CURR_PROCS, CURR_MAX_PROCS, CURR_MIN_PROC_UNITS, CURR_MAX_PROC_UNITS, "
     "CURR_SHARING_MODE, CURR_SHARED_PROC_POOL_NAME, MEM_MODE, CURR_MIN_MEM, CURR_MAX_MEM, PEND_MIN_MEM, PEND_MEM, "
-    "PEND_MAX_MEM, RUN_MIN_MEM, RUN_MEM";
+    "PEND_MAX_MEM, RUN_MIN_MEM, RUN_MEM, IPL_SOURCE, LPAR_KEYLOCK, AUTO_START, REDUNDANT_ERR_PATH_REPORTING";
 const char* const kAdapterColumns =
     "MNAME, LPAR_NAME, LPAR_ID, SLOT_NUM, STATE, IS_REQUIRED, IS_TRUNK, MAC_ADDR, IEEE_VIRTUAL_ETH, PORT_VLAN_ID, "
     "ADDL_VLAN_IDS, ADAPTER_TYPE, REMOTE_LPAR_ID, REMOTE_LPAR_NAME, REMOTE_SLOT_NUM, WWPNS";
@@ -132,17 +177,29 @@ Table Lpars()
     auto lpar = [&](const char* system, const char* name, const char* id, const char* env, const char* state,
                     const char* units, const char* memory, const char* pool)
     {
-        return Named(c, {{"MNAME", system}, {"NAME", name}, {"LPAR_ID", id}, {"LPAR_ENV", env}, {"STATE", state},
-                         {"CURR_PROC_UNITS", units}, {"CURR_PROCS", "2"}, {"CURR_MEM", memory},
-                         {"CURR_SHARED_PROC_POOL_NAME", pool}, {"ALLOW_PERF_COLLECTION", "1"},
-                         {"CURR_PROC_MODE", "shared"}, {"MEM_MODE", "ded"}});
+        return Named(c, {{"MNAME", system},
+                         {"NAME", name},
+                         {"LPAR_ID", id},
+                         {"LPAR_ENV", env},
+                         {"STATE", state},
+                         {"CURR_PROC_UNITS", units},
+                         {"CURR_PROCS", "2"},
+                         {"CURR_MEM", memory},
+                         {"CURR_SHARED_PROC_POOL_NAME", pool},
+                         {"ALLOW_PERF_COLLECTION", "1"},
+                         {"CURR_PROC_MODE", "shared"},
+                         {"MEM_MODE", "ded"},
+                         {"LOGICAL_SERIAL_NUM", std::string("78A1B2C") + id + "01"},
+                         {"IPL_SOURCE", "b"},
+                         {"LPAR_KEYLOCK", "norm"},
+                         {"AUTO_START", "1"}});
     };
     return {"TOVKCFGLPARS_",
             c,
-            {lpar("SYS1", "HALV1", "1", "os400", "Running", "2.0", "16384", "DefaultPool"),
-             lpar("SYS1", "ZEB1", "2", "aixlinux", "Running", "1.0", "8192", "BatchPool"),
-             lpar("SYS1", "VIOS1", "3", "vioserver", "Running", "1.0", "4096", "DefaultPool"),
-             lpar("SYS2", "LNX1", "1", "aixlinux", "Not Activated", "0.5", "4096", "DefaultPool")}};
+            {lpar("SYS1", "HALV1", "1", "Halvos", "Running", "2.0", "16384", "DefaultPool"),
+             lpar("SYS1", "ZEB1", "2", "zebrunlinux", "Running", "1.0", "8192", "BatchPool"),
+             lpar("SYS1", "VIOS1", "3", "pellorserver", "Running", "1.0", "4096", "DefaultPool"),
+             lpar("SYS2", "LNX1", "1", "zebrunlinux", "Not Activated", "0.5", "4096", "DefaultPool")}};
 }
 
 Table Adapters(const char* prefix, const std::vector<std::vector<std::pair<std::string, std::string>>>& rows)
@@ -158,14 +215,16 @@ std::vector<Table> ConfigurationTables()
 {
     const std::vector<std::string> network = NetworkColumns();
     const std::vector<std::string> pools = Split("MNAME, NAME, SHARED_PROC_POOL_ID, LPAR_NAMES, LPAR_IDS");
-    const std::vector<std::string> slotColumns =
-        Split("MNAME, LPAR_ID, DESCRIPTION, DRC_NAME, DRC_INDEX, PARENT_SLOT_DRC_INDEX, VPD_TYPE, VPD_MODEL, "
-              "VPD_SERIAL_NUM");
+    const std::vector<std::string> slotColumns = Split(
+        "MNAME, LPAR_ID, DESCRIPTION, DRC_NAME, DRC_INDEX, PARENT_SLOT_DRC_INDEX, VPD_TYPE, VPD_MODEL, "
+        "VPD_SERIAL_NUM, BUS_ID, SLOT_IO_POOL_ID, FEATURE_CODES, PCI_VENDOR_ID, PCI_DEVICE_ID, PCI_SUBS_VENDOR_ID, "
+        "PCI_SUBS_DEVICE_ID, PCI_CLASS, PCI_REVISION_ID, VPD_STALE, BUS_GROUPING, IOP");
     return {
-        Adapters("TOVKCFGEth_",
-                 {{{"MNAME", "SYS1"}, {"LPAR_NAME", "HALV1"}, {"LPAR_ID", "1"}, {"SLOT_NUM", "2"}, {"PORT_VLAN_ID", "1"}},
-                  {{"MNAME", "SYS1"}, {"LPAR_NAME", "VIOS1"}, {"LPAR_ID", "3"}, {"SLOT_NUM", "2"}, {"PORT_VLAN_ID", "1"}},
-                  {{"MNAME", "SYS2"}, {"LPAR_NAME", "LNX1"}, {"LPAR_ID", "1"}, {"SLOT_NUM", "2"}, {"PORT_VLAN_ID", "10"}}}),
+        Adapters(
+            "TOVKCFGEth_",
+            {{{"MNAME", "SYS1"}, {"LPAR_NAME", "HALV1"}, {"LPAR_ID", "1"}, {"SLOT_NUM", "2"}, {"PORT_VLAN_ID", "1"}},
+             {{"MNAME", "SYS1"}, {"LPAR_NAME", "VIOS1"}, {"LPAR_ID", "3"}, {"SLOT_NUM", "2"}, {"PORT_VLAN_ID", "1"}},
+             {{"MNAME", "SYS2"}, {"LPAR_NAME", "LNX1"}, {"LPAR_ID", "1"}, {"SLOT_NUM", "2"}, {"PORT_VLAN_ID", "10"}}}),
         {"TOVKCFGGEN_", {"MNAME", "NAME", "VALUE"}, {}},
         {"TOVKCFGInfo_",
          {"TOVK", "USER", "GENDATE", "BUILD", "VERSION", "BASE_VERSION", "FIXES", "BIOS", "LOCALE", "VPD"},
@@ -185,25 +244,44 @@ std::vector<Table> ConfigurationTables()
         {"TOVKCFGRemote_", kRemoteColumns, {RemoteRow()}},
         {"TOVKCFGSlots_",
          slotColumns,
-         {Named(slotColumns, {{"MNAME", "SYS1"}, {"LPAR_ID", "1"}, {"DESCRIPTION", "PCIe3 4-port 1GbE Adapter"},
-                        {"DRC_NAME", "U78D3.001.C1-P1-C2"}}),
-          Named(slotColumns, {{"MNAME", "SYS1"}, {"LPAR_ID", "3"}, {"DESCRIPTION", "PCIe3 SAS Adapter"},
-                        {"DRC_NAME", "U78D3.001.C1-P1-C3"}}),
-          Named(slotColumns, {{"MNAME", "SYS2"}, {"LPAR_ID", "1"}, {"DESCRIPTION", "PCIe3 4-port 1GbE Adapter"},
-                        {"DRC_NAME", "U78D3.002.C1-P1-C2"}})}},
+         {Named(slotColumns, {{"MNAME", "SYS1"},
+                              {"LPAR_ID", "1"},
+                              {"DESCRIPTION", "PCIe3 4-port 1GbE Adapter"},
+                              {"DRC_NAME", "U78D3.001.C1-P1-C2"}}),
+          Named(slotColumns, {{"MNAME", "SYS1"},
+                              {"LPAR_ID", "3"},
+                              {"DESCRIPTION", "PCIe3 SAS Adapter"},
+                              {"DRC_NAME", "U78D3.001.C1-P1-C3"}}),
+          Named(slotColumns, {{"MNAME", "SYS2"},
+                              {"LPAR_ID", "1"},
+                              {"DESCRIPTION", "PCIe3 4-port 1GbE Adapter"},
+                              {"DRC_NAME", "U78D3.002.C1-P1-C2"}})}},
         {"TOVKCFGVAMSM_", {"MNAME", "LPAR_NAME"}, {}},
         {"TOVKCFGVDEV_", {"MNAME", "LPAR_NAME"}, {}},
         {"TOVKCFGVFCM_", {"MNAME", "LPAR_NAME"}, {}},
-        Adapters("TOVKCFGVFC_", {{{"MNAME", "SYS1"}, {"LPAR_NAME", "HALV1"}, {"LPAR_ID", "1"}, {"SLOT_NUM", "5"},
-                                  {"ADAPTER_TYPE", "client"}, {"REMOTE_LPAR_NAME", "VIOS1"}}}),
+        Adapters("TOVKCFGVFC_", {{{"MNAME", "SYS1"},
+                                  {"LPAR_NAME", "HALV1"},
+                                  {"LPAR_ID", "1"},
+                                  {"SLOT_NUM", "5"},
+                                  {"ADAPTER_TYPE", "client"},
+                                  {"REMOTE_LPAR_NAME", "VIOS1"}}}),
         {"TOVKCFGVNETM_", {"MNAME", "LPAR_NAME"}, {}},
         {"TOVKCFGVNPORTS_", {"MNAME", "LPAR_NAME"}, {}},
         {"TOVKCFGVPATHS_", {"MNAME", "LPAR_NAME"}, {}},
         {"TOVKCFGVSCSIM_", {"MNAME", "LPAR_NAME"}, {}},
-        Adapters("TOVKCFGVSCSI_",
-                 {{{"MNAME", "SYS1"}, {"LPAR_NAME", "HALV1"}, {"LPAR_ID", "1"}, {"SLOT_NUM", "3"}, {"ADAPTER_TYPE", "client"}},
-                  {{"MNAME", "SYS1"}, {"LPAR_NAME", "VIOS1"}, {"LPAR_ID", "3"}, {"SLOT_NUM", "3"}, {"ADAPTER_TYPE", "server"}}}),
-        {"TOVKCFGVSWITCH_", {"MNAME", "VSWITCH", "VLAN_IDS"}, {{"SYS1", "ETHERNET0", "1,10"}, {"SYS2", "ETHERNET0", "10"}}},
+        Adapters("TOVKCFGVSCSI_", {{{"MNAME", "SYS1"},
+                                    {"LPAR_NAME", "HALV1"},
+                                    {"LPAR_ID", "1"},
+                                    {"SLOT_NUM", "3"},
+                                    {"ADAPTER_TYPE", "client"}},
+                                   {{"MNAME", "SYS1"},
+                                    {"LPAR_NAME", "VIOS1"},
+                                    {"LPAR_ID", "3"},
+                                    {"SLOT_NUM", "3"},
+                                    {"ADAPTER_TYPE", "server"}}}),
+        {"TOVKCFGVSWITCH_",
+         {"MNAME", "VSWITCH", "VLAN_IDS"},
+         {{"SYS1", "ETHERNET0", "1,10"}, {"SYS2", "ETHERNET0", "10"}}},
     };
 }
 
@@ -212,7 +290,9 @@ std::vector<Table> UtilisationTables()
     return {
         {"TOVKUDDATA_", {"MNAME", "TIME", "EVENT_TYPE"}, {{"SYS1", "2026-12-01-10.00.00", "sample"}}},
         {"TOVKUDINTI_", {"MNAME", "TIME", "INTERVAL"}, {{"SYS1", "2026-12-01-10.00.00", "300"}}},
-        {"TOVKUDLPAR_", {"MNAME", "TIME", "LPAR_NAME", "ENTITLED_CYCLES"}, {{"SYS1", "2026-12-01-10.00.00", "HALV1", "1000"}}},
+        {"TOVKUDLPAR_",
+         {"MNAME", "TIME", "LPAR_NAME", "ENTITLED_CYCLES"},
+         {{"SYS1", "2026-12-01-10.00.00", "HALV1", "1000"}}},
         {"TOVKUDPP_", {"MNAME", "TIME", "SHARED_PROC_POOL_ID"}, {{"SYS1", "2026-12-01-10.00.00", "0"}}},
         {"TOVKUDSYS_", {"MNAME", "TIME", "CONFIGURABLE_SYS_PROC_UNITS"}, {{"SYS1", "2026-12-01-10.00.00", "8.0"}}},
     };

@@ -11,18 +11,18 @@
 #include "FolderTovkCol.h"
 #include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
-#include "ODBCDataManager.h"
-#include "RemoteDBCommand.h"
-#include "VantrelQueryDefinition.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
+#include "ODBCDataManager.h"
 #include "Partitions.h"
 #include "PumpUntil.h"
+#include "RemoteDBCommand.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
 #include "TreeViews.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSplitterChildWnd.h"
 
@@ -33,7 +33,8 @@
 
 namespace
 {
-constexpr const char* kConsoleConnections = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
+constexpr const char* kConsoleConnections =
+    "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
 
 class TovkConsoleUserPathTest : public AppHostSuite
 {
@@ -222,17 +223,39 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     Open(summary);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(Headings().size(), 11);
-    // NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM, CURR_AVAIL_SYS_MEM
+    // NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM,
+    // CURR_AVAIL_SYS_MEM
     EXPECT_EQ(Rows(8), (QList<QStringList>{{"SYS1", "Operating", "9009-42A", "78A1B2C", "8.0", "0", "64.00", "16.00"},
                                            {"SYS2", "Standby", "9009-42A", "78A1B2D", "4.0", "0", "32.00", "32.00"},
                                            {"All LPARs", "View data for all LPARs", "", "", "", "", "", ""}}));
 
-    // A managed system lists its own LPARs; "All LPARs" every one.
+    // A managed system lists its own LPARs as the lists show them; "All LPARs" every one.
     Open(summary + QStringList{"SYS1"});
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Rows(4), (QList<QStringList>{{"HALV1", "SYS1", "Running", "1"},
-                                           {"VIOS1", "SYS1", "Running", "3"},
-                                           {"ZEB1", "SYS1", "Running", "2"}}));
+    EXPECT_EQ(Rows(7), (QList<QStringList>{{"HALV1", "SYS1", "Running", "1", "Halvos", "2.0", "16.00"},
+                                           {"VIOS1", "SYS1", "Running", "3", "Pellor", "1.0", "4.00"},
+                                           {"ZEB1", "SYS1", "Running", "2", "Zebrun/Linux", "1.0", "8.00"}}));
+    EXPECT_EQ(m_list->GetFolderArray()[0]->GetValue(9), "78A1B2C") << "the serial number's first seven";
+
+    // An LPAR: its general details, then its pages.
+    const QStringList lpar = summary + QStringList{"SYS1", "HALV1"};
+    Open(lpar);
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<QStringList> general = Rows(2);
+    ASSERT_EQ(general.size(), 15);
+    EXPECT_EQ(general[1], (QStringList{"LPAR_ID", "1"}));
+    EXPECT_EQ(
+        general.mid(10),
+        (QList<QStringList>{{"CPU", ""}, {"Memory", ""}, {"Slots", ""}, {"Virtual adapters", ""}, {"Advanced", ""}}));
+    Open(lpar + QStringList{"Virtual adapters"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"Ethernet", "2", "", ""},
+                                           {"Client SCSI", "3", "", ""},
+                                           {"Client fiber channel", "5", "", "VIOS1"}}));
+    Open(lpar + QStringList{"Slots"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(2), (QList<QStringList>{{"U78D3.001.C1-P1-C2", "PCIe3 4-port 1GbE Adapter"}}));
+
     Open(summary + QStringList{"All LPARs"});
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(m_list->GetFolderArray().size(), 4u);
@@ -243,7 +266,12 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsF
     EXPECT_EQ(Rows(2), (QList<QStringList>{{"SYS1", "2"}, {"SYS2", "1"}, {"All LPARs", "View data for all LPARs"}}));
     Open(pools + QStringList{"SYS1"});
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Rows(4), (QList<QStringList>{{"DefaultPool", "SYS1", "0", "HALV1,VIOS1"}, {"BatchPool", "SYS1", "1", "ZEB1"}}));
+    EXPECT_EQ(Rows(4),
+              (QList<QStringList>{{"DefaultPool", "SYS1", "0", "HALV1,VIOS1"}, {"BatchPool", "SYS1", "1", "ZEB1"}}));
+    // A pool lists the LPARs it names.
+    Open(pools + QStringList{"SYS1", "DefaultPool"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(2), (QList<QStringList>{{"HALV1", "SYS1"}, {"VIOS1", "SYS1"}}));
 
     Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Virtual switches"});
     ASSERT_FALSE(HasFatalFailure());

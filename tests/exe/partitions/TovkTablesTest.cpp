@@ -64,8 +64,8 @@ TEST(TovkListStatements, ManagedSystemsComeFromTheirTableAndCountsFromTheKindsTa
     {
         int kind;
         const char* table;
-    } counted[] = {{3, "TOVKCFGPPools_"}, {4, "TOVKCFGSLOTS_"}, {5, "TOVKCFGEth_"}, {6, "TOVKCFGVSCSI_"},
-                   {7, "TOVKCFGVFC_"}};
+    } counted[] = {
+        {3, "TOVKCFGPPools_"}, {4, "TOVKCFGSLOTS_"}, {5, "TOVKCFGEth_"}, {6, "TOVKCFGVSCSI_"}, {7, "TOVKCFGVFC_"}};
     for (const auto& row : counted)
         EXPECT_EQ(ManagedSystemStatement(row.kind, kCPUPools, "", "C1").Q().toStdString(),
                   std::string("select MNAME, COUNT(*) AS TOTAL from ") + row.table + "C1 GROUP BY MNAME ORDER BY MNAME")
@@ -132,4 +132,18 @@ TEST(TovkSections, ValuesAreShownAsTheListsShowThem)
     } sizes[] = {{"65536", "64.00"}, {"1536", "1.50"}, {"x", "0.00"}, {"", "0.00"}};
     for (const auto& size : sizes)
         EXPECT_EQ(Gigabytes(size.megabytes), size.gigabytes) << size.megabytes;
+    const struct
+    {
+        const char* column;
+        const char* raw;
+        const char* shown;
+    } lparValues[] = {{"CURR_MEM", "4096", "4.00"},           {"LOGICAL_SERIAL_NUM", "78A1B2C101", "78A1B2C"},
+                      {"LPAR_ENV", "pellorserver", "Pellor"}, {"LPAR_ENV", "zebrunlinux", "Zebrun/Linux"},
+                      {"LPAR_ENV", "Halvos", "Halvos"},       {"STATE", "4096", "4096"}};
+    for (const auto& value : lparValues)
+        EXPECT_EQ(LPARShownValue(value.column, value.raw), value.shown) << value.column;
+    EXPECT_EQ(PartitionType("pellorserver"), "Pellor");
+    EXPECT_EQ(PartitionType("zebrunlinux"), "Zebrun");
+    EXPECT_EQ(PartitionType("Halvos"), "Halvos");
+    EXPECT_EQ(PartitionType("other"), "");
 }
