@@ -4,6 +4,7 @@
 #include "FolderTovkCol.h"
 #include "FolderTovkConfigLib.h"
 #include "FolderTovkMSystem.h"
+#include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "TovkTables.h"
 #include "VirtualList.h"
@@ -188,7 +189,11 @@ BOOL CFolderTovkSubRoot::BuildConfigurationLibraries()
     TovkFolders::RunList(*this, ConfigurationLibrariesStatement(), CString(),
                          [&](CODBCDataManager& rows)
                          {
-                             auto* library = new CFolderTovkConfigLib(this, Field(rows, "LIBNAME"));
+                             const CString name = Field(rows, "LIBNAME");
+                             // The library becomes the schema and the qualifier of the lists below.
+                             if (!IsValidObjectName(name, false))
+                                 return;
+                             auto* library = new CFolderTovkConfigLib(this, name);
                              library->SetValue(1, Field(rows, "TOTAL"));
                              AddChild(library, -1);
                          });
