@@ -2,6 +2,7 @@
 
 #include "HostNames.h"
 #include "NumberText.h"
+#include "PartitionTexts.h"
 
 #include <QtCore/QString>
 
@@ -121,18 +122,7 @@ CString ColumnList(int kind)
 std::vector<CString> SplitColumns(const CString& list)
 {
     std::vector<CString> names;
-    int start = 0;
-    while (start <= list.GetLength())
-    {
-        int comma = list.Find(',', start);
-        if (comma < 0)
-            comma = list.GetLength();
-        CString name = list.Mid(start, comma - start);
-        name.Trim();
-        if (!name.IsEmpty())
-            names.push_back(name);
-        start = comma + 1;
-    }
+    SplitDelimitedString(list, &names, false, ",", false, true);
     return names;
 }
 

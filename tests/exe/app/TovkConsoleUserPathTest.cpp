@@ -11,6 +11,7 @@
 #include "FolderTovkCol.h"
 #include "FolderTovkConfig.h"
 #include "FolderTovkSubRoot.h"
+#include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
@@ -72,56 +73,15 @@ protected:
 
     void OpenWindow()
     {
-        ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_FRESTEL_CONNECTIONS));
-        ASSERT_TRUE(PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() != nullptr; }));
-        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->GetFrestelConnectionsFrame());
-        ASSERT_NE(frame, nullptr);
-        m_tree = dynamic_cast<CTovkConnectionsTreeView*>(frame->GetLeftPane());
-        m_list = dynamic_cast<CTovkConnectionsListView*>(frame->GetRightPane());
-        ASSERT_NE(m_tree, nullptr);
-        ASSERT_NE(m_list, nullptr);
-        frame->MoveWindow(0, 0, 1200, 800);
-        frame->m_wndSplitter.SetColumnInfo(0, 500, 10);
-        frame->m_wndSplitter.RecalcLayout();
-        ASSERT_TRUE(PumpUntil(
-            [&] { return Tree()->topLevelItemCount() > 0 && m_list->GetCurrentFolder() && !m_list->IsListBusy(); }));
-    }
-    QTreeWidget* Tree() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
-    // The item at the path of texts below the root, found again each time.
-    QTreeWidgetItem* TreeItem(const QStringList& path)
-    {
-        QTreeWidgetItem* item = Tree()->topLevelItem(0);
-        for (const QString& text : path)
-        {
-            QTreeWidgetItem* found = nullptr;
-            for (int i = 0; item && i < item->childCount() && !found; ++i)
-                if (item->child(i)->text(0) == text)
-                    found = item->child(i);
-            item = found;
-        }
-        return item;
+        m_driver.Open(*m_window, 500);
+        m_tree = m_driver.tree;
+        m_list = m_driver.list;
     }
     // The item clicked and opened with Return; done once the list shows its rows.
     void Open(const QStringList& path)
     {
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* item = TreeItem(path);
-                if (!item)
-                    return false;
-                Tree()->scrollToItem(item);
-                if (!(item = TreeItem(path)))
-                    return false;
-                const QRect shown = Tree()->visualItemRect(item).intersected(Tree()->viewport()->rect());
-                if (shown.isEmpty())
-                    return false;
-                if (Tree()->currentItem() != item)
-                    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
-                return Tree()->currentItem() == item;
-            }))
-            << path.join(" / ").toStdString();
-        QTest::keyClick(Tree(), Qt::Key_Return);
+        m_driver.OpenItem(path);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(PumpUntil(
             [&]
             {
@@ -179,6 +139,7 @@ protected:
                          pattern + "'");
     }
 
+    FrestelWindowDriver m_driver;
     CTovkConnectionsTreeView* m_tree = nullptr;
     CTovkConnectionsListView* m_list = nullptr;
 };
