@@ -2,7 +2,9 @@
 
 #include "AppLog.h"
 #include "FolderTovkSubRoot.h"
+#include "MainFrameLink.h"
 #include "ODBCDataManager.h"
+#include "TovkSheet.h"
 #include "TovkTables.h"
 #include "VantrelQueryDefinition.h"
 
@@ -43,4 +45,18 @@ int CFolderTovkConfig::Delete()
         if (!manager.ExecuteSQLStatement(statement, TRUE))
             VANTREL_LOG(statement + ": " + manager.m_strStatementError, LOG_ERROR, "CFolderTovkConfig::Delete");
     return TRUE;
+}
+
+int CFolderTovkConfig::DisplayProperties(IVantrelWindow* window)
+{
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderTovkConfig::DisplayProperties");
+    CWnd* parent = window ? CWnd::FromHandle(window->GetWindowHandle()) : nullptr;
+    auto sheet = std::make_unique<CTovkSheet>(parent, GetConnection(), m_strLibraryName, m_dataSet.suffix,
+                                              GetConnectionType(), 0);
+    CMainFrameLink* frame = GetMainFrame();
+    CWnd* frameWnd = frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr;
+    if (!sheet->OpenPropertySheet(frameWnd, GetOpenSheets()))
+        return 0;
+    sheet.release();
+    return 0;
 }

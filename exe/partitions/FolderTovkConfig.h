@@ -18,6 +18,9 @@ public:
     UINT GetMenuId() override { return 1374; }
     bool IsExplorable() override { return true; }
     bool CanDelete() override { return true; }
+    bool HasProperties() override { return true; }
+    // Opens the configuration's property sheet as a view of the main window.
+    int DisplayProperties(IVantrelWindow* window) override;
     BOOL BuildList() override;
     // Removes the catalogue row and drops the tables; a statement that fails does not stop
     // the rest.

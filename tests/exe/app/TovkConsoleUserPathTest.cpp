@@ -20,6 +20,7 @@
 #include "RemoteDBCommand.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
+#include "TovkSheet.h"
 #include "TreeViews.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
@@ -28,6 +29,7 @@
 #include "VantrelSplitterChildWnd.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -267,7 +269,9 @@ TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithI
         int row;
         const char* description;
         const char* value;
-    } sections[] = {{416, 10, 4, "VERSION", "Version: 10\r\n   Release: 2"},
+    } sections[] = {{416, 10, 4, "VERSION",
+                     "Version: 10\r\n   Release: 2\r\n   Service Pack: 1\r\n   Tovk Build level 20261101.1\r\n   "
+                     "MF70431 - Tovk V10R2 fix"},
                     {417, 22, 0, "SSH", "enabled"},
                     {418, 79, 2, "IPADDR", "192.168.10.5"}};
     for (const auto& section : sections)
@@ -318,4 +322,72 @@ TEST_F(TovkConsoleDeleteTest, DeletesRemoveTheConfigurationAtOnceAndQueueTheColl
         EXPECT_EQ(info.m_strExpectedResult, "Table removed");
         EXPECT_TRUE(info.m_strCommand.Find("DROP TABLE TOVKDATA/TOVKUD") == 0) << info.m_strCommand.Q().toStdString();
     }
+}
+
+TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAndRemotePages)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    Open({"Tovk1", kConsoleConfigurations});
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* configuration = dynamic_cast<CFolderTovkConfig*>(Row("CFG1"));
+    ASSERT_NE(configuration, nullptr);
+    configuration->DisplayProperties(m_list);
+    CTovkSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *configuration->GetOpenSheets())
+                if ((sheet = dynamic_cast<CTovkSheet*>(open)))
+                    return sheet->m_pageGen.GetSafeHwnd() != nullptr;
+            return false;
+        }));
+    EXPECT_EQ(sheet->GetCaptionText().Q(), "Tovk Configuration TOVKDATA/CFG1 Properties - simhost");
+    auto text = [](CWnd& page, int id)
+    {
+        CString value;
+        page.GetDlgItemText(id, value);
+        return value.Q().toStdString();
+    };
+    CTovkPageGen& general = sheet->m_pageGen;
+    const std::pair<int, const char*> fields[] = {
+        {3556, "TOVKDATA"}, {3178, "CFG1"},       {3826, "TOVK1"}, {1497, "hscroot"}, {7038, "7042-CR9"},
+        {3771, "21ABCDE"},  {1500, "01AF123"},    {1499, "2.00"},  {3898, "10"},      {3899, "2"},
+        {1501, "1"},        {3900, "20261101.1"}, {1502, "V10R2"}};
+    for (const auto& [id, expected] : fields)
+        EXPECT_EQ(text(general, id), expected) << id;
+    EXPECT_NE(text(general, 3901).find("MF70431 - Tovk V10R2 fix"), std::string::npos)
+        << "the fixes after the build line";
+
+    // The other pages by a click on their tabs.
+    auto* tabs = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(tabs, nullptr);
+    auto clickTab = [&](int index)
+    { QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center()); };
+    clickTab(1);
+    CTovkPageNetwork& network = sheet->m_pageNetwork;
+    ASSERT_TRUE(PumpUntil([&] { return network.GetSafeHwnd() != nullptr; }));
+    EXPECT_EQ(text(network, 3826), "tovk1");
+    EXPECT_EQ(text(network, 3829), "192.168.10.1");
+    auto* networkList = dynamic_cast<CListCtrl*>(network.GetDlgItem(3116));
+    ASSERT_NE(networkList, nullptr);
+    EXPECT_EQ(networkList->GetItemCount(), 12);
+    EXPECT_EQ(networkList->GetColumnCount(), 7);
+    EXPECT_EQ(networkList->GetColumnHeading(6).Q(), "eth5");
+    EXPECT_EQ(networkList->GetItemText(0, 0).Q(), "IPv4 addr");
+    EXPECT_EQ(networkList->GetItemText(0, 1).Q(), "192.168.10.5");
+    EXPECT_EQ(networkList->GetItemText(11, 0).Q(), "TSO");
+
+    clickTab(2);
+    CTovkPageRemote& remote = sheet->m_pageRemote;
+    ASSERT_TRUE(PumpUntil([&] { return remote.GetSafeHwnd() != nullptr; }));
+    auto* remoteList = dynamic_cast<CListCtrl*>(remote.GetDlgItem(3116));
+    ASSERT_NE(remoteList, nullptr);
+    ASSERT_EQ(remoteList->GetItemCount(), 22);
+    EXPECT_EQ(remoteList->GetItemText(0, 0).Q(), "SSH");
+    EXPECT_EQ(remoteList->GetItemText(0, 1).Q(), "enabled");
+    EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP");
+    EXPECT_EQ(remoteList->GetItemText(10, 1).Q(), "disabled");
 }
