@@ -16,6 +16,7 @@
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "Partitions.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "TovkConnectionsListView.h"
@@ -29,8 +30,10 @@
 #include "VantrelSplitterChildWnd.h"
 
 #include <QtTest/QTest>
+
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTreeWidget>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -334,7 +337,16 @@ TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAn
     ASSERT_FALSE(HasFatalFailure());
     auto* configuration = dynamic_cast<CFolderTovkConfig*>(Row("CFG1"));
     ASSERT_NE(configuration, nullptr);
-    configuration->DisplayProperties(m_list);
+    // Properties from the row's menu.
+    const int row =
+        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), configuration) -
+                         m_list->GetFolderArray().begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(32778, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(32778) > 0; }));
+    ASSERT_TRUE(states.enabled[32778]);
     CTovkSheet* sheet = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]
