@@ -3,6 +3,7 @@
 #include "HostNames.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "TextHelpers.h"
 #include "TovkConfigTexts.h"
 #include "TovkFolders.h"
 #include "TovkTables.h"
@@ -69,12 +70,9 @@ CTovkPage::CTovkPage(UINT templateId, const char* prefix, const CString& system,
 CString CTovkPage::Statement() const
 {
     CString library = m_strLibrary;
-    library.Trim();
-    library.MakeUpper();
     CString collection = m_strCollection;
-    collection.Trim();
-    collection.MakeUpper();
-    return "SELECT * FROM " + TovkTables::Qualifier(m_iAnalysisKind, library) + m_pPrefix + collection;
+    return "SELECT * FROM " + TovkTables::Qualifier(m_iAnalysisKind, TrimUpper(library)) + m_pPrefix +
+           TrimUpper(collection);
 }
 
 BOOL CTovkPage::OnInitDialog()
