@@ -57,6 +57,8 @@ const char* CopyClassFor(CVantrelQueryDefinition& source, bool joined)
         return "CPexDataDefinition";
     if (source.IsQuexilComponent())
         return "CQuexilDataDefinition";
+    if (source.m_iComponentType == 3 && IsOfDefinitionClass(source, "CTovkDataDefinition"))
+        return "CTovkDataDefinition";
     return nullptr;
 }
 } // namespace

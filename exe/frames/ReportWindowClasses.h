@@ -122,8 +122,8 @@ using DefinitionCopier = std::function<CVantrelQueryDefinition*(CVantrelQueryDef
 void RegisterDefinitionCopier(const CString& definitionClass, DefinitionCopier copier);
 // The copy by the source's kind: component type 5 "CZYVDataDefinition", type 1 of the
 // job-wait class "CVorskDataDefinition", type 0 "CPexDataDefinition", type 7
-// "CQuexilDataDefinition"; any other, or one whose class registered nothing, a plain
-// CVantrelQueryDefinition copy. A copy for a merged window's graph column also knows type
+// "CQuexilDataDefinition", type 3 of the console class "CTovkDataDefinition"; any other,
+// or one whose class registered nothing, a plain CVantrelQueryDefinition copy. A copy for a merged window's graph column also knows type
 // 16 "CTmpStgDataDefinition", 9 "CPlanCacheDataDefinition", 8 "CDBMONDataDefinition" and
 // 22 "CFrestelDataDefinition".
 CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source, bool joined = false);

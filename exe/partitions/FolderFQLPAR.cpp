@@ -2,6 +2,7 @@
 
 #include "FolderFQ.h"
 #include "FrestelConnectionIds.h"
+#include "TovkAnalysisFolders.h"
 
 #include <utility>
 
@@ -41,5 +42,7 @@ UINT CFolderFQLPAR::GetMenuId()
 BOOL CFolderFQLPAR::BuildList()
 {
     SetSystemName(m_info.m_strName, CString());
+    if (m_info.m_strType == "Tovk")
+        TovkAnalysisFolders::Add(*this);
     return TRUE;
 }

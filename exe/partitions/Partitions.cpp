@@ -10,6 +10,7 @@
 #include "RemoteFileFolders.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
+#include "TovkDataDefinition.h"
 
 void InstallPartitions()
 {
@@ -40,4 +41,6 @@ void InstallPartitions()
             node->SetLinkTarget(args.linkTarget);
             return node;
         });
+    // The report definition of console data.
+    InstallTovkDefinitions();
 }

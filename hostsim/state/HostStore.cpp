@@ -43,6 +43,7 @@
 #include "ServerModelFiles.h"
 #include "DemoIlePrograms.h"
 #include "DemoKnowledgeBase.h"
+#include "DemoTovkConsole.h"
 #include "HostIlePrograms.h"
 
 #include "HostProfiles.h"
@@ -411,6 +412,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (options.demoSeed &&
         !DemoKnowledgeBase::GenerateMany(libraries.db, options.demoKbDocuments,
                                          options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
+        return false;
+    if (options.demoSeed &&
+        !DemoTovkConsole::Generate(libraries.db,
+                                   options.demoNow ? options.demoNow : QDateTime::currentSecsSinceEpoch(), error))
         return false;
     // The collector's catalogue as it stands once the host is made.
     HostStore made;

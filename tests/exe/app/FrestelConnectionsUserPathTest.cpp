@@ -12,6 +12,7 @@
 #include "ExplorerViews.h"
 #include "Folder.h"
 #include "FrestelConnectionIds.h"
+#include "FrestelWindowDriver.h"
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
@@ -112,21 +113,11 @@ protected:
     // View -> Frestel Connections clicked in the main window's menu bar, and its two panes.
     void OpenWindow()
     {
-        ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_FRESTEL_CONNECTIONS));
-        ASSERT_TRUE(PumpUntil([&] { return m_window->GetFrestelConnectionsFrame() != nullptr; }));
-        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->GetFrestelConnectionsFrame());
-        ASSERT_NE(frame, nullptr);
-        m_tree = dynamic_cast<CTovkConnectionsTreeView*>(frame->GetLeftPane());
-        m_list = dynamic_cast<CTovkConnectionsListView*>(frame->GetRightPane());
-        ASSERT_NE(m_tree, nullptr) << "the window's own tree";
-        ASSERT_NE(m_list, nullptr) << "the window's own list";
-        frame->MoveWindow(0, 0, 1200, 800);
-        frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
-        frame->m_wndSplitter.RecalcLayout();
-        ASSERT_TRUE(PumpUntil(
-            [&] { return Tree()->topLevelItemCount() > 0 && m_list->GetCurrentFolder() && !m_list->IsListBusy(); }));
+        m_driver.Open(*m_window, 400);
+        m_tree = m_driver.tree;
+        m_list = m_driver.list;
     }
-    QTreeWidget* Tree() { return qobject_cast<QTreeWidget*>(m_tree->GetTreeCtrl().GetWidget()); }
+    QTreeWidget* Tree() { return m_driver.Tree(); }
     QStringList Rows()
     {
         QStringList names;
@@ -137,41 +128,12 @@ protected:
         return names;
     }
     int RowOf(const QString& name) { return static_cast<int>(Rows().indexOf(name)); }
-    // The root (no name) or its child of that text, found again each time: the tree rebuilds
-    // its items.
+    // The root (no name) or its child of that text.
     QTreeWidgetItem* TreeItem(const QString& child)
     {
-        QTreeWidgetItem* root = Tree()->topLevelItem(0);
-        if (!root || child.isEmpty())
-            return root;
-        for (int i = 0; i < root->childCount(); ++i)
-            if (root->child(i)->text(0) == child)
-                return root->child(i);
-        return nullptr;
+        return m_driver.Item(child.isEmpty() ? QStringList() : QStringList{child});
     }
-    // The item clicked and opened with Return, as a user opens a folder.
-    void OpenTreeItem(const QString& child)
-    {
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                QTreeWidgetItem* item = TreeItem(child);
-                if (!item)
-                    return false;
-                // Scrolling opens the item's closed parent.
-                Tree()->scrollToItem(item);
-                if (!(item = TreeItem(child)))
-                    return false;
-                const QRect shown = Tree()->visualItemRect(item).intersected(Tree()->viewport()->rect());
-                if (shown.isEmpty())
-                    return false;
-                if (Tree()->currentItem() != item)
-                    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center(), 50);
-                return Tree()->currentItem() == item;
-            }))
-            << child.toStdString();
-        QTest::keyClick(Tree(), Qt::Key_Return);
-    }
+    void OpenTreeItem(const QString& child) { m_driver.OpenItem(child.isEmpty() ? QStringList() : QStringList{child}); }
     // The root's menu command chosen by a right click on the root item.
     void ChooseOnRoot(UINT command)
     {
@@ -243,6 +205,7 @@ protected:
         return false;
     }
 
+    FrestelWindowDriver m_driver;
     CTovkConnectionsTreeView* m_tree = nullptr;
     CTovkConnectionsListView* m_list = nullptr;
 };

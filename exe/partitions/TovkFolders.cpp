@@ -1,0 +1,59 @@
+#include "TovkFolders.h"
+
+#include "ColumnDescriptions.h"
+#include "Folder.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
+
+namespace TovkFolders
+{
+namespace
+{
+constexpr int kRowLimit = 10000;
+const char* const kDescriptions = "LOCAL_VANTREL_ZR";
+} // namespace
+
+TovkDataSet DataSetOf(CFolder* folder)
+{
+    for (CFolder* at = folder; at && at->IsValid(); at = at->GetParent())
+        if (auto* tovk = dynamic_cast<ITovkFolder*>(at))
+            return tovk->GetDataSet();
+    return {};
+}
+
+bool RunList(CFolder& folder, const CString& sql, const CString& schema,
+             const std::function<void(CODBCDataManager& rows)>& each)
+{
+    if (sql.IsEmpty() || folder.GetConnection().IsEmpty())
+        return false;
+    CVantrelQueryDefinition definition(folder.GetConnection(), CString(), CString(), CString());
+    definition.SetSQL(sql);
+    CODBCDataManager manager(&definition, folder.GetOwnerWindow(), TRUE, folder.GetConnectionType(), schema, FALSE,
+                             FALSE, nullptr, nullptr, TRUE);
+    if (!manager.RetrieveAllRecordsIntoCache(FALSE, kRowLimit, FALSE, FALSE, FALSE, -1))
+        return false;
+    for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+        each(manager);
+    return true;
+}
+
+CString Field(CODBCDataManager& rows, const CString& column)
+{
+    CString value;
+    if (!rows.GetFieldValue(column, value))
+        return CString();
+    value.TrimRight();
+    return value;
+}
+
+CString ColumnHeading(const CString& column)
+{
+    // Looked for once a run: without the descriptions every heading would try the read again.
+    static const bool described =
+        CColumnDescriptions::GetColumnDescriptionMap(kDescriptions, CString(), CString()) != nullptr;
+    if (!described)
+        return column;
+    const CString description = CColumnDescriptions::GetCatalogColumnCaption(kDescriptions, column, CString());
+    return description.IsEmpty() ? column : description;
+}
+} // namespace TovkFolders

@@ -1,0 +1,405 @@
+// A console's collections in the analysis database as a user reaches them: View -> Frestel
+// Connections on the real main window over the demo host, the console's connection opened,
+// then its configurations and utilisation collections, a configuration's sections and the
+// managed systems below them, each opened by a click and Return in the tree.
+#include "AppHostSuite.h"
+
+#include "AppCommandIds.h"
+#include "DestroyChildFrames.h"
+#include "ExplorerViews.h"
+#include "Folder.h"
+#include "FolderTovkCol.h"
+#include "FolderTovkConfig.h"
+#include "FolderTovkSubRoot.h"
+#include "FrestelWindowDriver.h"
+#include "ListRowMouse.h"
+#include "MenuBarClick.h"
+#include "ODBCDataManager.h"
+#include "Partitions.h"
+#include "PopupChooser.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "TovkConnectionsListView.h"
+#include "TovkConnectionsTreeView.h"
+#include "TovkSheet.h"
+#include "TreeViews.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelSplitterChildWnd.h"
+
+#include <QtTest/QTest>
+
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTreeWidget>
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr const char* kConsoleConnections =
+    "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\Connections\\";
+
+class TovkConsoleUserPathTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        RegisterSplitterChildWindowClass();
+        InstallTreeViews();
+        InstallExplorerViews();
+        InstallPartitions();
+        WriteRegText((std::string(kConsoleConnections) + "TOVK1").c_str(), "Type", "Tovk");
+        CVantrelPreferences::Cleanup();
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", kSystem, TRUE);
+    }
+    void TearDown() override
+    {
+        if (m_window)
+            DestroyChildFrames(*m_window);
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
+        std::string connections = kConsoleConnections;
+        connections.pop_back();
+        RegDeleteTreeA(HKEY_CURRENT_USER, connections.c_str());
+        CVantrelPreferences::SetString("VantrelAnalysisSystem", "", TRUE);
+        CVantrelPreferences::Cleanup();
+        AppHostSuite::TearDown();
+    }
+
+    void OpenWindow()
+    {
+        m_driver.Open(*m_window, 500);
+        m_tree = m_driver.tree;
+        m_list = m_driver.list;
+    }
+    // The item clicked and opened with Return; done once the list shows its rows.
+    void Open(const QStringList& path)
+    {
+        m_driver.OpenItem(path);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                CFolder* shown = m_list->GetCurrentFolder();
+                return shown && !m_list->IsListBusy() && shown->GetValue(0).Q() == path.last();
+            }))
+            << path.join(" / ").toStdString();
+    }
+    // Each row's values from the first, as many as asked.
+    QList<QStringList> Rows(int values)
+    {
+        QList<QStringList> rows;
+        for (CFolder* folder : m_list->GetFolderArray())
+        {
+            QStringList row;
+            for (int i = 0; i < values; ++i)
+                row << folder->GetValue(i).Q();
+            rows << row;
+        }
+        return rows;
+    }
+    QStringList Headings()
+    {
+        QAbstractItemModel* model = ListRowMouse::Table(m_list->GetListCtrl())->model();
+        QStringList headings;
+        for (int column = 0; column < model->columnCount(); ++column)
+            headings << model->headerData(column, Qt::Horizontal).toString();
+        return headings;
+    }
+
+    // The first listed row's folder of that text.
+    CFolder* Row(const QString& text)
+    {
+        for (CFolder* folder : m_list->GetFolderArray())
+            if (folder->GetValue(0).Q() == text)
+                return folder;
+        return nullptr;
+    }
+    // One number the host answers; -1 when the query fails.
+    static int HostCount(const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        definition.SetSQL(sql);
+        CODBCDataManager manager(&definition, nullptr, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        CString value;
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 10, FALSE, FALSE, FALSE, -1) || manager.IsEOF() ||
+            !manager.GetFieldValue("N", value))
+            return -1;
+        return value.Q().trimmed().toInt();
+    }
+    static int TablesOf(const char* pattern)
+    {
+        return HostCount(CString("select COUNT(*) AS N from QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'TOVKDATA' AND "
+                                 "TABLE_NAME LIKE '") +
+                         pattern + "'");
+    }
+
+    FrestelWindowDriver m_driver;
+    CTovkConnectionsTreeView* m_tree = nullptr;
+    CTovkConnectionsListView* m_list = nullptr;
+};
+
+// Deletes change the demo host: a host of their own.
+class TovkConsoleDeleteTest : public TovkConsoleUserPathTest
+{
+};
+
+const QString kConsoleConfigurations = QStringLiteral("Tovk Configurations (simhost)");
+const QString kConsoleUtilisation = QStringLiteral("Tovk lslparutil statistics (simhost)");
+} // namespace
+
+TEST_F(TovkConsoleUserPathTest, AConfigurationShowsItsSectionsAndManagedSystemsFromTheAnalysisDatabase)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{kConsoleConfigurations}, {kConsoleUtilisation}}));
+
+    Open({"Tovk1", kConsoleConfigurations});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"TOVKDATA"}}));
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Rows(3), (QList<QStringList>{{"CFG1", "TOVK1", "SYS1,SYS2"}})) << "the console and filter of the comment";
+
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(1), (QList<QStringList>{{"System summary"},
+                                           {"CPU"},
+                                           {"CPU pools"},
+                                           {"Memory"},
+                                           {"Physical slots"},
+                                           {"Virtual ethernet slots"},
+                                           {"Virtual switches"},
+                                           {"Virtual SCSI"},
+                                           {"Virtual fiber channels"}}));
+
+    const QStringList summary = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "System summary"};
+    Open(summary);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Headings().size(), 11);
+    // NAME, STATE, TYPE_MODEL, SERIAL_NUM, CFG_SYS_PROC_UNITS, CURR_AVAIL_SYS_PROC_UNITS, CFG_SYS_MEM,
+    // CURR_AVAIL_SYS_MEM
+    EXPECT_EQ(Rows(8), (QList<QStringList>{{"SYS1", "Operating", "9009-42A", "78A1B2C", "8.0", "0", "64.00", "16.00"},
+                                           {"SYS2", "Standby", "9009-42A", "78A1B2D", "4.0", "0", "32.00", "32.00"},
+                                           {"All LPARs", "View data for all LPARs", "", "", "", "", "", ""}}));
+
+    // A managed system lists its own LPARs as the lists show them; "All LPARs" every one.
+    Open(summary + QStringList{"SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(7), (QList<QStringList>{{"HALV1", "SYS1", "Running", "1", "Halvos", "2.0", "16.00"},
+                                           {"VIOS1", "SYS1", "Running", "3", "Pellor", "1.0", "4.00"},
+                                           {"ZEB1", "SYS1", "Running", "2", "Zebrun/Linux", "1.0", "8.00"}}));
+    EXPECT_EQ(m_list->GetFolderArray()[0]->GetValue(9), "78A1B2C") << "the serial number's first seven";
+
+    // An LPAR: its general details, then its pages.
+    const QStringList lpar = summary + QStringList{"SYS1", "HALV1"};
+    Open(lpar);
+    ASSERT_FALSE(HasFatalFailure());
+    const QList<QStringList> general = Rows(2);
+    ASSERT_EQ(general.size(), 15);
+    EXPECT_EQ(general[1], (QStringList{"LPAR_ID", "1"}));
+    EXPECT_EQ(
+        general.mid(10),
+        (QList<QStringList>{{"CPU", ""}, {"Memory", ""}, {"Slots", ""}, {"Virtual adapters", ""}, {"Advanced", ""}}));
+    Open(lpar + QStringList{"Virtual adapters"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"Ethernet", "2", "", ""},
+                                           {"Client SCSI", "3", "", ""},
+                                           {"Client fiber channel", "5", "", "VIOS1"}}));
+    Open(lpar + QStringList{"Slots"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(2), (QList<QStringList>{{"U78D3.001.C1-P1-C2", "PCIe3 4-port 1GbE Adapter"}}));
+
+    Open(summary + QStringList{"All LPARs"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_list->GetFolderArray().size(), 4u);
+
+    const QStringList pools = {"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "CPU pools"};
+    Open(pools);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(2), (QList<QStringList>{{"SYS1", "2"}, {"SYS2", "1"}, {"All LPARs", "View data for all LPARs"}}));
+    Open(pools + QStringList{"SYS1"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(4),
+              (QList<QStringList>{{"DefaultPool", "SYS1", "0", "HALV1,VIOS1"}, {"BatchPool", "SYS1", "1", "ZEB1"}}));
+    // A pool lists the LPARs it names.
+    Open(pools + QStringList{"SYS1", "DefaultPool"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(2), (QList<QStringList>{{"HALV1", "SYS1"}, {"VIOS1", "SYS1"}}));
+
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA", "CFG1", "Virtual switches"});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Rows(3), (QList<QStringList>{{"SYS1", "ETHERNET0", "1,10"}, {"SYS2", "ETHERNET0", "10"}}));
+}
+
+TEST_F(TovkConsoleUserPathTest, TheUtilisationCollectionsShowTheirConsoleAndAllForAnEmptyFilter)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", kConsoleUtilisation});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Headings().size(), 5);
+    EXPECT_EQ(Rows(4), (QList<QStringList>{{"UTIL1", "TOVKDATA", "TOVK1", "All"}}));
+}
+
+TEST_F(TovkConsoleUserPathTest, AConsoleSettingsSectionListsOneRowPerColumnWithItsValue)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    // The settings sections of a configuration, as its property pages read them.
+    auto* configurations = dynamic_cast<CFolderTovkSubRoot*>(Row(kConsoleConfigurations));
+    ASSERT_NE(configurations, nullptr);
+    const struct
+    {
+        int kind;
+        size_t rows;
+        int row;
+        const char* description;
+        const char* value;
+    } sections[] = {{416, 10, 4, "VERSION",
+                     "Version: 10\r\n   Release: 2\r\n   Service Pack: 1\r\n   Tovk Build level 20261101.1\r\n   "
+                     "MF70431 - Tovk V10R2 fix"},
+                    {417, 22, 0, "SSH", "enabled"},
+                    {418, 79, 2, "IPADDR", "192.168.10.5"}};
+    for (const auto& section : sections)
+    {
+        CFolderTovkSubRoot folder(configurations, section.kind, "TOVKDATA", "CFG1", false);
+        folder.Populate();
+        ASSERT_EQ(static_cast<size_t>(folder.GetChildCount()), section.rows) << section.kind;
+        EXPECT_EQ(folder.GetChild(section.row)->GetValue(0).Q(), section.description) << section.kind;
+        EXPECT_EQ(folder.GetChild(section.row)->GetValue(1).Q(), section.value) << section.kind;
+    }
+    // A data set without the table shows the section empty.
+    CFolderTovkSubRoot missing(configurations, 416, "TOVKDATA", "NONE", false);
+    missing.Populate();
+    EXPECT_EQ(missing.GetChildCount(), 0);
+}
+
+TEST_F(TovkConsoleDeleteTest, DeletesRemoveTheConfigurationAtOnceAndQueueTheCollectionsDrops)
+{
+    ASSERT_EQ(TablesOf("TOVKCFG%CFG1"), 19);
+    ASSERT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CFG1'"), 1);
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", kConsoleConfigurations});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* configuration = dynamic_cast<CFolderTovkConfig*>(Row("CFG1"));
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_EQ(configuration->Delete(), TRUE);
+    EXPECT_EQ(TablesOf("TOVKCFG%CFG1"), 0);
+    EXPECT_EQ(HostCount("select COUNT(*) AS N from QUSRSYS/TOVK_COLS WHERE COLNAME = 'CFG1'"), 0);
+    // A second delete finds nothing to drop and still ends.
+    EXPECT_EQ(configuration->Delete(), TRUE);
+
+    Open({"Tovk1", kConsoleUtilisation});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* collection = dynamic_cast<CFolderTovkCol*>(Row("UTIL1"));
+    ASSERT_NE(collection, nullptr);
+    const int before = CRemoteDBCommand::GetCommandCount();
+    EXPECT_EQ(collection->Delete(), TRUE);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), before + 5);
+    EXPECT_TRUE(PumpUntil([] { return TablesOf("TOVKUD%UTIL1") == 0; }, 30000));
+    for (int i = before; i < before + 5; ++i)
+    {
+        const CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(i);
+        EXPECT_EQ(info.m_strExpectedResult, "Table removed");
+        EXPECT_TRUE(info.m_strCommand.Find("DROP TABLE TOVKDATA/TOVKUD") == 0) << info.m_strCommand.Q().toStdString();
+    }
+}
+
+TEST_F(TovkConsoleUserPathTest, AConfigurationsPropertiesShowItsGeneralNetworkAndRemotePages)
+{
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({"Tovk1"});
+    Open({"Tovk1", kConsoleConfigurations});
+    Open({"Tovk1", kConsoleConfigurations, "TOVKDATA"});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* configuration = dynamic_cast<CFolderTovkConfig*>(Row("CFG1"));
+    ASSERT_NE(configuration, nullptr);
+    // Properties from the row's menu.
+    const int row =
+        static_cast<int>(std::find(m_list->GetFolderArray().begin(), m_list->GetFolderArray().end(), configuration) -
+                         m_list->GetFolderArray().begin());
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), row);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(32778, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), row);
+    ASSERT_TRUE(PumpUntil([&] { return states.enabled.count(32778) > 0; }));
+    ASSERT_TRUE(states.enabled[32778]);
+    CTovkSheet* sheet = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, open] : *configuration->GetOpenSheets())
+                if ((sheet = dynamic_cast<CTovkSheet*>(open)))
+                    return sheet->m_pageGen.GetSafeHwnd() != nullptr;
+            return false;
+        }));
+    EXPECT_EQ(sheet->GetCaptionText().Q(), "Tovk Configuration TOVKDATA/CFG1 Properties - simhost");
+    auto text = [](CWnd& page, int id)
+    {
+        CString value;
+        page.GetDlgItemText(id, value);
+        return value.Q().toStdString();
+    };
+    CTovkPageGen& general = sheet->m_pageGen;
+    const std::pair<int, const char*> fields[] = {
+        {3556, "TOVKDATA"}, {3178, "CFG1"},       {3826, "TOVK1"}, {1497, "hscroot"}, {7038, "7042-CR9"},
+        {3771, "21ABCDE"},  {1500, "01AF123"},    {1499, "2.00"},  {3898, "10"},      {3899, "2"},
+        {1501, "1"},        {3900, "20261101.1"}, {1502, "V10R2"}};
+    for (const auto& [id, expected] : fields)
+        EXPECT_EQ(text(general, id), expected) << id;
+    EXPECT_NE(text(general, 3901).find("MF70431 - Tovk V10R2 fix"), std::string::npos)
+        << "the fixes after the build line";
+
+    // The other pages by a click on their tabs.
+    auto* tabs = qobject_cast<QTabBar*>(sheet->GetTabControl()->GetWidget());
+    ASSERT_NE(tabs, nullptr);
+    auto clickTab = [&](int index)
+    { QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center()); };
+    clickTab(1);
+    CTovkPageNetwork& network = sheet->m_pageNetwork;
+    ASSERT_TRUE(PumpUntil([&] { return network.GetSafeHwnd() != nullptr; }));
+    EXPECT_EQ(text(network, 3826), "tovk1");
+    EXPECT_EQ(text(network, 3829), "192.168.10.1");
+    auto* networkList = dynamic_cast<CListCtrl*>(network.GetDlgItem(3116));
+    ASSERT_NE(networkList, nullptr);
+    EXPECT_EQ(networkList->GetItemCount(), 12);
+    EXPECT_EQ(networkList->GetColumnCount(), 7);
+    EXPECT_EQ(networkList->GetColumnHeading(6).Q(), "eth5");
+    EXPECT_EQ(networkList->GetItemText(0, 0).Q(), "IPv4 addr");
+    EXPECT_EQ(networkList->GetItemText(0, 1).Q(), "192.168.10.5");
+    EXPECT_EQ(networkList->GetItemText(11, 0).Q(), "TSO");
+
+    clickTab(2);
+    CTovkPageRemote& remote = sheet->m_pageRemote;
+    ASSERT_TRUE(PumpUntil([&] { return remote.GetSafeHwnd() != nullptr; }));
+    auto* remoteList = dynamic_cast<CListCtrl*>(remote.GetDlgItem(3116));
+    ASSERT_NE(remoteList, nullptr);
+    ASSERT_EQ(remoteList->GetItemCount(), 22);
+    EXPECT_EQ(remoteList->GetItemText(0, 0).Q(), "SSH");
+    EXPECT_EQ(remoteList->GetItemText(0, 1).Q(), "enabled");
+    EXPECT_EQ(remoteList->GetItemText(10, 0).Q(), "LDAP");
+    EXPECT_EQ(remoteList->GetItemText(10, 1).Q(), "disabled");
+}
