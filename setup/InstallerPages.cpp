@@ -1,0 +1,24 @@
+#include "InstallerPages.h"
+
+#include "InstallClientPathPage.h"
+#include "InstallLicenseAgreementPage.h"
+#include "InstallOptionsPage.h"
+#include "InstallPageIds.h"
+#include "InstallWizardSheet.h"
+#include "InstallerResources.h"
+#include "LogLevels.h"
+#include "VantrelSetupApp.h"
+
+void RegisterInstallerPages()
+{
+    CString error;
+    if (!LoadInstallerResources(&error))
+        CVantrelSetupApp::AddToLog("The wizard's templates do not read: " + error, LOG_ERROR, __FILE__, __LINE__,
+                                   "RegisterInstallerPages");
+    CInstallWizardSheet::RegisterPage(
+        2, [](CVantrelWizData* data) { return new CInstallLicenseAgreementPage(data); }, IDD_INSTALL_LICENSE);
+    CInstallWizardSheet::RegisterPage(
+        3, [](CVantrelWizData* data) { return new CInstallOptionsPage(data); }, IDD_INSTALL_OPTIONS);
+    CInstallWizardSheet::RegisterPage(
+        9, [](CVantrelWizData* data) { return new CInstallClientPathPage(data); }, IDD_INSTALL_CLIENT_PATH);
+}
