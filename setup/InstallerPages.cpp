@@ -4,6 +4,7 @@
 #include "InstallLicenseAgreementPage.h"
 #include "InstallOptionsPage.h"
 #include "InstallPageIds.h"
+#include "InstallWelcomePage.h"
 #include "InstallWizardSheet.h"
 #include "InstallerResources.h"
 #include "LogLevels.h"
@@ -15,6 +16,8 @@ void RegisterInstallerPages()
     if (!LoadInstallerResources(&error))
         CVantrelSetupApp::AddToLog("The wizard's templates do not read: " + error, LOG_ERROR, __FILE__, __LINE__,
                                    "RegisterInstallerPages");
+    CInstallWizardSheet::RegisterPage(
+        1, [](CVantrelWizData* data) { return new CInstallWelcomePage(data); }, IDD_INSTALL_WELCOME);
     CInstallWizardSheet::RegisterPage(
         2, [](CVantrelWizData* data) { return new CInstallLicenseAgreementPage(data); }, IDD_INSTALL_LICENSE);
     CInstallWizardSheet::RegisterPage(

@@ -1,6 +1,6 @@
 // The installer's wizard pages on the real host dialog and sheet, driven by real clicks
 // and keys: the licence agreements, the install type and the client folder.
-#include "InstallerWizardFixture.h"
+#include "InstallerPagesFixture.h"
 
 #include "CButton.h"
 #include "CComboBox.h"
@@ -21,72 +21,14 @@
 
 namespace
 {
-// The page before the licence agreements while the Welcome page is not in the table.
-class CPagesTestStartPage : public CTestWizardPage
-{
-    DECLARE_DYNAMIC(CPagesTestStartPage)
-public:
-    explicit CPagesTestStartPage(CVantrelWizData* data)
-        : CTestWizardPage(data, "Start", RUNTIME_CLASS(CInstallLicenseAgreementPage), true)
-    {
-    }
-};
-IMPLEMENT_DYNAMIC(CPagesTestStartPage, CVantrelWizPage)
-
-constexpr UINT kStartTemplate = 9111;
-constexpr const char* kClientAccessKey = "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion";
-
-class InstallerPagesTest : public InstallerWizardFixture
+class InstallerPagesTest : public InstallerPagesFixture
 {
 protected:
     void SetUp() override
     {
-        InstallerWizardFixture::SetUp();
-        CInstallWizardSheet::ClearPages();
-        AddTestPageTemplate(kStartTemplate, 200, 120);
-        CInstallWizardSheet::RegisterPage(
-            1, [](CVantrelWizData* data) { return new CPagesTestStartPage(data); }, kStartTemplate);
-        RegisterInstallerPages();
-        platform::SetDesktopOpener(
-            [this](const std::string& target)
-            {
-                m_opened.push_back(target);
-                return DWORD{0};
-            });
-        SetClientAccessProduct("");
+        InstallerPagesFixture::SetUp();
+        UseStartPage();
     }
-    void TearDown() override
-    {
-        platform::SetDesktopOpener(nullptr);
-        SetClientAccessProduct("");
-        InstallerWizardFixture::TearDown();
-    }
-    static void SetClientAccessProduct(const CString& product)
-    {
-        CVantrelPreferences::SetString("ProductId", product, TRUE, HKEY_LOCAL_MACHINE, kClientAccessKey);
-        CVantrelPreferences::ClearCaches();
-    }
-    static CVantrelWizPage* Active(CInstallWizardSheetDlg& dialog) { return dialog.GetSheet()->GetActivatedPage(); }
-    static int CheckOf(CWnd& page, UINT id)
-    {
-        auto* button = dynamic_cast<CButton*>(page.GetDlgItem(static_cast<int>(id)));
-        return button ? button->GetCheck() : -1;
-    }
-    // Next, then the wait for the page it leads to (or for the page to stay).
-    static void Next(CInstallWizardSheetDlg& dialog) { Click(*dialog.GetSheet(), ID_WIZNEXT); }
-    static void Back(CInstallWizardSheetDlg& dialog) { Click(*dialog.GetSheet(), ID_WIZBACK); }
-    static void ToLicense(CInstallWizardSheetDlg& dialog)
-    {
-        Next(dialog);
-        ASSERT_EQ(ActiveTitle(dialog), "License Agreements");
-    }
-    static void AcceptAll(CInstallWizardSheetDlg& dialog)
-    {
-        Click(*Active(dialog), IDC_LICENSE_ACCEPT_ALL);
-    }
-
-    CVantrelCmdLineInfo m_commandLine;
-    std::vector<std::string> m_opened;
 };
 
 TEST_F(InstallerPagesTest, EveryAgreementMustBeAcceptedBeforeNextGoesOn)
@@ -198,3 +140,4 @@ TEST(InstallerLicenseTexts, LanguageCodesAndPaths)
               GetModuleDirectory() + "license/Gavrex/de.html");
 }
 } // namespace
+IMPLEMENT_DYNAMIC(CPagesTestStartPage, CVantrelWizPage)
