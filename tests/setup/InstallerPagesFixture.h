@@ -69,8 +69,21 @@ protected:
         auto* button = dynamic_cast<CButton*>(page.GetDlgItem(static_cast<int>(id)));
         return button ? button->GetCheck() : -1;
     }
-    static void Next(CInstallWizardSheetDlg& dialog) { Click(*dialog.GetSheet(), ID_WIZNEXT); }
-    static void Back(CInstallWizardSheetDlg& dialog) { Click(*dialog.GetSheet(), ID_WIZBACK); }
+    // Next or Back, then the wait for the page shown to end its deferred first fill.
+    static void Next(CInstallWizardSheetDlg& dialog)
+    {
+        Click(*dialog.GetSheet(), ID_WIZNEXT);
+        WaitForActivePage(dialog);
+    }
+    static void Back(CInstallWizardSheetDlg& dialog)
+    {
+        Click(*dialog.GetSheet(), ID_WIZBACK);
+        WaitForActivePage(dialog);
+    }
+    static void WaitForActivePage(CInstallWizardSheetDlg& dialog)
+    {
+        EXPECT_TRUE(PumpUntil([&] { return Active(dialog) && Active(dialog)->IsInitDone(); }));
+    }
     static void ToLicense(CInstallWizardSheetDlg& dialog)
     {
         Next(dialog);

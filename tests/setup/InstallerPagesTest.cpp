@@ -15,6 +15,7 @@
 #include "globals.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -122,6 +123,137 @@ TEST_F(InstallerPagesTest, AnAgreementOpensInTheChosenLanguageOrNamesThePathItLo
                   EXPECT_TRUE(host.GetMessageText().Right(path.GetLength() + 15) == ".  Path used was " + path ||
                               host.GetMessageText().Find(".  Path used was " + path) > 0)
                       << host.GetMessageText().ToStdString();
+              });
+}
+
+TEST_F(InstallerPagesTest, TheInstallTypeChosenOnOptionsSteersTheRoute)
+{
+    SetClientAccessProduct("4163-RW5");
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  CVantrelWizData& data = *host.GetSheet()->GetWizData();
+                  data.m_vecAvailableImages = {"740VK250612"};
+                  data.m_nInstallType = 1;
+                  ToLicense(host);
+                  AcceptAll(host);
+                  Next(host);
+                  ASSERT_EQ(ActiveTitle(host), "Options");
+                  // The page's own choice, not the install type, is shown first.
+                  EXPECT_EQ(CheckOf(*Active(host), IDC_OPTIONS_SERVER_AND_CLIENT), 1);
+                  Click(*Active(host), IDC_OPTIONS_CLIENT_ONLY);
+                  Next(host);
+                  EXPECT_EQ(ActiveTitle(host), "Client Options");
+                  EXPECT_EQ(data.m_nInstallType, 2);
+                  Back(host);
+                  ASSERT_EQ(ActiveTitle(host), "Options");
+                  EXPECT_EQ(CheckOf(*Active(host), IDC_OPTIONS_CLIENT_ONLY), 1);
+              });
+}
+
+class InstallerClientPathTest : public InstallerPagesTest
+{
+protected:
+    // No earlier install folders: an editable list completes what is typed from them.
+    void SetUp() override
+    {
+        InstallerPagesTest::SetUp();
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, "KVD.Vantrel");
+        CVantrelPreferences::ClearCaches();
+    }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, "KVD.Vantrel");
+        InstallerPagesTest::TearDown();
+    }
+    // Licence accepted, the older client access: the wizard on "Client Options".
+    static void ToClientOptions(CInstallWizardSheetDlg& host)
+    {
+        ToLicense(host);
+        AcceptAll(host);
+        Next(host);
+        ASSERT_EQ(ActiveTitle(host), "Client Options");
+    }
+    static QComboBox* Folders(CInstallWizardSheetDlg& host)
+    {
+        return static_cast<QComboBox*>(Control(*Active(host), IDC_CLIENT_PATH_FOLDER));
+    }
+    static void TypeFolder(CInstallWizardSheetDlg& host, const QString& text)
+    {
+        QLineEdit* edit = Folders(host)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+};
+
+TEST_F(InstallerClientPathTest, EarlierFoldersAreOfferedAndAnOlderBuildsFolderMakesWayForTheImages)
+{
+    CVantrelPreferences::SetString("InstallLocation", "/opt/vantrel-a", TRUE, HKEY_CLASSES_ROOT, "KVD.Vantrel\\one");
+    CVantrelPreferences::SetString("InstallLocation", "/opt/vantrel-a", TRUE, HKEY_CLASSES_ROOT, "KVD.Vantrel\\two");
+    CVantrelPreferences::SetString("InstallLocation", "/opt/vantrel-b", TRUE, HKEY_CLASSES_ROOT, "KVD.Vantrel\\three");
+    struct Case
+    {
+        const char* remembered;
+        const char* shown;
+        int entries;
+    };
+    for (const Case& c : {Case{"C:\\Vantrel\\C01000", "C:\\Vantrel\\C01020", 3},
+                          Case{"/srv/elsewhere", "/srv/elsewhere", 2}})
+    {
+        CInstallWizardSheetDlg dialog(&m_commandLine);
+        RunWizard(dialog,
+                  [&](CInstallWizardSheetDlg& host)
+                  {
+                      CVantrelWizData& data = *host.GetSheet()->GetWizData();
+                      data.m_strClientDir = c.remembered;
+                      data.m_strBuildText = "C01020";
+                      ToClientOptions(host);
+                      QComboBox* folders = Folders(host);
+                      ASSERT_EQ(folders->count(), c.entries) << c.remembered;
+                      EXPECT_EQ(folders->itemText(0), QStringLiteral("/opt/vantrel-a"));
+                      EXPECT_EQ(folders->itemText(1), QStringLiteral("/opt/vantrel-b"));
+                      EXPECT_EQ(folders->currentText(), QString::fromUtf8(c.shown));
+                      CString label;
+                      Active(host)->GetDlgItem(IDC_INSTALL_PAGE_LABEL)->GetWindowText(label);
+                      EXPECT_EQ(label.Find("The directory below is the location the Vantrel client"), 0);
+                  });
+    }
+}
+
+TEST_F(InstallerClientPathTest, ProtectedAndMissingFoldersAreRefusedAndAGoodOneSetsTheLogFolder)
+{
+    QTemporaryDir dir;
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  CVantrelWizData& data = *host.GetSheet()->GetWizData();
+                  ToClientOptions(host);
+                  struct Case
+                  {
+                      QString typed;
+                      CString message;
+                  };
+                  const Case refused[] = {
+                      {"/", "The install path / is protected and cannot be used"},
+                      {"/usr/lib", "The install path /usr/lib is protected and cannot be used"},
+                      {dir.filePath("no/such"), "The path specified does not exist and could not be created."},
+                  };
+                  for (const Case& c : refused)
+                  {
+                      TypeFolder(host, c.typed);
+                      Next(host);
+                      EXPECT_EQ(ActiveTitle(host), "Client Options");
+                      EXPECT_EQ(host.GetMessageText(), c.message) << c.typed.toStdString();
+                  }
+                  TypeFolder(host, dir.filePath("client") + "/");
+                  Next(host);
+                  EXPECT_EQ(data.m_strClientDir, CString(dir.filePath("client")));
+                  EXPECT_EQ(data.m_strLogDir, CString(dir.filePath("client/setuplogs")));
+                  EXPECT_TRUE(QFileInfo(dir.filePath("client")).isDir());
               });
 }
 
