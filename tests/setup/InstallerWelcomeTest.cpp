@@ -323,3 +323,38 @@ TEST_F(InstallerWelcomeTest, SendOptionsAreReadOnlyFromTheUsersOwnPrivateFile)
               });
 }
 } // namespace
+
+namespace
+{
+// The program's own registration and InitInstance, as the installer starts.
+TEST_F(InstallerWelcomeTest, TheProgramsWizardGoesFromWelcomeThroughTheAgreementsToTheClientFolder)
+{
+    SetClientAccessProduct("");
+    CVantrelSetupApp app;
+    bool walked = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* host = dynamic_cast<CInstallWizardSheetDlg*>(
+                             CWnd::FromHandle(GetAppWnd() ? GetAppWnd()->GetSafeHwnd() : nullptr));
+                         CVantrelWizPage* page = host && host->GetSheet() ? host->GetSheet()->GetActivatedPage() : nullptr;
+                         if (walked || !page || !page->IsInitDone() || !host->IsWindowVisible())
+                             return;
+                         walked = true;
+                         EXPECT_EQ(ActiveTitle(*host), "Welcome");
+                         NextAnswering(*host, CVantrelDlg::kYesId);
+                         EXPECT_EQ(ActiveTitle(*host), "License Agreements");
+                         AcceptAll(*host);
+                         Next(*host);
+                         EXPECT_EQ(ActiveTitle(*host), "Client Options");
+                         EXPECT_EQ(host->GetSheet()->GetWizData()->m_nInstallType, 2);
+                         Click(*host->GetSheet(), IDCANCEL);
+                     });
+    watch.start();
+    EXPECT_EQ(app.InitInstance(), TRUE);
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(GetAppWnd(), nullptr);
+}
+} // namespace
