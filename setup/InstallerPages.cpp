@@ -4,6 +4,7 @@
 #include "InstallLicenseAgreementPage.h"
 #include "InstallOptionsPage.h"
 #include "InstallPageIds.h"
+#include "InstallSummaryPage.h"
 #include "InstallWelcomePage.h"
 #include "InstallWizardSheet.h"
 #include "InstallerResources.h"
@@ -24,4 +25,6 @@ void RegisterInstallerPages()
         3, [](CVantrelWizData* data) { return new CInstallOptionsPage(data); }, IDD_INSTALL_OPTIONS);
     CInstallWizardSheet::RegisterPage(
         9, [](CVantrelWizData* data) { return new CInstallClientPathPage(data); }, IDD_INSTALL_CLIENT_PATH);
+    CInstallWizardSheet::RegisterPage(
+        10, [](CVantrelWizData* data) { return new CInstallSummaryPage(data); }, IDD_INSTALL_SUMMARY);
 }
