@@ -4,6 +4,7 @@
 #include "InstallLicenseAgreementPage.h"
 #include "InstallOptionsPage.h"
 #include "InstallPageIds.h"
+#include "InstallServerInfoPage.h"
 #include "InstallSummaryPage.h"
 #include "InstallWelcomePage.h"
 #include "InstallWizardSheet.h"
@@ -23,6 +24,8 @@ void RegisterInstallerPages()
         2, [](CVantrelWizData* data) { return new CInstallLicenseAgreementPage(data); }, IDD_INSTALL_LICENSE);
     CInstallWizardSheet::RegisterPage(
         3, [](CVantrelWizData* data) { return new CInstallOptionsPage(data); }, IDD_INSTALL_OPTIONS);
+    CInstallWizardSheet::RegisterPage(
+        4, [](CVantrelWizData* data) { return new CInstallServerInfoPage(data); }, IDD_INSTALL_SERVER_INFO);
     CInstallWizardSheet::RegisterPage(
         9, [](CVantrelWizData* data) { return new CInstallClientPathPage(data); }, IDD_INSTALL_CLIENT_PATH);
     CInstallWizardSheet::RegisterPage(
