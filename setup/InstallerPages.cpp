@@ -4,6 +4,7 @@
 #include "InstallLicenseAgreementPage.h"
 #include "InstallOptionsPage.h"
 #include "InstallPageIds.h"
+#include "InstallServerFTPParmsPage.h"
 #include "InstallServerInfoPage.h"
 #include "InstallSummaryPage.h"
 #include "InstallWelcomePage.h"
@@ -26,6 +27,8 @@ void RegisterInstallerPages()
         3, [](CVantrelWizData* data) { return new CInstallOptionsPage(data); }, IDD_INSTALL_OPTIONS);
     CInstallWizardSheet::RegisterPage(
         4, [](CVantrelWizData* data) { return new CInstallServerInfoPage(data); }, IDD_INSTALL_SERVER_INFO);
+    CInstallWizardSheet::RegisterPage(
+        8, [](CVantrelWizData* data) { return new CInstallServerFTPParmsPage(data); }, IDD_INSTALL_FTP_PARMS);
     CInstallWizardSheet::RegisterPage(
         9, [](CVantrelWizData* data) { return new CInstallClientPathPage(data); }, IDD_INSTALL_CLIENT_PATH);
     CInstallWizardSheet::RegisterPage(
