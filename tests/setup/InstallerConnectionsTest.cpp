@@ -212,11 +212,15 @@ TEST_F(InstallerConnectionsHostTest, EveryHostIsSignedOnToAndCheckedBeforeTheWiz
                   Type(page, IDC_SERVER_PASSWORD, QString::fromStdString(s_host->Password()));
                   const CString prefix = System() + " (0) - ";
                   Next(host);
-                  // Every check passed: the page asked for its next page, which takes the
-                  // whole catalogue without the advanced options (and is not in this table).
+                  // Every check passed: without the advanced options the whole catalogue
+                  // goes, and the transfer options follow.
+                  EXPECT_EQ(ActiveTitle(host), "Transfer Options");
                   EXPECT_EQ(data.m_vecComponents, data.m_vecAvailableImages);
-                  EXPECT_EQ(dynamic_cast<CInstallServerInfoPage&>(page).m_strUser, CString(s_host->User()).MakeUpper());
+                  EXPECT_EQ(data.m_vecSystems, (std::vector<CString>{System()}));
+                  EXPECT_EQ(data.m_strUser, CString(s_host->User()).MakeUpper());
                   data.m_vecComponents.clear();
+                  Back(host);
+                  ASSERT_EQ(ActiveTitle(host), "Connections");
                   const CString release = GetServerVRMBySystem(nullptr, System());
                   ASSERT_EQ(release.GetLength(), 3);
 
