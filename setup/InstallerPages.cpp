@@ -4,6 +4,7 @@
 #include "InstallLicenseAgreementPage.h"
 #include "InstallOptionsPage.h"
 #include "InstallPageIds.h"
+#include "InstallServerComponentsPage.h"
 #include "InstallServerFTPParmsPage.h"
 #include "InstallServerInfoPage.h"
 #include "InstallSummaryPage.h"
@@ -27,6 +28,12 @@ void RegisterInstallerPages()
         3, [](CVantrelWizData* data) { return new CInstallOptionsPage(data); }, IDD_INSTALL_OPTIONS);
     CInstallWizardSheet::RegisterPage(
         4, [](CVantrelWizData* data) { return new CInstallServerInfoPage(data); }, IDD_INSTALL_SERVER_INFO);
+    CInstallWizardSheet::RegisterPage(
+        5, [](CVantrelWizData* data) { return new CInstallServerComponentsPage(data); }, IDD_INSTALL_COMPONENTS);
+    CInstallWizardSheet::RegisterPage(
+        6, [](CVantrelWizData* data) { return new CInstallServerParmsGVPage(data); }, IDD_INSTALL_SERVER_PARMS);
+    CInstallWizardSheet::RegisterPage(
+        7, [](CVantrelWizData* data) { return new CInstallServerParmsVKPage(data); }, IDD_INSTALL_SERVER_PARMS);
     CInstallWizardSheet::RegisterPage(
         8, [](CVantrelWizData* data) { return new CInstallServerFTPParmsPage(data); }, IDD_INSTALL_FTP_PARMS);
     CInstallWizardSheet::RegisterPage(

@@ -221,6 +221,14 @@ TEST_F(InstallerConnectionsHostTest, EveryHostIsSignedOnToAndCheckedBeforeTheWiz
                   data.m_vecComponents.clear();
                   Back(host);
                   ASSERT_EQ(ActiveTitle(host), "Connections");
+                  // With the advanced options the images are chosen on their own page.
+                  Click(page, IDC_SERVER_ADVANCED);
+                  Next(host);
+                  EXPECT_EQ(ActiveTitle(host), "Advanced Options");
+                  EXPECT_TRUE(data.m_vecComponents.empty());
+                  Back(host);
+                  ASSERT_EQ(ActiveTitle(host), "Connections");
+                  Click(page, IDC_SERVER_ADVANCED);
                   const CString release = GetServerVRMBySystem(nullptr, System());
                   ASSERT_EQ(release.GetLength(), 3);
 
