@@ -14,8 +14,6 @@
 #include "WindowStyles.h"
 #include "globals.h"
 
-#include <QtGui/QFontMetrics>
-#include <QtWidgets/QWidget>
 
 IMPLEMENT_DYNAMIC(CInstallServerComponentsPage, CVantrelWizPage)
 IMPLEMENT_DYNAMIC(CInstallServerParmsPage, CVantrelWizPage)
@@ -73,14 +71,7 @@ BOOL CInstallServerComponentsPage::OnInitDialog()
     };
     for (const auto& [id, text] : tips)
         SetControlToolTip(this, id, text);
-    if (auto* rows = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST)))
-    {
-        rows->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
-        const QFontMetrics metrics(rows->GetWidget() ? rows->GetWidget()->font() : QFont());
-        int column = 0;
-        for (const char* heading : {"Version", "Component", "Build date (YYMMDD)"})
-            rows->InsertColumn(column++, heading, LVCFMT_LEFT, metrics.horizontalAdvance(QString::fromUtf8(heading)) + 24);
-    }
+    AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_COMPONENTS_LIST)), LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -110,16 +101,7 @@ BOOL CInstallServerComponentsPage::DoInit()
     SuspendRedraw(rows);
     rows->DeleteAllItems();
     for (const CString& entry : data->m_vecAvailableImages)
-    {
-        CString vrm;
-        CString code;
-        CString date;
-        SplitImageEntry(entry, vrm, code, date);
-        const int row = rows->InsertItem(rows->GetItemCount(), FormatImageEntry(entry).Left(6).GetString());
-        rows->SetItemText(row, 1, GetComponentName(GetComponentType(code)).GetString());
-        rows->SetItemText(row, 2, date.GetString());
-        rows->SetCheck(row, TRUE);
-    }
+        rows->SetCheck(AddImageRow(rows, entry), TRUE);
     ResumeRedraw(rows);
     return TRUE;
 }

@@ -14,8 +14,6 @@
 #include "WindowStyles.h"
 #include "globals.h"
 
-#include <QtGui/QFontMetrics>
-#include <QtWidgets/QWidget>
 
 IMPLEMENT_DYNAMIC(CInstallSummaryPage, CVantrelWizPage)
 
@@ -24,17 +22,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-void AddColumns(CListCtrl* list, std::initializer_list<const char*> headings)
-{
-    if (!list)
-        return;
-    list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
-    const QFontMetrics metrics(list->GetWidget() ? list->GetWidget()->font() : QFont());
-    int column = 0;
-    for (const char* heading : headings)
-        list->InsertColumn(column++, heading, LVCFMT_LEFT, metrics.horizontalAdvance(QString::fromUtf8(heading)) + 16);
-}
-
 CString SystemOf(const CString& systemText)
 {
     const int alias = systemText.Find(" (");
@@ -55,8 +42,8 @@ BOOL CInstallSummaryPage::OnInitDialog()
     SetControlToolTip(this, IDC_SUMMARY_THREADS_LABEL, threads);
     SetControlToolTip(this, IDC_SUMMARY_THREADS, threads);
     SetControlToolTip(this, IDC_SUMMARY_LOG_DIR, "This is the directory where setup log files will be stored by this installer.");
-    AddColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_COMPONENTS)), {"Version", "Component", "Build date (YYMMDD)"});
-    AddColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_SYSTEMS)), {"System name"});
+    AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_COMPONENTS)), LVS_EX_FULLROWSELECT);
+    AddListColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_SUMMARY_SYSTEMS)), {"System name"}, LVS_EX_FULLROWSELECT);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -103,19 +90,8 @@ BOOL CInstallSummaryPage::OnSetActive()
     {
         m_strText1 = "Components to install:";
         m_strText2 = "Systems to install on:";
-        int row = 0;
         for (const CString& entry : data->m_vecComponents)
-        {
-            if (!components)
-                break;
-            CString vrm;
-            CString code;
-            CString date;
-            SplitImageEntry(entry, vrm, code, date);
-            const int item = components->InsertItem(row++, FormatImageEntry(entry).Left(6).GetString());
-            components->SetItemText(item, 1, GetComponentName(GetComponentType(code)).GetString());
-            components->SetItemText(item, 2, date.GetString());
-        }
+            AddImageRow(components, entry);
     }
     for (UINT id : {IDC_SUMMARY_COMPONENTS, IDC_SUMMARY_SYSTEMS, IDC_SUMMARY_TEXT2, IDC_SUMMARY_THREADS_LABEL,
                     IDC_SUMMARY_THREADS})

@@ -9,6 +9,7 @@
 #include "InstallLicenseAgreementPage.h"
 #include "InstallPageIds.h"
 #include "InstallWizardSheet.h"
+#include "InstallerPageRoute.h"
 #include "InstallerClientAccess.h"
 #include "InstallerResources.h"
 #include "LogLevels.h"
@@ -21,8 +22,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtGui/QFontMetrics>
-#include <QtWidgets/QWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,14 +163,7 @@ BOOL CInstallWelcomePage::OnInitDialog()
     auto* sheet = dynamic_cast<CInstallWizardSheet*>(GetPropertySheet());
     if (sheet && sheet->IsSilent())
         return FALSE;
-    if (auto* list = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_WELCOME_IMAGES)))
-    {
-        list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
-        int column = 0;
-        const QFontMetrics metrics(list->GetWidget() ? list->GetWidget()->font() : QFont());
-        for (const char* heading : {"Version", "Component", "Build date (YYMMDD)"})
-            list->InsertColumn(column++, heading, LVCFMT_LEFT, metrics.horizontalAdvance(QString::fromUtf8(heading)) + 16);
-    }
+    AddImageColumns(dynamic_cast<CListCtrl*>(GetDlgItem(IDC_WELCOME_IMAGES)), LVS_EX_FULLROWSELECT);
     if (LoadBuildInfo(FALSE))
     {
         if (sheet)
@@ -397,18 +389,8 @@ void CInstallWelcomePage::ListCatalogue()
         return;
     SuspendRedraw(list);
     list->DeleteAllItems();
-    int row = 0;
     for (const CString& entry : data->m_vecAvailableImages)
-    {
-        CString vrm;
-        CString code;
-        CString date;
-        SplitImageEntry(entry, vrm, code, date);
-        const CString shown = FormatImageEntry(entry);
-        const int item = list->InsertItem(row++, shown.Left(6).GetString());
-        list->SetItemText(item, 1, GetComponentName(GetComponentType(code)).GetString());
-        list->SetItemText(item, 2, date.GetString());
-    }
+        AddImageRow(list, entry);
     ResumeRedraw(list);
 }
 

@@ -65,14 +65,6 @@ protected:
         const QPoint box(cell.left() + indicator / 2 + 4, cell.center().y());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
     }
-    static void TypeLimit(CInstallWizardSheetDlg& host, const QString& text)
-    {
-        auto* edit = static_cast<QLineEdit*>(Control(*Active(host), IDC_COMPONENTS_ASP_LIMIT));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
 };
 
 TEST_F(InstallerAdvancedTest, EveryImageIsACheckedRowAndTheCheckedRowsAreTheSelection)
@@ -129,7 +121,7 @@ TEST_F(InstallerAdvancedTest, TheAspLimitMustBeFromFiftyToNinetyNine)
                                         Case{"50", true}, Case{"99", true}, Case{"7x", false}, Case{"75x", true}})
                   {
                       host.SetError("", 0);
-                      TypeLimit(host, c.typed);
+                      Type(*Active(host), IDC_COMPONENTS_ASP_LIMIT, c.typed);
                       Next(host);
                       if (!c.accepted)
                       {

@@ -48,14 +48,6 @@ protected:
         Next(host);
         ASSERT_EQ(ActiveTitle(host), "Connections");
     }
-    static void Type(CWnd& page, UINT id, const QString& text)
-    {
-        auto* edit = static_cast<QLineEdit*>(Control(page, id));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     static std::vector<CString> Rows(CInstallWizardSheetDlg& host)
     {
         return dynamic_cast<CInstallServerInfoPage*>(Active(host))->Systems();
@@ -307,11 +299,7 @@ TEST_F(InstallerWholeWizardTest, FromWelcomeToFinishWithRealClicksOnEveryPage)
               [&](CInstallWizardSheetDlg& host)
               {
                   ASSERT_EQ(ActiveTitle(host), "Welcome");
-                  auto* path = static_cast<QLineEdit*>(Control(*Active(host), IDC_WELCOME_PATH));
-                  path->setFocus();
-                  path->selectAll();
-                  QTest::keyClick(path, Qt::Key_Delete);
-                  QTest::keyClicks(path, images.path());
+                  Type(*Active(host), IDC_WELCOME_PATH, images.path());
                   Click(*Active(host), IDC_WELCOME_RELOAD);
                   Next(host);
                   ASSERT_EQ(ActiveTitle(host), "License Agreements");
@@ -329,11 +317,8 @@ TEST_F(InstallerWholeWizardTest, FromWelcomeToFinishWithRealClicksOnEveryPage)
                   Click(*Active(host), IDC_FTP_CHECK_CONNECTION);
                   Next(host);
                   ASSERT_EQ(ActiveTitle(host), "Client Options");
-                  auto* folder = static_cast<QComboBox*>(Control(*Active(host), IDC_CLIENT_PATH_FOLDER))->lineEdit();
-                  folder->setFocus();
-                  folder->selectAll();
-                  QTest::keyClick(folder, Qt::Key_Delete);
-                  QTest::keyClicks(folder, m_dir.filePath("client"));
+                  TypeInto(static_cast<QComboBox*>(Control(*Active(host), IDC_CLIENT_PATH_FOLDER))->lineEdit(),
+                           m_dir.filePath("client"));
                   Next(host);
                   ASSERT_EQ(ActiveTitle(host), "Summary");
                   Click(*host.GetSheet(), ID_WIZFINISH);

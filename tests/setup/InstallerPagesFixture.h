@@ -12,6 +12,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelWizData.h"
 
+#include <QtWidgets/QLineEdit>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,8 +93,9 @@ protected:
         ASSERT_EQ(ActiveTitle(dialog), "License Agreements");
     }
     static void AcceptAll(CInstallWizardSheetDlg& dialog) { Click(*Active(dialog), IDC_LICENSE_ACCEPT_ALL); }
-    // Next while the question in the host's message line is answered by a click on Yes or No.
-    static void NextAnswering(CInstallWizardSheetDlg& dialog, UINT answer)
+    // The step runs while the question it raises in the host's message line is answered
+    // by a click on Yes or No.
+    static void Answering(CInstallWizardSheetDlg& dialog, UINT answer, const std::function<void()>& step)
     {
         QTimer timer;
         timer.setInterval(10);
@@ -106,8 +110,22 @@ protected:
                              }
                          });
         timer.start();
-        Next(dialog);
+        step();
     }
+    static void NextAnswering(CInstallWizardSheetDlg& dialog, UINT answer)
+    {
+        Answering(dialog, answer, [&] { Next(dialog); });
+    }
+    // The edit's text replaced by typing.
+    static void TypeInto(QLineEdit* edit, const QString& text)
+    {
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+    static void Type(CWnd& page, UINT id, const QString& text) { TypeInto(qobject_cast<QLineEdit*>(Control(page, id)), text); }
 
     CVantrelCmdLineInfo m_commandLine;
     std::vector<std::string> m_opened;

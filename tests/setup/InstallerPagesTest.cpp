@@ -179,14 +179,7 @@ protected:
     {
         return static_cast<QComboBox*>(Control(*Active(host), IDC_CLIENT_PATH_FOLDER));
     }
-    static void TypeFolder(CInstallWizardSheetDlg& host, const QString& text)
-    {
-        QLineEdit* edit = Folders(host)->lineEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
+    static void TypeFolder(CInstallWizardSheetDlg& host, const QString& text) { TypeInto(Folders(host)->lineEdit(), text); }
 };
 
 TEST_F(InstallerClientPathTest, EarlierFoldersAreOfferedAndAnOlderBuildsFolderMakesWayForTheImages)

@@ -40,32 +40,10 @@ protected:
         page.GetDlgItem(static_cast<int>(id))->GetWindowText(text);
         return text;
     }
-    static void Type(CWnd& page, UINT id, const QString& text)
-    {
-        auto* edit = static_cast<QLineEdit*>(Control(page, id));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     static void Finish(CInstallWizardSheetDlg& host) { Click(*host.GetSheet(), ID_WIZFINISH); }
-    // Finish while the question in the message line is answered by a click.
     static void FinishAnswering(CInstallWizardSheetDlg& host, UINT answer)
     {
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [&]
-                         {
-                             QWidget* button = Control(host, answer);
-                             if (button && button->isVisible())
-                             {
-                                 timer.stop();
-                                 QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-                             }
-                         });
-        timer.start();
-        Finish(host);
+        Answering(host, answer, [&] { Finish(host); });
     }
 
     QTemporaryDir m_dir;

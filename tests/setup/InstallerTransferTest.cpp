@@ -85,11 +85,7 @@ protected:
     }
     static void TypePort(CInstallWizardSheetDlg& host, const QString& text)
     {
-        QLineEdit* edit = Combo(host, IDC_FTP_PORT)->lineEdit();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        TypeInto(Combo(host, IDC_FTP_PORT)->lineEdit(), text);
     }
     static bool Shown(CInstallWizardSheetDlg& host, UINT id) { return Control(*Active(host), id)->isVisible(); }
     static CString Help(CInstallWizardSheetDlg& host)
@@ -196,11 +192,7 @@ TEST_F(InstallerTransferTest, SecureCopyNeedsScpOnThePathAndTheKeyFile)
                   scp.write("#!/bin/sh\nexit 0\n");
                   scp.close();
                   scp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-                  auto* keyEdit = static_cast<QLineEdit*>(Control(*Active(host), IDC_FTP_SSH_KEY));
-                  keyEdit->setFocus();
-                  keyEdit->selectAll();
-                  QTest::keyClick(keyEdit, Qt::Key_Delete);
-                  QTest::keyClicks(keyEdit, m_dir.filePath("id_rsa.pub"));
+                  Type(*Active(host), IDC_FTP_SSH_KEY, m_dir.filePath("id_rsa.pub"));
                   Next(host);
                   EXPECT_EQ(host.GetMessageText(), CString("The specified SSH key file was not found.  See the Vantrel FAQ."));
                   QFile key(m_dir.filePath("id_rsa.pub"));

@@ -81,14 +81,6 @@ protected:
         while (sources->currentIndex() > index)
             QTest::keyClick(sources, Qt::Key_Up);
     }
-    static void TypePath(CInstallWizardSheetDlg& dialog, const QString& text)
-    {
-        auto* edit = static_cast<QLineEdit*>(Control(Welcome(dialog), IDC_WELCOME_PATH));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
 };
 
 void Touch(const QString& path)
@@ -125,7 +117,7 @@ TEST_F(InstallerWelcomeTest, ASourceOutsideTheFourStartsOnTheImageAndAFolderIsLi
                       EXPECT_EQ(host.GetMessageText().Find("No server images are available"), 0);
 
                       ChooseSource(host, 2);
-                      TypePath(host, folder.path());
+                      Type(Welcome(host), IDC_WELCOME_PATH, folder.path());
                       Click(Welcome(host), IDC_WELCOME_RELOAD);
                       const CString component = GetComponentName(GetComponentType("BA"));
                       EXPECT_EQ(Rows(host), (std::vector<std::string>{
