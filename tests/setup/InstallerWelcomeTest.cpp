@@ -83,7 +83,7 @@ protected:
     }
 };
 
-void Touch(const QString& path)
+void TouchImage(const QString& path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -97,7 +97,7 @@ TEST_F(InstallerWelcomeTest, ASourceOutsideTheFourStartsOnTheImageAndAFolderIsLi
 {
     QTemporaryDir folder;
     for (const char* name : {"BAV7R4.savf", "vkv7r4.savf", "VKV6R1.savf"})
-        Touch(folder.filePath(name));
+        TouchImage(folder.filePath(name));
     for (int source : {-7, 4, 9})
     {
         m_commandLine.m_nInstallFrom = source;
@@ -148,7 +148,7 @@ TEST_F(InstallerWelcomeTest, DoNotInstallHidesItsControlsAndLeavesWithoutAQuesti
               });
 }
 
-std::string Listing(const std::vector<const char*>& names)
+std::string SiteListing(const std::vector<const char*>& names)
 {
     std::string page = "<html><body><pre>\n";
     for (const char* name : names)
@@ -172,8 +172,8 @@ TEST_F(InstallerWelcomeTest, TheDownloadSiteIsFetchedOnceReloadListsItsCacheAndT
         HttpServerFixture web(true);
         QString error;
         ASSERT_TRUE(web.Start(&error)) << error.toStdString();
-        web.SetPage("/vantrel/images/", Listing(c.names));
-        web.SetPage("/vantrel/qzgtools/", Listing({"QZGTOOL740.savf"}));
+        web.SetPage("/vantrel/images/", SiteListing(c.names));
+        web.SetPage("/vantrel/qzgtools/", SiteListing({"QZGTOOL740.savf"}));
         CVantrelPreferences::SetString("InstallDownloadCertificates", CString(web.CertificateFile()), FALSE);
         CVantrelPreferences::SetString("InstallImageFolderURL", CString(web.BaseUrl() + "/vantrel/images/"), FALSE);
         CVantrelPreferences::SetString("InstallSupportToolsURL", CString(web.BaseUrl() + "/vantrel/qzgtools/"), FALSE);
