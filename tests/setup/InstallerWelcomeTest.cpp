@@ -223,6 +223,36 @@ TEST_F(InstallerWelcomeTest, TheInternalSiteIsOfferedOnceTheProbeFindsInternalMo
     g_strInternalMode.Set("");
 }
 
+// The Welcome page one poll before its last.
+class CWelcomeBeforeLastPoll : public CInstallWelcomePage
+{
+public:
+    explicit CWelcomeBeforeLastPoll(CVantrelWizData* data) : CInstallWelcomePage(data)
+    {
+        m_nPolls = kMaxInternalModePolls - 1;
+    }
+};
+
+TEST_F(InstallerWelcomeTest, AfterItsLastPollTheInternalSiteIsNeverOffered)
+{
+    g_strInternalMode.Set("");
+    CInstallWizardSheet::RegisterPage(
+        1, [](CVantrelWizData* data) { return new CWelcomeBeforeLastPoll(data); }, IDD_INSTALL_WELCOME);
+    CInstallWizardSheetDlg dialog(&m_commandLine);
+    RunWizard(dialog,
+              [&](CInstallWizardSheetDlg& host)
+              {
+                  ASSERT_TRUE(PumpUntil([] { return g_strInternalMode.Get() == "0"; }));
+                  // One more poll, then the timer is not armed again.
+                  ASSERT_TRUE(PumpUntil([&] { return !Welcome(host).IsPollingInternalMode(); }, 5000));
+                  EXPECT_EQ(Welcome(host).GetInternalModePolls(), CInstallWelcomePage::kMaxInternalModePolls);
+                  g_strInternalMode.Set("1");
+                  EXPECT_FALSE(Welcome(host).IsPollingInternalMode());
+                  EXPECT_EQ(Sources(host)->count(), 4);
+              });
+    g_strInternalMode.Set("");
+}
+
 TEST_F(InstallerWelcomeTest, TheBuildTextNamesTheInstalledAndTheImagesBuild)
 {
     struct Case
