@@ -11,6 +11,7 @@
 #include "InstallWizardSheet.h"
 #include "InstallerPageRoute.h"
 #include "InstallerClientAccess.h"
+#include "InstallerHostChecks.h"
 #include "InstallerResources.h"
 #include "LogLevels.h"
 #include "VantrelDlg.h"
@@ -186,14 +187,15 @@ BOOL CInstallWelcomePage::LoadBuildInfo(BOOL setupOnly)
     ReadSetupInf();
     if (setupOnly)
         return TRUE;
+    // Refresh reads the controls first: they show the folder just set.
+    UpdateData(FALSE);
     Refresh();
     const CString folder = GetModuleDirectory();
     const ReleaseLookup releaseOf = [this](const CString& system) -> CString
     {
         auto* sheet = dynamic_cast<CInstallWizardSheet*>(GetPropertySheet());
-        if (!sheet || !sheet->GetRPCConnection(system))
-            return CString();
-        return GetHostReleaseCode(system);
+        CVantrelRPC* connection = sheet ? sheet->GetRPCConnection(system) : nullptr;
+        return connection ? GetServerVRMBySystem(connection, system) : CString();
     };
     if (ReadAutoInstallSystemList(folder + "VantrelAutoInstallSystemList.txt", *data, releaseOf,
                                   [this](const CString& text, const CString& caption) { Notice(text, caption); }))

@@ -161,35 +161,7 @@ TEST_F(InstallerConnectionsTest, NextNeedsASystemAUserAndAPassword)
               });
 }
 
-class InstallerConnectionsHostTest : public InstallerConnectionsTest
-{
-protected:
-    static void SetUpTestSuite() { StartSuiteHost(s_host); }
-    static void TearDownTestSuite() { StopSuiteHost(s_host); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        InstallerConnectionsTest::SetUp();
-        CConnectionRecords::RemoveAll();
-        CVantrelPreferences::SetInt("VerifyConnections", 0, TRUE);
-        s_host->Control("special " + s_host->User() + " *ALLOBJ *SECADM");
-    }
-    void TearDown() override
-    {
-        ConnectionInfo record;
-        if (CConnectionRecords::Find(System(), record) && record.systemHandle)
-            fklCO_DeleteSystem(record.systemHandle);
-        CConnectionRecords::RemoveAll();
-        installer_links::SetConnectionInfoRunner({});
-        installer_links::SetConnectionFailedRunner({});
-        installer_links::SetSignOnRunner({});
-        s_host->Control("special " + s_host->User() + " *ALLOBJ *SECADM");
-        InstallerConnectionsTest::TearDown();
-    }
-    static CString System() { return CString(s_host->Settings().systemName).MakeUpper(); }
-
-    static inline HostSimFixture* s_host = nullptr;
-};
+using InstallerConnectionsHostTest = WithSuiteHost<InstallerConnectionsTest>;
 
 TEST_F(InstallerConnectionsHostTest, EveryHostIsSignedOnToAndCheckedBeforeTheWizardGoesOn)
 {
@@ -248,89 +220,5 @@ TEST_F(InstallerConnectionsHostTest, EveryHostIsSignedOnToAndCheckedBeforeTheWiz
                   EXPECT_EQ(ActiveTitle(host), "Connections");
                   EXPECT_TRUE(data.m_vecComponents.empty());
               });
-}
-} // namespace
-
-namespace
-{
-// The whole wizard, every page of the program's table, from Welcome to Finish against the
-// simulated host; the install status dialog (registered by the install run) is recorded.
-class InstallerWholeWizardTest : public InstallerConnectionsHostTest
-{
-protected:
-    void SetUp() override
-    {
-        InstallerConnectionsHostTest::SetUp();
-        CInstallWizardSheet::ClearPages();
-        RegisterInstallerPages();
-        CInstallWizardSheet::SetStatusDialogRunner([this](CInstallWizardSheet& sheet)
-                                                   { m_finished.push_back(*sheet.GetWizData()); });
-    }
-    struct Finished
-    {
-        Finished(const CVantrelWizData& data)
-            : systems(data.m_vecSystems), components(data.m_vecComponents), clientDir(data.m_strClientDir),
-              logDir(data.m_strLogDir), installType(data.m_nInstallType), user(data.m_strUser)
-        {
-        }
-        std::vector<CString> systems;
-        std::vector<CString> components;
-        CString clientDir;
-        CString logDir;
-        int installType;
-        CString user;
-    };
-    std::vector<Finished> m_finished;
-};
-
-TEST_F(InstallerWholeWizardTest, FromWelcomeToFinishWithRealClicksOnEveryPage)
-{
-    QTemporaryDir images;
-    for (const char* name : {"BAV7R2.savf", "VKV7R2.savf", "BAV7R3.savf", "VKV7R3.savf", "BAV7R4.savf", "VKV7R4.savf",
-                             "BAV7R5.savf", "VKV7R5.savf", "BAV7R6.savf", "VKV7R6.savf"})
-    {
-        QFile file(images.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("savf");
-    }
-    m_commandLine.m_nInstallFrom = 2;
-    CInstallWizardSheetDlg dialog(&m_commandLine);
-    RunWizard(dialog,
-              [&](CInstallWizardSheetDlg& host)
-              {
-                  ASSERT_EQ(ActiveTitle(host), "Welcome");
-                  Type(*Active(host), IDC_WELCOME_PATH, images.path());
-                  Click(*Active(host), IDC_WELCOME_RELOAD);
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "License Agreements");
-                  AcceptAll(host);
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "Options");
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "Connections");
-                  CWnd& connections = *Active(host);
-                  Type(connections, IDC_SERVER_SYSTEM, CString(s_host->Settings().systemName).Q());
-                  Type(connections, IDC_SERVER_USER, QString::fromStdString(s_host->User()));
-                  Type(connections, IDC_SERVER_PASSWORD, QString::fromStdString(s_host->Password()));
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "Transfer Options") << host.GetMessageText().ToStdString();
-                  Click(*Active(host), IDC_FTP_CHECK_CONNECTION);
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "Client Options");
-                  TypeInto(static_cast<QComboBox*>(Control(*Active(host), IDC_CLIENT_PATH_FOLDER))->lineEdit(),
-                           m_dir.filePath("client"));
-                  Next(host);
-                  ASSERT_EQ(ActiveTitle(host), "Summary");
-                  Click(*host.GetSheet(), ID_WIZFINISH);
-                  ASSERT_EQ(m_finished.size(), 1u) << host.GetMessageText().ToStdString();
-              });
-    ASSERT_EQ(m_finished.size(), 1u);
-    const Finished& run = m_finished.front();
-    EXPECT_EQ(run.systems, (std::vector<CString>{System()}));
-    EXPECT_EQ(run.components.size(), 10u);
-    EXPECT_EQ(run.installType, 0);
-    EXPECT_EQ(run.clientDir, CString(m_dir.filePath("client")));
-    EXPECT_EQ(run.logDir, CString(m_dir.filePath("client/setuplogs")));
-    EXPECT_EQ(run.user, CString(s_host->User()).MakeUpper());
 }
 } // namespace

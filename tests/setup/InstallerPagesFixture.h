@@ -4,6 +4,8 @@
 #include "InstallerWizardFixture.h"
 
 #include "CButton.h"
+#include "ConnectionRecords.h"
+#include "HostSimFixture.h"
 #include "InstallLicenseAgreementPage.h"
 #include "InstallPageIds.h"
 #include "InstallerPages.h"
@@ -11,12 +13,36 @@
 #include "VantrelDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelWizData.h"
+#include "fklco.h"
+#include "globals.h"
+
+#include <QtCore/QFile>
 
 #include <QtWidgets/QLineEdit>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+// A file beside the program (the installer's image folder) for one test; the tests that
+// write there share the program-folder lock.
+class ProgramFolderFile
+{
+public:
+    ProgramFolderFile(const char* name, const QByteArray& bytes) : m_path((GetModuleDirectory() + name).Q())
+    {
+        QFile file(m_path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ~ProgramFolderFile() { QFile::remove(m_path); }
+    ProgramFolderFile(const ProgramFolderFile&) = delete;
+    ProgramFolderFile& operator=(const ProgramFolderFile&) = delete;
+    const QString& Path() const { return m_path; }
+
+private:
+    QString m_path;
+};
 
 // The page before the licence agreements for the tests that start there.
 class CPagesTestStartPage : public CTestWizardPage
@@ -129,4 +155,36 @@ protected:
 
     CVantrelCmdLineInfo m_commandLine;
     std::vector<std::string> m_opened;
+};
+
+// A suite's pages over one simulated host: no connection records or sign-ons between
+// tests, and the host's user with the install's special authorities.
+template <typename Base> class WithSuiteHost : public Base
+{
+protected:
+    static void SetUpTestSuite() { StartSuiteHost(s_host); }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        Base::SetUp();
+        CConnectionRecords::RemoveAll();
+        CVantrelPreferences::SetInt("VerifyConnections", 0, TRUE);
+        s_host->Control("special " + s_host->User() + " *ALLOBJ *SECADM");
+    }
+    void TearDown() override
+    {
+        ConnectionInfo record;
+        if (CConnectionRecords::Find(System(), record) && record.systemHandle)
+            fklCO_DeleteSystem(record.systemHandle);
+        CConnectionRecords::RemoveAll();
+        installer_links::SetConnectionInfoRunner({});
+        installer_links::SetConnectionFailedRunner({});
+        installer_links::SetSignOnRunner({});
+        s_host->Control("special " + s_host->User() + " *ALLOBJ *SECADM");
+        Base::TearDown();
+    }
+    static CString System() { return CString(s_host->Settings().systemName).MakeUpper(); }
+
+    static inline HostSimFixture* s_host = nullptr;
 };

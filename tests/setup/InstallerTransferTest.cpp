@@ -26,23 +26,6 @@ public:
 };
 IMPLEMENT_DYNAMIC(CTransferTestStartPage, CVantrelWizPage)
 
-// A file beside the program for one test.
-class ProgramFile
-{
-public:
-    ProgramFile(const char* name, const QByteArray& bytes) : m_path((GetProgramDirectory() + name).Q())
-    {
-        QFile file(m_path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    ~ProgramFile() { QFile::remove(m_path); }
-    ProgramFile(const ProgramFile&) = delete;
-    ProgramFile& operator=(const ProgramFile&) = delete;
-
-private:
-    QString m_path;
-};
 
 class InstallerTransferTest : public InstallerPagesFixture
 {
@@ -208,7 +191,7 @@ TEST_F(InstallerTransferTest, SecureCopyNeedsScpOnThePathAndTheKeyFile)
 TEST_F(InstallerTransferTest, TheTestSendsTheCheckedTestFileAndReportsTheTransfersOutput)
 {
     const QByteArray savf("the image's test save file");
-    const ProgramFile test("FTPTEST.SAVF", savf);
+    const ProgramFolderFile test("FTPTEST.SAVF", savf);
     std::vector<std::string> sent;
     bool transferred = false;
     CInstallServerFTPParmsPage::SetTransferTester(
@@ -227,13 +210,13 @@ TEST_F(InstallerTransferTest, TheTestSendsTheCheckedTestFileAndReportsTheTransfe
               {
                   ToTransfer(host);
                   {
-                      const ProgramFile sums("SHA256SUMS", "0000  FTPTEST.SAVF\n");
+                      const ProgramFolderFile sums("SHA256SUMS", "0000  FTPTEST.SAVF\n");
                       Next(host);
                       EXPECT_EQ(host.GetMessageText(),
                                 CString("The test save file FTPTEST.SAVF does not match its line in the image's SHA256SUMS."));
                       EXPECT_TRUE(sent.empty());
                   }
-                  const ProgramFile sums("SHA256SUMS", QCryptographicHash::hash(savf, QCryptographicHash::Sha256).toHex() +
+                  const ProgramFolderFile sums("SHA256SUMS", QCryptographicHash::hash(savf, QCryptographicHash::Sha256).toHex() +
                                                            " *FTPTEST.SAVF\n");
                   Next(host);
                   EXPECT_EQ(host.GetMessageText(),

@@ -22,23 +22,6 @@ namespace
 {
 constexpr const char* kInstalledBuildKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
 
-// A file beside the program for one test.
-class ImageFile
-{
-public:
-    ImageFile(const char* name, const QByteArray& text) : m_path((GetModuleDirectory() + name).Q())
-    {
-        QFile file(m_path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    ~ImageFile() { QFile::remove(m_path); }
-    ImageFile(const ImageFile&) = delete;
-    ImageFile& operator=(const ImageFile&) = delete;
-
-private:
-    QString m_path;
-};
 
 class InstallerWelcomeTest : public InstallerPagesFixture
 {
@@ -272,7 +255,7 @@ TEST_F(InstallerWelcomeTest, TheBuildTextNamesTheInstalledAndTheImagesBuild)
     {
         CVantrelPreferences::SetString("BuildNumber", c.installed, TRUE, HKEY_CURRENT_USER, kInstalledBuildKey);
         CVantrelPreferences::ClearCaches();
-        const ImageFile inf("setup.inf", QByteArray("Vantrel 9.1 image   \nunused\n") + c.third + "\n");
+        const ProgramFolderFile inf("setup.inf", QByteArray("Vantrel 9.1 image   \nunused\n") + c.third + "\n");
         CInstallWizardSheetDlg dialog(&m_commandLine);
         RunWizard(dialog,
                   [&](CInstallWizardSheetDlg& host)
