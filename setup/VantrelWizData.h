@@ -3,6 +3,7 @@
 // system, the job queue the pages choose, and the saved submit-job options, which are
 // written back when the record goes.
 #include "InstallerLinks.h"
+#include "InstallBuildCaches.h"
 #include "WizardData.h"
 
 #include <memory>
@@ -49,4 +50,6 @@ public:
     std::vector<CString> m_list1;
     std::vector<CString> m_list2;
     std::unique_ptr<ConnectionInfo> m_pConnection;
+    // The web listings of the Welcome page; its fetch workers hold a share.
+    std::shared_ptr<InstallBuildCaches> m_pBuildCaches = std::make_shared<InstallBuildCaches>();
 };

@@ -1,5 +1,6 @@
 // The installer's entry point.
 #include "InstallWizardSheetDlg.h"
+#include "InstallerPages.h"
 #include "VantrelSetupApp.h"
 
 #include <QtWidgets/QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     theApp.AttachToEventLoop();
     CInstallWizardSheetDlg::RegisterAsWizardDialog();
+    RegisterInstallerPages();
     const BOOL started = theApp.InitInstance();
     const int exitCode = theApp.ExitInstance();
     return started ? exitCode : 1;
