@@ -107,7 +107,8 @@ bool CImageDownload::FetchServerImage(CInstallWizardSheet* owner, const CString&
         return false;
     const CString release4 = release.GetLength() == 6 ? release.Left(4) : release;
     const CString name = CachedName(code, release4);
-    const CString cached = GetProgramDirectory() + name;
+    // The image folder is the installer's own unless a run was given another.
+    const CString cached = owner->m_strImageFolder + name;
     const CString working = GetTempDir() + "/" + name;
     const CString dateText = GetFileDateYYMMDD(cached);
     bool useCache = !dateText.IsEmpty() && TextToInt(dateText) >= TextToInt(buildDate);

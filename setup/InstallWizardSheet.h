@@ -98,8 +98,9 @@ public:
     // The client part of a run on this PC; true when it left no error.
     virtual BOOL ClientInstall();
     // The client install's operations. Ends this user's processes of the upper-cased name
-    // (SIGTERM, SIGKILL after 5 s): 0 when one stayed.
-    static int TerminateProcessesByName(const CString& name);
+    // whose program lies in the folder (any folder when empty): SIGTERM, SIGKILL after 5 s;
+    // 0 when one stayed.
+    static int TerminateProcessesByName(const CString& name, const CString& folder = CString());
     // The second file unreadable counts as the same time.
     static BOOL IsSameFileTime(const CString& first, const CString& second);
     BOOL CreateDirectoryReported(const CString& folder);

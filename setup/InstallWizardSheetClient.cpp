@@ -5,6 +5,7 @@
 #include "InstallWizardSheet.h"
 #include "LogLevels.h"
 #include "ProcessHandles.h"
+#include "Registry.h"
 #include "VantrelPreferences.h"
 #include "VantrelSetupApp.h"
 #include "VantrelWizData.h"
@@ -36,6 +37,38 @@ constexpr const char* kSupport = "  If the problem remains, contact KVD support 
 void ClientLog(const CString& text, int level, int line, const char* function)
 {
     CVantrelSetupApp::AddToLog(text, level, __FILE__, line, function);
+}
+
+// One value in the 64-bit view; an empty name is the key's default value.
+void WriteRegistryValue(HKEY root, const CString& key, const CString& name, DWORD type, const BYTE* data, DWORD size)
+{
+    HKEY opened = nullptr;
+    if (RegCreateKeyExA(root, key.GetString(), 0, nullptr, 0, KEY_WRITE | KEY_WOW64_64KEY, nullptr, &opened,
+                        nullptr) != ERROR_SUCCESS)
+    {
+        ClientLog("Unable to write the registry key " + key, LOG_ERROR, __LINE__, "WriteRegistryValue");
+        return;
+    }
+    RegSetValueExA(opened, name.IsEmpty() ? nullptr : name.GetString(), 0, type, data, size);
+    RegCloseKey(opened);
+}
+
+// True once the process has ended (gone, or a zombie its parent has not reaped yet).
+bool WaitUntilGone(DWORD id, int ms)
+{
+    for (int waited = 0;; waited += 50)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        if (close >= 0 && close + 2 < text.size() && (text[close + 2] == 'Z' || text[close + 2] == 'X'))
+            return true;
+        if (waited >= ms)
+            return false;
+        QThread::msleep(50);
+    }
 }
 
 // The major number of the file's version block, "" when it has none.
@@ -84,7 +117,7 @@ void CInstallWizardSheet::LogCallStack()
     }
 }
 
-int CInstallWizardSheet::TerminateProcessesByName(const CString& name)
+int CInstallWizardSheet::TerminateProcessesByName(const CString& name, const CString& folder)
 {
     std::vector<DWORD> ids(36024);
     DWORD bytes = 0;
@@ -102,18 +135,23 @@ int CInstallWizardSheet::TerminateProcessesByName(const CString& name)
             continue;
         char image[4096] = {};
         CString base = "<unknown>";
+        QString program;
         if (GetProcessImageFileName(process, image, sizeof image) > 0)
-            base = CString(QFileInfo(QString::fromUtf8(image)).fileName());
-        if (base.MakeUpper() != name)
+        {
+            program = QFileInfo(QString::fromUtf8(image)).absoluteFilePath();
+            base = CString(QFileInfo(program).fileName());
+        }
+        const bool inFolder = folder.IsEmpty() || QFileInfo(program).absolutePath() == QDir(folder.Q()).absolutePath();
+        if (base.MakeUpper() != name || !inFolder)
         {
             CloseHandle(process);
             continue;
         }
         // Asked to end first; ended after 5 s.
         ::kill(static_cast<pid_t>(id), SIGTERM);
-        bool ended = WaitForSingleObject(process, 5000) == WAIT_OBJECT_0;
+        bool ended = WaitUntilGone(id, 5000);
         if (!ended)
-            ended = TerminateProcess(process, 12) && WaitForSingleObject(process, 5000) == WAIT_OBJECT_0;
+            ended = TerminateProcess(process, 12) && WaitUntilGone(id, 5000);
         CloseHandle(process);
         if (!ended)
             return 0;
@@ -206,7 +244,9 @@ BOOL CInstallWizardSheet::ClientInstall()
         folder = folder.Left(folder.GetLength() - 1);
     const CString F = folder + "/";
 
-    if (!TerminateProcessesByName("VANTREL"))
+    // The workbenches that run from the install folder: others of this user are other
+    // installs and keep running.
+    if (!TerminateProcessesByName("VANTREL", folder))
     {
         ReportStatus("ERROR: Vantrel GUI must be closed before installing", 2);
         m_installLog.WriteString("ERROR: One or more instances of the Vantrel GUI are running on this machine and could "
@@ -275,9 +315,13 @@ void CInstallWizardSheet::WriteClientRegistryValues(const CString& folder)
     const CString command = "\"" + folder + "/Vantrel\", -s \"%1\"";
     const CString version = m_pSettings->m_strBuildText;
     const auto text = [](HKEY root, const CString& key, const CString& name, const CString& value)
-    { CVantrelPreferences::SetString(name, value, TRUE, root, key); };
+    {
+        const QByteArray bytes = value.ToUtf8();
+        WriteRegistryValue(root, key, name, REG_SZ, reinterpret_cast<const BYTE*>(bytes.constData()),
+                           static_cast<DWORD>(bytes.size() + 1));
+    };
     const auto number = [](HKEY root, const CString& key, const CString& name, DWORD value)
-    { CVantrelPreferences::SetDWORD(name, value, TRUE, root, key); };
+    { WriteRegistryValue(root, key, name, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value); };
     text(HKEY_LOCAL_MACHINE, kClientProductKey, "InstallDirectoryLast", folder);
     text(HKEY_LOCAL_MACHINE, kClientProductKey, "InstallStatus", status);
     text(HKEY_CLASSES_ROOT, "vantrel", "", "URL:Vantrel Protocol");

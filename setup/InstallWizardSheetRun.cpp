@@ -195,7 +195,7 @@ BOOL CInstallWizardSheet::RunInstall(BOOL reinstall)
                     {
                         if (g_bAbort)
                         {
-                            ReportStatus("Canceled!", 2);
+                            ReportStatus(error == "Download canceled!" ? error : CString("Canceled!"), 2);
                             return FALSE;
                         }
                         ReportStatus("Unable to download savf for " + m_strCurRelease + " " +

@@ -1,0 +1,203 @@
+#include "InstallerRunFixture.h"
+
+#include "Registry.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QProcess>
+
+namespace
+{
+constexpr const char* kMachineKey = "SOFTWARE\\Classes\\KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
+
+CString ReadValue(HKEY root, const CString& key, const CString& name)
+{
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(root, key.GetString(), 0, KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS)
+        return "<no key>";
+    char data[2048] = {};
+    DWORD size = sizeof data;
+    DWORD type = 0;
+    const LSTATUS rc = RegQueryValueExA(opened, name.IsEmpty() ? nullptr : name.GetString(), nullptr, &type,
+                                        reinterpret_cast<BYTE*>(data), &size);
+    RegCloseKey(opened);
+    if (rc != ERROR_SUCCESS)
+        return "<no value>";
+    if (type == REG_DWORD)
+        return CString::Formatted("%u", *reinterpret_cast<DWORD*>(data));
+    return CString(data);
+}
+
+std::vector<CString> SubKeys(HKEY root, const CString& key)
+{
+    std::vector<CString> names;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(root, key.GetString(), 0, KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS)
+        return names;
+    for (DWORD index = 0;; ++index)
+    {
+        char name[256] = {};
+        DWORD length = sizeof name;
+        if (RegEnumKeyExA(opened, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name);
+    }
+    RegCloseKey(opened);
+    return names;
+}
+
+class InstallerClientTest : public InstallerRunFixture
+{
+protected:
+    void Put(const QString& relative, const QByteArray& content = "data")
+    {
+        const QString path = m_dir.filePath(QStringLiteral("image/") + relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static QByteArray VersionBlock(const char* version)
+    {
+        return QByteArray("ELF...VANTREL-VERSION-BLOCK;FileVersion=") + version + ";ProductVersion=" + version +
+               ";Build=C00042;END...";
+    }
+    std::vector<QString> InstalledFiles() const
+    {
+        std::vector<QString> files;
+        const QDir root(m_dir.filePath(QStringLiteral("client")));
+        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.push_back(root.relativeFilePath(it.next()));
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    std::vector<Row> RunClientOnly()
+    {
+        std::vector<Row> rows;
+        RunInstall([&](CInstallWizardSheet&, CVantrelWizData& settings) { Prepare(settings, 2); },
+                   [&](CInstallStatusDlg& dialog, CInstallWizardSheet&) { rows = Rows(dialog); });
+        return rows;
+    }
+};
+} // namespace
+
+TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheValuesTheWorkbenchReads)
+{
+    Put("AppFiles/Vantrel", VersionBlock("7.1.0.42"));
+    Put("AppFiles/VantrelUninstall");
+    Put("AppFiles/VK/vk.dat");
+    Put("AppFiles/CS/cs.dat");
+    Put("AppFiles/skipped/deeper.dat");
+    Put("MRIFiles/libVantrelMRI.so", VersionBlock("7.2.0.42"));
+    Put("VantrelAdmin.reg");
+    Put("ServerUpdates/740/QZKMGUI/QZKMGUI.savf");
+    Put("ServerUpdates/Zebrun/zebrun.jar");
+    Put("license/BA/en.txt");
+    Put("unlisted.txt");
+    // A running workbench of this user is ended first.
+    const QString running = m_dir.filePath(QStringLiteral("client/Vantrel"));
+    QDir().mkpath(QFileInfo(running).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), running));
+    QProcess workbench;
+    workbench.start(running, {QStringLiteral("60")});
+    ASSERT_TRUE(workbench.waitForStarted());
+
+    const std::vector<Row> rows = RunClientOnly();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].system, CString("LOCALPC"));
+    EXPECT_EQ(rows[0].status, CString("Installed successfully"));
+    EXPECT_EQ(rows[0].state, 1);
+    EXPECT_EQ(m_workers.StartedCount(), 0u);
+    EXPECT_EQ(CInstallWizardSheet::GetRunExitCode(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return workbench.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(workbench.exitStatus(), QProcess::CrashExit);
+
+    const std::vector<QString> expected = {
+        "CS/cs.dat", "ServerUpdates/740/QZKMGUI/QZKMGUI.savf", "ServerUpdates/Zebrun/zebrun.jar", "VK/vk.dat",
+        "Vantrel", "VantrelAdmin.reg", "VantrelUninstall", "libVantrelMRI.so", "license/BA/en.txt",
+    };
+    EXPECT_EQ(InstalledFiles(), expected);
+    const CString folder = Folder("client");
+    const struct
+    {
+        HKEY root;
+        const char* key;
+        const char* name;
+        CString value;
+    } values[] = {
+        {HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast", folder},
+        {HKEY_LOCAL_MACHINE, kMachineKey, "InstallStatus", "1"},
+        {HKEY_CLASSES_ROOT, "vantrel", "", "URL:Vantrel Protocol"},
+        {HKEY_CLASSES_ROOT, "vantrel", "URL Protocol", " "},
+        {HKEY_CLASSES_ROOT, "vantrel\\shell\\open\\command", "", "\"" + folder + "/Vantrel\", -s \"%1\""},
+        {HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KVD Vantrel for Halvos Client",
+         "UninstallString", folder + "/VantrelUninstall"},
+        {HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KVD Vantrel for Halvos Client",
+         "EstimatedSize", "64512"},
+    };
+    for (const auto& value : values)
+        EXPECT_EQ(ReadValue(value.root, value.key, value.name), value.value) << value.key << " " << value.name;
+    const std::vector<CString> history = SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel");
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(ReadValue(HKEY_CLASSES_ROOT, "KVD.Vantrel\\" + history[0], "InstallLocation"), folder);
+    const CString log = ReadLocalTextFile(Folder("logs") + "/setupLOCALPC_CLIENT.log");
+    EXPECT_NE(log.Find("*********** CLIENT SIDE INSTALL ***********\n"), -1);
+    EXPECT_NE(log.Find("Successfully copied "), -1);
+    EXPECT_NE(log.Find("*********** END CLIENT SIDE INSTALL ***********\n"), -1);
+
+    // Each install adds its own history key.
+    RunClientOnly();
+    EXPECT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), 2u);
+
+    // A resource library of another version stops the install before any value is written.
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kMachineKey);
+    Put("MRIFiles/libVantrelMRI.so", VersionBlock("8.0.0.42"));
+    const std::vector<Row> mismatch = RunClientOnly();
+    ASSERT_EQ(mismatch.size(), 1u);
+    EXPECT_EQ(mismatch[0].status, CString("The installation failed."));
+    EXPECT_EQ(mismatch[0].state, 2);
+    EXPECT_EQ(CInstallWizardSheet::GetRunExitCode(), 1);
+    EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast"), CString("<no key>"));
+    EXPECT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), 2u);
+    EXPECT_NE(ReadLocalTextFile(Folder("logs") + "/setupLOCALPC_CLIENT.log")
+                  .Find("ERROR: The Vantrel version '7' does not match the libVantrelMRI.so version '8' in " + folder +
+                        "/"),
+              -1);
+}
+
+TEST_F(InstallerClientTest, AFolderOfFilesCopiesItsFilesOnlyAndAMissingOneCopiesNothing)
+{
+    Put("AppFiles/one.dat");
+    Put("AppFiles/two.txt");
+    Put("AppFiles/sub/three.dat");
+    RunInstall([&](CInstallWizardSheet&, CVantrelWizData& settings) { Prepare(settings, 1); },
+               [&](CInstallStatusDlg& dialog, CInstallWizardSheet& sheet)
+               {
+                   dialog.AddRow("LOCALPC", "", "CLIENT");
+                   sheet.m_strCurSystem = "LOCALPC";
+                   sheet.m_strCurComponent = "CLIENT";
+                   const CString target = Folder("copy") + "/";
+                   const struct
+                   {
+                       const char* source;
+                       std::vector<QString> files;
+                   } cases[] = {
+                       {"AppFiles", {"one.dat", "two.txt"}},
+                       {"AppFiles/*.dat", {"one.dat"}},
+                       {"AppFiles/two.txt", {"two.txt"}},
+                       {"NoSuchFolder", {}},
+                   };
+                   for (const auto& test : cases)
+                   {
+                       QDir(target.Q()).removeRecursively();
+                       EXPECT_TRUE(sheet.CopyFolderFiles(test.source, target)) << test.source;
+                       QStringList copied = QDir(target.Q()).entryList(QDir::Files);
+                       copied.sort();
+                       EXPECT_EQ(std::vector<QString>(copied.begin(), copied.end()), test.files) << test.source;
+                   }
+                   EXPECT_EQ(dialog.GetRowText(0, 3), "CreateDirectory " + target + " OK");
+                   EXPECT_TRUE(CInstallWizardSheet::IsSameFileTime(Folder("image/AppFiles/one.dat"),
+                                                                   Folder("image/missing")));
+                   EXPECT_EQ(CInstallWizardSheet::TerminateProcessesByName("NO-SUCH-PROGRAM", Folder("client")), 1);
+               });
+}
