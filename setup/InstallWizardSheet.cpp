@@ -110,9 +110,8 @@ void CInstallWizardSheet::AddPages()
         if (place.maker)
             if (CVantrelWizPage* page = place.maker(m_pSettings.get()))
                 AddWizardPage(page, place.templateId);
-    // Unattended, the whole install runs while the sheet is built; no page is shown.
-    if (m_bSilent)
-        OnFinish();
+    // Unattended, the host dialog finishes the sheet once it has its window (the run's end
+    // reaches the sheet as a message); no page is shown.
 }
 
 void CInstallWizardSheet::RegisterPage(int place, PageMaker maker, UINT templateId)

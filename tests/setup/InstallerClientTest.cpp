@@ -1,5 +1,6 @@
 #include "InstallerRunFixture.h"
 
+#include "ChildProcess.h"
 #include "Registry.h"
 
 #include <QtCore/QDirIterator>
@@ -200,4 +201,28 @@ TEST_F(InstallerClientTest, AFolderOfFilesCopiesItsFilesOnlyAndAMissingOneCopies
                                                                    Folder("image/missing")));
                    EXPECT_EQ(CInstallWizardSheet::TerminateProcessesByName("NO-SUCH-PROGRAM", Folder("client")), 1);
                });
+}
+
+// Unattended runs of the program: a clean client-only run ends with 0; a hidden one whose
+// row failed ends too, with 1.
+TEST(InstallerSilentProgram, EndsWithTheLastRunsResult)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QStringList environment = {QStringLiteral("XDG_DATA_HOME=") + root.filePath(QStringLiteral("data")),
+                                     QStringLiteral("XDG_CONFIG_HOME=") + root.filePath(QStringLiteral("config")),
+                                     QStringLiteral("XDG_RUNTIME_DIR=") + root.filePath(QStringLiteral("run"))};
+    const QString program = ProgramPath(QStringLiteral("InstallVantrel"));
+    const QString client = root.filePath(QStringLiteral("client"));
+    const QString logs = root.filePath(QStringLiteral("logs"));
+    const QStringList folders = {QStringLiteral("installdir=") + client, QStringLiteral("logdir=") + logs};
+    const ChildResult clean = RunChild(program, QStringList{"-SILENT"} + folders, 60000, environment);
+    EXPECT_EQ(clean.exitCode, 0) << clean.err.toStdString();
+    EXPECT_TRUE(QFile::exists(logs + QStringLiteral("/setupLOCALPC_CLIENT.log")));
+
+    // The client's log cannot be made: its row fails.
+    QFile::remove(logs + QStringLiteral("/setupLOCALPC_CLIENT.log"));
+    ASSERT_TRUE(QDir().mkpath(logs + QStringLiteral("/setupLOCALPC_CLIENT.log")));
+    const ChildResult failed = RunChild(program, QStringList{"-SILENT", "hidegui"} + folders, 60000, environment);
+    EXPECT_EQ(failed.exitCode, 1) << failed.err.toStdString();
 }

@@ -1,5 +1,6 @@
 #include "InstallerRunFixture.h"
 
+#include "HttpServerFixture.h"
 #include "InstallLogFile.h"
 #include "Shell.h"
 
@@ -305,4 +306,48 @@ TEST_F(InstallRunTest, RowsAreFoundByTheirFirstThreeColumnsAndAClosedDialogEndsT
                });
     EXPECT_TRUE(ended);
     EXPECT_EQ(CInstallStatusDlg::GetActive(), nullptr);
+}
+
+TEST_F(InstallRunTest, AbortDuringADownloadCancelsItAndKeepsNoFile)
+{
+    if (!HttpServerFixture::SecureAvailable())
+        GTEST_SKIP() << "no HTTPS server in this build";
+    HttpServerFixture web(true);
+    ASSERT_TRUE(web.Start());
+
+    CVantrelPreferences::SetString("InstallImageSiteURL", CString(web.BaseUrl().c_str()) + "/images/", FALSE);
+    CVantrelPreferences::SetString("InstallTrustedCertificates", CString(web.CertificateFile()), FALSE);
+    const CString release = HostRelease();
+    const std::string image = "/images/VKV" + release.Left(1).ToStdString() + "R" + release.Mid(1, 1).ToStdString() + ".savf";
+    web.SetPage(image, HttpServerFixture::Page{200, std::string(100000, 'x'), 40000});
+    CString progress;
+    CString ended;
+    int state = -1;
+    RunInstall(
+        [&](CInstallWizardSheet&, CVantrelWizData& settings)
+        {
+            Prepare(settings, 1);
+            settings.m_nInstallFrom = 0;
+            settings.m_vecSystems = {System()};
+            settings.m_vecComponents = {release + "VK250612"};
+        },
+        [&](CInstallStatusDlg& dialog, CInstallWizardSheet& sheet)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return dialog.GetRowText(0, 3).Left(18) == "Downloading file: "; }));
+            progress = dialog.GetRowText(0, 3);
+            Click(dialog, CInstallStatusDlg::kAbortId);
+            ASSERT_TRUE(PumpUntil([&] { return !sheet.IsRunInProgress() && !dialog.m_view.IsBusy(); }, 30000));
+            ended = dialog.GetRowText(0, 3);
+            state = dialog.GetRowState(0);
+        },
+        false);
+    EXPECT_NE(progress.Find(" received"), -1) << progress.GetString();
+    EXPECT_EQ(ended, CString("Download canceled!"));
+    EXPECT_EQ(state, 2);
+    EXPECT_EQ(m_workers.StartedCount(), 0u);
+    const QString name = QStringLiteral("VK") + CString("V" + release.Left(1) + "R" + release.Mid(1, 1)).Q() +
+                         QStringLiteral(".savf");
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("image/") + name)));
+    for (const char* setting : {"InstallImageSiteURL", "InstallTrustedCertificates"})
+        CVantrelPreferences::SetString(setting, CString(), FALSE);
 }
