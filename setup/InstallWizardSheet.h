@@ -5,6 +5,8 @@
 // once.
 #include "VantrelWizSheet.h"
 
+#include "ClientDesktop.h"
+#include "Registry.h"
 #include "InstallLogFile.h"
 #include "InstallerLinks.h"
 
@@ -129,6 +131,8 @@ public:
     BOOL m_bError = FALSE;
     BOOL m_bClientInstallFailed = FALSE;
     CInstallLogFile m_installLog;
+    // What the client install made, for the uninstaller.
+    CInstallManifest m_manifest;
 
 protected:
     LRESULT OnRunFinished(WPARAM wParam, LPARAM lParam);
@@ -163,6 +167,11 @@ protected:
     std::vector<WorkerSlot> m_slots;
     std::vector<std::unique_ptr<IInstallWorker>> m_ended;
     void WriteClientRegistryValues(const CString& folder);
+    void WriteRegistryValue(HKEY root, const CString& key, const CString& name, DWORD type, const BYTE* data,
+                            DWORD size);
+    void CreateDesktopEntries(const CString& folder);
+    void WriteManifest(const CString& folderWithSlash);
+    bool WriteManifestFile(const QString& path, const QByteArray& content, const char* kind);
     // The abort flag holds for the installer's one sheet.
     static void ClearAbortFlag();
     int WaitForFreeSlot();

@@ -39,20 +39,6 @@ void ClientLog(const CString& text, int level, int line, const char* function)
     CVantrelSetupApp::AddToLog(text, level, __FILE__, line, function);
 }
 
-// One value in the 64-bit view; an empty name is the key's default value.
-void WriteRegistryValue(HKEY root, const CString& key, const CString& name, DWORD type, const BYTE* data, DWORD size)
-{
-    HKEY opened = nullptr;
-    if (RegCreateKeyExA(root, key.GetString(), 0, nullptr, 0, KEY_WRITE | KEY_WOW64_64KEY, nullptr, &opened,
-                        nullptr) != ERROR_SUCCESS)
-    {
-        ClientLog("Unable to write the registry key " + key, LOG_ERROR, __LINE__, "WriteRegistryValue");
-        return;
-    }
-    RegSetValueExA(opened, name.IsEmpty() ? nullptr : name.GetString(), 0, type, data, size);
-    RegCloseKey(opened);
-}
-
 // True once the process has ended (gone, or a zombie its parent has not reaped yet).
 bool WaitUntilGone(DWORD id, int ms)
 {
@@ -195,6 +181,7 @@ BOOL CInstallWizardSheet::CopyOneFile(const CString& source, const CString& targ
         copied.setPermissions(QFileInfo(from).permissions());
         if (copied.open(QIODevice::ReadWrite))
             copied.setFileTime(QFileInfo(from).lastModified(), QFileDevice::FileModificationTime);
+        m_manifest.Add({QStringLiteral("file"), to});
         m_installLog.WriteString("Successfully copied " + source + " to " + target);
         ReportStatus("Copying " + source + " to " + target, -1);
         return TRUE;
@@ -234,10 +221,24 @@ BOOL CInstallWizardSheet::CopyFolderFiles(const CString& source, const CString& 
     return TRUE;
 }
 
+void CInstallWizardSheet::WriteManifest(const CString& F)
+{
+    // An earlier install's record into the same folder stays part of this one.
+    CInstallManifest previous;
+    const QString path = F.Q() + QString::fromLatin1(client_desktop::kManifestName);
+    CInstallManifest::Read(path, previous);
+    CInstallManifest merged = previous;
+    for (const QStringList& line : m_manifest.Lines())
+        merged.Add(line);
+    if (!merged.Write(path))
+        m_installLog.WriteString("Unable to write " + CString(path));
+}
+
 BOOL CInstallWizardSheet::ClientInstall()
 {
     CVantrelWizData& settings = *m_pSettings;
     m_bClientInstallFailed = FALSE;
+    m_manifest = CInstallManifest();
     m_installLog.WriteString("*********** CLIENT SIDE INSTALL ***********");
     CString folder = MapInstallerPath(settings.m_strClientDir);
     while (folder.GetLength() > 1 && folder[folder.GetLength() - 1] == QChar('/'))
@@ -292,11 +293,16 @@ BOOL CInstallWizardSheet::ClientInstall()
         ReportStatus(text, -1);
         m_installLog.WriteString("End any running Vantrel before proceeding.");
         m_bClientInstallFailed = TRUE;
+        WriteManifest(F);
         return FALSE;
     }
 
+    if (settings.m_bCreateShortcuts)
+        CreateDesktopEntries(folder);
+
     if (settings.m_nInstallType != 1)
         WriteClientRegistryValues(folder);
+    WriteManifest(F);
 
     m_installLog.WriteString("*********** END CLIENT SIDE INSTALL ***********");
     if (!m_bError)
@@ -309,18 +315,51 @@ BOOL CInstallWizardSheet::ClientInstall()
     return !m_bClientInstallFailed && !m_bError;
 }
 
+void CInstallWizardSheet::WriteRegistryValue(HKEY root, const CString& key, const CString& name, DWORD type,
+                                             const BYTE* data, DWORD size)
+{
+    // One value in the 64-bit view (an empty name is the key's default value); the manifest
+    // keeps the value it replaced, and the key when this made it.
+    HKEY opened = nullptr;
+    DWORD disposition = 0;
+    if (RegCreateKeyExA(root, key.GetString(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, nullptr, &opened,
+                        &disposition) != ERROR_SUCCESS)
+    {
+        ClientLog("Unable to write the registry key " + key, LOG_ERROR, __LINE__, "WriteRegistryValue");
+        return;
+    }
+    const QString rootText = QString::number(reinterpret_cast<quintptr>(root), 16);
+    if (disposition == REG_CREATED_NEW_KEY)
+        m_manifest.Add({QStringLiteral("key"), rootText, key.Q()});
+    const char* valueName = name.IsEmpty() ? nullptr : name.GetString();
+    std::vector<BYTE> old(65536);
+    DWORD oldSize = static_cast<DWORD>(old.size());
+    DWORD oldType = 0;
+    QString kind = QStringLiteral("-");
+    QString oldText;
+    if (RegQueryValueExA(opened, valueName, nullptr, &oldType, old.data(), &oldSize) == ERROR_SUCCESS)
+    {
+        kind = QString::number(oldType);
+        oldText = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(old.data()),
+                                                 static_cast<qsizetype>(oldSize)).toHex());
+    }
+    m_manifest.Add({QStringLiteral("value"), rootText, key.Q(), name.Q(), kind, oldText});
+    RegSetValueExA(opened, valueName, 0, type, data, size);
+    RegCloseKey(opened);
+}
+
 void CInstallWizardSheet::WriteClientRegistryValues(const CString& folder)
 {
     const CString status = m_bClientInstallFailed ? "0" : "1";
     const CString command = "\"" + folder + "/Vantrel\", -s \"%1\"";
     const CString version = m_pSettings->m_strBuildText;
-    const auto text = [](HKEY root, const CString& key, const CString& name, const CString& value)
+    const auto text = [this](HKEY root, const CString& key, const CString& name, const CString& value)
     {
         const QByteArray bytes = value.ToUtf8();
         WriteRegistryValue(root, key, name, REG_SZ, reinterpret_cast<const BYTE*>(bytes.constData()),
                            static_cast<DWORD>(bytes.size() + 1));
     };
-    const auto number = [](HKEY root, const CString& key, const CString& name, DWORD value)
+    const auto number = [this](HKEY root, const CString& key, const CString& name, DWORD value)
     { WriteRegistryValue(root, key, name, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value); };
     text(HKEY_LOCAL_MACHINE, kClientProductKey, "InstallDirectoryLast", folder);
     text(HKEY_LOCAL_MACHINE, kClientProductKey, "InstallStatus", status);

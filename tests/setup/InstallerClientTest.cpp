@@ -1,6 +1,7 @@
 #include "InstallerRunFixture.h"
 
 #include "ChildProcess.h"
+#include "ClientDesktop.h"
 #include "Registry.h"
 
 #include <QtCore/QDirIterator>
@@ -225,4 +226,117 @@ TEST(InstallerSilentProgram, EndsWithTheLastRunsResult)
     ASSERT_TRUE(QDir().mkpath(logs + QStringLiteral("/setupLOCALPC_CLIENT.log")));
     const ChildResult failed = RunChild(program, QStringList{"-SILENT", "hidegui"} + folders, 60000, environment);
     EXPECT_EQ(failed.exitCode, 1) << failed.err.toStdString();
+}
+
+namespace
+{
+class InstallerUninstallTest : public InstallerClientTest
+{
+protected:
+    // Every file below this user's data and configuration folders but the registry store.
+    static std::vector<QString> UserFiles()
+    {
+        std::vector<QString> files;
+        for (const QString& root : {client_desktop::DataHome(), client_desktop::ConfigHome()})
+        {
+            QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+            {
+                const QString path = it.next();
+                if (!path.endsWith(QStringLiteral("registry.db")) && !path.contains(QStringLiteral("registry.db-")))
+                    files.push_back(path);
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    static std::vector<CString> ProductKeys()
+    {
+        std::vector<CString> keys;
+        for (const char* key : {"vantrel", ".zkm", "KVD.Vantrel"})
+            keys.push_back(ReadValue(HKEY_CLASSES_ROOT, key, ""));
+        keys.push_back(ReadValue(HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast"));
+        keys.push_back(ReadValue(HKEY_LOCAL_MACHINE,
+                                 "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KVD Vantrel for Halvos Client",
+                                 "DisplayName"));
+        return keys;
+    }
+    static QString Run(const QString& program, const QStringList& arguments, int* code = nullptr)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        if (code)
+            *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
+    }
+};
+} // namespace
+
+// An install into a folder whose name needs quoting, with its entries, started from its
+// entry, and its uninstall, which leaves this user's folders and keys as they were.
+TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEverythingBack)
+{
+    Put("AppFiles/Vantrel", VersionBlock("7.1.0.42"));
+    QFile::remove(m_dir.filePath(QStringLiteral("image/AppFiles/Vantrel")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), m_dir.filePath(QStringLiteral("image/AppFiles/Vantrel"))));
+    ASSERT_TRUE(QFile::copy(ProgramPath(QStringLiteral("VantrelUninstall")),
+                            m_dir.filePath(QStringLiteral("image/AppFiles/VantrelUninstall"))));
+    const std::vector<QString> filesBefore = UserFiles();
+    const std::vector<CString> keysBefore = ProductKeys();
+    const QString folder = m_dir.filePath(QStringLiteral("My \"Q\" 100% Vantrél $x"));
+    std::vector<Row> rows;
+    RunInstall(
+        [&](CInstallWizardSheet&, CVantrelWizData& settings)
+        {
+            Prepare(settings, 2);
+            settings.m_strClientDir = CString(folder);
+            settings.m_bCreateShortcuts = 1;
+        },
+        [&](CInstallStatusDlg& dialog, CInstallWizardSheet&) { rows = Rows(dialog); });
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].status, CString("Installed successfully"));
+
+    const QString applications = client_desktop::DataHome() + QStringLiteral("/applications/");
+    const QString entry = applications + QString::fromLatin1(client_desktop::kEntryName);
+    for (const QString& path : {entry, applications + QString::fromLatin1(client_desktop::kUninstallEntryName),
+                                client_desktop::DesktopFolder() + QLatin1Char('/') +
+                                    QString::fromLatin1(client_desktop::kEntryName)})
+    {
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        int code = -1;
+        const QString said = Run(QStringLiteral("desktop-file-validate"), {path}, &code);
+        EXPECT_EQ(code, 0) << said.toStdString();
+    }
+    EXPECT_EQ(Run(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                               QString::fromLatin1(client_desktop::kSchemeType)}),
+              QString::fromLatin1(client_desktop::kEntryName));
+    EXPECT_TRUE(QFile::exists(client_desktop::DataHome() + QStringLiteral("/icons/hicolor/48x48/apps/kvd-vantrel.png")));
+
+    // The entry's Exec line, split as a desktop does, starts the installed program.
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString exec;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Exec=")))
+            exec = line.mid(5);
+    QStringList arguments = client_desktop::SplitExecLine(exec);
+    ASSERT_EQ(arguments.size(), 3) << exec.toStdString();
+    EXPECT_EQ(arguments[0], folder + QStringLiteral("/Vantrel"));
+    EXPECT_EQ(arguments.mid(1), (QStringList{QStringLiteral("-s"), QStringLiteral("%u")}));
+    int started = -1;
+    Run(arguments[0], {QStringLiteral("-s"), QStringLiteral("vantrel://host")}, &started);
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast"), CString(folder));
+
+    int code = -1;
+    const QString said = Run(folder + QStringLiteral("/VantrelUninstall"), {QStringLiteral("-y")}, &code);
+    EXPECT_EQ(code, 0) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    const std::vector<QString> filesAfter = UserFiles();
+    std::vector<QString> left;
+    std::set_symmetric_difference(filesAfter.begin(), filesAfter.end(), filesBefore.begin(), filesBefore.end(),
+                                  std::back_inserter(left));
+    EXPECT_TRUE(left.empty()) << QStringList(left.begin(), left.end()).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(ProductKeys(), keysBefore);
 }
