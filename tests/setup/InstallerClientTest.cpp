@@ -116,7 +116,8 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
 
     const std::vector<QString> expected = {
         "CS/cs.dat", "ServerUpdates/740/QZKMGUI/QZKMGUI.savf", "ServerUpdates/Zebrun/zebrun.jar", "VK/vk.dat",
-        "Vantrel", "VantrelAdmin.reg", "VantrelUninstall", "libVantrelMRI.so", "license/BA/en.txt",
+        "Vantrel", "VantrelAdmin.reg", "VantrelInstall.manifest", "VantrelUninstall", "libVantrelMRI.so",
+        "license/BA/en.txt",
     };
     EXPECT_EQ(InstalledFiles(), expected);
     const CString folder = Folder("client");
