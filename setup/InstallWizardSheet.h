@@ -171,6 +171,7 @@ protected:
                             DWORD size);
     void CreateDesktopEntries(const CString& folder);
     void WriteManifest(const CString& folderWithSlash);
+    void ApplyRegistryFiles(const CString& folderWithSlash);
     bool WriteManifestFile(const QString& path, const QByteArray& content, const char* kind);
     // The abort flag holds for the installer's one sheet.
     static void ClearAbortFlag();

@@ -221,6 +221,24 @@ BOOL CInstallWizardSheet::CopyFolderFiles(const CString& source, const CString& 
     return TRUE;
 }
 
+void CInstallWizardSheet::ApplyRegistryFiles(const CString& F)
+{
+    // The shipped files are read by the registry store itself; the second only after the
+    // first applied.
+    const CString admin = F + "VantrelAdmin.reg";
+    const LSTATUS rc = platform::RegImportFile(admin.ToStdString());
+    if (rc != ERROR_SUCCESS)
+    {
+        m_installLog.WriteString("Unable to apply registry entries from " + admin);
+        m_installLog.WriteString(CString::Formatted("GetLastError returned = %ld", static_cast<long>(rc)));
+        return;
+    }
+    m_installLog.WriteString("Applied client registry entries.");
+    const CString user = F + "Vantrel.reg";
+    if (platform::RegImportFile(user.ToStdString()) != ERROR_SUCCESS)
+        m_installLog.WriteString("Unable to apply registry entries from " + user);
+}
+
 void CInstallWizardSheet::WriteManifest(const CString& F)
 {
     // An earlier install's record into the same folder stays part of this one.
@@ -299,6 +317,8 @@ BOOL CInstallWizardSheet::ClientInstall()
 
     if (settings.m_bCreateShortcuts)
         CreateDesktopEntries(folder);
+
+    ApplyRegistryFiles(F);
 
     if (settings.m_nInstallType != 1)
         WriteClientRegistryValues(folder);

@@ -91,7 +91,7 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     Put("AppFiles/CS/cs.dat");
     Put("AppFiles/skipped/deeper.dat");
     Put("MRIFiles/libVantrelMRI.so", VersionBlock("7.2.0.42"));
-    Put("VantrelAdmin.reg");
+    Put("VantrelAdmin.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KVD\\Preset]\r\n\"DebugLog\"=dword:00000000\r\n");
     Put("ServerUpdates/740/QZKMGUI/QZKMGUI.savf");
     Put("ServerUpdates/Zebrun/zebrun.jar");
     Put("license/BA/en.txt");
@@ -146,6 +146,10 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     const CString log = ReadLocalTextFile(Folder("logs") + "/setupLOCALPC_CLIENT.log");
     EXPECT_NE(log.Find("*********** CLIENT SIDE INSTALL ***********\n"), -1);
     EXPECT_NE(log.Find("Successfully copied "), -1);
+    // The shipped registry file is applied; the second is missing from this image.
+    EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, "Software\\KVD\\Preset", "DebugLog"), CString("0"));
+    EXPECT_NE(log.Find("Applied client registry entries.\n"), -1);
+    EXPECT_NE(log.Find("Unable to apply registry entries from " + Folder("client") + "/Vantrel.reg"), -1);
     EXPECT_NE(log.Find("*********** END CLIENT SIDE INSTALL ***********\n"), -1);
 
     // Each install adds its own history key.
