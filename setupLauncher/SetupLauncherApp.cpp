@@ -1,6 +1,7 @@
 #include "SetupLauncherApp.h"
 
 #include "ProcessHandles.h"
+#include "Registry.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -120,6 +121,33 @@ bool CSetuplauncherApp::CheckPackages()
     return false;
 }
 
+bool CSetuplauncherApp::CheckClientAccess()
+{
+    HKEY key = nullptr;
+    char path[4096] = {};
+    DWORD size = sizeof path;
+    DWORD type = 0;
+    bool registered = false;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kClientAccessKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) == ERROR_SUCCESS)
+    {
+        registered = RegQueryValueExA(key, "InstallPath", nullptr, &type, reinterpret_cast<BYTE*>(path), &size) ==
+                         ERROR_SUCCESS &&
+                     type == REG_SZ && path[0] != '\0';
+        RegCloseKey(key);
+    }
+    if (registered)
+        return true;
+    if (LauncherMessageBox(QStringLiteral("The client-access package was not found on this PC.  Install it now?"),
+                           true) != QMessageBox::Yes)
+        return false;
+    // The image's own package, for this user only: nothing is elevated.
+    const int code = Run(m_strFolder + QStringLiteral("/Ferrolink/fklinstall"), {});
+    if (code == 0)
+        return true;
+    LauncherMessageBox(QStringLiteral("Unable to install the client-access package (rc %1)").arg(code), false);
+    return false;
+}
+
 bool CSetuplauncherApp::CheckInstallerNotRunning()
 {
     std::vector<DWORD> ids(36024);
@@ -175,7 +203,7 @@ BOOL CSetuplauncherApp::InitInstance()
     CWinApp::InitInstance();
     if (m_strFolder.isEmpty())
         m_strFolder = QCoreApplication::applicationDirPath();
-    if (!CheckPackages() || !CheckInstallerNotRunning())
+    if (!CheckPackages() || !CheckClientAccess() || !CheckInstallerNotRunning())
         return FALSE;
     // The installer beside the launcher, by its full path: never one found on PATH.
     const QString installer = m_strFolder + QLatin1Char('/') + QString::fromLatin1(kInstaller);

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kCaption = "KVD Vantrel for Halvos";
     static constexpr const char* kPackagesFile = "KelvSetup.packages";
     static constexpr const char* kInstaller = "InstallVantrel";
+    static constexpr const char* kClientAccessKey = "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion";
 
     // Always FALSE: the launcher ends without a message loop.
     BOOL InitInstance() override;
@@ -33,6 +34,9 @@ public:
     static std::vector<Requirement> UnmetRequirements(const std::vector<Requirement>& required);
     // In the place of the runtime check: true when every package is there.
     bool CheckPackages();
+    // True when a client-access package is registered, or once the image's fklinstall
+    // installed one on the user's Yes.
+    bool CheckClientAccess();
     // True when no installer of this folder is left running; each one found is ended
     // (SIGTERM, SIGKILL after 5 s) when the user says so.
     bool CheckInstallerNotRunning();

@@ -1,6 +1,9 @@
 #include "SetupLauncherApp.h"
 
+#include "ChildProcess.h"
 #include "PumpUntil.h"
+#include "Registry.h"
+#include "UserFolders.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -39,6 +42,21 @@ protected:
                              QTest::mouseClick(button, Qt::LeftButton);
                          });
         m_answerer.start();
+        Register(true);
+    }
+    void TearDown() override { Register(false); }
+    // A registered client-access package, or none.
+    static void Register(bool registered)
+    {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey);
+        if (!registered)
+            return;
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey, 0, nullptr, 0,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>("/opt/ferrolink"), 15);
+        RegCloseKey(key);
     }
     // A shell script the launcher may start: it leaves a mark naming itself.
     void Script(const QString& path, const QString& mark)
@@ -145,4 +163,49 @@ TEST_F(SetupLauncherTest, ARunningInstallerOfTheImageIsEndedOnYesAndKeptOnNo)
             running.waitForFinished();
         }
     }
+}
+
+// Without a client-access package the launcher offers the image's; Yes installs it for
+// this user and the installer starts, No ends the launcher. Its removal leaves nothing.
+TEST_F(SetupLauncherTest, AMissingClientAccessPackageIsInstalledFromTheImageOnYes)
+{
+    Script(m_app.m_strFolder + QStringLiteral("/InstallVantrel"), QStringLiteral("installer"));
+    const QString package = m_app.m_strFolder + QStringLiteral("/Ferrolink");
+    QDir().mkpath(package);
+    ASSERT_TRUE(QFile::copy(ProgramPath(QStringLiteral("fklinstall")), package + QStringLiteral("/fklinstall")));
+    ASSERT_TRUE(QFile::copy(ProgramPath(QStringLiteral("fklnltbl")), package + QStringLiteral("/fklnltbl")));
+    const QString installed = QString::fromStdString(UserDataFolder()) + QStringLiteral("/Ferrolink");
+    const QString question = QStringLiteral("The client-access package was not found on this PC.  Install it now?");
+
+    Register(false);
+    m_answer = QMessageBox::No;
+    EXPECT_FALSE(m_app.InitInstance());
+    EXPECT_EQ(m_boxes, QStringList{question});
+    EXPECT_EQ(ReadMarks(), QString());
+    EXPECT_FALSE(QFileInfo::exists(installed));
+
+    m_boxes.clear();
+    m_answer = QMessageBox::Yes;
+    EXPECT_FALSE(m_app.InitInstance());
+    EXPECT_EQ(m_boxes, QStringList{question});
+    EXPECT_EQ(ReadMarks(), QStringLiteral("installer"));
+    EXPECT_TRUE(QFileInfo::exists(installed + QStringLiteral("/fklinstall")));
+    EXPECT_TRUE(QFileInfo::exists(installed + QStringLiteral("/fklnltbl")));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, CSetuplauncherApp::kClientAccessKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    char value[4096] = {};
+    DWORD size = sizeof value;
+    ASSERT_EQ(RegQueryValueExA(key, "InstallPath", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(QString::fromUtf8(value), installed);
+    size = sizeof value;
+    ASSERT_EQ(RegQueryValueExA(key, "ProductId", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(value, "4163-RW5");
+    RegCloseKey(key);
+
+    const ChildResult removed = RunChild(installed + QStringLiteral("/fklinstall"), {QStringLiteral("--remove")});
+    EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(installed));
+    EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink", 0, KEY_READ, &key), ERROR_SUCCESS);
 }
