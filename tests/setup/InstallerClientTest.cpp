@@ -104,6 +104,7 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     workbench.start(running, {QStringLiteral("60")});
     ASSERT_TRUE(workbench.waitForStarted());
 
+    const size_t earlier = SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size();
     const std::vector<Row> rows = RunClientOnly();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].system, CString("LOCALPC"));
@@ -141,8 +142,11 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     for (const auto& value : values)
         EXPECT_EQ(ReadValue(value.root, value.key, value.name), value.value) << value.key << " " << value.name;
     const std::vector<CString> history = SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel");
-    ASSERT_EQ(history.size(), 1u);
-    EXPECT_EQ(ReadValue(HKEY_CLASSES_ROOT, "KVD.Vantrel\\" + history[0], "InstallLocation"), folder);
+    ASSERT_EQ(history.size(), earlier + 1);
+    int here = 0;
+    for (const CString& key : history)
+        here += ReadValue(HKEY_CLASSES_ROOT, "KVD.Vantrel\\" + key, "InstallLocation") == folder ? 1 : 0;
+    EXPECT_EQ(here, 1);
     const CString log = ReadLocalTextFile(Folder("logs") + "/setupLOCALPC_CLIENT.log");
     EXPECT_NE(log.Find("*********** CLIENT SIDE INSTALL ***********\n"), -1);
     EXPECT_NE(log.Find("Successfully copied "), -1);
@@ -154,7 +158,7 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
 
     // Each install adds its own history key.
     RunClientOnly();
-    EXPECT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), 2u);
+    EXPECT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), earlier + 2);
 
     // A resource library of another version stops the install before any value is written.
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, kMachineKey);
@@ -165,7 +169,7 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     EXPECT_EQ(mismatch[0].state, 2);
     EXPECT_EQ(CInstallWizardSheet::GetRunExitCode(), 1);
     EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast"), CString("<no key>"));
-    EXPECT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), 2u);
+    EXPECT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), earlier + 2);
     EXPECT_NE(ReadLocalTextFile(Folder("logs") + "/setupLOCALPC_CLIENT.log")
                   .Find("ERROR: The Vantrel version '7' does not match the libVantrelMRI.so version '8' in " + folder +
                         "/"),

@@ -351,3 +351,43 @@ TEST_F(InstallRunTest, AbortDuringADownloadCancelsItAndKeepsNoFile)
     for (const char* setting : {"InstallImageSiteURL", "InstallTrustedCertificates"})
         CVantrelPreferences::SetString(setting, CString(), FALSE);
 }
+
+// Reinstall hands on the selected server rows only, and installs the client again only
+// when its row, the last, is selected.
+TEST_F(InstallRunTest, ReinstallRunsTheSelectedRowsAndTheClientOnlyWhenItsRowIsSelected)
+{
+    const CString release = HostRelease();
+    const QString clientLog = m_dir.filePath(QStringLiteral("logs/setupLOCALPC_CLIENT.log"));
+    RunInstall(
+        [&](CInstallWizardSheet&, CVantrelWizData& settings)
+        {
+            Prepare(settings, 0);
+            settings.m_vecSystems = {System()};
+            settings.m_vecComponents = {release + "BA250612"};
+        },
+        [&](CInstallStatusDlg& dialog, CInstallWizardSheet& sheet)
+        {
+            ASSERT_EQ(dialog.GetRowCount(), 2);
+            EXPECT_EQ(dialog.GetRowText(1, 0), CString("LOCALPC"));
+            EXPECT_EQ(dialog.GetRowText(1, 3), CString("Installed successfully"));
+            ASSERT_EQ(m_workers.StartedCount(), 1u);
+            const auto reinstall = [&](int row)
+            {
+                ClickRow(dialog, row);
+                QFile::remove(clientLog);
+                Click(dialog, CInstallStatusDlg::kReinstallId);
+                ASSERT_TRUE(PumpUntil([&] { return sheet.IsRunInProgress() || !dialog.m_view.IsBusy(); }));
+                ASSERT_TRUE(PumpUntil([&] { return !sheet.IsRunInProgress() && !dialog.m_view.IsBusy(); }, 30000));
+            };
+            // The server row alone: its worker again, no client install.
+            reinstall(0);
+            EXPECT_EQ(m_workers.StartedCount(), 2u);
+            EXPECT_FALSE(QFile::exists(clientLog));
+            // The client row alone: no worker, the client again.
+            reinstall(1);
+            EXPECT_EQ(m_workers.StartedCount(), 2u);
+            EXPECT_TRUE(QFile::exists(clientLog));
+            EXPECT_EQ(dialog.GetRowText(1, 3), CString("Installed successfully"));
+            EXPECT_EQ(dialog.GetRowState(1), 1);
+        });
+}
