@@ -19,7 +19,6 @@
 
 #include <cxxabi.h>
 #include <execinfo.h>
-#include <signal.h>
 
 #include <cstdlib>
 #include <memory>
@@ -37,24 +36,6 @@ constexpr const char* kSupport = "  If the problem remains, contact KVD support 
 void ClientLog(const CString& text, int level, int line, const char* function)
 {
     CVantrelSetupApp::AddToLog(text, level, __FILE__, line, function);
-}
-
-// True once the process has ended (gone, or a zombie its parent has not reaped yet).
-bool WaitUntilGone(DWORD id, int ms)
-{
-    for (int waited = 0;; waited += 50)
-    {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray text = stat.readAll();
-        const qsizetype close = text.lastIndexOf(')');
-        if (close >= 0 && close + 2 < text.size() && (text[close + 2] == 'Z' || text[close + 2] == 'X'))
-            return true;
-        if (waited >= ms)
-            return false;
-        QThread::msleep(50);
-    }
 }
 
 // The major number of the file's version block, "" when it has none.
@@ -134,10 +115,7 @@ int CInstallWizardSheet::TerminateProcessesByName(const CString& name, const CSt
             continue;
         }
         // Asked to end first; ended after 5 s.
-        ::kill(static_cast<pid_t>(id), SIGTERM);
-        bool ended = WaitUntilGone(id, 5000);
-        if (!ended)
-            ended = TerminateProcess(process, 12) && WaitUntilGone(id, 5000);
+        const bool ended = platform::EndProcessGracefully(process, id);
         CloseHandle(process);
         if (!ended)
             return 0;

@@ -8,32 +8,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
-#include <signal.h>
 
 namespace
 {
-// True once the process has ended (gone, or a zombie).
-bool Gone(DWORD id, int ms)
-{
-    for (int waited = 0;; waited += 50)
-    {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(id));
-        if (!stat.open(QIODevice::ReadOnly))
-            return true;
-        const QByteArray text = stat.readAll();
-        const qsizetype close = text.lastIndexOf(')');
-        if (close >= 0 && close + 2 < text.size() && (text[close + 2] == 'Z' || text[close + 2] == 'X'))
-            return true;
-        if (waited >= ms)
-            return false;
-        QThread::msleep(50);
-    }
-}
-
 int Run(const QString& program, const QStringList& arguments, QString* output = nullptr)
 {
     QProcess process;
@@ -180,10 +160,7 @@ bool CSetuplauncherApp::CheckInstallerNotRunning()
             CloseHandle(process);
             return false;
         }
-        ::kill(static_cast<pid_t>(id), SIGTERM);
-        bool ended = Gone(id, 5000);
-        if (!ended)
-            ended = TerminateProcess(process, 12) && Gone(id, 5000);
+        const bool ended = platform::EndProcessGracefully(process, id);
         CloseHandle(process);
         if (!ended)
         {
