@@ -391,3 +391,32 @@ TEST_F(InstallRunTest, ReinstallRunsTheSelectedRowsAndTheClientOnlyWhenItsRowIsS
             EXPECT_EQ(dialog.GetRowState(1), 1);
         });
 }
+
+namespace
+{
+int Deeper(int depth)
+{
+    if (depth == 0)
+    {
+        CInstallWizardSheet::LogCallStack();
+        return 0;
+    }
+    // Not a tail call: each level keeps its frame.
+    return Deeper(depth - 1) + 1;
+}
+} // namespace
+
+TEST(InstallerCallStackTest, ADeepStackLogsItsSixteenInnermostFrames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    g_strLogFilePath.Set(CString(dir.filePath(QStringLiteral("debug.log"))));
+    EXPECT_EQ(Deeper(24), 24);
+    g_strLogFilePath.Set(CString());
+    QFile file(dir.filePath(QStringLiteral("debug.log")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(lines[i].contains(QStringLiteral(" DEBUG   STACK[%1] ").arg(i))) << lines[i].toStdString();
+}
