@@ -19,6 +19,11 @@ QString ConfigHome()
     return set.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : set;
 }
 
+QString DriverFolder()
+{
+    return ConfigHome() + QStringLiteral("/KVD/Vantrel/odbc");
+}
+
 QString DesktopFolder()
 {
     QFile dirs(ConfigHome() + QStringLiteral("/user-dirs.dirs"));

@@ -16,10 +16,13 @@ constexpr const char* kUninstallEntryName = "kvd-vantrel-uninstall.desktop";
 constexpr const char* kZkmType = "application/x-vantrel-zkm";
 constexpr const char* kSchemeType = "x-scheme-handler/vantrel";
 constexpr const char* kManifestName = "VantrelInstall.manifest";
+constexpr const char* kDriverName = "Ferrolink ODBC Driver";
 
 // $XDG_DATA_HOME, else ~/.local/share; $XDG_CONFIG_HOME, else ~/.config.
 QString DataHome();
 QString ConfigHome();
+// The installed workbench's ODBC driver folder: ConfigHome()/KVD/Vantrel/odbc.
+QString DriverFolder();
 // The user's desktop folder: XDG_DESKTOP_DIR of user-dirs.dirs, else ~/Desktop.
 QString DesktopFolder();
 // One argument of an Exec line by the Desktop Entry rules, then escaped as a string value.
@@ -27,6 +30,9 @@ QString QuoteExecArgument(const QString& argument);
 // The Exec line's arguments as a desktop would split them (quotes and escapes undone);
 // field codes stay as they are.
 QStringList SplitExecLine(const QString& value);
+// odbcinst with its arguments, with ODBCSYSINI at the driver folder when one is given; its
+// exit code (-1 when it did not run) and output.
+int RunOdbcinst(const QStringList& arguments, const QString& driverFolder, QString* output);
 } // namespace client_desktop
 
 // The record of one install, one line a change: "file <path>", "folder <path>", "entry

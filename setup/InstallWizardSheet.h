@@ -169,7 +169,9 @@ protected:
     void WriteClientRegistryValues(const CString& folder);
     void WriteRegistryValue(HKEY root, const CString& key, const CString& name, DWORD type, const BYTE* data,
                             DWORD size);
-    void CreateDesktopEntries(const CString& folder);
+    // The driver folder, "" when no driver was registered.
+    CString RegisterOdbcDriver();
+    void CreateDesktopEntries(const CString& folder, const CString& driverFolder);
     void WriteManifest(const CString& folderWithSlash);
     void ApplyRegistryFiles(const CString& folderWithSlash);
     bool WriteManifestFile(const QString& path, const QByteArray& content, const char* kind);

@@ -293,8 +293,9 @@ BOOL CInstallWizardSheet::ClientInstall()
         return FALSE;
     }
 
+    const CString drivers = RegisterOdbcDriver();
     if (settings.m_bCreateShortcuts)
-        CreateDesktopEntries(folder);
+        CreateDesktopEntries(folder, drivers);
 
     ApplyRegistryFiles(F);
 

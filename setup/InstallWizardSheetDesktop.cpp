@@ -64,7 +64,7 @@ bool CInstallWizardSheet::WriteManifestFile(const QString& path, const QByteArra
     return true;
 }
 
-void CInstallWizardSheet::CreateDesktopEntries(const CString& folder)
+void CInstallWizardSheet::CreateDesktopEntries(const CString& folder, const CString& driverFolder)
 {
     const QString F = folder.Q();
     const QString applications = DataHome() + QStringLiteral("/applications");
@@ -76,7 +76,11 @@ void CInstallWizardSheet::CreateDesktopEntries(const CString& folder)
             m_manifest.Add({QStringLiteral("made"), made});
     const QString defaults = ConfigHome() + QStringLiteral("/mimeapps.list");
     m_manifest.Add({QStringLiteral("defaults"), defaults, QFileInfo::exists(defaults) ? QStringLiteral("1") : QStringLiteral("0")});
-    const QString exec = QuoteExecArgument(F + QStringLiteral("/Vantrel")) + QStringLiteral(" -s %u");
+    // The workbench finds the registered driver through ODBCSYSINI.
+    QString exec = QuoteExecArgument(F + QStringLiteral("/Vantrel")) + QStringLiteral(" -s %u");
+    if (!driverFolder.IsEmpty())
+        exec = QStringLiteral("env ") + QuoteExecArgument(QStringLiteral("ODBCSYSINI=") + driverFolder.Q()) +
+               QLatin1Char(' ') + exec;
     const QByteArray entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n"
                                             "Name=KVD Vantrel for Halvos\nComment=Performance analysis for Halvos "
                                             "hosts\nExec=%1\nIcon=kvd-vantrel\nTerminal=false\n"

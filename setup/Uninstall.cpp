@@ -139,6 +139,13 @@ UninstallResult UninstallClient(const QString& folder)
         }
         else if (line[0] == QStringLiteral("value"))
             RestoreValue(line);
+        else if (line[0] == QStringLiteral("driver") && line.size() > 2)
+        {
+            // Registered by this install: unregistered, and only then.
+            if (client_desktop::RunOdbcinst({QStringLiteral("-u"), QStringLiteral("-d"), QStringLiteral("-n"), line[1]},
+                                            line[2], nullptr) != 0)
+                result.stayed << QStringLiteral("the ODBC driver ") + line[1];
+        }
         else if (line[0] == QStringLiteral("made") && line.size() > 1)
             RemoveMadeFolder(line[1]);
         else if (line[0] == QStringLiteral("defaults") && line.size() > 2)

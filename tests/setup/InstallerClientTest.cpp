@@ -291,6 +291,18 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
     ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), m_dir.filePath(QStringLiteral("image/AppFiles/Vantrel"))));
     ASSERT_TRUE(QFile::copy(ProgramPath(QStringLiteral("VantrelUninstall")),
                             m_dir.filePath(QStringLiteral("image/AppFiles/VantrelUninstall"))));
+    // A client-access package registered with its driver.
+    const QString package = m_dir.filePath(QStringLiteral("ferrolink"));
+    QDir().mkpath(package);
+    QFile(package + QStringLiteral("/libfklodbc.so")).open(QIODevice::WriteOnly);
+    HKEY registration = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &registration, nullptr),
+              ERROR_SUCCESS);
+    const QByteArray packagePath = package.toUtf8();
+    RegSetValueExA(registration, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(packagePath.constData()),
+                   static_cast<DWORD>(packagePath.size() + 1));
+    RegCloseKey(registration);
     const std::vector<QString> filesBefore = UserFiles();
     const std::vector<CString> keysBefore = ProductKeys();
     const QString folder = m_dir.filePath(QStringLiteral("My \"Q\" 100% Vantrél $x"));
@@ -329,13 +341,23 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
         if (line.startsWith(QStringLiteral("Exec=")))
             exec = line.mid(5);
+    const QString drivers = client_desktop::DriverFolder();
     QStringList arguments = client_desktop::SplitExecLine(exec);
-    ASSERT_EQ(arguments.size(), 3) << exec.toStdString();
-    EXPECT_EQ(arguments[0], folder + QStringLiteral("/Vantrel"));
-    EXPECT_EQ(arguments.mid(1), (QStringList{QStringLiteral("-s"), QStringLiteral("%u")}));
+    ASSERT_EQ(arguments.size(), 5) << exec.toStdString();
+    EXPECT_EQ(arguments.mid(0, 3), (QStringList{QStringLiteral("env"), QStringLiteral("ODBCSYSINI=") + drivers,
+                                                folder + QStringLiteral("/Vantrel")}));
+    EXPECT_EQ(arguments.mid(3), (QStringList{QStringLiteral("-s"), QStringLiteral("%u")}));
     int started = -1;
-    Run(arguments[0], {QStringLiteral("-s"), QStringLiteral("vantrel://host")}, &started);
+    Run(arguments[0], arguments.mid(1, 3) + QStringList{QStringLiteral("vantrel://host")}, &started);
     EXPECT_EQ(started, 0);
+    // The driver is registered at the package's path, beside the system's drivers.
+    QString driver;
+    EXPECT_EQ(client_desktop::RunOdbcinst({QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("-n"),
+                                           QString::fromLatin1(client_desktop::kDriverName)},
+                                          drivers, &driver),
+              0);
+    EXPECT_TRUE(driver.contains(QStringLiteral("Driver=") + package + QStringLiteral("/libfklodbc.so")))
+        << driver.toStdString();
     EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast"), CString(folder));
 
     int code = -1;
@@ -348,4 +370,6 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
                                   std::back_inserter(left));
     EXPECT_TRUE(left.empty()) << QStringList(left.begin(), left.end()).join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(ProductKeys(), keysBefore);
+    EXPECT_FALSE(QFileInfo::exists(drivers));
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink");
 }
