@@ -6,6 +6,7 @@
 #include "UserFolders.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -16,6 +17,9 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace
 {
@@ -208,4 +212,78 @@ TEST_F(SetupLauncherTest, AMissingClientAccessPackageIsInstalledFromTheImageOnYe
     EXPECT_EQ(removed.exitCode, 0) << removed.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(installed));
     EXPECT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink", 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
+namespace
+{
+QString RunText(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+// Every library the image's programs load comes with a package the launcher asks for, or
+// with one of their dependencies, or with the base system.
+TEST(SetupLauncherPackages, TheListCoversTheLibrariesTheProgramsLoad)
+{
+    QFile list(QStringLiteral(VANTREL_LAUNCHER_PACKAGES));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const auto required = CSetuplauncherApp::ReadRequirements(QString::fromUtf8(list.readAll()));
+    // Package -> what it depends on, for every installed package, in one query.
+    std::map<QString, QStringList> depends;
+    QStringList base;
+    for (const QString& line :
+         RunText(QStringLiteral("dpkg-query"),
+                 {QStringLiteral("-W"), QStringLiteral("-f=${Package}\t${Priority}\t${Depends}, ${Pre-Depends}\n")})
+             .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() < 3)
+            continue;
+        if (fields[1] == QStringLiteral("required") || fields[1] == QStringLiteral("important"))
+            base << fields[0];
+        for (const QString& alternative : fields[2].split(QRegularExpression(QStringLiteral("[,|]"))))
+        {
+            const QString name = alternative.trimmed().section(QLatin1Char(' '), 0, 0).section(QLatin1Char(':'), 0, 0);
+            if (!name.isEmpty())
+                depends[fields[0]] << name;
+        }
+    }
+    std::set<QString> covered(base.begin(), base.end());
+    QStringList pending;
+    for (const auto& requirement : required)
+        pending << requirement.package.section(QLatin1Char(':'), 0, 0);
+    while (!pending.isEmpty())
+    {
+        const QString package = pending.takeLast();
+        if (!covered.insert(package).second)
+            continue;
+        pending << depends[package];
+    }
+    // The libraries of every program, then their packages in one query.
+    std::map<QString, QString> loadedBy;
+    for (const char* program : {"InstallVantrel", "KelvSetup", "VantrelUninstall", "fklinstall"})
+        for (const QString& line : RunText(QStringLiteral("ldd"), {ProgramPath(QString::fromLatin1(program))})
+                                       .split(QLatin1Char('\n')))
+        {
+            const QString library = line.section(QStringLiteral("=> "), 1).section(QLatin1Char(' '), 0, 0);
+            if (library.startsWith(QLatin1Char('/')))
+                loadedBy.emplace(QFileInfo(library).canonicalFilePath(), QString::fromLatin1(program));
+        }
+    ASSERT_FALSE(loadedBy.empty());
+    QStringList libraries;
+    for (const auto& [library, program] : loadedBy)
+        libraries << library;
+    // A library of our own build belongs to no package and is not listed.
+    for (const QString& line :
+         RunText(QStringLiteral("dpkg"), QStringList{QStringLiteral("-S")} + libraries).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    {
+        const QString owner = line.section(QLatin1Char(':'), 0, 0).trimmed();
+        const QString library = line.section(QStringLiteral(": "), 1).trimmed();
+        EXPECT_TRUE(covered.count(owner)) << loadedBy[library].toStdString() << " loads " << library.toStdString()
+                                          << " of " << owner.toStdString();
+    }
 }
