@@ -62,9 +62,8 @@ CSetuplauncherApp::UnmetRequirements(const std::vector<Requirement>& required)
                              {QStringLiteral("-W"), QStringLiteral("-f=${db:Status-Status} ${Version}"),
                               requirement.package},
                              &answer);
-        const QString status = answer.section(QLatin1Char(' '), 0, 0);
-        const QString version = answer.section(QLatin1Char(' '), 1).trimmed();
-        bool met = code == 0 && status == QStringLiteral("installed") && !version.isEmpty();
+        const QString version = code == 0 ? InstalledVersion(answer) : QString();
+        bool met = !version.isEmpty();
         if (met && !requirement.minimumVersion.isEmpty())
             met = Run(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), version, QStringLiteral("ge"),
                                               requirement.minimumVersion}) == 0;
@@ -72,6 +71,12 @@ CSetuplauncherApp::UnmetRequirements(const std::vector<Requirement>& required)
             unmet.push_back(requirement);
     }
     return unmet;
+}
+
+QString CSetuplauncherApp::InstalledVersion(const QString& answer)
+{
+    const QString status = answer.section(QLatin1Char(' '), 0, 0);
+    return status == QStringLiteral("installed") ? answer.section(QLatin1Char(' '), 1).trimmed() : QString();
 }
 
 bool CSetuplauncherApp::CheckPackages()

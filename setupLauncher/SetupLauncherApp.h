@@ -32,6 +32,9 @@ public:
     // The requirements this PC does not meet: not installed ("installed" is the only
     // status that counts) or older than their version.
     static std::vector<Requirement> UnmetRequirements(const std::vector<Requirement>& required);
+    // The installed version from dpkg-query's "<status> <version>" answer; "" unless the
+    // status is "installed" (config-files, half-installed and the like count as missing).
+    static QString InstalledVersion(const QString& answer);
     // In the place of the runtime check: true when every package is there.
     bool CheckPackages();
     // True when a client-access package is registered, or once the image's fklinstall

@@ -110,6 +110,15 @@ TEST(SetupLauncherPackages, TheFileNamesEachPackageOnceWithItsLowestVersion)
                                             {QStringLiteral("dpkg:amd64"), QString()},
                                             {QStringLiteral("no-such-package-vantrel"), QString()}};
     const std::vector<Requirement> unmet = CSetuplauncherApp::UnmetRequirements(asked);
+    // Only an installed package has a version.
+    const std::pair<const char*, const char*> answers[] = {{"installed 1.21.22", "1.21.22"},
+                                                           {"config-files 1.21.22", ""},
+                                                           {"half-installed 1.21.22", ""},
+                                                           {"not-installed ", ""},
+                                                           {"", ""}};
+    for (const auto& [answer, version] : answers)
+        EXPECT_EQ(CSetuplauncherApp::InstalledVersion(QString::fromLatin1(answer)), QString::fromLatin1(version))
+            << answer;
     const std::vector<Requirement> missing = {{QStringLiteral("dpkg"), QStringLiteral("999")},
                                               {QStringLiteral("no-such-package-vantrel"), QString()}};
     EXPECT_EQ(unmet, missing);
