@@ -109,6 +109,32 @@ void RestoreDefaults(const QString& path, bool existed)
         file.write(kept.join(QLatin1Char('\n')).toUtf8());
 }
 
+// An entry whose text names the folder (its Exec line).
+bool NamesFolder(const QString& path, const QString& folder)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(folder);
+}
+
+// A value whose current text names the folder.
+bool ValueNamesFolder(const QStringList& line, const QString& folder)
+{
+    if (line.size() < 4)
+        return false;
+    HKEY opened = nullptr;
+    const QByteArray key = line[2].toUtf8();
+    if (RegOpenKeyExA(RootOf(line[1]), key.constData(), 0, KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS)
+        return false;
+    const QByteArray name = line[3].toUtf8();
+    char data[4096] = {};
+    DWORD size = sizeof data - 1;
+    DWORD type = 0;
+    const bool read = RegQueryValueExA(opened, name.isEmpty() ? nullptr : name.constData(), nullptr, &type,
+                                       reinterpret_cast<BYTE*>(data), &size) == ERROR_SUCCESS;
+    RegCloseKey(opened);
+    return read && type == REG_SZ && QString::fromUtf8(data).contains(folder);
+}
+
 bool SameFolder(const QString& a, const QString& b)
 {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
@@ -121,51 +147,6 @@ UninstallResult UninstallClient(const QString& folder)
     const QString F = QDir::cleanPath(folder);
     if (!CInstallWizardSheet::TerminateProcessesByName("VANTREL", CString(F)))
         result.stayed << QStringLiteral("a running Vantrel in ") + F;
-
-    CInstallManifest manifest;
-    CInstallManifest::Read(F + QLatin1Char('/') + QString::fromLatin1(client_desktop::kManifestName), manifest);
-    bool entries = false;
-    const auto& lines = manifest.Lines();
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-    {
-        const QStringList& line = *it;
-        if (line.isEmpty())
-            continue;
-        if ((line[0] == QStringLiteral("file") || line[0] == QStringLiteral("entry")) && line.size() > 1)
-        {
-            entries = entries || line[0] == QStringLiteral("entry");
-            if (QFileInfo::exists(line[1]) && !QFile::remove(line[1]))
-                result.stayed << line[1];
-        }
-        else if (line[0] == QStringLiteral("value"))
-            RestoreValue(line);
-        else if (line[0] == QStringLiteral("driver") && line.size() > 2)
-        {
-            // Registered by this install: unregistered, and only then.
-            if (client_desktop::RunOdbcinst({QStringLiteral("-u"), QStringLiteral("-d"), QStringLiteral("-n"), line[1]},
-                                            line[2], nullptr) != 0)
-                result.stayed << QStringLiteral("the ODBC driver ") + line[1];
-        }
-        else if (line[0] == QStringLiteral("made") && line.size() > 1)
-            RemoveMadeFolder(line[1]);
-        else if (line[0] == QStringLiteral("defaults") && line.size() > 2)
-            RestoreDefaults(line[1], line[2] == QStringLiteral("1"));
-        else if (line[0] == QStringLiteral("key") && line.size() > 2)
-        {
-            const QByteArray key = line[2].toUtf8();
-            if (KeyIsEmpty(RootOf(line[1]), key))
-                RegDeleteKeyA(RootOf(line[1]), key.constData());
-        }
-    }
-    // The databases of the folders that stay are made again without the install's files.
-    const QString data = client_desktop::DataHome();
-    DWORD code = 0;
-    if (entries && QFileInfo::exists(data + QStringLiteral("/applications")))
-        RunProcess("update-desktop-database", {CString(data + QStringLiteral("/applications"))}, CString(), SW_HIDE,
-                   &code, nullptr, TRUE);
-    if (entries && QFileInfo::exists(data + QStringLiteral("/mime")))
-        RunProcess("update-mime-database", {CString(data + QStringLiteral("/mime"))}, CString(), SW_HIDE, &code,
-                   nullptr, TRUE);
 
     // This install's history keys go; another install's stay while its folder exists.
     bool another = false;
@@ -198,6 +179,59 @@ UninstallResult UninstallClient(const QString& folder)
             RegDeleteTreeA(history, name.c_str());
         RegCloseKey(history);
     }
+
+    // With another install left, what both share (entries, values) is undone only where it
+    // still names this folder.
+    CInstallManifest manifest;
+    CInstallManifest::Read(F + QLatin1Char('/') + QString::fromLatin1(client_desktop::kManifestName), manifest);
+    bool entries = false;
+    const auto& lines = manifest.Lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+    {
+        const QStringList& line = *it;
+        if (line.isEmpty())
+            continue;
+        if ((line[0] == QStringLiteral("file") || line[0] == QStringLiteral("entry")) && line.size() > 1)
+        {
+            const bool entry = line[0] == QStringLiteral("entry");
+            entries = entries || entry;
+            if (entry && another && !NamesFolder(line[1], F))
+                continue;
+            if (QFileInfo::exists(line[1]) && !QFile::remove(line[1]))
+                result.stayed << line[1];
+        }
+        else if (line[0] == QStringLiteral("value"))
+        {
+            if (!another || ValueNamesFolder(line, F))
+                RestoreValue(line);
+        }
+        else if (line[0] == QStringLiteral("driver") && line.size() > 2)
+        {
+            // Registered by this install: unregistered, and only then.
+            if (client_desktop::RunOdbcinst({QStringLiteral("-u"), QStringLiteral("-d"), QStringLiteral("-n"), line[1]},
+                                            line[2], nullptr) != 0)
+                result.stayed << QStringLiteral("the ODBC driver ") + line[1];
+        }
+        else if (line[0] == QStringLiteral("made") && line.size() > 1)
+            RemoveMadeFolder(line[1]);
+        else if (line[0] == QStringLiteral("defaults") && line.size() > 2 && !another)
+            RestoreDefaults(line[1], line[2] == QStringLiteral("1"));
+        else if (line[0] == QStringLiteral("key") && line.size() > 2)
+        {
+            const QByteArray key = line[2].toUtf8();
+            if (KeyIsEmpty(RootOf(line[1]), key))
+                RegDeleteKeyA(RootOf(line[1]), key.constData());
+        }
+    }
+    // The databases of the folders that stay are made again without the install's files.
+    const QString data = client_desktop::DataHome();
+    DWORD code = 0;
+    if (entries && QFileInfo::exists(data + QStringLiteral("/applications")))
+        RunProcess("update-desktop-database", {CString(data + QStringLiteral("/applications"))}, CString(), SW_HIDE,
+                   &code, nullptr, TRUE);
+    if (entries && QFileInfo::exists(data + QStringLiteral("/mime")))
+        RunProcess("update-mime-database", {CString(data + QStringLiteral("/mime"))}, CString(), SW_HIDE, &code,
+                   nullptr, TRUE);
 
     if (!QDir(F).removeRecursively())
         result.stayed << F;

@@ -373,3 +373,38 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
     EXPECT_FALSE(QFileInfo::exists(drivers));
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, "SOFTWARE\\KVD\\Ferrolink");
 }
+
+// With two installs, removing one keeps the product's keys for the other; removing the
+// last takes them too.
+TEST_F(InstallerUninstallTest, TheProductsOwnKeysGoWithTheLastInstallOnly)
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("image/AppFiles")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/true"), m_dir.filePath(QStringLiteral("image/AppFiles/Vantrel"))));
+    ASSERT_TRUE(QFile::copy(ProgramPath(QStringLiteral("VantrelUninstall")),
+                            m_dir.filePath(QStringLiteral("image/AppFiles/VantrelUninstall"))));
+    const std::vector<CString> keysBefore = ProductKeys();
+    const QString first = m_dir.filePath(QStringLiteral("first"));
+    const QString second = m_dir.filePath(QStringLiteral("second"));
+    for (const QString& folder : {first, second})
+        RunInstall(
+            [&](CInstallWizardSheet&, CVantrelWizData& settings)
+            {
+                Prepare(settings, 2);
+                settings.m_strClientDir = CString(folder);
+            },
+            [&](CInstallStatusDlg&, CInstallWizardSheet&) {});
+    ASSERT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), 2u);
+
+    int code = -1;
+    Run(first + QStringLiteral("/VantrelUninstall"), {QStringLiteral("-y")}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(QFileInfo::exists(first));
+    const std::vector<CString> left = SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(ReadValue(HKEY_CLASSES_ROOT, "KVD.Vantrel\\" + left[0], "InstallLocation"), CString(second));
+    EXPECT_EQ(ReadValue(HKEY_CLASSES_ROOT, "vantrel", ""), CString("URL:Vantrel Protocol"));
+
+    Run(second + QStringLiteral("/VantrelUninstall"), {QStringLiteral("-y")}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ProductKeys(), keysBefore);
+}
