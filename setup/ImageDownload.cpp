@@ -80,8 +80,8 @@ void CImageDownload::ImageAddress(int installFrom, const CString& code, const CS
         file = "qzgtool" + HostReleaseCodeOf(release4) + ".savf";
         return;
     }
-    site = CVantrelPreferences::GetString(installFrom == 4 ? "InstallInternalSiteURL" : "InstallImageSiteURL",
-                                          CString());
+    site =
+        CVantrelPreferences::GetString(installFrom == 4 ? "InstallInternalSiteURL" : "InstallImageSiteURL", CString());
     file = CachedName(code, release4);
 }
 
@@ -238,10 +238,11 @@ bool CImageDownload::DownloadFile(CInstallWizardSheet*, const CString& host, con
     if (!fetched || published.IsEmpty() || published != actual)
     {
         QFile::remove(local);
-        result += CString(!fetched            ? "; ERROR - no SHA-256 digest file at " + address + ".sha256"
-                          : published.IsEmpty() ? "; ERROR - the SHA-256 digest file " + address + ".sha256 is malformed"
-                                                : "; ERROR - SHA-256 check failed") +
-                  " for " + localFile;
+        result +=
+            CString(!fetched              ? "; ERROR - no SHA-256 digest file at " + address + ".sha256"
+                    : published.IsEmpty() ? "; ERROR - the SHA-256 digest file " + address + ".sha256 is malformed"
+                                          : "; ERROR - SHA-256 check failed") +
+            " for " + localFile;
         return false;
     }
     QFile digest(local + QStringLiteral(".sha256"));

@@ -89,8 +89,7 @@ ON_MESSAGE(WM_INSTALLER_STATUS_CALL, OnCallOnUIThread)
 END_MESSAGE_MAP()
 
 CInstallStatusDlg::CInstallStatusDlg(CInstallWizardSheet* sheet)
-    : CVantrelDlg(kTemplateId, CString(), sheet), m_pSheet(sheet),
-      m_pSettings(sheet ? sheet->GetWizData() : nullptr)
+    : CVantrelDlg(kTemplateId, CString(), sheet), m_pSheet(sheet), m_pSettings(sheet ? sheet->GetWizData() : nullptr)
 {
     AddStatusTemplate();
     g_pStatusDlg = this;

@@ -6,9 +6,9 @@
 #include "VantrelWizSheet.h"
 
 #include "ClientDesktop.h"
-#include "Registry.h"
 #include "InstallLogFile.h"
 #include "InstallerLinks.h"
+#include "Registry.h"
 
 #include <atomic>
 #include <functional>

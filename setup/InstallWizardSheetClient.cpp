@@ -246,8 +246,9 @@ BOOL CInstallWizardSheet::ClientInstall()
     if (!TerminateProcessesByName("VANTREL", folder))
     {
         ReportStatus("ERROR: Vantrel GUI must be closed before installing", 2);
-        m_installLog.WriteString("ERROR: One or more instances of the Vantrel GUI are running on this machine and could "
-                                 "not be shut down by this install program.");
+        m_installLog.WriteString(
+            "ERROR: One or more instances of the Vantrel GUI are running on this machine and could "
+            "not be shut down by this install program.");
         m_installLog.WriteString("Please end them now.  To do this you can end any Vantrel processes listed by the "
                                  "system monitor.");
         m_bClientInstallFailed = TRUE;
@@ -275,7 +276,8 @@ BOOL CInstallWizardSheet::ClientInstall()
             }
         for (const char* relative : {"ServerUpdates/Zebrun", "ServerUpdates/IFSSupport_QShell"})
             CopyFolderFiles(relative, F + relative + "/");
-        for (const QString& texts : QDir((m_strImageFolder + "license").Q()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& texts :
+             QDir((m_strImageFolder + "license").Q()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             CopyFolderFiles("license/" + CString(texts), F + "license/" + CString(texts) + "/");
     }
 
@@ -339,8 +341,8 @@ void CInstallWizardSheet::WriteRegistryValue(HKEY root, const CString& key, cons
     if (RegQueryValueExA(opened, valueName, nullptr, &oldType, old.data(), &oldSize) == ERROR_SUCCESS)
     {
         kind = QString::number(oldType);
-        oldText = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(old.data()),
-                                                 static_cast<qsizetype>(oldSize)).toHex());
+        oldText = QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(old.data()), static_cast<qsizetype>(oldSize)).toHex());
     }
     m_manifest.Add({QStringLiteral("value"), rootText, key.Q(), name.Q(), kind, oldText});
     RegSetValueExA(opened, valueName, 0, type, data, size);

@@ -75,7 +75,8 @@ void CInstallWizardSheet::CreateDesktopEntries(const CString& folder, const CStr
         if (!QFileInfo::exists(made))
             m_manifest.Add({QStringLiteral("made"), made});
     const QString defaults = ConfigHome() + QStringLiteral("/mimeapps.list");
-    m_manifest.Add({QStringLiteral("defaults"), defaults, QFileInfo::exists(defaults) ? QStringLiteral("1") : QStringLiteral("0")});
+    m_manifest.Add({QStringLiteral("defaults"), defaults,
+                    QFileInfo::exists(defaults) ? QStringLiteral("1") : QStringLiteral("0")});
     // The workbench finds the registered driver through ODBCSYSINI.
     QString exec = QuoteExecArgument(F + QStringLiteral("/Vantrel")) + QStringLiteral(" -s %u");
     if (!driverFolder.IsEmpty())
@@ -105,12 +106,13 @@ void CInstallWizardSheet::CreateDesktopEntries(const CString& folder, const CStr
         if (IconAt(F, size).save(icon, "PNG"))
             m_manifest.Add({QStringLiteral("entry"), icon});
     }
-    const QByteArray type = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                                           "  <mime-type type=\"%1\">\n    <comment>Vantrel workbench file</comment>\n"
-                                           "    <glob pattern=\"*.zkm\"/>\n  </mime-type>\n</mime-info>\n")
-                                .arg(QString::fromLatin1(kZkmType))
-                                .toUtf8();
+    const QByteArray type =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <mime-type type=\"%1\">\n    <comment>Vantrel workbench file</comment>\n"
+                       "    <glob pattern=\"*.zkm\"/>\n  </mime-type>\n</mime-info>\n")
+            .arg(QString::fromLatin1(kZkmType))
+            .toUtf8();
     WriteManifestFile(mime + QStringLiteral("/packages/kvd-vantrel.xml"), type, "entry");
     Refresh("update-desktop-database", {CString(applications)});
     Refresh("update-mime-database", {CString(mime)});

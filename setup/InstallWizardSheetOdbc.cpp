@@ -23,9 +23,9 @@ QString ClientAccessFolder()
     DWORD type = 0;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kClientAccessKey, 0, KEY_READ | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
         return QString();
-    const bool read = RegQueryValueExA(key, "InstallPath", nullptr, &type, reinterpret_cast<BYTE*>(path), &size) ==
-                          ERROR_SUCCESS &&
-                      type == REG_SZ;
+    const bool read =
+        RegQueryValueExA(key, "InstallPath", nullptr, &type, reinterpret_cast<BYTE*>(path), &size) == ERROR_SUCCESS &&
+        type == REG_SZ;
     RegCloseKey(key);
     return read ? QString::fromUtf8(path) : QString();
 }
@@ -67,7 +67,8 @@ CString CInstallWizardSheet::RegisterOdbcDriver()
         name = name.trimmed().remove(QLatin1Char('[')).remove(QLatin1Char(']'));
         QString section;
         if (name.isEmpty() || name == QString::fromLatin1(client_desktop::kDriverName) ||
-            client_desktop::RunOdbcinst({QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("-n"), name}, QString(), &section) != 0)
+            client_desktop::RunOdbcinst({QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("-n"), name},
+                                        QString(), &section) != 0)
             continue;
         QStringList kept;
         for (const QString& line : section.split(QLatin1Char('\n')))
@@ -75,14 +76,15 @@ CString CInstallWizardSheet::RegisterOdbcDriver()
                 kept << line;
         drivers += kept.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
-    drivers += QStringLiteral("[%1]\nDescription=%1\nDriver=%2\n").arg(QString::fromLatin1(client_desktop::kDriverName), library);
+    drivers += QStringLiteral("[%1]\nDescription=%1\nDriver=%2\n")
+                   .arg(QString::fromLatin1(client_desktop::kDriverName), library);
     const QString templateFile = folder + QStringLiteral("/install-drivers.ini");
     QFile file(templateFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(drivers.toUtf8()) < 0)
         return CString();
     file.close();
-    const int code = client_desktop::RunOdbcinst({QStringLiteral("-i"), QStringLiteral("-d"), QStringLiteral("-f"), templateFile}, folder,
-                                 nullptr);
+    const int code = client_desktop::RunOdbcinst(
+        {QStringLiteral("-i"), QStringLiteral("-d"), QStringLiteral("-f"), templateFile}, folder, nullptr);
     QFile::remove(templateFile);
     if (code != 0)
     {

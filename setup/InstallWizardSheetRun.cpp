@@ -1,12 +1,12 @@
 // The install run: one status row per host system and component, a worker per row in at
 // most InstallMaxThreads slots, then the client on this PC as the last row.
+#include "ImageDownload.h"
 #include "InstallStatusDlg.h"
 #include "InstallWizardSheet.h"
-#include "ImageDownload.h"
 #include "LogLevels.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
-#include "VantrelDBConnectionMap.h"
 #include "VantrelSetupApp.h"
 #include "VantrelWizData.h"
 #include "fklco.h"
@@ -23,8 +23,10 @@ std::atomic<bool> g_bAbort{false};
 std::atomic<int> g_runExitCode{0};
 
 constexpr const char* kLocalPC = "LOCALPC";
-constexpr const char* kVerifySystemNotFound = "The system name entered was not found or is incorrect, please try again.";
-constexpr const char* kVerifyCannotConnect = "Unable to connect to the system using the username and password provided.";
+constexpr const char* kVerifySystemNotFound =
+    "The system name entered was not found or is incorrect, please try again.";
+constexpr const char* kVerifyCannotConnect =
+    "Unable to connect to the system using the username and password provided.";
 constexpr const char* kLogNotCreated = "An error occurred while attempting to create the setup log file:  %s";
 
 void RunLog(const CString& text, int level, int line, const char* function)
@@ -133,8 +135,8 @@ BOOL CInstallWizardSheet::RunInstall(BOOL reinstall)
             }
             if (g_bAbort)
                 return FALSE;
-            const bool internal = !GetInternalTestSystem().IsEmpty() &&
-                                  m_strCurSystem.CompareNoCase(GetInternalTestSystem()) == 0;
+            const bool internal =
+                !GetInternalTestSystem().IsEmpty() && m_strCurSystem.CompareNoCase(GetInternalTestSystem()) == 0;
             // A host this process never signed on to has no known release: its user and
             // password are checked first, which gives it; a failure shows on the first row.
             CString hostRelease = internal ? CString("760") : GetHostReleaseCode(m_strCurSystem);

@@ -33,8 +33,8 @@ bool KeyIsEmpty(HKEY root, const QByteArray& key)
         return false;
     DWORD subKeys = 0;
     DWORD values = 0;
-    RegQueryInfoKeyA(opened, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr, nullptr,
-                     nullptr, nullptr);
+    RegQueryInfoKeyA(opened, nullptr, nullptr, nullptr, &subKeys, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                     nullptr);
     RegCloseKey(opened);
     return subKeys == 0 && values == 0;
 }
@@ -46,8 +46,7 @@ void RestoreValue(const QStringList& line)
         return;
     HKEY opened = nullptr;
     const QByteArray key = line[2].toUtf8();
-    if (RegOpenKeyExA(RootOf(line[1]), key.constData(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &opened) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExA(RootOf(line[1]), key.constData(), 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS)
         return;
     const QByteArray name = line[3].toUtf8();
     const char* valueName = name.isEmpty() ? nullptr : name.constData();
@@ -151,8 +150,7 @@ UninstallResult UninstallClient(const QString& folder)
     // This install's history keys go; another install's stay while its folder exists.
     bool another = false;
     HKEY history = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "KVD.Vantrel", 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &history) ==
-        ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "KVD.Vantrel", 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &history) == ERROR_SUCCESS)
     {
         std::vector<std::string> mine;
         for (DWORD index = 0;; ++index)
@@ -166,7 +164,8 @@ UninstallResult UninstallClient(const QString& folder)
             DWORD size = sizeof location;
             if (RegOpenKeyExA(history, name, 0, KEY_READ | KEY_WOW64_64KEY, &install) == ERROR_SUCCESS)
             {
-                RegQueryValueExA(install, "InstallLocation", nullptr, nullptr, reinterpret_cast<BYTE*>(location), &size);
+                RegQueryValueExA(install, "InstallLocation", nullptr, nullptr, reinterpret_cast<BYTE*>(location),
+                                 &size);
                 RegCloseKey(install);
             }
             const QString place = QString::fromUtf8(location);

@@ -11,7 +11,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
-
 namespace
 {
 int Run(const QString& program, const QStringList& arguments, QString* output = nullptr)
@@ -58,15 +57,14 @@ CSetuplauncherApp::UnmetRequirements(const std::vector<Requirement>& required)
     for (const Requirement& requirement : required)
     {
         QString answer;
-        const int code = Run(QStringLiteral("dpkg-query"),
-                             {QStringLiteral("-W"), QStringLiteral("-f=${db:Status-Status} ${Version}"),
-                              requirement.package},
-                             &answer);
+        const int code = Run(
+            QStringLiteral("dpkg-query"),
+            {QStringLiteral("-W"), QStringLiteral("-f=${db:Status-Status} ${Version}"), requirement.package}, &answer);
         const QString version = code == 0 ? InstalledVersion(answer) : QString();
         bool met = !version.isEmpty();
         if (met && !requirement.minimumVersion.isEmpty())
             met = Run(QStringLiteral("dpkg"), {QStringLiteral("--compare-versions"), version, QStringLiteral("ge"),
-                                              requirement.minimumVersion}) == 0;
+                                               requirement.minimumVersion}) == 0;
         if (!met)
             unmet.push_back(requirement);
     }
@@ -91,10 +89,9 @@ bool CSetuplauncherApp::CheckPackages()
     QStringList packages;
     for (const Requirement& requirement : unmet)
     {
-        named << (requirement.minimumVersion.isEmpty()
-                      ? requirement.package
-                      : requirement.package + QStringLiteral(" (") + requirement.minimumVersion +
-                            QStringLiteral(" or newer)"));
+        named << (requirement.minimumVersion.isEmpty() ? requirement.package
+                                                       : requirement.package + QStringLiteral(" (") +
+                                                             requirement.minimumVersion + QStringLiteral(" or newer)"));
         packages << requirement.package;
     }
     // The launcher installs nothing itself: the user runs the line with the rights it needs.

@@ -91,7 +91,8 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     Put("AppFiles/CS/cs.dat");
     Put("AppFiles/skipped/deeper.dat");
     Put("MRIFiles/libVantrelMRI.so", VersionBlock("7.2.0.42"));
-    Put("VantrelAdmin.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KVD\\Preset]\r\n\"DebugLog\"=dword:00000000\r\n");
+    Put("VantrelAdmin.reg",
+        "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KVD\\Preset]\r\n\"DebugLog\"=dword:00000000\r\n");
     Put("ServerUpdates/740/QZKMGUI/QZKMGUI.savf");
     Put("ServerUpdates/Zebrun/zebrun.jar");
     Put("license/BA/en.txt");
@@ -116,8 +117,15 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     EXPECT_EQ(workbench.exitStatus(), QProcess::CrashExit);
 
     const std::vector<QString> expected = {
-        "CS/cs.dat", "ServerUpdates/740/QZKMGUI/QZKMGUI.savf", "ServerUpdates/Zebrun/zebrun.jar", "VK/vk.dat",
-        "Vantrel", "VantrelAdmin.reg", "VantrelInstall.manifest", "VantrelUninstall", "libVantrelMRI.so",
+        "CS/cs.dat",
+        "ServerUpdates/740/QZKMGUI/QZKMGUI.savf",
+        "ServerUpdates/Zebrun/zebrun.jar",
+        "VK/vk.dat",
+        "Vantrel",
+        "VantrelAdmin.reg",
+        "VantrelInstall.manifest",
+        "VantrelUninstall",
+        "libVantrelMRI.so",
         "license/BA/en.txt",
     };
     EXPECT_EQ(InstalledFiles(), expected);
@@ -170,10 +178,10 @@ TEST_F(InstallerClientTest, AClientOnlyRunCopiesTheImagesFileSetsAndWritesTheVal
     EXPECT_EQ(CInstallWizardSheet::GetRunExitCode(), 1);
     EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast"), CString("<no key>"));
     EXPECT_EQ(SubKeys(HKEY_CLASSES_ROOT, "KVD.Vantrel").size(), earlier + 2);
-    EXPECT_NE(ReadLocalTextFile(Folder("logs") + "/setupLOCALPC_CLIENT.log")
-                  .Find("ERROR: The Vantrel version '7' does not match the libVantrelMRI.so version '8' in " + folder +
-                        "/"),
-              -1);
+    EXPECT_NE(
+        ReadLocalTextFile(Folder("logs") + "/setupLOCALPC_CLIENT.log")
+            .Find("ERROR: The Vantrel version '7' does not match the libVantrelMRI.so version '8' in " + folder + "/"),
+        -1);
 }
 
 TEST_F(InstallerClientTest, AFolderOfFilesCopiesItsFilesOnlyAndAMissingOneCopiesNothing)
@@ -207,8 +215,8 @@ TEST_F(InstallerClientTest, AFolderOfFilesCopiesItsFilesOnlyAndAMissingOneCopies
                        EXPECT_EQ(std::vector<QString>(copied.begin(), copied.end()), test.files) << test.source;
                    }
                    EXPECT_EQ(dialog.GetRowText(0, 3), "CreateDirectory " + target + " OK");
-                   EXPECT_TRUE(CInstallWizardSheet::IsSameFileTime(Folder("image/AppFiles/one.dat"),
-                                                                   Folder("image/missing")));
+                   EXPECT_TRUE(
+                       CInstallWizardSheet::IsSameFileTime(Folder("image/AppFiles/one.dat"), Folder("image/missing")));
                    EXPECT_EQ(CInstallWizardSheet::TerminateProcessesByName("NO-SUCH-PROGRAM", Folder("client")), 1);
                });
 }
@@ -265,9 +273,9 @@ protected:
         for (const char* key : {"vantrel", ".zkm", "KVD.Vantrel"})
             keys.push_back(ReadValue(HKEY_CLASSES_ROOT, key, ""));
         keys.push_back(ReadValue(HKEY_LOCAL_MACHINE, kMachineKey, "InstallDirectoryLast"));
-        keys.push_back(ReadValue(HKEY_LOCAL_MACHINE,
-                                 "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KVD Vantrel for Halvos Client",
-                                 "DisplayName"));
+        keys.push_back(ReadValue(
+            HKEY_LOCAL_MACHINE,
+            "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KVD Vantrel for Halvos Client", "DisplayName"));
         return keys;
     }
     static QString Run(const QString& program, const QStringList& arguments, int* code = nullptr)
@@ -320,9 +328,9 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
 
     const QString applications = client_desktop::DataHome() + QStringLiteral("/applications/");
     const QString entry = applications + QString::fromLatin1(client_desktop::kEntryName);
-    for (const QString& path : {entry, applications + QString::fromLatin1(client_desktop::kUninstallEntryName),
-                                client_desktop::DesktopFolder() + QLatin1Char('/') +
-                                    QString::fromLatin1(client_desktop::kEntryName)})
+    for (const QString& path :
+         {entry, applications + QString::fromLatin1(client_desktop::kUninstallEntryName),
+          client_desktop::DesktopFolder() + QLatin1Char('/') + QString::fromLatin1(client_desktop::kEntryName)})
     {
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         int code = -1;
@@ -332,7 +340,8 @@ TEST_F(InstallerUninstallTest, TheEntriesStartTheProgramAndTheUninstallerTakesEv
     EXPECT_EQ(Run(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                                QString::fromLatin1(client_desktop::kSchemeType)}),
               QString::fromLatin1(client_desktop::kEntryName));
-    EXPECT_TRUE(QFile::exists(client_desktop::DataHome() + QStringLiteral("/icons/hicolor/48x48/apps/kvd-vantrel.png")));
+    EXPECT_TRUE(
+        QFile::exists(client_desktop::DataHome() + QStringLiteral("/icons/hicolor/48x48/apps/kvd-vantrel.png")));
 
     // The entry's Exec line, split as a desktop does, starts the installed program.
     QFile file(entry);

@@ -40,8 +40,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {"InstallImageSiteURL", "InstallToolsSiteURL", "InstallInternalSiteURL",
-                                 "InstallTrustedCertificates"})
+        for (const char* name :
+             {"InstallImageSiteURL", "InstallToolsSiteURL", "InstallInternalSiteURL", "InstallTrustedCertificates"})
             CVantrelPreferences::SetString(name, CString(), FALSE);
         QFile::remove((GetTempDir() + "/VKV7R3.savf").Q());
     }

@@ -201,7 +201,8 @@ protected:
                                            CInstallStatusDlg* status = CInstallStatusDlg::GetActive();
                                            if (stepped || !status || !status->IsWindowVisible())
                                                return;
-                                           if (waitForTheRunsEnd && (sheet.IsRunInProgress() || status->m_view.IsBusy()))
+                                           if (waitForTheRunsEnd &&
+                                               (sheet.IsRunInProgress() || status->m_view.IsBusy()))
                                                return;
                                            stepped = true;
                                            watch.stop();

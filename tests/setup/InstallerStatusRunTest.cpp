@@ -211,7 +211,8 @@ TEST_F(InstallRunTest, TheButtonsFollowTheSelectionAndAnAbortEndsTheRunForGood)
         {
             ASSERT_EQ(dialog.GetRowCount(), 2);
             EXPECT_EQ(Text(dialog, CInstallStatusDlg::kAbortId), CString("Exit"));
-            for (UINT id : {CInstallStatusDlg::kJobLogId, CInstallStatusDlg::kSetupLogId, CInstallStatusDlg::kReinstallId})
+            for (UINT id :
+                 {CInstallStatusDlg::kJobLogId, CInstallStatusDlg::kSetupLogId, CInstallStatusDlg::kReinstallId})
                 EXPECT_FALSE(Enabled(dialog, id)) << id;
 
             ClickRow(dialog, 0);
@@ -318,7 +319,8 @@ TEST_F(InstallRunTest, AbortDuringADownloadCancelsItAndKeepsNoFile)
     CVantrelPreferences::SetString("InstallImageSiteURL", CString(web.BaseUrl().c_str()) + "/images/", FALSE);
     CVantrelPreferences::SetString("InstallTrustedCertificates", CString(web.CertificateFile()), FALSE);
     const CString release = HostRelease();
-    const std::string image = "/images/VKV" + release.Left(1).ToStdString() + "R" + release.Mid(1, 1).ToStdString() + ".savf";
+    const std::string image =
+        "/images/VKV" + release.Left(1).ToStdString() + "R" + release.Mid(1, 1).ToStdString() + ".savf";
     web.SetPage(image, HttpServerFixture::Page{200, std::string(100000, 'x'), 40000});
     CString progress;
     CString ended;
@@ -345,8 +347,8 @@ TEST_F(InstallRunTest, AbortDuringADownloadCancelsItAndKeepsNoFile)
     EXPECT_EQ(ended, CString("Download canceled!"));
     EXPECT_EQ(state, 2);
     EXPECT_EQ(m_workers.StartedCount(), 0u);
-    const QString name = QStringLiteral("VK") + CString("V" + release.Left(1) + "R" + release.Mid(1, 1)).Q() +
-                         QStringLiteral(".savf");
+    const QString name =
+        QStringLiteral("VK") + CString("V" + release.Left(1) + "R" + release.Mid(1, 1)).Q() + QStringLiteral(".savf");
     EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("image/") + name)));
     for (const char* setting : {"InstallImageSiteURL", "InstallTrustedCertificates"})
         CVantrelPreferences::SetString(setting, CString(), FALSE);

@@ -6,9 +6,9 @@
 #include "UserFolders.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -275,8 +275,8 @@ TEST(SetupLauncherPackages, TheListCoversTheLibrariesTheProgramsLoad)
     // The libraries of every program, then their packages in one query.
     std::map<QString, QString> loadedBy;
     for (const char* program : {"InstallVantrel", "KelvSetup", "VantrelUninstall", "fklinstall"})
-        for (const QString& line : RunText(QStringLiteral("ldd"), {ProgramPath(QString::fromLatin1(program))})
-                                       .split(QLatin1Char('\n')))
+        for (const QString& line :
+             RunText(QStringLiteral("ldd"), {ProgramPath(QString::fromLatin1(program))}).split(QLatin1Char('\n')))
         {
             const QString library = line.section(QStringLiteral("=> "), 1).section(QLatin1Char(' '), 0, 0);
             if (library.startsWith(QLatin1Char('/')))
@@ -287,12 +287,12 @@ TEST(SetupLauncherPackages, TheListCoversTheLibrariesTheProgramsLoad)
     for (const auto& [library, program] : loadedBy)
         libraries << library;
     // A library of our own build belongs to no package and is not listed.
-    for (const QString& line :
-         RunText(QStringLiteral("dpkg"), QStringList{QStringLiteral("-S")} + libraries).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& line : RunText(QStringLiteral("dpkg"), QStringList{QStringLiteral("-S")} + libraries)
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
     {
         const QString owner = line.section(QLatin1Char(':'), 0, 0).trimmed();
         const QString library = line.section(QStringLiteral(": "), 1).trimmed();
-        EXPECT_TRUE(covered.count(owner)) << loadedBy[library].toStdString() << " loads " << library.toStdString()
-                                          << " of " << owner.toStdString();
+        EXPECT_TRUE(covered.count(owner))
+            << loadedBy[library].toStdString() << " loads " << library.toStdString() << " of " << owner.toStdString();
     }
 }

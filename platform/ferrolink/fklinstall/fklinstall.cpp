@@ -29,8 +29,8 @@ bool Register(const QString& folder)
                         nullptr) != ERROR_SUCCESS)
         return false;
     const QByteArray path = folder.toUtf8();
-    const std::pair<const char*, QByteArray> values[] = {{"InstallPath", path},   {"ProductId", "4163-RW5"},
-                                                         {"Version", "1"},        {"Release", "1"},
+    const std::pair<const char*, QByteArray> values[] = {{"InstallPath", path},      {"ProductId", "4163-RW5"},
+                                                         {"Version", "1"},           {"Release", "1"},
                                                          {"ModificationLevel", "0"}, {"CurrentFixLevel", "29"}};
     bool written = true;
     for (const auto& [name, value] : values)

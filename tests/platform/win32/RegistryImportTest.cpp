@@ -30,10 +30,7 @@ protected:
         std::ifstream in(m_file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    void Write(const std::string& text) const
-    {
-        std::ofstream(m_file, std::ios::binary) << text;
-    }
+    void Write(const std::string& text) const { std::ofstream(m_file, std::ios::binary) << text; }
 
     std::string m_store;
     std::string m_file;
@@ -72,11 +69,13 @@ TEST_F(RegistryImportTest, AFileItCannotReadStopsAtTheBadLine)
         LSTATUS result;
         const char* kept;
     } cases[] = {
-        {"REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KVD]\r\n\"A\"=\"1\"\r\n\"B\"=dword:1\r\n", ERROR_INVALID_DATA, "1"},
+        {"REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\KVD]\r\n\"A\"=\"1\"\r\n\"B\"=dword:1\r\n", ERROR_INVALID_DATA,
+         "1"},
         {"not a registry file\r\n[HKEY_CURRENT_USER\\Software\\KVD]\r\n\"A\"=\"1\"\r\n", ERROR_INVALID_DATA, nullptr},
         {"REGEDIT4\r\n[HKEY_NOWHERE\\Software\\KVD]\r\n\"A\"=\"1\"\r\n", ERROR_INVALID_DATA, nullptr},
         {"REGEDIT4\r\n\"A\"=\"1\"\r\n", ERROR_INVALID_DATA, nullptr},
-        {"REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\KVD]\r\n\"A\"=\"1\"\r\n\"B\"=hex:01,zz\r\n", ERROR_INVALID_DATA, "1"},
+        {"REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\KVD]\r\n\"A\"=\"1\"\r\n\"B\"=hex:01,zz\r\n", ERROR_INVALID_DATA,
+         "1"},
     };
     for (const auto& test : cases)
     {
@@ -86,9 +85,9 @@ TEST_F(RegistryImportTest, AFileItCannotReadStopsAtTheBadLine)
         HKEY key = nullptr;
         char value[16] = {};
         DWORD size = sizeof value;
-        const bool read = RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KVD", 0, KEY_READ, &key) == ERROR_SUCCESS &&
-                          RegQueryValueExA(key, "A", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
-                              ERROR_SUCCESS;
+        const bool read =
+            RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\KVD", 0, KEY_READ, &key) == ERROR_SUCCESS &&
+            RegQueryValueExA(key, "A", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
         if (key)
             RegCloseKey(key);
         EXPECT_EQ(read, test.kept != nullptr) << test.text;
