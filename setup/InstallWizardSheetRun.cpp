@@ -4,6 +4,7 @@
 #include "InstallStatusDlg.h"
 #include "InstallWizardSheet.h"
 #include "LogLevels.h"
+#include "MessageCore.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -37,6 +38,16 @@ void RunLog(const CString& text, int level, int line, const char* function)
 void Sleep100()
 {
     QThread::msleep(100);
+}
+
+// A wait for a worker: on the user-interface thread it keeps carrying out what the
+// workers send it, so a worker updating its row never waits for a thread that waits for it.
+void WaitForWorker(unsigned ms)
+{
+    if (IsUIThread())
+        platform::PumpEvents(nullptr, static_cast<int>(ms));
+    else
+        QThread::msleep(ms);
 }
 
 // 0 when the user and password sign on; else the row's failure text.
@@ -414,7 +425,7 @@ void CInstallWizardSheet::StopAllWorkers()
     }
     for (auto it = workers.rbegin(); it != workers.rend(); ++it)
         while (!(*it)->HasEnded())
-            QThread::msleep(500);
+            WaitForWorker(500);
     DeleteSlotWorkers();
 }
 
@@ -434,7 +445,7 @@ void CInstallWizardSheet::DeleteSlotWorkers()
     // A worker is deleted only once its thread has gone.
     for (auto& worker : gone)
         while (!worker->HasEnded())
-            QThread::msleep(10);
+            WaitForWorker(10);
 }
 
 int CInstallWizardSheet::GetBusySlotCount()
