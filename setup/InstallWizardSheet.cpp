@@ -51,8 +51,10 @@ CInstallWizardSheet::CInstallWizardSheet(CVantrelCmdLineInfo* commandLine, CWnd*
 {
     m_strTitle = kTitle;
     SetTitle(kTitle);
+    m_strImageFolder = GetModuleDirectory();
     if (!commandLine)
         return;
+    ClearAbortFlag();
     m_nInstallMode = commandLine->m_nRunMode;
     m_bSilent = m_nInstallMode == CVantrelCmdLineInfo::RunSilent;
     m_bHideWindow = commandLine->m_bHideGUI;
@@ -85,6 +87,8 @@ void CInstallWizardSheet::TakeCommandLineFolder(const CString& folder, CString& 
 
 CInstallWizardSheet::~CInstallWizardSheet()
 {
+    // No worker outlives the sheet whose settings it reads.
+    StopAllWorkers();
     // The pages share the settings: they go with the window before the settings are saved.
     if (GetSafeHwnd())
         DestroyWindow();
@@ -106,9 +110,8 @@ void CInstallWizardSheet::AddPages()
         if (place.maker)
             if (CVantrelWizPage* page = place.maker(m_pSettings.get()))
                 AddWizardPage(page, place.templateId);
-    // Unattended, the whole install runs while the sheet is built; no page is shown.
-    if (m_bSilent)
-        OnFinish();
+    // Unattended, the host dialog finishes the sheet once it has its window (the run's end
+    // reaches the sheet as a message); no page is shown.
 }
 
 void CInstallWizardSheet::RegisterPage(int place, PageMaker maker, UINT templateId)
@@ -152,12 +155,6 @@ BOOL CInstallWizardSheet::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, L
     return CVantrelWizSheet::OnWndMsg(message, wParam, lParam, result);
 }
 
-LRESULT CInstallWizardSheet::OnRunFinished(WPARAM, LPARAM)
-{
-    m_bRunInProgress = FALSE;
-    return 0;
-}
-
 LRESULT CInstallWizardSheet::ForwardBuilds(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Only the Welcome page takes the listings; for any other page they are dropped.
@@ -171,5 +168,6 @@ LRESULT CInstallWizardSheet::ForwardBuilds(UINT message, WPARAM wParam, LPARAM l
 void CInstallWizardSheet::OnDestroy()
 {
     InstallSheetLog("CInstallWizardSheet::OnDestroy()", LOG_DEBUG, __LINE__, "CInstallWizardSheet::OnDestroy");
+    LogCallStack();
     CVantrelWizSheet::OnDestroy();
 }

@@ -5,12 +5,17 @@
 // once.
 #include "VantrelWizSheet.h"
 
+#include "ClientDesktop.h"
+#include "InstallLogFile.h"
 #include "InstallerLinks.h"
+#include "Registry.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class CVantrelCmdLineInfo;
 class CVantrelRPC;
@@ -76,6 +81,59 @@ public:
     static void SetStatusDialogRunner(StatusDialogRunner runner);
     static BOOL IsStatusDialogOpen();
 
+    // The install run, on the status dialog's thread: true when it ran to its end, false
+    // when it stopped on the abort flag.
+    BOOL RunInstall(BOOL reinstall);
+    // A code other than -1 becomes the row's code (2 also sets the error flag); the text goes
+    // to the current row and a line of the install log.
+    void ReportStatus(const CString& text, int code);
+    void RequestAbort();
+    static bool IsAbortRequested();
+    BOOL IsRunInProgress() const { return m_bRunInProgress; }
+    BOOL HasErrors() const { return m_bError || m_bClientInstallFailed; }
+    void StartInstallWorker(int row, BOOL skip);
+    // Called by a worker as it ends: its session is disconnected and its slot freed.
+    void ReleaseWorkerSlot(IInstallWorker* worker);
+    void StopAllWorkers();
+    // The number of workers holding a slot.
+    int GetBusySlotCount();
+    // The client part of a run on this PC; true when it left no error.
+    virtual BOOL ClientInstall();
+    // The client install's operations. Ends this user's processes of the upper-cased name
+    // whose program lies in the folder (any folder when empty): SIGTERM, SIGKILL after 5 s;
+    // 0 when one stayed.
+    static int TerminateProcessesByName(const CString& name, const CString& folder = CString());
+    // The second file unreadable counts as the same time.
+    static BOOL IsSameFileTime(const CString& first, const CString& second);
+    BOOL CreateDirectoryReported(const CString& folder);
+    // A source relative to the image folder: a name without "." is a folder (its files), one
+    // with "." a file or pattern; the target folder ends with "/".
+    BOOL CopyFolderFiles(const CString& source, const CString& target);
+    BOOL CopyOneFile(const CString& source, const CString& target);
+    // The calling thread's stack in the installer's log, one line a frame.
+    static void LogCallStack();
+    // The folder of the image the client is installed from, with a trailing "/".
+    CString m_strImageFolder;
+    // The internal test system: a host treated as release 7.6 (none when empty).
+    static CString GetInternalTestSystem();
+    // The exit code of the program: 0 when the last run left no row in error, else 1.
+    static int GetRunExitCode();
+
+    // The current row and its context, shared with the workers and the client install.
+    CString m_strCurSystem;
+    CString m_strCurRelease;
+    CString m_strCurComponent;
+    int m_nCurStatus = 0;
+    CString m_strCurUser;
+    CString m_strCurPassword;
+    CString m_strLastStatus;
+    CString m_strClientLogPath;
+    BOOL m_bError = FALSE;
+    BOOL m_bClientInstallFailed = FALSE;
+    CInstallLogFile m_installLog;
+    // What the client install made, for the uninstaller.
+    CInstallManifest m_manifest;
+
 protected:
     LRESULT OnRunFinished(WPARAM wParam, LPARAM lParam);
     LRESULT OnPublicBuilds(WPARAM wParam, LPARAM lParam) { return ForwardBuilds(WM_INSTALLER_PUBLIC_BUILDS, wParam, lParam); }
@@ -95,9 +153,34 @@ protected:
     int m_nInstallMode = 1;
     BOOL m_bHideWindow = FALSE;
     BOOL m_bSilent = FALSE;
-    BOOL m_bRunInProgress = FALSE;
+    std::atomic<BOOL> m_bRunInProgress{FALSE};
     BOOL m_bConnectionCheckBusy = FALSE;
     std::unique_ptr<CVantrelWizData> m_pSettings;
+    // The worker slots, under their lock; released workers wait in m_ended until their
+    // thread has gone.
+    std::mutex m_slotsLock;
+    struct WorkerSlot
+    {
+        std::unique_ptr<IInstallWorker> worker;
+        CString system;
+    };
+    std::vector<WorkerSlot> m_slots;
+    std::vector<std::unique_ptr<IInstallWorker>> m_ended;
+    void WriteClientRegistryValues(const CString& folder);
+    void WriteRegistryValue(HKEY root, const CString& key, const CString& name, DWORD type, const BYTE* data,
+                            DWORD size);
+    // The driver folder, "" when no driver was registered.
+    CString RegisterOdbcDriver();
+    void CreateDesktopEntries(const CString& folder, const CString& driverFolder);
+    void WriteManifest(const CString& folderWithSlash);
+    void ApplyRegistryFiles(const CString& folderWithSlash);
+    bool WriteManifestFile(const QString& path, const QByteArray& content, const char* kind);
+    // The abort flag holds for the installer's one sheet.
+    static void ClearAbortFlag();
+    int WaitForFreeSlot();
+    bool AnyWorkerRunning();
+    void DeleteSlotWorkers();
+    void RunHostRows();
 
     DECLARE_MESSAGE_MAP()
 };

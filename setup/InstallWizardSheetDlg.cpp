@@ -109,9 +109,13 @@ BOOL CInstallWizardSheetDlg::OnInitDialog()
     if (CVantrelWizPage* page = m_sheet->GetActivatedPage())
         m_sheet->SetHostCaption(page);
     m_bInitialized = TRUE;
-    // An unattended run is over once the sheet is built: the wizard is never shown.
+    // An unattended run installs once the sheet has its window, and is then over: the
+    // wizard is never shown.
     if (m_sheet->IsSilent())
+    {
+        m_sheet->OnFinish();
         PostMessage(WM_CLOSE, 0, 0);
+    }
     HostLog("CInstallWizardSheetDlg::OnInitDialog() returned true", LOG_DEBUG, __LINE__,
             "CInstallWizardSheetDlg::OnInitDialog");
     return TRUE;

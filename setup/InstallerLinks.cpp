@@ -173,3 +173,26 @@ CVantrelView* GetSheetView(CWnd* sheet)
     return sheet && runner ? runner(sheet) : nullptr;
 }
 } // namespace installer_links
+
+namespace
+{
+platform::HookOf<installer_links::InstallWorkerMaker>::type& InstallWorkerHook()
+{
+    static platform::HookOf<installer_links::InstallWorkerMaker>::type hook;
+    return hook;
+}
+} // namespace
+
+namespace installer_links
+{
+void SetInstallWorkerMaker(InstallWorkerMaker maker)
+{
+    InstallWorkerHook().Set(std::move(maker));
+}
+
+std::unique_ptr<IInstallWorker> MakeInstallWorker(const InstallWorkerRequest& request)
+{
+    const InstallWorkerMaker maker = InstallWorkerHook().Get();
+    return maker ? maker(request) : nullptr;
+}
+} // namespace installer_links

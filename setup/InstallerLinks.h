@@ -7,6 +7,7 @@
 #include "Win32Types.h"
 
 #include <functional>
+#include <memory>
 
 class CVantrelCmdLineInfo;
 class CWnd;
@@ -120,4 +121,45 @@ bool GetWindowKind(CWnd* window, InstallerWindowKind& kind);
 using SheetViewRunner = std::function<CVantrelView*(CWnd* sheet)>;
 void SetSheetViewRunner(SheetViewRunner runner);
 CVantrelView* GetSheetView(CWnd* sheet);
+} // namespace installer_links
+
+class CInstallWizardSheet;
+class CVantrelWizData;
+
+// One status row's install worker, which the install run starts in a free slot. The run
+// owns it while it holds the slot; the worker's thread calls the sheet's ReleaseWorkerSlot
+// as it ends.
+class IInstallWorker
+{
+public:
+    virtual ~IInstallWorker() = default;
+    // Starts the worker's thread; false when none started.
+    virtual bool Start() = 0;
+    // True from the start until the worker's work is over.
+    virtual bool IsRunning() const = 0;
+    // Asks the worker to stop; it watches its own stop flag.
+    virtual void RequestStop() = 0;
+    // True once the worker's thread has ended (or never started).
+    virtual bool HasEnded() const = 0;
+};
+
+// What a worker is made with: the row's system text and component code, its slot number
+// (from 1), the settings, the sheet's silent flag and the skip flag.
+struct InstallWorkerRequest
+{
+    CInstallWizardSheet* sheet = nullptr;
+    CString systemText;
+    CString componentCode;
+    int slot = 0;
+    CVantrelWizData* settings = nullptr;
+    BOOL silent = FALSE;
+    BOOL skip = FALSE;
+};
+
+namespace installer_links
+{
+// Unregistered, no worker is made: the server rows keep the run's last text.
+using InstallWorkerMaker = std::function<std::unique_ptr<IInstallWorker>(const InstallWorkerRequest& request)>;
+void SetInstallWorkerMaker(InstallWorkerMaker maker);
+std::unique_ptr<IInstallWorker> MakeInstallWorker(const InstallWorkerRequest& request);
 } // namespace installer_links

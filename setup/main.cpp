@@ -1,4 +1,6 @@
 // The installer's entry point.
+#include "InstallStatusDlg.h"
+#include "InstallWizardSheet.h"
 #include "InstallWizardSheetDlg.h"
 #include "InstallerPages.h"
 #include "VantrelSetupApp.h"
@@ -19,7 +21,11 @@ int main(int argc, char* argv[])
     theApp.AttachToEventLoop();
     CInstallWizardSheetDlg::RegisterAsWizardDialog();
     RegisterInstallerPages();
+    CInstallStatusDlg::RegisterAsStatusDialog();
     const BOOL started = theApp.InitInstance();
     const int exitCode = theApp.ExitInstance();
-    return started ? exitCode : 1;
+    if (!started)
+        return 1;
+    // A run that left a row in error fails the program.
+    return exitCode ? exitCode : CInstallWizardSheet::GetRunExitCode();
 }

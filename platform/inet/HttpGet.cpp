@@ -17,7 +17,17 @@ struct Progress
     int status = 0;
     bool location = false;
     bool reported = false;
+    long long length = -1;
 };
+
+void Report(Progress& progress)
+{
+    progress.reported = true;
+    if (progress.request.onLength)
+        progress.request.onLength(progress.length);
+    if (progress.request.onHeaders)
+        progress.request.onHeaders(progress.status);
+}
 
 bool StartsWithNoCase(const char* text, size_t size, const char* prefix)
 {
@@ -39,18 +49,17 @@ size_t OnHeader(char* data, size_t size, size_t count, void* cookie)
         const size_t blank = line.find(' ');
         progress->status = blank == std::string::npos ? 0 : std::atoi(line.c_str() + blank + 1);
         progress->location = false;
+        progress->length = -1;
     }
+    else if (StartsWithNoCase(data, length, "content-length:"))
+        progress->length = std::atoll(std::string(data + 15, length - 15).c_str());
     else if (StartsWithNoCase(data, length, "location:"))
         progress->location = true;
     else if ((length == 2 && data[0] == '\r' && data[1] == '\n') || (length == 1 && data[0] == '\n'))
     {
         const bool followed = progress->status >= 300 && progress->status < 400 && progress->location;
         if (progress->status >= 200 && !followed && !progress->reported)
-        {
-            progress->reported = true;
-            if (progress->request.onHeaders)
-                progress->request.onHeaders(progress->status);
-        }
+            Report(*progress);
     }
     return length;
 }
@@ -60,11 +69,7 @@ size_t OnBody(char* data, size_t size, size_t count, void* cookie)
     auto* progress = static_cast<Progress*>(cookie);
     const size_t length = size * count;
     if (!progress->reported)
-    {
-        progress->reported = true;
-        if (progress->request.onHeaders)
-            progress->request.onHeaders(progress->status);
-    }
+        Report(*progress);
     if (length == 0 || !progress->request.onBody)
         return length;
     return progress->request.onBody(data, length) ? length : CURL_WRITEFUNC_ERROR;
@@ -87,8 +92,9 @@ DWORD HttpGet(const HttpGetRequest& request)
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* protocols = request.httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -126,9 +132,8 @@ DWORD HttpGet(const HttpGetRequest& request)
     {
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-        progress.reported = true;
-        if (request.onHeaders)
-            request.onHeaders(static_cast<int>(status));
+        progress.status = static_cast<int>(status);
+        Report(progress);
     }
     // A body refused because the reader went counts as cancelled, not as a full disk.
     if (rc == CURLE_WRITE_ERROR || rc == CURLE_ABORTED_BY_CALLBACK)

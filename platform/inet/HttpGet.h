@@ -20,6 +20,10 @@ struct HttpGetRequest
     std::function<void(int status)> onHeaders;
     std::function<bool(const char* data, size_t size)> onBody;
     std::function<bool()> abort;
+    // Only HTTPS, for the address and every redirect.
+    bool httpsOnly = false;
+    // The final response's Content-Length, just before its onHeaders; -1 when it has none.
+    std::function<void(long long length)> onLength;
 };
 
 // 0 when the whole response arrived, else the WinINet error.

@@ -24,4 +24,7 @@ namespace platform
 {
 // The id of the process's parent; 0 when it cannot be read.
 DWORD GetParentProcessId(DWORD processId);
+// Asks an opened process to end (SIGTERM) and ends it (TerminateProcess) when it is still
+// there after graceMs; true once it has ended (gone, or a zombie not reaped yet).
+bool EndProcessGracefully(HANDLE process, DWORD processId, int graceMs = 5000);
 } // namespace platform

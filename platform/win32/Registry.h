@@ -83,6 +83,10 @@ std::string RegistryFilePath();
 void SetRegistryFile(const std::string& path);
 // Writes the key and everything below it as REGEDIT4 text, as "reg export" does.
 LSTATUS RegExportKey(HKEY root, const std::string& subKey, const std::string& filePath);
+// Applies a file RegExportKey writes: each [key] made, each value written; ERROR_SUCCESS,
+// ERROR_FILE_NOT_FOUND without the file, ERROR_INVALID_DATA for a line it cannot read (what came
+// before stays written).
+LSTATUS RegImportFile(const std::string& filePath);
 // The name of a root key as Windows spells it ("HKEY_CURRENT_USER"), or "" when it is none.
 std::string RootKeyName(HKEY root);
 } // namespace platform
