@@ -108,10 +108,7 @@ BOOL CVantrelObjectPageFile::OnInitDialog()
 void CVantrelObjectPageFile::InitResizeLayout(BOOL bFirstPass)
 {
     CVantrelObjectPage::InitResizeLayout(bFirstPass);
-    const double row = m_dCurrentRow;
-    PlacePathRow(1, bFirstPass);
-    if (m_list.GetSafeHwnd())
-        PlaceControl(IDC_OBJECT_ATTRIBUTES, 0, (row + 1) * m_grid.m_dRowFraction, 1, 1, bFirstPass, row + 1, &m_list);
+    PlacePathAndList(bFirstPass);
 }
 
 BOOL CVantrelObjectPageFile::DoInit()

@@ -105,6 +105,24 @@ protected:
             60000));
         return collections;
     }
+    // The list's row of the first folder that matches, once the list shows one; -1 when none came.
+    int ListRowWhere(const std::function<bool(CFolder*)>& matches)
+    {
+        int listRow = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && listRow < 0; ++i)
+                    if (matches(shown[i]))
+                        listRow = static_cast<int>(i);
+                return listRow >= 0;
+            },
+            60000);
+        return listRow;
+    }
     int ListRowOf(CFolder* folder)
     {
         const auto& shown = m_list->GetFolderArray();
@@ -452,20 +470,13 @@ TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary
         return;
     Open({"Zyvanth"});
     Open({"Zyvanth", "Libraries"});
-    int listRow = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
+    const int listRow = ListRowWhere(
+        [](CFolder* folder)
         {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size(); ++i)
-                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
-                    library && library->GetLibraryName() == "QPFRDATA")
-                    listRow = static_cast<int>(i);
-            return listRow >= 0;
-        },
-        60000));
+            auto* library = dynamic_cast<CFolderZYVLib*>(folder);
+            return library && library->GetLibraryName() == "QPFRDATA";
+        });
+    ASSERT_GE(listRow, 0);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     CString filter;
     CString output;
@@ -519,20 +530,13 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndSta
     Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
     Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
     Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
-    int listRow = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
+    const int listRow = ListRowWhere(
+        [&](CFolder* folder)
         {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size(); ++i)
-                if (auto* row = dynamic_cast<CFolderUserDefinedReport*>(shown[i]); row && row->GetValue(0) == title)
-                    listRow = static_cast<int>(i);
-            return listRow >= 0;
-        },
-        60000))
-        << Logged().right(2000).toStdString();
+            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
+            return row && row->GetValue(0) == title;
+        });
+    ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
 
     std::vector<CString> opened;
     SetDocumentOpener(
