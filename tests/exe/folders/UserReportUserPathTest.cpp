@@ -628,3 +628,70 @@ TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndSta
     EXPECT_EQ(rows.Value(0, "SQLSTMT"), "SELECT * FROM <<LIBNAME>>/QAPMCONF WHERE GKEY = 'G1'");
     ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
 }
+
+// With the user reports database in a host library, a report row's Properties look-up opens
+// the report's own catalogue row of that library in a data viewer.
+TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogueRow)
+{
+    // A library of its own, its tables made afresh from the product's templates.
+    Run("CRTLIB LIB(USRRPTS)");
+    for (const char* table : {"COLUMNDESCS", "QAZKMCATS", "QAZKMSQL", "QAZKMGPH", "QAZKMRGEN"})
+        RunStatementOnDataManager(kSystem, CString("DROP TABLE USRRPTS/") + table, nullptr);
+    for (const char* table : {"COLUMNDESCS", "QAZKMCATS", "QAZKMSQL", "QAZKMGPH", "QAZKMRGEN"})
+        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
+                                              CString("CREATE TABLE USRRPTS/") + table + " AS (SELECT * FROM QZKMGUI/" +
+                                                  table + ") WITH DATA",
+                                              nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM USRRPTS/QAZKMSQL", nullptr));
+    for (const char* number : {"1", "2"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem,
+            CString("INSERT INTO USRRPTS/QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, "
+                    "SQRYCATSUB, MODIFIEDON) VALUES('CS', 'DTL', ") +
+                number + ", 710, 0, 'SELECT * FROM <<LIBNAME>>/QAPMCONF', 'Host report " + number +
+                "', 'USR', '2026-01-02')",
+            nullptr));
+    CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 0, TRUE);
+    CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+    CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", "USRRPTS", TRUE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
+    ASSERT_GE(collections.size(), 1u);
+    const QString collection = collections[0]->m_strCollectionName.GetString();
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
+    const int listRow = ListRowWhere(
+        [](CFolder* folder)
+        {
+            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
+            return row && row->GetValue(0) == "Host report 2";
+        });
+    ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
+
+    CString location;
+    const std::vector<CVantrelSQLChildWnd*> before = AllSQLWindows();
+    OnNextModal<CVantrelUserDefinedQryPropertiesSheet>(
+        [](CVantrelUserDefinedQryPropertiesSheet& sheet) { return sheet.m_pageDetails.m_bInitDone != FALSE; },
+        [&](CVantrelUserDefinedQryPropertiesSheet& sheet)
+        {
+            location = ControlText(sheet.m_pageDetails, IDC_USER_REPORT_LOCATION);
+            ClickDialogControl(sheet.m_pageDetails, IDC_USER_REPORT_LOOKUP);
+            sheet.EndDialog(IDCANCEL);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, nullptr);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
+    CVantrelDataView* opened = NewLoadedView(
+        before, [](CVantrelQueryDefinition& definition)
+        { return definition.m_strReportDesc == "Report definition lookup"; });
+    CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1, TRUE);
+    ASSERT_NE(opened, nullptr) << location.GetString() << "\n" << Logged().right(3000).toStdString();
+    EXPECT_EQ(location.Find("User-defined " + CString(kSystem) + " USRRPTS/QAZKMSQL "), 0) << location.GetString();
+    const std::vector<QStringList> cells = Cells(*opened);
+    ASSERT_EQ(cells.size(), 1u) << opened->GetDefinition()->m_strSQL.GetString();
+    ASSERT_GE(cells[0].size(), 3);
+    EXPECT_EQ(cells[0].mid(0, 3), (QStringList{"CS", "DTL", "2"})) << cells[0].join("|").toStdString();
+}
