@@ -46,7 +46,8 @@ std::vector<MenuEntry> MenuEntries()
     {
         // Graphs below 49000, tables above.
         const int id = i % 3 == 0 ? 40000 + i : 49000 + i;
-        const char* form = i % 4 == 0 ? "CPU utilization by interval for job %04d" : "Disk response time by unit and &interval %04d";
+        const char* form =
+            i % 4 == 0 ? "CPU utilization by interval for job %04d" : "Disk response time by unit and &interval %04d";
         entries.push_back({CString::Formatted("Folder %02d", i % kFolders), CString::Formatted(form, i), id});
     }
     return entries;
@@ -68,7 +69,8 @@ public:
         for (CMenu& folder : folders)
             folder.CreatePopupMenu();
         for (const MenuEntry& entry : m_entries)
-            folders[static_cast<size_t>(TextToFolder(entry.folder))].AppendMenu(MF_STRING, entry.id, entry.text.GetString());
+            folders[static_cast<size_t>(TextToFolder(entry.folder))].AppendMenu(MF_STRING, entry.id,
+                                                                                entry.text.GetString());
         for (int f = 0; f < kFolders; ++f)
             menu->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&folders[static_cast<size_t>(f)]),
                              CString::Formatted("Folder %02d", f).GetString());
@@ -103,8 +105,7 @@ size_t PlainFilter(const std::vector<MenuEntry>& entries, const CString& search,
     return rows.size();
 }
 
-template <typename Work>
-double BestOf(Work work)
+template <typename Work> double BestOf(Work work)
 {
     double best = 1e100;
     for (int run = 0; run < kRuns; ++run)
@@ -150,30 +151,31 @@ int main(int argc, char** argv)
     int listed = 0;
     int before = 0;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         if (!dialog.GetSafeHwnd() || !dialog.m_bInitDone || dialog.IsBusy() || dialog.m_wndAvailable.GetItemCount() == 0)
-                             return;
-                         poll.stop();
-                         before = dialog.m_wndAvailable.GetItemCount();
-                         QWidget* search = dialog.GetDlgItem(ReportGeneratorIds::kSearchText)->GetWidget();
-                         search->setFocus();
-                         typing = 1e100;
-                         for (int run = 0; run < kRuns; ++run)
-                         {
-                             // Emptied untimed: that refill is the whole list again.
-                             QTest::keySequence(search, QKeySequence::SelectAll);
-                             QTest::keyClick(search, Qt::Key_Delete);
-                             const auto start = std::chrono::steady_clock::now();
-                             QTest::keyClicks(search, kTyped);
-                             typing = std::min(
-                                 typing,
-                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-                             listed = dialog.m_wndAvailable.GetItemCount();
-                         }
-                         dialog.EndDialog(IDCANCEL);
-                     });
+    QObject::connect(
+        &poll, &QTimer::timeout,
+        [&]
+        {
+            if (!dialog.GetSafeHwnd() || !dialog.m_bInitDone || dialog.IsBusy() ||
+                dialog.m_wndAvailable.GetItemCount() == 0)
+                return;
+            poll.stop();
+            before = dialog.m_wndAvailable.GetItemCount();
+            QWidget* search = dialog.GetDlgItem(ReportGeneratorIds::kSearchText)->GetWidget();
+            search->setFocus();
+            typing = 1e100;
+            for (int run = 0; run < kRuns; ++run)
+            {
+                // Emptied untimed: that refill is the whole list again.
+                QTest::keySequence(search, QKeySequence::SelectAll);
+                QTest::keyClick(search, Qt::Key_Delete);
+                const auto start = std::chrono::steady_clock::now();
+                QTest::keyClicks(search, kTyped);
+                typing =
+                    std::min(typing, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                listed = dialog.m_wndAvailable.GetItemCount();
+            }
+            dialog.EndDialog(IDCANCEL);
+        });
     poll.start(20);
     dialog.DoModal();
     if (listed != static_cast<int>(plainRows) || before != kEntries)

@@ -168,7 +168,8 @@ std::vector<CVantrelObjectPageFile::Row> CVantrelObjectPageFile::DescriptionRows
             value("  Dynamic selection", r.YesNo(l + 30, 4));
             value("  SQL view", r.YesNo(l + 30, 5));
             value("  SQL index", r.YesNo(l + 30, 6));
-            value("  Join file type", FileValue(r.Text(l + 31, 1), {{"I", "Inner join"}, {"P", "A partial outer join"}}));
+            value("  Join file type",
+                  FileValue(r.Text(l + 31, 1), {{"I", "Inner join"}, {"P", "A partial outer join"}}));
             value("  CCSID for select/omit constants", r.Int2(l + 32));
             value("  With check option",
                   FileValue(r.Text(l + 34, 1), {{"C", "*CASCADE"}, {"L", "*LOCAL"}, {"N", "*NO"}}));
@@ -248,8 +249,9 @@ std::vector<CVantrelObjectPageFile::Row> CVantrelObjectPageFile::DescriptionRows
         value("    Force keyed access path", r.YesNo(20, 7));
         value("    Contains floating point keys", r.YesNo(20, 8));
         const CString maintenance = r.Text(21, 1);
-        value("    Access path maintenance (MAINT)",
-              maintenance == "I" ? "*IMMED" : maintenance == "D" ? "*DLY" : "*REBLD");
+        value("    Access path maintenance (MAINT)", maintenance == "I"   ? "*IMMED"
+                                                     : maintenance == "D" ? "*DLY"
+                                                                          : "*REBLD");
     }
     return rows;
 }

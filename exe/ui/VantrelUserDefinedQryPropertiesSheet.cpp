@@ -4,8 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CVantrelUserDefinedQryPropertiesSheet, CAppPropertySheet)
 
-CVantrelUserDefinedQryPropertiesSheet::CVantrelUserDefinedQryPropertiesSheet(CWnd* parent,
-                                                                             CReportCatalogEntry* entry,
+CVantrelUserDefinedQryPropertiesSheet::CVantrelUserDefinedQryPropertiesSheet(CWnd* parent, CReportCatalogEntry* entry,
                                                                              CVantrelQueryDefinition* definition)
     : CAppPropertySheet(CString(), parent, nullptr, 0, nullptr, CString(), nullptr), m_pEntry(entry),
       m_pQueryDef(definition), m_pageDetails(definition), m_pageSQL(entry, definition)

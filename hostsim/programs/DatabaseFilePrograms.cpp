@@ -348,7 +348,9 @@ CommandOutcome RetrieveFileDescription(ProgramCall& call)
         logicalFile.Bind(1, file->entry.library).Bind(2, file->entry.name);
         const bool sqlView = file->entry.kind == "VIEW" && !logicalFile.Step();
         record[FILD0100::LogicalKind.At(FILD0100::kHeaderSize).offset] =
-            static_cast<char>(sqlView ? 0x08 : file->entry.kind == "INDEX" ? 0x04 : 0x00);
+            static_cast<char>(sqlView                       ? 0x08
+                              : file->entry.kind == "INDEX" ? 0x04
+                                                            : 0x00);
     }
     if (physical)
     {

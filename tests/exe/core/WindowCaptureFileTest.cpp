@@ -9,9 +9,9 @@
 #include "WindowStyles.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QEventLoop>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -290,7 +290,7 @@ TEST_F(WindowCaptureFileTest, TheWindowStaysOnTopForTheCaptureWithoutEndingItsMo
                                                   shownDuring = widget->isVisible();
                                               });
                            captured = CVantrelWindowCapture::CaptureWindowToFile(window.GetSafeHwnd(), Path("top.bmp"),
-                                                                                FALSE, TRUE, nullptr);
+                                                                                 FALSE, TRUE, nullptr);
                            after = platform::IsWindowTopmost(window.GetSafeHwnd());
                            QTimer::singleShot(0, widget, [&] { loop.exit(0); });
                        });

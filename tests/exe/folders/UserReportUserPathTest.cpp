@@ -7,13 +7,13 @@
 #include "ComponentWindowUserPath.h"
 
 #include "CodeLookups.h"
-#include "DocumentOpener.h"
-#include "FoldersResourceIds.h"
 #include "ColumnDialogIds.h"
+#include "DocumentOpener.h"
 #include "FolderCollection.h"
 #include "FolderSection.h"
 #include "FolderUserDefinedReport.h"
 #include "FolderZYVLib.h"
+#include "FoldersResourceIds.h"
 #include "HostNames.h"
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
@@ -638,10 +638,9 @@ TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogue
     for (const char* table : {"COLUMNDESCS", "QAZKMCATS", "QAZKMSQL", "QAZKMGPH", "QAZKMRGEN"})
         RunStatementOnDataManager(kSystem, CString("DROP TABLE USRRPTS/") + table, nullptr);
     for (const char* table : {"COLUMNDESCS", "QAZKMCATS", "QAZKMSQL", "QAZKMGPH", "QAZKMRGEN"})
-        ASSERT_TRUE(RunStatementOnDataManager(kSystem,
-                                              CString("CREATE TABLE USRRPTS/") + table + " AS (SELECT * FROM QZKMGUI/" +
-                                                  table + ") WITH DATA",
-                                              nullptr));
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, CString("CREATE TABLE USRRPTS/") + table + " AS (SELECT * FROM QZKMGUI/" + table + ") WITH DATA",
+            nullptr));
     ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM USRRPTS/QAZKMSQL", nullptr));
     for (const char* number : {"1", "2"})
         ASSERT_TRUE(RunStatementOnDataManager(
@@ -684,9 +683,8 @@ TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogue
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, nullptr);
     ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
-    CVantrelDataView* opened = NewLoadedView(
-        before, [](CVantrelQueryDefinition& definition)
-        { return definition.m_strReportDesc == "Report definition lookup"; });
+    CVantrelDataView* opened = NewLoadedView(before, [](CVantrelQueryDefinition& definition)
+                                             { return definition.m_strReportDesc == "Report definition lookup"; });
     CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1, TRUE);
     ASSERT_NE(opened, nullptr) << location.GetString() << "\n" << Logged().right(3000).toStdString();
     EXPECT_EQ(location.Find("User-defined " + CString(kSystem) + " USRRPTS/QAZKMSQL "), 0) << location.GetString();

@@ -134,4 +134,3 @@ TEST(ObjectPageTexts, TheFileDescriptionMapsTheHostsSpecialValuesAndReadsOnlyThe
     EXPECT_FALSE(short_.count("    Initial number of records "));
     EXPECT_EQ(short_.at("  Maximum members"), "*NOMAX");
 }
-

@@ -160,9 +160,18 @@ TEST_F(ObjectSheetUserPathTest, ThePagesFollowTheTypeAndAttributeExactly)
         {"qgpl", "x", "*dtaq", "", "QGPL/X *DTAQ Properties", {"General", "Authorities"}},
         {"QGPL", "X", "*DTAQ", "", "QGPL/X *DTAQ Properties", {"General", "Data Queue Details", "Authorities"}},
         {"QSYS", "QCMD", "*PGM", "", "QCMD *PGM Properties", {"General", "Program Details", "Authorities"}},
-        {"APPLIB", "SRVA", "*SRVPGM", "", "APPLIB/SRVA *SRVPGM Properties",
+        {"APPLIB",
+         "SRVA",
+         "*SRVPGM",
+         "",
+         "APPLIB/SRVA *SRVPGM Properties",
          {"General", "Service Program Details", "Authorities"}},
-        {"APPLIB", "MODA", "*MODULE", "", "APPLIB/MODA *MODULE Properties", {"General", "Module Details", "Authorities"}},
+        {"APPLIB",
+         "MODA",
+         "*MODULE",
+         "",
+         "APPLIB/MODA *MODULE Properties",
+         {"General", "Module Details", "Authorities"}},
         {"APPLIB", "MODA", "*module", "", "APPLIB/MODA *MODULE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "DSPF", "L/F *FILE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "", "L/F *FILE Properties", {"General", "Authorities"}},
@@ -910,4 +919,3 @@ TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHolds
         sheet->DestroyWindow();
     }
 }
-

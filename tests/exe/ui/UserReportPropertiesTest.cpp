@@ -5,9 +5,9 @@
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionLookup.h"
 #include "SheetTestSupport.h"
-#include "ViewerDialogSteps.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelUserDefinedQryPropertiesSheet.h"
+#include "ViewerDialogSteps.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,8 +1,8 @@
 // The report table's and the Data Viewer's own commands, reached from the viewer's menu
 // bar, the row menu and a double click on the real main window signed on to a demo host.
-#include "ReportWindowHostSuite.h"
-#include "CodeLookups.h"
 #include "AppWndTestSupport.h"
+#include "CodeLookups.h"
+#include "ReportWindowHostSuite.h"
 
 #include "AppPropertySheet.h"
 #include "SheetResourceIds.h"
