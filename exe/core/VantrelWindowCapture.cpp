@@ -9,6 +9,7 @@
 #include "WindowRouting.h"
 
 #include "MessageCore.h"
+#include "TopmostWindow.h"
 #include "WindowWidget.h"
 
 #include <QtCore/QFile>
@@ -281,7 +282,9 @@ BOOL CVantrelWindowCapture::CaptureWindowToFile(HWND window, const CString& path
                               GetLastErrorText());
         return FALSE;
     }
-    // The window comes to the front so nothing covers what is copied.
+    // The window comes to the front and stays there until every exit, so nothing covers
+    // what is copied.
+    const platform::CTopmostScope topmost(window);
     widget->window()->raise();
     if (pump)
         PeekAndPump();

@@ -7,6 +7,7 @@
 #include "FolderLinks.h"
 #include "ReportDefinitionLink.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelUserDefinedQryPropertiesSheet.h"
 #include "WindowRouting.h"
 
 void InstallFolderReportLinks()
@@ -53,5 +54,12 @@ void InstallFolderReportLinks()
             return FALSE;
         return graph ? link->SaveGraphDefinition(parent, *definition, true)
                      : link->SaveQueryDefinition(parent, *definition, true, false);
+    };
+    // A user-defined report's properties: modal, on the folder's catalogue entry.
+    links.userReportPropertiesSheet = [](IVantrelWindow* parent, CReportCatalogEntry* entry,
+                                         CVantrelQueryDefinition* definition) -> BOOL
+    {
+        CVantrelUserDefinedQryPropertiesSheet sheet(dynamic_cast<CWnd*>(parent), entry, definition);
+        return sheet.DoModal() == IDOK;
     };
 }

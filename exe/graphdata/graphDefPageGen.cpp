@@ -11,6 +11,7 @@
 #include "HostNames.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
+#include "ReportDefinitionLookup.h"
 #include "TextHelpers.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelQueryDefinition.h"
@@ -37,16 +38,6 @@ const CGraphDefTip kGeneralTips[] = {
 };
 
 } // namespace
-
-CString GraphDefinitionLookupSQL(const CString& library, const CString& file, const CString& componentCode,
-                                 const CString& category, const CString& subType, long graphId, bool hasGraph,
-                                 const CString& reportId)
-{
-    CString sql = "SELECT * FROM " + library + "/" + file + " WHERE " + " SIDCOMP = '" + componentCode + "' AND " +
-                  " SQRYCAT = '" + category + "' AND " + " SQRYCATSUB = '" + subType + "' AND ";
-    sql += hasGraph ? " GRAPHID = " + IntToString(static_cast<int>(graphId)) : " SREFNO = " + reportId;
-    return sql;
-}
 
 CGraphDefPageGen::CGraphDefPageGen(CVantrelQueryDefinition* definition, CVantrelGraphDefinition* graph)
     : CGraphDefPage(definition, graph, IDD_GRAPHDEF_GENERAL, "CGraphDefPageGen"),
@@ -191,45 +182,6 @@ void CGraphDefPageGen::OnReportDefinitionLookup()
     if (!m_pQueryDef)
         return;
     UpdateData(TRUE);
-    CString location = m_strLocation;
-    location.Replace("User-defined ", "");
-    location.Replace("Vantrel-supplied ", "");
-    const bool local = location.Find(".mdb") >= 0;
-    const CString separator = local ? " QAZKM" : " ";
-    const int cut = location.Find(separator);
-    if (cut < 0)
-        return;
-    if (local)
-    {
-        OpenURLOrFile(this, location.Left(cut));
-        return;
-    }
-    const CString system = location.Left(cut);
-    CString rest = location.Mid(cut + 1);
-    const int end = rest.Find(' ');
-    if (end < 0)
-        return;
-    rest = rest.Left(end);
-    const int slash = rest.Find('/');
-    if (slash < 0)
-        return;
-    const CString library = rest.Left(slash);
-    const CString file = rest.Mid(slash + 1);
-    CVantrelAppWndLink* app = GetAppWnd();
-    if (!app)
-        return;
-    auto* lookup = new CVantrelQueryDefinition(system, library, file, file);
-    lookup->SetSQL(GraphDefinitionLookupSQL(library, file, GetComponentCode(m_pQueryDef->m_iComponentType),
-                                            m_pQueryDef->m_strReportCategory, m_pQueryDef->m_strReportSubType,
-                                            m_pGraphDef ? m_pGraphDef->m_lGraphID : -1, m_pGraphDef != nullptr,
-                                            m_pQueryDef->m_strReportID));
-    lookup->SetReportDesc("Report definition lookup");
-    lookup->m_strDescription = "Report definition lookup";
-    CMainFrameLink* viewer = app->GetDataViewerForReport(system, 0, CString(), CString(), CString(), 0);
-    auto* frame = dynamic_cast<CWnd*>(viewer);
-    if (!frame || !PostOpenReportWindow(frame->GetSafeHwnd(), GetSafeHwnd(), lookup))
-    {
-        DisposeReportDefinition(lookup);
-        SetError("Unable to create report because a Data Viewer window could not be created", 0, 0, 0, FALSE, TRUE);
-    }
+    OpenReportDefinitionLookup(*this, m_strLocation, *m_pQueryDef, m_pGraphDef ? m_pGraphDef->m_lGraphID : -1,
+                               m_pGraphDef != nullptr);
 }

@@ -20,12 +20,6 @@ inline constexpr int IDC_GRAPHDEF_LOOKUP = 7025;
 inline constexpr UINT IDS_GRAPHDEF_TYPES = 8781;
 inline constexpr UINT IDS_GRAPHDEF_PIE_STYLES = 8782;
 
-// The statement that shows the host catalogue row of a definition: by GRAPHID with a
-// graph, else by SREFNO.
-CString GraphDefinitionLookupSQL(const CString& library, const CString& file, const CString& componentCode,
-                                 const CString& category, const CString& subType, long graphId, bool hasGraph,
-                                 const CString& reportId);
-
 class CGraphDefPageGen : public CGraphDefPage
 {
     DECLARE_DYNAMIC(CGraphDefPageGen)

@@ -51,3 +51,6 @@ constexpr unsigned int IDD_OBJECT_PAGE_MODULE = 1130;
 constexpr unsigned int IDD_OBJECT_PAGE_PROGRAM = 1132;
 constexpr unsigned int IDD_OBJECT_PAGE_SERVICE_PROGRAM = 1144;
 constexpr unsigned int IDC_ILE_KIND = 1628;
+
+// The File page of a database file: its description under the path.
+constexpr unsigned int IDD_OBJECT_PAGE_FILE = 1056;

@@ -76,3 +76,11 @@ void CVantrelObjectPage::PlacePathRow(double right, BOOL bFirstPass)
     if (GetDlgItem(IDC_OBJECT_PATH))
         PlaceInRows(IDC_OBJECT_PATH, Break(3), right, row, row + 1, bFirstPass);
 }
+
+void CVantrelObjectPage::PlacePathAndList(BOOL bFirstPass)
+{
+    const double row = m_dCurrentRow;
+    PlacePathRow(1, bFirstPass);
+    if (m_list.GetSafeHwnd())
+        PlaceControl(IDC_OBJECT_ATTRIBUTES, 0, (row + 1) * m_grid.m_dRowFraction, 1, 1, bFirstPass, row + 1, &m_list);
+}

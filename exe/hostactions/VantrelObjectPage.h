@@ -42,4 +42,6 @@ protected:
     BOOL InitWithList();
     // The path row: label and edit from the left to the given column break (1: the row's end).
     void PlacePathRow(double right, BOOL bFirstPass);
+    // The path row across the page and the list from the next row to the bottom.
+    void PlacePathAndList(BOOL bFirstPass);
 };

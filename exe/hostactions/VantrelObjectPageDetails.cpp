@@ -96,10 +96,7 @@ BOOL CVantrelObjectPageDetails::OnInitDialog()
 void CVantrelObjectPageDetails::InitResizeLayout(BOOL bFirstPass)
 {
     CVantrelObjectPage::InitResizeLayout(bFirstPass);
-    const double row = m_dCurrentRow;
-    PlacePathRow(1, bFirstPass);
-    if (m_list.GetSafeHwnd())
-        PlaceControl(IDC_OBJECT_ATTRIBUTES, 0, (row + 1) * m_grid.m_dRowFraction, 1, 1, bFirstPass, row + 1, &m_list);
+    PlacePathAndList(bFirstPass);
 }
 
 BOOL CVantrelObjectPageDetails::DoInit()

@@ -29,7 +29,8 @@ CVantrelObjectPropertiesSheet::CVantrelObjectPropertiesSheet(CString system, CSt
       m_pageServiceProgram(system, m_strLibraryName, m_strObjectName),
       m_pageUserIndex(system, m_strLibraryName, m_strObjectName, m_strObjectType),
       m_pageUserSpace(system, m_strLibraryName, m_strObjectName, m_strObjectType),
-      m_pageDataQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType)
+      m_pageDataQueue(system, m_strLibraryName, m_strObjectName, m_strObjectType),
+      m_pageFile(system, m_strLibraryName, m_strObjectName)
 {
     m_strSystemName = system;
     AddPages();
@@ -124,7 +125,10 @@ void CVantrelObjectPropertiesSheet::AddPages()
     if (CVantrelObjectPage* details = DetailsPage(caption))
         AddPropertyPage(details, 0, caption);
     if (m_strObjectType == "*FILE" && (m_strAttribute == "PF" || m_strAttribute == "LF"))
+    {
+        AddPropertyPage(&m_pageFile, 0, "File");
         AddPropertyPage(&m_pageFields, 0, "Fields");
+    }
     AddPropertyPage(&m_pageAuthority, 0, "Authorities");
     CAppPropertySheet::AddPages();
 }

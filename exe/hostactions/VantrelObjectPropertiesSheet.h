@@ -1,12 +1,13 @@
 #pragma once
 // "Object Properties": the properties window of one host object, named by system, library,
 // object, type and attribute: General, the details page of its type (an ILE object's among them), a database file's
-// Fields, Authorities, and the Source of an object made from source.
+// File and Fields, Authorities, and the Source of an object made from source.
 #include "AppPropertySheet.h"
 #include "SheetFactories.h"
 #include "VantrelObjectPageAuthority.h"
 #include "VantrelObjectPageDetails.h"
 #include "VantrelObjectPageFields.h"
+#include "VantrelObjectPageFile.h"
 #include "VantrelObjectPageGen.h"
 #include "VantrelObjectPageIle.h"
 #include "VantrelObjectPageSource.h"
@@ -58,6 +59,7 @@ public:
     CVantrelObjectPageDetails m_pageUserIndex;
     CVantrelObjectPageDetails m_pageUserSpace;
     CVantrelObjectPageDetails m_pageDataQueue;
+    CVantrelObjectPageFile m_pageFile;
 
 private:
     // The details page of the object's type and its caption; null for a type without one.

@@ -355,6 +355,16 @@ void CVantrelReportGeneratorDlg::RefillAvailableList()
 
 void CVantrelReportGeneratorDlg::AddMenuItems(CMenu* menu, const CString& path)
 {
+    std::vector<ListCtrlRow> rows;
+    CollectMenuItems(menu, path, rows);
+    // The type filter, then the rows in one step.
+    std::erase_if(rows, [this](const ListCtrlRow& row) { return DroppedByTypeFilter(row); });
+    if (!rows.empty())
+        m_wndAvailable.InsertItems(m_wndAvailable.GetItemCount(), std::move(rows));
+}
+
+void CVantrelReportGeneratorDlg::CollectMenuItems(CMenu* menu, const CString& path, std::vector<ListCtrlRow>& rows)
+{
     if (!menu)
         return;
     CString search = m_strSearch;
@@ -388,7 +398,7 @@ void CVantrelReportGeneratorDlg::AddMenuItems(CMenu* menu, const CString& path)
                 std::find(m_vecFolderNames.begin(), m_vecFolderNames.end(), folder) == m_vecFolderNames.end())
                 m_vecFolderNames.push_back(folder);
             if (!filtering || next.Find(m_strFolderFilter) >= 0 || m_bInitialLoad)
-                AddMenuItems(submenu, next);
+                CollectMenuItems(submenu, next, rows);
             continue;
         }
         const int id = static_cast<int>(menu->GetMenuItemID(i));
@@ -399,28 +409,22 @@ void CVantrelReportGeneratorDlg::AddMenuItems(CMenu* menu, const CString& path)
             continue;
         CString description = text;
         description.Remove('&');
-        const int row = m_wndAvailable.InsertItem(m_wndAvailable.GetItemCount(), description.GetString());
-        m_wndAvailable.SetItemText(row, 1, path.GetString());
-        m_wndAvailable.SetItemText(row, 2, ReportListText::TypeText(id).GetString());
-        m_wndAvailable.SetItemData(row, static_cast<DWORD_PTR>(id));
+        ListCtrlRow row;
+        row.texts = {description, path, ReportListText::TypeText(id)};
+        row.data = static_cast<DWORD_PTR>(id);
+        rows.push_back(std::move(row));
     }
-    ApplyTypeFilterRows();
 }
 
-void CVantrelReportGeneratorDlg::ApplyTypeFilterRows()
+bool CVantrelReportGeneratorDlg::DroppedByTypeFilter(const ListCtrlRow& row) const
 {
-    for (int row = m_wndAvailable.GetItemCount() - 1; row >= 0; --row)
-    {
-        const CString description = m_wndAvailable.GetItemText(row, 0);
-        const CString folder = m_wndAvailable.GetItemText(row, 1);
-        const CString type = m_wndAvailable.GetItemText(row, 2);
-        const bool drop = (m_iTypeFilter == 2 && description.Find("rankings") < 0 && folder.Find("rankings") < 0) ||
-                          (m_iTypeFilter == 3 && type.Find("Report") < 0 && type.Find("Table") < 0 &&
-                           folder.Find("User-defined report") < 0) ||
-                          (m_iTypeFilter == 4 && type.Find("Graph") < 0 && folder.Find("User-defined graph") < 0);
-        if (drop)
-            m_wndAvailable.DeleteItem(row);
-    }
+    const CString& description = row.texts[0];
+    const CString& folder = row.texts[1];
+    const CString& type = row.texts[2];
+    return (m_iTypeFilter == 2 && description.Find("rankings") < 0 && folder.Find("rankings") < 0) ||
+           (m_iTypeFilter == 3 && type.Find("Report") < 0 && type.Find("Table") < 0 &&
+            folder.Find("User-defined report") < 0) ||
+           (m_iTypeFilter == 4 && type.Find("Graph") < 0 && folder.Find("User-defined graph") < 0);
 }
 
 bool CVantrelReportGeneratorDlg::IncludedHasId(int id) const

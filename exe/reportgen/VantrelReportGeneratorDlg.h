@@ -5,6 +5,7 @@
 // name given (the unattended run) it selects that list and confirms itself.
 #include "CComboBox.h"
 #include "CListCtrl.h"
+#include "ListCtrlRow.h"
 #include "VantrelDlg.h"
 #include "VantrelWindowsScheduler.h"
 
@@ -77,8 +78,11 @@ private:
     bool Begin(const char* handler);
     void RefillAvailableList();
     void FillFromCollectionMenu();
+    // The listed entries of the menu and its submenus, less those of the type filter, at the
+    // end of the Available list.
     void AddMenuItems(CMenu* menu, const CString& path);
-    void ApplyTypeFilterRows();
+    void CollectMenuItems(CMenu* menu, const CString& path, std::vector<ListCtrlRow>& rows);
+    bool DroppedByTypeFilter(const ListCtrlRow& row) const;
     void AddSelectedToIncluded();
     void UpdateButtons();
     void LoadSavedList(bool initial);

@@ -155,6 +155,20 @@ CString Creator(const CVantrelQueryDefinition& definition)
     return user.IsEmpty() ? CString(" ") : user;
 }
 
+// A user-defined report keeps the release window its properties hold; a new save starts at
+// 710 with no maximum.
+CString ReleaseOf(const CVantrelQueryDefinition& definition, const CString& text, const char* fallback)
+{
+    CString value = text;
+    value.Trim();
+    if (!definition.m_bIsUserDefined || value.IsEmpty() || value.GetLength() > 4)
+        return fallback;
+    for (int i = 0; i < value.GetLength(); ++i)
+        if (value[i] < '0' || value[i] > '9')
+            return fallback;
+    return value;
+}
+
 CString ReportRow(CVantrelQueryDefinition& definition, const SaveTarget& target, const CString& category,
                   int number)
 {
@@ -166,7 +180,9 @@ CString ReportRow(CVantrelQueryDefinition& definition, const SaveTarget& target,
         file = " ";
     // The SQL's apostrophes are doubled by its parameterisation.
     return SqlLiteral(GetComponentCode(definition.m_iComponentType)) + ", " + SqlLiteral(category) + ", " +
-           CString::Formatted("%d", number) + ", 710, " + SqlLiteral(file) + ", 0, 0, 0, '" +
+           CString::Formatted("%d", number) + ", " +
+           ReleaseOf(definition, definition.m_ReportRecord.m_strMinVRM, "710") + ", " + SqlLiteral(file) + ", " +
+           ReleaseOf(definition, definition.m_ReportRecord.m_strMaxVRM, "0") + ", 0, 0, '" +
            CUserDefinitionSaves::ParameterizeSQL(definition) + "', " + SqlLiteral(description) + ", ' ', 0, " +
            TimestampSQL(target) + ", " + SqlLiteral(Creator(definition)) + ", ' ', ' ', ' ', ' '";
 }

@@ -136,6 +136,9 @@ void CVantrelReportPageSQL::OnOpenInDV()
     // A list, even when the sheet belongs to a graph.
     copy->m_bGraphMode = false;
     copy->m_bParseSQL = false;
+    // Unparsed, the copy keeps the tables it was made with: without them its window could
+    // not describe the statement's columns and stayed empty.
+    copy->m_bRebuildTableRefs = false;
     if (!PostOpenReportWindow(viewer->GetWindowHandle(), GetSafeHwnd(), copy))
         delete copy;
 }

@@ -329,6 +329,29 @@ CommandOutcome RetrieveFileDescription(ProgramCall& call)
     HostBytes::Put(record, FILD0100::Release, call.Store().Release());
     HostBytes::Put(record, FILD0100::PhysicalOffset, physical ? FILD0100::kHeaderSize : 0);
     HostBytes::Put(record, FILD0100::LogicalOffset, physical ? 0 : FILD0100::kHeaderSize);
+    if (keyed)
+    {
+        const std::vector<std::pair<std::string, bool>> keys = KeyFields(db, file->entry);
+        int keyLength = 0;
+        for (const auto& key : keys)
+            for (const HostCatalog::HostColumn& column : columns)
+                if (column.name == key.first)
+                    keyLength += ShapeOf(column.type).length;
+        HostBytes::Put(record, FILD0100::KeyFieldCount, static_cast<int64_t>(keys.size()));
+        HostBytes::Put(record, FILD0100::MaximumKeyLength, keyLength);
+    }
+    // Files made here carry a layout code of a later release than any the old codes name.
+    record[FILD0100::FirstRelease.offset] = static_cast<char>(0x4B);
+    if (!physical)
+    {
+        HostSql logicalFile(db, "SELECT 1 FROM hostsim_logical_files WHERE library = ?1 AND name = ?2");
+        logicalFile.Bind(1, file->entry.library).Bind(2, file->entry.name);
+        const bool sqlView = file->entry.kind == "VIEW" && !logicalFile.Step();
+        record[FILD0100::LogicalKind.At(FILD0100::kHeaderSize).offset] =
+            static_cast<char>(sqlView                       ? 0x08
+                              : file->entry.kind == "INDEX" ? 0x04
+                                                            : 0x00);
+    }
     if (physical)
     {
         HostBytes::Put(record, FILD0100::Allocation.At(FILD0100::kHeaderSize), "DN");

@@ -135,6 +135,12 @@ inline constexpr std::uint32_t kHeaderSize = 400;
 inline constexpr Field Allocation = Char(0, 2);
 inline constexpr Field SqlTable = Bytes(23, 1); // 0x08
 inline constexpr std::uint32_t kPhysicalSize = 64;
+// The keyed access path and the release the file's layout first came with.
+inline constexpr Field KeyFieldCount = Bin2(16);
+inline constexpr Field MaximumKeyLength = Bin2(18);
+inline constexpr Field FirstRelease = Bytes(65, 2);
+// The logical file section: 0x08 an SQL view, 0x04 an SQL index.
+inline constexpr Field LogicalKind = Bytes(30, 1);
 } // namespace FILD0100
 
 // The key section of a keyed file's description, as the workbench reads it.

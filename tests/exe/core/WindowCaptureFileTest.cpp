@@ -4,13 +4,16 @@
 #include "CWnd.h"
 #include "CoreTestSupport.h"
 #include "RoutingTestSupport.h"
+#include "TopmostWindow.h"
 #include "VantrelWindowCapture.h"
 #include "WindowStyles.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
@@ -250,4 +253,53 @@ TEST_F(WindowCaptureFileTest, AFileThatCannotBeWrittenIsReportedAndTheCaptureFai
     CVantrelLog::Close();
     EXPECT_TRUE(LogText().contains("Unable to save the JPEG image " + m_folder.filePath("blocked.JPG")));
     EXPECT_EQ(m_app->ShownTexts().size(), 1u) << "no second box";
+}
+
+// A window whose modal loop ends when it hides stays on top for the capture only: above
+// the others while the capture pumps, back in its place after, shown all the while, and
+// its loop goes on until it is ended.
+TEST_F(WindowCaptureFileTest, TheWindowStaysOnTopForTheCaptureWithoutEndingItsModalLoop)
+{
+    CWnd& window = Window(40, 30);
+    QWidget* widget = window.GetWidget();
+    QEventLoop loop;
+    struct HideEnds : QObject
+    {
+        explicit HideEnds(QEventLoop& ending) : loop(ending) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                loop.exit(1);
+            return false;
+        }
+        QEventLoop& loop;
+    } hideEnds(loop);
+    widget->installEventFilter(&hideEnds);
+    widget->setWindowModality(Qt::ApplicationModal);
+    BOOL before = TRUE, during = FALSE, after = TRUE, captured = FALSE;
+    bool shownDuring = false;
+    QTimer::singleShot(0, widget,
+                       [&]
+                       {
+                           before = platform::IsWindowTopmost(window.GetSafeHwnd());
+                           // Runs while the capture pumps.
+                           QTimer::singleShot(0, widget,
+                                              [&]
+                                              {
+                                                  during = platform::IsWindowTopmost(window.GetSafeHwnd());
+                                                  shownDuring = widget->isVisible();
+                                              });
+                           captured = CVantrelWindowCapture::CaptureWindowToFile(window.GetSafeHwnd(), Path("top.bmp"),
+                                                                                 FALSE, TRUE, nullptr);
+                           after = platform::IsWindowTopmost(window.GetSafeHwnd());
+                           QTimer::singleShot(0, widget, [&] { loop.exit(0); });
+                       });
+    EXPECT_EQ(loop.exec(), 0) << "the capture did not end the loop";
+    widget->removeEventFilter(&hideEnds);
+    EXPECT_TRUE(captured);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(during);
+    EXPECT_TRUE(shownDuring);
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(widget->isVisible());
 }

@@ -8,10 +8,12 @@
 
 #include "CodeLookups.h"
 #include "ColumnDialogIds.h"
+#include "DocumentOpener.h"
 #include "FolderCollection.h"
 #include "FolderSection.h"
 #include "FolderUserDefinedReport.h"
 #include "FolderZYVLib.h"
+#include "FoldersResourceIds.h"
 #include "HostNames.h"
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
@@ -33,6 +35,7 @@
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSaveQueryDlg.h"
 #include "VantrelSearchCollectionsDlg.h"
+#include "VantrelUserDefinedQryPropertiesSheet.h"
 #include "ViewerDialogSteps.h"
 #include "ZYVListView.h"
 #include "ZYVTreeView.h"
@@ -101,6 +104,24 @@ protected:
             },
             60000));
         return collections;
+    }
+    // The list's row of the first folder that matches, once the list shows one; -1 when none came.
+    int ListRowWhere(const std::function<bool(CFolder*)>& matches)
+    {
+        int listRow = -1;
+        PumpUntil(
+            [&]
+            {
+                if (m_list->IsListBusy())
+                    return false;
+                const auto& shown = m_list->GetFolderArray();
+                for (size_t i = 0; i < shown.size() && listRow < 0; ++i)
+                    if (matches(shown[i]))
+                        listRow = static_cast<int>(i);
+                return listRow >= 0;
+            },
+            60000);
+        return listRow;
     }
     int ListRowOf(CFolder* folder)
     {
@@ -449,20 +470,13 @@ TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary
         return;
     Open({"Zyvanth"});
     Open({"Zyvanth", "Libraries"});
-    int listRow = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&]
+    const int listRow = ListRowWhere(
+        [](CFolder* folder)
         {
-            if (m_list->IsListBusy())
-                return false;
-            const auto& shown = m_list->GetFolderArray();
-            for (size_t i = 0; i < shown.size(); ++i)
-                if (auto* library = dynamic_cast<CFolderZYVLib*>(shown[i]);
-                    library && library->GetLibraryName() == "QPFRDATA")
-                    listRow = static_cast<int>(i);
-            return listRow >= 0;
-        },
-        60000));
+            auto* library = dynamic_cast<CFolderZYVLib*>(folder);
+            return library && library->GetLibraryName() == "QPFRDATA";
+        });
+    ASSERT_GE(listRow, 0);
     ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
     CString filter;
     CString output;
@@ -482,4 +496,200 @@ TEST_F(UserReportUserPathTest, ALibrarysRowInTheListOpensTheSearchForThatLibrary
     ASSERT_TRUE(PumpUntil([&] { return shown; }, 60000)) << "offered: " << states.enabled.count(kSearchCollections);
     EXPECT_EQ(filter, "QPFRDATA");
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << "Cancel queues nothing";
+}
+
+// A user-defined report row's Properties on the real main window: the sheet shows the
+// stored row, refuses a release window outside its range while it stays open, finds in
+// the statement both ways, and OK writes the typed description, releases and statement
+// back into the user reports database; the location's look-up opens the local database.
+TEST_F(UserReportUserPathTest, AUserReportsPropertiesWriteItsEditedDetailsAndStatementBackToItsRow)
+{
+    const CString database = GetUserDBSystemName();
+    const char* const title = "Properties path rows";
+    const auto stored = [&]
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            database, "SELECT SDESC, MINVRM, MAXVRM, SQLSTMT FROM QAZKMSQL WHERE SQRYCAT = 'DTL' AND SIDCOMP = 'CS'",
+            {}, 100, m_window.get(), rows));
+        return rows;
+    };
+    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        database,
+        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+        "VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM <<LIBNAME>>/QAPMCONF', '" +
+            CString(title) + "', 'USR', '2026-01-02')",
+        nullptr));
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
+    ASSERT_GE(collections.size(), 1u);
+    const QString collection = collections[0]->m_strCollectionName.GetString();
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
+    const int listRow = ListRowWhere(
+        [&](CFolder* folder)
+        {
+            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
+            return row && row->GetValue(0) == title;
+        });
+    ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
+
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD(0);
+        });
+    struct Shown
+    {
+        CString caption, description, minimum, maximum, location, sql, found, afterMiss, blank;
+        std::vector<CString> refusals;
+        bool open = false;
+    } shown;
+    OnNextModal<CVantrelUserDefinedQryPropertiesSheet>(
+        [](CVantrelUserDefinedQryPropertiesSheet& sheet) { return sheet.m_pageDetails.m_bInitDone != FALSE; },
+        [&](CVantrelUserDefinedQryPropertiesSheet& sheet)
+        {
+            CVantrelUserDefinedQryPageDetails& details = sheet.m_pageDetails;
+            shown.caption = sheet.GetCaptionText();
+            shown.description = ControlText(details, IDC_USER_REPORT_DESCRIPTION);
+            shown.minimum = ControlText(details, IDC_USER_REPORT_MIN_VRM);
+            shown.maximum = ControlText(details, IDC_USER_REPORT_MAX_VRM);
+            shown.location = ControlText(details, IDC_USER_REPORT_LOCATION);
+            ClickDialogControl(details, IDC_USER_REPORT_LOOKUP);
+            RetypeInto(details, IDC_USER_REPORT_DESCRIPTION, "Configuration rows");
+            for (const auto& [minimum, maximum] : {std::pair{"539", "0"}, std::pair{"750", "00"}})
+            {
+                RetypeInto(details, IDC_USER_REPORT_MIN_VRM, minimum);
+                RetypeInto(details, IDC_USER_REPORT_MAX_VRM, maximum);
+                ClickDialogControl(details, IDOK);
+                shown.refusals.push_back(details.m_strLastMessage);
+            }
+            shown.open = sheet.IsWindowVisible();
+            RetypeInto(details, IDC_USER_REPORT_MAX_VRM, "760");
+
+            // The SQL tab: the entry's statement, found forwards by Enter and not backwards.
+            CTabCtrl* tabs = sheet.GetTabControl();
+            CRect tab;
+            tabs->GetItemRect(1, &tab);
+            QTest::mouseClick(tabs->GetWidget(), Qt::LeftButton, {}, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+            PumpUntil([&] { return sheet.m_pageSQL.m_bInitDone != FALSE; }, 15000);
+            CVantrelUserDefinedQryPageSQL& sql = sheet.m_pageSQL;
+            shown.sql = ControlText(sql, IDC_USER_SQL_TEXT);
+            auto* edit = dynamic_cast<CEdit*>(sql.GetDlgItem(IDC_USER_SQL_TEXT));
+            const auto selection = [&]
+            {
+                int start = 0, end = 0;
+                edit->GetSel(start, end);
+                return ControlText(sql, IDC_USER_SQL_TEXT).Mid(start, end - start) + CString::Formatted("@%d", start);
+            };
+            RetypeInto(sql, IDC_USER_SQL_FIND, "qapmconf");
+            QTest::keyClick(sql.GetDlgItem(IDC_USER_SQL_FIND)->GetWidget(), Qt::Key_Return);
+            shown.found = selection();
+            ClickDialogControl(sql, IDC_USER_SQL_FIND_NEXT);
+            shown.afterMiss = selection() + CString::Formatted(" pos %d", sql.m_nFindPos);
+            RetypeInto(sql, IDC_USER_SQL_FIND, "  ");
+            ClickDialogControl(sql, IDC_USER_SQL_FIND_PREVIOUS);
+            shown.blank = sql.m_strLastMessage;
+            RetypeInto(sql, IDC_USER_SQL_TEXT, "SELECT * FROM <<LIBNAME>>/QAPMCONF WHERE GKEY = 'G1'");
+            ClickDialogControl(sql, IDOK);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, &states);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
+    ASSERT_TRUE(PumpUntil([&] { return stored().rows.size() == 1 && stored().Value(0, "SDESC") != title; }, 60000))
+        << "menu " << states.enabled.size() << " " << Logged().right(2000).toStdString();
+    SetDocumentOpener({});
+
+    EXPECT_EQ(shown.caption.Find("User-defined Report Properties"), 0) << shown.caption.GetString();
+    EXPECT_EQ(shown.description, title);
+    EXPECT_EQ(shown.minimum, "710");
+    EXPECT_EQ(shown.maximum, "0");
+    EXPECT_EQ(shown.location.Find("User-defined "), 0) << shown.location.GetString();
+    EXPECT_EQ(opened, (std::vector<CString>{CVantrelPreferences::GetLocalReportsDB()}));
+    EXPECT_EQ(shown.refusals,
+              (std::vector<CString>{"The minimum VRM value must be between 540 and 9999",
+                                    "The maximum VRM value must be either 0 (= no max) or >= the minimum VRM value"}));
+    EXPECT_TRUE(shown.open);
+    EXPECT_EQ(shown.sql, "SELECT * FROM <<LIBNAME>>/QAPMCONF");
+    EXPECT_EQ(shown.found, "QAPMCONF@26");
+    EXPECT_EQ(shown.afterMiss, "@0 pos 0");
+    EXPECT_EQ(shown.blank, "The find value cannot be blank.");
+    const LookupRows rows = stored();
+    EXPECT_EQ(rows.Value(0, "SDESC"), "Configuration rows");
+    EXPECT_EQ(rows.Value(0, "MINVRM").Trim(), "750");
+    EXPECT_EQ(rows.Value(0, "MAXVRM").Trim(), "760");
+    EXPECT_EQ(rows.Value(0, "SQLSTMT"), "SELECT * FROM <<LIBNAME>>/QAPMCONF WHERE GKEY = 'G1'");
+    ASSERT_TRUE(RunStatementOnDataManager(database, "DELETE FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", nullptr));
+}
+
+// With the user reports database in a host library, a report row's Properties look-up opens
+// the report's own catalogue row of that library in a data viewer.
+TEST_F(UserReportUserPathTest, TheLookupOfAReportInAHostLibraryOpensItsCatalogueRow)
+{
+    // A library of its own, its tables made afresh from the product's templates.
+    Run("CRTLIB LIB(USRRPTS)");
+    for (const char* table : {"COLUMNDESCS", "QAZKMCATS", "QAZKMSQL", "QAZKMGPH", "QAZKMRGEN"})
+        RunStatementOnDataManager(kSystem, CString("DROP TABLE USRRPTS/") + table, nullptr);
+    for (const char* table : {"COLUMNDESCS", "QAZKMCATS", "QAZKMSQL", "QAZKMGPH", "QAZKMRGEN"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem, CString("CREATE TABLE USRRPTS/") + table + " AS (SELECT * FROM QZKMGUI/" + table + ") WITH DATA",
+            nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "DELETE FROM USRRPTS/QAZKMSQL", nullptr));
+    for (const char* number : {"1", "2"})
+        ASSERT_TRUE(RunStatementOnDataManager(
+            kSystem,
+            CString("INSERT INTO USRRPTS/QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, "
+                    "SQRYCATSUB, MODIFIEDON) VALUES('CS', 'DTL', ") +
+                number + ", 710, 0, 'SELECT * FROM <<LIBNAME>>/QAPMCONF', 'Host report " + number +
+                "', 'USR', '2026-01-02')",
+            nullptr));
+    CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 0, TRUE);
+    CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+    CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", "USRRPTS", TRUE);
+    LaunchComponentWindow();
+    if (HasFatalFailure())
+        return;
+    const std::vector<CFolderCollection*> collections = OpenCollectorLibrary();
+    ASSERT_GE(collections.size(), 1u);
+    const QString collection = collections[0]->m_strCollectionName.GetString();
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports"});
+    Open({"Zyvanth", "Libraries", "Qpfrdata", collection, "User defined reports", "Tables"}, false);
+    const int listRow = ListRowWhere(
+        [](CFolder* folder)
+        {
+            auto* row = dynamic_cast<CFolderUserDefinedReport*>(folder);
+            return row && row->GetValue(0) == "Host report 2";
+        });
+    ASSERT_GE(listRow, 0) << Logged().right(2000).toStdString();
+
+    CString location;
+    const std::vector<CVantrelSQLChildWnd*> before = AllSQLWindows();
+    OnNextModal<CVantrelUserDefinedQryPropertiesSheet>(
+        [](CVantrelUserDefinedQryPropertiesSheet& sheet) { return sheet.m_pageDetails.m_bInitDone != FALSE; },
+        [&](CVantrelUserDefinedQryPropertiesSheet& sheet)
+        {
+            location = ControlText(sheet.m_pageDetails, IDC_USER_REPORT_LOCATION);
+            ClickDialogControl(sheet.m_pageDetails, IDC_USER_REPORT_LOOKUP);
+            sheet.EndDialog(IDCANCEL);
+        });
+    ListRowMouse::ClickRow(m_list->GetListCtrl(), listRow);
+    ChooseFromPopupWhenShown(ID_FOLDER_PROPERTIES, nullptr);
+    ListRowMouse::RightClickRow(m_list->GetListCtrl(), listRow);
+    CVantrelDataView* opened = NewLoadedView(before, [](CVantrelQueryDefinition& definition)
+                                             { return definition.m_strReportDesc == "Report definition lookup"; });
+    CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1, TRUE);
+    ASSERT_NE(opened, nullptr) << location.GetString() << "\n" << Logged().right(3000).toStdString();
+    EXPECT_EQ(location.Find("User-defined " + CString(kSystem) + " USRRPTS/QAZKMSQL "), 0) << location.GetString();
+    const std::vector<QStringList> cells = Cells(*opened);
+    ASSERT_EQ(cells.size(), 1u) << opened->GetDefinition()->m_strSQL.GetString();
+    ASSERT_GE(cells[0].size(), 3);
+    EXPECT_EQ(cells[0].mid(0, 3), (QStringList{"CS", "DTL", "2"})) << cells[0].join("|").toStdString();
 }

@@ -160,13 +160,22 @@ TEST_F(ObjectSheetUserPathTest, ThePagesFollowTheTypeAndAttributeExactly)
         {"qgpl", "x", "*dtaq", "", "QGPL/X *DTAQ Properties", {"General", "Authorities"}},
         {"QGPL", "X", "*DTAQ", "", "QGPL/X *DTAQ Properties", {"General", "Data Queue Details", "Authorities"}},
         {"QSYS", "QCMD", "*PGM", "", "QCMD *PGM Properties", {"General", "Program Details", "Authorities"}},
-        {"APPLIB", "SRVA", "*SRVPGM", "", "APPLIB/SRVA *SRVPGM Properties",
+        {"APPLIB",
+         "SRVA",
+         "*SRVPGM",
+         "",
+         "APPLIB/SRVA *SRVPGM Properties",
          {"General", "Service Program Details", "Authorities"}},
-        {"APPLIB", "MODA", "*MODULE", "", "APPLIB/MODA *MODULE Properties", {"General", "Module Details", "Authorities"}},
+        {"APPLIB",
+         "MODA",
+         "*MODULE",
+         "",
+         "APPLIB/MODA *MODULE Properties",
+         {"General", "Module Details", "Authorities"}},
         {"APPLIB", "MODA", "*module", "", "APPLIB/MODA *MODULE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "DSPF", "L/F *FILE Properties", {"General", "Authorities"}},
         {"L", "F", "*FILE", "", "L/F *FILE Properties", {"General", "Authorities"}},
-        {"L", "F", "*FILE", "LF", "L/F *FILE Properties", {"General", "Fields", "Authorities"}},
+        {"L", "F", "*FILE", "LF", "L/F *FILE Properties", {"General", "File", "Fields", "Authorities"}},
         {"L", "F", "*FILE", "pf", "L/F *FILE Properties", {"General", "Authorities"}},
         {"L", "A", "*DTAARA", "", "L/A *DTAARA Properties", {"General", "Authorities"}},
         {"QSYS", "QBATCH", "*SBSD", "", "QBATCH *SBSD Properties", {"General", "Subsystem Details", "Authorities"}},
@@ -361,7 +370,7 @@ TEST_F(ObjectSheetUserPathTest, TheFieldsPageShowsTheRecordFormatAndItsKeyFields
     ASSERT_FALSE(HasFatalFailure());
     CVantrelObjectPropertiesSheet* sheet = ShowSheet("QGPL", "ORDLINES", "*FILE", "PF");
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "Fields", "Authorities"}));
+    EXPECT_EQ(Captions(*sheet), std::vector<CString>({"General", "File", "Fields", "Authorities"}));
     CVantrelObjectPageFields& fields = sheet->m_pageFields;
     ASSERT_TRUE(ShowPage(*sheet, fields)) << fields.m_strLastMessage.GetString();
     EXPECT_EQ(fields.m_comboFormats.GetCount(), 1);
@@ -840,4 +849,73 @@ TEST_F(ObjectSheetUserPathTest, ACallStackRowsModuleCommandOpensTheModuleDetails
     EXPECT_EQ(Rows(page.m_list).at("Program entry procedure name"), "main");
     sheet->DestroyWindow();
     host.DestroyWindow();
+}
+
+// The File page of the demo's keyed SQL table, its SQL view and its logical file: the
+// physical block and the keyed path for the table only, the logical block with the view
+// flag the host keeps, and no first-release row for files of the host's own release.
+TEST_F(ObjectSheetUserPathTest, TheFilePageDescribesEachKindOfFileAsTheHostHoldsIt)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        const char* file;
+        const char* attribute;
+        std::map<QString, QString> shown;
+        std::vector<QString> absent;
+        const char* last;
+    } cases[] = {
+        {"ORDERS",
+         "PF",
+         {{"  Type of file", "Physical"},
+          {"  File type", "*DATA"},
+          {"  File text description", "Customer orders"},
+          {"    Initial number of records ", "0"},
+          {"  Allocate storage", "*NO"},
+          {"  Contiguous storage", "*NO"},
+          {"  SQL table indicator", "*YES"},
+          {"  Maximum record wait time", "0"},
+          {"  Records to force a write", "*NONE"},
+          {"  Access path", "Keyed sequence"},
+          {"    Number of key fields", "1"},
+          {"    Maximum key length for the file", "4"}},
+         {"  SQL view", "  Join logical file", "    PF has large object field(s)",
+          "  First supported version, release, mod level", "  Source file"},
+         "    Access path maintenance (MAINT)"},
+        {"ORDERSV",
+         "LF",
+         {{"  Type of file", "Logical"},
+          {"  File text description", "Large orders"},
+          {"  SQL view", "*YES"},
+          {"  SQL index", "*NO"},
+          {"    PF has large object field(s)", "*NO"},
+          {"  Access path", "Arrival sequence"}},
+         {"    Initial number of records ", "  SQL table indicator", "    Number of key fields"},
+         "  Access path journaled"},
+        {"ORDERSL", "LF", {{"  Type of file", "Logical"}, {"  SQL view", "*NO"}}, {"  Number of triggers"}, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        CVantrelObjectPropertiesSheet* sheet = ShowSheet("USERLIB", c.file, "*FILE", c.attribute);
+        ASSERT_NE(sheet, nullptr);
+        CVantrelObjectPageFile& page = sheet->m_pageFile;
+        ASSERT_TRUE(ShowPage(*sheet, page)) << page.m_strLastMessage.GetString();
+        const std::map<QString, QString> rows = Rows(page.m_list);
+        EXPECT_EQ(rows.at("Library:"), "USERLIB");
+        EXPECT_EQ(rows.at("File:"), c.file);
+        for (const auto& [label, value] : c.shown)
+        {
+            ASSERT_TRUE(rows.count(label)) << label.toStdString();
+            EXPECT_EQ(rows.at(label), value) << label.toStdString();
+        }
+        for (const QString& label : c.absent)
+            EXPECT_FALSE(rows.count(label)) << label.toStdString();
+        if (c.last)
+        {
+            EXPECT_EQ(page.m_list.GetItemText(page.m_list.GetItemCount() - 1, 0), c.last);
+        }
+        sheet->DestroyWindow();
+    }
 }

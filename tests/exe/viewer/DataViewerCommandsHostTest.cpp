@@ -1,7 +1,8 @@
 // The report table's and the Data Viewer's own commands, reached from the viewer's menu
 // bar, the row menu and a double click on the real main window signed on to a demo host.
-#include "ReportWindowHostSuite.h"
 #include "AppWndTestSupport.h"
+#include "CodeLookups.h"
+#include "ReportWindowHostSuite.h"
 
 #include "AppPropertySheet.h"
 #include "SheetResourceIds.h"
@@ -53,6 +54,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <algorithm>
 #include <cstring>
@@ -307,6 +310,54 @@ TEST_F(DataViewerCommandsHostTest, TheReportSqlPageAppliesADescriptionAndAStatem
     EXPECT_FALSE(opened->GetDefinition()->m_bGraphMode);
     EXPECT_FALSE(opened->GetDefinition()->m_bParseSQL);
     EXPECT_EQ(opened->GetDefinition()->m_strSQL, definition->m_strSQL);
+
+    // A statement typed over a host table opens in a new window with the host's rows.
+    const CString plain =
+        "SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = 'QAPMCONF'";
+    LookupRows host;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(definition->m_strSystemName, plain, {}, 10000, window, host));
+    ASSERT_FALSE(host.rows.empty());
+    std::multiset<QString> expectedRows;
+    for (const std::vector<CString>& row : host.rows)
+    {
+        QStringList cells;
+        for (CString cell : row)
+            cells << cell.Trim().Q();
+        expectedRows.insert(cells.join("|"));
+    }
+    before.push_back(opened);
+    type(IDC_REPORT_SQL, QString(plain.GetString()));
+    click(IDC_REPORT_OPEN_IN_DV);
+    std::multiset<QString> shownRows;
+    CVantrelSQLChildWnd* copy = nullptr;
+    const bool loaded = PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* w : SQLWindows(*viewer))
+                    if (std::find(before.begin(), before.end(), w) == before.end() && w->GetDefinition())
+                        copy = w;
+            CVantrelDataView* view = copy ? copy->GetDataView() : nullptr;
+            QAbstractItemModel* model = view && !view->IsListBusy() ? Model(*view) : nullptr;
+            if (!model || model->rowCount() < static_cast<int>(expectedRows.size()))
+                return false;
+            shownRows.clear();
+            for (int row = 0; row < model->rowCount(); ++row)
+            {
+                QStringList cells;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    cells << model->data(model->index(row, column)).toString().trimmed();
+                shownRows.insert(cells.join("|"));
+            }
+            return true;
+        },
+        60000);
+    ASSERT_TRUE(loaded) << (copy ? "the copy's window shows no rows" : "no window opened") << " "
+                        << barText().ToStdString() << "\n"
+                        << (copy ? copy->GetDefinition()->m_strSQL.ToStdString() : std::string()) << "\n"
+                        << Logged().right(3000).toStdString();
+    EXPECT_EQ(copy->GetDefinition()->m_strSQL, plain);
+    EXPECT_EQ(shownRows, expectedRows);
 
     // Apply with nothing changed, then with only the statement changed.
     CString title;
