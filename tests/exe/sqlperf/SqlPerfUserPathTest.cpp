@@ -1092,6 +1092,57 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithT
     window->DestroyWindow();
 }
 
+// The statement commands of a report's row menu follow its first selected row: a row of a report
+// without statements disables them, and so does a click beside the rows, which leaves none
+// selected; a command that finds no row selected says so in the data viewer's message bar.
+TEST_F(SqlPerfUserPathTest, TheStatementCommandsNeedASelectedRowWithAStatement)
+{
+    ASSERT_NE(OpenNightlySnapshot(), nullptr);
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
+    if (HasFatalFailure())
+        return;
+    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(Model(*view)->rowCount(), 0);
+    CListCtrl& list = view->GetListCtrl();
+    const UINT commands[] = {SqlPerfIds::kCopyStatement, SqlPerfIds::kCopyStatementWithValues,
+                             SqlPerfIds::kRunStatement, SqlPerfIds::kRunStatementWithValues};
+
+    ListRowMouse::ClickRow(list, 0);
+    PopupItemStates row;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &row);
+    ListRowMouse::RightClickRow(list, 0);
+    ASSERT_TRUE(PumpUntil([&] { return row.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
+    for (UINT command : commands)
+        EXPECT_FALSE(row.enabled[command]) << command << ": the row has no statement";
+
+    // A right click beside the rows selects none.
+    QWidget* viewport = ListRowMouse::Table(list)->viewport();
+    const QPoint below(ListRowMouse::RowCenter(list, 0).x(), viewport->height() - 3);
+    ASSERT_LT(ListRowMouse::Table(list)->indexAt(below).row(), 0) << "the rows leave room below them";
+    PopupItemStates none;
+    ChooseFromPopupWhenShown(SqlPerfIds::kCopyStatement, &none);
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(viewport->window(), below));
+    ASSERT_TRUE(PumpUntil([&] { return none.enabled.count(SqlPerfIds::kCopyStatement) > 0; }, 15000));
+    ASSERT_EQ(list.GetSelectedCount(), 0u);
+    for (UINT command : commands)
+        EXPECT_FALSE(none.enabled[command]) << command << ": no row is selected";
+
+    // The menu offers none of them now: the command as the frame routes it to the view.
+    CMainFrameLink* viewer = view->GetMainFrame();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_FALSE(viewer->ShowsMessageBarText("Nothing selected"));
+    QGuiApplication::clipboard()->setText("before the copy");
+    view->SendMessage(WM_COMMAND, SqlPerfIds::kCopyStatement, 0);
+    EXPECT_TRUE(PumpUntil([&] { return viewer->ShowsMessageBarText("Nothing selected"); }, 15000));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before the copy");
+    window->DestroyWindow();
+}
+
 // Once the advised-indexes report has loaded in its data viewer, the viewer's connection pane
 // no longer says "Busy" and the report window's title is one line, also from a title format
 // that breaks its line.
