@@ -1,6 +1,7 @@
 #include "Partitions.h"
 
 #include "ExplorerViewClasses.h"
+#include "FTPTreeView.h"
 #include "FolderDQDir.h"
 #include "FolderDQFile.h"
 #include "FolderDQIFSRoot.h"
@@ -10,6 +11,8 @@
 #include "RemoteFileFolders.h"
 #include "TovkConnectionsListView.h"
 #include "TovkConnectionsTreeView.h"
+#include "VantrelDQListView.h"
+#include "VantrelDQTreeView.h"
 
 void InstallPartitions()
 {
@@ -40,4 +43,10 @@ void InstallPartitions()
             node->SetLinkTarget(args.linkTarget);
             return node;
         });
+    // The host file-transfer window (the Halvos Explorer) on the partition-data views.
+    RegisterExplorerViewClasses(CFTPTreeView::kComponentType, RUNTIME_CLASS(CFTPTreeView),
+                                RUNTIME_CLASS(CFTPListView));
+    // The Pellor investigator's and the SSH explorer's windows.
+    for (const int type : {10, 12})
+        RegisterExplorerViewClasses(type, RUNTIME_CLASS(CVantrelDQTreeView), RUNTIME_CLASS(CVantrelDQListView));
 }

@@ -9,6 +9,7 @@
 #include "PartitionDialogIds.h"
 #include "RemoteCommand.h"
 #include "RemoteCommandQueue.h"
+#include "VantrelCopyFileDlg.h"
 #include "VantrelCreateDirDlg.h"
 #include "VantrelRenameFileDlg.h"
 #include "ViewerDialogSteps.h"
@@ -261,6 +262,75 @@ TEST_F(IfsUserPathTest, RowMenusRemoveClearAndRenameExactlyTheNamedObjects)
     EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/RMVDIR DIR('/home/cmds/-renamed $x/') SUBTREE(*ALL)"}));
     EXPECT_FALSE(InIfs("/home/cmds/-renamed $x"));
     EXPECT_TRUE(InIfs("/home/cmds/it's a $x;yz/f1"));
+}
+
+// Copy from the row menu: one row offers its path as source and target, two rows "Multiple
+// selections" and no target; each row's copy is a queued QShell cp to the typed target, its
+// case and blanks kept.
+TEST_F(IfsUserPathTest, ACopyFromTheRowMenuCopiesEachRowToTheTargetTyped)
+{
+    const QString ifs = s_host->IfsDirectory();
+    ASSERT_TRUE(QDir().mkpath(ifs + "/home/copies"));
+    ASSERT_TRUE(QDir().mkpath(ifs + "/tmp/Two"));
+    for (const char* name : {"/home/copies/a.txt", "/home/copies/B file's.txt"})
+    {
+        QFile made(ifs + name);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write(name);
+    }
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/copies/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "a.txt"), 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    CString source;
+    CString target;
+    auto answer = [&](const QString& typed)
+    {
+        return [&, typed](CVantrelCopyFileDlg& dialog)
+        {
+            dialog.GetDlgItem(PartitionDialogIds::kCopySourceEdit)->GetWindowText(source);
+            dialog.GetDlgItem(PartitionDialogIds::kCopyTargetEdit)->GetWindowText(target);
+            RetypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, typed);
+            ClickDialogControl(dialog, IDOK);
+        };
+    };
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCopyFileDlg>(RowOf("a.txt"), 33644, answer("  /tmp/Copied A.txt ")));
+    EXPECT_EQ(source, "/home/copies/a.txt");
+    EXPECT_EQ(target, "/home/copies/a.txt");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(),
+              std::vector<CString>({"QSYS/QSH CMD('cp -r ''/home/copies/a.txt'' ''/tmp/Copied A.txt''')"}));
+    QFile copied(ifs + "/tmp/Copied A.txt");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("/home/copies/a.txt"));
+
+    CRemoteCommandQueue::Install().Clear();
+    CListCtrl& list = m_list->GetListCtrl();
+    const int second = RowOf("B file's.txt");
+    ListRowMouse::ClickRow(list, RowOf("a.txt"));
+    ListRowMouse::ClickRow(list, second, Qt::ControlModifier);
+    ASSERT_EQ(list.GetSelectedCount(), 2u);
+    bool ran = false;
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(33644, &states);
+    const auto step = answer("/tmp/Two");
+    ASSERT_TRUE(AnswerModalDuring<CVantrelCopyFileDlg>(
+        [&](CVantrelCopyFileDlg& dialog)
+        {
+            ran = true;
+            step(dialog);
+        },
+        [&]
+        {
+            RightClickRow(second);
+            PumpUntil([&] { return ran; }, 30000);
+        }));
+    EXPECT_EQ(source, "Multiple selections");
+    EXPECT_TRUE(target.IsEmpty());
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+    EXPECT_TRUE(InIfs("/tmp/Two/a.txt"));
+    EXPECT_TRUE(InIfs("/tmp/Two/B file's.txt"));
+    EXPECT_TRUE(InIfs("/home/copies/a.txt")) << "a copy leaves its source";
 }
 
 // The directory row's menu asks for the new directory's path, refuses a blank one, and
