@@ -51,6 +51,8 @@ void CVantrelDQTreeView::AfterInitialUpdate()
     if (!root)
         return;
     root->SetSystemName(m_strSystemName, CString());
+    if (m_helper.GetComponentType() == -1)
+        m_helper.SetConnectionKind(static_cast<int>(root->GetDocument().m_iComponentType));
     m_helper.SetSystem(m_strSystemName);
     if (root->GetDocument().IsHalvosSystem() || m_strSystemName.IsEmpty())
         return;
