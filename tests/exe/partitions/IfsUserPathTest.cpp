@@ -25,6 +25,10 @@
 #include "LinkSearch.h"
 #include "ODBCDataManager.h"
 #include "Partitions.h"
+#include "CFileDialogEx.h"
+#include "FTPUploadDlg.h"
+#include "FTPUploadIds.h"
+#include "MainFrameLink.h"
 #include "Transfer.h"
 #include "VantrelDataView.h"
 #include "VantrelObjectPropertiesSheet.h"
@@ -34,6 +38,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
@@ -527,4 +532,70 @@ TEST_F(IfsOldReleaseUserPathTest, AFileDroppedOnTheListGoesUpIntoTheShownDirecto
     ASSERT_TRUE(arrived.open(QIODevice::ReadOnly));
     EXPECT_EQ(arrived.readAll(), QByteArray("dropped\n"));
     QDir(local).removeRecursively();
+}
+
+// Upload from the PC from a directory row's menu: the dialog starts at the directory and each
+// chosen file lands in it under its own name; two files that the name option would cut to one
+// member of a library are refused before anything is queued.
+TEST_F(IfsOldReleaseUserPathTest, AnUploadFromADirectoryRowPutsEachFileIntoItAndRefusesOneMemberForTwo)
+{
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    const QStringList names = {"a.nmon", "b file's.txt", "collection_monday.nmon", "collection_tuesday.nmon"};
+    for (const QString& name : names)
+    {
+        QFile made(local.filePath(name));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write(name.toUtf8());
+    }
+    std::vector<CString> chosen;
+    struct Handler
+    {
+        ~Handler() { CFileDialogEx::SetHandler(nullptr); }
+    } handler;
+    CFileDialogEx::SetHandler(
+        [&](CFileDialogEx& dialog)
+        {
+            dialog.SetResult(chosen);
+            return static_cast<INT_PTR>(IDOK);
+        });
+    ASSERT_TRUE(QDir().mkpath(s_host->IfsDirectory() + "/home/other"));
+    CVantrelPreferences::SetInt("FTPUploadDlg_SaveList", 0, TRUE);
+    CVantrelPreferences::SetInt("FTPUploadDlg_NameOption", 0, TRUE);
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "other"), 0);
+
+    CRemoteCommandQueue::Install().Clear();
+    chosen = {CString(local.filePath(names[0])), CString(local.filePath(names[1]))};
+    CString offered;
+    ASSERT_TRUE(RunRowCommandDialog<CFTPUploadDlg>(RowOf("other"), 33312,
+                                                   [&](CFTPUploadDlg& dialog)
+                                                   {
+                                                       dialog.GetDlgItem(FTPUploadIds::kTarget)->GetWindowText(offered);
+                                                       ClickDialogControl(dialog, FTPUploadIds::kAdd);
+                                                       ClickDialogControl(dialog, IDOK);
+                                                   }));
+    EXPECT_EQ(offered, "/home/other/");
+    for (const QString& name : {names[0], names[1]})
+    {
+        QFile arrived(s_host->IfsDirectory() + "/home/other/" + name);
+        EXPECT_TRUE(PumpUntil([&] { return arrived.exists() && arrived.size() == name.toUtf8().size(); }, 30000))
+            << name.toStdString();
+    }
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true, true}));
+
+    CRemoteCommandQueue::Install().Clear();
+    chosen = {CString(local.filePath(names[2])), CString(local.filePath(names[3]))};
+    ASSERT_TRUE(RunRowCommandDialog<CFTPUploadDlg>(RowOf("other"), 33312,
+                                                   [&](CFTPUploadDlg& dialog)
+                                                   {
+                                                       ClickDialogControl(dialog, FTPUploadIds::kAdd);
+                                                       RetypeInto(dialog, FTPUploadIds::kTarget, "QGPL");
+                                                       ClickDialogControl(dialog, IDOK);
+                                                   }));
+    const CString refusal = "The files collection_tuesday.nmon and another of the list would both be uploaded as "
+                            "/QSYS.LIB/QGPL.LIB/COLLECTION.FILE.";
+    EXPECT_TRUE(PumpUntil([&] { return m_list->GetMainFrame()->ShowsMessageBarText(refusal); }, 15000))
+        << Logged().right(1500).toStdString();
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>()) << "nothing is queued";
 }
