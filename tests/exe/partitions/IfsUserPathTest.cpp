@@ -25,6 +25,7 @@
 #include "LinkSearch.h"
 #include "ODBCDataManager.h"
 #include "Partitions.h"
+#include "RightClick.h"
 #include "CFileDialogEx.h"
 #include "FTPUploadDlg.h"
 #include "FTPUploadIds.h"
@@ -336,6 +337,72 @@ TEST_F(IfsUserPathTest, ACopyFromTheRowMenuCopiesEachRowToTheTargetTyped)
     EXPECT_TRUE(InIfs("/tmp/Two/a.txt"));
     EXPECT_TRUE(InIfs("/tmp/Two/B file's.txt"));
     EXPECT_TRUE(InIfs("/home/copies/a.txt")) << "a copy leaves its source";
+}
+
+// The tree's menu on a directory item copies the directory with what it holds to the target
+// typed, and deletes it after the delete dialog's OK.
+TEST_F(IfsUserPathTest, ADirectoryItemsTreeMenuCopiesAndDeletesTheDirectory)
+{
+    const QString ifs = s_host->IfsDirectory();
+    ASSERT_TRUE(QDir().mkpath(ifs + "/home/treeops/Sub Dir"));
+    ASSERT_TRUE(QDir().mkpath(ifs + "/tmp"));
+    QFile inside(ifs + "/home/treeops/Sub Dir/kept.txt");
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/treeops/", TRUE);
+    ASSERT_GE(ShowFolderRow("IFS", "Sub Dir"), 0);
+    const QString root = TreeWidget()->topLevelItem(0)->text(0);
+    Open({root, "IFS"});
+    ASSERT_FALSE(HasFatalFailure());
+    Open({root, "IFS", "Sub Dir"}, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(dynamic_cast<CFolderDQDir*>(m_tree->GetSelectedFolder()), nullptr);
+    QTreeWidget* tree = TreeWidget();
+    auto rightClickItem = [&]
+    {
+        QTreeWidgetItem* item = Find({root, "IFS", "Sub Dir"});
+        ASSERT_NE(item, nullptr);
+        RightClickThroughWindow(tree->viewport(), tree->visualItemRect(item).center());
+    };
+
+    CRemoteCommandQueue::Install().Clear();
+    bool copied = false;
+    PopupItemStates copy;
+    ChooseFromPopupWhenShown(33644, &copy);
+    ASSERT_TRUE(AnswerModalDuring<CVantrelCopyFileDlg>(
+        [&](CVantrelCopyFileDlg& dialog)
+        {
+            copied = true;
+            RetypeInto(dialog, PartitionDialogIds::kCopyTargetEdit, "/tmp/Tree Copy");
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            rightClickItem();
+            PumpUntil([&] { return copied; }, 30000);
+        }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_TRUE(InIfs("/tmp/Tree Copy/kept.txt"));
+
+    CRemoteCommandQueue::Install().Clear();
+    bool confirmed = false;
+    PopupItemStates remove;
+    ChooseFromPopupWhenShown(ID_FOLDER_DELETE, &remove);
+    ASSERT_TRUE(AnswerModalDuring<CDeleteObjectDlg>(
+        [&](CDeleteObjectDlg& dialog)
+        {
+            confirmed = true;
+            ClickDialogControl(dialog, IDOK);
+        },
+        [&]
+        {
+            rightClickItem();
+            PumpUntil([&] { return confirmed; }, 30000);
+        }));
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_EQ(QueuedCommands(), std::vector<CString>({"QSYS/RMVDIR DIR('/home/treeops/Sub Dir/') SUBTREE(*ALL)"}));
+    EXPECT_FALSE(InIfs("/home/treeops/Sub Dir"));
+    EXPECT_TRUE(InIfs("/tmp/Tree Copy/kept.txt"));
 }
 
 // The directory row's menu asks for the new directory's path, refuses a blank one, and
