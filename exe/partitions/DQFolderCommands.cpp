@@ -36,6 +36,13 @@ void RunNow(CPartitionHelper& helper, const std::vector<CString>& commands, bool
 }
 } // namespace
 
+void TakeSystem(CFolder& folder, CPartitionHelper& helper, CString& viewSystem)
+{
+    viewSystem = folder.GetSystem();
+    helper.SetConnectionKind(static_cast<int>(folder.GetDocument().m_iComponentType));
+    helper.SetSystem(viewSystem);
+}
+
 void Delete(CWnd& owner, CPartitionHelper& helper, const std::vector<CFolder*>& folders,
             const std::function<void()>& refresh)
 {

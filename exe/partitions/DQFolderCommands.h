@@ -4,6 +4,10 @@
 // once over the view's helper; commands for the host are queued and the remote-command
 // worker started. User-interface thread only.
 #include "CString.h"
+#include "MessageMap.h"
+#include "Win32Types.h"
+
+#include <cstddef>
 
 #include <functional>
 #include <vector>
@@ -14,6 +18,31 @@ class CWnd;
 
 namespace DQFolderCommands
 {
+// One command of a view's own table: a command id and its handler.
+template <class View> struct Entry
+{
+    UINT id;
+    void (View::*handler)();
+};
+// TRUE when the table holds the id of a command (run unless only asked whether it is handled).
+template <class View, size_t N>
+bool RunFromTable(View& view, const Entry<View> (&table)[N], UINT id, int code, const void* handlerInfo)
+{
+    if (code != CN_COMMAND)
+        return false;
+    for (const Entry<View>& entry : table)
+        if (entry.id == id)
+        {
+            if (!handlerInfo)
+                (view.*entry.handler)();
+            return true;
+        }
+    return false;
+}
+// The folder's system becomes the view's and the helper's, the folder's component type the
+// helper's connection kind.
+void TakeSystem(CFolder& folder, CPartitionHelper& helper, CString& viewSystem);
+
 // Confirmed in the delete dialog: folders reached over SSH are removed by one run of "rm -r"
 // commands, others delete themselves. A refusal starts the worker for what was queued and
 // deletes nothing further. Refreshes after a confirmed delete.

@@ -13,11 +13,6 @@ namespace
 {
 constexpr UINT kDeleteCommand = 37713;
 
-struct DQListCommand
-{
-    UINT id;
-    void (CVantrelDQListView::*handler)();
-};
 } // namespace
 
 CVantrelDQListView::CVantrelDQListView() : m_helper(nullptr, CString(), -1, FALSE) {}
@@ -26,7 +21,7 @@ CVantrelDQListView::~CVantrelDQListView() = default;
 
 BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
-    static const DQListCommand kCommands[] = {
+    static const DQFolderCommands::Entry<CVantrelDQListView> kCommands[] = {
         {33492, &CVantrelDQListView::OnChangeModeRead},
         {33493, &CVantrelDQListView::OnChangeModeReadWrite},
         {33494, &CVantrelDQListView::OnChangeModeAll},
@@ -41,14 +36,8 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33685, &CVantrelDQListView::OnChangeDir},
         {33312, &CVantrelDQListView::OnUploadFromPC},
     };
-    if (code == CN_COMMAND)
-        for (const DQListCommand& command : kCommands)
-            if (command.id == id)
-            {
-                if (!handlerInfo)
-                    (this->*command.handler)();
-                return TRUE;
-            }
+    if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
+        return TRUE;
     return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
@@ -63,9 +52,7 @@ CFolder* CVantrelDQListView::SyncSystemFromSelection()
     CFolder* folder = GetFolderAt(-1);
     if (!folder)
         return nullptr;
-    m_strSystemName = folder->GetSystem();
-    m_helper.SetConnectionKind(static_cast<int>(folder->GetDocument().m_iComponentType));
-    m_helper.SetSystem(m_strSystemName);
+    DQFolderCommands::TakeSystem(*folder, m_helper, m_strSystemName);
     return folder;
 }
 

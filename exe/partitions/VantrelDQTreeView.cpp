@@ -8,34 +8,19 @@
 
 IMPLEMENT_DYNCREATE(CVantrelDQTreeView, CVantrelTreeView)
 
-namespace
-{
-struct DQTreeCommand
-{
-    UINT id;
-    void (CVantrelDQTreeView::*handler)();
-};
-} // namespace
-
 CVantrelDQTreeView::CVantrelDQTreeView() : m_helper(nullptr, CString(), -1, FALSE) {}
 
 CVantrelDQTreeView::~CVantrelDQTreeView() = default;
 
 BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
-    static const DQTreeCommand kCommands[] = {
+    static const DQFolderCommands::Entry<CVantrelDQTreeView> kCommands[] = {
         {33644, &CVantrelDQTreeView::OnCopyTo},    {33450, &CVantrelDQTreeView::OnCreateDir},
         {33682, &CVantrelDQTreeView::OnCreateDir}, {33685, &CVantrelDQTreeView::OnChangeDir},
         {33312, &CVantrelDQTreeView::OnUploadFromPC},
     };
-    if (code == CN_COMMAND)
-        for (const DQTreeCommand& command : kCommands)
-            if (command.id == id)
-            {
-                if (!handlerInfo)
-                    (this->*command.handler)();
-                return TRUE;
-            }
+    if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
+        return TRUE;
     return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
@@ -65,9 +50,7 @@ CFolder* CVantrelDQTreeView::SyncSystemFromSelection()
     CFolder* folder = GetSelectedFolder();
     if (!folder)
         return nullptr;
-    m_strSystemName = folder->GetSystem();
-    m_helper.SetConnectionKind(static_cast<int>(folder->GetDocument().m_iComponentType));
-    m_helper.SetSystem(m_strSystemName);
+    DQFolderCommands::TakeSystem(*folder, m_helper, m_strSystemName);
     return folder;
 }
 

@@ -128,6 +128,16 @@ protected:
             << Logged().right(2000).toStdString();
         return names;
     }
+    // The nightly snapshot's "Advised indexes" report opened from its advice section; null when
+    // it does not open.
+    CVantrelSQLChildWnd* OpenAdvisedIndexes()
+    {
+        if (!OpenNightlySnapshot())
+            return nullptr;
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
+        Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
+        return HasFatalFailure() ? nullptr : OpenListedReport("Advised indexes");
+    }
     // The listed name that reads as the report's once trimmed (a title token leaves its blank).
     static QString ListedName(const QStringList& names, const QString& report)
     {
@@ -1075,12 +1085,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotLinkedFromItsRowMenuOpensWithItsJobWaitColl
 // report opens with the host's advised indexes.
 TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithTheHostsAdvice)
 {
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
-    if (HasFatalFailure())
-        return;
-    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    CVantrelSQLChildWnd* window = OpenAdvisedIndexes();
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
@@ -1097,12 +1102,7 @@ TEST_F(SqlPerfUserPathTest, ASnapshotsAdviceSectionListsItsReportAndItOpensWithT
 // selected; a command that finds no row selected says so in the data viewer's message bar.
 TEST_F(SqlPerfUserPathTest, TheStatementCommandsNeedASelectedRowWithAStatement)
 {
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
-    if (HasFatalFailure())
-        return;
-    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    CVantrelSQLChildWnd* window = OpenAdvisedIndexes();
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
@@ -1156,12 +1156,7 @@ TEST_F(SqlPerfUserPathTest, ALoadedReportLeavesNoBusyPaneAndHasAOneLineTitle)
         CString format;
         ~Restore() { CVantrelPreferences::SetString("JobTitleFormat2", format, TRUE); }
     } restore{format};
-    ASSERT_NE(OpenNightlySnapshot(), nullptr);
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache"});
-    Open({"Nesquor", "Plan cache snapshots", "Nightly plan cache", "Advice reports"}, false);
-    if (HasFatalFailure())
-        return;
-    CVantrelSQLChildWnd* window = OpenListedReport("Advised indexes");
+    CVantrelSQLChildWnd* window = OpenAdvisedIndexes();
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
     ASSERT_NE(view, nullptr);
