@@ -25,6 +25,10 @@
 #include "LinkSearch.h"
 #include "ODBCDataManager.h"
 #include "Partitions.h"
+#include "NMONSheet.h"
+#include "PropertySheetOwner.h"
+#include "SheetFactories.h"
+#include "VirtualListCtrl.h"
 #include "RightClick.h"
 #include "CFileDialogEx.h"
 #include "FTPUploadDlg.h"
@@ -665,4 +669,88 @@ TEST_F(IfsOldReleaseUserPathTest, AnUploadFromADirectoryRowPutsEachFileIntoItAnd
     EXPECT_TRUE(PumpUntil([&] { return m_list->GetMainFrame()->ShowsMessageBarText(refusal); }, 15000))
         << Logged().right(1500).toStdString();
     EXPECT_EQ(QueuedCommands(), std::vector<CString>()) << "nothing is queued";
+}
+
+// An nmon collection's properties sheet on the host: the attribute record of its NMDB_ table,
+// the CPU summary of its two intervals (a wait of 0 gives 0 in Max:Avg), the disk totals with
+// thousands separators and their ratio; its view-information and bookmark texts.
+TEST_F(IfsUserPathTest, TheNmonSheetShowsTheRecordTheCpuSummaryAndTheDiskTotals)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    QByteArray record(1926, ' ');
+    const auto put = [&record](int position, const char* value)
+    { record.replace(position - 1, static_cast<int>(strlen(value)), value); };
+    put(1, "lpar01");
+    put(256, "2027-01-02-10.00.00.000000");
+    put(292, "3600");
+    put(557, "Nightly nmon");
+    put(707, "16g");
+    put(717, "nmon -f -s 60 -c 60");
+    put(1401, "2027-01-02-12.00.00.000000");
+    put(1427, "/tmp/lpar01.nmon");
+    const char* statements[] = {
+        "CREATE TABLE QGPL/NMDB_C001 (DATAID VARCHAR(10), F1 VARCHAR(40), F2 VARCHAR(40))",
+        "INSERT INTO QGPL/NMDB_C001 VALUES('AAA', 'interval', '60')",
+        "CREATE TABLE QGPL/NMINTI_C001 (INTERVAL INTEGER)",
+        "INSERT INTO QGPL/NMINTI_C001 VALUES(1), (2)",
+        "CREATE TABLE QGPL/NMISUM_C001 (INTERVAL INTEGER, INTENDSTR TIMESTAMP, INTUSECS INTEGER, USRCPUPCT DECIMAL(7, "
+        "2), SYSCPUPCT DECIMAL(7, 2), WAITPCT DECIMAL(7, 2), IDLEPCT DECIMAL(7, 2), TOTCPUPCT DECIMAL(7, 2), CPUCOUNT "
+        "INTEGER)",
+        "INSERT INTO QGPL/NMISUM_C001 VALUES(1, '2027-01-02-10.01.00.000000', 60000000, 10, 5, 0, 85, 15, 4), "
+        "(2, '2027-01-02-10.02.00.000000', 60000000, 30, 15, 0, 55, 45, 4)",
+        "CREATE TABLE QGPL/NMDISK_C001 (INTERVAL INTEGER, INTENDSTR TIMESTAMP, DISKNAME VARCHAR(10), DISKREAD "
+        "DECIMAL(11, 2), DISKWRITE DECIMAL(11, 2), DISKXFER DECIMAL(11, 2))",
+        "INSERT INTO QGPL/NMDISK_C001 VALUES(1, '2027-01-02-10.01.00.000000', 'hdisk0', 10240, 5120, 1000), "
+        "(1, '2027-01-02-10.01.00.000000', 'hdisk1', 10240, 5120, 500), "
+        "(2, '2027-01-02-10.02.00.000000', 'hdisk0', 20480, 10240, 2500)",
+    };
+    for (const char* sql : statements)
+        ASSERT_TRUE(ExecuteOnHost(sql)) << sql;
+    ASSERT_TRUE(ExecuteOnHost("COMMENT ON TABLE QGPL/NMDB_C001 IS '" + CString(QString::fromLatin1(record)) + "'"));
+
+    const TypedSheetFactory factory = GetTypedSheetFactory("CNMONSheet");
+    ASSERT_TRUE(factory);
+    SheetRequest request;
+    request.m_strSystem = kSystem;
+    request.m_strLibrary = "qgpl";
+    request.m_strObject = "c001";
+    auto* sheet = dynamic_cast<CNMONSheet*>(factory(m_window.get(), request));
+    ASSERT_NE(sheet, nullptr);
+    SheetMap open;
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &open));
+    CNMONPageGen& page = sheet->m_pageGeneral;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSafeHwnd() && page.m_list.GetItemCount() == 3; }, 30000))
+        << Logged().right(2000).toStdString();
+    EXPECT_EQ(page.m_strLibrary, "QGPL");
+    EXPECT_EQ(page.m_strCollection, "C001");
+    const std::pair<int, const char*> shown[] = {{4073, "Nightly nmon"}, {3826, "lpar01"},
+                                                 {3822, "16g"},          {4016, "nmon -f -s 60 -c 60"},
+                                                 {2454, "3600"},         {2456, "2"},
+                                                 {3180, "2027-01-02-10.00.00.000000"}};
+    for (const auto& [id, text] : shown)
+    {
+        CString value;
+        page.GetDlgItem(id)->GetWindowText(value);
+        EXPECT_EQ(value, text) << id;
+    }
+    // Avg, Max and Max:Avg of user, system, wait and idle.
+    const char* labels[] = {"Avg", "Max", "Max:Avg"};
+    const double figures[3][4] = {{20, 10, 0, 70}, {30, 15, 0, 85}, {1.5, 1.5, 0, 85.0 / 70}};
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_EQ(GetListCellText(&page.m_list, row, 0).Trim(), labels[row]);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_NEAR(GetListCellText(&page.m_list, row, column + 1).Q().toDouble(), figures[row][column], 0.01)
+                << labels[row] << " " << column;
+    }
+    EXPECT_EQ(page.m_strDisk[0], "2,000.00");
+    EXPECT_EQ(page.m_strDisk[1], "2,500.00");
+    EXPECT_EQ(page.m_strDisk[3], "2,400");
+    EXPECT_EQ(page.m_strDisk[4], "1,200");
+    EXPECT_EQ(page.m_strDisk[5].Q().toDouble(), 2.0) << page.m_strDisk[5].ToStdString();
+    EXPECT_EQ(sheet->GetViewInfoText(), "CNMONSheet\r\n<page=0>*;\r\n");
+    EXPECT_EQ(sheet->GetBookmarkText(), CString("vantrel:///viewinfo1[type=CNMONSheet,sys=") + kSystem +
+                                            ",comp=ZG,page=0]");
+    sheet->DestroyWindow();
 }

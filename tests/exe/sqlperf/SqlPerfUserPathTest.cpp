@@ -260,13 +260,6 @@ protected:
         Open({"Nesquor", list});
         return !HasFatalFailure();
     }
-    // A statement run at once on the host, as the test's own step.
-    static bool ExecuteOnHost(const CString& sql)
-    {
-        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
-        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
-        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
-    }
     // The monitor of that table once the shown monitor list is idle; null when not listed.
     CFolderRAZOVCol* ListedMonitor(const CString& table)
     {
