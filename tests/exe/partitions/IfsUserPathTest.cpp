@@ -754,3 +754,28 @@ TEST_F(IfsUserPathTest, TheNmonSheetShowsTheRecordTheCpuSummaryAndTheDiskTotals)
                                             ",comp=ZG,page=0]");
     sheet->DestroyWindow();
 }
+
+// A collection whose tables are not there shows its library and name and leaves the rest empty.
+TEST_F(IfsUserPathTest, TheNmonSheetOfAMissingCollectionLeavesItsFiguresEmpty)
+{
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    SheetRequest request;
+    request.m_strSystem = kSystem;
+    request.m_strLibrary = "QGPL";
+    request.m_strObject = "NONE01";
+    auto* sheet = dynamic_cast<CNMONSheet*>(GetTypedSheetFactory("CNMONSheet")(m_window.get(), request));
+    ASSERT_NE(sheet, nullptr);
+    SheetMap open;
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &open));
+    CNMONPageGen& page = sheet->m_pageGeneral;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_list.GetSafeHwnd() && !page.IsLoading(); }, 30000));
+    CString library;
+    page.GetDlgItem(3556)->GetWindowText(library);
+    EXPECT_EQ(library, "QGPL");
+    EXPECT_TRUE(page.Attribute("HOST").IsEmpty());
+    EXPECT_EQ(page.m_list.GetItemCount(), 0);
+    for (const CString& text : page.m_strDisk)
+        EXPECT_TRUE(text.IsEmpty()) << text.ToStdString();
+    sheet->DestroyWindow();
+}
