@@ -43,14 +43,14 @@ void TakeSystem(CFolder& folder, CPartitionHelper& helper, CString& viewSystem)
     helper.SetSystem(viewSystem);
 }
 
-void Delete(CWnd& owner, CPartitionHelper& helper, const std::vector<CFolder*>& folders,
+void Delete(CWnd* owner, CPartitionHelper& helper, const std::vector<CFolder*>& folders,
             const std::function<void()>& refresh)
 {
     if (folders.empty())
         return;
     std::vector<IFolderListItem*> items(folders.begin(), folders.end());
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "DQFolderCommands::Delete");
-    CDeleteObjectDlg dialog(&items, nullptr, &owner, folders.front()->GetSystem());
+    CDeleteObjectDlg dialog(&items, nullptr, owner, folders.front()->GetSystem());
     if (dialog.DoModal() != IDOK)
         return;
     std::vector<CString> commands;

@@ -45,8 +45,8 @@ void TakeSystem(CFolder& folder, CPartitionHelper& helper, CString& viewSystem);
 
 // Confirmed in the delete dialog: folders reached over SSH are removed by one run of "rm -r"
 // commands, others delete themselves. A refusal starts the worker for what was queued and
-// deletes nothing further. Refreshes after a confirmed delete.
-void Delete(CWnd& owner, CPartitionHelper& helper, const std::vector<CFolder*>& folders,
+// deletes nothing further. Refreshes after a confirmed delete. The owner is the dialog's parent.
+void Delete(CWnd* owner, CPartitionHelper& helper, const std::vector<CFolder*>& folders,
             const std::function<void()>& refresh);
 // The copy dialog's target, then "cp -r" over SSH (refreshed) or by QShell on the host.
 void Copy(CWnd& owner, CPartitionHelper& helper, const CString& system, const std::vector<CFolder*>& folders,

@@ -87,7 +87,7 @@ void CVantrelDQListView::OnFolderDelete()
         return;
     }
     CBusyGuard<CVantrelListView> guard(this, FALSE);
-    DQFolderCommands::Delete(*this, m_helper, GetSelectedFolders(), [this] { ViewRefresh(); });
+    DQFolderCommands::Delete(this, m_helper, GetSelectedFolders(), [this] { ViewRefresh(); });
 }
 
 void CVantrelDQListView::OnCopyTo()

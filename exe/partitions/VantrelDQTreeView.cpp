@@ -105,7 +105,7 @@ void CVantrelDQTreeView::OnFolderDelete()
         return;
     }
     CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    DQFolderCommands::Delete(*this, m_helper, {folder}, [this] { RefreshSelected(); });
+    DQFolderCommands::Delete(this, m_helper, {folder}, [this] { RefreshSelected(); });
 }
 
 void CVantrelDQTreeView::OnCopyTo()
