@@ -63,6 +63,54 @@ CString MemberPath(CString name, const CString& library, int nameOption, int pos
 }
 } // namespace
 
+namespace
+{
+CString MakeDirectory(const CString& path)
+{
+    return "mkdir -p " + ShellWord(path);
+}
+
+CString WithoutTrailingSlash(CString path)
+{
+    if (path.Right(1) == "/")
+        path = path.Left(path.GetLength() - 1);
+    return path;
+}
+
+// The search path with the data path (no trailing "/") added when it lacks it.
+CString SearchPathWith(CString searchPath, const CString& dataPath)
+{
+    if (searchPath.Find(dataPath) < 0)
+        searchPath += " " + dataPath;
+    return WithoutTrailingSlash(searchPath);
+}
+
+std::vector<CString> StartScript(const CString& dataPath, const CString& scriptDir, const CString& searchPath,
+                                 const CString& kind, const CString& arguments)
+{
+    std::vector<CString> commands = {MakeDirectory(dataPath), MakeDirectory(dataPath + kind + "/")};
+    const CString data = WithoutTrailingSlash(dataPath);
+    const CString search = SearchPathWith(searchPath, data);
+    // The script runs its last argument as a command: the directory is a word inside it.
+    commands.push_back(scriptDir + "start" + kind + ".sh " + arguments + " " +
+                       ShellWord("cd " + ShellWord(data + "/" + kind + "/")));
+    commands.push_back(scriptDir + "find" + kind + ".sh " + ShellWord(search));
+    return commands;
+}
+} // namespace
+
+std::vector<CString> StartNmon(const CString& dataPath, const CString& scriptDir, const CString& searchPath,
+                               const CString& interval, const CString& snapshots)
+{
+    return StartScript(dataPath, scriptDir, searchPath, "nmon", interval + " " + snapshots);
+}
+
+std::vector<CString> StartAdvisor(const CString& dataPath, const CString& scriptDir, const CString& searchPath,
+                                  const CString& interval, int option)
+{
+    return StartScript(dataPath, scriptDir, searchPath, "advisor", interval + (option == 1 ? " 2" : " 1"));
+}
+
 bool UploadPaths(const std::vector<CString>& localFiles, CString target, bool library, int nameOption,
                  std::vector<CString>& remotePaths, CString& error)
 {

@@ -28,4 +28,12 @@ bool IsLibraryTarget(bool host, const CString& target);
 // keep it long). FALSE, with the reason, when two files would get the same remote path.
 bool UploadPaths(const std::vector<CString>& localFiles, CString target, bool library, int nameOption,
                  std::vector<CString>& remotePaths, CString& error);
+// The four commands that start nmon (interval seconds, snapshots) or the advisor script
+// (interval, option 0 or 1) on a partition: the data directories made, the start script with
+// the cd into its directory, the find script over the search path (which gains the data path
+// when it lacks it).
+std::vector<CString> StartNmon(const CString& dataPath, const CString& scriptDir, const CString& searchPath,
+                               const CString& interval, const CString& snapshots);
+std::vector<CString> StartAdvisor(const CString& dataPath, const CString& scriptDir, const CString& searchPath,
+                                  const CString& interval, int option);
 } // namespace DQCommandTexts

@@ -130,6 +130,84 @@ bool ChangeDirectory(CWnd& owner, CPartitionHelper& helper, const CString& syste
     return helper.RunSSHCommand("cd " + ShellWord(dialog.m_strDirectory), &result, false, false, true);
 }
 
+void QueuePartitionCommands(CPartitionHelper& helper, const std::vector<CString>& commands, bool forPellor)
+{
+    for (const CString& command : commands)
+        CRemoteCommand::AddCommand(helper.GetSystem(), forPellor ? helper.WrapForPellor(command) : command,
+                                   "Completed successfully", COMMAND_KIND_PARTITION);
+    CRemoteCommand::StartThread();
+}
+
+namespace
+{
+struct ScriptPreferences
+{
+    CString dataPath = CVantrelPreferences::GetString("CFrestelWizData_m_strDataPath", "/tmp/");
+    CString scriptDir = CVantrelPreferences::GetString("DQScriptDir", "/tmp/vantrel/");
+    CString searchPath = CVantrelPreferences::GetString("FindPellorDataSearchPath", "/tmp /home");
+};
+} // namespace
+
+void StartNmon(CPartitionHelper& helper, const CString& interval, const CString& snapshots)
+{
+    const ScriptPreferences preferences;
+    QueuePartitionCommands(helper,
+                           DQCommandTexts::StartNmon(preferences.dataPath, preferences.scriptDir,
+                                                     preferences.searchPath, interval, snapshots),
+                           true);
+}
+
+void StartAdvisor(CPartitionHelper& helper, const CString& interval, int option)
+{
+    const ScriptPreferences preferences;
+    QueuePartitionCommands(helper,
+                           DQCommandTexts::StartAdvisor(preferences.dataPath, preferences.scriptDir,
+                                                        preferences.searchPath, interval, option),
+                           true);
+}
+
+namespace
+{
+struct ScriptStartCommand
+{
+    UINT id;
+    bool advisor;
+    const char* interval;
+    const char* snapshots;
+    int option;
+};
+const ScriptStartCommand kScriptStarts[] = {
+    {33728, false, "5", "12", 0},   {33729, false, "60", "60", 0}, {33730, false, "300", "288", 0},
+    {33731, false, "900", "96", 0}, {33719, true, "10", "", 0},    {33720, true, "10", "", 1},
+    {33722, true, "30", "", 0},     {33723, true, "30", "", 1},    {33724, true, "60", "", 0},
+    {33725, true, "60", "", 1},
+};
+
+const ScriptStartCommand* FindScriptStart(UINT id)
+{
+    for (const ScriptStartCommand& start : kScriptStarts)
+        if (start.id == id)
+            return &start;
+    return nullptr;
+}
+} // namespace
+
+bool IsScriptStart(UINT id)
+{
+    return FindScriptStart(id) != nullptr;
+}
+
+void RunScriptStart(UINT id, CPartitionHelper& helper)
+{
+    const ScriptStartCommand* start = FindScriptStart(id);
+    if (!start)
+        return;
+    if (start->advisor)
+        StartAdvisor(helper, start->interval, start->option);
+    else
+        StartNmon(helper, start->interval, start->snapshots);
+}
+
 void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder)
 {
     CString target = CVantrelPreferences::GetString("UploadPath", "/tmp");

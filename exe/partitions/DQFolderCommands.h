@@ -54,6 +54,17 @@ void Copy(CWnd& owner, CPartitionHelper& helper, const CString& system, const st
 // The directory asked for, starting from the folder's (else the system's last one), changed
 // to in the system's console; TRUE when the console ran the change.
 bool ChangeDirectory(CWnd& owner, CPartitionHelper& helper, const CString& system, CFolder* folder);
+// The commands queued for the helper's system as partition commands (prepared for a Pellor
+// server when asked), then the worker started.
+void QueuePartitionCommands(CPartitionHelper& helper, const std::vector<CString>& commands, bool forPellor);
+// The four commands that start nmon or the advisor script, from the data path, script
+// directory and search path preferences, queued as QueuePartitionCommands queues them.
+void StartNmon(CPartitionHelper& helper, const CString& interval, const CString& snapshots);
+void StartAdvisor(CPartitionHelper& helper, const CString& interval, int option);
+// Whether the id is one of the nmon (33728-33731) or advisor (33719-33725) start commands.
+bool IsScriptStart(UINT id);
+// The start that the id names, for the helper's system.
+void RunScriptStart(UINT id, CPartitionHelper& helper);
 // The upload dialog for the folder's directory, library or root, then one queued transfer per
 // file and the worker started.
 void UploadFromPC(CWnd& owner, const CString& system, CFolder* folder);

@@ -38,6 +38,16 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
+    if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
+    {
+        if (!handlerInfo && IsValid() && !RefuseWhenBusy("CVantrelDQListView::StartScript"))
+        {
+            SyncSystemFromSelection();
+            SetActiveViews();
+            DQFolderCommands::RunScriptStart(id, m_helper);
+        }
+        return TRUE;
+    }
     return CVantrelListView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 

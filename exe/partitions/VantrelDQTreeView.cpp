@@ -21,6 +21,16 @@ BOOL CVantrelDQTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
     };
     if (DQFolderCommands::RunFromTable(*this, kCommands, id, code, handlerInfo))
         return TRUE;
+    if (code == CN_COMMAND && DQFolderCommands::IsScriptStart(id))
+    {
+        if (!handlerInfo && BeginCommand("CVantrelDQTreeView::StartScript"))
+        {
+            SyncSystemFromSelection();
+            RegisterActiveViews();
+            DQFolderCommands::RunScriptStart(id, m_helper);
+        }
+        return TRUE;
+    }
     return CVantrelTreeView::OnCmdMsg(id, code, extra, handlerInfo);
 }
 

@@ -76,4 +76,20 @@ TEST(DQCommandTexts, NamesCutToTheSameMemberAreRefusedBeforeAnythingIsQueued)
     EXPECT_TRUE(DQCommandTexts::UploadPaths({"C:\\x\\collection_monday.nmon", "C:\\x\\collection_tuesday.nmon"},
                                             "MYLIB", true, 2, paths, error));
 }
+TEST(DQCommandTexts, NmonAndAdvisorStartsMakeTheirDirectoriesAndFindOverTheSearchPath)
+{
+    EXPECT_EQ(DQCommandTexts::StartNmon("/tmp/", "/tmp/vantrel/", "/tmp /home", "60", "60"),
+              (std::vector<CString>{"mkdir -p '/tmp/'", "mkdir -p '/tmp/nmon/'",
+                                    "/tmp/vantrel/startnmon.sh 60 60 'cd '\\''/tmp/nmon/'\\'''",
+                                    "/tmp/vantrel/findnmon.sh '/tmp /home'"}));
+    // A data path the search path lacks is searched too.
+    EXPECT_EQ(DQCommandTexts::StartNmon("/data/perf/", "/s/", "/tmp /home", "5", "12").back(),
+              "/s/findnmon.sh '/tmp /home /data/perf'");
+    const std::vector<CString> advisor = DQCommandTexts::StartAdvisor("/tmp/", "/s/", "/tmp /home", "10", 1);
+    EXPECT_EQ(advisor[1], "mkdir -p '/tmp/advisor/'");
+    EXPECT_EQ(advisor[2], "/s/startadvisor.sh 10 2 'cd '\\''/tmp/advisor/'\\'''") << "option 1 passes 2";
+    EXPECT_EQ(DQCommandTexts::StartAdvisor("/tmp/", "/s/", "/tmp /home", "30", 0)[2].Find("startadvisor.sh 30 1 "), 3);
+    // A data path with a blank and an apostrophe stays one directory.
+    EXPECT_EQ(DQCommandTexts::StartNmon("/tmp/o'k dir/", "/s/", "/tmp", "5", "12")[0], "mkdir -p '/tmp/o'\\''k dir/'");
+}
 } // namespace

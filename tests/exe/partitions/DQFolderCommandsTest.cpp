@@ -98,3 +98,17 @@ TEST_F(DQFolderCommandsTest, ACancelledDeleteAsksNoFolder)
     EXPECT_TRUE(m_queue.m_commands.empty());
     EXPECT_EQ(refreshed, 0);
 }
+
+// Started on a Pellor server, each of the four commands goes through its root shell, in order,
+// as a partition command; then the worker starts.
+TEST_F(DQFolderCommandsTest, APellorsNmonStartQueuesItsFourCommandsThroughTheRootShell)
+{
+    CPartitionHelper helper(nullptr, "VIOS1", 10, FALSE);
+    ASSERT_TRUE(DQFolderCommands::IsScriptStart(33729));
+    DQFolderCommands::RunScriptStart(33729, helper);
+    ASSERT_EQ(m_queue.m_commands.size(), 5u);
+    EXPECT_EQ(m_queue.m_commands[0], "print \"mkdir -p '/tmp/'\" | oem_setup_env");
+    EXPECT_NE(m_queue.m_commands[2].Find("startnmon.sh 60 60 "), -1) << m_queue.m_commands[2].ToStdString();
+    EXPECT_NE(m_queue.m_commands[3].Find("findnmon.sh '/tmp /home'"), -1);
+    EXPECT_EQ(m_queue.m_commands[4], "<started>");
+}
