@@ -30,7 +30,6 @@ BOOL CVantrelDQListView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLER
         {33499, &CVantrelDQListView::OnChangeModeNoWriteExecute},
         {kDeleteCommand, &CVantrelDQListView::OnFolderDelete},
         {33644, &CVantrelDQListView::OnCopyTo},
-        {33450, &CVantrelDQListView::OnCreateDir},
         {33682, &CVantrelDQListView::OnCreateDir},
         {33713, &CVantrelDQListView::OnDisplay},
         {33685, &CVantrelDQListView::OnChangeDir},

@@ -37,6 +37,7 @@ protected:
     void OnChangeModeNoWriteExecute() { ChangeMode("chmod ug-xw"); }
     void OnFolderDelete();
     void OnCopyTo();
+    // 33682; 33450 stays the explorer list's, which also takes the IFS root and the shown folder.
     void OnCreateDir();
     void OnDisplay();
     void OnChangeDir();

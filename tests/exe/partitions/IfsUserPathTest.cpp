@@ -444,6 +444,32 @@ TEST_F(IfsUserPathTest, ADirectoryRowsMenuCreatesTheDirectoryTyped)
     EXPECT_EQ(owner, CString(s_host->User().c_str()).MakeUpper());
 }
 
+// The explorer's IFS row creates a directory below its root path from its own menu.
+TEST_F(IfsUserPathTest, TheIfsRowsMenuCreatesADirectoryBelowItsRoot)
+{
+    CVantrelPreferences::SetString(LinkSearchKeys::kPath, "/home/", TRUE);
+    LaunchComponentWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    Open({TreeWidget()->topLevelItem(0)->text(0)});
+    ASSERT_FALSE(HasFatalFailure());
+    const int row = RowOf("IFS");
+    ASSERT_GE(row, 0);
+    CRemoteCommandQueue::Install().Clear();
+    CString offered;
+    ASSERT_TRUE(RunRowCommandDialog<CVantrelCreateDirDlg>(row, PartitionDialogIds::kCreateDirectoryCommand,
+                                                          [&](CVantrelCreateDirDlg& dialog)
+                                                          {
+                                                              dialog.GetDlgItem(PartitionDialogIds::kDirectoryEdit)
+                                                                  ->GetWindowText(offered);
+                                                              RetypeInto(dialog, PartitionDialogIds::kDirectoryEdit,
+                                                                         "/home/From Root");
+                                                              ClickDialogControl(dialog, IDOK);
+                                                          }));
+    EXPECT_EQ(offered, "/home/");
+    EXPECT_EQ(DrainedQueue(), std::vector<bool>({true}));
+    EXPECT_TRUE(InIfs("/home/From Root"));
+}
+
 // A double click on a program row opens the program's properties sheet.
 TEST_F(IfsUserPathTest, ADoubleClickOnAProgramOpensItsPropertiesSheet)
 {
