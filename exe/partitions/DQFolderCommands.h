@@ -1,14 +1,15 @@
 #pragma once
-// The file commands the partition-data list and tree share, on folders the view has chosen:
-// delete, copy, change directory and upload from the PC. Commands for a partition run at
-// once over the view's helper; commands for the host are queued and the remote-command
-// worker started. User-interface thread only.
+// What the partition-data list and tree share: their command tables, the system taken from a
+// folder, and the commands on folders the view has chosen (delete, copy, change directory,
+// upload from the PC) and on the view's partition (the nmon and advisor starts). Commands for
+// a partition run at once over the view's helper or are queued as partition commands;
+// commands for the host are queued; the remote-command worker is started. User-interface
+// thread only.
 #include "CString.h"
 #include "MessageMap.h"
 #include "Win32Types.h"
 
 #include <cstddef>
-
 #include <functional>
 #include <vector>
 

@@ -12,7 +12,6 @@ IMPLEMENT_DYNCREATE(CVantrelDQListView, CVantrelListView)
 namespace
 {
 constexpr UINT kDeleteCommand = 37713;
-
 } // namespace
 
 CVantrelDQListView::CVantrelDQListView() : m_helper(nullptr, CString(), -1, FALSE) {}
