@@ -1,5 +1,7 @@
 #include "FolderKB.h"
 
+#include "HostApi.h"
+
 #include "FolderKBUsers.h"
 #include "FolderKBView.h"
 #include "HostApiWrappers.h"
@@ -186,6 +188,27 @@ void CFolderKB::ImportFolders()
                                      "Folder created", 0, FALSE);
     DropKBFolderCache(m_strSystem);
     CRemoteDBCommand::StartThread();
+}
+
+void CFolderKB::OpenFile()
+{
+    CWnd* owner = GetOwnerWindow() ? CWnd::FromHandle(GetOwnerWindow()->GetWindowHandle()) : nullptr;
+    CFileDialogEx chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                          "HTML files (*.html;*.htm)|*.html;*.htm|All files (*.*)|*.*||", owner);
+    chooser.m_strTitle = "Specify file to open";
+    chooser.m_strInitialDir = GetAppDataDir();
+    if (chooser.DoModal() != IDOK)
+        return;
+    CKBDocInfo info;
+    info.SetNumber(0, KBFolderIds::kComponentType);
+    info.SetField(1, MakeTimeBasedObjectName("D", TRUE));
+    info.SetField(12, m_strSystem);
+    info.SetField(13, m_strSystem);
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolderKB::OpenFile");
+    CVantrelKBDocDlg dialog(&info, CVantrelHTMLDlg::kModeImport, owner, CVantrelKBDocDlg::kTemplate, "New");
+    CString path = chooser.GetPathName();
+    dialog.m_strImportFile = path.TrimRight();
+    dialog.DoModal();
 }
 
 bool CFolderKB::CreateUser()

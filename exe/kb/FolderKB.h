@@ -28,6 +28,8 @@ public:
     bool CreateUser();
     // Folders queued from a text file chosen by the user, one name a line.
     void ImportFolders();
+    // Documents imported from an HTML file chosen by the user, in a modal dialog.
+    void OpenFile();
     // The system's document cache on the PC.
     static CString LocalDirectory(const CString& system);
 

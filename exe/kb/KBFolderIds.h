@@ -31,4 +31,5 @@ constexpr unsigned int kWipeKnowledgeBase = 37464;
 constexpr unsigned int kWipeFolders = 37468;
 constexpr unsigned int kImportFolders = 37466;
 constexpr unsigned int kNewUser = 37448;
+constexpr unsigned int kNewFromFile = 37462;
 } // namespace KBFolderIds

@@ -18,6 +18,7 @@ ON_COMMAND(KBFolderIds::kWipeKnowledgeBase, OnWipeKnowledgeBase)
 ON_COMMAND(KBFolderIds::kWipeFolders, OnWipeFolders)
 ON_COMMAND(KBFolderIds::kImportFolders, OnImportFolders)
 ON_COMMAND(KBFolderIds::kNewUser, OnNewUser)
+ON_COMMAND(KBFolderIds::kNewFromFile, OnNewFromFile)
 END_MESSAGE_MAP()
 
 namespace
@@ -91,6 +92,12 @@ void CKBTreeView::OnWipeFolders()
 {
     if (CFolderKB* root = KnowledgeBaseRoot())
         root->WipeFolders();
+}
+
+void CKBTreeView::OnNewFromFile()
+{
+    if (CFolderKB* root = KnowledgeBaseRoot())
+        root->OpenFile();
 }
 
 void CKBTreeView::OnImportFolders()

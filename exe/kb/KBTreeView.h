@@ -20,6 +20,7 @@ protected:
     void OnWipeKnowledgeBase();
     void OnWipeFolders();
     void OnImportFolders();
+    void OnNewFromFile();
     void OnNewUser();
     DECLARE_MESSAGE_MAP()
 };

@@ -250,7 +250,8 @@ BOOL CVantrelHTMLDlg::DoInit()
     if (!IsNewMode(m_iMode))
         m_strDocumentText = LoadIntoControl(m_strLocalFile);
     const CString templatePath = GetExeDir() + "/" + GetTemplateFileName();
-    if (m_strDocumentText.GetLength() < 9 || m_strDocumentText.Left(9) != "<!DOCTYPE")
+    // An imported file is read as it is: its pages become documents on the template later.
+    if (m_iMode != kModeImport && (m_strDocumentText.GetLength() < 9 || m_strDocumentText.Left(9) != "<!DOCTYPE"))
     {
         m_strDocumentText = ReadFileText(templatePath);
         if (m_strDocumentText.IsEmpty())

@@ -138,8 +138,9 @@ protected:
     BOOL m_bClosing = FALSE;
     std::unique_ptr<CZebrunHelper> m_pTransfer;
 
-private:
-    void RepairPictures();
     // The file's text, loaded into the editor.
     CString LoadIntoControl(const CString& path);
+
+private:
+    void RepairPictures();
 };

@@ -18,6 +18,7 @@
 #include "RemoteCommand.h"
 #include "TextHelpers.h"
 #include "Util.h"
+#include "VantrelClipboard.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -36,6 +37,7 @@ ON_BN_CLICKED(CVantrelKBDocDlg::kItalic, OnItalic)
 ON_BN_CLICKED(CVantrelKBDocDlg::kUnderline, OnUnderline)
 ON_BN_CLICKED(CVantrelKBDocDlg::kStrikethrough, OnStrikethrough)
 ON_BN_CLICKED(CVantrelKBDocDlg::kOpenUrl, OnOpenUrl)
+ON_BN_CLICKED(CVantrelKBDocDlg::kImport, OnImport)
 END_MESSAGE_MAP()
 
 namespace
@@ -247,9 +249,9 @@ BOOL CVantrelKBDocDlg::Save(BOOL forMail)
     added.Replace("\r\n", " ");
     added.Replace("\n", " ");
     m_strMailBody = "<BODY>" + added + "</BODY>";
-    m_bPdfMade = FALSE;
+    m_bPDFMade = FALSE;
     if (forMail && CVantrelPreferences::GetInt("KBIncludePDF", 1))
-        m_bPdfMade = ConvertHTMLToPDF(m_strLocalFile);
+        m_bPDFMade = ConvertHTMLToPDF(m_strLocalFile);
     return NumberAndStartTransfers() ? TRUE : FALSE;
 }
 
@@ -275,7 +277,7 @@ void CVantrelKBDocDlg::SendMail()
     parts.documentText = m_strDocumentText;
     parts.mailBody = m_strMailBody;
     parts.pictureFolder = m_strLocalFolder;
-    parts.attachment = m_bPdfMade && CVantrelPreferences::GetInt("KBIncludePDF", 1) ? MakePdfPathForHtml(m_strLocalFile)
+    parts.attachment = m_bPDFMade && CVantrelPreferences::GetInt("KBIncludePDF", 1) ? MakePdfPathForHtml(m_strLocalFile)
                                                                                     : m_strLocalFile;
     parts.labelColor = CVantrelPreferences::GetString("KBLabelColor", "#000080");
     parts.labelSize = CVantrelPreferences::GetString("KBLabelSize", "4");
@@ -371,4 +373,102 @@ void CVantrelKBDocDlg::OnOpenUrl()
     UpdateData(TRUE);
     if (!m_strURL.IsEmpty())
         OpenURLOrFile(this, m_strURL);
+}
+
+namespace
+{
+// A picture source of an imported page as a file beside the import file.
+CString ImportedPicturePath(const CString& source, const CString& importFolder)
+{
+    QString path = source.Q();
+    if (path.startsWith(QLatin1String("file:///")))
+        path = path.mid(7);
+    path.replace(QLatin1String("%20"), QLatin1String(" "));
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return CString(QDir::isAbsolutePath(path) ? path : importFolder.Q() + "/" + path);
+}
+} // namespace
+
+void CVantrelKBDocDlg::OnImport()
+{
+    using namespace KBDocumentText;
+    CWaitCursorOnUIThread wait(this);
+    UpdateData(TRUE);
+    m_iTransferCounter = 0;
+    const int start = m_strImportBody.Find(kImportStart);
+    if (start < 0)
+    {
+        MsgBox(this, kImportRefused, MB_OK | MB_ICONINFORMATION, kCaption);
+        return;
+    }
+    if (m_strOwner.Trim().IsEmpty())
+        m_strOwner = CVantrelPreferences::GetString("KBOwner", "");
+    if (m_strParties.Trim().IsEmpty())
+        m_strParties = CVantrelPreferences::GetString("KBParties", "");
+    if (m_strGeneralDescription.Trim().IsEmpty())
+        m_strGeneralDescription = "Imported by Vantrel";
+    CString rest = m_strImportBody.Mid(start);
+    const CString importFolder = CString(QFileInfo(m_strImportFile.Q()).absolutePath());
+    const CString templatePath = GetExeDir() + "/" + GetTemplateFileName();
+    while (!rest.IsEmpty())
+    {
+        const int next = rest.Find(kImportPageTitle, 1);
+        CString page = next >= 0 ? rest.Left(next) : rest;
+        rest = next >= 0 ? rest.Mid(next) : CString();
+
+        m_strDocumentId = MakeDocumentId();
+        while (IsIdTaken(m_strDocumentId))
+            m_strDocumentId = MakeDocumentId();
+        m_info.SetField(1, m_strDocumentId);
+        // The page's first paragraph is its title, the document's description.
+        const QString upper = page.Q().toUpper();
+        const int paragraph = static_cast<int>(upper.indexOf(QLatin1String("<P")));
+        const int open = paragraph >= 0 ? page.Find('>', paragraph) : -1;
+        const int close = open >= 0 ? static_cast<int>(upper.indexOf(QLatin1String("</P>"), open)) : -1;
+        if (close > open)
+        {
+            CString title = page.Mid(open + 1, close - open - 1);
+            DecodeHTMLText(title);
+            title.Trim();
+            if (!title.IsEmpty())
+                m_strGeneralDescription = title;
+        }
+        m_strLocalFile = m_strLocalFolder + m_strDocumentId + ".html";
+        m_strDocumentText = ReadFileText(templatePath);
+        if (m_strDocumentText.IsEmpty())
+        {
+            ShowRequiredFileMessage(templatePath);
+            return;
+        }
+        CreateDirectoryPath(m_strLocalFolder);
+        WriteFileText(m_strLocalFile, m_strDocumentText);
+
+        bool firstPicture = true;
+        for (const CString& source : ImageSources(page))
+        {
+            const CString from = ImportedPicturePath(source, importFolder);
+            const CString name = FileNameOf(from);
+            const CString folder = PictureFolder(m_strDocumentId, true);
+            QFile::remove((folder + name).Q());
+            if (!QFile::copy(from.Q(), (folder + name).Q()))
+                continue;
+            const CString hostFolder = CString(kHostDirectory) + "0/" + m_strDocumentId + "/";
+            if (firstPicture)
+                CRemoteCommand::AddCommand(m_strSystemName, "QSH CMD('mkdir -p " + hostFolder + "')",
+                                           "Directory created");
+            firstPicture = false;
+            QueueUpload(folder + name, hostFolder);
+            page.Replace(source, "0\\" + m_strDocumentId + "\\" + name);
+        }
+        m_strBodyFile = m_strLocalFile.Left(m_strLocalFile.GetLength() - 5) + "_2.html";
+        if (WriteFileText(m_strBodyFile, BodyFileText(page)))
+            LoadIntoControl(m_strBodyFile);
+        m_strDetailDescription = page;
+        if (!Save(FALSE))
+            return;
+    }
+    if (!NumberAndStartTransfers())
+        return;
+    ClearLoadingMessage();
+    CVantrelDlg::OnOK();
 }

@@ -23,6 +23,11 @@ public:
     // The file the mail program is started with; the setting that names the program.
     static constexpr const char* kMailFileName = "SendVantrelMail.txt";
     static constexpr const char* kMailProgramKey = "MailProgram";
+    static constexpr const char* kImportStart = "<DIV style=\"DIRECTION: ltr\">";
+    static constexpr const char* kImportPageTitle =
+        "<p style='margin:0in;font-family:\"Calibri Light\";font-size:20.0pt'>";
+    static constexpr const char* kImportRefused =
+        "Only OneNote created HTML files are supported with this option.  Contact Vantrel support for help.";
 
     CVantrelKBDocDlg(const CKBDocInfo* info, int mode, CWnd* parent, UINT templateId = kTemplate,
                      const CString& defaultStatus = "New");
@@ -52,6 +57,8 @@ protected:
     void OnUnderline() { m_html.Underline(); }
     void OnStrikethrough() { m_html.Strikethrough(); }
     void OnOpenUrl();
+    // Each page of the import file a document of its own, its pictures queued for upload.
+    void OnImport();
     DECLARE_MESSAGE_MAP()
 
     // Runs one change statement on the dialog's system; the host's error text when it failed.
@@ -70,6 +77,4 @@ protected:
     CString m_strDefaultStatus;
     CString m_strURL;
     CWnd* m_pOpener;
-    // A save for a mail made the PDF copy the mail attaches.
-    BOOL m_bPdfMade = FALSE;
 };

@@ -12,6 +12,8 @@
 #include "FolderKB.h"
 #include "HostApi.h"
 #include "HtmlToPdf.h"
+#include "KBDocumentText.h"
+#include "KBFolderIds.h"
 #include "KBListView.h"
 #include "KBTreeView.h"
 #include "VantrelKBDocDlg.h"
@@ -860,4 +862,103 @@ TEST_F(KBFoldersUserPathTest, MailSavesTheDocumentWritesTheMailFileAndStartsTheM
         EXPECT_TRUE(QFile::exists(attached.Q())) << attached.GetString();
         EXPECT_FALSE(DocumentFolder("DESC = " + SqlLiteral(description)).IsEmpty()) << "saved before it was mailed";
     }
+}
+
+// An HTML file of notebook pages imported from the root's menu: each page a document of
+// the folder named after the file, titled by its first paragraph, its pictures carried to
+// the host; a file of another kind is refused and nothing is saved.
+TEST_F(KBFoldersUserPathTest, AnImportedHtmlFileMakesOneDocumentPerPageWithItsPicturesOnTheHost)
+{
+    OpenRoot();
+    if (HasFatalFailure())
+        return;
+    const QString title = "<p style='margin:0in;font-family:\"Calibri Light\";font-size:20.0pt'>";
+    const QString notebook = m_cache.path() + "/Capacity notes.html";
+    const QString other = m_cache.path() + "/plain.html";
+    ASSERT_TRUE(QDir().mkpath(m_cache.path() + "/Capacity notes_files"));
+    const auto write = [](const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(m_cache.path() + "/Capacity notes_files/image001.png", QByteArray("\x89PNG picture", 12));
+    write(notebook, ("<html><head><title>x</title></head><BODY>\r\n<DIV style=\"DIRECTION: ltr\">" + title +
+                     "Month end</p><p>CPU queue <img src=\"Capacity%20notes_files/image001.png\"></p>" + title +
+                     "Disk &amp; ASP</p><p>Busy arms</p></DIV></BODY></HTML>")
+                        .toUtf8());
+    write(other, "<html><BODY><DIV><p>Not a notebook</p></DIV></BODY></HTML>");
+
+    const auto import = [&](const QString& path, const std::function<void(CVantrelKBDocDlg&)>& step)
+    {
+        CFileDialogEx::SetHandler(
+            [path](CFileDialogEx& dialog)
+            {
+                dialog.SetResult({CString(path)});
+                return static_cast<INT_PTR>(IDOK);
+            });
+        PopupItemStates states;
+        ChooseFromPopupWhenShown(KBFolderIds::kNewFromFile, &states);
+        bool done = false;
+        const bool shown = AnswerModalDuring<CVantrelKBDocDlg>(
+            [&](CVantrelKBDocDlg& dialog)
+            {
+                EXPECT_TRUE(PumpUntil([&] { return dialog.m_bInitDone != FALSE; }, 60000));
+                step(dialog);
+                done = true;
+            },
+            [&]
+            {
+                RightClickTreeItem({m_root});
+                PumpUntil([&] { return done; }, 120000);
+            });
+        CFileDialogEx::SetHandler(nullptr);
+        return shown && done;
+    };
+    const auto click = [](CWnd& dialog, UINT id)
+    {
+        QWidget* button = dialog.GetDlgItem(id)->GetWidget();
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    };
+    const CString count = "SELECT COUNT(*) AS N FROM QUSRSYS/QAZKMKB1";
+    const CString before = HostValue(count, "N");
+
+    // Not a notebook's file: refused, nothing saved.
+    ASSERT_TRUE(import(other,
+                       [&](CVantrelKBDocDlg& dialog)
+                       {
+                           click(dialog, CVantrelKBDocDlg::kImport);
+                           EXPECT_TRUE(PumpUntil([&] { return Logged().contains(CVantrelKBDocDlg::kImportRefused); },
+                                                 30000));
+                           EXPECT_TRUE(dialog.GetWidget()->isVisible());
+                           click(dialog, IDCANCEL);
+                           PumpUntil([&] { return !dialog.GetWidget()->isVisible(); }, 30000);
+                       }));
+    EXPECT_EQ(HostValue(count, "N"), before);
+
+    // The notebook: two pages, two documents.
+    ASSERT_TRUE(import(notebook,
+                       [&](CVantrelKBDocDlg& dialog)
+                       {
+                           EXPECT_EQ(dialog.m_strFolder, CString("Capacity notes"));
+                           click(dialog, CVantrelKBDocDlg::kImport);
+                           EXPECT_TRUE(PumpUntil([&] { return !dialog.GetWidget()->isVisible(); }, 60000))
+                               << Logged().right(1500).toStdString();
+                       }));
+    EXPECT_EQ(DocumentFolder("DESC = 'Month end'"), CString("Capacity notes"));
+    EXPECT_EQ(DocumentFolder("DESC = 'Disk &amp; ASP'"), CString("Capacity notes"));
+    const CString id = HostValue("SELECT DOCID FROM QUSRSYS/QAZKMKB1 WHERE DESC = 'Month end'", "DOCID").Trim();
+    ASSERT_TRUE(KBDocumentText::IsDocumentId(id)) << id.GetString();
+    const CString detail = HostValue("SELECT DETAILDESC FROM QUSRSYS/QAZKMKB1 WHERE DOCID = " + SqlLiteral(id),
+                                     "DETAILDESC");
+    EXPECT_GE(detail.Find("0\\" + id + "\\image001.png"), 0) << detail.GetString();
+    EXPECT_EQ(detail.Find("Disk"), -1) << "the second page is a document of its own";
+    const QString hostPicture =
+        s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/KB/0/" + id.Q() + "/image001.png";
+    EXPECT_TRUE(PumpUntil([&] { return QFile::exists(hostPicture) && QFile::exists(KBTestSteps::HostFile(*s_host, id)); },
+                          60000))
+        << KBTestSteps::QueueText();
+    QFile picture(hostPicture);
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.readAll(), QByteArray("\x89PNG picture", 12));
 }
