@@ -1,4 +1,5 @@
 // The installer's entry point.
+#include "InstallThread.h"
 #include "InstallWizardSheetDlg.h"
 #include "VantrelSetupApp.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     theApp.AttachToEventLoop();
     CInstallWizardSheetDlg::RegisterAsWizardDialog();
+    CInstallThread::Register();
     const BOOL started = theApp.InitInstance();
     const int exitCode = theApp.ExitInstance();
     return started ? exitCode : 1;
