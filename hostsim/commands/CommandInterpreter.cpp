@@ -436,6 +436,11 @@ std::optional<CommandOutcome> CommandInterpreter::CrtlibAttributes(const ClComma
     const std::string crtaut = command.Value("CRTAUT");
     if (!crtaut.empty() && crtaut != "*SYSVAL" && !kAuthorities.count(crtaut))
         return ParameterError("CPD0071", {crtaut, "CRTAUT"});
+    // Object auditing is kept by no object here; only its values are checked.
+    static const std::set<std::string> kAuditing = {"*SYSVAL", "*NONE", "*USRPRF", "*CHANGE", "*ALL"};
+    const std::string auditing = command.Value("CRTOBJAUD");
+    if (!auditing.empty() && !kAuditing.count(auditing))
+        return ParameterError("CPD0071", {auditing, "CRTOBJAUD"});
     // A new library's *LIBCRTAUT is the system's default create authority, *CHANGE.
     if (!aut.empty() && aut != "*LIBCRTAUT")
         attributes.publicAuthority = aut;

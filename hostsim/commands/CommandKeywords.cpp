@@ -45,7 +45,7 @@ const std::map<std::string, KeywordRules>& Rules()
         // A command's processing program and help are named, not checked, as the host does.
         {"CRTCMD", {{"CMD", "SRCFILE", "SRCMBR", "REPLACE", "PGM", "HLPPNLGRP", "HLPID"}, {}}},
         {"DLTUSRSPC", {{"USRSPC"}, {}}},
-        {"CRTLIB", {{"LIB", "TYPE", "TEXT", "ASP", "ASPDEV", "AUT", "CRTAUT"}, {}}},
+        {"CRTLIB", {{"LIB", "TYPE", "TEXT", "ASP", "ASPDEV", "AUT", "CRTAUT", "CRTOBJAUD"}, {}}},
         {"DLTLIB", {{"LIB"}, {}}},
         {"RMVLIBLE", {{"LIB"}, {}}},
         {"SETASPGRP", {{"ASPGRP"}, {}}},

@@ -322,6 +322,8 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPC3720", "The save file &1 in library &2 was cleared of its saved data.", "No recovery is needed."},
     {"CPF3743", "The save file &1 in library &2 holds no saved data, or data that cannot be read.",
      "Specify a save file that holds saved data and try the request again."},
+    {"CPF3707", "The save file &1 in library &2 contains no data, or its data was damaged when it was written.",
+     "Send the save file to the system again and try the request again."},
     {"CPF3770",
      "No objects were saved or restored for library &1: none of the objects named exist or are in the save file.",
      "Correct the object names, types or the library and try the request again."},

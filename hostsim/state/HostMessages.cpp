@@ -209,6 +209,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPC3703", 0, "&1 objects restored from &2 to &3.", {{"*BIN", 4}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPC3720", 0, "Save file &1 in &2 cleared.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3743", 40, "File &1 in &2 cannot be restored, displayed, or listed.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF3707", 40, "Save file &1 in &2 contains no data or data that cannot be read.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3770", 40, "No objects saved or restored for library &1.", {{"*CHAR", 10}}},
         {"CPF3773", 40, "Objects not restored: &1 in &2 differs from what was saved.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3781", 40, "Library &1 not found.", {{"*CHAR", 10}}},
