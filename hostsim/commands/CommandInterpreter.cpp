@@ -1,4 +1,5 @@
 #include "CommandInterpreter.h"
+#include "HostLocks.h"
 #include "CommandFaults.h"
 
 #include "HostBytes.h"
@@ -250,6 +251,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CHGOBJOWN", &CommandInterpreter::Chgobjown},
         {"CRTSAVF", &CommandInterpreter::Crtsavf},
         {"CLRSAVF", &CommandInterpreter::Clrsavf},
+        {"ALCOBJ", &CommandInterpreter::Alcobj},
         {"SAVLIB", &CommandInterpreter::Savlib},
         {"SAVOBJ", &CommandInterpreter::Savobj},
         {"RSTLIB", &CommandInterpreter::Rstlib},
@@ -525,6 +527,8 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
         return EscapeOutcome("CPF9898", {"Library " + library + " not deleted"});
     }
     ForgetLibraryObjects(library);
+    if (m_job.store)
+        HostLocks::ReleaseObject(*m_job.store, "QSYS", library, "*LIB");
     return Completed("CPC2194", {library});
 }
 

@@ -199,6 +199,7 @@ private:
     CommandOutcome Chgobjown(const ClCommand& command);
     // Save files, saves and restores (SaveCommands.cpp).
     CommandOutcome Crtsavf(const ClCommand& command);
+    CommandOutcome Alcobj(const ClCommand& command);
     CommandOutcome Clrsavf(const ClCommand& command);
     CommandOutcome Savlib(const ClCommand& command);
     CommandOutcome Savobj(const ClCommand& command);

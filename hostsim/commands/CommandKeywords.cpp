@@ -89,6 +89,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"HLDJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"RLSJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"CLRLIB", {{"LIB"}, {}}},
+        {"ALCOBJ", {{"OBJ", "WAIT", "CONFLICT", "SCOPE"}, {}}},
         {"STRPFRCOL", {{"COLPRF", "CYCCOL"}, {}}},
         {"ENDPFRCOL", {{"FRCCOLEND"}, {}}},
         {"ENDSBS", {{"SBS", "OPTION", "DELAY", "ENDSBSOPT"}, {}}},
