@@ -200,6 +200,10 @@ private:
     // Save files, saves and restores (SaveCommands.cpp).
     CommandOutcome Crtsavf(const ClCommand& command);
     CommandOutcome Alcobj(const ClCommand& command);
+    CommandOutcome Crtjobq(const ClCommand& command);
+    CommandOutcome Crtsbsd(const ClCommand& command);
+    CommandOutcome Chgsbsd(const ClCommand& command);
+    CommandOutcome Addrtge(const ClCommand& command);
     CommandOutcome Clrsavf(const ClCommand& command);
     CommandOutcome Savlib(const ClCommand& command);
     CommandOutcome Savobj(const ClCommand& command);

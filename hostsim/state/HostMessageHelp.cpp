@@ -322,6 +322,8 @@ const OwnHelp kOwnHelpTexts[] = {
     {"CPC3720", "The save file &1 in library &2 was cleared of its saved data.", "No recovery is needed."},
     {"CPF3743", "The save file &1 in library &2 holds no saved data, or data that cannot be read.",
      "Specify a save file that holds saved data and try the request again."},
+    {"CPF1691", "A routing entry with sequence number &1 is already in subsystem description &2.",
+     "Specify another sequence number, or change the entry with CHGRTGE, and try the request again."},
     {"CPF3707", "The save file &1 in library &2 contains no data, or its data was damaged when it was written.",
      "Send the save file to the system again and try the request again."},
     {"CPF3770",

@@ -172,6 +172,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF3357", 40, "Output queue &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF3360", 40, "Output queue &1 in library &2 not deleted.  Spooled files are on the queue.",
          {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF1691", 40, "Routing entry &1 already in subsystem description &2.", {{"*CHAR", 4}, {"*CHAR", 10}}},
         {"CPF1697", 40, "Subsystem description &1 in &2 not deleted.  Subsystem is active.",
          {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF2114", 40, "Cannot allocate object &1 in &2 type *&3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},

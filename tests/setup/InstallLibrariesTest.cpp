@@ -215,6 +215,42 @@ TEST_F(InstallLibrariesTest, InAnIaspTheLibraryIsAllocatedDeletedAndMadeAgainThe
                                           "CRTAUT(*SYSVAL) CRTOBJAUD(*SYSVAL) "));
 }
 
+TEST_F(InstallLibrariesTest, TheJobQueueAndSubsystemAreMadeWithTheirLibrariesAndAnExistingSubsystemOnlyChanged)
+{
+    Host("QSYS/DLTLIB ZKMQLIB");
+    Host("QSYS/DLTLIB ZKMSLIB");
+    CInstallThread& worker = Worker("BA");
+    worker.m_strJobQueueLibrary = "ZKMQLIB";
+    worker.m_strSubsystemLibrary = "ZKMSLIB";
+    worker.m_strPoolId = "2";
+    EXPECT_TRUE(worker.CreateJobQueueAndSubsystem());
+    const QString crtlib = QStringLiteral(" AUT(*LIBCRTAUT) ASP(1) ASPDEV(*ASP) CRTAUT(*SYSVAL) CRTOBJAUD(*SYSVAL) ");
+    EXPECT_EQ(Commands(),
+              QStringList({"QSYS/CHKOBJ OBJ(ZKMQLIB/QZKMVK) OBJTYPE(*JOBQ)", "QSYS/CRTLIB ZKMQLIB" + crtlib,
+                           "QSYS/CRTJOBQ JOBQ(ZKMQLIB/QZKMVK)",
+                           "QSYS/CHGOBJOWN OBJ(ZKMQLIB/QZKMVK) OBJTYPE(*JOBQ) NEWOWN(QSECOFR) CUROWNAUT(*SAME)",
+                           "QSYS/GRTOBJAUT OBJ(ZKMQLIB/QZKMVK) OBJTYPE(*JOBQ) USER(*PUBLIC) AUT(*USE)",
+                           "QSYS/CHKOBJ OBJ(ZKMSLIB/QZKMVK) OBJTYPE(*SBSD)", "QSYS/CRTLIB ZKMSLIB" + crtlib,
+                           "QSYS/CRTSBSD SBSD(ZKMSLIB/QZKMVK) POOLS((2 *BASE))  TEXT('Vantrel Subsystem')",
+                           "QSYS/ADDRTGE SBSD(ZKMSLIB/QZKMVK) SEQNBR(10) CMPVAL(*ANY) PGM(QSYS/QCMD) "
+                           "CLS(QGPL/QBATCH) POOLID(2)"}));
+    EXPECT_TRUE(Exists("ZKMQLIB/QZKMVK", "*JOBQ"));
+    EXPECT_TRUE(Exists("ZKMSLIB/QZKMVK", "*SBSD"));
+    // The routing entry is there: a second one of its number is refused.
+    EXPECT_NE(Host("QSYS/ADDRTGE SBSD(ZKMSLIB/QZKMVK) SEQNBR(10) CMPVAL(*ANY) PGM(QSYS/QCMD)").Find("CPF1691"), -1);
+
+    CInstallThread& again = Worker("BA");
+    again.m_strJobQueueLibrary = "ZKMQLIB";
+    again.m_strSubsystemLibrary = "ZKMSLIB";
+    again.m_strPoolId = "2";
+    EXPECT_TRUE(again.CreateJobQueueAndSubsystem());
+    EXPECT_EQ(Commands(), QStringList({"QSYS/CHKOBJ OBJ(ZKMQLIB/QZKMVK) OBJTYPE(*JOBQ)",
+                                       "QSYS/CHKOBJ OBJ(ZKMSLIB/QZKMVK) OBJTYPE(*SBSD)",
+                                       "QSYS/CHGSBSD SBSD(ZKMSLIB/QZKMVK) POOLS((2 *BASE))  "}));
+    Host("QSYS/DLTLIB ZKMQLIB");
+    Host("QSYS/DLTLIB ZKMSLIB");
+}
+
 TEST_F(InstallLibrariesTest, RestoreMessagesAreJudgedByTheTableOfTheLibrarysKind)
 {
     struct Case
