@@ -101,11 +101,13 @@ private:
 class InstallWorkerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { StartHost(false); }
+    static void StartHost(bool tls)
     {
         HostSimFixture::Options options;
         options.systemName = QStringLiteral("insthost");
         options.ftpServer = true;
+        options.ftpTls = tls;
         StartSuiteHost(s_host, options);
         // Every host has the security officer, whom the install makes its libraries' owner.
         if (s_host)
@@ -460,5 +462,35 @@ TEST_F(InstallWorkerTest, AComponentWithoutStepsStillRemovesTheWorkLibraryAndSuc
     EXPECT_EQ(row.text, CString("Installed successfully"));
     EXPECT_EQ(Commands(LogLines("XX")),
               QStringList({"QSYS/CLRSAVF QZKMINSTXX/QZKMINSTXX", "QSYS/DLTLIB QZKMINSTXX"}));
+}
+// The same host with its FTP server in TLS, which the secure FTP helper beside the
+// installer reaches with the password on its standard input.
+class InstallWorkerTlsTest : public InstallWorkerTest
+{
+protected:
+    static void SetUpTestSuite() { StartHost(true); }
+};
+
+TEST_F(InstallWorkerTlsTest, SupportToolsTravelByTheSecureHelperAndAreRestored)
+{
+    CVantrelPreferences::SetConnectionString("insthost", "SSLTrustedCertificates", CString(s_host->FtpCertificateFile()),
+                                             FALSE);
+    MakeSupportToolsImage();
+    m_settings->m_strTransferMethod = "SSL (passive)";
+    m_settings->m_strSSLProtocol = "Tls12";
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    EXPECT_EQ(row.text, CString("Installed successfully")) << LogLines("ZG").join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(std::find(row.history.begin(), row.history.end(),
+                        CString("Transferring ZGV7R5.savf to QZKMINSTZG/QZKMINSTZG on system 'insthost'.  This may "
+                                "take several minutes.  Please wait...")),
+              row.history.end());
+    EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
+    const QStringList lines = LogLines("ZG");
+    EXPECT_TRUE(lines.contains(QStringLiteral("Attempting to establish a PASSIVE mode FTP connection to system "
+                                              "insthost on port ") +
+                               m_settings->m_strTransferPort.Q()));
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QString::fromStdString(s_host->Password())));
+    Host("QSYS/DLTLIB QZGTOOLS");
 }
 } // namespace
