@@ -75,6 +75,12 @@ public:
     using StatusDialogRunner = std::function<void(CInstallWizardSheet& sheet)>;
     static void SetStatusDialogRunner(StatusDialogRunner runner);
     static BOOL IsStatusDialogOpen();
+    // The transfer test's copy of a save file to the host by the settings' method; a
+    // failure's text goes to the wizard's message box, the helper's output file to output.
+    BOOL TestTransferSaveFile(const CString& system, const CString& localFile, const CString& library,
+                              const CString& saveFile, CString& outputFile);
+    // The last transfer test's outcome.
+    CString m_strTransferStatus;
 
 protected:
     LRESULT OnRunFinished(WPARAM wParam, LPARAM lParam);
