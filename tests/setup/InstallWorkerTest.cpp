@@ -102,12 +102,13 @@ class InstallWorkerTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { StartHost(false); }
-    static void StartHost(bool tls)
+    static void StartHost(bool tls, const QString& release = QString())
     {
         HostSimFixture::Options options;
         options.systemName = QStringLiteral("insthost");
         options.ftpServer = true;
         options.ftpTls = tls;
+        options.release = release;
         StartSuiteHost(s_host, options);
         // Every host has the security officer, whom the install makes its libraries' owner.
         if (s_host)
@@ -257,7 +258,8 @@ protected:
     QStringList LogLines(const CString& component) const
     {
         const QString text = QString::fromUtf8(ReadFileBytes(
-            m_settings->m_strLogDir.Q() + QStringLiteral("/setupinsthost_") + component.Q() + QStringLiteral(".log")));
+            m_settings->m_strLogDir.Q() + QStringLiteral("/setup") + m_logSystem.Q() + QStringLiteral("_") + component.Q() +
+            QStringLiteral(".log")));
         return text.split(QLatin1Char('\n'));
     }
     static QStringList Commands(const QStringList& lines)
@@ -273,6 +275,7 @@ protected:
     static inline HostSimFixture* s_host = nullptr;
     QTemporaryDir m_dir;
     QString m_images;
+    CString m_logSystem = "insthost";
     CVantrelRPCMgr m_sessions;
     std::unique_ptr<CVantrelWizData> m_settings;
     std::shared_ptr<InstallWorkerControl> m_control;
@@ -463,6 +466,20 @@ TEST_F(InstallWorkerTest, AComponentWithoutStepsStillRemovesTheWorkLibraryAndSuc
     EXPECT_EQ(Commands(LogLines("XX")),
               QStringList({"QSYS/CLRSAVF QZKMINSTXX/QZKMINSTXX", "QSYS/DLTLIB QZKMINSTXX"}));
 }
+TEST_F(InstallWorkerTest, AWorkerWithoutASessionFailsItsRowAndRunsNothing)
+{
+    installer_links::SetSignOnRunner([](const CString&, int, CString&, CString&, HWND) -> ULONG { return 0; });
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("ZG", rows);
+    EXPECT_EQ(row.state, 2);
+    EXPECT_NE(std::find(row.history.begin(), row.history.end(), CString("No connection")), row.history.end());
+    EXPECT_EQ(row.text, CString("Errors occurred, view the log file"));
+    const QStringList lines = LogLines("ZG");
+    EXPECT_TRUE(Commands(lines).isEmpty());
+    EXPECT_FALSE(lines.contains(QStringLiteral("Installing job: ")));
+    EXPECT_EQ(rows.Released(), 1);
+}
+
 // The same host with its FTP server in TLS, which the secure FTP helper beside the
 // installer reaches with the password on its standard input.
 class InstallWorkerTlsTest : public InstallWorkerTest
@@ -492,5 +509,44 @@ TEST_F(InstallWorkerTlsTest, SupportToolsTravelByTheSecureHelperAndAreRestored)
                                m_settings->m_strTransferPort.Q()));
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QString::fromStdString(s_host->Password())));
     Host("QSYS/DLTLIB QZGTOOLS");
+}
+// A host of the oldest release the install takes, and one of the release below it.
+class InstallWorkerReleaseTest : public InstallWorkerTest
+{
+protected:
+    static void SetUpTestSuite() { StartHost(false, QStringLiteral("V6R1M0")); }
+    RecordingStatusRows::Row RunOn(const CString& system, const char* release)
+    {
+        RecordingStatusRows rows(m_sessions);
+        InstallWorkerRequest request;
+        request.systemText = system;
+        request.component = "XX";
+        request.settings = m_settings.get();
+        request.status = &rows;
+        request.sessions = &m_sessions;
+        std::shared_ptr<InstallWorkerControl> control = installer_links::StartInstallWorker(request);
+        EXPECT_TRUE(control && PumpUntil([&] { return !control->running; }, 120000));
+        m_sessions.DisconnectAll(CString(), TRUE);
+        m_logSystem = system;
+        return rows.Get(RecordingStatusRows::Key(system, release, "XX"));
+    }
+};
+
+TEST_F(InstallWorkerReleaseTest, Release610InstallsAndAnUnknownReleaseIsRefusedBeforeAnyCommand)
+{
+    EXPECT_EQ(RunOn("insthost", "V6R1M0").text, CString("Installed successfully"));
+
+    // A host this process never signed on to: its release stays unknown.
+    HostSimFixture::Options options;
+    options.systemName = QStringLiteral("oldhost");
+    HostSimFixture other(options);
+    ASSERT_TRUE(other.Start());
+    installer_links::SetSignOnRunner([](const CString&, int, CString&, CString&, HWND) -> ULONG { return 0; });
+    const RecordingStatusRows::Row row = RunOn("oldhost", "");
+    EXPECT_EQ(row.state, 2);
+    EXPECT_NE(std::find(row.history.begin(), row.history.end(),
+                        CString("Unable to locate server install image for Halvos .")),
+              row.history.end());
+    EXPECT_TRUE(Commands(LogLines("XX")).isEmpty());
 }
 } // namespace
