@@ -117,7 +117,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
     // The commands the host runs are the command objects of QSYS; a server library's are
     // there while the library is installed.
     if (type == "*CMD")
-        return (library == "QSYS" && HandlerOf(name) != nullptr) || IsServerLibraryCommand(library, name);
+        return (library == "QSYS" && HandlerOf(name) != nullptr) || IsServerLibraryCommand(library, name) ||
+               LibraryCommandProgram(library, name).has_value();
     if (!m_job.store)
         return false;
     if (type == "*USRPRF")
@@ -391,7 +392,12 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     if (command.library == "QZKMGUI" && command.name == "WCHMEM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Wchmem(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
+    {
+        if (HostCatalog::LibraryExists(m_job.db, command.library))
+            if (const auto program = LibraryCommandProgram(command.library, command.name))
+                return RunLibraryCommand(command, *program);
         return ParameterError("CPD0030", {command.name, command.library});
+    }
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))
         return *refused;
     if (auto refused = RefuseUnauthorized(command))
@@ -509,7 +515,10 @@ void CommandInterpreter::ForgetLibraryObjects(const std::string& library)
                                                           "DELETE FROM subsystems WHERE library = ?",
                                                           "DELETE FROM output_queues WHERE library = ?",
                                                           "DELETE FROM program_copies WHERE library = ?",
-                                                          "DELETE FROM object_authorities WHERE library = ?"})
+                                                          "DELETE FROM object_authorities WHERE library = ?",
+                                                          "DELETE FROM command_objects WHERE library = ?",
+                                                          "DELETE FROM subsystem_pools WHERE library = ?",
+                                                          "DELETE FROM routing_entries WHERE library = ?"})
                                    HostSql(db, forget).Bind(1, library).Run();
                                return true;
                            });

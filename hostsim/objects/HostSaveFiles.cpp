@@ -37,7 +37,8 @@ struct SavedStateTable
 const SavedStateTable kSavedStateTables[] = {{"*DTAARA", "data_areas"},
                                              {"*JOBD", "job_descriptions"},
                                              {"*JOBQ", "job_queues"},
-                                             {"*MGTCOL", "management_collections"}};
+                                             {"*MGTCOL", "management_collections"},
+                                             {"*CMD", "command_objects"}};
 
 const char* SavedStateTableOf(const std::string& type)
 {

@@ -251,6 +251,27 @@ TEST_F(InstallLibrariesTest, TheJobQueueAndSubsystemAreMadeWithTheirLibrariesAnd
     Host("QSYS/DLTLIB ZKMSLIB");
 }
 
+TEST_F(InstallLibrariesTest, AnInstallCommandTheHostAnswersUnsuccessfulCountsAsFailed)
+{
+    Host("QSYS/DLTLIB QZKMSGV");
+    ASSERT_EQ(s_host->Control("setuplibrary QZKMSGV"), "ok");
+    // A product library still holding an earlier install's objects is refused.
+    MakeLibraryWithAnObject("QZKMGV");
+    CInstallThread& worker = Worker("GV");
+    EXPECT_EQ(worker.RunHostCommand("QZKMSGV/INSTKELVGV"), 1);
+    ASSERT_TRUE(Host("QSYS/DLTLIB QZKMGV").Left(4) == "rc=0");
+    EXPECT_EQ(worker.RunHostCommand("QZKMSGV/INSTKELVGV"), 0);
+    EXPECT_TRUE(Exists("QSYS/QZKMGV", "*LIB"));
+    // A command the library does not have is the host's own refusal.
+    EXPECT_EQ(worker.RunHostCommand("QZKMSGV/NOSUCHCMD"), 1);
+    worker.m_logFile.Close();
+    const QString log = QString::fromUtf8(ReadFileBytes(m_log));
+    EXPECT_TRUE(log.contains(QStringLiteral("  CPF9898 - UNSUCCESSFUL"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("  CPD0030"))) << log.toStdString();
+    Host("QSYS/DLTLIB QZKMGV");
+    Host("QSYS/DLTLIB QZKMSGV");
+}
+
 TEST_F(InstallLibrariesTest, RestoreMessagesAreJudgedByTheTableOfTheLibrarysKind)
 {
     struct Case

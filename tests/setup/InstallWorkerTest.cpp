@@ -223,6 +223,22 @@ protected:
         ASSERT_TRUE(Ran("QSYS/DLTLIB QZGTOOLS"));
         WriteImage("ZGV7R5.savf", stream);
     }
+    // The component's setup library as the product's build ships it, saved on the host as
+    // the image's save file of the component, then deleted there.
+    void MakeSetupImage(const CString& component)
+    {
+        const CString library = "QZKMS" + component;
+        Host("QSYS/DLTLIB " + library);
+        Host("QSYS/DLTF FILE(QGPL/SETUPIMG)");
+        ASSERT_EQ(s_host->Control("setuplibrary " + library.ToStdString()), "ok");
+        ASSERT_TRUE(Ran("QSYS/CRTSAVF FILE(QGPL/SETUPIMG)"));
+        ASSERT_TRUE(Ran("QSYS/SAVLIB LIB(" + library + ") DEV(*SAVF) SAVF(QGPL/SETUPIMG)"));
+        const QByteArray stream = ReadFileBytes(s_host->IfsDirectory() + "/QSYS.LIB/QGPL.LIB/SETUPIMG.SAVF");
+        ASSERT_FALSE(stream.isEmpty());
+        Host("QSYS/DLTF FILE(QGPL/SETUPIMG)");
+        ASSERT_TRUE(Ran("QSYS/DLTLIB " + library));
+        WriteImage(component.Q() + QStringLiteral("V7R5.savf"), stream);
+    }
     void WriteImage(const QString& name, const QByteArray& bytes, bool listed = true)
     {
         QFile file(m_images + "/" + name);
@@ -336,6 +352,52 @@ TEST_F(InstallWorkerTest, SupportToolsTravelByFtpAndAreRestoredWithTheirCommands
     EXPECT_TRUE(second.contains(QStringLiteral("QSYS/CLRLIB QZGTOOLS"))) << LogLines("ZG").join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Exists("QZGTOOLS/QGETVER", "*DTAARA"));
     Host("QSYS/DLTLIB QZGTOOLS");
+}
+
+TEST_F(InstallWorkerTest, TheJobWaitCollectorsSetupLibraryIsRestoredAndItsInstallCommandRun)
+{
+    Host("QSYS/DLTLIB ROVADEZ");
+    MakeSetupImage("VK");
+    m_settings->m_strASPLimit = "75";
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("VK", rows);
+    const QStringList lines = LogLines("VK");
+    EXPECT_EQ(row.text, CString("Installed successfully")) << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList commands = Commands(lines);
+    const QStringList tail = {
+        "QSYS/DLTLIB QZKMSVK",
+        "QSYS/RSTLIB QZKMSVK *SAVF SAVF(QZKMINSTVK/QZKMINSTVK) MBROPT(*ALL) ALWOBJDIF(*ALL)",
+        "QSYS/CHKOBJ OBJ(QSYS/ROVADEZ) OBJTYPE(*LIB)",
+        "QZKMSVK/INSTKELVVK",
+        "QSYS/CHGDTAARA DTAARA(ROVADEZ/QMONASPLMT *ALL) VALUE('75')",
+        "QSYS/CLRSAVF QZKMINSTVK/QZKMINSTVK",
+        "QSYS/DLTLIB QZKMINSTVK"};
+    ASSERT_GE(commands.size(), tail.size());
+    EXPECT_EQ(commands.mid(commands.size() - tail.size()), tail);
+    // The data area took the limit: no host message follows its command.
+    const int changed = lines.indexOf(QStringLiteral("Remote Command:  QSYS/CHGDTAARA DTAARA(ROVADEZ/QMONASPLMT *ALL) "
+                                                     "VALUE('75')"));
+    ASSERT_GE(changed, 0);
+    EXPECT_TRUE(lines.value(changed + 1).startsWith(QStringLiteral("Remote Command:  ")));
+    EXPECT_TRUE(Exists("ROVADEZ/QMONASPLMT", "*DTAARA"));
+    EXPECT_TRUE(Exists("QZKMSVK/INSTKELVVK", "*CMD"));
+    EXPECT_FALSE(Exists("QSYS/QZKMINSTVK", "*LIB"));
+    Host("QSYS/DLTLIB ROVADEZ");
+    Host("QSYS/DLTLIB QZKMSVK");
+}
+
+TEST_F(InstallWorkerTest, TheTraceAnalysisSetupLibraryIsRestoredAndItsInstallCommandRun)
+{
+    Host("QSYS/DLTLIB QZKMGV");
+    MakeSetupImage("GV");
+    RecordingStatusRows rows(m_sessions);
+    EXPECT_EQ(RunRow("GV", rows).text, CString("Installed successfully"))
+        << LogLines("GV").join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Exists("QSYS/QZKMGV", "*LIB"));
+
+    Host("QSYS/DLTLIB QZKMGV");
+    Host("QSYS/DLTLIB QZKMSGV");
+    Host("QSYS/DLTLIB QZKMINSTGV");
 }
 
 TEST_F(InstallWorkerTest, AStreamThatDoesNotRestoreFailsTheRowAndLogsTheHostsReason)
