@@ -292,21 +292,8 @@ BOOL CInstallThread::TransferSaveFile(const CString& system, const CString& loca
 {
     if (Stopped() || !m_pSettings)
         return FALSE;
-    SaveFileTransferRequest request;
-    request.system = system;
-    request.localFile = localFile;
-    request.library = library;
-    request.saveFile = saveFile;
-    request.threadNumber = m_nThreadNumber;
-    request.user = m_pSettings->m_strUser;
-    request.password = m_pSettings->m_strPassword;
-    request.method = m_pSettings->m_strTransferMethod;
-    request.portText = m_pSettings->m_strTransferPort;
-    request.sslProtocolValue = m_pSettings->GetSSLProtocolValue();
-    request.puttyDir = m_pSettings->m_strPuttyDir;
-    request.sshKeyFile = m_pSettings->m_strSSHKeyFile;
-    request.installFrom = m_pSettings->m_nInstallFrom;
-    request.installFromPath = m_pSettings->m_strInstallFromPath;
+    SaveFileTransferRequest request =
+        TransferRequestFromSettings(*m_pSettings, system, localFile, library, saveFile, m_nThreadNumber);
     request.runHostCommand = [this](const CString& command) { RunHostCommand(command); };
     if (m_pStatus)
     {

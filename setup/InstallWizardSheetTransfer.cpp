@@ -12,21 +12,8 @@ BOOL CInstallWizardSheet::TestTransferSaveFile(const CString& system, const CStr
 {
     if (!m_pSettings)
         return FALSE;
-    SaveFileTransferRequest request;
-    request.system = system;
-    request.localFile = localFile;
-    request.library = library;
-    request.saveFile = saveFile;
-    request.threadNumber = 0;
-    request.user = m_pSettings->m_strUser;
-    request.password = m_pSettings->m_strPassword;
-    request.method = m_pSettings->m_strTransferMethod;
-    request.portText = m_pSettings->m_strTransferPort;
-    request.sslProtocolValue = m_pSettings->GetSSLProtocolValue();
-    request.puttyDir = m_pSettings->m_strPuttyDir;
-    request.sshKeyFile = m_pSettings->m_strSSHKeyFile;
-    request.installFrom = m_pSettings->m_nInstallFrom;
-    request.installFromPath = m_pSettings->m_strInstallFromPath;
+    // The test's own files: thread number 0.
+    SaveFileTransferRequest request = TransferRequestFromSettings(*m_pSettings, system, localFile, library, saveFile, 0);
     request.runHostCommand = [this, system](const CString& command)
     {
         if (CVantrelRPC* session = GetRPCConnection(system))

@@ -3,6 +3,7 @@
 #include "LastErrorText.h"
 #include "Processes.h"
 #include "VantrelPreferences.h"
+#include "WizardData.h"
 #include "WinInet.h"
 #include "globals.h"
 
@@ -419,6 +420,28 @@ bool CheckSaveFileDigest(const CString& folder, const CString& name, CString& re
         return false;
     }
     return true;
+}
+
+SaveFileTransferRequest TransferRequestFromSettings(const CWizardData& settings, const CString& system,
+                                                    const CString& localFile, const CString& library,
+                                                    const CString& saveFile, int threadNumber)
+{
+    SaveFileTransferRequest request;
+    request.system = system;
+    request.localFile = localFile;
+    request.library = library;
+    request.saveFile = saveFile;
+    request.threadNumber = threadNumber;
+    request.user = settings.m_strUser;
+    request.password = settings.m_strPassword;
+    request.method = settings.m_strTransferMethod;
+    request.portText = settings.m_strTransferPort;
+    request.sslProtocolValue = settings.GetSSLProtocolValue();
+    request.puttyDir = settings.m_strPuttyDir;
+    request.sshKeyFile = settings.m_strSSHKeyFile;
+    request.installFrom = settings.m_nInstallFrom;
+    request.installFromPath = settings.m_strInstallFromPath;
+    return request;
 }
 
 SaveFileTransferResult TransferSaveFileByMethod(const SaveFileTransferRequest& request)

@@ -80,4 +80,8 @@ CString MaskPassword(CString text, const CString& password);
 // false with the reason.
 bool CheckSaveFileDigest(const CString& folder, const CString& name, CString& reason);
 
+// A request with the install settings' method, port, folders, user and password.
+SaveFileTransferRequest TransferRequestFromSettings(const CWizardData& settings, const CString& system,
+                                                    const CString& localFile, const CString& library,
+                                                    const CString& saveFile, int threadNumber);
 SaveFileTransferResult TransferSaveFileByMethod(const SaveFileTransferRequest& request);

@@ -3,6 +3,7 @@
 #include "BenchFolders.h"
 #include "HostSimFixture.h"
 #include "InstallThread.h"
+#include "InstallerHostSignOn.h"
 #include "InstallWorkerLinks.h"
 #include "InstallerLinks.h"
 #include "VantrelPreferences.h"
@@ -10,7 +11,6 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSetupApp.h"
 #include "VantrelWizData.h"
-#include "fklco.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QElapsedTimer>
@@ -149,7 +149,9 @@ int main(int argc, char* argv[])
         return 1;
     const char* objectsText = std::getenv("VANTREL_BENCH_INSTALL_OBJECTS");
     const int objects = objectsText ? std::atoi(objectsText) : 200;
-    for (int i = 0; i <= kHosts; ++i)
+    // Hosts 0 to 7 are installed together, host 8 makes the image and takes a first
+    // install that warms the process, host 9 is installed alone.
+    for (int i = 0; i < kHosts + 2; ++i)
     {
         HostSimFixture::Options options;
         options.systemName = QStringLiteral("insthost%1").arg(i);
@@ -166,35 +168,7 @@ int main(int argc, char* argv[])
     }
     QTemporaryDir images;
     CVantrelPreferences::SetInt("Timeout", 60, TRUE);
-    installer_links::SetConnectionInfoRunner([](const CString& name, ConnectionInfo& info) {
-        const HostSimFixture* host = HostOf(name);
-        if (!host)
-            return false;
-        info.system = name;
-        info.userId = CString(host->User());
-        info.password = CString(host->Password());
-        return true;
-    });
-    std::mutex objectsMutex;
-    std::vector<FKLHANDLE> systemObjects;
-    installer_links::SetSignOnRunner(
-        [&](const CString& system, int, CString& user, CString& password, HWND) -> ULONG {
-            const HostSimFixture* host = HostOf(system);
-            if (!host)
-                return 0;
-            user = CString(host->User());
-            password = CString(host->Password());
-            FKLHANDLE object = 0;
-            if (fklCO_CreateSystem(system.GetString(), &object) != FKL_OK)
-                return 0;
-            fklCO_SetUserIDEx(object, user.GetString());
-            fklCO_SetPassword(object, password.GetString());
-            if (fklCO_Signon(object, 0) != FKL_OK)
-                return 0;
-            std::lock_guard lock(objectsMutex);
-            systemObjects.push_back(object);
-            return object;
-        });
+    ScopedHostSignOn signOn([](const CString& system) { return HostOf(system); });
     CInstallThread::Register();
 
     CVantrelRPCMgr sessions;
@@ -220,14 +194,13 @@ int main(int argc, char* argv[])
         return std::make_pair(CString(host.Settings().systemName), records.back().get());
     };
     bool ok = true;
-    const double alone = Install(sessions, {settingsFor(*g_hosts[kHosts])}, ok);
+    Install(sessions, {settingsFor(*g_hosts[kHosts])}, ok);
+    const double alone = Install(sessions, {settingsFor(*g_hosts[kHosts + 1])}, ok);
     std::vector<std::pair<CString, CVantrelWizData*>> eightHosts;
     for (int i = 0; i < kHosts; ++i)
         eightHosts.push_back(settingsFor(*g_hosts[i]));
     const double eight = Install(sessions, eightHosts, ok);
     sessions.DisconnectAll(CString(), TRUE);
-    for (FKLHANDLE object : systemObjects)
-        fklCO_DeleteSystem(object);
     if (!ok)
     {
         std::fprintf(stderr, "%s: an install failed\n", kName);

@@ -448,11 +448,11 @@ std::optional<CommandOutcome> CommandInterpreter::CrtlibAttributes(const ClComma
     const std::string crtaut = command.Value("CRTAUT");
     if (!crtaut.empty() && crtaut != "*SYSVAL" && !kAuthorities.count(crtaut))
         return ParameterError("CPD0071", {crtaut, "CRTAUT"});
-    // Object auditing is kept by no object here; only its values are checked.
-    static const std::set<std::string> kAuditing = {"*SYSVAL", "*NONE", "*USRPRF", "*CHANGE", "*ALL"};
+    // Objects are audited by the system value: that default is taken, any other value is
+    // refused as not applied.
     const std::string auditing = command.Value("CRTOBJAUD");
-    if (!auditing.empty() && !kAuditing.count(auditing))
-        return ParameterError("CPD0071", {auditing, "CRTOBJAUD"});
+    if (!auditing.empty() && auditing != "*SYSVAL")
+        return ParameterError("CPD0043", {"CRTOBJAUD"});
     // A new library's *LIBCRTAUT is the system's default create authority, *CHANGE.
     if (!aut.empty() && aut != "*LIBCRTAUT")
         attributes.publicAuthority = aut;

@@ -3,7 +3,7 @@
 #include "HostSimFixture.h"
 #include "InstallThread.h"
 #include "InstallerLinks.h"
-#include "InstallerSignOn.h"
+#include "InstallerHostSignOn.h"
 #include "InstallerTestFiles.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
@@ -39,22 +39,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("debug.log"))));
         CVantrelPreferences::SetInt("Timeout", 30, TRUE);
-        installer_links::SetConnectionInfoRunner([](const CString& name, ConnectionInfo& info) {
-            info.system = name;
-            info.userId = CString(s_host->User());
-            info.password = CString(s_host->Password());
-            return true;
-        });
-        installer_links::SetSignOnRunner([this](const CString& system, int, CString& user, CString& password,
-                                                HWND) -> ULONG {
-            user = CString(s_host->User());
-            password = CString(s_host->Password());
-            const ULONG object = SignOnToHost(system, user, password);
-            std::lock_guard guard(m_mutex);
-            if (object)
-                m_systemObjects.push_back(object);
-            return object;
-        });
+        m_signOn = std::make_unique<ScopedHostSignOn>([](const CString&) { return s_host; });
         m_settings = std::make_unique<CVantrelWizData>(nullptr, CString());
         m_settings->m_bClearLibraries = 1;
         m_settings->m_strIASPDevice.Empty();
@@ -63,10 +48,7 @@ protected:
     {
         m_worker.reset();
         m_sessions.DisconnectAll(CString(), TRUE);
-        installer_links::SetConnectionInfoRunner({});
-        installer_links::SetSignOnRunner({});
-        for (FKLHANDLE object : m_systemObjects)
-            fklCO_DeleteSystem(object);
+        m_signOn.reset();
         g_strLogFilePath.Set(CString());
     }
 
@@ -129,8 +111,7 @@ protected:
     CVantrelRPCMgr m_sessions;
     std::unique_ptr<CVantrelWizData> m_settings;
     std::unique_ptr<CInstallThread> m_worker;
-    std::mutex m_mutex;
-    std::vector<FKLHANDLE> m_systemObjects;
+    std::unique_ptr<ScopedHostSignOn> m_signOn;
 };
 
 TEST_F(InstallLibrariesTest, AProductLibraryIsClearedOrLockedAndDeletedAndAMissingOneIsLeftAlone)

@@ -5,7 +5,7 @@
 #include "InstallThread.h"
 #include "InstallWorkerLinks.h"
 #include "InstallerLinks.h"
-#include "InstallerSignOn.h"
+#include "InstallerHostSignOn.h"
 #include "InstallerTestFiles.h"
 #include "PumpUntil.h"
 #include "VantrelPreferences.h"
@@ -122,25 +122,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("debug.log"))));
         CVantrelPreferences::SetInt("Timeout", 30, TRUE);
-        installer_links::SetConnectionInfoRunner([](const CString& name, ConnectionInfo& info) {
-            info.system = name;
-            info.userId = CString(s_host->User());
-            info.password = CString(s_host->Password());
-            return true;
-        });
-        installer_links::SetSignOnRunner(
-            [this](const CString& system, int, CString& user, CString& password, HWND) -> ULONG {
-                if (user.IsEmpty())
-                {
-                    user = CString(s_host->User());
-                    password = CString(s_host->Password());
-                }
-                const ULONG object = SignOnToHost(system, user, password);
-                std::lock_guard guard(m_mutex);
-                if (object)
-                    m_systemObjects.push_back(object);
-                return object;
-            });
+        m_signOn = std::make_unique<ScopedHostSignOn>([](const CString&) { return s_host; });
         CInstallThread::Register();
         m_images = m_dir.filePath(QStringLiteral("images"));
         QDir().mkpath(m_images);
@@ -172,10 +154,7 @@ protected:
     {
         m_sessions.DisconnectAll(CString(), TRUE);
         installer_links::SetInstallWorkerStarter({});
-        installer_links::SetConnectionInfoRunner({});
-        installer_links::SetSignOnRunner({});
-        for (FKLHANDLE object : m_systemObjects)
-            fklCO_DeleteSystem(object);
+        m_signOn.reset();
         m_settings.reset();
         g_strLogFilePath.Set(CString());
     }
@@ -295,8 +274,7 @@ protected:
     CVantrelRPCMgr m_sessions;
     std::unique_ptr<CVantrelWizData> m_settings;
     std::shared_ptr<InstallWorkerControl> m_control;
-    std::mutex m_mutex;
-    std::vector<FKLHANDLE> m_systemObjects;
+    std::unique_ptr<ScopedHostSignOn> m_signOn;
 };
 
 TEST_F(InstallWorkerTest, SupportToolsTravelByFtpAndAreRestoredWithTheirCommandsLogged)
@@ -530,7 +508,7 @@ TEST_F(InstallWorkerTest, AComponentWithoutStepsStillRemovesTheWorkLibraryAndSuc
 }
 TEST_F(InstallWorkerTest, AWorkerWithoutASessionFailsItsRowAndRunsNothing)
 {
-    installer_links::SetSignOnRunner([](const CString&, int, CString&, CString&, HWND) -> ULONG { return 0; });
+    ScopedHostSignOn::RefuseSignOns();
     RecordingStatusRows rows(m_sessions);
     const RecordingStatusRows::Row row = RunRow("ZG", rows);
     EXPECT_EQ(row.state, 2);
@@ -603,7 +581,7 @@ TEST_F(InstallWorkerReleaseTest, Release610InstallsAndAnUnknownReleaseIsRefusedB
     options.systemName = QStringLiteral("oldhost");
     HostSimFixture other(options);
     ASSERT_TRUE(other.Start());
-    installer_links::SetSignOnRunner([](const CString&, int, CString&, CString&, HWND) -> ULONG { return 0; });
+    ScopedHostSignOn::RefuseSignOns();
     const RecordingStatusRows::Row row = RunOn("oldhost", "");
     EXPECT_EQ(row.state, 2);
     EXPECT_NE(std::find(row.history.begin(), row.history.end(),
