@@ -7,18 +7,25 @@
 
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace
 {
+struct SetupCommand
+{
+    const char* command;
+    const char* program;
+};
 struct SetupLibrary
 {
     const char* library;
-    const char* command;
-    const char* program;
+    std::vector<SetupCommand> commands;
     const char* text;
 };
 const SetupLibrary kSetupLibraries[] = {
-    {"QZKMSVK", "INSTKELVVK", "QZKMIVK", "Vantrel job-wait collector setup"},
-    {"QZKMSGV", "INSTKELVGV", "QZKMIGV", "Vantrel trace analysis setup"},
+    {"QZKMSBA", {{"INSTKELVBA", "QZKMIBA"}, {"INSTSBSD", "QZKMISBS"}}, "Vantrel base server library setup"},
+    {"QZKMSVK", {{"INSTKELVVK", "QZKMIVK"}}, "Vantrel job-wait collector setup"},
+    {"QZKMSGV", {{"INSTKELVGV", "QZKMIGV"}}, "Vantrel trace analysis setup"},
 };
 } // namespace
 
@@ -46,22 +53,27 @@ bool Make(HostStore& store, const std::string& library, std::string& error)
     if (!added)
         return false;
     HostObjectDirectory::NoteCreated(store, "QSYS", library, "*LIB");
-    const bool made = store.WithState(true,
-                                      [&](sqlite3* state)
-                                      {
-                                          return HostSql(state, "INSERT OR REPLACE INTO command_objects(library, "
-                                                                "name, program_library, program, text) VALUES(?1, "
-                                                                "?2, ?1, ?3, ?4)")
-                                              .Bind(1, library)
-                                              .Bind(2, setup->command)
-                                              .Bind(3, setup->program)
-                                              .Bind(4, setup->text)
-                                              .Run();
-                                      });
-    if (made)
-        HostObjectDirectory::NoteCreated(store, library, setup->command, "*CMD");
-    else
-        error = "the install command was not made";
-    return made;
+    for (const SetupCommand& command : setup->commands)
+    {
+        const bool made = store.WithState(true,
+                                          [&](sqlite3* state)
+                                          {
+                                              return HostSql(state, "INSERT OR REPLACE INTO command_objects(library, "
+                                                                    "name, program_library, program, text) VALUES(?1, "
+                                                                    "?2, ?1, ?3, ?4)")
+                                                  .Bind(1, library)
+                                                  .Bind(2, command.command)
+                                                  .Bind(3, command.program)
+                                                  .Bind(4, setup->text)
+                                                  .Run();
+                                          });
+        if (!made)
+        {
+            error = std::string("the install command ") + command.command + " was not made";
+            return false;
+        }
+        HostObjectDirectory::NoteCreated(store, library, command.command, "*CMD");
+    }
+    return true;
 }
 } // namespace HostSetupLibraries

@@ -7,7 +7,7 @@ class HostStore;
 
 namespace HostSetupLibraries
 {
-// Makes the setup library (QZKMSVK, QZKMSGV) with its install command; false with the
+// Makes the setup library (QZKMSBA, QZKMSVK, QZKMSGV) with its install commands; false with the
 // reason for any other name or one that exists.
 bool Make(HostStore& store, const std::string& library, std::string& error);
 } // namespace HostSetupLibraries

@@ -378,6 +378,29 @@ TEST_F(InstallWorkerTest, TheTraceAnalysisSetupLibraryIsRestoredAndItsInstallCom
     Host("QSYS/DLTLIB QZKMINSTGV");
 }
 
+TEST_F(InstallWorkerTest, TheBaseLibraryNeedsQsysincAndRunsNoInstallCommandWithoutIt)
+{
+    ASSERT_FALSE(Exists("QSYS/QSYSINC", "*LIB"));
+    MakeSetupImage("BA");
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("BA", rows);
+    const QStringList lines = LogLines("BA");
+    EXPECT_EQ(row.text, CString("Errors occurred, view the log file")) << lines.join(QLatin1Char('\n')).toStdString();
+    const CString text = "Error: Library QSYSINC is required in order to use Vantrel.  " +
+                         CVantrelPreferences::GetString("InstallQSYSINCHelpURL", CString());
+    EXPECT_NE(std::find(row.history.begin(), row.history.end(), text), row.history.end());
+    EXPECT_TRUE(lines.contains(text.Q()));
+    const QStringList commands = Commands(lines);
+    // The subsystem there is only given its pool; the install command never runs.
+    EXPECT_TRUE(commands.contains(QStringLiteral("QSYS/CHGSBSD SBSD(QSYS/QZKMVK) POOLS((1 *BASE))  ")));
+    EXPECT_FALSE(commands.contains(QStringLiteral("QSYS/CRTSBSD SBSD(QSYS/QZKMVK) POOLS((1 *BASE))  "
+                                                  "TEXT('Vantrel Subsystem')")));
+    EXPECT_EQ(commands.last(), QStringLiteral("CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)"));
+    EXPECT_TRUE(Exists("QSYS/QZKMINSTBA", "*LIB"));
+    Host("QSYS/DLTLIB QZKMINSTBA");
+    Host("QSYS/DLTLIB QZKMSBA");
+}
+
 TEST_F(InstallWorkerTest, AStreamThatDoesNotRestoreFailsTheRowAndLogsTheHostsReason)
 {
     // The digest holds for the bytes sent, yet they are no save file.
