@@ -49,8 +49,15 @@ CommandOutcome CommandInterpreter::RunLibraryCommand(const ClCommand& command, c
     CommandOutcome step;
     const auto installLibrary = [this, &step](const std::string& library, const std::string& text) -> bool
     {
+        // The library's programs are the host's own code, which no clear removes.
         if (HostCatalog::LibraryExists(m_job.db, library))
-            return HostObjectDirectory::List(m_job, library, "*ALL", "*ALL").empty();
+        {
+            for (const HostObjectInfo& object : HostObjectDirectory::List(m_job, library, "*ALL", "*ALL"))
+                if (object.library == library && object.type != "*PGM" && object.type != "*SRVPGM" &&
+                    object.type != "*LIB")
+                    return false;
+            return true;
+        }
         step = Run("QSYS/CRTLIB " + library + " TEXT('" + text + "')");
         return step.ok;
     };
@@ -65,6 +72,71 @@ CommandOutcome CommandInterpreter::RunLibraryCommand(const ClCommand& command, c
              Run("QSYS/DLTDTAARA DTAARA(ROVADEZ/QMONASPLMT)");
              step = Run("QSYS/CRTDTAARA DTAARA(ROVADEZ/QMONASPLMT) TYPE(*CHAR) LEN(2) VALUE('90') "
                         "TEXT('ASP limit for monitors')");
+             return step.ok ? CommandOutcome{} : Unsuccessful(step);
+         }},
+        // The base server library: its data areas and output queue. A profile of its own
+        // (QVANTREL(*YES)) is not made by this host and is refused.
+        {"QZKMIBA",
+         [&]() -> CommandOutcome
+         {
+             if (command.Value("QVANTREL") == "*YES")
+                 return ParameterError("CPD0043", {"QVANTREL"});
+             if (!installLibrary("QZKMGUI", "Vantrel base server library"))
+                 return Unsuccessful(step);
+             const std::string release = m_job.store ? m_job.store->Release() : std::string();
+             for (const std::string& area :
+                  {"QSYS/CRTDTAARA DTAARA(QZKMGUI/QZKMVRM) TYPE(*CHAR) LEN(100) VALUE('" + release + "')",
+                   std::string("QSYS/CRTDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) TYPE(*DEC) LEN(9 0) VALUE(20220715)"),
+                   std::string("QSYS/CRTDTAARA DTAARA(QZKMGUI/QZKMCKQSYS) TYPE(*CHAR) LEN(1) VALUE('0')"),
+                   std::string("QSYS/CRTDTAARA DTAARA(QZKMGUI/QZKMJOBQ) TYPE(*CHAR) LEN(100)")})
+             {
+                 step = Run(area);
+                 if (!step.ok)
+                     return Unsuccessful(step);
+             }
+             const bool queued = m_job.store && m_job.store->WithState(
+                 true,
+                 [](sqlite3* db)
+                 {
+                     return HostSql(db, "INSERT OR REPLACE INTO output_queues(library, name, text) VALUES('QZKMGUI', "
+                                        "'VANTREL', 'Vantrel reports')")
+                         .Run();
+                 });
+             if (!queued)
+                 return Unsuccessful();
+             HostObjectDirectory::NoteCreated(*m_job.store, "QZKMGUI", "VANTREL", "*OUTQ");
+             return {};
+         }},
+        // The base library's job queue, subsystem, routing entry and pool, named in its
+        // data area QZKMJOBQ.
+        {"QZKMISBS",
+         [&]() -> CommandOutcome
+         {
+             const ClQualifiedName queue = ParseQualifiedName(command.Value("JOBQ"));
+             const ClQualifiedName subsystem = ParseQualifiedName(command.Value("SBSD"));
+             const std::string pool = command.Value("POOLID");
+             if (queue.name.empty() || subsystem.name.empty() || pool.empty() ||
+                 !HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
+                 return Unsuccessful();
+             const std::string queueName = queue.library + "/" + queue.name;
+             const std::string subsystemName = subsystem.library + "/" + subsystem.name;
+             if (command.Value("CRTJOBQ") == "*YES" && FindObject(queue, "*JOBQ").empty())
+                 if (step = Run("QSYS/CRTJOBQ JOBQ(" + queueName + ")"); !step.ok)
+                     return Unsuccessful(step);
+             if (command.Value("CRTSBSD") == "*YES" && FindObject(subsystem, "*SBSD").empty())
+             {
+                 if (step = Run("QSYS/CRTSBSD SBSD(" + subsystemName + ") POOLS((" + pool + " *BASE))"); !step.ok)
+                     return Unsuccessful(step);
+                 if (step = Run("QSYS/ADDRTGE SBSD(" + subsystemName + ") SEQNBR(10) CMPVAL(*ANY) PGM(QSYS/QCMD) "
+                                "POOLID(" + pool + ")");
+                     !step.ok)
+                     return Unsuccessful(step);
+             }
+             std::string names = subsystem.library + std::string(10 - std::min<size_t>(10, subsystem.library.size()), ' ') +
+                                 subsystem.name + std::string(10 - std::min<size_t>(10, subsystem.name.size()), ' ') +
+                                 queue.library + std::string(10 - std::min<size_t>(10, queue.library.size()), ' ') +
+                                 queue.name;
+             step = Run("QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMJOBQ *ALL) VALUE('" + names + "')");
              return step.ok ? CommandOutcome{} : Unsuccessful(step);
          }},
         // The trace analysis library.

@@ -262,6 +262,9 @@ void RegisterProductPrograms(HostProgramTable& table)
     // CALL runs INITJOB; the database server runs QZKMRUNSQ2.
     table.AddProgram("QZKMGUI", "INITJOB", nullptr);
     table.AddProgram("QZKMGUI", "QZKMRUNSQ2", nullptr);
+    // The stored procedures' programs the base install makes.
+    table.AddProgram("QZKMGUI", "QZKMCRTFM", nullptr);
+    table.AddProgram("QZKMGUI", "QZKMRUNSQL", nullptr);
     table.AddProgram("QZKMGUI", "CHKINSTALL", CheckInstall);
     table.AddProgram("QZKMGUI", "QZKMRLSCHK", ProductRelease);
     table.AddProgram("QZKMGUI", "QZKMGETMD", MemberInfo);

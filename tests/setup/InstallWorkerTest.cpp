@@ -401,6 +401,44 @@ TEST_F(InstallWorkerTest, TheBaseLibraryNeedsQsysincAndRunsNoInstallCommandWitho
     Host("QSYS/DLTLIB QZKMSBA");
 }
 
+TEST_F(InstallWorkerTest, TheBaseLibraryIsMadeWholeWithItsJobQueueAndSubsystem)
+{
+    ASSERT_TRUE(Ran("QSYS/CRTLIB QSYSINC"));
+    MakeSetupImage("BA");
+    m_settings->m_bRemoveLibsAboveQSYS = 1;
+    m_settings->m_strVKQueueLib = "ZKMJQLIB";
+    m_settings->m_strVKSubsystemLib = "ZKMSBLIB";
+    m_settings->m_strVKSubsystemPool = "2";
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("BA", rows);
+    const QStringList lines = LogLines("BA");
+    EXPECT_EQ(row.text, CString("Installed successfully")) << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList commands = Commands(lines);
+    const QStringList tail = {"CHKOBJ OBJ(QSYS/QSYSINC) OBJTYPE(*LIB)",
+                              "QZKMSBA/INSTKELVBA",
+                              "CHKOBJ OBJ(QZKMGUI/QZKMCRTFM) OBJTYPE(*PGM)",
+                              "CHKOBJ OBJ(QZKMGUI/QZKMRUNSQL) OBJTYPE(*PGM)",
+                              "QSYS/CHGDTAARA DTAARA(QZKMGUI/QZKMCKQSYS *ALL) VALUE('1')",
+                              "QZKMSBA/INSTSBSD JOBQ(ZKMJQLIB/QZKMVK) CRTJOBQ(*YES) SBSD(ZKMSBLIB/QZKMVK) CRTSBSD(*YES) "
+                              "POOLID(2) ",
+                              "QSYS/CLRSAVF QZKMINSTBA/QZKMINSTBA",
+                              "QSYS/DLTLIB QZKMINSTBA"};
+    ASSERT_GE(commands.size(), tail.size());
+    EXPECT_EQ(commands.mid(commands.size() - tail.size()), tail);
+    EXPECT_TRUE(commands.contains(QStringLiteral("QSYS/CLRLIB QZKMGUI")));
+    for (const auto& [object, type] : {std::pair<const char*, const char*>{"QZKMGUI/QZKMCKQSYS", "*DTAARA"},
+                                       {"QZKMGUI/QZKMJOBQ", "*DTAARA"},
+                                       {"QZKMGUI/QZKMVRM", "*DTAARA"},
+                                       {"QZKMGUI/VANTREL", "*OUTQ"},
+                                       {"ZKMJQLIB/QZKMVK", "*JOBQ"},
+                                       {"ZKMSBLIB/QZKMVK", "*SBSD"}})
+        EXPECT_TRUE(Exists(object, type)) << object;
+    EXPECT_NE(Host("QSYS/ADDRTGE SBSD(ZKMSBLIB/QZKMVK) SEQNBR(10) CMPVAL(*ANY) PGM(QSYS/QCMD)").Find("CPF1691"), -1);
+    EXPECT_FALSE(Exists("QSYS/QZKMINSTBA", "*LIB"));
+    for (const char* library : {"QSYSINC", "QZKMSBA", "ZKMJQLIB", "ZKMSBLIB"})
+        Host("QSYS/DLTLIB " + CString(library));
+}
+
 TEST_F(InstallWorkerTest, AStreamThatDoesNotRestoreFailsTheRowAndLogsTheHostsReason)
 {
     // The digest holds for the bytes sent, yet they are no save file.
