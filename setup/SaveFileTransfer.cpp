@@ -9,6 +9,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTextStream>
 
 #include <fcntl.h>
@@ -219,7 +220,10 @@ SaveFileTransferResult ByHelper(const SaveFileTransferRequest& request, const CS
     const CString outputPath = temp + "/VantrelFTPOut_" + suffix;
     SaveFileTransferResult failure;
     failure.outputFile = outputPath;
-    if (!WriteText(inputPath,
+    // The line's fields are split at commas and the lines at line ends: a local path with
+    // either would name another remote file.
+    if (name.FindOneOf(",\r\n") >= 0 ||
+        !WriteText(inputPath,
                    "1," + name + ",/QSYS.LIB/" + request.library + ".LIB/" + request.saveFile + ".SAVF,1\r\n"))
     {
         failure.text = "Unable to create FTP input file " + inputPath;
@@ -446,14 +450,18 @@ SaveFileTransferRequest TransferRequestFromSettings(const CWizardData& settings,
 
 SaveFileTransferResult TransferSaveFileByMethod(const SaveFileTransferRequest& request)
 {
-    for (const CString* name : {&request.system, &request.library, &request.saveFile})
+    // These enter the copy programs' arguments and the host paths: a blank, quote, "/", ":",
+    // "@" or a leading "-" could change what runs or where the file goes.
+    for (const CString* name : {&request.system, &request.library, &request.saveFile, &request.user})
         if (!IsTransferObjectName(*name))
             return Failure("Unable to transfer the save file: '" + *name + "' is not a valid name",
                            "FTP connection failed", kIconError);
     const bool test = request.localFile.Find("FTPTEST") >= 0;
     const CString folder =
         request.installFrom == 0 || request.installFrom == 4 ? GetTempDir() : MapInstallerPath(request.installFromPath);
-    const CString localPath = test ? request.localFile : folder + "/" + request.localFile;
+    // An absolute path, so that no name can read as an option of the copy programs.
+    const CString localPath(QFileInfo(test ? request.localFile.Q() : (folder + "/" + request.localFile).Q())
+                                .absoluteFilePath());
     if (!test && request.installFrom != 0 && request.installFrom != 4)
     {
         CString reason;

@@ -157,13 +157,17 @@ TEST_F(SaveFileTransferRunTest, BadNamesAreRefusedBeforeAnythingRuns)
     m_request.method = "SSH (SCP.exe)";
     bool ran = false;
     m_request.runHostCommand = [&ran](const CString&) { ran = true; };
-    for (const char* library : {"QZKM INST", "QGPL')", "QSYS/QGPL", "TOOLONGNAME1"})
+    for (const char* library : {"QZKM INST", "QGPL')", "QSYS/QGPL", "TOOLONGNAME1", "-oX=Y"})
     {
         m_request.library = library;
         const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
         EXPECT_FALSE(result.ok) << library;
         EXPECT_EQ(result.text, "Unable to transfer the save file: '" + CString(library) + "' is not a valid name");
     }
+    m_request.library = "QZKMINSTBA";
+    m_request.user = "-oProxy";
+    EXPECT_EQ(TransferSaveFileByMethod(m_request).text,
+              CString("Unable to transfer the save file: '-oProxy' is not a valid name"));
     EXPECT_FALSE(ran);
 }
 } // namespace
