@@ -152,6 +152,16 @@ TEST_F(SaveFileTransferRunTest, FtpRoutesWithoutAServerFailWithTheirTexts)
               GetTempDir() + "/VantrelFTPOut_xferhost_" + m_request.portText + "_QZKMINSTBA_QZKMINSTBA.txt");
 }
 
+TEST_F(SaveFileTransferRunTest, ALocalPathThatWouldSplitTheHelpersLineIsRefused)
+{
+    m_request.method = "SSL (passive)";
+    m_request.localFile = "/tmp/a,/QSYS.LIB/QGPL.LIB/OTHER.SAVF,1/FTPTEST.SAVF";
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(32), CString("Unable to create FTP input file "));
+    EXPECT_EQ(result.caption, CString("FTP connection failed"));
+}
+
 TEST_F(SaveFileTransferRunTest, BadNamesAreRefusedBeforeAnythingRuns)
 {
     m_request.method = "SSH (SCP.exe)";
