@@ -435,7 +435,17 @@ TEST_F(InstallWorkerTest, TheBaseLibraryIsMadeWholeWithItsJobQueueAndSubsystem)
         EXPECT_TRUE(Exists(object, type)) << object;
     EXPECT_NE(Host("QSYS/ADDRTGE SBSD(ZKMSBLIB/QZKMVK) SEQNBR(10) CMPVAL(*ANY) PGM(QSYS/QCMD)").Find("CPF1691"), -1);
     EXPECT_FALSE(Exists("QSYS/QZKMINSTBA", "*LIB"));
-    for (const char* library : {"QSYSINC", "QZKMSBA", "ZKMJQLIB", "ZKMSBLIB"})
+
+    // The workbench's host uninstall, its three commands, removes what the install made.
+    EXPECT_TRUE(Ran("CRTDUPOBJ OBJ(QZKMUNINST) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(QTEMP)"));
+    Host("QSYS/RMVLIBLE QZKMGUI");
+    EXPECT_TRUE(Ran("CALL PGM(QTEMP/QZKMUNINST)"));
+    for (const auto& [object, type] : {std::pair<const char*, const char*>{"QSYS/QZKMGUI", "*LIB"},
+                                       {"QSYS/QZKMSBA", "*LIB"},
+                                       {"ZKMJQLIB/QZKMVK", "*JOBQ"},
+                                       {"ZKMSBLIB/QZKMVK", "*SBSD"}})
+        EXPECT_FALSE(Exists(object, type)) << object;
+    for (const char* library : {"QSYSINC", "ZKMJQLIB", "ZKMSBLIB"})
         Host("QSYS/DLTLIB " + CString(library));
 }
 
