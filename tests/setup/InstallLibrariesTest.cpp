@@ -27,9 +27,7 @@ protected:
     {
         HostSimFixture::Options options;
         options.systemName = QStringLiteral("libhost");
-        StartSuiteHost(s_host, options);
-        if (s_host)
-            s_host->Control("addprofile QSECOFR " + s_host->User());
+        StartInstallSuiteHost(s_host, options);
     }
     static void TearDownTestSuite() { StopSuiteHost(s_host); }
 

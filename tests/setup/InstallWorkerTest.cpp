@@ -109,10 +109,7 @@ protected:
         options.ftpServer = true;
         options.ftpTls = tls;
         options.release = release;
-        StartSuiteHost(s_host, options);
-        // Every host has the security officer, whom the install makes its libraries' owner.
-        if (s_host)
-            s_host->Control("addprofile QSECOFR " + s_host->User());
+        StartInstallSuiteHost(s_host, options);
     }
     static void TearDownTestSuite() { StopSuiteHost(s_host); }
 

@@ -61,3 +61,12 @@ private:
     std::mutex m_mutex;
     std::vector<FKLHANDLE> m_systemObjects;
 };
+
+// A suite's host for installs: started as StartSuiteHost does, with the security officer
+// every host has, whom the install makes its libraries' owner.
+inline void StartInstallSuiteHost(HostSimFixture*& host, const HostSimFixture::Options& options)
+{
+    StartSuiteHost(host, options);
+    if (host)
+        host->Control("addprofile QSECOFR " + host->User());
+}
