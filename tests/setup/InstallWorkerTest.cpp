@@ -1,6 +1,7 @@
 // The install worker against a simulated host with its FTP server: a support-tools row
 // carried by FTP from an image folder and restored, the setup log against the host's
 // own answers, and the worker's refusals (digest, settings, release, stop).
+#include "ChildProcess.h"
 #include "HostSimFixture.h"
 #include "InstallThread.h"
 #include "InstallWorkerLinks.h"
@@ -19,6 +20,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <functional>
@@ -443,6 +445,32 @@ TEST_F(InstallWorkerTest, TheBaseLibraryIsMadeWholeWithItsJobQueueAndSubsystem)
                                        {"ZKMSBLIB/QZKMVK", "*SBSD"}})
         EXPECT_FALSE(Exists(object, type)) << object;
     for (const char* library : {"QSYSINC", "ZKMJQLIB", "ZKMSBLIB"})
+        Host("QSYS/DLTLIB " + CString(library));
+}
+
+TEST_F(InstallWorkerTest, TheSimulatorsServerImagesInstallEveryComponent)
+{
+    QProcess maker;
+    maker.start(ProgramPath(QStringLiteral("halvos-sim")), {QStringLiteral("--make-install-images"), m_images});
+    ASSERT_TRUE(maker.waitForFinished(120000));
+    ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+    for (const char* file : {"BAV7R2.savf", "ZGV7R6.savf", "FTPTEST.SAVF", "SHA256SUMS"})
+        EXPECT_TRUE(QFile::exists(m_images + "/" + file)) << file;
+    ASSERT_TRUE(Ran("QSYS/CRTLIB QSYSINC"));
+    for (const char* component : {"BA", "VK", "GV", "ZG"})
+    {
+        SCOPED_TRACE(component);
+        RecordingStatusRows rows(m_sessions);
+        EXPECT_EQ(RunRow(component, rows).text, CString("Installed successfully"))
+            << LogLines(component).join(QLatin1Char('\n')).toStdString();
+    }
+    for (const auto& [object, type] : {std::pair<const char*, const char*>{"QZKMGUI/QZKMCRTFM", "*PGM"},
+                                       {"QZKMGUI/QZKMCKQSYS", "*DTAARA"},
+                                       {"ROVADEZ/QMONASPLMT", "*DTAARA"},
+                                       {"QSYS/QZKMGV", "*LIB"},
+                                       {"QZGTOOLS/QGETVER", "*PGM"}})
+        EXPECT_TRUE(Exists(object, type)) << object;
+    for (const char* library : {"QSYSINC", "QZKMSBA", "QZKMSVK", "QZKMSGV", "ROVADEZ", "QZKMGV", "QZGTOOLS"})
         Host("QSYS/DLTLIB " + CString(library));
 }
 
