@@ -247,7 +247,34 @@ protected:
         m_control = control;
         EXPECT_TRUE(PumpUntil([&] { return !control->running; }, 120000));
         EXPECT_EQ(WaitForSingleObject(control->thread, 30000), WAIT_OBJECT_0);
-        return rows.Get(RecordingStatusRows::Key("insthost", "V7R5M0", component));
+        return rows.Get(RecordingStatusRows::Key("insthost", m_release, component));
+    }
+    // halvos-sim's images, then each component installed from the file of the host's release.
+    void InstallEveryComponentFromTheSimulatorsImages(const char* release)
+    {
+        QProcess maker;
+        maker.start(ProgramPath(QStringLiteral("halvos-sim")), {QStringLiteral("--make-install-images"), m_images});
+        ASSERT_TRUE(maker.waitForFinished(120000));
+        ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+        for (const char* file : {"BAV7R2.savf", "ZGV7R6.savf", "FTPTEST.SAVF", "SHA256SUMS"})
+            EXPECT_TRUE(QFile::exists(m_images + "/" + file)) << file;
+        ASSERT_TRUE(Ran("QSYS/CRTLIB QSYSINC"));
+        for (const char* component : {"BA", "VK", "GV", "ZG"})
+        {
+            SCOPED_TRACE(component);
+            RecordingStatusRows rows(m_sessions);
+            m_release = release;
+            EXPECT_EQ(RunRow(component, rows).text, CString("Installed successfully"))
+                << LogLines(component).join(QLatin1Char('\n')).toStdString();
+        }
+        for (const auto& [object, type] : {std::pair<const char*, const char*>{"QZKMGUI/QZKMCRTFM", "*PGM"},
+                                           {"QZKMGUI/QZKMCKQSYS", "*DTAARA"},
+                                           {"ROVADEZ/QMONASPLMT", "*DTAARA"},
+                                           {"QSYS/QZKMGV", "*LIB"},
+                                           {"QZGTOOLS/QGETVER", "*PGM"}})
+            EXPECT_TRUE(Exists(object, type)) << object;
+        for (const char* library : {"QSYSINC", "QZKMSBA", "QZKMSVK", "QZKMSGV", "ROVADEZ", "QZKMGV", "QZGTOOLS"})
+            Host("QSYS/DLTLIB " + CString(library));
     }
     QStringList LogLines(const CString& component) const
     {
@@ -270,6 +297,7 @@ protected:
     QTemporaryDir m_dir;
     QString m_images;
     CString m_logSystem = "insthost";
+    CString m_release = "V7R5M0";
     CVantrelRPCMgr m_sessions;
     std::unique_ptr<CVantrelWizData> m_settings;
     std::shared_ptr<InstallWorkerControl> m_control;
@@ -450,28 +478,7 @@ TEST_F(InstallWorkerTest, TheBaseLibraryIsMadeWholeWithItsJobQueueAndSubsystem)
 
 TEST_F(InstallWorkerTest, TheSimulatorsServerImagesInstallEveryComponent)
 {
-    QProcess maker;
-    maker.start(ProgramPath(QStringLiteral("halvos-sim")), {QStringLiteral("--make-install-images"), m_images});
-    ASSERT_TRUE(maker.waitForFinished(120000));
-    ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-    for (const char* file : {"BAV7R2.savf", "ZGV7R6.savf", "FTPTEST.SAVF", "SHA256SUMS"})
-        EXPECT_TRUE(QFile::exists(m_images + "/" + file)) << file;
-    ASSERT_TRUE(Ran("QSYS/CRTLIB QSYSINC"));
-    for (const char* component : {"BA", "VK", "GV", "ZG"})
-    {
-        SCOPED_TRACE(component);
-        RecordingStatusRows rows(m_sessions);
-        EXPECT_EQ(RunRow(component, rows).text, CString("Installed successfully"))
-            << LogLines(component).join(QLatin1Char('\n')).toStdString();
-    }
-    for (const auto& [object, type] : {std::pair<const char*, const char*>{"QZKMGUI/QZKMCRTFM", "*PGM"},
-                                       {"QZKMGUI/QZKMCKQSYS", "*DTAARA"},
-                                       {"ROVADEZ/QMONASPLMT", "*DTAARA"},
-                                       {"QSYS/QZKMGV", "*LIB"},
-                                       {"QZGTOOLS/QGETVER", "*PGM"}})
-        EXPECT_TRUE(Exists(object, type)) << object;
-    for (const char* library : {"QSYSINC", "QZKMSBA", "QZKMSVK", "QZKMSGV", "ROVADEZ", "QZKMGV", "QZGTOOLS"})
-        Host("QSYS/DLTLIB " + CString(library));
+    InstallEveryComponentFromTheSimulatorsImages("V7R5M0");
 }
 
 TEST_F(InstallWorkerTest, AStreamThatDoesNotRestoreFailsTheRowAndLogsTheHostsReason)
@@ -684,5 +691,17 @@ TEST_F(InstallWorkerReleaseTest, Release610InstallsAndAnUnknownReleaseIsRefusedB
                         CString("Unable to locate server install image for Halvos .")),
               row.history.end());
     EXPECT_TRUE(Commands(LogLines("XX")).isEmpty());
+}
+// A host of the release before: the images of its own release are the ones sent.
+class InstallWorkerV7R4Test : public InstallWorkerTest
+{
+protected:
+    static void SetUpTestSuite() { StartHost(false, QStringLiteral("V7R4M0")); }
+};
+
+TEST_F(InstallWorkerV7R4Test, TheSimulatorsServerImagesOfItsReleaseInstallEveryComponent)
+{
+    InstallEveryComponentFromTheSimulatorsImages("V7R4M0");
+    EXPECT_TRUE(LogLines("ZG").contains(QStringLiteral("Server OS VRM: V7R4M0")));
 }
 } // namespace
