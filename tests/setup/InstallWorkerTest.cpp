@@ -500,6 +500,21 @@ TEST_F(InstallWorkerTest, AStreamThatDoesNotRestoreFailsTheRowAndLogsTheHostsRea
     Host("QSYS/DLTLIB QZKMINSTZG");
 }
 
+TEST_F(InstallWorkerTest, ASetupLibrarysStreamThatDoesNotRestoreGivesTheFtpText)
+{
+    WriteImage("VKV7R5.savf", "damaged on its way");
+    RecordingStatusRows rows(m_sessions);
+    const RecordingStatusRows::Row row = RunRow("VK", rows);
+    EXPECT_EQ(row.text, CString("Errors occurred, view the log file"));
+    const CString text = "FTP has failed to transfer a required save file to your server.  Use STRTCPSVR command to "
+                         "start the FTP server if it is not started.\r\n";
+    EXPECT_NE(std::find(row.history.begin(), row.history.end(), text), row.history.end());
+    const QStringList lines = LogLines("VK");
+    EXPECT_TRUE(lines.contains(QStringLiteral("A fatal error has occurred.")));
+    EXPECT_FALSE(Commands(lines).contains(QStringLiteral("QZKMSVK/INSTKELVVK")));
+    Host("QSYS/DLTLIB QZKMINSTVK");
+}
+
 TEST_F(InstallWorkerTest, AnImageFileOutsideItsDigestsFailsItsRowAndReachesNoHost)
 {
     struct Case
