@@ -596,6 +596,10 @@ TEST_F(InstallWorkerTest, AStopDuringACommandEndsTheRowCanceledWithNothingRunAft
     request.settings = m_settings.get();
     request.status = &rows;
     request.sessions = &m_sessions;
+    // What the host ran after the stop: none of the commands that follow the save file's.
+    const std::string restores = s_host->Control("counter command RSTLIB");
+    const std::string clears = s_host->Control("counter command CLRSAVF");
+    const std::string signOns = FtpSignOns();
     std::mutex started;
     {
         std::lock_guard hold(started);
@@ -612,6 +616,9 @@ TEST_F(InstallWorkerTest, AStopDuringACommandEndsTheRowCanceledWithNothingRunAft
     EXPECT_EQ(row.text, CString("Canceled"));
     EXPECT_EQ(row.state, 2);
     EXPECT_EQ(Commands(LogLines("ZG")).last(), QStringLiteral("QSYS/CRTSAVF FILE(QZKMINSTZG/QZKMINSTZG)"));
+    EXPECT_EQ(s_host->Control("counter command RSTLIB"), restores);
+    EXPECT_EQ(s_host->Control("counter command CLRSAVF"), clears);
+    EXPECT_EQ(FtpSignOns(), signOns);
     EXPECT_FALSE(Exists("QSYS/QZGTOOLS", "*LIB"));
     Host("QSYS/DLTLIB QZKMINSTZG");
 }
