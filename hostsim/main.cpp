@@ -19,6 +19,7 @@
 #include "DemoKnowledgeBase.h"
 #include "DemoTableStats.h"
 #include "HostFtpServer.h"
+#include "HostInstallImages.h"
 #include "HostStore.h"
 #include "NetworkServer.h"
 
@@ -58,7 +59,8 @@ int Usage()
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
                          " [--ftp-port N]\n"
-                         "                  [--ftp-tls-cert PEM --ftp-tls-key PEM]\n");
+                         "                  [--ftp-tls-cert PEM --ftp-tls-key PEM]\n"
+                         "       halvos-sim --make-install-images DIR\n");
     return 2;
 }
 
@@ -350,6 +352,16 @@ int main(int argc, char** argv)
         }
         std::string error;
         if (!HostStore::Create(create, error))
+        {
+            std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (options.count("--make-install-images"))
+    {
+        std::string error;
+        if (!HostInstallImages::Make(options["--make-install-images"], error))
         {
             std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
             return 1;

@@ -80,6 +80,12 @@ public:
     using StatusDialogRunner = std::function<void(CInstallWizardSheet& sheet)>;
     static void SetStatusDialogRunner(StatusDialogRunner runner);
     static BOOL IsStatusDialogOpen();
+    // The transfer test's copy of a save file to the host by the settings' method; a
+    // failure's text goes to the wizard's message box, the helper's output file to output.
+    BOOL TestTransferSaveFile(const CString& system, const CString& localFile, const CString& library,
+                              const CString& saveFile, CString& outputFile);
+    // The last transfer test's outcome.
+    CString m_strTransferStatus;
 
     // The install run, on the status dialog's thread: true when it ran to its end, false
     // when it stopped on the abort flag.

@@ -87,6 +87,9 @@ public:
     void SetLastActivityTime(const CString& time) { m_lastActivityTime = time; }
     const CString& GetLogPrefix() const { return m_logPrefix; }
     const CString& GetPendingError() const { return m_pendingError; }
+    // The user and password the session signed on with.
+    const CString& GetUserId() const { return m_userId; }
+    const CString& GetPassword() const { return m_password; }
 
     std::atomic<BOOL> m_bConnectFailed{TRUE};
 

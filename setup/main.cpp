@@ -1,5 +1,6 @@
 // The installer's entry point.
 #include "InstallStatusDlg.h"
+#include "InstallThread.h"
 #include "InstallWizardSheet.h"
 #include "InstallWizardSheetDlg.h"
 #include "InstallerPages.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     CInstallWizardSheetDlg::RegisterAsWizardDialog();
     RegisterInstallerPages();
     CInstallStatusDlg::RegisterAsStatusDialog();
+    CInstallThread::Register();
     const BOOL started = theApp.InitInstance();
     const int exitCode = theApp.ExitInstance();
     if (!started)

@@ -1,4 +1,5 @@
 #include "CommandInterpreter.h"
+#include "HostLocks.h"
 #include "CommandFaults.h"
 
 #include "HostBytes.h"
@@ -116,7 +117,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
     // The commands the host runs are the command objects of QSYS; a server library's are
     // there while the library is installed.
     if (type == "*CMD")
-        return (library == "QSYS" && HandlerOf(name) != nullptr) || IsServerLibraryCommand(library, name);
+        return (library == "QSYS" && HandlerOf(name) != nullptr) || IsServerLibraryCommand(library, name) ||
+               LibraryCommandProgram(library, name).has_value();
     if (!m_job.store)
         return false;
     if (type == "*USRPRF")
@@ -250,6 +252,11 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CHGOBJOWN", &CommandInterpreter::Chgobjown},
         {"CRTSAVF", &CommandInterpreter::Crtsavf},
         {"CLRSAVF", &CommandInterpreter::Clrsavf},
+        {"ALCOBJ", &CommandInterpreter::Alcobj},
+        {"CRTJOBQ", &CommandInterpreter::Crtjobq},
+        {"CRTSBSD", &CommandInterpreter::Crtsbsd},
+        {"CHGSBSD", &CommandInterpreter::Chgsbsd},
+        {"ADDRTGE", &CommandInterpreter::Addrtge},
         {"SAVLIB", &CommandInterpreter::Savlib},
         {"SAVOBJ", &CommandInterpreter::Savobj},
         {"RSTLIB", &CommandInterpreter::Rstlib},
@@ -385,7 +392,12 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     if (command.library == "QZKMGUI" && command.name == "WCHMEM" && HostCatalog::LibraryExists(m_job.db, "QZKMGUI"))
         return Wchmem(command);
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
+    {
+        if (HostCatalog::LibraryExists(m_job.db, command.library))
+            if (const auto program = LibraryCommandProgram(command.library, command.name))
+                return RunLibraryCommand(command, *program);
         return ParameterError("CPD0030", {command.name, command.library});
+    }
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))
         return *refused;
     if (auto refused = RefuseUnauthorized(command))
@@ -436,6 +448,11 @@ std::optional<CommandOutcome> CommandInterpreter::CrtlibAttributes(const ClComma
     const std::string crtaut = command.Value("CRTAUT");
     if (!crtaut.empty() && crtaut != "*SYSVAL" && !kAuthorities.count(crtaut))
         return ParameterError("CPD0071", {crtaut, "CRTAUT"});
+    // Objects are audited by the system value: that default is taken, any other value is
+    // refused as not applied.
+    const std::string auditing = command.Value("CRTOBJAUD");
+    if (!auditing.empty() && auditing != "*SYSVAL")
+        return ParameterError("CPD0043", {"CRTOBJAUD"});
     // A new library's *LIBCRTAUT is the system's default create authority, *CHANGE.
     if (!aut.empty() && aut != "*LIBCRTAUT")
         attributes.publicAuthority = aut;
@@ -498,7 +515,10 @@ void CommandInterpreter::ForgetLibraryObjects(const std::string& library)
                                                           "DELETE FROM subsystems WHERE library = ?",
                                                           "DELETE FROM output_queues WHERE library = ?",
                                                           "DELETE FROM program_copies WHERE library = ?",
-                                                          "DELETE FROM object_authorities WHERE library = ?"})
+                                                          "DELETE FROM object_authorities WHERE library = ?",
+                                                          "DELETE FROM command_objects WHERE library = ?",
+                                                          "DELETE FROM subsystem_pools WHERE library = ?",
+                                                          "DELETE FROM routing_entries WHERE library = ?"})
                                    HostSql(db, forget).Bind(1, library).Run();
                                return true;
                            });
@@ -520,6 +540,8 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
         return EscapeOutcome("CPF9898", {"Library " + library + " not deleted"});
     }
     ForgetLibraryObjects(library);
+    if (m_job.store)
+        HostLocks::ReleaseObject(*m_job.store, "QSYS", library, "*LIB");
     return Completed("CPC2194", {library});
 }
 

@@ -199,6 +199,14 @@ private:
     CommandOutcome Chgobjown(const ClCommand& command);
     // Save files, saves and restores (SaveCommands.cpp).
     CommandOutcome Crtsavf(const ClCommand& command);
+    CommandOutcome Alcobj(const ClCommand& command);
+    // A library's command object: the program it runs, as LIB/NAME.
+    std::optional<std::string> LibraryCommandProgram(const std::string& library, const std::string& name) const;
+    CommandOutcome RunLibraryCommand(const ClCommand& command, const std::string& program);
+    CommandOutcome Crtjobq(const ClCommand& command);
+    CommandOutcome Crtsbsd(const ClCommand& command);
+    CommandOutcome Chgsbsd(const ClCommand& command);
+    CommandOutcome Addrtge(const ClCommand& command);
     CommandOutcome Clrsavf(const ClCommand& command);
     CommandOutcome Savlib(const ClCommand& command);
     CommandOutcome Savobj(const ClCommand& command);

@@ -241,7 +241,7 @@ CommandOutcome CommandInterpreter::Restore(const ClCommand& command, bool wholeL
     }
     if (request.savedLibrary.empty())
         return ParameterError("CPD0074", {"SAVLIB"});
-    const std::string device = command.Value("DEV");
+    const std::string device = command.Value("DEV", wholeLibrary ? 1 : 2);
     if (device.empty())
         return ParameterError("CPD0074", {"DEV"});
     if (device != "*SAVF")
@@ -274,7 +274,8 @@ CommandOutcome CommandInterpreter::Restore(const ClCommand& command, bool wholeL
         return *refused;
     const auto content = HostSaveFiles::Read(*m_job.store, file.library, file.name);
     if (!content)
-        return EscapeOutcome("CPF3743", {file.name, file.library});
+        return EscapeOutcome("CPF3743", {file.name, file.library},
+                             {Diagnostic("CPF3707", {file.name, file.library})});
     std::string messageId;
     std::vector<std::string> values;
     const std::string into = request.toLibrary.empty() ? request.savedLibrary : request.toLibrary;

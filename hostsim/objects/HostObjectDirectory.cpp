@@ -77,6 +77,7 @@ struct StateObjects
 const StateObjects kStateObjects[] = {
     {"*DTAARA", "", "SELECT library, name, text, 4096 + (length + 511) / 512 * 512 FROM data_areas"},
     {"*SBSD", "", "SELECT library, name, text, 4096 + 512 FROM subsystems"},
+    {"*CMD", "", "SELECT library, name, text, 4096 + 512 FROM command_objects"},
     {"*JOBD", "",
      "SELECT library, name, text, 4096 + (length(library_list) + length(text) + length(routing_data) + 256 + 511) / "
      "512 * 512 FROM job_descriptions"},

@@ -37,7 +37,8 @@ struct SavedStateTable
 const SavedStateTable kSavedStateTables[] = {{"*DTAARA", "data_areas"},
                                              {"*JOBD", "job_descriptions"},
                                              {"*JOBQ", "job_queues"},
-                                             {"*MGTCOL", "management_collections"}};
+                                             {"*MGTCOL", "management_collections"},
+                                             {"*CMD", "command_objects"}};
 
 const char* SavedStateTableOf(const std::string& type)
 {
@@ -396,6 +397,45 @@ bool RestoreStateObject(HostStore& store, const std::string& type, const std::st
                            });
 }
 
+// The entry of a folder whose name is the given one in any case; empty when none.
+std::vector<std::filesystem::path> EntriesNamed(const std::filesystem::path& folder, const std::string& name)
+{
+    std::vector<std::filesystem::path> found;
+    std::error_code failed;
+    const QString wanted = QString::fromStdString(name);
+    for (const auto& item : std::filesystem::directory_iterator(folder, failed))
+        if (QString::fromStdString(item.path().filename().string()).compare(wanted, Qt::CaseInsensitive) == 0)
+            found.push_back(item.path());
+    return found;
+}
+
+// A stream written into the save file by name (FTP's ".savf", secure copy's ".FILE", a
+// path in lower case) becomes the save file's own once it is newer than the save file.
+void AdoptWrittenStream(HostStore& store, const std::string& library, const std::string& name)
+{
+    const std::filesystem::path own = HostSaveFiles::PathOf(store, library, name);
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(own, failed))
+        return;
+    std::filesystem::path newest;
+    auto newestTime = std::filesystem::last_write_time(own, failed);
+    for (const auto& system : EntriesNamed(store.IfsRoot(), "QSYS.LIB"))
+        for (const auto& folder : EntriesNamed(system, library + ".LIB"))
+            for (const char* suffix : {".SAVF", ".FILE"})
+                for (const auto& file : EntriesNamed(folder, name + suffix))
+                {
+                    if (file == own || !std::filesystem::is_regular_file(file, failed))
+                        continue;
+                    const auto written = std::filesystem::last_write_time(file, failed);
+                    if (!failed && written >= newestTime)
+                    {
+                        newest = file;
+                        newestTime = written;
+                    }
+                }
+    if (!newest.empty())
+        std::filesystem::rename(newest, own, failed);
+}
 } // namespace
 
 namespace HostSaveFiles
@@ -461,12 +501,14 @@ bool Remove(HostStore& store, const std::string& library, const std::string& nam
 
 bool IsEmpty(HostStore& store, const std::string& library, const std::string& name)
 {
+    AdoptWrittenStream(store, library, name);
     std::error_code failed;
     return std::filesystem::file_size(PathOf(store, library, name), failed) == 0 && !failed;
 }
 
 int64_t StreamSize(HostStore& store, const std::string& library, const std::string& name)
 {
+    AdoptWrittenStream(store, library, name);
     std::error_code failed;
     const auto size = std::filesystem::file_size(PathOf(store, library, name), failed);
     return failed ? 0 : static_cast<int64_t>(size);
@@ -573,6 +615,7 @@ int Save(HostJob& job, const HostSaveRequest& request, const std::string& saveFi
 
 std::optional<QJsonObject> Read(HostStore& store, const std::string& library, const std::string& name)
 {
+    AdoptWrittenStream(store, library, name);
     std::ifstream in(PathOf(store, library, name), std::ios::binary);
     std::string magic, version, encoding, hash;
     if (!std::getline(in, magic) || magic != kMagic || !std::getline(in, version) ||

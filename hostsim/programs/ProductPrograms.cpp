@@ -205,13 +205,35 @@ CommandOutcome ConvertTime(ProgramCall& call)
     HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), text);
     return {};
 }
-// The uninstall: the server library and what it holds go. It runs from a copy outside it.
+// The uninstall: the server library and what it holds go, then what the install made
+// beside it: the other product libraries, the setup libraries, and the job queue and
+// subsystem that QZKMJOBQ names (kept where they are the system's own libraries' seeds).
+// It runs from a copy outside the library.
 CommandOutcome Uninstall(ProgramCall& call)
 {
     if (call.Count() != 0)
         return call.WrongCount();
-    CommandInterpreter commands(call.Job());
-    return commands.Run("QSYS/DLTLIB LIB(QZKMGUI)");
+    HostJob& job = call.Job();
+    const auto names = HostObjectTable::FindDataArea(job, "QZKMGUI", "QZKMJOBQ");
+    CommandInterpreter commands(job);
+    CommandOutcome outcome = commands.Run("QSYS/DLTLIB LIB(QZKMGUI)");
+    if (!outcome.ok)
+        return outcome;
+    for (const char* library : {"ROVADEZ", "QZKMGV", "QZGTOOLS", "QZKMSBA", "QZKMSVK", "QZKMSGV"})
+        if (HostCatalog::LibraryExists(job.db, library))
+            commands.Run(std::string("QSYS/DLTLIB LIB(") + library + ")");
+    // "SSSSSSSSSSNNNNNNNNNNqqqqqqqqqqQQQQQQQQQQ": subsystem library and name, job queue
+    // library and name.
+    const std::string value = names ? names->value : std::string();
+    const auto field = [&](size_t index)
+    { return HostBytes::TrimRight(value.size() > index * 10 ? value.substr(index * 10, 10) : std::string()); };
+    if (!field(0).empty() && !field(1).empty() && field(0) != "QSYS")
+        commands.Run("QSYS/DLTSBSD SBSD(" + field(0) + "/" + field(1) + ")");
+    if (!field(2).empty() && !field(3).empty() && field(2) != "QGPL")
+        commands.Run("QSYS/DLTJOBQ JOBQ(" + field(2) + "/" + field(3) + ")");
+    if (call.Store().ProfileExists("QVANTREL"))
+        commands.Run("QSYS/DLTUSRPRF USRPRF(QVANTREL)");
+    return outcome;
 }
 
 // QZKMCKQSYS: the job's own library list loses the user libraries above QSYS.
@@ -262,6 +284,9 @@ void RegisterProductPrograms(HostProgramTable& table)
     // CALL runs INITJOB; the database server runs QZKMRUNSQ2.
     table.AddProgram("QZKMGUI", "INITJOB", nullptr);
     table.AddProgram("QZKMGUI", "QZKMRUNSQ2", nullptr);
+    // The stored procedures' programs the base install makes.
+    table.AddProgram("QZKMGUI", "QZKMCRTFM", nullptr);
+    table.AddProgram("QZKMGUI", "QZKMRUNSQL", nullptr);
     table.AddProgram("QZKMGUI", "CHKINSTALL", CheckInstall);
     table.AddProgram("QZKMGUI", "QZKMRLSCHK", ProductRelease);
     table.AddProgram("QZKMGUI", "QZKMGETMD", MemberInfo);

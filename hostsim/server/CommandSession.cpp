@@ -1,4 +1,5 @@
 #include "CommandSession.h"
+#include "HostLocks.h"
 #include "CommandUnit.h"
 
 #include "CommandInterpreter.h"
@@ -63,7 +64,10 @@ CommandSession::CommandSession(NetworkServer& server, WireSocket& socket, std::s
 CommandSession::~CommandSession()
 {
     if (m_job.store)
+    {
         HostJobLog::Forget(*m_job.store, m_job.Qualified());
+        HostLocks::ReleaseJob(*m_job.store, m_job.name, m_job.user, m_job.number);
+    }
     m_programs.reset();
     m_commands.reset();
     sqlite3_close(m_job.db);

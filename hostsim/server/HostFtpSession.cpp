@@ -8,6 +8,11 @@
 #include <atomic>
 #include "HostStore.h"
 
+#include <regex>
+#include <sqlite3.h>
+#include "HostSaveFiles.h"
+#include "HostCatalog.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
@@ -622,6 +627,7 @@ void HostFtpSession::Store(const std::string& argument, bool append)
     std::string local;
     std::string shown;
     struct stat info = {};
+    PrepareSaveFile(argument);
     const bool placed = Resolve(argument, local, shown, false) && !argument.empty() &&
                         !(::stat(local.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
     const int file = placed ? ::open(local.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC), 0644)
@@ -820,4 +826,28 @@ void HostFtpSession::Site(const std::string& argument)
     if (text == "LISTFMT 1")
         return Reply(250, "Now using list format \"1\".");
     Reply(501, "SITE subcommand " + argument + " is not supported.");
+}
+
+// A put to /QSYS.LIB/L.LIB/F.SAVF (or .FILE, in any case) of a library that exists makes
+// the save file first, as the host's own FTP server does; the stream then becomes its.
+void HostFtpSession::PrepareSaveFile(const std::string& argument) const
+{
+    static const std::regex kSaveFilePath(R"(^/QSYS\.LIB/([A-Z0-9$#@_]{1,10})\.LIB/([A-Z0-9$#@_]{1,10})\.(SAVF|FILE)$)",
+                                          std::regex::icase);
+    std::smatch match;
+    if (!std::regex_match(argument, match, kSaveFilePath))
+        return;
+    std::string library = match[1].str();
+    std::string name = match[2].str();
+    for (std::string* text : {&library, &name})
+        for (char& c : *text)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string error;
+    sqlite3* db = m_store.OpenLibraries(error);
+    if (!db)
+        return;
+    const bool exists = HostCatalog::LibraryExists(db, library);
+    sqlite3_close(db);
+    if (exists && !HostSaveFiles::Exists(m_store, library, name))
+        HostSaveFiles::Create(m_store, library, name, "");
 }

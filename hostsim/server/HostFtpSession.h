@@ -65,6 +65,7 @@ private:
     void List(const std::string& argument, bool namesOnly);
     void Retrieve(const std::string& argument);
     void Store(const std::string& argument, bool append);
+    void PrepareSaveFile(const std::string& argument) const;
     // SITE: the name and list formats the session speaks.
     void Site(const std::string& argument);
 

@@ -1,4 +1,5 @@
 #include "NetworkServer.h"
+#include "HostSetupLibraries.h"
 #include "CommandFaults.h"
 
 #include "AsciiText.h"
@@ -425,6 +426,12 @@ std::string NetworkServer::Control(const std::string& command)
                         : argument == "fail" ? ExitProgramMode::Fail
                                              : ExitProgramMode::None;
         return "ok";
+    }
+    if (verb == "setuplibrary")
+    {
+        // "setuplibrary LIB": a setup library of the product with its install command.
+        std::string error;
+        return HostSetupLibraries::Make(m_store, AsciiUpper(argument), error) ? "ok" : error;
     }
     if (verb == "addprofile")
     {

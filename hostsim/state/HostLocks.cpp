@@ -19,6 +19,19 @@ INSERT INTO object_locks(library, name, type, member, state, status, job_name, j
     ('QUSRSYS', 'QAZKMCOLS', '*FILE', 'QAZKMCOLS', '*SHRUPD', 1, 'QPADEV0001', 'QSECOFR', '000007'),
     ('QUSRSYS', 'QAZKMCOLS', '*FILE', 'QAZKMCOLS', '*EXCL', 2, 'QPFRADJ', 'QSYS', '000005');
 )SQL";
+// Whether a lock of the held state keeps a request of the wanted state out.
+bool Conflicts(const std::string& held, const std::string& wanted)
+{
+    if (held == "*EXCL" || wanted == "*EXCL")
+        return true;
+    if (held == "*EXCLRD" || wanted == "*EXCLRD")
+        return held != "*SHRRD" && wanted != "*SHRRD";
+    if (held == "*SHRNUP")
+        return wanted == "*SHRUPD";
+    if (held == "*SHRUPD")
+        return wanted == "*SHRNUP";
+    return false;
+}
 } // namespace
 
 namespace HostLocks
@@ -71,5 +84,60 @@ std::vector<HostLock> LocksOfJob(HostStore& store, const std::string& name, cons
                         return true;
                     });
     return locks;
+}
+bool TryHold(HostStore& store, const HostLock& lock)
+{
+    bool taken = false;
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql held(db, "SELECT state, job_name, job_user, job_number FROM object_locks "
+                                         "WHERE library = ?1 AND name = ?2 AND type = ?3 AND member = ?4 AND status = 1");
+                        held.Bind(1, lock.library).Bind(2, lock.name).Bind(3, lock.type).Bind(4, lock.member);
+                        bool own = false;
+                        while (held.Step())
+                        {
+                            const bool ours = held.Text(1) == lock.jobName && held.Text(2) == lock.jobUser &&
+                                              held.Text(3) == lock.jobNumber;
+                            if (ours)
+                                own = own || held.Text(0) == lock.state;
+                            else if (Conflicts(held.Text(0), lock.state))
+                                return true;
+                        }
+                        taken = true;
+                        if (own)
+                            return true;
+                        HostSql insert(db, "INSERT INTO object_locks(library, name, type, member, state, status, "
+                                           "scope, job_name, job_user, job_number) VALUES(?1, ?2, ?3, ?4, ?5, 1, ?6, "
+                                           "?7, ?8, ?9)");
+                        insert.Bind(1, lock.library).Bind(2, lock.name).Bind(3, lock.type).Bind(4, lock.member);
+                        insert.Bind(5, lock.state).Bind(6, lock.scope).Bind(7, lock.jobName).Bind(8, lock.jobUser);
+                        insert.Bind(9, lock.jobNumber);
+                        return insert.Run();
+                    });
+    return taken;
+}
+
+void ReleaseJob(HostStore& store, const std::string& name, const std::string& user, const std::string& number)
+{
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql remove(db, "DELETE FROM object_locks WHERE job_name = ?1 AND job_user = ?2 AND "
+                                           "job_number = ?3");
+                        remove.Bind(1, name).Bind(2, user).Bind(3, number);
+                        return remove.Run();
+                    });
+}
+
+void ReleaseObject(HostStore& store, const std::string& library, const std::string& name, const std::string& type)
+{
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        HostSql remove(db, "DELETE FROM object_locks WHERE library = ?1 AND name = ?2 AND type = ?3");
+                        remove.Bind(1, library).Bind(2, name).Bind(3, type);
+                        return remove.Run();
+                    });
 }
 } // namespace HostLocks

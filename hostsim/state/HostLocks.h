@@ -33,4 +33,11 @@ std::vector<HostLock> LocksOn(HostStore& store, const std::string& library, cons
 // The locks the job holds or waits for, objects before members.
 std::vector<HostLock> LocksOfJob(HostStore& store, const std::string& name, const std::string& user,
                                  const std::string& number);
+// Takes the lock for the job unless another job holds a lock on the object that the
+// state conflicts with; false then, nothing taken. A lock the job holds already is kept.
+bool TryHold(HostStore& store, const HostLock& lock);
+// The job's own locks end with the job.
+void ReleaseJob(HostStore& store, const std::string& name, const std::string& user, const std::string& number);
+// The locks on an object that is gone.
+void ReleaseObject(HostStore& store, const std::string& library, const std::string& name, const std::string& type);
 } // namespace HostLocks

@@ -140,6 +140,15 @@ CREATE TABLE IF NOT EXISTS job_classes(library TEXT NOT NULL, name TEXT NOT NULL
 -- The fix levels of the QSYS programs the collectors run on.
 CREATE TABLE IF NOT EXISTS engine_program_levels(name TEXT NOT NULL, type TEXT NOT NULL, ptf TEXT NOT NULL DEFAULT '',
     apar TEXT NOT NULL DEFAULT '', PRIMARY KEY(name, type));
+-- Command objects of libraries other than QSYS, each naming the host program it runs.
+CREATE TABLE IF NOT EXISTS command_objects(library TEXT NOT NULL, name TEXT NOT NULL, program_library TEXT NOT NULL,
+    program TEXT NOT NULL, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+-- Subsystem descriptions' storage pools and routing entries.
+CREATE TABLE IF NOT EXISTS subsystem_pools(library TEXT NOT NULL, name TEXT NOT NULL, pool_id INTEGER NOT NULL,
+    size TEXT NOT NULL, PRIMARY KEY(library, name, pool_id));
+CREATE TABLE IF NOT EXISTS routing_entries(library TEXT NOT NULL, name TEXT NOT NULL, sequence INTEGER NOT NULL,
+    compare_value TEXT NOT NULL, program TEXT NOT NULL, class TEXT NOT NULL, pool_id INTEGER NOT NULL,
+    PRIMARY KEY(library, name, sequence));
 )SQL";
 
 // Job numbers from 1 are the system's own; server jobs count on from the highest.

@@ -95,7 +95,9 @@ public:
     // (what RTVFMWLVL reports, "AL770_048" unless set), "ptf <product> <ptf> <status> [release]"
     // (a PTF's state, NONE removes it), "resource remove <name>" (a hardware resource taken out),
     // "lockwait <ms>" (the jobs' wait for a lock another job holds, 30000 unless set),
-    // "dropstatement <n> <text>" (the next n statements holding the text lose their link).
+    // "dropstatement <n> <text>" (the next n statements holding the text lose their link),
+    // "setuplibrary <lib>" (a setup library of the product, QZKMSVK or QZKMSGV, with its
+    // install command).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

@@ -1,0 +1,62 @@
+#pragma once
+// What an install worker asks of the install run and its status dialog, and the hook
+// through which the run starts one worker per status row. Unregistered, no worker starts.
+#include "CString.h"
+#include "Win32Types.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class CVantrelRPCMgr;
+class CVantrelWizData;
+
+// The status rows a worker reports into, found by system text, release and component;
+// every call comes from the worker's thread.
+class IInstallStatusRows
+{
+public:
+    virtual ~IInstallStatusRows() = default;
+    // State 0 running, 1 installed, 2 failed.
+    virtual void UpdateRow(const CString& systemText, const CString& release, const CString& component,
+                           const CString& text, int state) = 0;
+    virtual void SetRowJob(const CString& systemText, const CString& release, const CString& component,
+                           const CString& job) = 0;
+    virtual CString GetRowStatus(const CString& systemText, const CString& release, const CString& component) = 0;
+    virtual void UpdateButtons() = 0;
+    // The worker's last call: disconnects its session and frees its slot.
+    virtual void ReleaseWorkerSlot(const CString& system, int threadNumber) = 0;
+};
+
+// The flags the run and a worker share: running until the worker's run ends, and the
+// stop the run sets. They outlive the worker's thread object.
+struct InstallWorkerControl
+{
+    std::atomic<bool> running{true};
+    std::atomic<bool> stop{false};
+    // The worker's thread, owned by this record (closed when it goes).
+    HANDLE thread = nullptr;
+    ~InstallWorkerControl();
+};
+
+struct InstallWorkerRequest
+{
+    CString systemText;
+    CString component;
+    int threadNumber = 1;
+    CVantrelWizData* settings = nullptr;
+    BOOL silent = FALSE;
+    BOOL skipServerInstall = FALSE;
+    // Null: the worker reports nowhere and no status window exists.
+    IInstallStatusRows* status = nullptr;
+    // Null: the program's session manager.
+    CVantrelRPCMgr* sessions = nullptr;
+};
+
+namespace installer_links
+{
+using InstallWorkerStarter = std::function<std::shared_ptr<InstallWorkerControl>(const InstallWorkerRequest&)>;
+void SetInstallWorkerStarter(InstallWorkerStarter starter);
+// Null when no worker is registered or its thread did not start.
+std::shared_ptr<InstallWorkerControl> StartInstallWorker(const InstallWorkerRequest& request);
+} // namespace installer_links

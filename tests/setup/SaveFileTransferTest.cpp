@@ -1,0 +1,183 @@
+// The save-file transfer's choices and judgements, and the secure copy started for real:
+// its password never on the command line nor left on disk, its output masked.
+#include "LoopbackPorts.h"
+#include "SaveFileTransfer.h"
+#include "VantrelSetupApp.h"
+#include "globals.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace
+{
+TEST(SaveFileTransferTest, MethodsPortsAndPathsChooseTheRoute)
+{
+    const std::pair<const char*, SaveFileRoute> methods[] = {
+        {"WININET (unsecure)", SaveFileRoute::WinInet}, {"SSL (passive)", SaveFileRoute::FtpsHelper},
+        {"SSL (active)", SaveFileRoute::FtpsHelper},    {"SSH (PSCP.exe)", SaveFileRoute::Pscp},
+        {"SSH (SCP.exe)", SaveFileRoute::Scp},          {"DISABLED", SaveFileRoute::FtpsHelper},
+        {"ssh (scp.exe)", SaveFileRoute::FtpsHelper},   {"", SaveFileRoute::FtpsHelper}};
+    for (const auto& [method, route] : methods)
+        EXPECT_EQ(SaveFileRouteOf(method), route) << method;
+    EXPECT_TRUE(IsActiveFtpMethod("SSL (active)"));
+    EXPECT_FALSE(IsActiveFtpMethod("DISABLED"));
+
+    const std::pair<const char*, int> ports[] = {{"0", 0}, {"65535", 65535}, {"abc", 0}, {"65536", 0},
+                                                 {"-21", 0}, {" 2222 ", 2222}, {"", 0}};
+    for (const auto& [text, port] : ports)
+        EXPECT_EQ(TransferPortNumber(text), port) << text;
+
+    EXPECT_EQ(SaveFileRemotePath(SaveFileRoute::Pscp, "QZKMINSTBA", "QZKMINSTBA"),
+              CString("/qsys.lib/QZKMINSTBA.lib/QZKMINSTBA.file"));
+    EXPECT_EQ(SaveFileRemotePath(SaveFileRoute::Scp, "qzkminstba", "Qzkminstba"),
+              CString("/QSYS.LIB/QZKMINSTBA.LIB/QZKMINSTBA.FILE"));
+    EXPECT_EQ(SaveFileRemotePath(SaveFileRoute::FtpsHelper, "QGPL", "FTPTEST"), CString("/QSYS.LIB/QGPL.LIB/FTPTEST.SAVF"));
+    EXPECT_EQ(SaveFileRemotePath(SaveFileRoute::WinInet, "QGPL", "FTPTEST"), CString("/QSYS.LIB/QGPL.LIB/FTPTEST.savf"));
+}
+
+TEST(SaveFileTransferTest, OutputsAndNamesAreJudgedAsTheRoutesSay)
+{
+    const std::pair<const char*, bool> pscp[] = {
+        {"", false},
+        {"BAV7R5.savf | 12 kB | 12.0 kB/s | ETA: 00:00:00 | 100%", false},
+        {"The server's host key is not cached in the registry.\r\nConnection abandoned.", true},
+        {"The server's host key is not cached in the registry.\r\nBAV7R5.savf | 100%", false},
+        {"The server's host key is not cached in the registry.", true},
+        {"'pscp' is not recognized as an internal or external command", true},
+        {"FATAL ERROR: Network error: Connection refused", false}};
+    for (const auto& [output, failed] : pscp)
+        EXPECT_EQ(PscpOutputFailed(output), failed) << output;
+
+    EXPECT_TRUE(HelperOutputFailed(""));
+    EXPECT_TRUE(HelperOutputFailed("1,BAV7R5.savf sent\nException: 550 refused\nERROR=550"));
+    EXPECT_TRUE(HelperOutputFailed("xxException"));
+    EXPECT_FALSE(HelperOutputFailed("1,BAV7R5.savf,/QSYS.LIB/QGPL.LIB/X.SAVF,1 done"));
+    EXPECT_FALSE(HelperOutputFailed(CString(QString(1 << 20, QLatin1Char('x')))));
+
+    EXPECT_EQ(MaskPassword("user pw1 and pw1", "pw1"), CString("user <password> and <password>"));
+    EXPECT_EQ(MaskPassword("nothing", ""), CString("nothing"));
+
+    const std::pair<const char*, bool> names[] = {{"QZKMINSTBA", true}, {"SIMHOST", true}, {"A B", false},
+                                                 {"QGPL'", false},     {"Q\"X", false},   {"QSYS/X", false},
+                                                 {"ELEVENCHARS", false}, {"", false},    {"-oProxy", false}};
+    for (const auto& [name, valid] : names)
+        EXPECT_EQ(IsTransferObjectName(name), valid) << name;
+}
+
+class SaveFileTransferRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        g_strLogFilePath.Set(CString(m_dir.filePath(QStringLiteral("debug.log"))));
+        QFile file(m_dir.filePath(QStringLiteral("BAV7R5.savf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("bytes");
+        file.close();
+        m_request.system = "xferhost";
+        m_request.localFile = "BAV7R5.savf";
+        m_request.library = "QZKMINSTBA";
+        m_request.saveFile = "QZKMINSTBA";
+        m_request.threadNumber = 2;
+        m_request.user = "ANONYMOUS";
+        m_request.password = "s3cret-pw";
+        m_request.installFrom = 0; // from the temporary folder: no image digest
+        m_request.portText = CString::Formatted("%d", static_cast<int>(FreeLoopbackPort()));
+        QFile::copy(file.fileName(), GetTempDir().Q() + QStringLiteral("/BAV7R5.savf"));
+    }
+    void TearDown() override
+    {
+        QFile::remove(GetTempDir().Q() + QStringLiteral("/BAV7R5.savf"));
+        g_strLogFilePath.Set(CString());
+    }
+    QTemporaryDir m_dir;
+    SaveFileTransferRequest m_request;
+};
+
+TEST_F(SaveFileTransferRunTest, PscpRefusedByThePeerFailsWithItsOutputAndLeavesNoPasswordBehind)
+{
+    m_request.method = "SSH (PSCP.exe)";
+    m_request.puttyDir = CString(m_dir.path());
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(22), CString("Transfer failed with: "));
+    EXPECT_GT(result.text.GetLength(), 22);
+    EXPECT_EQ(result.caption, CString("SSH transfer failed"));
+    const QString stem = GetTempDir().Q() + QStringLiteral("/RunPSCPxferhost2");
+    EXPECT_FALSE(QFile::exists(stem + QStringLiteral(".pw")));
+    QFile output(stem + QStringLiteral(".out"));
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(output.readAll().isEmpty());
+    EXPECT_EQ(result.text.Find("s3cret-pw"), -1);
+}
+
+TEST_F(SaveFileTransferRunTest, ScpToAPortNobodyListensOnFailsAsNoConnection)
+{
+    m_request.method = "SSH (SCP.exe)";
+    CString removed;
+    m_request.runHostCommand = [&removed](const CString& command) { removed = command; };
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(45), CString("Unable to establish SSH connection to system "));
+    EXPECT_EQ(result.caption, CString("SSH connection failed"));
+    EXPECT_EQ(removed, CString("QSH CMD('rm /QSYS.LIB/QZKMINSTBA.LIB/QZKMINSTBA.FILE')"));
+}
+
+TEST_F(SaveFileTransferRunTest, FtpRoutesWithoutAServerFailWithTheirTexts)
+{
+    m_request.method = "WININET (unsecure)";
+    SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text, CString("FATAL ERROR:  FTP connection attempt failed..."));
+    EXPECT_EQ(result.caption, CString("FTP connection failed"));
+
+    m_request.method = "SSL (passive)";
+    result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(50), CString("Unable to perform file transfer using the command "));
+    EXPECT_EQ(result.text.Find("s3cret-pw"), -1);
+    const CString input = GetTempDir() + "/VantrelFTPIn_xferhost_" + m_request.portText + "_QZKMINSTBA_QZKMINSTBA.txt";
+    QFile file(input.Q());
+    if (file.exists())
+    {
+        // The helper read and removed it; when it could not start, the line is left.
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), ("1," + GetTempDir() + "/BAV7R5.savf,/QSYS.LIB/QZKMINSTBA.LIB/QZKMINSTBA.SAVF,1\r\n")
+                                      .ToUtf8());
+    }
+    EXPECT_EQ(result.outputFile,
+              GetTempDir() + "/VantrelFTPOut_xferhost_" + m_request.portText + "_QZKMINSTBA_QZKMINSTBA.txt");
+}
+
+TEST_F(SaveFileTransferRunTest, ALocalPathThatWouldSplitTheHelpersLineIsRefused)
+{
+    m_request.method = "SSL (passive)";
+    m_request.localFile = "/tmp/a,/QSYS.LIB/QGPL.LIB/OTHER.SAVF,1/FTPTEST.SAVF";
+    const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.text.Left(32), CString("Unable to create FTP input file "));
+    EXPECT_EQ(result.caption, CString("FTP connection failed"));
+}
+
+TEST_F(SaveFileTransferRunTest, BadNamesAreRefusedBeforeAnythingRuns)
+{
+    m_request.method = "SSH (SCP.exe)";
+    bool ran = false;
+    m_request.runHostCommand = [&ran](const CString&) { ran = true; };
+    for (const char* library : {"QZKM INST", "QGPL')", "QSYS/QGPL", "TOOLONGNAME1", "-oX=Y"})
+    {
+        m_request.library = library;
+        const SaveFileTransferResult result = TransferSaveFileByMethod(m_request);
+        EXPECT_FALSE(result.ok) << library;
+        EXPECT_EQ(result.text, "Unable to transfer the save file: '" + CString(library) + "' is not a valid name");
+    }
+    m_request.library = "QZKMINSTBA";
+    m_request.user = "-oProxy";
+    EXPECT_EQ(TransferSaveFileByMethod(m_request).text,
+              CString("Unable to transfer the save file: '-oProxy' is not a valid name"));
+    EXPECT_FALSE(ran);
+}
+} // namespace
