@@ -15,7 +15,7 @@ namespace
 const char* const kLogCreateFailed = "An error occurred while attempting to create the setup log file:  %s";
 const char* const kNoImage = "Unable to locate server install image for Halvos %s.";
 
-CString SystemOf(const CString& systemText)
+CString ThreadSystemOf(const CString& systemText)
 {
     const int open = systemText.Find(" (");
     return open >= 0 ? systemText.Left(open) : systemText;
@@ -25,7 +25,7 @@ CString SystemOf(const CString& systemText)
 CInstallThread::CInstallThread(const CString& systemText, const CString& component, int threadNumber,
                                CVantrelWizData* settings, BOOL silent, BOOL skipServerInstall)
     : CWinThread(&CInstallThread::ThreadProc, this), m_control(std::make_shared<InstallWorkerControl>()),
-      m_pSettings(settings), m_strSystem(SystemOf(systemText)), m_strSystemText(systemText), m_strComponent(component),
+      m_pSettings(settings), m_strSystem(ThreadSystemOf(systemText)), m_strSystemText(systemText), m_strComponent(component),
       m_nThreadNumber(threadNumber), m_bSkipServerInstall(skipServerInstall), m_bSilent(silent)
 {
 }
@@ -51,7 +51,7 @@ void CInstallThread::Register()
     installer_links::SetInstallWorkerStarter(&CInstallThread::Start);
 }
 
-std::shared_ptr<InstallWorkerControl> CInstallThread::Start(const InstallWorkerRequest& request)
+std::shared_ptr<InstallWorkerControl> CInstallThread::Start(const InstallThreadRequest& request)
 {
     auto* worker = new CInstallThread(request.systemText, request.component, request.threadNumber, request.settings,
                                       request.silent, request.skipServerInstall);

@@ -44,7 +44,7 @@ public:
     // Registers the worker as the one the install run starts.
     static void Register();
     // Builds and starts a worker for the request; null when its thread did not start.
-    static std::shared_ptr<InstallWorkerControl> Start(const InstallWorkerRequest& request);
+    static std::shared_ptr<InstallWorkerControl> Start(const InstallThreadRequest& request);
 
     // Set from the start to the end of the run; the stop the install run sets.
     std::shared_ptr<InstallWorkerControl> m_control;

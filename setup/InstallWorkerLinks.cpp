@@ -24,7 +24,7 @@ void SetInstallWorkerStarter(InstallWorkerStarter starter)
     g_starter = std::move(starter);
 }
 
-std::shared_ptr<InstallWorkerControl> StartInstallWorker(const InstallWorkerRequest& request)
+std::shared_ptr<InstallWorkerControl> StartInstallWorker(const InstallThreadRequest& request)
 {
     InstallWorkerStarter starter;
     {

@@ -39,7 +39,7 @@ struct InstallWorkerControl
     ~InstallWorkerControl();
 };
 
-struct InstallWorkerRequest
+struct InstallThreadRequest
 {
     CString systemText;
     CString component;
@@ -55,8 +55,8 @@ struct InstallWorkerRequest
 
 namespace installer_links
 {
-using InstallWorkerStarter = std::function<std::shared_ptr<InstallWorkerControl>(const InstallWorkerRequest&)>;
+using InstallWorkerStarter = std::function<std::shared_ptr<InstallWorkerControl>(const InstallThreadRequest&)>;
 void SetInstallWorkerStarter(InstallWorkerStarter starter);
 // Null when no worker is registered or its thread did not start.
-std::shared_ptr<InstallWorkerControl> StartInstallWorker(const InstallWorkerRequest& request);
+std::shared_ptr<InstallWorkerControl> StartInstallWorker(const InstallThreadRequest& request);
 } // namespace installer_links

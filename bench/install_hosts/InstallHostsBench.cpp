@@ -122,7 +122,7 @@ double Install(CVantrelRPCMgr& sessions, const std::vector<std::pair<CString, CV
     timer.start();
     for (const auto& [system, settings] : hosts)
     {
-        InstallWorkerRequest request;
+        InstallThreadRequest request;
         request.systemText = system;
         request.component = "ZG";
         request.threadNumber = static_cast<int>(workers.size()) + 1;

@@ -10,13 +10,13 @@
 
 namespace
 {
-using Row = std::vector<std::string>;
+using TovkRow = std::vector<std::string>;
 
 struct Table
 {
     const char* prefix;
     std::vector<std::string> columns;
-    std::vector<Row> rows;
+    std::vector<TovkRow> rows;
 };
 
 std::vector<std::string> NetworkColumns()
@@ -31,9 +31,9 @@ std::vector<std::string> NetworkColumns()
     return columns;
 }
 
-Row NetworkRow(size_t count)
+TovkRow NetworkRow(size_t count)
 {
-    Row row = {"tovk1", "example.com", "192.168.10.5", "255.255.255.0", "192.168.10.1", "192.168.10.2", "example.com"};
+    TovkRow row = {"tovk1", "example.com", "192.168.10.5", "255.255.255.0", "192.168.10.1", "192.168.10.2", "example.com"};
     while (row.size() < count)
         row.push_back(row.size() == 7 ? "192.168.10.5" : "");
     return row;
@@ -62,9 +62,9 @@ const std::vector<std::string> kRemoteColumns = {"SSH",
                                                  "SECURITY",
                                                  "SOL"};
 
-Row RemoteRow()
+TovkRow RemoteRow()
 {
-    Row row = {"enabled", "2", "enabled", "enabled", "ntp.example.com"};
+    TovkRow row = {"enabled", "2", "enabled", "enabled", "ntp.example.com"};
     while (row.size() < kRemoteColumns.size())
         row.push_back(row.size() == 10 ? "disabled" : "");
     return row;
@@ -112,10 +112,10 @@ const std::vector<std::string> kManagedSystemColumns = {"NAME",
                                                         "REQUESTED_NUM_SYS_HUGE_PAGES",
                                                         "HUGE_PAGE_SIZE"};
 
-Row ManagedSystemRow(const char* name, const char* state, const char* serial, const char* units, const char* memory,
+TovkRow ManagedSystemRow(const char* name, const char* state, const char* serial, const char* units, const char* memory,
                      const char* freeMemory)
 {
-    Row row = {name, state, "9009-42A", serial, "192.168.10.20", "", "01VL940"};
+    TovkRow row = {name, state, "9009-42A", serial, "192.168.10.20", "", "01VL940"};
     while (row.size() < kManagedSystemColumns.size())
     {
         const std::string& column = kManagedSystemColumns[row.size()];
@@ -131,7 +131,7 @@ Row ManagedSystemRow(const char* name, const char* state, const char* serial, co
     return row;
 }
 
-std::vector<std::string> Split(const std::string& list)
+std::vector<std::string> SplitColumns(const std::string& list)
 {
     std::vector<std::string> names;
     size_t start = 0;
@@ -150,9 +150,9 @@ std::vector<std::string> Split(const std::string& list)
 }
 
 // A row of the named values; the table's other columns stay empty.
-Row Named(const std::vector<std::string>& columns, const std::vector<std::pair<std::string, std::string>>& values)
+TovkRow Named(const std::vector<std::string>& columns, const std::vector<std::pair<std::string, std::string>>& values)
 {
-    Row row(columns.size());
+    TovkRow row(columns.size());
     for (const auto& [name, value] : values)
         for (size_t i = 0; i < columns.size(); ++i)
             if (columns[i] == name)
@@ -173,7 +173,7 @@ const char* const kAdapterColumns =
 
 Table Lpars()
 {
-    const std::vector<std::string> c = Split(kLparColumns);
+    const std::vector<std::string> c = SplitColumns(kLparColumns);
     auto lpar = [&](const char* system, const char* name, const char* id, const char* env, const char* state,
                     const char* units, const char* memory, const char* pool)
     {
@@ -204,7 +204,7 @@ Table Lpars()
 
 Table Adapters(const char* prefix, const std::vector<std::vector<std::pair<std::string, std::string>>>& rows)
 {
-    const std::vector<std::string> c = Split(kAdapterColumns);
+    const std::vector<std::string> c = SplitColumns(kAdapterColumns);
     Table table{prefix, c, {}};
     for (const auto& values : rows)
         table.rows.push_back(Named(c, values));
@@ -214,8 +214,8 @@ Table Adapters(const char* prefix, const std::vector<std::vector<std::pair<std::
 std::vector<Table> ConfigurationTables()
 {
     const std::vector<std::string> network = NetworkColumns();
-    const std::vector<std::string> pools = Split("MNAME, NAME, SHARED_PROC_POOL_ID, LPAR_NAMES, LPAR_IDS");
-    const std::vector<std::string> slotColumns = Split(
+    const std::vector<std::string> pools = SplitColumns("MNAME, NAME, SHARED_PROC_POOL_ID, LPAR_NAMES, LPAR_IDS");
+    const std::vector<std::string> slotColumns = SplitColumns(
         "MNAME, LPAR_ID, DESCRIPTION, DRC_NAME, DRC_INDEX, PARENT_SLOT_DRC_INDEX, VPD_TYPE, VPD_MODEL, "
         "VPD_SERIAL_NUM, BUS_ID, SLOT_IO_POOL_ID, FEATURE_CODES, PCI_VENDOR_ID, PCI_DEVICE_ID, PCI_SUBS_VENDOR_ID, "
         "PCI_SUBS_DEVICE_ID, PCI_CLASS, PCI_REVISION_ID, VPD_STALE, BUS_GROUPING, IOP");
@@ -300,7 +300,7 @@ std::vector<Table> UtilisationTables()
 }
 
 // Unquoted names: the host keeps them in capitals whatever the spelling.
-std::string Upper(std::string text)
+std::string TovkUpper(std::string text)
 {
     for (char& ch : text)
         if (ch >= 'a' && ch <= 'z')
@@ -308,9 +308,9 @@ std::string Upper(std::string text)
     return text;
 }
 
-bool AddTable(sqlite3* db, const std::string& mixed, const Table& table, std::string& error)
+bool AddTovkTable(sqlite3* db, const std::string& mixed, const Table& table, std::string& error)
 {
-    const std::string name = Upper(mixed);
+    const std::string name = TovkUpper(mixed);
     const std::string library = DemoTovkConsole::kLibrary;
     const std::string sqliteTable = HostCatalog::TableNameFor(library, name);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(sqliteTable);
@@ -325,7 +325,7 @@ bool AddTable(sqlite3* db, const std::string& mixed, const Table& table, std::st
         !HostCatalog::AddObject(db, {library, name, "", "TABLE", reference, sqliteTable}, error))
         return false;
     HostCatalog::MarkSqlTable(db, library, name);
-    for (const Row& row : table.rows)
+    for (const TovkRow& row : table.rows)
         if (!RunDemoStatement(db, "INSERT INTO " + reference + " VALUES(" + markers + ")", row, error))
             return false;
     return true;
@@ -347,11 +347,11 @@ bool Generate(sqlite3* libraries, int64_t now, std::string& error)
     if (!HostCatalog::AddLibrary(libraries, kLibrary, "*PROD", "Tovk console configurations", error))
         return false;
     for (const Table& table : ConfigurationTables())
-        if (!AddTable(libraries, std::string(table.prefix) + "CFG1", table, error))
+        if (!AddTovkTable(libraries, std::string(table.prefix) + "CFG1", table, error))
             return false;
     HostCatalog::SetComment(libraries, kLibrary, "TOVKCFGINFO_CFG1", "", "COMMENT", ConsoleComment("SYS1,SYS2"));
     for (const Table& table : UtilisationTables())
-        if (!AddTable(libraries, std::string(table.prefix) + "UTIL1", table, error))
+        if (!AddTovkTable(libraries, std::string(table.prefix) + "UTIL1", table, error))
             return false;
     HostCatalog::SetComment(libraries, kLibrary, "TOVKUDSYS_UTIL1", "", "COMMENT", ConsoleComment(""));
 

@@ -233,7 +233,7 @@ protected:
     // Runs one row's worker to its end through the run's hook.
     RecordingStatusRows::Row RunRow(const CString& component, RecordingStatusRows& rows)
     {
-        InstallWorkerRequest request;
+        InstallThreadRequest request;
         request.systemText = "insthost";
         request.component = component;
         request.threadNumber = 3;
@@ -589,7 +589,7 @@ TEST_F(InstallWorkerTest, AStopDuringACommandEndsTheRowCanceledWithNothingRunAft
     MakeSupportToolsImage();
     RecordingStatusRows rows(m_sessions);
     // The control is kept before the thread can reach the command.
-    InstallWorkerRequest request;
+    InstallThreadRequest request;
     request.systemText = "insthost";
     request.component = "ZG";
     request.threadNumber = 4;
@@ -683,7 +683,7 @@ protected:
     RecordingStatusRows::Row RunOn(const CString& system, const char* release)
     {
         RecordingStatusRows rows(m_sessions);
-        InstallWorkerRequest request;
+        InstallThreadRequest request;
         request.systemText = system;
         request.component = "XX";
         request.settings = m_settings.get();
