@@ -1,5 +1,6 @@
 #include "VantrelKBDocDlg.h"
 
+#include "CButton.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
 #include "CodeLookups.h"
@@ -16,6 +17,7 @@
 #include "ProgramRunner.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
+#include "ResourceImages.h"
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelClipboard.h"
@@ -105,6 +107,15 @@ BOOL CVantrelKBDocDlg::OnInitDialog()
         EndDialog(IDCANCEL);
         return FALSE;
     }
+    // The formatting buttons show their pictures; a button keeps its letter without one.
+    for (const auto& [button, icon] : {std::pair{kBold, 5993u}, {kItalic, 5994u}, {kUnderline, 5995u},
+                                       {kStrikethrough, 5996u}})
+        if (auto* control = dynamic_cast<CButton*>(GetDlgItem(button)))
+            if (HANDLE picture = LoadImage(nullptr, MAKEINTRESOURCE(icon), IMAGE_ICON, 16, 16, LR_SHARED))
+            {
+                control->SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
+                control->SetWindowText("");
+            }
     if (m_iMode == kModeImport)
     {
         SetWindowText("Import HTML");

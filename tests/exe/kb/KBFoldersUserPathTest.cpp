@@ -32,6 +32,7 @@
 #include "Quoting.h"
 
 #include <QtCore/QDirIterator>
+#include <QtWidgets/QAbstractButton>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -394,6 +395,15 @@ TEST_F(KBFoldersUserPathTest, ANewDocumentFromAFoldersRowIsSavedUnderThatFolder)
         60000));
     EXPECT_EQ(qobject_cast<QComboBox*>(treeDialog->GetDlgItem(CVantrelHTMLDlg::kFolderCombo)->GetWidget())->currentText(),
               QString("VK Call Stacks"));
+    // The formatting buttons show their pictures instead of letters.
+    for (const UINT id : {CVantrelKBDocDlg::kBold, CVantrelKBDocDlg::kItalic, CVantrelKBDocDlg::kUnderline,
+                          CVantrelKBDocDlg::kStrikethrough})
+    {
+        auto* button = qobject_cast<QAbstractButton*>(treeDialog->GetDlgItem(id)->GetWidget());
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull()) << id;
+        EXPECT_TRUE(button->text().isEmpty()) << id;
+    }
     treeDialog->DestroyWindow();
     ASSERT_TRUE(PumpUntil([] { return KBTestSteps::OpenDialog<CVantrelKBDocDlg>() == nullptr; }, 30000));
 
