@@ -70,8 +70,11 @@ namespace
 std::vector<BYTE> FileReceiver(int length, int physicalOffset)
 {
     std::vector<BYTE> bytes(static_cast<size_t>(length), 0);
+    // A field past a short receiver's end is not in it.
     const auto put2 = [&](int at, int value)
     {
+        if (at + 2 > length)
+            return;
         bytes[at] = static_cast<BYTE>((value >> 8) & 0xFF);
         bytes[at + 1] = static_cast<BYTE>(value & 0xFF);
     };
