@@ -1,6 +1,7 @@
 // The knowledge-base document's texts: header cells by their markers (cells of tables
 // inside a value included), the body file, the signed entry's one bottom anchor, picture
 // sources, the table's detail text and the row statements a save sends.
+#include "FolderKB.h"
 #include "KBDocumentText.h"
 #include "VantrelKBDocDlg.h"
 #include "VantrelVKKBDocDlg.h"
@@ -157,5 +158,39 @@ TEST(KBDocumentText, TheMailFileHoldsOwnerPartiesSubjectOneLineOfHtmlAndTheAttac
     }
     parts.url = "http://x/";
     EXPECT_GE(MailFileText(parts).Find("URL:" + text + "<a href=\"http://x/\">http://x/</a></font></td></tr>"), 0);
+}
+
+// The knowledge base's offset: the host's signed hours of its QUTCOFFSET less the PC's hours
+// from UTC at the day, for host zones against PC zones in winter and summer.
+TEST(KBOffsetHours, TheHostsSignedHoursLessThePCsInEveryZoneAndSeason)
+{
+    // The PC's offsets from UTC: Berlin +1 h in January and +2 h in July, Chicago -6 h and -5 h.
+    constexpr int kBerlinWinter = 3600, kBerlinSummer = 7200, kChicagoWinter = -21600, kChicagoSummer = -18000;
+    struct Case
+    {
+        const char* host; // Tokyo, New York in January and July, UTC
+        int pc;
+        int hours;
+    };
+    for (const Case& c : {Case{"+0900", kBerlinWinter, 8}, Case{"+0900", kBerlinSummer, 7},
+                          Case{"-0500", kBerlinWinter, -6}, Case{"-0400", kBerlinSummer, -6},
+                          Case{"+0000", kBerlinWinter, -1}, Case{"+0900", kChicagoWinter, 15},
+                          Case{"+0900", kChicagoSummer, 14}, Case{"-0500", kChicagoWinter, 1},
+                          Case{"-0400", kChicagoSummer, 1}, Case{"+0000", kChicagoSummer, 5}})
+    {
+        int hours = 99;
+        ASSERT_TRUE(CFolderKB::OffsetHours(c.host, c.pc, hours)) << c.host;
+        EXPECT_EQ(hours, c.hours) << c.host << " against " << c.pc;
+    }
+    // The first two digits are the hours; what is no offset gives none.
+    int hours = 99;
+    EXPECT_TRUE(CFolderKB::OffsetHours("+0530", 0, hours));
+    EXPECT_EQ(hours, 5);
+    EXPECT_TRUE(CFolderKB::OffsetHours("-1200", 3600, hours));
+    EXPECT_EQ(hours, -13);
+    EXPECT_TRUE(CFolderKB::OffsetHours("+1400", 0, hours));
+    EXPECT_EQ(hours, 14);
+    for (const char* none : {"", "abc", "+5", "0100"})
+        EXPECT_FALSE(CFolderKB::OffsetHours(none, 0, hours)) << none;
 }
 } // namespace
