@@ -153,4 +153,31 @@ std::vector<CString> LoadedHistory(const CString& stored, size_t most)
             entries.push_back(entry);
     return entries;
 }
+
+std::vector<int> TextHits(const CString& text, const CString& findText, bool matchCase, bool wholeWord)
+{
+    std::vector<int> hits;
+    QString searched = text.Q();
+    QString wanted = findText.Q();
+    if (wanted.isEmpty())
+        return hits;
+    if (!matchCase)
+    {
+        searched = searched.toLower();
+        wanted = wanted.toLower();
+    }
+    qsizetype begin = 0;
+    qsizetype end = searched.size();
+    while (begin < end && searched.at(begin).isSpace())
+        ++begin;
+    while (end > begin && searched.at(end - 1).isSpace())
+        --end;
+    const auto wordChar = [&searched, begin, end](qsizetype at)
+    { return at >= begin && at < end && (searched.at(at).isLetterOrNumber() || searched.at(at) == QLatin1Char('_')); };
+    for (qsizetype at = searched.indexOf(wanted, begin); at >= 0 && at + wanted.size() <= end;
+         at = searched.indexOf(wanted, at + 1))
+        if (!wholeWord || (!wordChar(at - 1) && !wordChar(at + wanted.size())))
+            hits.push_back(static_cast<int>(at));
+    return hits;
+}
 } // namespace FindRules

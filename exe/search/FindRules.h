@@ -73,4 +73,9 @@ CString FetchingMessage(long from, long to, long total);
 CString HistoryText(const std::vector<CString>& entries);
 // The first entries of a stored history, empty ones dropped.
 std::vector<CString> LoadedHistory(const CString& stored, size_t most);
+
+// The positions of the find text in an editor's text: every occurrence in the text without
+// its outer blanks, overlapping ones too ("aa" twice in "aaa"), counted in the text as given;
+// with wholeWord only those that no letter, digit or "_" touches.
+std::vector<int> TextHits(const CString& text, const CString& findText, bool matchCase, bool wholeWord);
 } // namespace FindRules

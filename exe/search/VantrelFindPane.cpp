@@ -21,10 +21,13 @@
 #include "VantrelClipboard.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
 
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 
@@ -97,6 +100,45 @@ CVantrelFindPane::CVantrelFindPane()
     m_strHistory = CVantrelPreferences::GetString(kHistoryKey, "");
 }
 
+CVantrelFindPane::~CVantrelFindPane()
+{
+    QObject::disconnect(m_focusWatch);
+}
+
+void CVantrelFindPane::RememberWorkedView(QWidget* focused)
+{
+    for (CWnd* window = focused ? CWnd::FromWidget(focused) : nullptr; window; window = window->GetParent())
+    {
+        if (window == this)
+            return;
+        if (auto* view = dynamic_cast<CView*>(window))
+        {
+            m_pWorkedView = view;
+            m_hWorkedView = view->GetSafeHwnd();
+            // The editor names itself as the target when it takes the focus, so that the
+            // options follow it.
+            if (dynamic_cast<CVantrelSQLView*>(view) && IsPaneVisible())
+                DetectTarget();
+            return;
+        }
+    }
+}
+
+CWnd* CVantrelFindPane::WorkedView(CWnd* child) const
+{
+    if (!child || !m_hWorkedView || !IsWindow(m_hWorkedView) ||
+        CWnd::FromHandlePermanent(m_hWorkedView) != m_pWorkedView || !child->IsChild(m_pWorkedView))
+        return nullptr;
+    return m_pWorkedView;
+}
+
+CVantrelSQLView* CVantrelFindPane::TargetEditor() const
+{
+    if (!m_pTarget || !m_hTarget || !IsWindow(m_hTarget) || CWnd::FromHandlePermanent(m_hTarget) != m_pTarget)
+        return nullptr;
+    return dynamic_cast<CVantrelSQLView*>(m_pTarget);
+}
+
 BOOL CVantrelFindPane::CreatePane(const DockingPaneRequest& request)
 {
     return CreateFromTemplate(kTemplate, request.strTitle, request.pParent, request.bGripper, request.nCommandId,
@@ -153,6 +195,9 @@ BOOL CVantrelFindPane::InitPane()
             box->AddString(entry.GetString());
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
         spin->SetRange32(0, 1);
+    if (!m_focusWatch && qApp)
+        m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged,
+                                        [this](QWidget*, QWidget* now) { RememberWorkedView(now); });
     m_strFindWhat.Empty();
     SetTarget(0, CString());
     UpdateData(FALSE);
@@ -296,6 +341,22 @@ bool CVantrelFindPane::DetectTarget()
     CMainFrame* frame = OwningFrame();
     CVantrelMDIChildWndEx* child = frame ? frame->GetActiveChild() : nullptr;
     CWnd* view = child ? child->GetActiveView() : nullptr;
+    if (CWnd* worked = WorkedView(child))
+        view = worked;
+    // The SQL editor of an SQL window is kind 2, of a graph or report window kind 8.
+    if (auto* editor = dynamic_cast<CVantrelSQLView*>(view); editor && editor->GetEditor().GetSafeHwnd())
+    {
+        const int kind = dynamic_cast<CVantrelSQLChildWnd*>(child) ? 2 : 8;
+        if (view != m_pTarget || kind != m_iKind)
+        {
+            m_pTarget = view;
+            m_hTarget = view->GetSafeHwnd();
+            CString caption;
+            child->GetWindowText(caption);
+            SetTarget(kind, caption);
+        }
+        return true;
+    }
     // A graph that shows its data table is searched in the table.
     if (child && !dynamic_cast<CVirtualList*>(view))
         if (CWnd* table = child->GetFrameView(FrameViewRole::CachePane); table && table->IsWindowVisible())
@@ -534,6 +595,53 @@ void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool fir
     header->Invalidate();
 }
 
+void CVantrelFindPane::FindInSQLEditor(bool forward, bool first, bool last)
+{
+    CVantrelSQLView* editor = TargetEditor();
+    CVantrelRichEditCtrl* control = editor ? &editor->GetEditor() : nullptr;
+    if (!control || !control->GetSafeHwnd())
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    control->SetFocus();
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    const CString text = editor->GetSQLText();
+    const int length = m_strFindWhat.GetLength();
+    std::vector<int>& hits = editor->m_vecFindHits;
+    int& current = editor->m_iFindHit;
+    const int count = static_cast<int>(hits.size());
+    // A hit stays one while the text there is still the find text (the text may have been
+    // edited since).
+    const auto stillThere = [&](int hit)
+    {
+        const CString there = text.Mid(hit, length);
+        return m_iMatchCase ? there == m_strFindWhat : there.CompareNoCase(m_strFindWhat) == 0;
+    };
+    const bool step = !first && current >= 0 && current < count && m_strFindWhat == m_strLastFind &&
+                      std::all_of(hits.begin(), hits.end(), stillThere);
+    if (step)
+        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        // Match word (Match cell elsewhere) finds whole words only, as the selection does.
+        hits = FindRules::TextHits(text, m_strFindWhat, m_iMatchCase != 0, m_iMatchCell != 0);
+        current = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    if (current >= 0)
+        control->SetSel(hits[static_cast<size_t>(current)], hits[static_cast<size_t>(current)] + length);
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the SQL editor   Click another view to search that instead.", 0, 0, 0, FALSE, TRUE);
+}
+
 void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
 {
     if (!GetSafeHwnd())
@@ -553,6 +661,16 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
     MoveToHistoryTop(m_strFindWhat);
     if (IsListKind(m_iKind) && !hadList)
         found = DetectTarget();
+    if (found && FindRules::KindName(m_iKind) == "SQL editor")
+    {
+        m_bNoHits = true;
+        if (m_strFindWhat.IsEmpty())
+            m_strStatus = "No value";
+        else
+            FindInSQLEditor(forward, first, last);
+        UpdateData(FALSE);
+        return;
+    }
     CVirtualList* list = found ? TargetList() : nullptr;
     m_bNoHits = true;
     CListCtrl* rows = list ? list->GetListWindow() : nullptr;
@@ -665,6 +783,12 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
     {
         list->ClearFindState(FALSE, FALSE);
         list->GetFindHits().clear();
+    }
+    if (CVantrelSQLView* editor = TargetEditor())
+    {
+        editor->m_iFindHit = -1;
+        if (editor->GetEditor().GetSafeHwnd())
+            editor->GetEditor().SetSel(0, 0);
     }
 }
 

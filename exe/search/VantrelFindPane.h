@@ -9,18 +9,23 @@
 #include "VantrelCStatic.h"
 #include "VantrelPane.h"
 
+#include <QtCore/QObject>
+
 #include <functional>
 
 struct DockingPaneRequest;
 class CMainFrame;
 class CListCtrl;
 class CVirtualList;
+class CVantrelSQLView;
+class QWidget;
 
 class CVantrelFindPane : public CVantrelPane, public IFindPane, public IFindPaneSearch
 {
     DECLARE_DYNAMIC(CVantrelFindPane)
 public:
     CVantrelFindPane();
+    ~CVantrelFindPane() override;
 
     BOOL CreatePane(const DockingPaneRequest& request);
 
@@ -39,7 +44,8 @@ public:
     void SetTarget(int kind, const CString& caption);
     // The column last clicked in the list, for "Column N only"; its heading names it.
     void SetSelectedColumn(int column, const CString& heading);
-    // The list of the frame's active view becomes the target; FALSE when there is none.
+    // The view the user last worked in (else the frame's active view) becomes the target:
+    // a list, or an SQL editor (kind 2 in an SQL window, 8 elsewhere); FALSE without one.
     bool DetectTarget();
     // With the same text as last time the hits are stepped, else found anew.
     void DoFind(bool forward, bool first, bool last);
@@ -105,6 +111,14 @@ private:
     // A new search of the list's rows: the manager's cached rows in row order, else the
     // list window's rows; the hits go to the list.
     void CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn);
+    // The editor's text: every occurrence is a hit, held by the editor; the current one is
+    // selected.
+    void FindInSQLEditor(bool forward, bool first, bool last);
+    CVantrelSQLView* TargetEditor() const;
+    // The view that holds the widget that took the focus is the one the user works in.
+    void RememberWorkedView(QWidget* focused);
+    // That view while it lives in the child frame given, else null.
+    CWnd* WorkedView(CWnd* child) const;
     // The target is a report's table in its SQL window (kind 1).
     bool IsReportTableTarget() const;
     // The matching options as the boxes are set.
@@ -118,6 +132,9 @@ private:
     CVantrelCStatic m_status;
     CWnd* m_pTarget = nullptr;
     HWND m_hTarget = nullptr;
+    CWnd* m_pWorkedView = nullptr;
+    HWND m_hWorkedView = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };
 
 // Registers the pane's docking class "CVantrelFindPane" and how the frames' windows reach

@@ -4,6 +4,8 @@
 #include "CView.h"
 #include "VantrelRichEditCtrl.h"
 
+#include <vector>
+
 class CVantrelQueryDefinition;
 
 class CVantrelSQLView : public CView
@@ -59,6 +61,11 @@ public:
     void MarkSQLShown() { m_strShownSQL = GetSQLText(); }
     void SelectRange(int start, int end);
     CVantrelRichEditCtrl& GetEditor() { return m_wndEditor; }
+
+    // The find pane's hits in the editor: positions in its text, and the current one (-1:
+    // none); the pane sets both.
+    std::vector<int> m_vecFindHits;
+    int m_iFindHit = -1;
 
 private:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -9,6 +9,7 @@
 #include "DrawingObjects.h"
 #include "FindPaneLink.h"
 #include "MainFrm.h"
+#include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "Search.h"
 #include "TextHelpers.h"
@@ -16,6 +17,8 @@
 #include "VantrelFindPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
 #include "VirtualHeaderCtrl.h"
 
 #include <QtGui/QClipboard>
@@ -23,6 +26,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTextEdit>
 
 #include <algorithm>
 #include <set>
@@ -363,5 +367,85 @@ TEST_F(FindPaneUserPathTest, ABusyPaneNamesTheRefusedCommand)
     EXPECT_TRUE(PumpUntil(
         [&] { return pane->m_strLastError == CString("Interface already in use.CVantrelFindPane::OnFindNext"); }, 5000));
     pane->SetBusy(FALSE, FALSE);
+}
+// The SQL editor by clicks: View > SQL, a click into the editor and typed text make it the
+// target; "aa" in "aaa" gives two hits that Enter steps through with wrap-around, Last goes
+// to the last, Match word keeps only whole words, and a click into the table makes the
+// table the target again.
+TEST_F(FindPaneUserPathTest, TheSQLEditorsTextIsSearchedOverlappingHitsIncluded)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
+    CVantrelSQLView* editor = m_report->GetSQLView();
+    ASSERT_NE(editor, nullptr);
+    auto* text = qobject_cast<QTextEdit*>(editor->GetEditor().GetWidget());
+    ASSERT_NE(text, nullptr);
+    if (!text->isVisible())
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_DATAVIEW_VIEW_SQL));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return text->isVisible(); }, 10000));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClicks(text, "SELECT 'aaa' AS X");
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, "FROM SYSIBM/SYSDUMMY1");
+    const CString sql = editor->GetSQLText();
+    ASSERT_EQ(sql, "SELECT 'aaa' AS X\r\nFROM SYSIBM/SYSDUMMY1");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strTargetCaption.Right(13) == " - SQL editor"; }, 5000))
+        << pane->m_strTargetCaption.GetString();
+    EXPECT_EQ(pane->m_iKind, 2);
+    EXPECT_EQ(pane->GetDlgItem(1280)->GetWidget()->property("text").toString(), "Match word");
+
+    const auto selection = [&]
+    {
+        int start = 0;
+        int end = 0;
+        editor->GetEditor().GetSel(start, end);
+        return std::pair{start, end};
+    };
+    const int first = sql.Find("aaa");
+    Find(*pane, "aa");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/2"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(editor->m_vecFindHits, (std::vector<int>{first, first + 1}));
+    EXPECT_EQ(selection(), std::pair(first, first + 2));
+    for (const auto& [status, at] : {std::pair{"2/2", first + 1}, std::pair{"1/2", first}})
+    {
+        FindEdit(*pane)->setFocus();
+        QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+        EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == status; }, 10000))
+            << pane->m_strStatus.GetString() << " for " << status;
+        EXPECT_EQ(selection(), std::pair(at, at + 2)) << status;
+    }
+    Click(*pane, 2407);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2/2"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(selection(), std::pair(first + 1, first + 3));
+
+    // A line break counts as two: the hit on the second line is selected where it stands.
+    Find(*pane, "sysibm/");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/1"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(editor->GetEditor().GetSelText(), "SYSIBM/");
+
+    Click(*pane, 1280);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iMatchCell == 1; }, 5000));
+    Find(*pane, "aa");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_strLastError, "No hits in the SQL editor   Click another view to search that instead.");
+    Find(*pane, "AAA");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/1"; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(selection(), std::pair(first, first + 3));
+    Click(*pane, 1280);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iMatchCell == 0; }, 5000));
+
+    // Back in the table, the table's rows are searched.
+    CListCtrl& rows = Rows();
+    const CString cell = rows.GetItemText(0, 0);
+    ListRowMouse::ClickRow(rows, 0);
+    Find(*pane, cell);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_iKind, 1);
+    EXPECT_FALSE(m_report->GetDataView()->GetFindHits().empty());
 }
 } // namespace

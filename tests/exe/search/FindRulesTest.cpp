@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace FindRules;
 
 TEST(FindRules, ValuesMatchByTheOptions)
@@ -177,4 +179,32 @@ TEST(FindRules, TheHistoryIsStoredWithoutCommasAndLoadsItsFirstEntries)
     EXPECT_EQ(loaded.front(), "t1");
     EXPECT_EQ(loaded.back(), "t20");
     EXPECT_EQ(LoadedHistory(",,x,,y,", 20), (std::vector<CString>{"x", "y"}));
+}
+
+// An editor's text: overlapping occurrences count, the outer blanks are not searched, and
+// positions count in the text as given.
+TEST(FindRules, EditorHitsAreEveryOccurrenceInsideTheTrimmedText)
+{
+    const struct
+    {
+        const char* text;
+        const char* find;
+        bool matchCase;
+        bool wholeWord;
+        std::vector<int> hits;
+    } cases[] = {
+        {"aaa", "aa", false, false, {0, 1}},
+        {"SELECT a FROM t\r\nWHERE A = 'aA'", "a", false, false, {7, 23, 28, 29}},
+        {"SELECT a FROM t\r\nWHERE A = 'aA'", "A", true, false, {23, 29}},
+        {"  x x  ", " ", false, false, {3}},
+        {"aaa aa", "aa", false, true, {4}},
+        {"JBNAME, JB_NAME, JBNAMES", "jbname", false, true, {0}},
+        {"abc", "", false, false, {}},
+        {"", "x", false, false, {}},
+        {"it's", "'", false, false, {2}},
+        {"50% of a_b", "%", false, false, {2}},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(TextHits(one.text, one.find, one.matchCase, one.wholeWord), one.hits)
+            << one.text << " / " << one.find;
 }
