@@ -20,14 +20,18 @@
 #include "TextHelpers.h"
 #include "VantrelClipboard.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelLegendView.h"
 #include "VantrelPreferences.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSQLView.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 
@@ -74,6 +78,22 @@ long long ResidentBytes()
     return static_cast<long long>(reading.workingSet);
 }
 
+// Tells the pane of every mouse press on a widget; the press goes on.
+class PressWatch : public QObject
+{
+public:
+    explicit PressWatch(CVantrelFindPane& pane) : m_pane(pane) {}
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && object->isWidgetType())
+            m_pane.RememberWorkedView(static_cast<QWidget*>(object));
+        return false;
+    }
+
+private:
+    CVantrelFindPane& m_pane;
+};
+
 // The cached rows that hold values (a cell asked for makes an empty entry).
 long RowsWithValues(const CODBCDataManager& manager)
 {
@@ -100,14 +120,11 @@ CVantrelFindPane::CVantrelFindPane()
     m_strHistory = CVantrelPreferences::GetString(kHistoryKey, "");
 }
 
-CVantrelFindPane::~CVantrelFindPane()
-{
-    QObject::disconnect(m_focusWatch);
-}
+CVantrelFindPane::~CVantrelFindPane() = default;
 
-void CVantrelFindPane::RememberWorkedView(QWidget* focused)
+void CVantrelFindPane::RememberWorkedView(QWidget* pressed)
 {
-    for (CWnd* window = focused ? CWnd::FromWidget(focused) : nullptr; window; window = window->GetParent())
+    for (CWnd* window = pressed ? CWnd::FromWidget(pressed) : nullptr; window; window = window->GetParent())
     {
         if (window == this)
             return;
@@ -115,8 +132,7 @@ void CVantrelFindPane::RememberWorkedView(QWidget* focused)
         {
             m_pWorkedView = view;
             m_hWorkedView = view->GetSafeHwnd();
-            // The editor names itself as the target when it takes the focus, so that the
-            // options follow it.
+            // The editor names itself as the target at once, so that the options follow it.
             if (dynamic_cast<CVantrelSQLView*>(view) && IsPaneVisible())
                 DetectTarget();
             return;
@@ -132,11 +148,37 @@ CWnd* CVantrelFindPane::WorkedView(CWnd* child) const
     return m_pWorkedView;
 }
 
-CVantrelSQLView* CVantrelFindPane::TargetEditor() const
+CWnd* CVantrelFindPane::LiveTarget() const
 {
     if (!m_pTarget || !m_hTarget || !IsWindow(m_hTarget) || CWnd::FromHandlePermanent(m_hTarget) != m_pTarget)
         return nullptr;
-    return dynamic_cast<CVantrelSQLView*>(m_pTarget);
+    return m_pTarget;
+}
+
+CVantrelSQLView* CVantrelFindPane::TargetEditor() const
+{
+    return dynamic_cast<CVantrelSQLView*>(LiveTarget());
+}
+
+CVantrelSRGraphView* CVantrelFindPane::TargetGraph() const
+{
+    return dynamic_cast<CVantrelSRGraphView*>(LiveTarget());
+}
+
+CVantrelLegendView* CVantrelFindPane::TargetLegend() const
+{
+    return dynamic_cast<CVantrelLegendView*>(LiveTarget());
+}
+
+void CVantrelFindPane::TakeTarget(CWnd* view, int kind, CWnd* child)
+{
+    if (view == m_pTarget && kind == m_iKind && LiveTarget())
+        return;
+    m_pTarget = view;
+    m_hTarget = view->GetSafeHwnd();
+    CString caption;
+    child->GetWindowText(caption);
+    SetTarget(kind, caption);
 }
 
 BOOL CVantrelFindPane::CreatePane(const DockingPaneRequest& request)
@@ -195,9 +237,11 @@ BOOL CVantrelFindPane::InitPane()
             box->AddString(entry.GetString());
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
         spin->SetRange32(0, 1);
-    if (!m_focusWatch && qApp)
-        m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged,
-                                        [this](QWidget*, QWidget* now) { RememberWorkedView(now); });
+    if (!m_pressWatch && qApp)
+    {
+        m_pressWatch = std::make_unique<PressWatch>(*this);
+        qApp->installEventFilter(m_pressWatch.get());
+    }
     m_strFindWhat.Empty();
     SetTarget(0, CString());
     UpdateData(FALSE);
@@ -346,15 +390,18 @@ bool CVantrelFindPane::DetectTarget()
     // The SQL editor of an SQL window is kind 2, of a graph or report window kind 8.
     if (auto* editor = dynamic_cast<CVantrelSQLView*>(view); editor && editor->GetEditor().GetSafeHwnd())
     {
-        const int kind = dynamic_cast<CVantrelSQLChildWnd*>(child) ? 2 : 8;
-        if (view != m_pTarget || kind != m_iKind)
-        {
-            m_pTarget = view;
-            m_hTarget = view->GetSafeHwnd();
-            CString caption;
-            child->GetWindowText(caption);
-            SetTarget(kind, caption);
-        }
+        TakeTarget(view, dynamic_cast<CVantrelSQLChildWnd*>(child) ? 2 : 8, child);
+        return true;
+    }
+    // A graph with its data, and a legend of a graph.
+    if (auto* graph = dynamic_cast<CVantrelSRGraphView*>(view); graph && graph->GetGraphDataView())
+    {
+        TakeTarget(view, 5, child);
+        return true;
+    }
+    if (auto* legend = dynamic_cast<CVantrelLegendView*>(view); legend && legend->GetGraphView())
+    {
+        TakeTarget(view, 7, child);
         return true;
     }
     // A graph that shows its data table is searched in the table.
@@ -642,6 +689,83 @@ void CVantrelFindPane::FindInSQLEditor(bool forward, bool first, bool last)
         SetError("No hits in the SQL editor   Click another view to search that instead.", 0, 0, 0, FALSE, TRUE);
 }
 
+void CVantrelFindPane::FindInGraph(bool forward, bool first, bool last)
+{
+    CVantrelSRGraphView* graph = TargetGraph();
+    if (!graph)
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    std::vector<int>& hits = graph->m_vecFound;
+    int& current = graph->m_iFindPosition;
+    const int count = static_cast<int>(hits.size());
+    if (!first && current >= 0 && current < count && m_strFindWhat == m_strLastFind)
+        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Options options = Options();
+        // The labels' drawing order numbers them, as the drawing marks them.
+        for (size_t label = 0; label < graph->m_vecCells.size(); ++label)
+            if (FindRules::Matches(graph->m_vecCells[label], m_strFindWhat, options))
+                hits.push_back(static_cast<int>(label));
+        current = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    graph->Invalidate(FALSE);
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the graph labels.  Use CTRL+T to open the table and click another view to search that "
+                 "instead.",
+                 0, 0, 0, FALSE, TRUE);
+}
+
+void CVantrelFindPane::FindInLegend(bool forward, bool first, bool last)
+{
+    CVantrelLegendView* legend = TargetLegend();
+    if (!legend)
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    std::vector<int>& hits = legend->m_vecFindHits;
+    int current = legend->GetFindIndex();
+    const int count = static_cast<int>(hits.size());
+    if (!first && current >= 0 && current < count && m_strFindWhat == m_strLastFind)
+        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Options options = Options();
+        for (int entry = 0; entry < legend->GetRowTextCount(); ++entry)
+            if (FindRules::Matches(legend->GetRowText(entry), m_strFindWhat, options))
+                hits.push_back(entry);
+        current = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    legend->SetCurrentFindHit(current);
+    legend->ScrollToFindHit(current);
+    legend->RedrawLegend();
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the graph legend.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
+}
+
 void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
 {
     if (!GetSafeHwnd())
@@ -661,13 +785,18 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
     MoveToHistoryTop(m_strFindWhat);
     if (IsListKind(m_iKind) && !hadList)
         found = DetectTarget();
-    if (found && FindRules::KindName(m_iKind) == "SQL editor")
+    const CString kindName = FindRules::KindName(m_iKind);
+    if (found && (kindName == "SQL editor" || kindName == "Graph" || kindName == "Legend"))
     {
         m_bNoHits = true;
         if (m_strFindWhat.IsEmpty())
             m_strStatus = "No value";
-        else
+        else if (kindName == "SQL editor")
             FindInSQLEditor(forward, first, last);
+        else if (kindName == "Legend")
+            FindInLegend(forward, first, last);
+        else
+            FindInGraph(forward, first, last);
         UpdateData(FALSE);
         return;
     }
@@ -784,6 +913,10 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
         list->ClearFindState(FALSE, FALSE);
         list->GetFindHits().clear();
     }
+    if (CVantrelSRGraphView* graph = TargetGraph())
+        graph->ResetFind(TRUE);
+    if (CVantrelLegendView* legend = TargetLegend())
+        legend->ResetFind(TRUE);
     if (CVantrelSQLView* editor = TargetEditor())
     {
         editor->m_iFindHit = -1;

@@ -9,15 +9,17 @@
 #include "VantrelCStatic.h"
 #include "VantrelPane.h"
 
-#include <QtCore/QObject>
-
 #include <functional>
+#include <memory>
 
 struct DockingPaneRequest;
 class CMainFrame;
 class CListCtrl;
 class CVirtualList;
 class CVantrelSQLView;
+class CVantrelSRGraphView;
+class CVantrelLegendView;
+class QObject;
 class QWidget;
 
 class CVantrelFindPane : public CVantrelPane, public IFindPane, public IFindPaneSearch
@@ -45,7 +47,8 @@ public:
     // The column last clicked in the list, for "Column N only"; its heading names it.
     void SetSelectedColumn(int column, const CString& heading);
     // The view the user last worked in (else the frame's active view) becomes the target:
-    // a list, or an SQL editor (kind 2 in an SQL window, 8 elsewhere); FALSE without one.
+    // a list, an SQL editor (kind 2 in an SQL window, 8 elsewhere), a graph (5) or its
+    // legend (7); FALSE without one.
     bool DetectTarget();
     // With the same text as last time the hits are stepped, else found anew.
     void DoFind(bool forward, bool first, bool last);
@@ -53,6 +56,9 @@ public:
     BOOL UpdateData(BOOL save = TRUE);
     // Which option boxes show for the target, and the match box's caption.
     void UpdateOptionControls();
+    // The view that holds the widget the user pressed a mouse button on is the one the
+    // user works in.
+    void RememberWorkedView(QWidget* pressed);
     // Writes the history, entries without their commas, to the preference store.
     void SaveHistory();
 
@@ -115,8 +121,15 @@ private:
     // selected.
     void FindInSQLEditor(bool forward, bool first, bool last);
     CVantrelSQLView* TargetEditor() const;
-    // The view that holds the widget that took the focus is the one the user works in.
-    void RememberWorkedView(QWidget* focused);
+    // The labels the graph drew last, and the legend's entries; the hits are theirs.
+    void FindInGraph(bool forward, bool first, bool last);
+    void FindInLegend(bool forward, bool first, bool last);
+    CVantrelSRGraphView* TargetGraph() const;
+    CVantrelLegendView* TargetLegend() const;
+    // The target window while it lives, else null.
+    CWnd* LiveTarget() const;
+    // The target becomes the view of the kind, the child frame's caption on the target line.
+    void TakeTarget(CWnd* view, int kind, CWnd* child);
     // That view while it lives in the child frame given, else null.
     CWnd* WorkedView(CWnd* child) const;
     // The target is a report's table in its SQL window (kind 1).
@@ -134,7 +147,8 @@ private:
     HWND m_hTarget = nullptr;
     CWnd* m_pWorkedView = nullptr;
     HWND m_hWorkedView = nullptr;
-    QMetaObject::Connection m_focusWatch;
+    // Watches the application's mouse presses for RememberWorkedView.
+    std::unique_ptr<QObject> m_pressWatch;
 };
 
 // Registers the pane's docking class "CVantrelFindPane" and how the frames' windows reach
