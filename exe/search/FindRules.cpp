@@ -7,20 +7,24 @@
 
 namespace FindRules
 {
+Matcher::Matcher(const CString& findText, const Options& options)
+    : m_strText(findText.Q()), m_case(options.bMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive),
+      m_options(options)
+{
+}
+
+bool Matcher::operator()(QStringView value) const
+{
+    if (m_options.bMatchCell)
+        return value.compare(m_strText, m_case) == 0;
+    if (m_options.bStartsWith)
+        return value.startsWith(m_strText, m_case);
+    return value.contains(m_strText, m_case);
+}
+
 bool Matches(const CString& value, const CString& findText, const Options& options)
 {
-    CString searched = value;
-    CString wanted = findText;
-    if (!options.bMatchCase)
-    {
-        searched.MakeLower();
-        wanted.MakeLower();
-    }
-    if (options.bMatchCell)
-        return searched == wanted;
-    if (options.bStartsWith)
-        return searched.Find(wanted) == 0;
-    return searched.Find(wanted) >= 0;
+    return Matcher(findText, options)(value.Q());
 }
 
 int StepHit(int current, int count, bool forward)

@@ -3,6 +3,8 @@
 // current hit steps and what the status line says.
 #include "CString.h"
 
+#include <QtCore/QStringView>
+
 #include <vector>
 
 namespace FindRules
@@ -15,6 +17,18 @@ struct Options
     bool bStartsWith = false;
 };
 bool Matches(const CString& value, const CString& findText, const Options& options);
+// The same rule for one find text, prepared once for many values.
+class Matcher
+{
+public:
+    Matcher(const CString& findText, const Options& options);
+    bool operator()(QStringView value) const;
+
+private:
+    QString m_strText;
+    Qt::CaseSensitivity m_case;
+    Options m_options;
+};
 // The hit after the current one (-1: none yet) in the direction, wrapping at either end.
 int StepHit(int current, int count, bool forward);
 // "No hits", else the current hit from 1, "/" and the count.

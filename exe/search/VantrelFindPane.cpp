@@ -14,6 +14,7 @@
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
 #include "KeyState.h"
+#include "ListFind.h"
 #include "MainFrm.h"
 #include "ODBCDataManager.h"
 #include "ProcessList.h"
@@ -578,32 +579,6 @@ FindRules::Options CVantrelFindPane::Options() const
     return options;
 }
 
-void CVantrelFindPane::CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn)
-{
-    auto& hits = list.GetFindHits();
-    const FindRules::Options options = Options();
-    const int rowCount = rows.GetItemCount();
-    if (CODBCDataManager* manager = list.GetOwnerManager())
-    {
-        // The cached texts, so that columns scrolled out of view are searched too.
-        for (const auto& [row, values] : manager->m_mapRowCache)
-        {
-            if (row >= rowCount)
-                break;
-            const int cells = std::min(endColumn, static_cast<int>(values.size()));
-            for (int column = firstColumn; column < cells; ++column)
-                if (FindRules::Matches(CString(values.View(static_cast<size_t>(column)).toString()), m_strFindWhat,
-                                       options))
-                    hits.push_back({static_cast<int>(row), column});
-        }
-        return;
-    }
-    for (int row = 0; row < rowCount; ++row)
-        for (int column = firstColumn; column < endColumn; ++column)
-            if (FindRules::Matches(rows.GetItemText(row, column), m_strFindWhat, options))
-                hits.push_back({row, column});
-}
-
 void CVantrelFindPane::FindInHeadings(CVirtualList& list, bool forward, bool first, bool last)
 {
     CListCtrl* rows = list.GetListWindow();
@@ -841,7 +816,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             hits.clear();
             const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
             const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columns) : columns;
-            CollectListHits(*list, *rows, firstColumn, endColumn);
+            CollectListHits(*list, *rows, firstColumn, endColumn, m_strFindWhat, Options());
             // Load more: one fetch of N more rows per find, then the search once more.
             if (CODBCDataManager* manager = list->GetOwnerManager(); hits.empty() && m_iLoad && manager)
             {
@@ -851,7 +826,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
                 manager->PrepareCache(from, to, FALSE, FALSE, TRUE);
                 SetError(CString(), 0, 0, 0, FALSE, FALSE);
                 if (rows->GetSafeHwnd())
-                    CollectListHits(*list, *rows, firstColumn, endColumn);
+                    CollectListHits(*list, *rows, firstColumn, endColumn, m_strFindWhat, Options());
             }
             m_iDirection = 1;
             m_strLastFind = m_strFindWhat;

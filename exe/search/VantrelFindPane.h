@@ -114,9 +114,6 @@ private:
     void MoveToHistoryTop(const CString& text);
     // The headings of the target list, with the hits held by its header.
     void FindInHeadings(CVirtualList& list, bool forward, bool first, bool last);
-    // A new search of the list's rows: the manager's cached rows in row order, else the
-    // list window's rows; the hits go to the list.
-    void CollectListHits(CVirtualList& list, CListCtrl& rows, int firstColumn, int endColumn);
     // The editor's text: every occurrence is a hit, held by the editor; the current one is
     // selected.
     void FindInSQLEditor(bool forward, bool first, bool last);
