@@ -11,7 +11,9 @@
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "ODBCDataManager.h"
+#include "SQLErrorRules.h"
 #include "SQLNamingRules.h"
+#include "SqlMessages.h"
 #include "SystemCache.h"
 #include "UiIds.h"
 #include "VantrelClipboard.h"
@@ -41,6 +43,7 @@ ON_COMMAND(ID_SQL_CONVERT_TO_SQL_NAMING, OnConvertNaming2)
 ON_COMMAND(ID_SQL_CREATE_TABLE, OnCreateTable)
 ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
 ON_COMMAND(ID_SQL_DISPLAY_JOB_LOG, OnDisplayJobLog)
+ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
 END_MESSAGE_MAP()
 
 namespace
@@ -137,6 +140,53 @@ void CVantrelSQLView::SetSQLText(const CString& text)
 BOOL CVantrelSQLView::IsSQLChanged() const
 {
     return GetSQLText() != m_strShownSQL;
+}
+
+LRESULT CVantrelSQLView::OnSQLErrorPosition(WPARAM, LPARAM lParam)
+{
+    const std::unique_ptr<CSQLErrorRecord> record(reinterpret_cast<CSQLErrorRecord*>(lParam));
+    if (record)
+        MarkErrorToken(record->m_iOffset, record->m_strText);
+    return 0;
+}
+
+void CVantrelSQLView::MarkErrorToken(int position, const CString& message)
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return;
+    const CString text = GetSQLText();
+    const CString token = GetErrorToken(message).Trim();
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* results = window ? window->GetDataView() : nullptr;
+    CODBCDataManager* manager = results ? results->GetManager() : nullptr;
+    // The statement's own position: the script's statement that ran starts further on.
+    int at = position > 0 ? position - 1 : 0;
+    if (manager && position > 0)
+        at += manager->m_iScriptOffset;
+    int start = 0;
+    int end = 0;
+    if (position == 0)
+        end = std::min(1, text.GetLength());
+    else if (position < 0 || !ErrorWordAt(text, at, start, end))
+        start = end = -1;
+    if (start >= 0)
+        m_wndEditor.SetSel(start, end);
+    CString selected = start >= 0 ? text.Mid(start, end - start) : CString();
+    selected.MakeUpper();
+    if (token.IsEmpty() || selected.Trim() == token)
+        return;
+    // The token near the position; from up to 100 characters before it, as a position can
+    // lie past what it names.
+    FINDTEXTEX find;
+    find.chrg.cpMin = std::max(0, at - 100);
+    find.chrg.cpMax = -1;
+    const QByteArray wanted = token.Q().toLocal8Bit();
+    find.lpstrText = wanted.constData();
+    if (m_wndEditor.FindText(FR_DOWN, &find) >= 0)
+    {
+        m_wndEditor.SetSel(find.chrgText.cpMin, find.chrgText.cpMax);
+        m_wndEditor.SetFocus();
+    }
 }
 
 void CVantrelSQLView::SelectRange(int start, int end)

@@ -62,6 +62,13 @@ public:
     void SelectRange(int start, int end);
     CVantrelRichEditCtrl& GetEditor() { return m_wndEditor; }
 
+    // A failed run's record (position and host message), freed here; null does nothing.
+    LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
+    // Selects what the host refused: the word at the error position (1-based in the
+    // statement that ran, from the result view's statement offset on), or the token the
+    // message quotes when the word is another; position 0 is the first character.
+    void MarkErrorToken(int position, const CString& message);
+
     // The find pane's hits in the editor: positions in its text, and the current one (-1:
     // none); the pane sets both.
     std::vector<int> m_vecFindHits;

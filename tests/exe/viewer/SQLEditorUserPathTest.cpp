@@ -13,6 +13,7 @@
 #include "PopupChooser.h"
 #include "RightClick.h"
 #include "SingleValueQuery.h"
+#include "SqlMessages.h"
 #include "UiIds.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelQueryDefinition.h"
@@ -26,9 +27,11 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -272,5 +275,92 @@ TEST_F(SQLEditorUserPathTest, CreateTableMakesAHostTableOfTheQueryAndGivesTheQue
         10000));
     EXPECT_FALSE(dialogShown);
     CancelPendingModalSteps();
+}
+// A statement the host refuses, run by F5 in the editor: the editor selects the column
+// the host names (SQL0206) wherever the lines, blank runs and comments put it, and the
+// token at the position the host reports for a syntax error (SQL0104), mapped back past a
+// comment and blank runs that quote the same token.
+TEST_F(SQLEditorUserPathTest, TheRefusedTokenIsSelectedInTheEditorAfterTheRun)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    QWidget* widget = editor->GetEditor().GetWidget();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == m_viewer->GetWidget(); }));
+    const struct
+    {
+        std::vector<const char*> lines;
+        const char* selected;
+        // The selection is the text's last occurrence of it, else its first.
+        bool last;
+    } cases[] = {
+        {{"SELECT JBNAME, JBCPUX FROM QPFRDATA/QAPMJOBMI"}, "JBCPUX", false},
+        {{"-- the jobs", "SELECT   JBNAME,", "      jbcpux  FROM QPFRDATA/QAPMJOBMI"}, "jbcpux", false},
+        {{"SELECT JBNAME FROM QPFRDATA/QAPMJOBMI", "  WHERE   JBCPUX > 0   -- none", "  ORDER BY 1"}, "JBCPUX", false},
+        {{"-- order 1 first", "SELECT   JBNAME", "   FROM QPFRDATA/QAPMJOBMI    ORDER 1"}, "1", true},
+    };
+    for (const auto& one : cases)
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Delete);
+        for (size_t line = 0; line < one.lines.size(); ++line)
+        {
+            if (line > 0)
+                QTest::keyClick(widget, Qt::Key_Return);
+            QTest::keyClicks(widget, one.lines[line]);
+        }
+        const CString text = editor->GetSQLText();
+        const int expected = static_cast<int>(one.last ? text.Q().lastIndexOf(QString(one.selected)) : text.Q().indexOf(QString(one.selected)));
+        const auto start = [&]
+        {
+            int from = 0;
+            int to = 0;
+            editor->GetEditor().GetSel(from, to);
+            return from;
+        };
+        QTest::keyClick(widget, Qt::Key_F5);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return editor->GetEditor().GetSelText() == CString(one.selected) && start() == expected; }, 20000))
+            << one.lines.back() << ": selected \"" << editor->GetEditor().GetSelText().GetString() << "\" at "
+            << start() << ", " << m_report->GetDefinition()->m_strSQLErrorText.Left(60).GetString() << " at "
+            << m_report->GetDefinition()->m_iSQLErrorPosition;
+        if (one.last)
+        {
+            EXPECT_GT(m_report->GetDefinition()->m_iSQLErrorPosition, 0) << "the host gave the token's position";
+        }
+    }
+}
+
+// The editor's marking by itself: position 0 is the first character; a position on
+// another word moves to the token the message quotes; a message without a known id keeps
+// the word at the position; no position and no token select nothing.
+TEST_F(SQLEditorUserPathTest, AnErrorMarksTheWordAtItsPositionOrTheQuotedToken)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TypeText(*editor, "SELECT A, BADCOL FROM T");
+    const struct
+    {
+        int position;
+        const char* message;
+        const char* selected;
+    } cases[] = {
+        {0, "SQL0104 - Token S was not valid.", "S"},
+        {1, "SQL0206 - Column or global variable BADCOL not found.", "BADCOL"},
+        {8, "SQL0104 - Token , was not valid.", ","},
+        {12, "SQL9999 - Unknown.", "BADCOL"},
+        {-1, "SQL0206 - Column or global variable BADCOL not found.", "BADCOL"},
+    };
+    for (const auto& one : cases)
+    {
+        editor->GetEditor().SetSel(0, 0);
+        editor->MarkErrorToken(one.position, one.message);
+        EXPECT_EQ(editor->GetEditor().GetSelText(), CString(one.selected)) << one.position << " " << one.message;
+    }
+    editor->GetEditor().SetSel(0, 0);
+    EXPECT_EQ(editor->OnSQLErrorPosition(0, 0), 0);
+    EXPECT_EQ(editor->OnSQLErrorPosition(0, reinterpret_cast<LPARAM>(new CSQLErrorRecord{-1, "SQL9999 - Unknown."})),
+              0);
+    EXPECT_EQ(editor->GetEditor().GetSelText(), CString());
 }
 } // namespace
