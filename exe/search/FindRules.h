@@ -52,6 +52,7 @@ struct OptionFacts
     bool bLoadChecked = false;
     // The target is a report's table that can be duplicated.
     bool bHasDataView = false;
+    bool bAllDataChecked = false;
 };
 struct OptionShow
 {
@@ -63,6 +64,8 @@ struct OptionShow
     bool bRowCount = false;
     bool bDuplicate = false;
     const char* pszMatchCellCaption = "Match cell";
+    // All data shows where Duplicate does; ticked, it hides Load more and its row count.
+    bool bAllData = false;
 };
 OptionShow ShownOptions(const OptionFacts& facts);
 
@@ -78,6 +81,9 @@ struct NoHitsFacts
     Options options;
     // The process's resident memory; below 0 when it could not be read.
     long long llMemoryBytes = -1;
+    // The All data option is offered for the target, and ticked.
+    bool bAllDataOffered = false;
+    bool bAllData = false;
 };
 CString NoHitsMessage(const NoHitsFacts& facts);
 // Load more's line while it fetches the rows from..to of the total.
@@ -87,6 +93,24 @@ CString FetchingMessage(long from, long to, long total);
 CString HistoryText(const std::vector<CString>& entries);
 // The first entries of a stored history, empty ones dropped.
 std::vector<CString> LoadedHistory(const CString& stored, size_t most);
+
+// The SQL hit search ("All data"). A report statement that begins with a WITH clause
+// cannot be wrapped.
+bool BeginsWithWithClause(const CString& sql);
+// One result column of the report: whether the search looks at it.
+struct HitSearchColumn
+{
+    CString strName;
+    bool bTakesPart = true;
+};
+// The statement over the report's statement whose rows are the matching rows, ordered by
+// their RELRECNBR, with FIELDLIST "1" or "0" per column; with a column name only that
+// column is searched and there is no FIELDLIST. The find text is a literal, its quotes
+// doubled (and LIKE's wildcards escaped). "" when no column takes part.
+CString HitSearchStatement(const CString& reportSQL, const std::vector<HitSearchColumn>& columns,
+                           const CString& column, const CString& findText, const Options& options);
+// The report column of a FIELDLIST: its first "1", else -1.
+int FirstMatchingColumn(const CString& fieldList);
 
 // The positions of the find text in an editor's text: every occurrence in the text without
 // its outer blanks, overlapping ones too ("aa" twice in "aaa"), counted in the text as given;

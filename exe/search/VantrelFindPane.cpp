@@ -23,11 +23,14 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelLegendView.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSRGraphView.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSQLView.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
+#include "VirtualListView.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QEvent>
@@ -56,8 +59,8 @@ const PaneControlPlace kLayout[] = {
     {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},       {kStatus, 230, 290, 1},
     {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},        {kFirst, 382, 412, 1, true},
     {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
-    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 340, 2},
-    {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
+    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 296, 2},
+    {kAllData, 298, 342, 2},        {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
     {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 330, 3},       {kHeader, 334, 394, 3},
     {kDuplicate, 400, 460, 3},
 };
@@ -121,7 +124,10 @@ CVantrelFindPane::CVantrelFindPane()
     m_strHistory = CVantrelPreferences::GetString(kHistoryKey, "");
 }
 
-CVantrelFindPane::~CVantrelFindPane() = default;
+CVantrelFindPane::~CVantrelFindPane()
+{
+    ReleaseHitSearch();
+}
 
 void CVantrelFindPane::RememberWorkedView(QWidget* pressed)
 {
@@ -216,6 +222,10 @@ BOOL CVantrelFindPane::InitPane()
                "Check this option to search the column heading text descriptions.  The list will NOT be searched if "
                "checked.",
                0);
+    AddToolTip(kAllData,
+               "Check this option to use an SQL statement to find hits instead of looking through only cached "
+               "results.  If column N only is unchecked, then only the 1st hit per row is shown.",
+               0);
     AddToolTip(kLoadMore,
                "If no hits, load more rows (per click or hold the button down.)  The GUI may hang and this consumes "
                "lots of PC memory.",
@@ -275,6 +285,7 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
                   {kMatchCase, &m_iMatchCase},
                   {kSelectedColumnOnly, &m_iSelectedColumnOnly},
                   {kHeader, &m_iHeader},
+                  {kAllData, &m_iAllData},
                   {kLoadMore, &m_iLoad}};
     for (const auto& check : checks)
         if (auto* button = dynamic_cast<CButton*>(GetControl(check.id)))
@@ -311,6 +322,7 @@ void CVantrelFindPane::UpdateOptionControls()
     facts.bHasDataManager = list && list->GetDataManager();
     facts.bLoadChecked = m_iLoad != 0;
     facts.bHasDataView = IsReportTableTarget();
+    facts.bAllDataChecked = m_iAllData != 0;
     const FindRules::OptionShow shown = FindRules::ShownOptions(facts);
     SetDlgItemText(kMatchCell, shown.pszMatchCellCaption);
     bool changed = false;
@@ -320,6 +332,7 @@ void CVantrelFindPane::UpdateOptionControls()
                                    {kMatchCell, shown.bMatchCell},
                                    {kLoadMore, shown.bLoadMore},
                                    {kRowCount, shown.bRowCount},
+                                   {kAllData, shown.bAllData},
                                    {kDuplicate, shown.bDuplicate}})
         if (CWnd* box = GetControl(id); box && (box->IsWindowVisible() != FALSE) != show)
         {
@@ -337,8 +350,17 @@ void CVantrelFindPane::SetSelectedColumn(int column, const CString& heading)
     m_iSelectedColumn = column;
     CString sqlName;
     m_strSelectedColumnCaption = FindRules::SelectedColumnCaption(column, heading, sqlName);
-    if (!heading.IsEmpty())
+    if (!heading.IsEmpty() && sqlName != m_strSelectedColumnName)
+    {
         m_strSelectedColumnName = sqlName;
+        // A hit statement of another column is no longer the search.
+        if (m_pHitManager)
+        {
+            ReleaseHitSearch();
+            if (m_iAllData)
+                ResetFind(true, true);
+        }
+    }
     if (GetSafeHwnd())
         SetDlgItemText(kSelectedColumnOnly, m_strSelectedColumnCaption);
 }
@@ -741,6 +763,237 @@ void CVantrelFindPane::FindInLegend(bool forward, bool first, bool last)
         SetError("No hits in the graph legend.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
 }
 
+void CVantrelFindPane::ReleaseHitSearch()
+{
+    if (m_pHitManager)
+        m_pHitManager->CloseCursor();
+    m_pHitManager.reset();
+    m_pHitDefinition.reset();
+    m_iHitColumn = -1;
+}
+
+bool CVantrelFindPane::AddRelRecNbrColumn(CVirtualList& list)
+{
+    CODBCDataManager* manager = list.GetOwnerManager();
+    auto* definition = manager ? dynamic_cast<CVantrelQueryDefinition*>(manager->m_pQueryDefinition) : nullptr;
+    if (!definition)
+    {
+        SetError("This option is only available for tables created using SQL.", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    SetError("Adding RELRECNBR column to the current report, please wait...", 0, 0, 0, FALSE, TRUE);
+    CString sql = definition->m_strSQL;
+    CString head;
+    if (sql.Find(';') >= 0)
+    {
+        sql.TrimRight();
+        if (sql.Right(1) == ";")
+            sql = sql.Left(sql.GetLength() - 1);
+        // Of a script only its last statement gives the rows.
+        if (const int last = sql.ReverseFind(';'); last >= 0)
+        {
+            head = sql.Left(last + 1) + "\r\n";
+            sql = sql.Mid(last + 1);
+        }
+    }
+    {
+        const CWaitCursorOnUIThread wait(dynamic_cast<IVantrelWindow*>(this));
+        definition->SetNewSQL(head + definition->WrapRelativeRecordNumbers(sql, true, false, true));
+    }
+    auto* view = dynamic_cast<CVirtualListView*>(CWnd::FromHandle(manager->m_hOwnerWnd));
+    if (!view)
+    {
+        SetError("This option is not supported for this type of view", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    view->ViewRefresh();
+    SetError("Ready", 0, 0, 0, FALSE, FALSE);
+    return true;
+}
+
+void CVantrelFindPane::FillHitsFromAllData(CVirtualList& list, long first, long last)
+{
+    if (!m_pHitManager)
+        return;
+    auto& hits = list.GetFindHits();
+    const long count = static_cast<long>(hits.size());
+    first = std::max(0L, first);
+    last = std::min(last, count - 1);
+    if (first > last)
+        return;
+    m_pHitManager->PrepareCache(first, last + 1, FALSE, FALSE, TRUE);
+    for (long row = first; row <= last; ++row)
+    {
+        CString number;
+        CString fields;
+        if (!m_pHitManager->GetFieldValue("RELRECNBR", number, row) || number.Trim().IsEmpty())
+            continue;
+        int column = m_iHitColumn;
+        if (m_iHitColumn < 0 && m_pHitManager->GetFieldValue("FIELDLIST", fields, row))
+            column = FindRules::FirstMatchingColumn(fields);
+        hits[static_cast<size_t>(row)] = {TextToInt(number) - 1, column};
+    }
+}
+
+bool CVantrelFindPane::RunAllDataSearch(CVirtualList& list, bool& fresh)
+{
+    fresh = false;
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    if (m_pHitManager && (m_strFindWhat != m_strLastFind || m_strSelectedColumnName != m_strLastColumnName))
+        ReleaseHitSearch();
+    if (m_pHitManager)
+        return true;
+    m_strLastColumnName = m_strSelectedColumnName;
+    CODBCDataManager* manager = list.GetOwnerManager();
+    auto* definition = manager ? dynamic_cast<CVantrelQueryDefinition*>(manager->m_pQueryDefinition) : nullptr;
+    if (!definition)
+    {
+        SetError("This option is only available for tables created using SQL.", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    const auto hasRelRecNbr = [&]
+    {
+        int index = -1;
+        definition->FindFieldDef("RELRECNBR", &index);
+        return index >= 0 || manager->FindColumn("RELRECNBR") >= 0 || definition->m_strSQL.Find("AS RELRECNBR") >= 0;
+    };
+    // The report's columns as its table shows them (taken before a refresh empties them);
+    // a RELRECNBR added now comes first.
+    std::vector<FindRules::HitSearchColumn> columns;
+    for (const CString& name : manager->m_vecColumnNames)
+    {
+        int index = -1;
+        const CFieldDefCriteria field = definition->FindFieldDef(name, &index);
+        columns.push_back({name, name.CompareNoCase("RELRECNBR") != 0 && !(index >= 0 && field.m_bHidden)});
+    }
+    if (!hasRelRecNbr())
+    {
+        if (!AddRelRecNbrColumn(list))
+            return false;
+        if (!hasRelRecNbr())
+        {
+            SetError("Unable to add RELRECNBR column to the report.  Find operation failed", 0, 0, 0, FALSE, TRUE);
+            return false;
+        }
+        columns.insert(columns.begin(), {"RELRECNBR", false});
+    }
+    m_iHitColumn = -1;
+    CString column;
+    if (m_iSelectedColumnOnly)
+    {
+        column = m_strSelectedColumnName;
+        for (size_t i = 0; i < columns.size() && m_iHitColumn < 0; ++i)
+            if (columns[i].strName.CompareNoCase(column) == 0)
+                m_iHitColumn = static_cast<int>(i);
+    }
+    SetError("Running SQL to look for hits...", 0, 0, 0, FALSE, TRUE);
+    const CString statement =
+        FindRules::HitSearchStatement(definition->m_strSQL, columns, column, m_strFindWhat, Options());
+    if (statement.IsEmpty())
+    {
+        SetError("'All data' find operation failed.  No column can be searched.", 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    m_pHitDefinition.reset(definition->CreateNewDefinition());
+    if (!m_pHitDefinition)
+        return false;
+    m_pHitDefinition->SetSQL(statement);
+    m_pHitManager = std::make_unique<CODBCDataManager>(m_pHitDefinition.get(), nullptr, FALSE, 0, CString(), FALSE,
+                                                       TRUE, nullptr, nullptr, FALSE);
+    SetError("Fetching results to identify hits...", 0, 0, 0, FALSE, TRUE);
+    fresh = true;
+    if (!m_pHitManager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, FALSE, m_iAllDataRows))
+    {
+        const CString error = m_pHitDefinition->m_strSQLErrorText.IsEmpty() ? m_pHitManager->GetLastErrorText()
+                                                                            : m_pHitDefinition->m_strSQLErrorText;
+        ReleaseHitSearch();
+        SetError("'All data' find operation failed.  " + error, 0, 0, 0, FALSE, TRUE);
+        return false;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    auto& hits = list.GetFindHits();
+    list.ClearFindState(FALSE, FALSE);
+    hits.assign(static_cast<size_t>(std::max(0L, m_pHitManager->GetRecordCount())), {-1, -1});
+    FillHitsFromAllData(list, 0, std::min<long>(m_iAllDataRows, static_cast<long>(hits.size()) - 1));
+    return true;
+}
+
+void CVantrelFindPane::FindWithAllData(CVirtualList& list, bool forward, bool first, bool last)
+{
+    CODBCDataManager* manager = list.GetOwnerManager();
+    auto* definition = manager ? dynamic_cast<CVantrelQueryDefinition*>(manager->m_pQueryDefinition) : nullptr;
+    if (!IsReportTableTarget() || !definition)
+    {
+        SetError("'All data' is only available for graphs and tables.", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    if (FindRules::BeginsWithWithClause(definition->m_strSQL))
+    {
+        SetError("The 'All data' option does not support 'WITH' SQL statements.  Use the Duplicate option first.", 0,
+                 0, 0, FALSE, TRUE);
+        return;
+    }
+    // The column enters the statement only as a column of the report.
+    if (m_iSelectedColumnOnly)
+    {
+        int index = -1;
+        definition->FindFieldDef(m_strSelectedColumnName, &index);
+        if (index < 0 && manager->FindColumn(m_strSelectedColumnName) < 0)
+        {
+            SetError("A column name has not been set.  Click one in the table view or uncheck the 'Column N only' "
+                     "option.",
+                     0, 0, 0, FALSE, TRUE);
+            return;
+        }
+    }
+    bool fresh = false;
+    if (!RunAllDataSearch(list, fresh))
+        return;
+    m_strLastFind = m_strFindWhat;
+    auto& hits = list.GetFindHits();
+    const int count = static_cast<int>(hits.size());
+    // A list reset keeps the statement's rows: the hits come back from them.
+    if (!fresh && count != m_pHitManager->GetRecordCount())
+    {
+        hits.assign(static_cast<size_t>(std::max(0L, m_pHitManager->GetRecordCount())), {-1, -1});
+        fresh = true;
+    }
+    const int total = static_cast<int>(hits.size());
+    int next = -1;
+    if (total > 0)
+        next = fresh || first ? 0 : last ? total - 1 : FindRules::StepHit(list.GetFindIndex(), total, forward);
+    // A hit not read yet comes with its block of the statement's rows.
+    if (next >= 0 && hits[static_cast<size_t>(next)].m_nRow < 0)
+    {
+        const long block = m_iAllDataRows;
+        if (forward && !last)
+            FillHitsFromAllData(list, next, next + block);
+        else
+            FillHitsFromAllData(list, next - block, next);
+    }
+    if (fresh)
+    {
+        m_iDirection = 1;
+        AddToHistory(m_strFindWhat);
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, total + 1);
+    }
+    if (next >= 0)
+        list.GoToFindResult(next);
+    m_bNoHits = total == 0;
+    m_strStatus = FindRules::HitStatus(list.GetFindIndex(), total);
+    if (total == 0)
+    {
+        FindRules::NoHitsFacts facts;
+        facts.bHasDataManager = true;
+        facts.lRecordCount = manager->GetRecordCount();
+        facts.strColumnName = m_iSelectedColumnOnly ? m_strSelectedColumnName : CString();
+        facts.options = Options();
+        facts.bAllDataOffered = facts.bAllData = true;
+        SetError(FindRules::NoHitsMessage(facts), 0, 0, 0, FALSE, TRUE);
+    }
+}
+
 void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
 {
     if (!GetSafeHwnd())
@@ -791,6 +1044,8 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
         m_strStatus = "No value";
     else if (m_iHeader)
         FindInHeadings(*list, forward, first, last);
+    else if (m_iAllData && rows && rows->GetSafeHwnd())
+        FindWithAllData(*list, forward, first, last);
     else if (!rows || !rows->GetSafeHwnd())
     {
         m_strStatus = "No hits - UI destroyed";
@@ -850,6 +1105,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             facts.bLoadMore = m_iLoad != 0;
             facts.options = Options();
             facts.llMemoryBytes = m_iLoad ? ResidentBytes() : -1;
+            facts.bAllDataOffered = IsReportTableTarget();
             SetError(FindRules::NoHitsMessage(facts), 0, 0, 0, FALSE, TRUE);
         }
         if (rows->GetSafeHwnd())
@@ -873,6 +1129,7 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
         m_strFindWhat.Empty();
         m_strStatus.Empty();
         m_strLastFind.Empty();
+        m_strLastColumnName.Empty();
         UpdateData(FALSE);
     }
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
@@ -938,6 +1195,7 @@ BOOL CVantrelFindPane::OnCommand(WPARAM wParam, LPARAM lParam)
         case kMatchCase:
         case kSelectedColumnOnly:
         case kHeader:
+        case kAllData:
         case kLoadMore:
             UpdateData(TRUE);
             UpdateOptionControls();

@@ -17,6 +17,8 @@ class CMainFrame;
 class CListCtrl;
 class CVirtualList;
 class CVantrelSQLView;
+class CODBCDataManager;
+class CVantrelQueryDefinition;
 class CVantrelSRGraphView;
 class CVantrelLegendView;
 class QObject;
@@ -94,6 +96,12 @@ public:
     // With no hits a list search fetches m_strN more rows once and searches again.
     int m_iLoad = 0;
     CString m_strN = "1000";
+    // Hits by an SQL statement over the report's whole result instead of its cached rows.
+    int m_iAllData = 0;
+    // The hit statement's rows read when it runs; the rest in blocks of this size.
+    int m_iAllDataRows = 1000;
+    // The selected column's name when the hit statement ran.
+    CString m_strLastColumnName;
     // The history entries that come back at the start.
     int m_iMaxHistory = 20;
     int m_iSelectedColumn = -1;
@@ -129,6 +137,18 @@ private:
     void TakeTarget(CWnd* view, int kind, CWnd* child);
     // That view while it lives in the child frame given, else null.
     CWnd* WorkedView(CWnd* child) const;
+    // All data: the hit statement's rows give the list's hits, stepped as the list's own;
+    // a refusal or failure is told on the message line.
+    void FindWithAllData(CVirtualList& list, bool forward, bool first, bool last);
+    // Runs the hit statement unless the one that ran is for this text and column (then its
+    // hits stay); FALSE when the find ends there. fresh tells whether it ran now.
+    bool RunAllDataSearch(CVirtualList& list, bool& fresh);
+    // The report gets a RELRECNBR column and its table is refreshed; FALSE when it cannot.
+    bool AddRelRecNbrColumn(CVirtualList& list);
+    // Hits from the hit statement's rows first..last (both included), fetched first.
+    void FillHitsFromAllData(CVirtualList& list, long first, long last);
+    // The hit statement's definition and manager are dropped, its cursor closed first.
+    void ReleaseHitSearch();
     // The target is a report's table in its SQL window (kind 1).
     bool IsReportTableTarget() const;
     // The matching options as the boxes are set.
@@ -144,6 +164,11 @@ private:
     HWND m_hTarget = nullptr;
     CWnd* m_pWorkedView = nullptr;
     HWND m_hWorkedView = nullptr;
+    // The SQL hit search: a copy of the report's definition with the hit statement, and its
+    // manager; the report columns of its FIELDLIST, and the selected column's among them.
+    std::unique_ptr<CVantrelQueryDefinition> m_pHitDefinition;
+    std::unique_ptr<CODBCDataManager> m_pHitManager;
+    int m_iHitColumn = -1;
     // Watches the application's mouse presses for RememberWorkedView.
     std::unique_ptr<QObject> m_pressWatch;
 };

@@ -16,6 +16,7 @@
 #include "VantrelCStatic.h"
 #include "VantrelFindPane.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSQLView.h"
 #include "ViewerCommandIds.h"
@@ -29,6 +30,7 @@
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace
@@ -447,5 +449,118 @@ TEST_F(FindPaneUserPathTest, TheSQLEditorsTextIsSearchedOverlappingHitsIncluded)
     ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus.Find("1/") == 0; }, 10000)) << pane->m_strStatus.GetString();
     EXPECT_EQ(pane->m_iKind, 1);
     EXPECT_FALSE(m_report->GetDataView()->GetFindHits().empty());
+}
+// All data by clicks on a report without RELRECNBR: the report gets the column and runs
+// again, and the hits are the rows that the report's own statement, run directly, holds the
+// text in, one per row at its first matching column; a report whose statement begins with
+// WITH is refused.
+TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAStatement)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    CVantrelDataView* view = m_report->GetDataView();
+    CODBCDataManager* manager = view->GetManager();
+    CVantrelQueryDefinition* definition = m_report->GetDefinition();
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning() && !view->IsListBusy(); }, 20000));
+    ASSERT_LT(manager->FindColumn("RELRECNBR"), 0) << "the report has no row numbers yet";
+    const CString original = definition->m_strSQL;
+
+    // The report's rows by its own statement, and a text of letters some rows hold.
+    const std::unique_ptr<CVantrelQueryDefinition> direct(definition->CreateNewDefinition());
+    ASSERT_NE(direct, nullptr);
+    direct->SetSQL(original);
+    CODBCDataManager reader(direct.get(), nullptr, FALSE, 0, CString(), FALSE, TRUE, nullptr, nullptr, FALSE);
+    ASSERT_TRUE(reader.RetrieveAllRecordsIntoCache(FALSE, 100000, FALSE, FALSE, FALSE, -1))
+        << reader.GetMessageLog().ToStdString();
+    std::vector<std::vector<CString>> table;
+    for (reader.MoveFirstRow(); !reader.IsEOF(); reader.MoveNextRow())
+    {
+        std::vector<CString> row;
+        for (const CString& name : reader.m_vecColumnNames)
+        {
+            CString value;
+            reader.GetFieldValue(name, value);
+            row.push_back(value.Trim());
+        }
+        table.push_back(row);
+    }
+    ASSERT_GT(table.size(), 3u);
+    const auto matching = [&](const CString& text)
+    {
+        std::vector<std::pair<int, int>> found;
+        for (size_t row = 0; row < table.size(); ++row)
+            for (size_t column = 0; column < table[row].size(); ++column)
+                if (table[row][column].Q().contains(text.Q(), Qt::CaseInsensitive))
+                {
+                    // RELRECNBR comes first in the report that gets it.
+                    found.emplace_back(static_cast<int>(row), static_cast<int>(column) + 1);
+                    break;
+                }
+        return found;
+    };
+    CString text;
+    std::vector<std::pair<int, int>> expected;
+    for (const std::vector<CString>& row : table)
+        for (const CString& value : row)
+            if (text.IsEmpty() && value.GetLength() >= 4 && value.Q().at(1).isLetter() && value.Q().at(2).isLetter())
+                if (const auto found = matching(value.Mid(1, 2)); found.size() >= 2 && found.size() < table.size())
+                {
+                    text = value.Mid(1, 2).MakeLower();
+                    expected = found;
+                }
+    ASSERT_FALSE(text.IsEmpty()) << "two letters some rows hold";
+
+    QWidget* box = pane->GetDlgItem(1371)->GetWidget();
+    ASSERT_TRUE(box->isVisible()) << "a report's table offers All data";
+    Click(*pane, 1371);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_iAllData == 1; }, 5000));
+    EXPECT_FALSE(pane->GetDlgItem(7313)->GetWidget()->isVisible()) << "Load more hides while All data is ticked";
+    Find(*pane, text);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 20000))
+        << pane->m_strStatus.GetString() << " for " << text.GetString() << ": " << pane->m_strLastError.GetString()
+        << "\n" << definition->m_strSQL.GetString();
+    std::vector<std::pair<int, int>> hits;
+    for (const auto& hit : view->GetFindHits())
+        hits.emplace_back(hit.m_nRow, hit.m_nColumn);
+    EXPECT_EQ(hits, expected);
+    EXPECT_GE(definition->m_strSQL.Find("RELRECNBR"), 0) << definition->m_strSQL.GetString();
+    EXPECT_TRUE(PumpUntil([&] { return !manager->IsRunning() && manager->FindColumn("RELRECNBR") == 0; }, 20000))
+        << "the report ran again with its row numbers first";
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    EXPECT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + total; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(view->GetFindIndex(), 1);
+
+    // A text no row holds.
+    Find(*pane, "zzqqxx");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits"; }, 20000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_strLastError.Find("No hits in "), 0) << pane->m_strLastError.GetString();
+
+    // A statement that begins with WITH, run from the editor, is refused.
+    auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
+    CVantrelSQLView* editor = m_report->GetSQLView();
+    if (!m_report->IsSQLPaneShown())
+    {
+        ASSERT_TRUE(ClickMenuBarCommand(*viewer, "&View", ID_DATAVIEW_VIEW_SQL));
+    }
+    auto* typed = qobject_cast<QTextEdit*>(editor->GetEditor().GetWidget());
+    ASSERT_TRUE(PumpUntil([&] { return typed->isVisible(); }, 10000));
+    QTest::mouseClick(typed->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(typed, Qt::Key_Delete);
+    QTest::keyClicks(typed, "WITH J AS (SELECT JBNAME FROM QPFRDATA/QAPMJOBMI) SELECT * FROM J");
+    QTest::keyClick(typed, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([&] { return definition->m_strSQL.Left(4) == "WITH" && !manager->IsRunning(); }, 20000))
+        << definition->m_strSQL.GetString();
+    ListRowMouse::ClickRow(Rows(), 0);
+    Find(*pane, "q");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return pane->m_strLastError ==
+                   "The 'All data' option does not support 'WITH' SQL statements.  Use the Duplicate option first.";
+        },
+        10000))
+        << pane->m_strLastError.GetString();
 }
 } // namespace
