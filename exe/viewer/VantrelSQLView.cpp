@@ -13,6 +13,8 @@
 #include "ODBCDataManager.h"
 #include "SQLErrorRules.h"
 #include "SQLNamingRules.h"
+#include "SQLStatementRules.h"
+#include "RemoteDBCommand.h"
 #include "SqlMessages.h"
 #include "SystemCache.h"
 #include "UiIds.h"
@@ -44,6 +46,9 @@ ON_COMMAND(ID_SQL_CREATE_TABLE, OnCreateTable)
 ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
 ON_COMMAND(ID_SQL_DISPLAY_JOB_LOG, OnDisplayJobLog)
 ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
+ON_COMMAND(ID_SQL_EXECUTE_SELECTED, OnExecuteSelected)
+ON_COMMAND(ID_SQL_BATCH_EXECUTE, OnBatchExecuteSQL)
+ON_COMMAND(ID_SQL_BATCH_EXECUTE_SELECTED, OnBatchSelExecuteSQL)
 END_MESSAGE_MAP()
 
 namespace
@@ -60,7 +65,10 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
     GetClientRect(client);
     if (!m_wndEditor.Create(nullptr, "", kEditorStyle, client, this, kEditorId))
         return -1;
-    m_wndEditor.SetOwnerMenuItems({{ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
+    m_wndEditor.SetOwnerMenuItems({{ID_SQL_EXECUTE_SELECTED, "Execute selected"},
+                                   {ID_SQL_BATCH_EXECUTE, "Batch execute"},
+                                   {ID_SQL_BATCH_EXECUTE_SELECTED, "Batch execute selected"},
+                                   {ID_SQL_CONVERT_TO_SYSTEM_NAMING, "Convert to system naming (/)"},
                                    {ID_SQL_CONVERT_TO_SQL_NAMING, "Convert to SQL naming (.)"},
                                    {ID_SQL_CREATE_TABLE, "Create table from query..."},
                                    {ID_COPY_AS_HTML, "Copy window"},
@@ -139,7 +147,65 @@ void CVantrelSQLView::SetSQLText(const CString& text)
 
 BOOL CVantrelSQLView::IsSQLChanged() const
 {
-    return GetSQLText() != m_strShownSQL;
+    return !m_bRunningPart && GetSQLText() != m_strShownSQL;
+}
+
+CString CVantrelSQLView::SelectedStatement() const
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return CString();
+    // The selection and the text count a line break alike (as two characters).
+    const CString text = GetSQLText();
+    int start = 0;
+    int end = 0;
+    m_wndEditor.GetSel(start, end);
+    int from = 0;
+    int to = 0;
+    SelectedStatementRange(text, start, end, from, to);
+    return text.Mid(from, to - from);
+}
+
+void CVantrelSQLView::OnExecuteSelected()
+{
+    CString statement = SelectedStatement();
+    statement.Trim();
+    CVantrelQueryDefinition* definition = GetDefinition();
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* results = window ? window->GetDataView() : nullptr;
+    if (statement.IsEmpty() || !definition || !results || !results->GetSafeHwnd())
+        return;
+    // The report's sort is of its own statement's columns, not of this one.
+    definition->ResetSQL();
+    definition->ClearSorts();
+    definition->SetSQL(statement);
+    definition->SetSQLErrorPosition(-1, CString());
+    // The table runs the definition's statement, not the editor's whole text.
+    m_bRunningPart = true;
+    results->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
+    m_bRunningPart = false;
+}
+
+void CVantrelSQLView::QueueStatements(const CString& text)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition)
+        return;
+    const std::vector<CString> statements = BatchStatements(text);
+    for (const CString& statement : statements)
+        CRemoteDBCommand::AddCommand(definition->m_strSystemName, statement, "Statement executed successfully", 0,
+                                     FALSE);
+    if (!statements.empty())
+        CRemoteDBCommand::StartThread();
+}
+
+void CVantrelSQLView::OnBatchExecuteSQL()
+{
+    QueueStatements(GetSQLText());
+}
+
+void CVantrelSQLView::OnBatchSelExecuteSQL()
+{
+    QueueStatements(SelectedStatement());
 }
 
 LRESULT CVantrelSQLView::OnSQLErrorPosition(WPARAM, LPARAM lParam)

@@ -55,8 +55,15 @@ public:
     // The editor's text, line breaks as "\r\n"; empty without an editor.
     CString GetSQLText() const;
     void SetSQLText(const CString& text);
-    // Whether the editor's text differs from the last text put into it.
+    // Whether the editor's text differs from the last text put into it; not while a run of
+    // a part of it goes to the table.
     BOOL IsSQLChanged() const;
+    // The statement around the selection runs in the table below.
+    void OnExecuteSelected();
+    // Every statement of the text, or of the statements around the selection, goes to the
+    // background statement queue, whose worker runs them in turn.
+    void OnBatchExecuteSQL();
+    void OnBatchSelExecuteSQL();
     // The editor's text counts as shown: an edit that was run is no longer a change.
     void MarkSQLShown() { m_strShownSQL = GetSQLText(); }
     void SelectRange(int start, int end);
@@ -79,8 +86,13 @@ private:
     // The result view's data manager job text, "" without one.
     CString ConnectionJob() const;
 
+    // The statement of the text around the selection, untrimmed.
+    CString SelectedStatement() const;
+    void QueueStatements(const CString& text);
+
     CVantrelRichEditCtrl m_wndEditor;
     CString m_strShownSQL;
+    bool m_bRunningPart = false;
 
 protected:
     DECLARE_MESSAGE_MAP()

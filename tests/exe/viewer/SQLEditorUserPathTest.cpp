@@ -11,6 +11,7 @@
 #include "MenuBarClick.h"
 #include "NextModalDialog.h"
 #include "PopupChooser.h"
+#include "RemoteDBCommand.h"
 #include "RightClick.h"
 #include "SingleValueQuery.h"
 #include "SqlMessages.h"
@@ -22,6 +23,7 @@
 #include "ViewerCommandIds.h"
 #include "ViewerDialogSteps.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -362,5 +364,64 @@ TEST_F(SQLEditorUserPathTest, AnErrorMarksTheWordAtItsPositionOrTheQuotedToken)
     EXPECT_EQ(editor->OnSQLErrorPosition(0, reinterpret_cast<LPARAM>(new CSQLErrorRecord{-1, "SQL9999 - Unknown."})),
               0);
     EXPECT_EQ(editor->GetEditor().GetSelText(), CString());
+}
+// Execute selected from the editor's context menu: with two statements on two lines and
+// the caret in the second, the table runs the second alone; with the caret at the start
+// nothing runs. Batch execute queues the two statements of a text with an empty one
+// between, and the worker runs both.
+TEST_F(SQLEditorUserPathTest, ExecuteSelectedRunsTheStatementAtTheCaretAndABatchQueuesEachStatement)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CVantrelDataView* table = m_report->GetDataView();
+    QWidget* widget = editor->GetEditor().GetWidget();
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    QTest::keyClicks(widget, "SELECT JBNAME FROM QPFRDATA/QAPMJOBMI;");
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClicks(widget, "SELECT CURCOL_LIB, CURCOL");
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClicks(widget, "  FROM QSYS2/COLLECTION_SERVICES_INFO");
+    // The caret on the second statement's first line.
+    QTest::keyClick(widget, Qt::Key_Up);
+    ChooseFromMenu(*editor, ID_SQL_EXECUTE_SELECTED);
+    const CString second = "SELECT CURCOL_LIB, CURCOL\r\n  FROM QSYS2/COLLECTION_SERVICES_INFO";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return m_report->GetDefinition()->m_strSQL == second && !table->IsListBusy() &&
+                   table->GetManager()->FindColumn("CURCOL") >= 0 && table->GetListCtrl().GetItemCount() == 1;
+        },
+        20000))
+        << m_report->GetDefinition()->m_strSQL.GetString();
+    EXPECT_EQ(editor->GetSQLText().Find("SELECT JBNAME"), 0) << "the editor keeps the whole text";
+
+    QTest::keyClick(widget, Qt::Key_Home, Qt::ControlModifier);
+    ChooseFromMenu(*editor, ID_SQL_EXECUTE_SELECTED);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_report->GetDefinition()->m_strSQL, second) << "nothing runs from the start";
+
+    TypeText(*editor, "VALUES 1;  ;  VALUES 2;   ");
+    const int before = CRemoteDBCommand::GetCommandCount();
+    ChooseFromMenu(*editor, ID_SQL_BATCH_EXECUTE);
+    ASSERT_TRUE(PumpUntil([&] { return CRemoteDBCommand::GetCommandCount() == before + 2; }, 10000))
+        << CRemoteDBCommand::GetCommandCount() - before;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            for (int i = before; i < before + 2; ++i)
+                if (!CRemoteDBCommand::GetCommandInfoAt(i).m_bSucceeded)
+                    return false;
+            return true;
+        },
+        20000))
+        << CRemoteDBCommand::GetCommandInfoAt(before).m_strStatus.GetString();
+    for (int i = 0; i < 2; ++i)
+    {
+        const CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(before + i);
+        EXPECT_EQ(info.m_strCommand, CString::Formatted("VALUES %d", i + 1));
+        EXPECT_EQ(info.m_strStatus.Find("Statement executed successfully"), 0) << info.m_strStatus.GetString();
+    }
 }
 } // namespace
