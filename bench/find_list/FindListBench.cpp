@@ -6,6 +6,7 @@
 // cached texts in a plain loop that collects (row, column) pairs. Each side its best of
 // five; both must find the same 10,000 cells. Prints "ratio <x>" (find / loop), or no
 // ratio and exits 1 when the hits differ.
+#include "BenchDialogHost.h"
 #include "BenchFolders.h"
 #include "CWnd.h"
 #include "ListFind.h"
@@ -18,7 +19,6 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -62,15 +62,6 @@ public:
     void PrepareCache(long, long, BOOL, BOOL, BOOL) override {}
 };
 
-// The dialog the list sits on: a list is made only under a dialog, a main frame or an
-// MDI child.
-class FindListBenchHost : public CWnd, public IVantrelWindow
-{
-public:
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
-};
-
 using Hits = std::vector<std::pair<int, int>>;
 
 Hits PaneHits(CVirtualListCtrl& list)
@@ -91,12 +82,6 @@ Hits LoopHits(const CODBCDataManager& manager, const QString& typed)
     return hits;
 }
 
-template <typename Run> double Seconds(Run run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,7 +96,7 @@ int main(int argc, char** argv)
 
     CVantrelQueryDefinition definition("", "", "", "");
     FindListBenchManager manager(&definition);
-    FindListBenchHost host;
+    BenchDialogHost host;
     CVirtualListCtrl list;
     if (!host.CreateEx(0, nullptr, "find_list", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, 0) ||
         !list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 1200, 800), &host,
@@ -138,7 +123,7 @@ int main(int argc, char** argv)
     Hits looped;
     for (int run = 0; run < kRuns; ++run)
     {
-        findBest = std::min(findBest, Seconds(
+        findBest = std::min(findBest, BenchSeconds(
                                           [&]
                                           {
                                               list.ClearFindState(FALSE, FALSE);
@@ -148,7 +133,7 @@ int main(int argc, char** argv)
                                                   list.GoToFindResult(0);
                                           }));
         found = PaneHits(list);
-        loopBest = std::min(loopBest, Seconds([&] { looped = LoopHits(manager, typed); }));
+        loopBest = std::min(loopBest, BenchSeconds([&] { looped = LoopHits(manager, typed); }));
     }
     std::printf("rows %ld columns %d hits %zu\n", kRows, kColumns, found.size());
     std::printf("find %.4f s\nloop %.4f s\n", findBest, loopBest);

@@ -7,6 +7,7 @@
 // width. Each side its best of three; the editor's round must find 200,000 hits, select
 // "JBCPUX" and split 100,000 statements. Prints "ratio <x>" (editor / document), or no
 // ratio and exits 1 when a check fails.
+#include "BenchDialogHost.h"
 #include "BenchFolders.h"
 #include "CWnd.h"
 #include "FindRules.h"
@@ -21,7 +22,6 @@
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,19 +30,6 @@ namespace
 constexpr int kLines = 100000;
 constexpr int kRuns = 3;
 
-class SqlScriptBenchHost : public CWnd, public IVantrelWindow
-{
-public:
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
-};
-
-template <typename Run> double Seconds(Run run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,7 +54,7 @@ int main(int argc, char** argv)
     const int refused = static_cast<int>(script.lastIndexOf(QStringLiteral("JBCPUX"))) + 1;
     const CString message = "SQL0206 - Column or global variable JBCPUX not found.";
 
-    SqlScriptBenchHost host;
+    BenchDialogHost host;
     auto* editor = new CVantrelSQLView;
     if (!host.CreateEx(0, nullptr, "sql_script", WS_POPUP | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0) ||
         !editor->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 600), &host, 59648, nullptr))
@@ -92,7 +79,7 @@ int main(int argc, char** argv)
     {
         editor->SetSQLText(CString());
         QApplication::processEvents();
-        editorBest = std::min(editorBest, Seconds(
+        editorBest = std::min(editorBest, BenchSeconds(
                                               [&]
                                               {
                                                   editor->SetSQLText(text);
@@ -103,7 +90,7 @@ int main(int argc, char** argv)
                                                   selected = editor->GetEditor().GetSelText();
                                                   statements = BatchStatements(shown).size();
                                               }));
-        documentBest = std::min(documentBest, Seconds(
+        documentBest = std::min(documentBest, BenchSeconds(
                                                   [&]
                                                   {
                                                       QTextDocument document;

@@ -686,6 +686,31 @@ void CVantrelFindPane::FindInSQLEditor(bool forward, bool first, bool last)
         SetError("No hits in the SQL editor   Click another view to search that instead.", 0, 0, 0, FALSE, TRUE);
 }
 
+void CVantrelFindPane::FindInTexts(std::vector<int>& hits, int& current, int texts,
+                                   const std::function<CString(int)>& text, bool forward, bool first, bool last)
+{
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    const int count = static_cast<int>(hits.size());
+    if (!first && current >= 0 && current < count && m_strFindWhat == m_strLastFind)
+        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Matcher matches(m_strFindWhat, Options());
+        for (int index = 0; index < texts; ++index)
+            if (matches(text(index).Q()))
+                hits.push_back(index);
+        current = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
+}
+
 void CVantrelFindPane::FindInGraph(bool forward, bool first, bool last)
 {
     CVantrelSRGraphView* graph = TargetGraph();
@@ -695,31 +720,11 @@ void CVantrelFindPane::FindInGraph(bool forward, bool first, bool last)
         SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
         return;
     }
-    SetError(CString(), 0, 0, 0, FALSE, FALSE);
-    m_iDirection = forward ? 1 : 0;
-    std::vector<int>& hits = graph->m_vecFound;
-    int& current = graph->m_iFindPosition;
-    const int count = static_cast<int>(hits.size());
-    if (!first && current >= 0 && current < count && m_strFindWhat == m_strLastFind)
-        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
-    else
-    {
-        m_iDirection = 1;
-        hits.clear();
-        const FindRules::Options options = Options();
-        // The labels' drawing order numbers them, as the drawing marks them.
-        for (size_t label = 0; label < graph->m_vecCells.size(); ++label)
-            if (FindRules::Matches(graph->m_vecCells[label], m_strFindWhat, options))
-                hits.push_back(static_cast<int>(label));
-        current = hits.empty() ? -1 : 0;
-        m_strLastFind = m_strFindWhat;
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
-            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
-    }
+    // The labels' drawing order numbers them, as the drawing marks them.
+    FindInTexts(graph->m_vecFound, graph->m_iFindPosition, static_cast<int>(graph->m_vecCells.size()),
+                [graph](int label) { return graph->m_vecCells[static_cast<size_t>(label)]; }, forward, first, last);
     graph->Invalidate(FALSE);
-    m_bNoHits = hits.empty();
-    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
-    if (hits.empty())
+    if (m_bNoHits)
         SetError("No hits in the graph labels.  Use CTRL+T to open the table and click another view to search that "
                  "instead.",
                  0, 0, 0, FALSE, TRUE);
@@ -734,32 +739,13 @@ void CVantrelFindPane::FindInLegend(bool forward, bool first, bool last)
         SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
         return;
     }
-    SetError(CString(), 0, 0, 0, FALSE, FALSE);
-    m_iDirection = forward ? 1 : 0;
-    std::vector<int>& hits = legend->m_vecFindHits;
     int current = legend->GetFindIndex();
-    const int count = static_cast<int>(hits.size());
-    if (!first && current >= 0 && current < count && m_strFindWhat == m_strLastFind)
-        current = last ? count - 1 : FindRules::StepHit(current, count, forward);
-    else
-    {
-        m_iDirection = 1;
-        hits.clear();
-        const FindRules::Options options = Options();
-        for (int entry = 0; entry < legend->GetRowTextCount(); ++entry)
-            if (FindRules::Matches(legend->GetRowText(entry), m_strFindWhat, options))
-                hits.push_back(entry);
-        current = hits.empty() ? -1 : 0;
-        m_strLastFind = m_strFindWhat;
-        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
-            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
-    }
+    FindInTexts(legend->m_vecFindHits, current, legend->GetRowTextCount(),
+                [legend](int entry) { return legend->GetRowText(entry); }, forward, first, last);
     legend->SetCurrentFindHit(current);
     legend->ScrollToFindHit(current);
     legend->RedrawLegend();
-    m_bNoHits = hits.empty();
-    m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
-    if (hits.empty())
+    if (m_bNoHits)
         SetError("No hits in the graph legend.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
 }
 

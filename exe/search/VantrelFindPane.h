@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct DockingPaneRequest;
 class CMainFrame;
@@ -126,6 +127,10 @@ private:
     // selected.
     void FindInSQLEditor(bool forward, bool first, bool last);
     CVantrelSQLView* TargetEditor() const;
+    // Steps through the hits among numbered texts, or finds them anew: the numbers of the
+    // texts that match; the status follows.
+    void FindInTexts(std::vector<int>& hits, int& current, int texts, const std::function<CString(int)>& text,
+                     bool forward, bool first, bool last);
     // The labels the graph drew last, and the legend's entries; the hits are theirs.
     void FindInGraph(bool forward, bool first, bool last);
     void FindInLegend(bool forward, bool first, bool last);
