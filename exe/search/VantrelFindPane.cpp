@@ -27,6 +27,7 @@
 #include "VantrelSRGraphView.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSQLView.h"
+#include "VantrelTreeListView.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
 #include "VirtualListView.h"
@@ -175,6 +176,11 @@ CVantrelSRGraphView* CVantrelFindPane::TargetGraph() const
 CVantrelLegendView* CVantrelFindPane::TargetLegend() const
 {
     return dynamic_cast<CVantrelLegendView*>(LiveTarget());
+}
+
+CVantrelTreeListView* CVantrelFindPane::TargetTreeTable() const
+{
+    return dynamic_cast<CVantrelTreeListView*>(LiveTarget());
 }
 
 void CVantrelFindPane::TakeTarget(CWnd* view, int kind, CWnd* child)
@@ -425,6 +431,11 @@ bool CVantrelFindPane::DetectTarget()
     if (auto* legend = dynamic_cast<CVantrelLegendView*>(view); legend && legend->GetGraphView())
     {
         TakeTarget(view, 7, child);
+        return true;
+    }
+    if (dynamic_cast<CVantrelTreeListView*>(view) && view->GetSafeHwnd())
+    {
+        TakeTarget(view, 21, child);
         return true;
     }
     // A graph that shows its data table is searched in the table.
@@ -709,6 +720,70 @@ void CVantrelFindPane::FindInTexts(std::vector<int>& hits, int& current, int tex
     }
     m_bNoHits = hits.empty();
     m_strStatus = FindRules::HitStatus(current, static_cast<int>(hits.size()));
+}
+
+void CVantrelFindPane::FindInTreeTable(bool forward, bool first, bool last)
+{
+    CVantrelTreeListView* tree = TargetTreeTable();
+    CListCtrl* rows = tree ? &tree->GetListCtrl() : nullptr;
+    CHeaderCtrl* header = rows && rows->GetSafeHwnd() ? rows->GetHeaderCtrl() : nullptr;
+    if (!header || !header->GetSafeHwnd())
+    {
+        m_strStatus = "No hits - UI destroyed";
+        SetError(m_strStatus, 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    const int rowCount = rows->GetItemCount();
+    const int columnCount = header->GetItemCount();
+    if (m_iSelectedColumnOnly && m_iSelectedColumn >= columnCount)
+    {
+        m_iSelectedColumnOnly = 0;
+        UpdateData(FALSE);
+    }
+    m_iDirection = forward ? 1 : 0;
+    auto& hits = tree->GetFindHits();
+    const int count = static_cast<int>(hits.size());
+    const int current = tree->GetFindIndex();
+    const bool step = !first && current >= 0 && current < count && m_strFindWhat == m_strLastFind;
+    int next = -1;
+    if (step)
+        next = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Matcher matches(m_strFindWhat, Options());
+        const int firstColumn = m_iSelectedColumnOnly ? m_iSelectedColumn : 0;
+        const int endColumn = m_iSelectedColumnOnly ? std::min(m_iSelectedColumn + 1, columnCount) : columnCount;
+        for (int row = 0; row < rowCount; ++row)
+        {
+            // A parent row holds its texts in its first two columns only.
+            const int node = tree->NodeOfRow(row);
+            const bool dataRow = node >= 0 && tree->IsNodeLeaf(node);
+            for (int column = firstColumn; column < endColumn; ++column)
+                if ((dataRow || column < 2) && matches(tree->GetCellText(row, column).Q()))
+                    hits.push_back({row, column});
+        }
+        next = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    tree->SetFindIndex(next);
+    if (next >= 0)
+    {
+        const int row = hits[static_cast<size_t>(next)].m_nRow;
+        for (int other = rows->GetNextItem(-1, LVNI_SELECTED); other >= 0; other = rows->GetNextItem(other, LVNI_SELECTED))
+            rows->SetItemState(other, 0, LVIS_SELECTED);
+        rows->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        rows->EnsureVisible(row, FALSE);
+    }
+    rows->Invalidate();
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(next, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the tree view.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
 }
 
 void CVantrelFindPane::FindInGraph(bool forward, bool first, bool last)
@@ -1000,7 +1075,7 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
     if (IsListKind(m_iKind) && !hadList)
         found = DetectTarget();
     const CString kindName = FindRules::KindName(m_iKind);
-    if (found && (kindName == "SQL editor" || kindName == "Graph" || kindName == "Legend"))
+    if (found && (kindName == "SQL editor" || kindName == "Graph" || kindName == "Legend" || kindName == "Tree table"))
     {
         m_bNoHits = true;
         if (m_strFindWhat.IsEmpty())
@@ -1009,6 +1084,8 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             FindInSQLEditor(forward, first, last);
         else if (kindName == "Legend")
             FindInLegend(forward, first, last);
+        else if (kindName == "Tree table")
+            FindInTreeTable(forward, first, last);
         else
             FindInGraph(forward, first, last);
         UpdateData(FALSE);
@@ -1135,6 +1212,11 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
         graph->ResetFind(TRUE);
     if (CVantrelLegendView* legend = TargetLegend())
         legend->ResetFind(TRUE);
+    if (CVantrelTreeListView* tree = TargetTreeTable())
+    {
+        tree->ClearFindState(FALSE, FALSE);
+        tree->GetFindHits().clear();
+    }
     if (CVantrelSQLView* editor = TargetEditor())
     {
         editor->m_iFindHit = -1;

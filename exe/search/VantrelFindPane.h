@@ -22,6 +22,7 @@ class CODBCDataManager;
 class CVantrelQueryDefinition;
 class CVantrelSRGraphView;
 class CVantrelLegendView;
+class CVantrelTreeListView;
 class QObject;
 class QWidget;
 
@@ -51,7 +52,7 @@ public:
     void SetSelectedColumn(int column, const CString& heading);
     // The view the user last worked in (else the frame's active view) becomes the target:
     // a list, an SQL editor (kind 2 in an SQL window, 8 elsewhere), a graph (5) or its
-    // legend (7); FALSE without one.
+    // legend (7), a tree table (21); FALSE without one.
     bool DetectTarget();
     // With the same text as last time the hits are stepped, else found anew.
     void DoFind(bool forward, bool first, bool last);
@@ -131,6 +132,10 @@ private:
     // texts that match; the status follows.
     void FindInTexts(std::vector<int>& hits, int& current, int texts, const std::function<CString(int)>& text,
                      bool forward, bool first, bool last);
+    // The tree table's cells, parent rows in their first two columns only; the hits are the
+    // view's, its current row selected.
+    void FindInTreeTable(bool forward, bool first, bool last);
+    CVantrelTreeListView* TargetTreeTable() const;
     // The labels the graph drew last, and the legend's entries; the hits are theirs.
     void FindInGraph(bool forward, bool first, bool last);
     void FindInLegend(bool forward, bool first, bool last);
