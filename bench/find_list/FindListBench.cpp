@@ -46,8 +46,8 @@ public:
         {
             for (int column = 0; column < kColumns; ++column)
             {
-                QString text = column == 0 ? QString::number(row)
-                                           : QString("JOB%1 value %2 of *BATCH").arg(row % 977).arg(column);
+                QString text =
+                    column == 0 ? QString::number(row) : QString("JOB%1 value %2 of *BATCH").arg(row % 977).arg(column);
                 if (row % kHitEvery == 0 && column == 1 + static_cast<int>(row / kHitEvery) % (kColumns - 1))
                     text = QString("QZDA NEEDLE %1").arg(row);
                 builder.Append(QStringView(text));

@@ -8,8 +8,7 @@
 namespace FindRules
 {
 Matcher::Matcher(const CString& findText, const Options& options)
-    : m_strText(findText.Q()), m_case(options.bMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive),
-      m_options(options)
+    : m_strText(findText.Q()), m_case(options.bMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive), m_options(options)
 {
 }
 
@@ -218,8 +217,8 @@ CString HitCondition(const CString& name, const CString& findText, const Options
 }
 } // namespace
 
-CString HitSearchStatement(const CString& reportSQL, const std::vector<HitSearchColumn>& columns,
-                           const CString& column, const CString& findText, const Options& options)
+CString HitSearchStatement(const CString& reportSQL, const std::vector<HitSearchColumn>& columns, const CString& column,
+                           const CString& findText, const Options& options)
 {
     CString fields;
     CString where;

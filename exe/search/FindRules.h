@@ -107,8 +107,8 @@ struct HitSearchColumn
 // their RELRECNBR, with FIELDLIST "1" or "0" per column; with a column name only that
 // column is searched and there is no FIELDLIST. The find text is a literal, its quotes
 // doubled (and LIKE's wildcards escaped). "" when no column takes part.
-CString HitSearchStatement(const CString& reportSQL, const std::vector<HitSearchColumn>& columns,
-                           const CString& column, const CString& findText, const Options& options);
+CString HitSearchStatement(const CString& reportSQL, const std::vector<HitSearchColumn>& columns, const CString& column,
+                           const CString& findText, const Options& options);
 // The report column of a FIELDLIST: its first "1", else -1.
 int FirstMatchingColumn(const CString& fieldList);
 

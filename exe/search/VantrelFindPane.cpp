@@ -1,16 +1,18 @@
 #include "VantrelFindPane.h"
 
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "BusyGuard.h"
 #include "CButton.h"
-#include "CEdit.h"
 #include "CComboBox.h"
+#include "CEdit.h"
 #include "CListCtrl.h"
 #include "CSpinButtonCtrl.h"
-#include "ChildFrameViews.h"
 #include "CView.h"
+#include "ChildFrameViews.h"
 #include "DataManagerLink.h"
-#include "DrawingObjects.h"
 #include "DockingPaneClasses.h"
+#include "DrawingObjects.h"
 #include "FindPaneIds.h"
 #include "FrameSettings.h"
 #include "KeyState.h"
@@ -20,21 +22,22 @@
 #include "ProcessList.h"
 #include "TextHelpers.h"
 #include "VantrelClipboard.h"
-#include "VantrelMDIChildWndEx.h"
 #include "VantrelLegendView.h"
+#include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelPropSheetView.h"
 #include "VantrelQueryDefinition.h"
-#include "VantrelSRGraphView.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSQLView.h"
+#include "VantrelSRGraphView.h"
 #include "VantrelTreeListView.h"
 #include "VirtualHeaderCtrl.h"
 #include "VirtualList.h"
 #include "VirtualListView.h"
 #include "WindowRouting.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QEvent>
+#include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -57,12 +60,12 @@ constexpr const char* kStepTip =
 
 // Labels stay with their fields, the stepping buttons together, when a row wraps.
 const PaneControlPlace kLayout[] = {
-    {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},       {kStatus, 230, 290, 1},
-    {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},        {kFirst, 382, 412, 1, true},
-    {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},         {kStartsWith, 4, 70, 2},
-    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},    {kSelectedColumnOnly, 214, 296, 2},
+    {kFindLabel, 4, 44, 1, true},   {kFindBox, 46, 226, 1},         {kStatus, 230, 290, 1},
+    {kClearHistory, 294, 334, 1},   {kReset, 338, 378, 1},          {kFirst, 382, 412, 1, true},
+    {kSpin, 414, 428, 1, true},     {kLast, 430, 460, 1},           {kStartsWith, 4, 70, 2},
+    {kMatchCell, 74, 140, 2},       {kMatchCase, 144, 210, 2},      {kSelectedColumnOnly, 214, 296, 2},
     {kAllData, 298, 342, 2},        {kLoadMore, 344, 404, 2, true}, {kRowCount, 406, 460, 2},
-    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 330, 3},       {kHeader, 334, 394, 3},
+    {kTargetLabel, 4, 44, 3, true}, {kTarget, 46, 330, 3},          {kHeader, 334, 394, 3},
     {kDuplicate, 400, 460, 3},
 };
 
@@ -132,6 +135,11 @@ CVantrelFindPane::~CVantrelFindPane()
 
 void CVantrelFindPane::RememberWorkedView(QWidget* pressed)
 {
+    if (CWnd* control = pressed ? CWnd::FromWidget(pressed) : nullptr; control && control != this && !IsChild(control))
+    {
+        m_pWorkedControl = control;
+        m_hWorkedControl = control->GetSafeHwnd();
+    }
     for (CWnd* window = pressed ? CWnd::FromWidget(pressed) : nullptr; window; window = window->GetParent())
     {
         if (window == this)
@@ -181,6 +189,29 @@ CVantrelLegendView* CVantrelFindPane::TargetLegend() const
 CVantrelTreeListView* CVantrelFindPane::TargetTreeTable() const
 {
     return dynamic_cast<CVantrelTreeListView*>(LiveTarget());
+}
+
+CAppPropertyPage* CVantrelFindPane::TargetPage() const
+{
+    return dynamic_cast<CAppPropertyPage*>(LiveTarget());
+}
+
+namespace
+{
+CEdit* MultiLineEdit(CWnd* window)
+{
+    auto* edit = dynamic_cast<CEdit*>(window);
+    return edit && edit->GetSafeHwnd() && (edit->GetStyle() & ES_MULTILINE) ? edit : nullptr;
+}
+} // namespace
+
+CEdit* CVantrelFindPane::TargetPageEdit() const
+{
+    CAppPropertyPage* page = TargetPage();
+    if (!page || !m_hPageEdit || !IsWindow(m_hPageEdit) || CWnd::FromHandlePermanent(m_hPageEdit) != m_pPageEdit ||
+        m_pPageEdit->GetParent() != page)
+        return nullptr;
+    return MultiLineEdit(m_pPageEdit);
 }
 
 void CVantrelFindPane::TakeTarget(CWnd* view, int kind, CWnd* child)
@@ -286,12 +317,9 @@ BOOL CVantrelFindPane::UpdateData(BOOL save)
     {
         int id;
         int* value;
-    } checks[] = {{kStartsWith, &m_iStartsWith},
-                  {kMatchCell, &m_iMatchCell},
-                  {kMatchCase, &m_iMatchCase},
-                  {kSelectedColumnOnly, &m_iSelectedColumnOnly},
-                  {kHeader, &m_iHeader},
-                  {kAllData, &m_iAllData},
+    } checks[] = {{kStartsWith, &m_iStartsWith}, {kMatchCell, &m_iMatchCell},
+                  {kMatchCase, &m_iMatchCase},   {kSelectedColumnOnly, &m_iSelectedColumnOnly},
+                  {kHeader, &m_iHeader},         {kAllData, &m_iAllData},
                   {kLoadMore, &m_iLoad}};
     for (const auto& check : checks)
         if (auto* button = dynamic_cast<CButton*>(GetControl(check.id)))
@@ -437,6 +465,32 @@ bool CVantrelFindPane::DetectTarget()
     {
         TakeTarget(view, 21, child);
         return true;
+    }
+    // A sheet's active page: its multi-line edit box when that was pressed last.
+    if (auto* sheetView = dynamic_cast<CVantrelPropSheetView*>(view))
+    {
+        CAppPropertySheet* sheet = sheetView->GetSheet();
+        auto* page = sheet ? dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage()) : nullptr;
+        if (page && page->GetSafeHwnd())
+        {
+            CWnd* pressed = m_hWorkedControl && IsWindow(m_hWorkedControl) &&
+                                    CWnd::FromHandlePermanent(m_hWorkedControl) == m_pWorkedControl
+                                ? m_pWorkedControl
+                                : nullptr;
+            CEdit* edit = pressed && pressed->GetParent() == page ? MultiLineEdit(pressed) : nullptr;
+            m_pPageEdit = edit;
+            m_hPageEdit = edit ? edit->GetSafeHwnd() : nullptr;
+            const int kind = edit ? 11 : 9;
+            if (page != m_pTarget || kind != m_iKind)
+            {
+                m_pTarget = page;
+                m_hTarget = page->GetSafeHwnd();
+                CString title;
+                child->GetWindowText(title);
+                SetTarget(kind, title);
+            }
+            return true;
+        }
     }
     // A graph that shows its data table is searched in the table.
     if (child && !dynamic_cast<CVirtualList*>(view))
@@ -774,7 +828,8 @@ void CVantrelFindPane::FindInTreeTable(bool forward, bool first, bool last)
     if (next >= 0)
     {
         const int row = hits[static_cast<size_t>(next)].m_nRow;
-        for (int other = rows->GetNextItem(-1, LVNI_SELECTED); other >= 0; other = rows->GetNextItem(other, LVNI_SELECTED))
+        for (int other = rows->GetNextItem(-1, LVNI_SELECTED); other >= 0;
+             other = rows->GetNextItem(other, LVNI_SELECTED))
             rows->SetItemState(other, 0, LVIS_SELECTED);
         rows->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         rows->EnsureVisible(row, FALSE);
@@ -784,6 +839,91 @@ void CVantrelFindPane::FindInTreeTable(bool forward, bool first, bool last)
     m_strStatus = FindRules::HitStatus(next, static_cast<int>(hits.size()));
     if (hits.empty())
         SetError("No hits in the tree view.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
+}
+
+void CVantrelFindPane::FindInPage(bool forward, bool first, bool last)
+{
+    CAppPropertyPage* page = TargetPage();
+    if (!page)
+    {
+        SetError("Error: Interface not detected.", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    SetError(CString(), 0, 0, 0, FALSE, FALSE);
+    m_iDirection = forward ? 1 : 0;
+    auto& hits = page->GetFindHits();
+    const int count = static_cast<int>(hits.size());
+    const int current = page->GetFindIndex();
+    const int length = m_strFindWhat.GetLength();
+    const Qt::CaseSensitivity sensitivity = m_iMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    int next = -1;
+    const bool step = !first && current >= 0 && current < count && m_strFindWhat == m_strLastFind &&
+                      m_strFindWhat == m_strPageLastFind;
+    // One hit in a multi-line edit box: the next step searches inside that box.
+    CEdit* narrowed = step && count == 1 && m_iKind == 9 ? MultiLineEdit(page->GetDlgItem(hits[0].m_nRow)) : nullptr;
+    if (narrowed)
+    {
+        // As if the box had been pressed: the next finds stay in it.
+        m_pPageEdit = m_pWorkedControl = narrowed;
+        m_hPageEdit = m_hWorkedControl = narrowed->GetSafeHwnd();
+        CString title;
+        if (CWnd* frame = page->GetParentFrame())
+            frame->GetWindowText(title);
+        SetTarget(11, title);
+    }
+    if (step && !narrowed)
+        next = last ? count - 1 : FindRules::StepHit(current, count, forward);
+    else
+    {
+        m_iDirection = 1;
+        hits.clear();
+        const FindRules::Options options = Options();
+        if (CEdit* edit = m_iKind == 11 ? TargetPageEdit() : nullptr)
+        {
+            // Every occurrence in the box; Match cell and Starts with keep the one at 0.
+            CString text;
+            edit->GetWindowText(text);
+            const int id = edit->GetDlgCtrlID();
+            if (options.bMatchCell || options.bStartsWith)
+            {
+                if (FindRules::Matches(text, m_strFindWhat, options))
+                    hits.push_back({id, 0});
+            }
+            else
+                for (qsizetype at = text.Q().indexOf(m_strFindWhat.Q(), 0, sensitivity); at >= 0;
+                     at = text.Q().indexOf(m_strFindWhat.Q(), at + 1, sensitivity))
+                    hits.push_back({id, static_cast<int>(at)});
+        }
+        else
+            for (CWnd* control = page->GetWindow(GW_CHILD); control; control = control->GetWindow(GW_HWNDNEXT))
+            {
+                CString text;
+                control->GetWindowText(text);
+                if (FindRules::Matches(text, m_strFindWhat, options))
+                    hits.push_back(
+                        {control->GetDlgCtrlID(),
+                         dynamic_cast<CEdit*>(control)
+                             ? std::max(0, static_cast<int>(text.Q().indexOf(m_strFindWhat.Q(), 0, sensitivity)))
+                             : 0});
+            }
+        next = hits.empty() ? -1 : 0;
+        m_strLastFind = m_strFindWhat;
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetControl(kSpin)))
+            spin->SetRange32(0, static_cast<int>(hits.size()) + 1);
+    }
+    page->SetFindIndex(next);
+    m_strPageLastFind = m_strFindWhat;
+    if (next >= 0)
+        if (auto* edit = dynamic_cast<CEdit*>(page->GetDlgItem(hits[static_cast<size_t>(next)].m_nRow)))
+        {
+            const int at = hits[static_cast<size_t>(next)].m_nColumn;
+            edit->SetSel(at, at + length);
+        }
+    page->Invalidate();
+    m_bNoHits = hits.empty();
+    m_strStatus = FindRules::HitStatus(next, static_cast<int>(hits.size()));
+    if (hits.empty())
+        SetError("No hits in the property page.  Click another view to search that instead", 0, 0, 0, FALSE, TRUE);
 }
 
 void CVantrelFindPane::FindInGraph(bool forward, bool first, bool last)
@@ -796,8 +936,9 @@ void CVantrelFindPane::FindInGraph(bool forward, bool first, bool last)
         return;
     }
     // The labels' drawing order numbers them, as the drawing marks them.
-    FindInTexts(graph->m_vecFound, graph->m_iFindPosition, static_cast<int>(graph->m_vecCells.size()),
-                [graph](int label) { return graph->m_vecCells[static_cast<size_t>(label)]; }, forward, first, last);
+    FindInTexts(
+        graph->m_vecFound, graph->m_iFindPosition, static_cast<int>(graph->m_vecCells.size()),
+        [graph](int label) { return graph->m_vecCells[static_cast<size_t>(label)]; }, forward, first, last);
     graph->Invalidate(FALSE);
     if (m_bNoHits)
         SetError("No hits in the graph labels.  Use CTRL+T to open the table and click another view to search that "
@@ -815,8 +956,9 @@ void CVantrelFindPane::FindInLegend(bool forward, bool first, bool last)
         return;
     }
     int current = legend->GetFindIndex();
-    FindInTexts(legend->m_vecFindHits, current, legend->GetRowTextCount(),
-                [legend](int entry) { return legend->GetRowText(entry); }, forward, first, last);
+    FindInTexts(
+        legend->m_vecFindHits, current, legend->GetRowTextCount(),
+        [legend](int entry) { return legend->GetRowText(entry); }, forward, first, last);
     legend->SetCurrentFindHit(current);
     legend->ScrollToFindHit(current);
     legend->RedrawLegend();
@@ -990,8 +1132,8 @@ void CVantrelFindPane::FindWithAllData(CVirtualList& list, bool forward, bool fi
     }
     if (FindRules::BeginsWithWithClause(definition->m_strSQL))
     {
-        SetError("The 'All data' option does not support 'WITH' SQL statements.  Use the Duplicate option first.", 0,
-                 0, 0, FALSE, TRUE);
+        SetError("The 'All data' option does not support 'WITH' SQL statements.  Use the Duplicate option first.", 0, 0,
+                 0, FALSE, TRUE);
         return;
     }
     // The column enters the statement only as a column of the report.
@@ -1075,7 +1217,9 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
     if (IsListKind(m_iKind) && !hadList)
         found = DetectTarget();
     const CString kindName = FindRules::KindName(m_iKind);
-    if (found && (kindName == "SQL editor" || kindName == "Graph" || kindName == "Legend" || kindName == "Tree table"))
+    const bool pageKind = m_iKind == 9 || m_iKind == 11;
+    if (found && (pageKind || kindName == "SQL editor" || kindName == "Graph" || kindName == "Legend" ||
+                  kindName == "Tree table"))
     {
         m_bNoHits = true;
         if (m_strFindWhat.IsEmpty())
@@ -1084,6 +1228,8 @@ void CVantrelFindPane::DoFind(bool forward, bool first, bool last)
             FindInSQLEditor(forward, first, last);
         else if (kindName == "Legend")
             FindInLegend(forward, first, last);
+        else if (pageKind)
+            FindInPage(forward, first, last);
         else if (kindName == "Tree table")
             FindInTreeTable(forward, first, last);
         else
@@ -1216,6 +1362,12 @@ void CVantrelFindPane::ResetFind(bool keepFindText, bool clearHighlights)
     {
         tree->ClearFindState(FALSE, FALSE);
         tree->GetFindHits().clear();
+    }
+    if (CAppPropertyPage* page = TargetPage())
+    {
+        page->ClearFindState(FALSE, FALSE);
+        page->GetFindHits().clear();
+        m_strPageLastFind.Empty();
     }
     if (CVantrelSQLView* editor = TargetEditor())
     {

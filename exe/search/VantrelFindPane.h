@@ -23,6 +23,8 @@ class CVantrelQueryDefinition;
 class CVantrelSRGraphView;
 class CVantrelLegendView;
 class CVantrelTreeListView;
+class CAppPropertyPage;
+class CEdit;
 class QObject;
 class QWidget;
 
@@ -52,7 +54,8 @@ public:
     void SetSelectedColumn(int column, const CString& heading);
     // The view the user last worked in (else the frame's active view) becomes the target:
     // a list, an SQL editor (kind 2 in an SQL window, 8 elsewhere), a graph (5) or its
-    // legend (7), a tree table (21); FALSE without one.
+    // legend (7), a tree table (21), a sheet's page (9) or its multi-line edit box (11)
+    // last pressed; FALSE without one.
     bool DetectTarget();
     // With the same text as last time the hits are stepped, else found anew.
     void DoFind(bool forward, bool first, bool last);
@@ -136,6 +139,12 @@ private:
     // view's, its current row selected.
     void FindInTreeTable(bool forward, bool first, bool last);
     CVantrelTreeListView* TargetTreeTable() const;
+    // The page's controls (their window texts), or the text of its edit box; the hits are
+    // the page's as (control id, position). Stepping on a page whose one hit is in a
+    // multi-line edit box narrows the search to that box.
+    void FindInPage(bool forward, bool first, bool last);
+    CAppPropertyPage* TargetPage() const;
+    CEdit* TargetPageEdit() const;
     // The labels the graph drew last, and the legend's entries; the hits are theirs.
     void FindInGraph(bool forward, bool first, bool last);
     void FindInLegend(bool forward, bool first, bool last);
@@ -174,6 +183,13 @@ private:
     HWND m_hTarget = nullptr;
     CWnd* m_pWorkedView = nullptr;
     HWND m_hWorkedView = nullptr;
+    // The control pressed last, and the page's edit box searched.
+    CWnd* m_pWorkedControl = nullptr;
+    HWND m_hWorkedControl = nullptr;
+    CWnd* m_pPageEdit = nullptr;
+    HWND m_hPageEdit = nullptr;
+    // The find text of the page's last search.
+    CString m_strPageLastFind;
     // The SQL hit search: a copy of the report's definition with the hit statement, and its
     // manager; the report columns of its FIELDLIST, and the selected column's among them.
     std::unique_ptr<CVantrelQueryDefinition> m_pHitDefinition;

@@ -4,10 +4,14 @@
 // refusal naming each command.
 #include "JobWaitReportUserPath.h"
 
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
 #include "CComboBox.h"
+#include "CEdit.h"
 #include "DockingPaneClasses.h"
 #include "DrawingObjects.h"
 #include "FindPaneLink.h"
+#include "ListCtrlView.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
@@ -22,11 +26,13 @@
 #include "ViewerCommandIds.h"
 #include "VirtualHeaderCtrl.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
@@ -37,6 +43,7 @@ namespace
 {
 constexpr int kFindBox = 1298;
 constexpr int kHeaderBox = 1370;
+constexpr UINT kStatementBox = 4333;
 
 class FindPaneUserPathTest : public JobWaitReportUserPath
 {
@@ -519,7 +526,8 @@ TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAState
     const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
     ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 20000))
         << pane->m_strStatus.GetString() << " for " << text.GetString() << ": " << pane->m_strLastError.GetString()
-        << "\n" << definition->m_strSQL.GetString();
+        << "\n"
+        << definition->m_strSQL.GetString();
     std::vector<std::pair<int, int>> hits;
     for (const auto& hit : view->GetFindHits())
         hits.emplace_back(hit.m_nRow, hit.m_nColumn);
@@ -562,5 +570,73 @@ TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAState
         },
         10000))
         << pane->m_strLastError.GetString();
+}
+// A report sheet's page by clicks: Record Quick View from the row menu, the Report SQL
+// tab, a press on the page: a text that only the statement box holds is one hit of the page;
+// the next step narrows the search to that box, whose every occurrence is then a hit.
+TEST_F(FindPaneUserPathTest, APagesOneHitInItsStatementBoxNarrowsTheSearchToThatBox)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    ListCtrlView* table = ListRowMouse::Table(Rows());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(
+        ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Record Quick View"; }));
+    CAppPropertySheet* sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* tabs = sheet->GetWidget()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    int tab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == "Report SQL")
+            tab = i;
+    ASSERT_GE(tab, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    CAppPropertyPage* page = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            page = dynamic_cast<CAppPropertyPage*>(sheet->GetCurrentPage());
+            return page && page->GetDlgItem(kStatementBox) && page->m_bInitDone;
+        },
+        10000));
+    auto* statement = dynamic_cast<CEdit*>(page->GetDlgItem(kStatementBox));
+    ASSERT_NE(statement, nullptr);
+    CString sql;
+    statement->GetWindowText(sql);
+    const int occurrences = static_cast<int>(sql.Q().count(QStringLiteral("TASKCOUNT"), Qt::CaseInsensitive));
+    ASSERT_GE(occurrences, 2) << sql.GetString();
+    QWidget* surface = page->GetWidget();
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(surface->width() - 3, surface->height() - 3));
+
+    Find(*pane, "taskcount");
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1/1"; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << ": "
+        << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_iKind, 9);
+    ASSERT_EQ(page->GetFindHits().size(), 1u);
+    EXPECT_EQ(page->GetFindHits()[0].m_nRow, static_cast<int>(kStatementBox));
+    const int first = static_cast<int>(sql.Q().indexOf(QStringLiteral("TASKCOUNT"), 0, Qt::CaseInsensitive));
+    const auto selection = [&]
+    {
+        int start = 0;
+        int end = 0;
+        statement->GetSel(start, end);
+        return std::pair{start, end};
+    };
+    EXPECT_EQ(selection(), std::pair(first, first + 9));
+
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    const CString total = CString::Formatted("/%d", occurrences);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000)) << pane->m_strStatus.GetString();
+    EXPECT_EQ(pane->m_iKind, 11);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(27), " - Property page's edit box")
+        << pane->m_strTargetCaption.GetString();
+    QTest::keyClick(FindEdit(*pane), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "2" + total; }, 10000)) << pane->m_strStatus.GetString();
+    const int second = static_cast<int>(sql.Q().indexOf(QStringLiteral("TASKCOUNT"), first + 1, Qt::CaseInsensitive));
+    EXPECT_EQ(selection(), std::pair(second, second + 9));
+    EXPECT_EQ(pane->m_iKind, 11) << "the box stays the target";
+    sheet->DestroyWindow();
 }
 } // namespace

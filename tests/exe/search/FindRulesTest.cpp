@@ -261,10 +261,10 @@ TEST(FindRules, TheHitSearchStatementFindsTheMatchingRowsOfTheReportsStatement)
                   "ORDER BY RELRECNBR");
     EXPECT_EQ(HitSearchStatement(report, {{"RELRECNBR", false}}, "", "CPU", {}), "");
 
-    for (const auto& [sql, with] : {std::pair{"WITH A AS (SELECT 1 FROM T) SELECT * FROM A", true},
-                                    std::pair{"  with a as (select 1 x from t) select * from a", true},
-                                    std::pair{"SELECT * FROM T WITH UR", false},
-                                    std::pair{"SELECT 'WITH' FROM T", false}})
+    for (const auto& [sql, with] :
+         {std::pair{"WITH A AS (SELECT 1 FROM T) SELECT * FROM A", true},
+          std::pair{"  with a as (select 1 x from t) select * from a", true},
+          std::pair{"SELECT * FROM T WITH UR", false}, std::pair{"SELECT 'WITH' FROM T", false}})
         EXPECT_EQ(BeginsWithWithClause(sql), with) << sql;
     EXPECT_EQ(FirstMatchingColumn("00101"), 2);
     EXPECT_EQ(FirstMatchingColumn("000"), -1);

@@ -7,9 +7,9 @@
 #include "ListCommandIds.h"
 
 #include "MainFrm.h"
-#include "ODBCDataManager.h"
 #include "MenuBarClick.h"
 #include "NextModalDialog.h"
+#include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "RemoteDBCommand.h"
 #include "RightClick.h"
@@ -312,7 +312,8 @@ TEST_F(SQLEditorUserPathTest, TheRefusedTokenIsSelectedInTheEditorAfterTheRun)
             QTest::keyClicks(widget, one.lines[line]);
         }
         const CString text = editor->GetSQLText();
-        const int expected = static_cast<int>(one.last ? text.Q().lastIndexOf(QString(one.selected)) : text.Q().indexOf(QString(one.selected)));
+        const int expected = static_cast<int>(one.last ? text.Q().lastIndexOf(QString(one.selected))
+                                                       : text.Q().indexOf(QString(one.selected)));
         const auto start = [&]
         {
             int from = 0;
