@@ -69,9 +69,10 @@ const PaneControlPlace kLayout[] = {
     {kDuplicate, 400, 460, 3},
 };
 
+// A list, also a page's, a wizard page's or a dialog's.
 bool IsListKind(int kind)
 {
-    return FindRules::KindName(kind) == "List";
+    return FindRules::KindName(kind) == "List" || kind == 10 || kind == 14 || kind == 18;
 }
 
 // The resident memory of the program's process, -1 when it cannot be read.
@@ -473,11 +474,27 @@ bool CVantrelFindPane::DetectTarget()
         auto* page = sheet ? dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage()) : nullptr;
         if (page && page->GetSafeHwnd())
         {
+            // The page's own control that holds what was pressed last.
             CWnd* pressed = m_hWorkedControl && IsWindow(m_hWorkedControl) &&
                                     CWnd::FromHandlePermanent(m_hWorkedControl) == m_pWorkedControl
                                 ? m_pWorkedControl
                                 : nullptr;
-            CEdit* edit = pressed && pressed->GetParent() == page ? MultiLineEdit(pressed) : nullptr;
+            while (pressed && pressed->GetParent() != page)
+                pressed = pressed->GetParent();
+            // The page's list pressed last is searched as a list.
+            if (dynamic_cast<CVirtualList*>(pressed))
+            {
+                if (pressed != m_pTarget || m_iKind != 10)
+                {
+                    m_pTarget = pressed;
+                    m_hTarget = pressed->GetSafeHwnd();
+                    CString title;
+                    child->GetWindowText(title);
+                    SetTarget(10, title);
+                }
+                return true;
+            }
+            CEdit* edit = MultiLineEdit(pressed);
             m_pPageEdit = edit;
             m_hPageEdit = edit ? edit->GetSafeHwnd() : nullptr;
             const int kind = edit ? 11 : 9;

@@ -25,6 +25,7 @@
 #include "VantrelSQLView.h"
 #include "ViewerCommandIds.h"
 #include "VirtualHeaderCtrl.h"
+#include "VirtualListCtrl.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QClipboard>
@@ -637,6 +638,55 @@ TEST_F(FindPaneUserPathTest, APagesOneHitInItsStatementBoxNarrowsTheSearchToThat
     const int second = static_cast<int>(sql.Q().indexOf(QStringLiteral("TASKCOUNT"), first + 1, Qt::CaseInsensitive));
     EXPECT_EQ(selection(), std::pair(second, second + 9));
     EXPECT_EQ(pane->m_iKind, 11) << "the box stays the target";
+    sheet->DestroyWindow();
+}
+// A click on the list of a report sheet's start page makes that list the target (a page's
+// list, kind 10): a text its cells hold is found in them.
+TEST_F(FindPaneUserPathTest, APagesListIsSearchedAsAList)
+{
+    CVantrelFindPane* pane = OpenPaneOverReport();
+    ASSERT_NE(pane, nullptr);
+    ListCtrlView* table = ListRowMouse::Table(Rows());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
+                                  [](QAction* action) { return action->text() == "Record Quick View"; }));
+    CAppPropertySheet* sheet = ShownSheet();
+    ASSERT_NE(sheet, nullptr);
+    CVirtualListCtrl* list = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            list = sheet->GetActivePageList();
+            return list && list->GetSafeHwnd() && list->IsWindowVisible() && list->GetItemCount() > 2;
+        },
+        10000));
+    const int columns = list->GetHeaderCtrl()->GetItemCount();
+    CString text;
+    std::vector<std::pair<int, int>> expected;
+    for (int row = 0; row < list->GetItemCount() && text.IsEmpty(); ++row)
+        for (int column = 0; column < columns && text.IsEmpty(); ++column)
+            if (const CString cell = list->GetItemText(row, column); cell.GetLength() >= 3 && cell.Q().at(0).isLetter())
+                text = cell.Left(3);
+    ASSERT_FALSE(text.IsEmpty());
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        for (int column = 0; column < columns; ++column)
+            if (list->GetItemText(row, column).Q().contains(text.Q(), Qt::CaseInsensitive))
+                expected.emplace_back(row, column);
+
+    // A press below the rows: a row's click asks the page's own question.
+    QWidget* viewport = ListRowMouse::Table(*list)->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(4, viewport->height() - 4));
+    Find(*pane, text);
+    const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
+    ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << " for "
+        << text.GetString();
+    EXPECT_EQ(pane->m_iKind, 10);
+    EXPECT_EQ(pane->m_strTargetCaption.Right(23), " - Property page's list") << pane->m_strTargetCaption.GetString();
+    std::vector<std::pair<int, int>> hits;
+    for (const auto& hit : list->GetFindHits())
+        hits.emplace_back(hit.m_nRow, hit.m_nColumn);
+    EXPECT_EQ(hits, expected);
     sheet->DestroyWindow();
 }
 } // namespace
