@@ -17,6 +17,7 @@
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
 #include "FindPaneLink.h"
+#include "FindPaneTyping.h"
 #include "FrameCommandHooks.h"
 #include "GraphBarPoint.h"
 #include "GraphCommandIds.h"
@@ -1901,15 +1902,9 @@ TEST_F(GraphTableUserPathTest, TheFindPaneStepsThroughTheGraphsLabelsThenItsLege
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
     ASSERT_TRUE(PumpUntil([&] { return view->m_vecCells.size() > 2; }, 10000)) << "the graph drew its labels";
-    QLineEdit* edit = qobject_cast<QComboBox*>(pane->GetComboBox(1298)->GetWidget())->lineEdit();
-    const auto find = [&](const CString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text.Q());
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
+    QLineEdit* edit = FindPaneEdit(*pane);
+    ASSERT_NE(edit, nullptr);
+    const auto find = [&](const CString& text) { TypeFindText(*pane, text); };
     // A character that some labels hold, not all: the hits are those labels in drawing order.
     const auto holding = [](const std::vector<CString>& texts, const CString& part)
     {

@@ -11,6 +11,7 @@
 #include "DockingPaneClasses.h"
 #include "DrawingObjects.h"
 #include "FindPaneLink.h"
+#include "FindPaneTyping.h"
 #include "ListCtrlView.h"
 #include "MainFrm.h"
 #include "MenuBarClick.h"
@@ -82,21 +83,12 @@ protected:
         return pane;
     }
     CListCtrl& Rows() { return m_report->GetDataView()->GetListCtrl(); }
-    static QLineEdit* FindEdit(CVantrelFindPane& pane)
-    {
-        auto* combo = qobject_cast<QComboBox*>(pane.GetComboBox(kFindBox)->GetWidget());
-        return combo ? combo->lineEdit() : nullptr;
-    }
+    static QLineEdit* FindEdit(CVantrelFindPane& pane) { return FindPaneEdit(pane); }
     // The text typed over what the box held, then Enter.
     static void Find(CVantrelFindPane& pane, const CString& text)
     {
-        QLineEdit* edit = FindEdit(pane);
-        ASSERT_NE(edit, nullptr);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text.Q());
-        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_NE(FindEdit(pane), nullptr);
+        TypeFindText(pane, text);
     }
     static void Click(CVantrelFindPane& pane, int id)
     {
@@ -585,14 +577,7 @@ TEST_F(FindPaneUserPathTest, APagesOneHitInItsStatementBoxNarrowsTheSearchToThat
         ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Record Quick View"; }));
     CAppPropertySheet* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
-    auto* tabs = sheet->GetWidget()->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    int tab = -1;
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->tabText(i) == "Report SQL")
-            tab = i;
-    ASSERT_GE(tab, 0);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    ASSERT_TRUE(ClickSheetTab(*sheet, "Report SQL"));
     CAppPropertyPage* page = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&]

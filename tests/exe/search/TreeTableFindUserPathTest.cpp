@@ -6,6 +6,7 @@
 #include "CComboBox.h"
 #include "DockingPaneClasses.h"
 #include "FindPaneLink.h"
+#include "FindPaneTyping.h"
 #include "ListRowMouse.h"
 #include "Search.h"
 #include "VantrelFindPane.h"
@@ -77,15 +78,9 @@ TEST_F(TreeTableFindUserPathTest, ATreeTablesParentRowsAreSearchedInTheirFirstTw
     ListRowMouse::ClickRow(rows, 0);
     QTest::keyClick(ListRowMouse::Table(rows), Qt::Key_F3);
     ASSERT_TRUE(PumpUntil([&] { return pane->IsPaneVisible() != FALSE && pane->IsInitComplete(); }, 10000));
-    QLineEdit* edit = qobject_cast<QComboBox*>(pane->GetComboBox(1298)->GetWidget())->lineEdit();
-    const auto find = [&](const CString& text)
-    {
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text.Q());
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
+    QLineEdit* edit = FindPaneEdit(*pane);
+    ASSERT_NE(edit, nullptr);
+    const auto find = [&](const CString& text) { TypeFindText(*pane, text); };
     find(digit);
     const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
     ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
