@@ -1,5 +1,7 @@
 #include "VantrelSQLView.h"
 
+#include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "ChildFrameViews.h"
 #include "ClipboardFormats.h"
@@ -15,6 +17,7 @@
 #include "SQLErrorRules.h"
 #include "SQLNamingRules.h"
 #include "SQLStatementRules.h"
+#include "SheetFactories.h"
 #include "SqlMessages.h"
 #include "SystemCache.h"
 #include "UiIds.h"
@@ -47,6 +50,7 @@ ON_COMMAND(ID_COPY_AS_HTML, OnCopyWindow)
 ON_COMMAND(ID_SQL_DISPLAY_JOB_LOG, OnDisplayJobLog)
 ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
 ON_COMMAND(ID_SQL_EXECUTE_SELECTED, OnExecuteSelected)
+ON_COMMAND(ID_LIST_JOB_CALL_STACK, OnLiveJobProperties)
 ON_COMMAND(ID_SQL_BATCH_EXECUTE, OnBatchExecuteSQL)
 ON_COMMAND(ID_SQL_BATCH_EXECUTE_SELECTED, OnBatchSelExecuteSQL)
 END_MESSAGE_MAP()
@@ -77,7 +81,8 @@ int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
                                    {ID_LIST_JOB_ACTION_3, "Job log requests report"},
                                    {ID_LIST_JOB_ACTION_4, "Job log errors report"},
                                    {ID_LIST_JOB_ACTION_5, "Work with active job"},
-                                   {ID_LIST_JOB_ACTION_6, "Work with job (all)"}});
+                                   {ID_LIST_JOB_ACTION_6, "Work with job (all)"},
+                                   {ID_LIST_JOB_CALL_STACK, "Live job properties"}});
     return 0;
 }
 
@@ -414,6 +419,33 @@ void CVantrelSQLView::ActionHelper(int kind)
     SetJobLogParameters(*definition, job, user, number);
     if (PostOpenReportWindow(frame->GetWindowHandle(), GetSafeHwnd(), definition.get()))
         definition.release(); // the frame owns it now
+}
+
+CVantrelSQLView::~CVantrelSQLView()
+{
+    CAppPropertySheet::CleanupMap(&m_mapSheets);
+}
+
+void CVantrelSQLView::ActiveJobPropertiesHelper(int page)
+{
+    auto* owner = dynamic_cast<IVantrelWindow*>(GetParentFrame());
+    SheetRequest request;
+    if (!GetJobInfo(request.m_strSystem, request.m_strJobName, request.m_strJobUser, request.m_strJobNumber))
+    {
+        MsgBox(owner, kNoJobText, MB_OK);
+        return;
+    }
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelDataView* results = window ? window->GetDataView() : nullptr;
+    request.m_pDataManager = results ? results->GetManager() : nullptr;
+    request.m_bRowFlag = TRUE;
+    request.m_nStartPage = page;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CVantrelSQLView::ActiveJobPropertiesHelper");
+    const TypedSheetFactory factory = GetTypedSheetFactory("CActiveJobSheet");
+    CAppPropertySheet* sheet = factory ? factory(this, request) : nullptr;
+    auto* views = dynamic_cast<IChildFrameViews*>(GetParentFrame());
+    if (!sheet || !sheet->OpenPropertySheet(views ? views->GetChildMainFrame() : nullptr, &m_mapSheets))
+        MsgBox(owner, "Job properties not available", MB_OK);
 }
 
 void CVantrelSQLView::OnDisplayJobLog()

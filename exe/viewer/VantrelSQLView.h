@@ -2,20 +2,22 @@
 // The editor pane of an SQL window: the report's statement in a rich edit that fills
 // the view. A refresh of the window's table runs what the editor holds.
 #include "CView.h"
+#include "PropertySheetOwner.h"
 #include "VantrelRichEditCtrl.h"
 
 #include <vector>
 
 class CVantrelQueryDefinition;
 
-class CVantrelSQLView : public CView
+class CVantrelSQLView : public CView, public IPropertySheetOwner
 {
     DECLARE_DYNCREATE(CVantrelSQLView)
 public:
     static constexpr UINT kEditorId = 1001;
 
     CVantrelSQLView() = default;
-    ~CVantrelSQLView() override = default;
+    // The live-job sheets opened from the view close with it.
+    ~CVantrelSQLView() override;
     CVantrelSQLView(const CVantrelSQLView&) = delete;
     CVantrelSQLView& operator=(const CVantrelSQLView&) = delete;
 
@@ -46,6 +48,10 @@ public:
     // (1 and 2 the log, 3 its requests, 4 its errors), 5 and 6 the active-jobs pane on it
     // (active jobs, all jobs).
     void ActionHelper(int kind);
+    // The live-job sheet of that host job, at the page (0 its start page).
+    void ActiveJobPropertiesHelper(int page);
+    void OnLiveJobProperties() { ActiveJobPropertiesHelper(0); }
+    void RemoveOpenedSheet(HWND sheet) override { m_mapSheets.erase(sheet); }
     // The qualified job of the result view's connection, split; FALSE while unknown.
     BOOL GetJobInfo(CString& system, CString& job, CString& user, CString& number) const;
     // The definition's statement into the editor.
@@ -92,6 +98,7 @@ private:
 
     CVantrelRichEditCtrl m_wndEditor;
     CString m_strShownSQL;
+    SheetMap m_mapSheets;
     bool m_bRunningPart = false;
 
 protected:

@@ -4,6 +4,8 @@
 // semicolon is refused.
 #include "JobWaitReportUserPath.h"
 
+#include "LiveWork.h"
+#include "ActiveJobSheet.h"
 #include "ListCommandIds.h"
 
 #include "MainFrm.h"
@@ -424,5 +426,34 @@ TEST_F(SQLEditorUserPathTest, ExecuteSelectedRunsTheStatementAtTheCaretAndABatch
         EXPECT_EQ(info.m_strCommand, CString::Formatted("VALUES %d", i + 1));
         EXPECT_EQ(info.m_strStatus.Find("Statement executed successfully"), 0) << info.m_strStatus.GetString();
     }
+}
+// Live job properties from the editor's context menu: the live-job sheet of the host job
+// that runs the editor's statements opens as a window; a job text that is not 26 characters
+// gives the message instead.
+TEST_F(SQLEditorUserPathTest, LiveJobPropertiesOpenTheSheetOfTheServerJob)
+{
+    InstallLiveWork();
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CODBCDataManager* manager = m_report->GetDataView()->GetManager();
+    const CString job = manager->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26) << job.GetString();
+    manager->m_strJobName = job.Left(25);
+    const size_t messages = m_window->GetMessageBarTexts().size();
+    ChooseFromMenu(*editor, ID_LIST_JOB_CALL_STACK);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CString> texts = m_window->GetMessageBarTexts();
+            return texts.size() > messages && texts.back() == "Unable to determine active job information";
+        },
+        10000));
+    manager->m_strJobName = job;
+    ChooseFromMenu(*editor, ID_LIST_JOB_CALL_STACK);
+    auto* sheet = dynamic_cast<CActiveJobSheet*>(ShownSheet());
+    ASSERT_NE(sheet, nullptr) << "the live-job sheet opened";
+    EXPECT_EQ(CString(sheet->GetRecord().m_strJobNumber).Trim(), job.Right(6).Trim());
+    EXPECT_EQ(CString(sheet->GetRecord().m_strJobName).Trim(), job.Left(10).Trim());
+    sheet->DestroyWindow();
 }
 } // namespace
