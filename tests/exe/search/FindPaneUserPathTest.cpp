@@ -535,7 +535,7 @@ TEST_F(FindPaneUserPathTest, AllDataFindsTheMatchingRowsOfTheWholeResultByAState
     // A text no row holds.
     Find(*pane, "zzqqxx");
     ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "No hits"; }, 20000)) << pane->m_strStatus.GetString();
-    EXPECT_EQ(pane->m_strLastError.Find("No hits in "), 0) << pane->m_strLastError.GetString();
+    EXPECT_EQ(pane->m_strLastError, CString::Formatted("No hits in %ld rows, all columns", manager->GetRecordCount()));
 
     // A statement that begins with WITH, run from the editor, is refused.
     auto* viewer = dynamic_cast<CMainFrame*>(m_report->GetChildMainFrame());
