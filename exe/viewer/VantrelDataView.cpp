@@ -263,6 +263,8 @@ BOOL CVantrelDataView::TakeEditorSQL()
     sql.Trim();
     if (sql.IsEmpty())
         return FALSE;
+    // The report's sort is of its own statement's columns: the typed statement runs as typed.
+    definition->ClearSorts();
     definition->SetSQL(sql);
     definition->m_bIsEditMode = false;
     editor->SetSQLText(editor->GetSQLText());

@@ -123,6 +123,14 @@ void CVantrelSQLView::OnRefresh()
         view->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
 }
 
+BOOL CVantrelSQLView::PreTranslateMessage(MSG* message)
+{
+    if (message && message->message == WM_KEYUP && message->wParam == VK_F4 && m_wndEditor.GetSafeHwnd() &&
+        message->hwnd == m_wndEditor.GetSafeHwnd())
+        OnRefresh();
+    return CView::PreTranslateMessage(message);
+}
+
 void CVantrelSQLView::OnViewSQL()
 {
     if (CWnd* view = RunningView(*this); view && IsWindow(view->GetSafeHwnd()))

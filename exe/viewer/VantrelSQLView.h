@@ -26,6 +26,8 @@ public:
     void OnSetFocus(CWnd* previous);
     // A refresh chosen while the editor is active runs the window's table.
     void OnRefresh();
+    // F4 released in the editor runs its text, as a refresh does.
+    BOOL PreTranslateMessage(MSG* message) override;
     // The editor pane's toggle, chosen while the editor is active.
     void OnViewSQL();
     // The editor's text between system naming ("/") and SQL naming (".").

@@ -456,4 +456,30 @@ TEST_F(SQLEditorUserPathTest, LiveJobPropertiesOpenTheSheetOfTheServerJob)
     EXPECT_EQ(CString(sheet->GetRecord().m_strJobName).Trim(), job.Left(10).Trim());
     sheet->DestroyWindow();
 }
+// F4 in the editor runs what it holds: a statement with a WHERE typed by key events fills
+// the table with the rows a direct query of the same statement counts.
+TEST_F(SQLEditorUserPathTest, FFourRunsTheTypedStatementInTheTable)
+{
+    CVantrelSQLView* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    CVantrelDataView* table = m_report->GetDataView();
+    const CString where = " WHERE JBCPU > 0";
+    CString expected;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT COUNT(*) AS N FROM QPFRDATA/QAPMJOBMI" + where, 1, "N", expected));
+    ASSERT_GT(expected.Trim(), "0");
+    TypeText(*editor, "SELECT JBNAME, JBCPU FROM QPFRDATA/QAPMJOBMI");
+    QWidget* widget = editor->GetEditor().GetWidget();
+    QTest::keyClicks(widget, where.Q());
+    QTest::keyClick(widget, Qt::Key_F4);
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return m_report->GetDefinition()->m_strSQL.Find(where) >= 0 && !table->IsListBusy() &&
+                   table->GetManager()->FindColumn("JBCPU") >= 0 &&
+                   CString::Formatted("%ld", table->GetManager()->GetRecordCount()) == expected.Trim();
+        },
+        20000))
+        << m_report->GetDefinition()->m_strSQL.GetString() << " rows " << table->GetManager()->GetRecordCount();
+}
 } // namespace
