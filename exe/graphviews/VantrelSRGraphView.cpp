@@ -8,7 +8,6 @@
 #include "BusyGuard.h"
 #include "ChildFrameViews.h"
 #include "ComponentTypes.h"
-#include "VantrelSQLView.h"
 #include "CoreMessages.h"
 #include "SqlMessages.h"
 #include "GraphDefSheet.h"
@@ -24,6 +23,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSQLView.h"
 #include "VantrelSRGraphViewCommands.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSRGraphView, SRGraphView)

@@ -28,8 +28,8 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTabBar>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTabBar>
 
 #include <map>
 #include <memory>

@@ -633,8 +633,8 @@ TEST_F(FindPaneUserPathTest, APagesListIsSearchedAsAList)
     ASSERT_NE(pane, nullptr);
     ListCtrlView* table = ListRowMouse::Table(Rows());
     ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties",
-                                  [](QAction* action) { return action->text() == "Record Quick View"; }));
+    ASSERT_TRUE(
+        ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Record Quick View"; }));
     CAppPropertySheet* sheet = ShownSheet();
     ASSERT_NE(sheet, nullptr);
     CVirtualListCtrl* list = nullptr;
@@ -664,8 +664,7 @@ TEST_F(FindPaneUserPathTest, APagesListIsSearchedAsAList)
     Find(*pane, text);
     const CString total = CString::Formatted("/%d", static_cast<int>(expected.size()));
     ASSERT_TRUE(PumpUntil([&] { return pane->m_strStatus == "1" + total; }, 10000))
-        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << " for "
-        << text.GetString();
+        << pane->m_strStatus.GetString() << " " << pane->m_strTargetCaption.GetString() << " for " << text.GetString();
     EXPECT_EQ(pane->m_iKind, 10);
     EXPECT_EQ(pane->m_strTargetCaption.Right(23), " - Property page's list") << pane->m_strTargetCaption.GetString();
     std::vector<std::pair<int, int>> hits;

@@ -4,9 +4,9 @@
 // semicolon is refused.
 #include "JobWaitReportUserPath.h"
 
-#include "LiveWork.h"
 #include "ActiveJobSheet.h"
 #include "ListCommandIds.h"
+#include "LiveWork.h"
 
 #include "MainFrm.h"
 #include "MenuBarClick.h"
