@@ -83,6 +83,15 @@ protected:
         return pane;
     }
     CListCtrl& Rows() { return m_report->GetDataView()->GetListCtrl(); }
+    // The first row's Properties > Record Quick View from its menu: the sheet shown, else null.
+    CAppPropertySheet* OpenQuickViewSheet()
+    {
+        ListCtrlView* table = ListRowMouse::Table(Rows());
+        if (!table ||
+            !ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Record Quick View"; }))
+            return nullptr;
+        return ShownSheet();
+    }
     static QLineEdit* FindEdit(CVantrelFindPane& pane) { return FindPaneEdit(pane); }
     // The text typed over what the box held, then Enter.
     static void Find(CVantrelFindPane& pane, const CString& text)
@@ -571,11 +580,7 @@ TEST_F(FindPaneUserPathTest, APagesOneHitInItsStatementBoxNarrowsTheSearchToThat
 {
     CVantrelFindPane* pane = OpenPaneOverReport();
     ASSERT_NE(pane, nullptr);
-    ListCtrlView* table = ListRowMouse::Table(Rows());
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(
-        ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Record Quick View"; }));
-    CAppPropertySheet* sheet = ShownSheet();
+    CAppPropertySheet* sheet = OpenQuickViewSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(ClickSheetTab(*sheet, "Report SQL"));
     CAppPropertyPage* page = nullptr;
@@ -631,11 +636,7 @@ TEST_F(FindPaneUserPathTest, APagesListIsSearchedAsAList)
 {
     CVantrelFindPane* pane = OpenPaneOverReport();
     ASSERT_NE(pane, nullptr);
-    ListCtrlView* table = ListRowMouse::Table(Rows());
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(
-        ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Record Quick View"; }));
-    CAppPropertySheet* sheet = ShownSheet();
+    CAppPropertySheet* sheet = OpenQuickViewSheet();
     ASSERT_NE(sheet, nullptr);
     CVirtualListCtrl* list = nullptr;
     ASSERT_TRUE(PumpUntil(

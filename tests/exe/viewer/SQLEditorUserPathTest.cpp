@@ -82,6 +82,25 @@ protected:
         RightClickThroughWindow(widget, QPoint(20, 10));
     }
 
+    // A job text of 25 characters: the command from the context menu gives the message
+    // instead; the job text is put back.
+    void ExpectUnknownJobRefused(CVantrelSQLView& editor, CODBCDataManager& manager, UINT command)
+    {
+        const CString job = manager.m_strJobName;
+        manager.m_strJobName = job.Left(25);
+        const size_t messages = m_window->GetMessageBarTexts().size();
+        ChooseFromMenu(editor, command);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                const std::vector<CString> texts = m_window->GetMessageBarTexts();
+                return texts.size() > messages && texts.back() == "Unable to determine active job information";
+            },
+            10000))
+            << command;
+        manager.m_strJobName = job;
+    }
+
     CVantrelSQLChildWnd* m_report = nullptr;
     CMainFrame* m_viewer = nullptr;
 };
@@ -141,17 +160,7 @@ TEST_F(SQLEditorUserPathTest, DisplayJobLogOpensTheServerJobsLog)
                 all.push_back(window);
         return all;
     };
-    manager->m_strJobName = job.Left(25);
-    const size_t messages = m_window->GetMessageBarTexts().size();
-    ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            const std::vector<CString> texts = m_window->GetMessageBarTexts();
-            return texts.size() > messages && texts.back() == "Unable to determine active job information";
-        },
-        10000));
-    manager->m_strJobName = job;
+    ExpectUnknownJobRefused(*editor, *manager, ID_SQL_DISPLAY_JOB_LOG);
     const size_t before = windows().size();
     ChooseFromMenu(*editor, ID_SQL_DISPLAY_JOB_LOG);
     CVantrelSQLChildWnd* log = nullptr;
@@ -438,17 +447,7 @@ TEST_F(SQLEditorUserPathTest, LiveJobPropertiesOpenTheSheetOfTheServerJob)
     CODBCDataManager* manager = m_report->GetDataView()->GetManager();
     const CString job = manager->m_strJobName;
     ASSERT_EQ(job.GetLength(), 26) << job.GetString();
-    manager->m_strJobName = job.Left(25);
-    const size_t messages = m_window->GetMessageBarTexts().size();
-    ChooseFromMenu(*editor, ID_LIST_JOB_CALL_STACK);
-    EXPECT_TRUE(PumpUntil(
-        [&]
-        {
-            const std::vector<CString> texts = m_window->GetMessageBarTexts();
-            return texts.size() > messages && texts.back() == "Unable to determine active job information";
-        },
-        10000));
-    manager->m_strJobName = job;
+    ExpectUnknownJobRefused(*editor, *manager, ID_LIST_JOB_CALL_STACK);
     ChooseFromMenu(*editor, ID_LIST_JOB_CALL_STACK);
     auto* sheet = dynamic_cast<CActiveJobSheet*>(ShownSheet());
     ASSERT_NE(sheet, nullptr) << "the live-job sheet opened";
