@@ -87,8 +87,8 @@ protected:
     CAppPropertySheet* OpenQuickViewSheet()
     {
         ListCtrlView* table = ListRowMouse::Table(Rows());
-        if (!table ||
-            !ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "Record Quick View"; }))
+        if (!table || !ChooseFromRowMenu(*table, "Properties",
+                                         [](QAction* action) { return action->text() == "Record Quick View"; }))
             return nullptr;
         return ShownSheet();
     }
